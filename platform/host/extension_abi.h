@@ -1,0 +1,52 @@
+// The C ABI between the HTTP host and a server library it loads: the library exports
+// GetExtensionVersion, HttpExtensionProc and TerminateExtension with the signatures below.
+// Everything the host hands over stays the host's: the library neither frees nor keeps it
+// beyond the call.
+#pragma once
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define VEX_EXTENSION_ABI_VERSION 1u
+
+// Answers of HttpExtensionProc.
+#define VEX_EXTENSION_STATUS_SUCCESS 1u
+#define VEX_EXTENSION_STATUS_ERROR 4u
+
+typedef struct VexExtensionVersion {
+  uint32_t abi_version;     // filled by the library
+  char description[256];    // filled by the library, NUL-terminated
+  const char* data_folder;  // given by the host: working folder, ini files, logs, attachments, temp
+} VexExtensionVersion;
+
+typedef struct VexExtensionControlBlock VexExtensionControlBlock;
+
+// Sends the one answer of a request. headers holds "Name: value\r\n" lines (may be empty).
+// Returns nonzero when the answer was taken; a second call for the same request returns 0.
+typedef int (*VexWriteResponse)(VexExtensionControlBlock* ecb, int status, const char* headers,
+                                const void* body, uint64_t body_length);
+
+// One request. Strings are NUL-terminated UTF-8; the body may hold any bytes.
+struct VexExtensionControlBlock {
+  uint32_t size;           // sizeof(VexExtensionControlBlock) as the host knows it
+  void* connection;        // the host's own handle; the library leaves it alone
+  const char* method;      // "POST"
+  const char* path_info;   // what follows the library's name in the URL path, such as "/BIN"
+  const char* query;       // after "?", without it; "" when none
+  const char* content_type;
+  const void* body;
+  uint64_t body_length;
+  const char* remote_address;
+  VexWriteResponse write_response;
+};
+
+typedef int (*VexGetExtensionVersion)(VexExtensionVersion* version);
+typedef uint32_t (*VexHttpExtensionProc)(VexExtensionControlBlock* ecb);
+typedef int (*VexTerminateExtension)(uint32_t flags);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,0 +1,54 @@
+#include "extension_library.h"
+
+#include <dlfcn.h>
+
+#include <stdexcept>
+
+namespace vex::host {
+namespace {
+
+std::string last_dl_error() {
+  const char* text = dlerror();
+  return text ? text : "unknown error";
+}
+
+template <typename Function>
+Function resolve(void* handle, const std::string& path, const char* name) {
+  void* symbol = dlsym(handle, name);
+  if (!symbol) throw std::runtime_error(path + " does not export " + name);
+  return reinterpret_cast<Function>(symbol);
+}
+
+}  // namespace
+
+ExtensionLibrary::ExtensionLibrary(const std::string& path, const std::string& data_folder) {
+  handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle_) throw std::runtime_error("cannot load " + path + ": " + last_dl_error());
+  bool started = false;
+  try {
+    auto get_version = resolve<VexGetExtensionVersion>(handle_, path, "GetExtensionVersion");
+    http_extension_proc_ = resolve<VexHttpExtensionProc>(handle_, path, "HttpExtensionProc");
+    terminate_extension_ = resolve<VexTerminateExtension>(handle_, path, "TerminateExtension");
+    VexExtensionVersion version{};
+    version.data_folder = data_folder.c_str();
+    started = get_version(&version) != 0;
+    if (!started) throw std::runtime_error(path + " refused to start");
+    if (version.abi_version != VEX_EXTENSION_ABI_VERSION)
+      throw std::runtime_error(path + " speaks extension ABI version " +
+                               std::to_string(version.abi_version));
+    version.description[sizeof version.description - 1] = '\0';
+    description_ = version.description;
+  } catch (...) {
+    // A library that was started must be told to stop before it goes away.
+    if (started) terminate_extension_(0);
+    dlclose(handle_);
+    throw;
+  }
+}
+
+ExtensionLibrary::~ExtensionLibrary() {
+  terminate_extension_(0);
+  dlclose(handle_);
+}
+
+}  // namespace vex::host

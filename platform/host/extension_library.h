@@ -1,0 +1,30 @@
+// Loads a server library with dlopen and holds its three host exports for the library's life.
+#pragma once
+
+#include <string>
+
+#include "extension_abi.h"
+
+namespace vex::host {
+
+class ExtensionLibrary {
+ public:
+  // Loads the library and calls its GetExtensionVersion with data_folder; throws
+  // std::runtime_error naming the file and the reason when any step fails.
+  ExtensionLibrary(const std::string& path, const std::string& data_folder);
+  // Calls TerminateExtension, then unloads.
+  ~ExtensionLibrary();
+  ExtensionLibrary(const ExtensionLibrary&) = delete;
+  ExtensionLibrary& operator=(const ExtensionLibrary&) = delete;
+
+  VexHttpExtensionProc http_extension_proc() const { return http_extension_proc_; }
+  const std::string& description() const { return description_; }
+
+ private:
+  void* handle_ = nullptr;
+  VexHttpExtensionProc http_extension_proc_ = nullptr;
+  VexTerminateExtension terminate_extension_ = nullptr;
+  std::string description_;
+};
+
+}  // namespace vex::host

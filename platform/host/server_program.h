@@ -1,0 +1,12 @@
+// vexserverd's run: load the server library, serve HTTP in the foreground until SIGTERM or
+// SIGINT, then stop the server and the library cleanly.
+#pragma once
+
+#include "command_line.h"
+
+namespace vex::host {
+
+// Answers the process exit code; reports failures on stderr.
+int run_server_program(const CommandLine& command_line);
+
+}  // namespace vex::host

@@ -1,0 +1,38 @@
+// A server library for the host's tests: echoes each request back, describing what reached it.
+// Path info "/fail" answers the error status without writing an answer.
+#include <atomic>
+#include <cstring>
+#include <string>
+
+#include "extension_abi.h"
+
+namespace {
+std::atomic<int> calls{0};
+std::string data_folder;
+}  // namespace
+
+extern "C" {
+
+__attribute__((visibility("default"))) int GetExtensionVersion(VexExtensionVersion* version) {
+  version->abi_version = VEX_EXTENSION_ABI_VERSION;
+  std::strcpy(version->description, "echo extension");
+  data_folder = version->data_folder;
+  return 1;
+}
+
+__attribute__((visibility("default"))) uint32_t HttpExtensionProc(VexExtensionControlBlock* ecb) {
+  ++calls;
+  if (std::strcmp(ecb->path_info, "/fail") == 0) return VEX_EXTENSION_STATUS_ERROR;
+  std::string headers = std::string("Content-Type: ") + ecb->content_type +
+                        "\r\nX-Path-Info: " + ecb->path_info + "\r\nX-Query: " + ecb->query +
+                        "\r\nX-Remote: " + ecb->remote_address + "\r\nX-Calls: " +
+                        std::to_string(calls.load()) + "\r\nX-Data-Folder: " + data_folder +
+                        "\r\n";
+  ecb->write_response(ecb, 200, headers.c_str(), ecb->body, ecb->body_length);
+  // A second answer is refused; the test sees that through this header's absence.
+  ecb->write_response(ecb, 500, "X-Second: 1\r\n", "", 0);
+  return VEX_EXTENSION_STATUS_SUCCESS;
+}
+
+__attribute__((visibility("default"))) int TerminateExtension(uint32_t) { return 1; }
+}

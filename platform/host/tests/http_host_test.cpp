@@ -1,0 +1,215 @@
+#include "http_host.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "extension_library.h"
+#include "host_test_support.h"
+#include "self_signed_certificate.h"
+
+namespace vex::host {
+namespace {
+
+using testing::TemporaryFolder;
+
+// The echo library served over 127.0.0.1 on a free port for one test.
+class ServedEcho {
+ public:
+  explicit ServedEcho(const HostSettings& settings = {})
+      : library_(VEX_ECHO_EXTENSION, folder_.path().string()),
+        host_(settings, library_.http_extension_proc()),
+        port_(host_.bind("127.0.0.1", 0)),
+        thread_([this] { host_.run(); }) {}
+  ~ServedEcho() {
+    host_.stop();
+    thread_.join();
+  }
+  int port() const { return port_; }
+  const TemporaryFolder& folder() const { return folder_; }
+  httplib::Client client() const { return httplib::Client("127.0.0.1", port_); }
+
+ private:
+  TemporaryFolder folder_;
+  ExtensionLibrary library_;
+  HttpHost host_;
+  int port_;
+  std::thread thread_;
+};
+
+int calls_seen(httplib::Client& client) {
+  auto answer = client.Post("/VexServer.dll/BIN", "", "application/octet-stream");
+  return std::stoi(answer->get_header_value("X-Calls"));
+}
+
+TEST(HttpHost, HandsTheRequestToTheLibraryWithItsPathInfo) {
+  ServedEcho served;
+  auto client = served.client();
+  auto answer = client.Post("/site/VexServer.dll/BIN?trace=1", "message bytes", "application/x-vex");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 200);
+  EXPECT_EQ(answer->body, "message bytes");
+  EXPECT_EQ(answer->get_header_value("Content-Type"), "application/x-vex");
+  EXPECT_EQ(answer->get_header_value("X-Path-Info"), "/BIN");
+  EXPECT_EQ(answer->get_header_value("X-Query"), "trace=1");
+  EXPECT_EQ(answer->get_header_value("X-Remote"), "127.0.0.1");
+  EXPECT_EQ(answer->get_header_value("X-Data-Folder"), served.folder().path().string());
+  EXPECT_FALSE(answer->has_header("X-Second")) << "a second answer must be refused";
+}
+
+TEST(HttpHost, KeepsBinaryBodiesIntact) {
+  ServedEcho served;
+  auto client = served.client();
+  std::string bytes;
+  for (int i = 0; i < 256; ++i) bytes.push_back(static_cast<char>(i));
+  auto answer = client.Post("/VexServer.dll/SOAP", bytes, "application/octet-stream");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->body, bytes);
+  EXPECT_EQ(answer->get_header_value("X-Path-Info"), "/SOAP");
+}
+
+TEST(HttpHost, PathsWithoutTheLibraryAndOtherMethodsMakeNoCall) {
+  ServedEcho served;
+  auto client = served.client();
+  int before = calls_seen(client);
+  EXPECT_EQ(client.Post("/BIN", "x", "text/plain")->status, 404);
+  EXPECT_EQ(client.Post("/site/Other.dll/BIN", "x", "text/plain")->status, 404);
+  EXPECT_EQ(client.Get("/VexServer.dll/BIN")->status, 404);
+  EXPECT_EQ(calls_seen(client), before + 1);
+}
+
+TEST(HttpHost, RefusesABodyOverTheLimitWithoutACall) {
+  HostSettings settings;
+  settings.max_request_bytes = 16;
+  ServedEcho served(settings);
+  auto client = served.client();
+  int before = calls_seen(client);
+  EXPECT_EQ(client.Post("/VexServer.dll/BIN", std::string(17, 'x'), "text/plain")->status, 413);
+  EXPECT_EQ(client.Post("/VexServer.dll/BIN", std::string(16, 'x'), "text/plain")->status, 200);
+  EXPECT_EQ(calls_seen(client), before + 2);
+}
+
+TEST(HttpHost, LibraryFailureWithoutAnAnswerIs500) {
+  ServedEcho served;
+  auto answer = served.client().Post("/VexServer.dll/fail", "x", "text/plain");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 500);
+}
+
+TEST(HttpHost, ServesSixteenClientsAtOnce) {
+  ServedEcho served;
+  constexpr int kClients = 16;
+  constexpr int kCallsEach = 20;
+  std::vector<int> good(kClients, 0);
+  std::vector<std::thread> clients;
+  for (int c = 0; c < kClients; ++c) {
+    clients.emplace_back([&, c] {
+      auto client = served.client();
+      client.set_keep_alive(true);
+      for (int i = 0; i < kCallsEach; ++i) {
+        std::string body = std::to_string(c) + ":" + std::to_string(i);
+        auto answer = client.Post("/VexServer.dll/BIN", body, "text/plain");
+        if (answer && answer->status == 200 && answer->body == body) ++good[c];
+      }
+    });
+  }
+  for (auto& client : clients) client.join();
+  for (int c = 0; c < kClients; ++c) EXPECT_EQ(good[c], kCallsEach) << "client " << c;
+}
+
+// Two requests written one after the other on one TCP connection both get answers.
+TEST(HttpHost, KeepsTheConnectionAlive) {
+  ServedEcho served;
+  int sock = socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  timeval timeout{5, 0};
+  setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(served.port()));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  const std::string request =
+      "POST /VexServer.dll/BIN HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/plain\r\n"
+      "Content-Length: 4\r\n\r\nping";
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_EQ(send(sock, request.data(), request.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(request.size()))
+        << "round " << round;
+    std::string answer;
+    char buffer[4096];
+    while (answer.find("\r\n\r\nping") == std::string::npos) {
+      ssize_t got = recv(sock, buffer, sizeof buffer, 0);
+      ASSERT_GT(got, 0) << "connection closed in round " << round;
+      answer.append(buffer, static_cast<size_t>(got));
+    }
+    EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u);
+    EXPECT_EQ(answer.find("Connection: close"), std::string::npos);
+  }
+  close(sock);
+}
+
+TEST(HttpHost, ServesOverTlsWithTheConfiguredCertificate) {
+  TemporaryFolder certificates;
+  auto files = testing::write_self_signed_certificate(certificates.path());
+  HostSettings settings;
+  settings.certificate_file = files.certificate.string();
+  settings.private_key_file = files.private_key.string();
+  ServedEcho served(settings);
+  httplib::SSLClient client("127.0.0.1", served.port());
+  client.enable_server_certificate_verification(false);
+  auto answer = client.Post("/VexServer.dll/BIN", "secret", "text/plain");
+  ASSERT_TRUE(answer) << httplib::to_string(answer.error());
+  EXPECT_EQ(answer->body, "secret");
+}
+
+TEST(HttpHost, RefusesTlsFilesThatCannotBeUsed) {
+  TemporaryFolder certificates;
+  auto files = testing::write_self_signed_certificate(certificates.path());
+  HostSettings only_certificate;
+  only_certificate.certificate_file = files.certificate.string();
+  EXPECT_THROW(HttpHost(only_certificate, nullptr), std::runtime_error);
+  HostSettings missing_key = only_certificate;
+  missing_key.private_key_file = (certificates.path() / "missing.key").string();
+  EXPECT_THROW(HttpHost(missing_key, nullptr), std::runtime_error);
+}
+
+TEST(HttpHost, StopsWhileAClientHoldsAnIdleConnection) {
+  auto started = std::chrono::steady_clock::now();
+  {
+    ServedEcho served;
+    auto client = served.client();
+    client.set_keep_alive(true);
+    ASSERT_EQ(client.Post("/VexServer.dll/BIN", "x", "text/plain")->status, 200);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+}
+
+TEST(ExtensionLibrary, NamesTheFileThatCannotBeLoaded) {
+  try {
+    ExtensionLibrary library("/nonexistent/VexServer.so", "/tmp");
+    FAIL() << "loaded";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("cannot load /nonexistent/VexServer.so"),
+              std::string::npos);
+  }
+}
+
+TEST(ExtensionLibrary, RefusesALibraryWithoutTheHostExports) {
+  try {
+    ExtensionLibrary library("libz.so.1", "/tmp");
+    FAIL() << "loaded";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "libz.so.1 does not export GetExtensionVersion");
+  }
+}
+
+}  // namespace
+}  // namespace vex::host
