@@ -1,0 +1,149 @@
+#include "server/settings/ini_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
+
+#include "server/settings/ini_document.h"
+
+namespace vex {
+namespace {
+
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{};
+
+  static FileStamp Of(const struct stat& st) {
+    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+  }
+  bool operator==(const FileStamp& o) const {
+    return device == o.device && inode == o.inode && size == o.size &&
+           modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec;
+  }
+};
+
+struct CachedDocument {
+  FileStamp stamp;
+  std::shared_ptr<const IniDocument> document;
+};
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int Get() const { return fd_; }
+  int Release() { return std::exchange(fd_, -1); }
+
+ private:
+  int fd_;
+};
+
+std::mutex writeLock;
+std::mutex cacheLock;
+std::unordered_map<std::string, CachedDocument> cache;
+
+void Remember(const std::string& path, const FileStamp& stamp,
+              std::shared_ptr<const IniDocument> document) {
+  std::lock_guard guard(cacheLock);
+  cache[path] = CachedDocument{stamp, std::move(document)};
+}
+
+bool ReadAll(int fd, std::string& text) {
+  char buffer[8192];
+  for (;;) {
+    const auto n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) return true;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    text.append(buffer, static_cast<size_t>(n));
+  }
+}
+
+bool WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const auto n = ::write(fd, text.data(), text.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    text.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+[[noreturn]] void FailWrite(const std::string& path, int error) {
+  throw IniWriteError("Unable to write to " + path + ": " + std::strerror(error));
+}
+
+enum class Unreadable { AsEmpty, AsWriteError };
+
+// The file's current parsed content; a missing file is an empty document. A writer must not
+// take an unreadable file for an empty one, or its rewrite would drop every other key.
+std::shared_ptr<const IniDocument> Load(const std::string& path, Unreadable unreadable) {
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat st {};
+  if (file.Get() < 0 || ::fstat(file.Get(), &st) != 0) {
+    const int error = errno;
+    if (error != ENOENT && unreadable == Unreadable::AsWriteError) FailWrite(path, error);
+    std::lock_guard guard(cacheLock);
+    cache.erase(path);
+    return std::make_shared<const IniDocument>();
+  }
+  const auto stamp = FileStamp::Of(st);
+  {
+    std::lock_guard guard(cacheLock);
+    const auto found = cache.find(path);
+    if (found != cache.end() && found->second.stamp == stamp) return found->second.document;
+  }
+  std::string text;
+  if (!ReadAll(file.Get(), text)) {
+    if (unreadable == Unreadable::AsWriteError) FailWrite(path, errno);
+    return std::make_shared<const IniDocument>();
+  }
+  auto document = std::make_shared<const IniDocument>(IniDocument::Parse(text));
+  Remember(path, stamp, document);
+  return document;
+}
+
+}  // namespace
+
+std::optional<std::string> IniFile::Read(std::string_view section, std::string_view key) const {
+  return Load(path_, Unreadable::AsEmpty)->Value(section, key);
+}
+
+void IniFile::Write(std::string_view section, std::string_view key,
+                    std::string_view value) const {
+  std::lock_guard writing(writeLock);
+  auto document = *Load(path_, Unreadable::AsWriteError);
+  document.SetValue(section, key, value);
+
+  std::string temporary = path_ + ".XXXXXX";
+  FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));  // mkostemp creates it 0600
+  if (file.Get() < 0) FailWrite(path_, errno);
+  struct stat st {};
+  if (!WriteAll(file.Get(), document.Text()) || ::fsync(file.Get()) != 0 ||
+      ::fstat(file.Get(), &st) != 0 || ::close(file.Release()) != 0 ||
+      ::rename(temporary.c_str(), path_.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    FailWrite(path_, error);
+  }
+  Remember(path_, FileStamp::Of(st), std::make_shared<const IniDocument>(std::move(document)));
+}
+
+}  // namespace vex

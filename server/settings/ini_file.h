@@ -1,0 +1,37 @@
+// An ini file on disk. Reads share one parsed copy per file, kept while the file's inode, size
+// and modification time stay the same, so that frequent reads do not reparse it; writes go
+// through one process-wide lock as write-to-temporary-then-rename, so concurrent writers of
+// different keys lose none and readers never see a half-written file. Written files are 0600.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace vex {
+
+class IniWriteError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class IniFile {
+ public:
+  explicit IniFile(std::string path) : path_(std::move(path)) {}
+
+  // nullopt when the file, the section or the key is missing (an unreadable file counts as
+  // missing).
+  std::optional<std::string> Read(std::string_view section, std::string_view key) const;
+
+  // Throws std::invalid_argument for a name or value an ini line cannot hold, IniWriteError
+  // when the file cannot be written; the file is then left as it was.
+  void Write(std::string_view section, std::string_view key, std::string_view value) const;
+
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace vex
