@@ -1,0 +1,116 @@
+#include "platform/rpc/binary_message.h"
+
+#include <cstring>
+#include <random>
+
+#include "platform/rpc/errors.h"
+#include "platform/rpc/zlib_codec.h"
+
+namespace vex::rpc {
+namespace {
+
+constexpr std::uint8_t kMagic[4] = {'V', 'X', 'B', 'M'};
+constexpr std::uint8_t kVersion = 1;
+constexpr std::uint8_t kCompressed = 0x01;
+constexpr std::size_t kFixedHeader = 4 + 1 + 1 + 1 + 16;
+constexpr std::size_t kKindOffset = 5;
+
+ClientId RandomClientId() {
+  std::random_device device;
+  ClientId id;
+  for (auto& byte : id) byte = static_cast<std::uint8_t>(device());
+  return id;
+}
+
+}  // namespace
+
+BinaryMessage::BinaryMessage(const ClassRegistry& registry, ReaderOptions options)
+    : registry_(registry), options_(options), client_id_(RandomClientId()) {}
+
+BinaryMessage::BinaryMessage(const BinaryMessage& other)
+    : registry_(other.registry_),
+      options_(other.options_),
+      client_id_(other.client_id_),
+      kind_(other.kind_),
+      interface_name_(other.interface_name_),
+      message_name_(other.message_name_),
+      body_out_(other.body_out_) {}
+
+ValueWriter& BinaryMessage::Initialize(MessageKind kind, std::string_view interface_name,
+                                       std::string_view message_name) {
+  kind_ = kind;
+  interface_name_ = interface_name;
+  message_name_ = message_name;
+  body_out_.clear();
+  return writer_;
+}
+
+void BinaryMessage::InitializeException(std::string_view class_name, std::string_view text) {
+  kind_ = MessageKind::Exception;
+  body_out_.clear();
+  writer_.WriteString("ClassName", class_name);
+  writer_.WriteString("Message", text);
+}
+
+Bytes BinaryMessage::Finish() const {
+  const Bytes body = Compress(body_out_);
+  Bytes out(std::begin(kMagic), std::end(kMagic));
+  out.reserve(kFixedHeader + 8 + interface_name_.size() + message_name_.size() + body.size());
+  out.push_back(kVersion);
+  out.push_back(static_cast<std::uint8_t>(kind_));
+  out.push_back(kCompressed);
+  out.insert(out.end(), client_id_.begin(), client_id_.end());
+  BinaryWriter header(out);
+  header.WriteString("InterfaceName", interface_name_);
+  header.WriteString("MessageName", message_name_);
+  out.insert(out.end(), body.begin(), body.end());
+  return out;
+}
+
+ValueReader& BinaryMessage::Read(ByteView stream) {
+  reader_.reset();
+  if (stream.size() > options_.max_message_size)
+    throw StreamError("Message of " + std::to_string(stream.size()) + " bytes exceeds the limit of " +
+                      std::to_string(options_.max_message_size));
+  if (stream.size() < kFixedHeader || std::memcmp(stream.data(), kMagic, sizeof kMagic) != 0)
+    throw StreamError("Not a binary message");
+  if (stream[4] != kVersion) throw StreamError("Unsupported message version " + std::to_string(stream[4]));
+  const std::uint8_t kind = stream[kKindOffset];
+  if (kind < 1 || kind > 4) throw StreamError("Invalid message kind " + std::to_string(kind));
+  const std::uint8_t flags = stream[6];
+  if ((flags & ~kCompressed) != 0) throw StreamError("Invalid message flags " + std::to_string(flags));
+
+  const ByteView rest = stream.subspan(kFixedHeader);
+  BinaryReader header(rest, registry_, options_);
+  std::string interface_name = header.ReadString("InterfaceName");
+  std::string message_name = header.ReadString("MessageName");
+  if (interface_name.size() > options_.max_name_length || message_name.size() > options_.max_name_length)
+    throw StreamError("Message name longer than " + std::to_string(options_.max_name_length) + " bytes");
+  const ByteView body = rest.subspan(rest.size() - header.Remaining());
+
+  body_in_ = (flags & kCompressed) != 0 ? Decompress(body, options_.max_decompressed_size)
+                                        : Bytes(body.begin(), body.end());
+  kind_ = static_cast<MessageKind>(kind);
+  std::memcpy(client_id_.data(), stream.data() + 7, client_id_.size());
+  interface_name_ = std::move(interface_name);
+  message_name_ = std::move(message_name);
+  reader_.emplace(body_in_, registry_, options_);
+  if (kind_ == MessageKind::Exception) {
+    std::string class_name = reader_->ReadString("ClassName");
+    std::string text = reader_->ReadString("Message");
+    throw ServerException(std::move(class_name), std::move(text));
+  }
+  return *reader_;
+}
+
+ValueReader& BinaryMessage::Reader() {
+  if (!reader_) throw Error("No message has been read");
+  return *reader_;
+}
+
+bool IsExceptionMessage(ByteView stream) {
+  return stream.size() >= kFixedHeader && std::memcmp(stream.data(), kMagic, sizeof kMagic) == 0 &&
+         stream[kKindOffset] == static_cast<std::uint8_t>(MessageKind::Exception);
+}
+
+}  // namespace vex::rpc

@@ -1,0 +1,83 @@
+// The binary message: one request, response, exception or event.
+//
+// Byte layout (integers little-endian; String = 4-byte byte length, then UTF-8 bytes):
+//   offset  size  content
+//   0       4     magic "VXBM"
+//   4       1     version, 1
+//   5       1     kind: 1 request, 2 response, 3 exception, 4 event
+//   6       1     flags: bit 0 set when the body is zlib-compressed (our writers always set
+//                 it); the other bits are 0
+//   7       16    client id
+//   23      4+n   interface name (String, at most ReaderOptions::max_name_length bytes)
+//   ...     4+m   message name (String, same limit)
+//   ...           body to the end: the values by position in the encoding of
+//                 binary_writer.h; an exception's body is its class name and its text,
+//                 two Strings
+//
+// A message object is reused: read a request, then Initialize the response on the same
+// object; the client id read with the request stays and travels back with the answer.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/rpc/binary_reader.h"
+#include "platform/rpc/binary_writer.h"
+#include "platform/rpc/bytes.h"
+#include "platform/rpc/class_registry.h"
+#include "platform/rpc/reader_options.h"
+
+namespace vex::rpc {
+
+enum class MessageKind : std::uint8_t { Request = 1, Response = 2, Exception = 3, Event = 4 };
+
+using ClientId = std::array<std::uint8_t, 16>;
+
+class BinaryMessage {
+ public:
+  // A new message has a random client id. `registry` must outlive the message.
+  explicit BinaryMessage(const ClassRegistry& registry, ReaderOptions options = {});
+  BinaryMessage(const BinaryMessage& other);
+  BinaryMessage& operator=(const BinaryMessage&) = delete;
+
+  // Starts a new message; its values are written through the returned writer.
+  ValueWriter& Initialize(MessageKind kind, std::string_view interface_name, std::string_view message_name);
+  // Starts an exception answer carrying `class_name` and `text`, keeping the names.
+  void InitializeException(std::string_view class_name, std::string_view text);
+  // The whole message as it travels.
+  Bytes Finish() const;
+
+  // Reads the header and inflates the body; the values are then read through the returned
+  // reader in the order they were written. An exception message raises ServerException with
+  // the server's class name and text.
+  ValueReader& Read(ByteView stream);
+  // The reader of the message last read; raises when none was read.
+  ValueReader& Reader();
+
+  MessageKind Kind() const { return kind_; }
+  const std::string& InterfaceName() const { return interface_name_; }
+  const std::string& MessageName() const { return message_name_; }
+  const ClientId& Client() const { return client_id_; }
+  void SetClient(const ClientId& id) { client_id_ = id; }
+  const ClassRegistry& Registry() const { return registry_; }
+  const ReaderOptions& Options() const { return options_; }
+
+ private:
+  const ClassRegistry& registry_;
+  ReaderOptions options_;
+  ClientId client_id_{};
+  MessageKind kind_ = MessageKind::Request;
+  std::string interface_name_;
+  std::string message_name_;
+  Bytes body_out_;
+  BinaryWriter writer_{body_out_};
+  Bytes body_in_;
+  std::optional<BinaryReader> reader_;
+};
+
+// True when `stream` starts like a binary message of the exception kind.
+bool IsExceptionMessage(ByteView stream);
+
+}  // namespace vex::rpc

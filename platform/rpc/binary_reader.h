@@ -1,0 +1,45 @@
+// Reads the binary stream encoding (layout in binary_writer.h) from untrusted bytes. Every
+// length and count is checked against the bytes that remain before anything is allocated;
+// nesting depth and name lengths are capped by ReaderOptions. A failure raises StreamError.
+#pragma once
+
+#include "platform/rpc/bytes.h"
+#include "platform/rpc/class_registry.h"
+#include "platform/rpc/reader_options.h"
+#include "platform/rpc/value_reader.h"
+
+namespace vex::rpc {
+
+class BinaryReader final : public ValueReader {
+ public:
+  // `data` and `registry` must outlive the reader.
+  BinaryReader(ByteView data, const ClassRegistry& registry, const ReaderOptions& options);
+
+  std::int32_t ReadInteger(std::string_view name) override;
+  std::int64_t ReadInt64(std::string_view name) override;
+  bool ReadBoolean(std::string_view name) override;
+  double ReadDateTime(std::string_view name) override;
+  std::string ReadString(std::string_view name) override;
+  std::uint8_t ReadEnum(std::string_view name, const EnumInfo& info) override;
+  std::unique_ptr<Binary> ReadBinary(std::string_view name) override;
+  std::unique_ptr<StructBase> ReadStruct(std::string_view name, const TypeInfo& declared) override;
+  std::unique_ptr<ArrayBase> ReadArray(std::string_view name, const TypeInfo& declared) override;
+
+  std::size_t Remaining() const { return data_.size() - pos_; }
+
+ private:
+  void Need(std::size_t size) const;
+  std::uint32_t GetU32();
+  std::uint64_t GetU64();
+  bool GetPresence();
+  std::string GetString(std::size_t max_length);
+  void EnterNested();
+
+  ByteView data_;
+  std::size_t pos_ = 0;
+  const ClassRegistry& registry_;
+  const ReaderOptions& options_;
+  int depth_ = 0;
+};
+
+}  // namespace vex::rpc

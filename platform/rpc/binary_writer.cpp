@@ -1,0 +1,77 @@
+#include "platform/rpc/binary_writer.h"
+
+#include <bit>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "platform/rpc/array.h"
+#include "platform/rpc/errors.h"
+
+namespace vex::rpc {
+
+void BinaryWriter::PutU32(std::uint32_t value) {
+  const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+                                 static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+  PutBytes(bytes, sizeof bytes);
+}
+
+void BinaryWriter::PutU64(std::uint64_t value) {
+  PutU32(static_cast<std::uint32_t>(value));
+  PutU32(static_cast<std::uint32_t>(value >> 32));
+}
+
+void BinaryWriter::PutBytes(const void* data, std::size_t size) {
+  const auto* p = static_cast<const std::uint8_t*>(data);
+  out_.insert(out_.end(), p, p + size);
+}
+
+void BinaryWriter::PutLength(std::size_t size) {
+  if (size > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+    throw StreamError("Value of " + std::to_string(size) + " bytes is too large to write");
+  PutU32(static_cast<std::uint32_t>(size));
+}
+
+void BinaryWriter::WriteInteger(std::string_view, std::int32_t value) {
+  PutU32(static_cast<std::uint32_t>(value));
+}
+
+void BinaryWriter::WriteInt64(std::string_view, std::int64_t value) {
+  PutU64(static_cast<std::uint64_t>(value));
+}
+
+void BinaryWriter::WriteBoolean(std::string_view, bool value) { PutU32(value ? 1 : 0); }
+
+void BinaryWriter::WriteDateTime(std::string_view, double value) {
+  PutU64(std::bit_cast<std::uint64_t>(value));
+}
+
+void BinaryWriter::WriteString(std::string_view, std::string_view value) {
+  PutLength(value.size());
+  PutBytes(value.data(), value.size());
+}
+
+void BinaryWriter::WriteEnum(std::string_view, std::uint8_t ordinal, const EnumInfo&) { PutU32(ordinal); }
+
+void BinaryWriter::WriteBinary(std::string_view, const Binary* value) {
+  out_.push_back(value != nullptr ? 1 : 0);
+  if (value == nullptr) return;
+  PutLength(value->data.size());
+  PutBytes(value->data.data(), value->data.size());
+}
+
+void BinaryWriter::WriteStruct(std::string_view name, const StructBase* value) {
+  out_.push_back(value != nullptr ? 1 : 0);
+  if (value == nullptr) return;
+  WriteString(name, value->Type().name);
+  value->WriteFields(*this);
+}
+
+void BinaryWriter::WriteArray(std::string_view, const ArrayBase* value) {
+  out_.push_back(value != nullptr ? 1 : 0);
+  if (value == nullptr) return;
+  PutU32(static_cast<std::uint32_t>(value->Count()));
+  value->WriteElements(*this);
+}
+
+}  // namespace vex::rpc

@@ -1,0 +1,68 @@
+#include "platform/rpc/http_channel.h"
+
+#include <curl/curl.h>
+
+#include "platform/rpc/binary_message.h"
+#include "platform/rpc/errors.h"
+
+namespace vex::rpc {
+namespace {
+
+void InitCurlOnce() {
+  static const CURLcode rc = curl_global_init(CURL_GLOBAL_DEFAULT);
+  if (rc != CURLE_OK) throw ChannelError(std::string("Cannot initialise HTTP: ") + curl_easy_strerror(rc));
+}
+
+std::size_t Collect(char* data, std::size_t size, std::size_t count, void* target) {
+  auto& body = *static_cast<Bytes*>(target);
+  body.insert(body.end(), reinterpret_cast<std::uint8_t*>(data), reinterpret_cast<std::uint8_t*>(data) + size * count);
+  return size * count;
+}
+
+class HeaderList {
+ public:
+  explicit HeaderList(const char* header) : list_(curl_slist_append(nullptr, header)) {}
+  ~HeaderList() { curl_slist_free_all(list_); }
+  HeaderList(const HeaderList&) = delete;
+  HeaderList& operator=(const HeaderList&) = delete;
+  curl_slist* get() const { return list_; }
+
+ private:
+  curl_slist* list_;
+};
+
+}  // namespace
+
+HttpChannel::HttpChannel(std::string url) : url_(std::move(url)) {
+  InitCurlOnce();
+  curl_ = curl_easy_init();
+  if (curl_ == nullptr) throw ChannelError("Cannot create an HTTP session");
+}
+
+HttpChannel::~HttpChannel() { curl_easy_cleanup(static_cast<CURL*>(curl_)); }
+
+Bytes HttpChannel::Dispatch(ByteView request) {
+  CURL* curl = static_cast<CURL*>(curl_);
+  curl_easy_reset(curl);
+  Bytes body;
+  char error[CURL_ERROR_SIZE] = "";
+  const HeaderList headers("Content-Type: application/octet-stream");
+  curl_easy_setopt(curl, CURLOPT_URL, url_.c_str());
+  curl_easy_setopt(curl, CURLOPT_POST, 1L);
+  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.data());
+  curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.size()));
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Collect);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  const CURLcode rc = curl_easy_perform(curl);
+  if (rc != CURLE_OK)
+    throw ChannelError("HTTP request to " + url_ + " failed: " + (error[0] != '\0' ? error : curl_easy_strerror(rc)));
+  long status = 0;
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  if (status == 200 || (status == 500 && IsExceptionMessage(body))) return body;
+  throw ChannelError("HTTP request to " + url_ + " answered with status " + std::to_string(status));
+}
+
+}  // namespace vex::rpc

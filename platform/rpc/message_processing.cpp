@@ -1,0 +1,21 @@
+#include "platform/rpc/message_processing.h"
+
+#include "platform/rpc/errors.h"
+
+namespace vex::rpc {
+
+Bytes ProcessMessage(ByteView request, const ClassRegistry& registry, const ReaderOptions& options,
+                     const MessageHandler& handle) {
+  BinaryMessage message(registry, options);
+  try {
+    message.Read(request);
+    if (message.InterfaceName().empty()) throw Error("The message does not have an interface name");
+    if (message.MessageName().empty()) throw Error("The message does not have a name");
+    handle(message);
+  } catch (const std::exception& e) {
+    message.InitializeException(ExceptionClassName(e), e.what());
+  }
+  return message.Finish();
+}
+
+}  // namespace vex::rpc

@@ -1,0 +1,17 @@
+// Server side of one binary request: read it, check its names, let `handle` read the
+// parameters and write the answer into the same message, and turn any exception into an
+// exception answer. A malformed request gets an exception answer, never a crash.
+#pragma once
+
+#include <functional>
+
+#include "platform/rpc/binary_message.h"
+
+namespace vex::rpc {
+
+using MessageHandler = std::function<void(BinaryMessage& message)>;
+
+Bytes ProcessMessage(ByteView request, const ClassRegistry& registry, const ReaderOptions& options,
+                     const MessageHandler& handle);
+
+}  // namespace vex::rpc

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "platform/rpc/binary_message.h"
+#include "platform/rpc/errors.h"
+#include "platform/rpc/message_processing.h"
+#include "platform/rpc/tests/byte_builder.h"
+#include "platform/rpc/tests/test_types.h"
+#include "platform/rpc/zlib_codec.h"
+
+namespace vex::rpc::testing {
+namespace {
+
+Bytes Request(std::string_view interface_name, std::string_view name) {
+  BinaryMessage message(TestRegistry());
+  ValueWriter& w = message.Initialize(MessageKind::Request, interface_name, name);
+  w.WriteInteger("a", 42);
+  w.WriteString("b", "text");
+  return message.Finish();
+}
+
+TEST(Message, HeaderFollowsTheDocumentedLayout) {
+  BinaryMessage message(TestRegistry());
+  message.SetClient(ClientId{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+  message.Initialize(MessageKind::Response, "Svc", "OpResponse");
+  const Bytes bytes = message.Finish();
+  const Bytes expected_header = ByteBuilder()
+                                    .Text("VXBM")
+                                    .U8(1)
+                                    .U8(2)
+                                    .U8(1)
+                                    .Append(ClientId{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16})
+                                    .Str("Svc")
+                                    .Str("OpResponse");
+  ASSERT_GT(bytes.size(), expected_header.size());
+  EXPECT_TRUE(std::equal(expected_header.begin(), expected_header.end(), bytes.begin()));
+  const ByteView body(bytes.data() + expected_header.size(), bytes.size() - expected_header.size());
+  EXPECT_TRUE(Decompress(body, 100).empty());
+}
+
+TEST(Message, RequestRoundTripsWithNamesClientAndValues) {
+  BinaryMessage sent(TestRegistry());
+  sent.Initialize(MessageKind::Request, "Svc", "Op").WriteInteger("a", -5);
+  BinaryMessage received(TestRegistry());
+  ValueReader& r = received.Read(sent.Finish());
+  EXPECT_EQ(received.Kind(), MessageKind::Request);
+  EXPECT_EQ(received.InterfaceName(), "Svc");
+  EXPECT_EQ(received.MessageName(), "Op");
+  EXPECT_EQ(received.Client(), sent.Client());
+  EXPECT_EQ(r.ReadInteger("a"), -5);
+}
+
+TEST(Message, ExceptionAnswerRaisesTheServerTextOnRead) {
+  BinaryMessage answer(TestRegistry());
+  answer.Initialize(MessageKind::Response, "Svc", "OpResponse");
+  answer.InitializeException("EDatabaseError", "table missing");
+  BinaryMessage client(TestRegistry());
+  try {
+    client.Read(answer.Finish());
+    FAIL() << "no exception";
+  } catch (const ServerException& e) {
+    EXPECT_STREQ(e.what(), "An exception was raised on the server: table missing");
+    EXPECT_EQ(e.ServerClassName(), "EDatabaseError");
+    EXPECT_EQ(e.ServerMessage(), "table missing");
+  }
+}
+
+Bytes HeaderWith(ByteView body, std::uint8_t flags = 1) {
+  return ByteBuilder().Text("VXBM").U8(1).U8(1).U8(flags).Append(ClientId{}).Str("Svc").Str("Op").Append(body);
+}
+
+Bytes ZlibBomb() { return HeaderWith(Compress(Bytes(std::size_t{64} << 20, 0))); }
+
+Bytes WithTrailingByte() {
+  Bytes body = Compress(Bytes(10, 7));
+  body.push_back(0);
+  return HeaderWith(body);
+}
+
+Bytes CutShort() {
+  Bytes bytes = Request("Svc", "Op");
+  bytes.resize(bytes.size() - 3);
+  return bytes;
+}
+
+struct BadMessageCase {
+  std::string name;
+  Bytes input;
+  std::string error;
+  ReaderOptions options{};
+};
+
+void PrintTo(const BadMessageCase& c, std::ostream* os) { *os << c.name; }
+
+class MessageBadInput : public ::testing::TestWithParam<BadMessageCase> {};
+
+TEST_P(MessageBadInput, RaisesItsError) {
+  BinaryMessage message(TestRegistry(), GetParam().options);
+  try {
+    message.Read(GetParam().input);
+    FAIL() << "no error";
+  } catch (const StreamError& e) {
+    EXPECT_EQ(std::string(e.what()), GetParam().error);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, MessageBadInput,
+    ::testing::Values(
+        BadMessageCase{"Empty", {}, "Not a binary message"},
+        BadMessageCase{"BadMagic", ByteBuilder().Text("XXXX").Append(Bytes(40, 0)), "Not a binary message"},
+        BadMessageCase{"BadVersion", ByteBuilder().Text("VXBM").U8(9).Append(Bytes(40, 0)), "Unsupported message version 9"},
+        BadMessageCase{"BadKind", ByteBuilder().Text("VXBM").U8(1).U8(7).Append(Bytes(40, 0)), "Invalid message kind 7"},
+        BadMessageCase{"BadFlags", HeaderWith({}, 0x81), "Invalid message flags 129"},
+        BadMessageCase{"NameBeyondEnd", ByteBuilder().Text("VXBM").U8(1).U8(1).U8(1).Append(ClientId{}).U32(1000).Text("Svc"),
+                       "Invalid string length 1000"},
+        BadMessageCase{"NameTooLong",
+                       ByteBuilder().Text("VXBM").U8(1).U8(1).U8(1).Append(ClientId{}).Str(std::string(300, 'x')).Str("Op"),
+                       "Message name longer than 256 bytes"},
+        BadMessageCase{"CorruptBody", HeaderWith(Bytes{0x78, 0x9C, 0xFF, 0xFF}), "Corrupt compressed message body"},
+        BadMessageCase{"TruncatedBody", CutShort(), "Compressed message body ends early"},
+        BadMessageCase{"TrailingBytes", WithTrailingByte(), "Unexpected bytes after the compressed message body"},
+        BadMessageCase{"ZlibBomb", ZlibBomb(), "Decompressed message larger than 1048576 bytes",
+                       ReaderOptions{.max_decompressed_size = 1 << 20}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(MessageBadInput, MessageOverTheSizeLimitIsRefusedBeforeReading) {
+  const Bytes request = Request("Svc", "Op");
+  BinaryMessage message(TestRegistry(), ReaderOptions{.max_message_size = request.size() - 1});
+  EXPECT_THROW(message.Read(request), StreamError);
+}
+
+TEST(MessageProcessing, HandlerWritesTheAnswerIntoTheSameMessage) {
+  const Bytes answer = ProcessMessage(Request("Svc", "Op"), TestRegistry(), {}, [](BinaryMessage& m) {
+    ValueReader& r = m.Reader();
+    const std::int32_t a = r.ReadInteger("a");
+    m.Initialize(MessageKind::Response, "Svc", "OpResponse").WriteInteger("Result", a + 1);
+  });
+  BinaryMessage client(TestRegistry());
+  EXPECT_EQ(client.Read(answer).ReadInteger("Result"), 43);
+  EXPECT_EQ(client.MessageName(), "OpResponse");
+}
+
+struct ProcessingErrorCase {
+  std::string name;
+  Bytes request;
+  std::string server_text;
+};
+
+void PrintTo(const ProcessingErrorCase& c, std::ostream* os) { *os << c.name; }
+
+class MessageProcessingError : public ::testing::TestWithParam<ProcessingErrorCase> {};
+
+TEST_P(MessageProcessingError, AnswersAnExceptionMessage) {
+  const Bytes answer = ProcessMessage(GetParam().request, TestRegistry(), {}, [](BinaryMessage& m) {
+    if (m.MessageName() == "Fail") throw std::runtime_error("handler failed");
+    m.Initialize(MessageKind::Response, "Svc", "OpResponse");
+  });
+  BinaryMessage client(TestRegistry());
+  try {
+    client.Read(answer);
+    FAIL() << "no exception";
+  } catch (const ServerException& e) {
+    EXPECT_EQ(e.ServerMessage(), GetParam().server_text);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, MessageProcessingError,
+    ::testing::Values(ProcessingErrorCase{"NoInterfaceName", Request("", "Op"), "The message does not have an interface name"},
+                      ProcessingErrorCase{"NoMessageName", Request("Svc", ""), "The message does not have a name"},
+                      ProcessingErrorCase{"HandlerRaises", Request("Svc", "Fail"), "handler failed"},
+                      ProcessingErrorCase{"NotAMessage", Bytes{1, 2, 3}, "Not a binary message"}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace vex::rpc::testing

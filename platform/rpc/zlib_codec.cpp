@@ -1,0 +1,76 @@
+#include "platform/rpc/zlib_codec.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "platform/rpc/errors.h"
+
+namespace vex::rpc {
+namespace {
+
+// zlib counts in uInt; feed larger buffers in slices.
+constexpr std::size_t kSlice = std::numeric_limits<uInt>::max();
+
+class Inflater {
+ public:
+  Inflater() {
+    if (inflateInit(&stream_) != Z_OK) throw StreamError("Cannot start decompression");
+  }
+  ~Inflater() { inflateEnd(&stream_); }
+  Inflater(const Inflater&) = delete;
+  Inflater& operator=(const Inflater&) = delete;
+  z_stream& operator*() { return stream_; }
+
+ private:
+  z_stream stream_{};
+};
+
+}  // namespace
+
+Bytes Compress(ByteView data) {
+  if (data.size() > kSlice) throw StreamError("Message body too large to compress");
+  uLongf size = compressBound(static_cast<uLong>(data.size()));
+  Bytes out(size);
+  if (compress2(out.data(), &size, data.data(), static_cast<uLong>(data.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+    throw StreamError("Compression failed");
+  out.resize(size);
+  return out;
+}
+
+Bytes Decompress(ByteView data, std::size_t max_size) {
+  Inflater inflater;
+  z_stream& z = *inflater;
+  Bytes out;
+  // A first guess from the input size; growth below is bounded by max_size.
+  out.resize(std::min(max_size, std::max<std::size_t>(data.size() * 4, 4096)));
+  std::size_t in_pos = 0;
+  std::size_t out_pos = 0;
+  for (;;) {
+    if (out_pos == out.size()) {
+      if (out.size() >= max_size)
+        throw StreamError("Decompressed message larger than " + std::to_string(max_size) + " bytes");
+      out.resize(std::min(max_size, out.size() * 2));
+    }
+    z.next_in = const_cast<Bytef*>(data.data() + in_pos);
+    z.avail_in = static_cast<uInt>(std::min(kSlice, data.size() - in_pos));
+    z.next_out = out.data() + out_pos;
+    z.avail_out = static_cast<uInt>(std::min(kSlice, out.size() - out_pos));
+    const uInt in_before = z.avail_in;
+    const uInt out_before = z.avail_out;
+    const int rc = inflate(&z, Z_NO_FLUSH);
+    in_pos += in_before - z.avail_in;
+    out_pos += out_before - z.avail_out;
+    if (rc == Z_STREAM_END) break;
+    if (rc != Z_OK && rc != Z_BUF_ERROR) throw StreamError("Corrupt compressed message body");
+    if (rc == Z_BUF_ERROR && in_pos == data.size() && z.avail_out > 0)
+      throw StreamError("Compressed message body ends early");
+  }
+  if (in_pos != data.size()) throw StreamError("Unexpected bytes after the compressed message body");
+  out.resize(out_pos);
+  return out;
+}
+
+}  // namespace vex::rpc
