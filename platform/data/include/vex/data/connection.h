@@ -1,0 +1,79 @@
+// An RAII PostgreSQL connection over libpq: keyword-array connect, statements with bound
+// parameters only (values never enter the statement text), and parameterless batches for the
+// schema scripts.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vex/data/named_params.h"
+#include "vex/data/value.h"
+
+struct pg_conn;
+struct pg_result;
+
+namespace vex::data {
+
+// Empty values leave libpq to its defaults and PG* environment variables.
+struct ConnectionSettings {
+  std::string host;  // a host name, an address or a socket folder
+  std::string port;
+  std::string dbname;
+  std::string user;
+  std::string password;
+  bool operator==(const ConnectionSettings&) const = default;
+};
+
+class QueryResult {
+ public:
+  explicit QueryResult(pg_result* result);
+  QueryResult(QueryResult&&) noexcept = default;
+  QueryResult& operator=(QueryResult&&) noexcept = default;
+
+  int RowCount() const;
+  int ColumnCount() const;
+  std::string_view ColumnName(int column) const;
+  std::optional<int> FindColumn(std::string_view name) const;  // without regard to case
+  bool IsNull(int row, int column) const;
+  std::string_view Text(int row, int column) const;
+  std::int64_t AffectedRows() const;
+
+ private:
+  struct Free {
+    void operator()(pg_result* r) const;
+  };
+  std::unique_ptr<pg_result, Free> result_;
+};
+
+class Connection {
+ public:
+  // Raises DatabaseError when the server cannot be reached or refuses the login.
+  explicit Connection(const ConnectionSettings& settings);
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // One statement with $n placeholders; raises DatabaseError with the server's SQLSTATE.
+  QueryResult Execute(std::string_view sql, const std::vector<Value>& params = {});
+  QueryResult Execute(const ParsedSql& sql, const NamedValues& values);
+  // Several statements without parameters, as a script batch holds them.
+  void ExecuteBatch(std::string_view sql);
+
+  bool InTransaction() const;  // open, or failed and waiting for a rollback
+  bool InFailedTransaction() const;
+  bool IsBroken() const;
+  int BackendPid() const;
+  const ConnectionSettings& Settings() const { return settings_; }
+  // The name as a delimited identifier (PQescapeIdentifier).
+  std::string QuoteIdentifier(std::string_view name) const;
+
+ private:
+  ConnectionSettings settings_;
+  pg_conn* conn_ = nullptr;
+};
+
+}  // namespace vex::data

@@ -1,0 +1,92 @@
+// The schema registry: named datasets (a SELECT with named parameters, the target table and the
+// field definitions the rows travel with) and named commands (a change statement with named
+// parameters; an insert answers its new identity through "RETURNING Id"). Names are compared
+// without regard to case; an unknown name raises SchemaError.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vex/data/connection.h"
+#include "vex/data/dataset.h"
+#include "vex/data/errors.h"
+#include "vex/data/named_params.h"
+
+namespace vex::data {
+
+class SchemaError : public DataError {
+ public:
+  using DataError::DataError;
+};
+
+struct DatasetDef {
+  std::string name;
+  std::string sql;
+  std::string target_table;
+  Fields fields;
+};
+
+struct CommandDef {
+  std::string name;
+  std::string sql;
+  std::string target_table;
+};
+
+// What a command answered: rows affected and, when it returned a row, that row's columns by
+// name (the out parameters); `identity` is its "Id" column, null when there is none.
+struct CommandResult {
+  std::int64_t affected_rows = 0;
+  NamedValues out;
+  Value identity;
+};
+
+class Schema {
+ public:
+  // Raise SchemaError for a name that is already registered.
+  void AddDataset(DatasetDef dataset);
+  void AddCommand(CommandDef command);
+
+  const DatasetDef& GetDataset(std::string_view name) const;
+  const CommandDef& GetCommand(std::string_view name) const;
+  bool HasDataset(std::string_view name) const { return FindDataset(name) != nullptr; }
+
+  // The dataset's statement run with the parameter values, its rows read into its fields.
+  Dataset OpenDataset(Connection& connection, std::string_view name,
+                      const NamedValues& params = {}) const;
+  // The dataset's field definitions without rows, as the schema request answers.
+  Dataset DatasetSchema(std::string_view name) const;
+  CommandResult RunCommand(Connection& connection, std::string_view name,
+                           const NamedValues& params) const;
+
+  // The parsed statement of a command, for callers that bind values themselves.
+  const ParsedSql& ParsedCommand(std::string_view name) const;
+
+ private:
+  struct DatasetEntry {
+    DatasetDef def;
+    ParsedSql parsed;
+  };
+  struct CommandEntry {
+    CommandDef def;
+    ParsedSql parsed;
+  };
+  const DatasetEntry* FindDataset(std::string_view name) const;
+  const CommandEntry* FindCommand(std::string_view name) const;
+  const DatasetEntry& RequireDataset(std::string_view name) const;
+  const CommandEntry& RequireCommand(std::string_view name) const;
+
+  std::vector<DatasetEntry> datasets_;
+  std::vector<CommandEntry> commands_;
+};
+
+// Runs any SELECT (named parameters allowed) and reads its rows into the given fields, under
+// the given dataset name: the wrapped and paged statements built from a dataset's text.
+Dataset OpenQuery(Connection& connection, std::string_view sql, const NamedValues& params,
+                  std::string name, Fields fields);
+
+// Runs a change statement and reads what it returned, as RunCommand does.
+CommandResult RunStatement(Connection& connection, const ParsedSql& sql, const NamedValues& params);
+
+}  // namespace vex::data

@@ -1,0 +1,76 @@
+// The binary dataset stream that the server writes and the client tables read, and back: an
+// ordered list of named entries, each a dataset or a delta. Entry names are compared without
+// regard to case; the first entry of a name wins.
+//
+// Byte layout (integers little-endian, doubles IEEE 754 binary64 little-endian):
+//   stream  = magic "VXDS" | version u16 = 1 | entry_count u32 | entry * entry_count
+//   entry   = kind u8 (1 dataset, 2 delta) | name text | dataset or delta
+//   dataset = options u8 (bit 0: schema only, other bits 0) | field_count u32 | field * field_count
+//             | unless schema only: row_count u32 | row * row_count
+//   delta   = field_count u32 | field * field_count | change_count u32 | change * change_count
+//   field   = name text | type u8 (FieldType) | size i32 | flags u32 (FieldFlag)
+//   row     = null bitmap of ceil(field_count / 8) bytes (field i is null when bit i % 8 of byte
+//             i / 8 is set; unused bits 0) | the value of each non-null field, in field order
+//   value   = int32: i32 | int64: i64 | double: f64 | Boolean: u8 0 or 1
+//             | date-time: f64 (OLE Automation date) | string, memo: text | blob: u32 length | bytes
+//   change  = id i32 | kind u8 (0 insert, 1 update, 2 delete)
+//             | status u8 (0 pending, 1 applied, 2 failed) | message text | old row | new row
+//   text    = u32 byte length | UTF-8 bytes
+// A reader checks every count and length against the bytes that remain and against
+// StreamLimits, and rejects bytes left over after the last entry.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "vex/data/dataset.h"
+
+namespace vex::data {
+
+struct StreamLimits {
+  std::uint32_t max_entries = 4096;
+  std::uint32_t max_fields = 4096;
+  std::uint32_t max_rows = 10'000'000;  // rows of a dataset, changes of a delta
+  std::uint32_t max_name_bytes = 1024;  // entry and field names
+  std::uint32_t max_value_bytes = 256u << 20;  // one string, memo, blob or message
+};
+
+using StreamEntry = std::variant<Dataset, Delta>;
+
+// Writes entries one after the other; the server streams its datasets through it directly.
+class StreamWriter {
+ public:
+  StreamWriter();
+  // Raises DataError when a value does not fit its field or a row has the wrong width.
+  void Add(const Dataset& dataset);
+  void Add(const Delta& delta);
+  std::string Finish() &&;
+
+ private:
+  std::string bytes_;
+  std::uint32_t entries_ = 0;
+};
+
+class DataStream {
+ public:
+  void Add(Dataset dataset) { entries_.emplace_back(std::move(dataset)); }
+  void Add(Delta delta) { entries_.emplace_back(std::move(delta)); }
+
+  const std::vector<StreamEntry>& Entries() const { return entries_; }
+  std::vector<StreamEntry>& Entries() { return entries_; }
+  const Dataset* FindDataset(std::string_view name) const;
+  const Delta* FindDelta(std::string_view name) const;
+  std::vector<Delta> Deltas() const;  // in stream order
+
+  std::string Encode() const;
+  // Raises StreamError with the reason and the byte offset for a malformed stream.
+  static DataStream Decode(std::string_view bytes, const StreamLimits& limits = {});
+
+ private:
+  std::vector<StreamEntry> entries_;
+};
+
+}  // namespace vex::data

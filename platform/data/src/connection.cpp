@@ -1,0 +1,182 @@
+#include "vex/data/connection.h"
+
+#include <libpq-fe.h>
+
+#include <charconv>
+
+#include "number_text.h"
+#include "vex/data/errors.h"
+#include "vex/data/names.h"
+
+namespace vex::data {
+
+namespace {
+
+// Type OIDs of bound parameters. Strings and Booleans stay untyped so that the column decides
+// (citext comparisons stay case-insensitive, smallint flags take "1").
+constexpr Oid kUnknownOid = 0;
+constexpr Oid kInt4Oid = 23, kInt8Oid = 20, kFloat8Oid = 701, kTimestampOid = 1114, kByteaOid = 17;
+
+std::string TrimMessage(const char* message) {
+  return std::string(TrimBlanks(message != nullptr ? message : ""));
+}
+
+void IgnoreNotice(void*, const char*) {}
+
+struct BoundParams {
+  std::vector<Oid> types;
+  std::vector<std::string> texts;
+  std::vector<const char*> values;
+  std::vector<int> lengths;
+  std::vector<int> formats;
+
+  explicit BoundParams(const std::vector<Value>& params) {
+    const std::size_t n = params.size();
+    types.resize(n);
+    texts.resize(n);
+    values.resize(n);
+    lengths.resize(n);
+    formats.resize(n);
+    for (std::size_t i = 0; i < n; ++i) Bind(i, params[i]);
+  }
+
+  void Bind(std::size_t i, const Value& v) {
+    if (v.IsNull()) {
+      types[i] = kUnknownOid;
+      values[i] = nullptr;
+      return;
+    }
+    if (v.Holds<Blob>()) {
+      types[i] = kByteaOid;
+      formats[i] = 1;
+      values[i] = reinterpret_cast<const char*>(v.AsBlob().data());
+      lengths[i] = static_cast<int>(v.AsBlob().size());
+      return;
+    }
+    if (v.Holds<std::int32_t>()) {
+      types[i] = kInt4Oid;
+      texts[i] = std::to_string(v.AsInt32());
+    } else if (v.Holds<std::int64_t>()) {
+      types[i] = kInt8Oid;
+      texts[i] = std::to_string(v.AsInt64());
+    } else if (v.Holds<double>()) {
+      types[i] = kFloat8Oid;
+      texts[i] = FormatDouble(v.AsDouble());
+    } else if (v.Holds<bool>()) {
+      types[i] = kUnknownOid;
+      texts[i] = v.AsBoolean() ? "1" : "0";
+    } else if (v.Holds<OleDate>()) {
+      types[i] = kTimestampOid;
+      texts[i] = FormatTimestamp(v.AsDateTime());
+    } else {
+      types[i] = kUnknownOid;
+      texts[i] = v.AsString();
+    }
+    values[i] = texts[i].c_str();
+  }
+};
+
+}  // namespace
+
+void QueryResult::Free::operator()(pg_result* r) const { PQclear(r); }
+
+QueryResult::QueryResult(pg_result* result) : result_(result) {}
+
+int QueryResult::RowCount() const { return PQntuples(result_.get()); }
+int QueryResult::ColumnCount() const { return PQnfields(result_.get()); }
+std::string_view QueryResult::ColumnName(int column) const { return PQfname(result_.get(), column); }
+
+std::optional<int> QueryResult::FindColumn(std::string_view name) const {
+  for (int c = 0; c < ColumnCount(); ++c) {
+    if (EqualsIgnoringCase(ColumnName(c), name)) return c;
+  }
+  return std::nullopt;
+}
+
+bool QueryResult::IsNull(int row, int column) const { return PQgetisnull(result_.get(), row, column) != 0; }
+
+std::string_view QueryResult::Text(int row, int column) const {
+  return {PQgetvalue(result_.get(), row, column),
+          static_cast<std::size_t>(PQgetlength(result_.get(), row, column))};
+}
+
+std::int64_t QueryResult::AffectedRows() const {
+  const std::string_view text = PQcmdTuples(result_.get());
+  std::int64_t rows = 0;
+  std::from_chars(text.data(), text.data() + text.size(), rows);
+  return rows;
+}
+
+Connection::Connection(const ConnectionSettings& settings) : settings_(settings) {
+  // ISO dates for the result reader; standard strings so that a backslash in a validated
+  // literal never escapes its closing quote.
+  const char* keywords[] = {"host", "port", "dbname", "user", "password", "client_encoding",
+                            "application_name", "options", nullptr};
+  const char* values[] = {settings.host.c_str(), settings.port.c_str(), settings.dbname.c_str(),
+                          settings.user.c_str(), settings.password.c_str(), "UTF8", "vex",
+                          "-c DateStyle=ISO -c standard_conforming_strings=on", nullptr};
+  conn_ = PQconnectdbParams(keywords, values, 0);
+  if (conn_ == nullptr) throw DatabaseError("Out of memory while connecting to the database", "");
+  if (PQstatus(conn_) != CONNECTION_OK) {
+    const std::string message = TrimMessage(PQerrorMessage(conn_));
+    PQfinish(conn_);
+    throw DatabaseError(message, "");
+  }
+  PQsetNoticeProcessor(conn_, IgnoreNotice, nullptr);
+}
+
+Connection::~Connection() { PQfinish(conn_); }
+
+namespace {
+QueryResult Checked(pg_conn* conn, PGresult* raw) {
+  QueryResult result(raw);
+  if (raw == nullptr) throw DatabaseError(TrimMessage(PQerrorMessage(conn)), "");
+  const ExecStatusType status = PQresultStatus(raw);
+  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+    const char* primary = PQresultErrorField(raw, PG_DIAG_MESSAGE_PRIMARY);
+    const char* state = PQresultErrorField(raw, PG_DIAG_SQLSTATE);
+    throw DatabaseError(TrimMessage(primary != nullptr ? primary : PQresultErrorMessage(raw)),
+                        state != nullptr ? state : "");
+  }
+  return result;
+}
+}  // namespace
+
+QueryResult Connection::Execute(std::string_view sql, const std::vector<Value>& params) {
+  const BoundParams bound(params);
+  const std::string text(sql);
+  return Checked(conn_, PQexecParams(conn_, text.c_str(), static_cast<int>(params.size()),
+                                     bound.types.data(), bound.values.data(), bound.lengths.data(),
+                                     bound.formats.data(), 0));
+}
+
+QueryResult Connection::Execute(const ParsedSql& sql, const NamedValues& values) {
+  return Execute(sql.text, BindParameters(sql, values));
+}
+
+void Connection::ExecuteBatch(std::string_view sql) {
+  Checked(conn_, PQexec(conn_, std::string(sql).c_str()));
+}
+
+bool Connection::InTransaction() const {
+  const PGTransactionStatusType status = PQtransactionStatus(conn_);
+  return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
+}
+
+bool Connection::InFailedTransaction() const {
+  return PQtransactionStatus(conn_) == PQTRANS_INERROR;
+}
+
+bool Connection::IsBroken() const { return PQstatus(conn_) != CONNECTION_OK; }
+
+int Connection::BackendPid() const { return PQbackendPID(conn_); }
+
+std::string Connection::QuoteIdentifier(std::string_view name) const {
+  char* quoted = PQescapeIdentifier(conn_, name.data(), name.size());
+  if (quoted == nullptr) throw DatabaseError(TrimMessage(PQerrorMessage(conn_)), "");
+  std::string result(quoted);
+  PQfreemem(quoted);
+  return result;
+}
+
+}  // namespace vex::data

@@ -1,0 +1,29 @@
+#include "vex/data/dataset.h"
+
+#include "vex/data/errors.h"
+#include "vex/data/names.h"
+
+namespace vex::data {
+
+std::optional<std::size_t> FindField(const Fields& fields, std::string_view name) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (EqualsIgnoringCase(fields[i].name, name)) return i;
+  }
+  return std::nullopt;
+}
+
+std::size_t FieldIndex(const Fields& fields, std::string_view name, std::string_view owner) {
+  if (auto index = FindField(fields, name)) return *index;
+  throw DataError("Field \"" + std::string(name) + "\" not found in \"" + std::string(owner) + "\"");
+}
+
+std::string_view ChangeKindName(ChangeKind kind) {
+  switch (kind) {
+    case ChangeKind::kInsert: return "insert";
+    case ChangeKind::kUpdate: return "update";
+    case ChangeKind::kDelete: return "delete";
+  }
+  return "unknown";
+}
+
+}  // namespace vex::data

@@ -1,0 +1,100 @@
+#include "vex/data/schema.h"
+
+#include "vex/data/names.h"
+#include "vex/data/result_reader.h"
+
+namespace vex::data {
+
+namespace {
+
+template <typename Entry>
+const Entry* FindByName(const std::vector<Entry>& entries, std::string_view name) {
+  for (const Entry& entry : entries) {
+    if (EqualsIgnoringCase(entry.def.name, name)) return &entry;
+  }
+  return nullptr;
+}
+
+// Out values keep the column text; the identity is read as a 64-bit integer.
+CommandResult ReadCommandResult(const QueryResult& result) {
+  CommandResult answer;
+  answer.affected_rows = result.AffectedRows();
+  if (result.RowCount() == 0) return answer;
+  for (int c = 0; c < result.ColumnCount(); ++c) {
+    if (result.IsNull(0, c)) {
+      answer.out.Set(result.ColumnName(c), Value());
+    } else {
+      answer.out.Set(result.ColumnName(c), std::string(result.Text(0, c)));
+    }
+  }
+  if (auto id = result.FindColumn("Id"); id && !result.IsNull(0, *id)) {
+    answer.identity = ParseCell(result.Text(0, *id), FieldType::kInt64);
+  }
+  return answer;
+}
+
+}  // namespace
+
+void Schema::AddDataset(DatasetDef dataset) {
+  if (FindDataset(dataset.name) != nullptr) throw SchemaError("Dataset \"" + dataset.name + "\" is defined twice");
+  ParsedSql parsed = ParseNamedParameters(dataset.sql);
+  datasets_.push_back({std::move(dataset), std::move(parsed)});
+}
+
+void Schema::AddCommand(CommandDef command) {
+  if (FindCommand(command.name) != nullptr) throw SchemaError("Command \"" + command.name + "\" is defined twice");
+  ParsedSql parsed = ParseNamedParameters(command.sql);
+  commands_.push_back({std::move(command), std::move(parsed)});
+}
+
+const Schema::DatasetEntry* Schema::FindDataset(std::string_view name) const {
+  return FindByName(datasets_, name);
+}
+
+const Schema::CommandEntry* Schema::FindCommand(std::string_view name) const {
+  return FindByName(commands_, name);
+}
+
+const Schema::DatasetEntry& Schema::RequireDataset(std::string_view name) const {
+  if (const DatasetEntry* entry = FindDataset(name)) return *entry;
+  throw SchemaError("Unknown dataset \"" + std::string(name) + "\"");
+}
+
+const Schema::CommandEntry& Schema::RequireCommand(std::string_view name) const {
+  if (const CommandEntry* entry = FindCommand(name)) return *entry;
+  throw SchemaError("Unknown command \"" + std::string(name) + "\"");
+}
+
+const DatasetDef& Schema::GetDataset(std::string_view name) const { return RequireDataset(name).def; }
+const CommandDef& Schema::GetCommand(std::string_view name) const { return RequireCommand(name).def; }
+const ParsedSql& Schema::ParsedCommand(std::string_view name) const { return RequireCommand(name).parsed; }
+
+Dataset Schema::OpenDataset(Connection& connection, std::string_view name,
+                            const NamedValues& params) const {
+  const DatasetEntry& entry = RequireDataset(name);
+  const QueryResult result = connection.Execute(entry.parsed, params);
+  return Dataset{entry.def.name, entry.def.fields, ReadRows(result, entry.def.fields), false};
+}
+
+Dataset Schema::DatasetSchema(std::string_view name) const {
+  const DatasetDef& def = GetDataset(name);
+  return Dataset{def.name, def.fields, {}, true};
+}
+
+CommandResult Schema::RunCommand(Connection& connection, std::string_view name,
+                                 const NamedValues& params) const {
+  return RunStatement(connection, RequireCommand(name).parsed, params);
+}
+
+Dataset OpenQuery(Connection& connection, std::string_view sql, const NamedValues& params,
+                  std::string name, Fields fields) {
+  const QueryResult result = connection.Execute(ParseNamedParameters(sql), params);
+  std::vector<Row> rows = ReadRows(result, fields);
+  return Dataset{std::move(name), std::move(fields), std::move(rows), false};
+}
+
+CommandResult RunStatement(Connection& connection, const ParsedSql& sql, const NamedValues& params) {
+  return ReadCommandResult(connection.Execute(sql, params));
+}
+
+}  // namespace vex::data
