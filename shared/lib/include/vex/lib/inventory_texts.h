@@ -1,0 +1,25 @@
+// English texts of the inventory's coded values: audit-difference alerts by type and item table,
+// software contract, licence and billing kinds, asset states. The client translates them through
+// its string table, whose keys are these texts.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vex::lib {
+
+// The alert's caption; codes 1 and 2 name the kind of item of the table ("New disk detected").
+// Empty for codes without a text.
+std::string AlertTypeText(int alertType, std::string_view tableName);
+
+// The explanation for alert mails, followed (except for codes 1, 2 and 127) by the advice to
+// update the machine or to ignore such alerts.
+std::string AlertTypeDescription(std::string_view tableName, int alertType);
+
+// Empty for values without a text.
+std::string ContractTypeText(int value);
+std::string SoftwareLicenseTypeText(int value);
+std::string AssetStatusText(int value);
+std::string BillingFrequencyText(int value);
+
+}  // namespace vex::lib

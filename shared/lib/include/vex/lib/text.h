@@ -1,0 +1,55 @@
+// Text helpers: trimming, ASCII case, searching with word and case options, padding and small
+// tests and cuts of names.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vex::lib {
+
+// Without leading and trailing characters of codes up to 32 (blanks and control characters).
+std::string_view Trim(std::string_view text);
+
+char UpperAscii(char c);
+std::string UpperAscii(std::string_view text);
+
+// Equal when ASCII letters are compared without regard to case.
+bool SameText(std::string_view text1, std::string_view text2);
+
+// The trimmed texts are equal ignoring the case of ASCII letters.
+bool SameTrimmedText(std::string_view text1, std::string_view text2);
+
+// Control characters and the blank.
+bool IsWordBreak(char c);
+
+enum SearchOptions : std::uint8_t {
+  kSearchWholeWords = 1,
+  kSearchIgnoreCase = 2,  // ASCII letters only
+};
+
+// 1-based byte position of the first occurrence of the pattern, 0 when absent. With whole words a
+// hit counts only between word breaks or the ends of the text.
+std::size_t SearchText(std::string_view pattern, std::string_view text, std::uint8_t options);
+
+// The text with `fill` put in front until it has `length` characters (UTF-8 code points).
+std::string PadLeft(std::string_view text, std::size_t length, char fill);
+
+// The trimmed text has an at sign after its first and before its last character.
+bool IsEmailAddress(std::string_view text);
+
+// The text without the prefix when it begins with it; an empty prefix never matches.
+std::string_view StripPrefix(std::string_view text, std::string_view prefix);
+
+// A machine name without a leading "\\".
+std::string_view StripUNCPrefix(std::string_view name);
+
+// The media type of a content type: the text before the first ";", at most 32 characters.
+std::string_view GetMediaType(std::string_view contentType);
+
+// The display name of a stored attachment file ("<message id>_<part>_<name>"): twice, everything up
+// to and including the first "_" goes.
+std::string_view StripAttachmentPrefix(std::string_view fileName);
+
+}  // namespace vex::lib

@@ -1,0 +1,89 @@
+#include "vex/lib/text.h"
+
+#include <algorithm>
+
+namespace vex::lib {
+namespace {
+
+bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+std::string_view AfterFirst(std::string_view text, char separator) {
+  const std::size_t at = text.find(separator);
+  return at == std::string_view::npos ? text : text.substr(at + 1);
+}
+
+}  // namespace
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsTrimmed(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsTrimmed(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string UpperAscii(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) c = UpperAscii(c);
+  return result;
+}
+
+bool SameText(std::string_view text1, std::string_view text2) {
+  return std::ranges::equal(text1, text2, [](char a, char b) { return UpperAscii(a) == UpperAscii(b); });
+}
+
+bool SameTrimmedText(std::string_view text1, std::string_view text2) { return SameText(Trim(text1), Trim(text2)); }
+
+bool IsWordBreak(char c) { return static_cast<unsigned char>(c) < 33; }
+
+std::size_t SearchText(std::string_view pattern, std::string_view text, std::uint8_t options) {
+  if (pattern.empty()) return 0;
+  std::string upperPattern;
+  std::string upperText;
+  if (options & kSearchIgnoreCase) {
+    upperPattern = UpperAscii(pattern);
+    upperText = UpperAscii(text);
+    pattern = upperPattern;
+    text = upperText;
+  }
+  for (std::size_t from = 0;;) {
+    const std::size_t hit = text.find(pattern, from);
+    if (hit == std::string_view::npos) return 0;
+    if (!(options & kSearchWholeWords)) return hit + 1;
+    const std::size_t end = hit + pattern.size();
+    // The real neighbours in the whole text decide, also for a hit after a rejected one.
+    const bool breakBefore = hit == 0 || IsWordBreak(text[hit - 1]);
+    const bool breakAfter = end == text.size() || IsWordBreak(text[end]);
+    if (breakBefore && breakAfter) return hit + 1;
+    from = end;
+  }
+}
+
+std::string PadLeft(std::string_view text, std::size_t length, char fill) {
+  const auto characters = static_cast<std::size_t>(
+      std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  if (characters >= length) return std::string(text);
+  return std::string(length - characters, fill) + std::string(text);
+}
+
+bool IsEmailAddress(std::string_view text) {
+  const std::string_view trimmed = Trim(text);
+  const std::size_t at = trimmed.find('@');
+  return at != std::string_view::npos && at >= 1 && at + 1 < trimmed.size();
+}
+
+std::string_view StripPrefix(std::string_view text, std::string_view prefix) {
+  return !prefix.empty() && text.starts_with(prefix) ? text.substr(prefix.size()) : text;
+}
+
+std::string_view StripUNCPrefix(std::string_view name) { return StripPrefix(name, "\\\\"); }
+
+std::string_view GetMediaType(std::string_view contentType) {
+  return contentType.substr(0, std::min(contentType.find(';'), std::size_t{32}));
+}
+
+std::string_view StripAttachmentPrefix(std::string_view fileName) {
+  return AfterFirst(AfterFirst(fileName, '_'), '_');
+}
+
+}  // namespace vex::lib

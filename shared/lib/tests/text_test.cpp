@@ -1,0 +1,84 @@
+#include "vex/lib/text.h"
+
+#include <gtest/gtest.h>
+
+#include "case_name.h"
+
+namespace vex::lib {
+namespace {
+
+struct SearchCase {
+  const char* name;
+  const char* pattern;
+  const char* text;
+  std::uint8_t options;
+  std::size_t expected;
+};
+
+class SearchTextTest : public testing::TestWithParam<SearchCase> {};
+
+TEST_P(SearchTextTest, FindsThePosition) {
+  EXPECT_EQ(SearchText(GetParam().pattern, GetParam().text, GetParam().options), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SearchTextTest,
+    testing::Values(SearchCase{"Plain", "GO", "GOTO GO", 0, 1}, SearchCase{"WholeWordSkipsGOTO", "GO", "GOTO GO", 1, 6},
+                    SearchCase{"WholeWordAfterRejectedHit", "ab", "xab ab", 1, 5},
+                    SearchCase{"RejectedHitRightBeforeAnother", "ab", "xabab", 1, 0},
+                    SearchCase{"WholeWordAtStartAndEnd", "GO", "GO", 1, 1},
+                    SearchCase{"WordBreakIsAnyControlCharacter", "GO", "x\nGO\r\n", 1, 3},
+                    SearchCase{"CaseMattersWithoutOption", "go", "GO", 0, 0},
+                    SearchCase{"IgnoreCase", "<body", "<HTML><BODY>", kSearchIgnoreCase, 7},
+                    SearchCase{"BothOptions", "go", "x\nGo\n", kSearchIgnoreCase | kSearchWholeWords, 3},
+                    SearchCase{"Absent", "z", "abc", 0, 0}, SearchCase{"EmptyPattern", "", "abc", 0, 0}),
+    CaseName());
+
+TEST(Text, TrimRemovesControlCharactersButNotUtf8) {
+  EXPECT_EQ(Trim("\t a b \r\n"), "a b");
+  EXPECT_EQ(Trim("\xC3\xA9"), "\xC3\xA9");
+  EXPECT_TRUE(SameTrimmedText("  Hello ", "hELLO"));
+  EXPECT_FALSE(SameTrimmedText("Hello", "Hell"));
+}
+
+TEST(Text, PadLeftCountsCharacters) {
+  EXPECT_EQ(PadLeft("7", 3, '0'), "007");
+  EXPECT_EQ(PadLeft("1234", 3, '0'), "1234");
+  EXPECT_EQ(PadLeft("\xC3\xA9", 2, ' '), " \xC3\xA9");
+}
+
+struct EmailCase {
+  const char* name;
+  const char* text;
+  bool expected;
+};
+
+class IsEmailAddressTest : public testing::TestWithParam<EmailCase> {};
+
+TEST_P(IsEmailAddressTest, ChecksTheShape) { EXPECT_EQ(IsEmailAddress(GetParam().text), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, IsEmailAddressTest,
+                         testing::Values(EmailCase{"Simple", "a@b", true}, EmailCase{"Blanks", "  a@b  ", true},
+                                         EmailCase{"LeadingAt", "@b", false}, EmailCase{"TrailingAt", "a@", false},
+                                         EmailCase{"NoAt", "ab", false}, EmailCase{"Empty", "", false}),
+                         CaseName());
+
+TEST(Text, StripsPrefixes) {
+  EXPECT_EQ(StripUNCPrefix("\\\\PC1"), "PC1");
+  EXPECT_EQ(StripUNCPrefix("PC1"), "PC1");
+  EXPECT_EQ(StripPrefix("abc", ""), "abc");
+}
+
+TEST(Text, MediaTypeIsCutAtTheSemicolonAnd32Characters) {
+  EXPECT_EQ(GetMediaType("text/html; charset=iso-8859-1"), "text/html");
+  EXPECT_EQ(GetMediaType("application/vnd.a-very-long-media-type-name"), "application/vnd.a-very-long-medi");
+}
+
+TEST(Text, AttachmentPrefixLosesTwoParts) {
+  EXPECT_EQ(StripAttachmentPrefix("12_34_report_v2.pdf"), "report_v2.pdf");
+  EXPECT_EQ(StripAttachmentPrefix("12_report.pdf"), "report.pdf");
+  EXPECT_EQ(StripAttachmentPrefix("report.pdf"), "report.pdf");
+}
+
+}  // namespace
+}  // namespace vex::lib
