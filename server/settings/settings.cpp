@@ -1,11 +1,15 @@
 #include "server/settings/settings.h"
 
-#include <charconv>
-#include <cstdint>
-#include <optional>
+#include <span>
 
+#include "server/settings/date_text.h"
 #include "server/settings/ini_file.h"
 #include "server/settings/server_paths.h"
+#include "server/settings/setting_keys.h"
+#include "vex/lib/credential_cipher.h"
+#include "vex/lib/date_format.h"
+#include "vex/lib/hex.h"
+#include "vex/lib/number_text.h"
 
 namespace vex {
 namespace {
@@ -14,26 +18,12 @@ constexpr std::string_view kSection = "Settings";
 
 IniFile SettingsIni() { return IniFile(SettingsFilePath()); }
 
-std::optional<int> ParseInteger(std::string_view text) {
-  bool negative = false;
-  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
-  int base = 10;
-  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    base = 16;
-    text.remove_prefix(2);
-  }
-  if (text.empty() || text.front() == '-' || text.front() == '+') return std::nullopt;
-  long long value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (negative) value = -value;
-  // Eight hexadecimal digits carry a 32-bit pattern, as "0xFFFFFFFF" for -1.
-  if (base == 16 && value > INT32_MAX && value <= UINT32_MAX) value -= (1LL << 32);
-  if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
-  return static_cast<int>(value);
+std::string SettingsCipherKey() {
+  auto key = ReadSettingString(setting::kSettingsCipherKey, lib::CipherKeys{}.settingsKey);
+  if (key.size() != lib::kCipherKeySize)
+    throw lib::CredentialError("The setting \"" + std::string(setting::kSettingsCipherKey) +
+                               "\" must have 8 characters");
+  return key;
 }
 
 }  // namespace
@@ -48,11 +38,35 @@ std::string ReadSettingString(std::string_view name, std::string_view fallback) 
 int ReadSettingInteger(std::string_view name, int fallback) {
   const auto value = SettingsIni().Read(kSection, name);
   if (!value) return fallback;
-  return ParseInteger(*value).value_or(fallback);
+  return lib::ParseInt32(*value).value_or(fallback);
 }
 
 bool ReadSettingBool(std::string_view name, bool fallback) {
   return ReadSettingInteger(name, fallback ? 1 : 0) != 0;
+}
+
+lib::DateTime ReadSettingDateTime(std::string_view name, lib::DateTime fallback) {
+  const auto text =
+      ReadSettingString(name, lib::FormatDateTime(kSettingDateTimeFormat, fallback));
+  try {
+    return ParseDateTimeByFormat(text, kSettingDateTimeFormat);
+  } catch (const lib::ConversionError&) {
+    return fallback;
+  }
+}
+
+// Stored as an ini binary value: each character of the 64-digit stored form as two hexadecimal
+// digits.
+std::string ReadSettingEncrypted(std::string_view name, std::string_view fallback) {
+  const auto binary = ReadSettingString(name, "");
+  if (binary.empty()) return std::string(fallback);
+  const auto key = SettingsCipherKey();
+  const auto bytes = lib::HexToBytes(binary, binary.size() / 2);
+  try {
+    return lib::DecipherCredential(std::string(bytes.begin(), bytes.end()), key);
+  } catch (const lib::CredentialError&) {
+    return {};  // the key was checked above: this is a value that does not decipher
+  }
 }
 
 void WriteSettingString(std::string_view name, std::string_view value) {
@@ -65,6 +79,16 @@ void WriteSettingInteger(std::string_view name, int value) {
 
 void WriteSettingBool(std::string_view name, bool value) {
   WriteSettingString(name, value ? "1" : "0");
+}
+
+void WriteSettingDateTime(std::string_view name, lib::DateTime value) {
+  WriteSettingString(name, lib::FormatDateTime(kSettingDateTimeFormat, value));
+}
+
+void WriteSettingEncrypted(std::string_view name, std::string_view value) {
+  const auto stored = lib::EncipherCredential(value, SettingsCipherKey());
+  WriteSettingString(name, lib::BytesToHex(std::span(
+                               reinterpret_cast<const std::uint8_t*>(stored.data()), stored.size())));
 }
 
 }  // namespace vex
