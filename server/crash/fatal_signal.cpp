@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "server/crash/crash_report.h"
+#include "server/settings/server_paths.h"
 
 namespace vex {
 namespace {
@@ -104,9 +105,7 @@ void OnFatalSignal(int signal) {
 }  // namespace
 
 void InstallFatalSignalHandler(const std::string& folder) {
-  std::string path = folder;
-  if (!path.empty() && path.back() != '/') path += '/';
-  path += "errors.txt";
+  const std::string path = WithTrailingSlash(folder) + "errors.txt";
   if (path.size() >= sizeof reportPath)
     throw std::invalid_argument("Crash report path too long: " + path);
   std::memcpy(reportPath, path.c_str(), path.size() + 1);

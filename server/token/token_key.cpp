@@ -7,15 +7,11 @@
 #include <cstring>
 #include <optional>
 
+#include "server/settings/server_paths.h"
 #include "server/token/random_bytes.h"
 
 namespace vex {
 namespace {
-
-std::string FileName(const std::string& dataFolder) {
-  if (dataFolder.empty() || dataFolder.back() == '/') return dataFolder + "token.key";
-  return dataFolder + "/token.key";
-}
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path, int error) {
   throw TokenKeyError(what + " " + path + ": " + std::strerror(error));
@@ -74,7 +70,7 @@ void CreateKey(const std::string& path) {
 }  // namespace
 
 TokenKey LoadOrCreateTokenKey(const std::string& dataFolder) {
-  const auto path = FileName(dataFolder);
+  const auto path = WithTrailingSlash(dataFolder) + "token.key";
   if (auto key = ReadExisting(path)) return *key;
   CreateKey(path);
   if (auto key = ReadExisting(path)) return *key;
