@@ -1,4 +1,4 @@
-#include "command_line.h"
+#include "platform/host/command_line.h"
 
 #include <charconv>
 #include <stdexcept>
@@ -7,7 +7,7 @@
 namespace vex::host {
 namespace {
 
-void parse_listen(std::string_view text, CommandLine& line) {
+void ParseListen(std::string_view text, CommandLine& line) {
   size_t colon = text.rfind(':');
   if (colon == std::string_view::npos || colon == 0)
     throw std::invalid_argument("--listen wants HOST:PORT, not \"" + std::string(text) + "\"");
@@ -26,7 +26,7 @@ void parse_listen(std::string_view text, CommandLine& line) {
 
 }  // namespace
 
-CommandLine parse_command_line(std::span<const char* const> arguments) {
+CommandLine ParseCommandLine(std::span<const char* const> arguments) {
   CommandLine line;
   for (size_t i = 1; i < arguments.size(); ++i) {
     std::string_view option = arguments[i];
@@ -45,7 +45,7 @@ CommandLine parse_command_line(std::span<const char* const> arguments) {
     else if (option == "--library")
       line.library_file = value;
     else
-      parse_listen(value, line);
+      ParseListen(value, line);
   }
   return line;
 }

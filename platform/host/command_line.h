@@ -21,6 +21,6 @@ inline constexpr const char* kUsage =
     "  --library FILE      server library to load (default VexServer.so beside vexserverd)\n";
 
 // Throws std::invalid_argument with a message for the user on a bad command line.
-CommandLine parse_command_line(std::span<const char* const> arguments);
+CommandLine ParseCommandLine(std::span<const char* const> arguments);
 
 }  // namespace vex::host

@@ -1,4 +1,4 @@
-#include "extension_library.h"
+#include "platform/host/extension_library.h"
 
 #include <dlfcn.h>
 
@@ -7,13 +7,13 @@
 namespace vex::host {
 namespace {
 
-std::string last_dl_error() {
+std::string LastDlError() {
   const char* text = dlerror();
   return text ? text : "unknown error";
 }
 
 template <typename Function>
-Function resolve(void* handle, const std::string& path, const char* name) {
+Function Resolve(void* handle, const std::string& path, const char* name) {
   void* symbol = dlsym(handle, name);
   if (!symbol) throw std::runtime_error(path + " does not export " + name);
   return reinterpret_cast<Function>(symbol);
@@ -23,12 +23,12 @@ Function resolve(void* handle, const std::string& path, const char* name) {
 
 ExtensionLibrary::ExtensionLibrary(const std::string& path, const std::string& data_folder) {
   handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!handle_) throw std::runtime_error("cannot load " + path + ": " + last_dl_error());
+  if (!handle_) throw std::runtime_error("cannot load " + path + ": " + LastDlError());
   bool started = false;
   try {
-    auto get_version = resolve<VexGetExtensionVersion>(handle_, path, "GetExtensionVersion");
-    http_extension_proc_ = resolve<VexHttpExtensionProc>(handle_, path, "HttpExtensionProc");
-    terminate_extension_ = resolve<VexTerminateExtension>(handle_, path, "TerminateExtension");
+    auto get_version = Resolve<VexGetExtensionVersion>(handle_, path, "GetExtensionVersion");
+    http_extension_proc_ = Resolve<VexHttpExtensionProc>(handle_, path, "HttpExtensionProc");
+    terminate_extension_ = Resolve<VexTerminateExtension>(handle_, path, "TerminateExtension");
     VexExtensionVersion version{};
     version.data_folder = data_folder.c_str();
     started = get_version(&version) != 0;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "extension_abi.h"
+#include "platform/host/extension_abi.h"
 
 namespace vex::host {
 
@@ -17,8 +17,8 @@ class ExtensionLibrary {
   ExtensionLibrary(const ExtensionLibrary&) = delete;
   ExtensionLibrary& operator=(const ExtensionLibrary&) = delete;
 
-  VexHttpExtensionProc http_extension_proc() const { return http_extension_proc_; }
-  const std::string& description() const { return description_; }
+  VexHttpExtensionProc RequestHandler() const { return http_extension_proc_; }
+  const std::string& Description() const { return description_; }
 
  private:
   void* handle_ = nullptr;

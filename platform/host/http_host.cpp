@@ -1,12 +1,12 @@
-#include "http_host.h"
+#include "platform/host/http_host.h"
 
 #include <httplib.h>
 
 #include <stdexcept>
 #include <string_view>
 
-#include "ascii_case.h"
-#include "library_path_info.h"
+#include "vex/lib/text.h"
+#include "platform/host/library_path_info.h"
 
 namespace vex::host {
 namespace {
@@ -19,7 +19,7 @@ struct ResponseSlot {
   bool written = false;
 };
 
-void add_header_lines(std::string_view lines, httplib::Response& response,
+void AddHeaderLines(std::string_view lines, httplib::Response& response,
                       std::string& content_type) {
   while (!lines.empty()) {
     size_t end = lines.find("\r\n");
@@ -30,33 +30,33 @@ void add_header_lines(std::string_view lines, httplib::Response& response,
     std::string name(line.substr(0, colon));
     std::string_view value = line.substr(colon + 1);
     while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
-    if (equal_ignoring_case(name, "Content-Type"))
+    if (lib::SameText(name, "Content-Type"))
       content_type = value;
     else
       response.set_header(name, std::string(value));
   }
 }
 
-int write_response(VexExtensionControlBlock* ecb, int status, const char* headers,
+int WriteResponse(VexExtensionControlBlock* ecb, int status, const char* headers,
                    const void* body, uint64_t body_length) {
   auto* slot = static_cast<ResponseSlot*>(ecb->connection);
   if (slot->written) return 0;
   slot->written = true;
   std::string content_type = "application/octet-stream";
-  add_header_lines(headers ? headers : "", *slot->response, content_type);
+  AddHeaderLines(headers ? headers : "", *slot->response, content_type);
   slot->response->status = status;
   slot->response->set_content(static_cast<const char*>(body), body_length, content_type);
   return 1;
 }
 
-std::string query_of(const std::string& target) {
+std::string QueryOf(const std::string& target) {
   size_t mark = target.find('?');
   return mark == std::string::npos ? std::string() : target.substr(mark + 1);
 }
 
 }  // namespace
 
-std::unique_ptr<httplib::Server> make_http_server(const HostSettings& settings) {
+std::unique_ptr<httplib::Server> MakeHttpServer(const HostSettings& settings) {
   std::unique_ptr<httplib::Server> server;
   bool tls = !settings.certificate_file.empty() || !settings.private_key_file.empty();
   if (tls) {
@@ -79,17 +79,17 @@ std::unique_ptr<httplib::Server> make_http_server(const HostSettings& settings) 
 }
 
 HttpHost::HttpHost(const HostSettings& settings, VexHttpExtensionProc extension)
-    : server_(make_http_server(settings)),
+    : server_(MakeHttpServer(settings)),
       extension_(extension),
       uses_tls_(!settings.certificate_file.empty()) {
   server_->Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
-    std::optional<std::string> path_info = library_path_info(request.path);
+    std::optional<std::string> path_info = LibraryPathInfo(request.path);
     if (!path_info) {
       response.status = 404;
       return;
     }
     ResponseSlot slot{&response};
-    std::string query = query_of(request.target);
+    std::string query = QueryOf(request.target);
     std::string content_type = request.get_header_value("Content-Type");
     VexExtensionControlBlock ecb{};
     ecb.size = sizeof ecb;
@@ -101,7 +101,7 @@ HttpHost::HttpHost(const HostSettings& settings, VexHttpExtensionProc extension)
     ecb.body = request.body.data();
     ecb.body_length = request.body.size();
     ecb.remote_address = request.remote_addr.c_str();
-    ecb.write_response = write_response;
+    ecb.write_response = WriteResponse;
     extension_(&ecb);
     // A library that failed without answering still owes the client an answer.
     if (!slot.written) {
@@ -113,15 +113,15 @@ HttpHost::HttpHost(const HostSettings& settings, VexHttpExtensionProc extension)
 
 HttpHost::~HttpHost() = default;
 
-int HttpHost::bind(const std::string& address, int port) {
+int HttpHost::Bind(const std::string& address, int port) {
   bool bound = port == 0 ? (port = server_->bind_to_any_port(address)) > 0
                          : server_->bind_to_port(address, port);
   if (!bound) throw std::runtime_error("cannot listen on " + address + ":" + std::to_string(port));
   return port;
 }
 
-void HttpHost::run() { server_->listen_after_bind(); }
+void HttpHost::Run() { server_->listen_after_bind(); }
 
-void HttpHost::stop() { server_->stop(); }
+void HttpHost::Stop() { server_->stop(); }
 
 }  // namespace vex::host

@@ -2,11 +2,11 @@
 // naming the server library to that library's HttpExtensionProc.
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <string>
 
-#include "extension_abi.h"
+#include "platform/host/extension_abi.h"
+#include "platform/host/host_settings.h"
 
 namespace httplib {
 class Server;
@@ -14,18 +14,9 @@ class Server;
 
 namespace vex::host {
 
-struct HostSettings {
-  std::string certificate_file;  // TLS when this and private_key_file are set
-  std::string private_key_file;
-  size_t max_request_bytes = size_t{64} << 20;
-  // cpp-httplib keeps a worker for each open keep-alive connection, so this bounds the
-  // number of clients served at once.
-  size_t worker_threads = 64;
-};
-
 // A server set up as the host runs it (TLS, worker pool, keep-alive, body limit, no Nagle
 // delay), without any handler; throws std::runtime_error when the TLS files cannot be used.
-std::unique_ptr<httplib::Server> make_http_server(const HostSettings& settings);
+std::unique_ptr<httplib::Server> MakeHttpServer(const HostSettings& settings);
 
 class HttpHost {
  public:
@@ -35,11 +26,11 @@ class HttpHost {
   HttpHost& operator=(const HttpHost&) = delete;
 
   // Binds and listens; port 0 picks a free port. Answers the port; throws when it cannot bind.
-  int bind(const std::string& address, int port);
-  // Serves until stop() is called (from any thread).
-  void run();
-  void stop();
-  bool uses_tls() const { return uses_tls_; }
+  int Bind(const std::string& address, int port);
+  // Serves until Stop() is called (from any thread).
+  void Run();
+  void Stop();
+  bool UsesTls() const { return uses_tls_; }
 
  private:
   std::unique_ptr<httplib::Server> server_;

@@ -1,4 +1,4 @@
-#include "server_program.h"
+#include "platform/host/server_program.h"
 
 #include <signal.h>
 
@@ -7,20 +7,20 @@
 #include <stdexcept>
 #include <thread>
 
-#include "extension_library.h"
-#include "http_host.h"
+#include "platform/host/extension_library.h"
+#include "platform/host/http_host.h"
 
 namespace vex::host {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string default_library_file() {
+std::string DefaultLibraryFile() {
   return (fs::read_symlink("/proc/self/exe").parent_path() / "VexServer.so").string();
 }
 
 // The data folder holds the token key and settings, so a new one is private to its owner.
-std::string prepare_data_folder(const std::string& folder) {
+std::string PrepareDataFolder(const std::string& folder) {
   fs::path path = fs::absolute(folder);
   if (!fs::exists(path)) {
     fs::create_directories(path);
@@ -30,7 +30,7 @@ std::string prepare_data_folder(const std::string& folder) {
   return path.string();
 }
 
-sigset_t stop_signals() {
+sigset_t StopSignals() {
   sigset_t set;
   sigemptyset(&set);
   sigaddset(&set, SIGINT);
@@ -40,27 +40,27 @@ sigset_t stop_signals() {
 
 }  // namespace
 
-int run_server_program(const CommandLine& command_line) {
+int RunServerProgram(const CommandLine& command_line) {
   // Blocked before any thread starts, so every thread inherits the mask and only sigwait
   // below sees the stop signals.
-  sigset_t signals = stop_signals();
+  sigset_t signals = StopSignals();
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
   try {
-    std::string data_folder = prepare_data_folder(command_line.data_folder);
-    std::string library_file = command_line.library_file.empty() ? default_library_file()
+    std::string data_folder = PrepareDataFolder(command_line.data_folder);
+    std::string library_file = command_line.library_file.empty() ? DefaultLibraryFile()
                                                                   : command_line.library_file;
-    HostSettings settings;
+    HostSettings settings = ReadHostSettings(data_folder);
     ExtensionLibrary library(library_file, data_folder);
-    HttpHost host(settings, library.http_extension_proc());
-    int port = host.bind(command_line.listen_address, command_line.listen_port);
-    std::cout << "vexserverd: serving " << library.description() << " on "
-              << (host.uses_tls() ? "https://" : "http://") << command_line.listen_address << ':'
+    HttpHost host(settings, library.RequestHandler());
+    int port = host.Bind(command_line.listen_address, command_line.listen_port);
+    std::cout << "vexserverd: serving " << library.Description() << " on "
+              << (host.UsesTls() ? "https://" : "http://") << command_line.listen_address << ':'
               << port << " with data in " << data_folder << std::endl;
-    std::thread server([&host] { host.run(); });
+    std::thread server([&host] { host.Run(); });
     int received = 0;
     sigwait(&signals, &received);
     std::cout << "vexserverd: stopping" << std::endl;
-    host.stop();
+    host.Stop();
     server.join();
     return 0;
   } catch (const std::exception& error) {

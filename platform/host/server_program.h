@@ -2,11 +2,11 @@
 // SIGINT, then stop the server and the library cleanly.
 #pragma once
 
-#include "command_line.h"
+#include "platform/host/command_line.h"
 
 namespace vex::host {
 
 // Answers the process exit code; reports failures on stderr.
-int run_server_program(const CommandLine& command_line);
+int RunServerProgram(const CommandLine& command_line);
 
 }  // namespace vex::host

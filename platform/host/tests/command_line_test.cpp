@@ -1,4 +1,4 @@
-#include "command_line.h"
+#include "platform/host/command_line.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 
 CommandLine parse(std::vector<const char*> arguments) {
   arguments.insert(arguments.begin(), "vexserverd");
-  return parse_command_line(arguments);
+  return ParseCommandLine(arguments);
 }
 
 TEST(CommandLine, DefaultsServeLoopbackWithDataInVar) {
@@ -41,8 +41,6 @@ struct BadCase {
   std::vector<const char*> arguments;
   const char* message;
 };
-
-void PrintTo(const BadCase& row, std::ostream* out) { *out << row.name; }
 
 class BadCommandLine : public ::testing::TestWithParam<BadCase> {};
 

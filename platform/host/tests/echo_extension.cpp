@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "extension_abi.h"
+#include "platform/host/extension_abi.h"
 
 namespace {
 std::atomic<int> calls{0};

@@ -1,4 +1,4 @@
-#include "http_host.h"
+#include "platform/host/http_host.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -11,40 +11,40 @@
 #include <thread>
 #include <vector>
 
-#include "extension_library.h"
-#include "host_test_support.h"
-#include "self_signed_certificate.h"
+#include "platform/host/extension_library.h"
+#include "server/settings/tests/temp_folder.h"
+#include "platform/host/tests/self_signed_certificate.h"
 
 namespace vex::host {
 namespace {
 
-using testing::TemporaryFolder;
+using vex::testing::TempFolder;
 
 // The echo library served over 127.0.0.1 on a free port for one test.
 class ServedEcho {
  public:
   explicit ServedEcho(const HostSettings& settings = {})
-      : library_(VEX_ECHO_EXTENSION, folder_.path().string()),
-        host_(settings, library_.http_extension_proc()),
-        port_(host_.bind("127.0.0.1", 0)),
-        thread_([this] { host_.run(); }) {}
+      : library_(VEX_ECHO_EXTENSION, folder_.Path()),
+        host_(settings, library_.RequestHandler()),
+        port_(host_.Bind("127.0.0.1", 0)),
+        thread_([this] { host_.Run(); }) {}
   ~ServedEcho() {
-    host_.stop();
+    host_.Stop();
     thread_.join();
   }
   int port() const { return port_; }
-  const TemporaryFolder& folder() const { return folder_; }
+  const TempFolder& folder() const { return folder_; }
   httplib::Client client() const { return httplib::Client("127.0.0.1", port_); }
 
  private:
-  TemporaryFolder folder_;
+  TempFolder folder_;
   ExtensionLibrary library_;
   HttpHost host_;
   int port_;
   std::thread thread_;
 };
 
-int calls_seen(httplib::Client& client) {
+int CallsSeen(httplib::Client& client) {
   auto answer = client.Post("/VexServer.dll/BIN", "", "application/octet-stream");
   return std::stoi(answer->get_header_value("X-Calls"));
 }
@@ -60,7 +60,7 @@ TEST(HttpHost, HandsTheRequestToTheLibraryWithItsPathInfo) {
   EXPECT_EQ(answer->get_header_value("X-Path-Info"), "/BIN");
   EXPECT_EQ(answer->get_header_value("X-Query"), "trace=1");
   EXPECT_EQ(answer->get_header_value("X-Remote"), "127.0.0.1");
-  EXPECT_EQ(answer->get_header_value("X-Data-Folder"), served.folder().path().string());
+  EXPECT_EQ(answer->get_header_value("X-Data-Folder"), served.folder().Path());
   EXPECT_FALSE(answer->has_header("X-Second")) << "a second answer must be refused";
 }
 
@@ -78,11 +78,11 @@ TEST(HttpHost, KeepsBinaryBodiesIntact) {
 TEST(HttpHost, PathsWithoutTheLibraryAndOtherMethodsMakeNoCall) {
   ServedEcho served;
   auto client = served.client();
-  int before = calls_seen(client);
+  int before = CallsSeen(client);
   EXPECT_EQ(client.Post("/BIN", "x", "text/plain")->status, 404);
   EXPECT_EQ(client.Post("/site/Other.dll/BIN", "x", "text/plain")->status, 404);
   EXPECT_EQ(client.Get("/VexServer.dll/BIN")->status, 404);
-  EXPECT_EQ(calls_seen(client), before + 1);
+  EXPECT_EQ(CallsSeen(client), before + 1);
 }
 
 TEST(HttpHost, RefusesABodyOverTheLimitWithoutACall) {
@@ -90,10 +90,10 @@ TEST(HttpHost, RefusesABodyOverTheLimitWithoutACall) {
   settings.max_request_bytes = 16;
   ServedEcho served(settings);
   auto client = served.client();
-  int before = calls_seen(client);
+  int before = CallsSeen(client);
   EXPECT_EQ(client.Post("/VexServer.dll/BIN", std::string(17, 'x'), "text/plain")->status, 413);
   EXPECT_EQ(client.Post("/VexServer.dll/BIN", std::string(16, 'x'), "text/plain")->status, 200);
-  EXPECT_EQ(calls_seen(client), before + 2);
+  EXPECT_EQ(CallsSeen(client), before + 2);
 }
 
 TEST(HttpHost, LibraryFailureWithoutAnAnswerIs500) {
@@ -157,8 +157,8 @@ TEST(HttpHost, KeepsTheConnectionAlive) {
 }
 
 TEST(HttpHost, ServesOverTlsWithTheConfiguredCertificate) {
-  TemporaryFolder certificates;
-  auto files = testing::write_self_signed_certificate(certificates.path());
+  TempFolder certificates;
+  auto files = testing::WriteSelfSignedCertificate(certificates.Path());
   HostSettings settings;
   settings.certificate_file = files.certificate.string();
   settings.private_key_file = files.private_key.string();
@@ -171,13 +171,13 @@ TEST(HttpHost, ServesOverTlsWithTheConfiguredCertificate) {
 }
 
 TEST(HttpHost, RefusesTlsFilesThatCannotBeUsed) {
-  TemporaryFolder certificates;
-  auto files = testing::write_self_signed_certificate(certificates.path());
+  TempFolder certificates;
+  auto files = testing::WriteSelfSignedCertificate(certificates.Path());
   HostSettings only_certificate;
   only_certificate.certificate_file = files.certificate.string();
   EXPECT_THROW(HttpHost(only_certificate, nullptr), std::runtime_error);
   HostSettings missing_key = only_certificate;
-  missing_key.private_key_file = (certificates.path() / "missing.key").string();
+  missing_key.private_key_file = certificates.Path() + "missing.key";
   EXPECT_THROW(HttpHost(missing_key, nullptr), std::runtime_error);
 }
 

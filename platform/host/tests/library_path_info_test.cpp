@@ -1,4 +1,4 @@
-#include "library_path_info.h"
+#include "platform/host/library_path_info.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +11,14 @@ struct PathCase {
   std::optional<std::string> path_info;
 };
 
-void PrintTo(const PathCase& row, std::ostream* out) { *out << row.name; }
+class LibraryPathInfoTest : public ::testing::TestWithParam<PathCase> {};
 
-class LibraryPathInfo : public ::testing::TestWithParam<PathCase> {};
-
-TEST_P(LibraryPathInfo, FindsWhatFollowsTheLibrary) {
-  EXPECT_EQ(library_path_info(GetParam().url_path), GetParam().path_info);
+TEST_P(LibraryPathInfoTest, FindsWhatFollowsTheLibrary) {
+  EXPECT_EQ(LibraryPathInfo(GetParam().url_path), GetParam().path_info);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Paths, LibraryPathInfo,
+    Paths, LibraryPathInfoTest,
     ::testing::Values(PathCase{"AtRoot", "/VexServer.dll/BIN", "/BIN"},
                       PathCase{"UnderPrefix", "/vex/site/VexServer.dll/SOAP", "/SOAP"},
                       PathCase{"LibraryNameInOtherCase", "/VEXSERVER.DLL/bin", "/bin"},

@@ -1,4 +1,4 @@
-#include "self_signed_certificate.h"
+#include "platform/host/tests/self_signed_certificate.h"
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -23,7 +23,7 @@ std::unique_ptr<FILE, FileCloser> open_for_writing(const std::filesystem::path& 
 
 }  // namespace
 
-CertificateFiles write_self_signed_certificate(const std::filesystem::path& folder) {
+CertificateFiles WriteSelfSignedCertificate(const std::filesystem::path& folder) {
   std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
   std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
   if (!key || !certificate) throw std::runtime_error("cannot make a test certificate");

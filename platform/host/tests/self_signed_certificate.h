@@ -10,6 +10,6 @@ struct CertificateFiles {
   std::filesystem::path private_key;
 };
 
-CertificateFiles write_self_signed_certificate(const std::filesystem::path& folder);
+CertificateFiles WriteSelfSignedCertificate(const std::filesystem::path& folder);
 
 }  // namespace vex::host::testing

@@ -14,15 +14,15 @@
 #include <thread>
 #include <vector>
 
-#include "host_test_support.h"
+#include "server/settings/tests/temp_folder.h"
 
 namespace vex::host {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::TemporaryFolder;
+using vex::testing::TempFolder;
 
-int free_port() {
+int FreePort() {
   int sock = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
@@ -34,7 +34,7 @@ int free_port() {
   return ntohs(address.sin_port);
 }
 
-pid_t start_program(const std::vector<std::string>& arguments) {
+pid_t StartProgram(const std::vector<std::string>& arguments) {
   pid_t pid = fork();
   if (pid == 0) {
     std::vector<char*> argv{const_cast<char*>(VEX_SERVER_PROGRAM)};
@@ -47,7 +47,7 @@ pid_t start_program(const std::vector<std::string>& arguments) {
 }
 
 // Waits at most ten seconds; answers the exit status or -1 (the process is then killed).
-int wait_for_exit(pid_t pid) {
+int WaitForExit(pid_t pid) {
   for (int i = 0; i < 200; ++i) {
     int status = 0;
     if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
@@ -58,7 +58,7 @@ int wait_for_exit(pid_t pid) {
   return -1;
 }
 
-bool answers_within_ten_seconds(httplib::Client& client) {
+bool AnswersWithinTenSeconds(httplib::Client& client) {
   for (int i = 0; i < 200; ++i) {
     auto answer = client.Post("/VexServer.dll/BIN", "up?", "text/plain");
     if (answer && answer->status == 200) return true;
@@ -70,16 +70,16 @@ bool answers_within_ten_seconds(httplib::Client& client) {
 class ServerProgram : public ::testing::TestWithParam<int> {};
 
 TEST_P(ServerProgram, ServesUntilAStopSignalThenExitsCleanly) {
-  TemporaryFolder folder;
-  std::string data = (folder.path() / "var").string();
-  int port = free_port();
-  pid_t pid = start_program({"--data", data, "--listen", "127.0.0.1:" + std::to_string(port),
+  TempFolder folder;
+  std::string data = folder.Path() + "var";
+  int port = FreePort();
+  pid_t pid = StartProgram({"--data", data, "--listen", "127.0.0.1:" + std::to_string(port),
                              "--library", VEX_ECHO_EXTENSION});
   httplib::Client client("127.0.0.1", port);
-  bool served = answers_within_ten_seconds(client);
+  bool served = AnswersWithinTenSeconds(client);
   kill(pid, GetParam());
   EXPECT_TRUE(served);
-  EXPECT_EQ(wait_for_exit(pid), 0);
+  EXPECT_EQ(WaitForExit(pid), 0);
   struct stat info {};
   ASSERT_EQ(stat(data.c_str(), &info), 0) << "the data folder is made when missing";
   EXPECT_EQ(info.st_mode & 0777, 0700u);
@@ -89,13 +89,13 @@ INSTANTIATE_TEST_SUITE_P(Signals, ServerProgram, ::testing::Values(SIGTERM, SIGI
                          [](const auto& info) { return info.param == SIGTERM ? "Term" : "Int"; });
 
 TEST(ServerProgramStart, BadCommandLineExitsWithUsage) {
-  EXPECT_EQ(wait_for_exit(start_program({"--listen", "nowhere"})), 2);
+  EXPECT_EQ(WaitForExit(StartProgram({"--listen", "nowhere"})), 2);
 }
 
 TEST(ServerProgramStart, MissingLibraryExitsWithFailure) {
-  TemporaryFolder folder;
-  EXPECT_EQ(wait_for_exit(start_program({"--data", folder.path().string(), "--library",
-                                         (folder.path() / "none.so").string()})),
+  TempFolder folder;
+  EXPECT_EQ(WaitForExit(StartProgram({"--data", folder.Path(), "--library",
+                                         folder.Path() + "none.so"})),
             1);
 }
 

@@ -1,0 +1,43 @@
+#include "platform/host/host_settings.h"
+
+#include <charconv>
+#include <filesystem>
+#include <stdexcept>
+
+#include "server/settings/ini_file.h"
+
+namespace vex::host {
+namespace {
+
+constexpr const char* kSection = "Host";
+
+size_t PositiveNumber(const IniFile& config, const char* key, size_t fallback) {
+  auto text = config.Read(kSection, key);
+  if (!text || text->empty()) return fallback;
+  size_t value = 0;
+  auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+  if (error != std::errc() || end != text->data() + text->size() || value == 0)
+    throw std::runtime_error(config.Path() + ": [" + kSection + "] " + key +
+                             " wants a positive number, not \"" + *text + "\"");
+  return value;
+}
+
+std::string FileBeside(const IniFile& config, const char* key, const std::string& folder) {
+  std::string file = config.Read(kSection, key).value_or("");
+  if (file.empty()) return file;
+  return (std::filesystem::path(folder) / file).string();
+}
+
+}  // namespace
+
+HostSettings ReadHostSettings(const std::string& data_folder) {
+  const IniFile config((std::filesystem::path(data_folder) / "config.ini").string());
+  HostSettings settings;
+  settings.certificate_file = FileBeside(config, "Certificate", data_folder);
+  settings.private_key_file = FileBeside(config, "Private Key", data_folder);
+  settings.max_request_bytes = PositiveNumber(config, "Max Request Size", settings.max_request_bytes);
+  settings.worker_threads = PositiveNumber(config, "Worker Threads", settings.worker_threads);
+  return settings;
+}
+
+}  // namespace vex::host

@@ -1,0 +1,51 @@
+#include "platform/host/host_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "server/settings/tests/temp_folder.h"
+
+namespace vex::host {
+namespace {
+
+using vex::testing::TempFolder;
+
+TEST(HostSettings, DefaultsWithoutConfigFile) {
+  TempFolder folder;
+  HostSettings settings = ReadHostSettings(folder.Path());
+  EXPECT_EQ(settings.certificate_file, "");
+  EXPECT_EQ(settings.private_key_file, "");
+  EXPECT_EQ(settings.max_request_bytes, HostSettings{}.max_request_bytes);
+  EXPECT_EQ(settings.worker_threads, HostSettings{}.worker_threads);
+}
+
+TEST(HostSettings, ReadsTheHostSectionWithFilesBesideTheConfig) {
+  TempFolder folder;
+  folder.WriteFile("config.ini",
+                   "[Paths]\nWorking=/elsewhere\n[host]\ncertificate=tls/host.crt\n"
+                   "Private Key=/etc/vex/host.key\nMax Request Size=1048576\nWorker Threads=8\n");
+  HostSettings settings = ReadHostSettings(folder.Path());
+  EXPECT_EQ(settings.certificate_file, folder.Path() + "tls/host.crt");
+  EXPECT_EQ(settings.private_key_file, "/etc/vex/host.key");
+  EXPECT_EQ(settings.max_request_bytes, 1048576u);
+  EXPECT_EQ(settings.worker_threads, 8u);
+}
+
+TEST(HostSettings, RefusesANumberThatIsNotPositive) {
+  for (const char* value : {"0", "-1", "ten", "12k"}) {
+    TempFolder folder;
+    folder.WriteFile("config.ini", std::string("[Host]\nWorker Threads=") + value + "\n");
+    try {
+      ReadHostSettings(folder.Path());
+      ADD_FAILURE() << value << " accepted";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(std::string(error.what()),
+                folder.Path() + "config.ini: [Host] Worker Threads wants a positive number, not \"" +
+                    value + "\"");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vex::host
