@@ -1,0 +1,34 @@
+// One page of a SELECT in a client's order. The page keeps the lists' semantics (the first
+// page_number * page_size rows in order, then the last page_size of those, so a page past the
+// end repeats the last rows), with "Id" added to the order as a tie-breaker so that rows with
+// equal sort keys are neither skipped nor repeated between pages.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vex::data {
+
+// A list of items separated by commas, each a plain identifier or a 1-based column number,
+// optionally followed by ASC or DESC in any case. Raises FilterError for anything else.
+void ValidateOrderBy(std::string_view order_by);
+
+// Every item with its direction reversed; an item without one counts as ASC and gets DESC.
+// Other characters stay as they are ("LastName ASC , FirstName DESC" gives
+// "LastName DESC , FirstName ASC").
+std::string InvertOrderBy(std::string_view order_by);
+
+struct SplitStatement {
+  std::string prefix;  // the text before the first SELECT, and a blank
+  std::string select;  // from the first SELECT to the end
+};
+SplitStatement SplitSelect(std::string_view sql);
+
+// `sql` must be usable as a derived table (no ORDER BY of its own) and have an Id column. An
+// empty order means "1 ASC". Raises FilterError for a bad order, negative numbers or a page
+// product beyond 64 bits.
+std::string PagedSelectSQL(std::string_view sql, std::int64_t page_number, std::int64_t page_size,
+                           std::string_view order_by);
+
+}  // namespace vex::data

@@ -1,0 +1,122 @@
+#include "vex/data/paged_select.h"
+
+#include <limits>
+#include <vector>
+
+#include "vex/data/errors.h"
+#include "vex/data/names.h"
+
+namespace vex::data {
+
+namespace {
+
+std::vector<std::string_view> SplitItems(std::string_view order_by) {
+  std::vector<std::string_view> items;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = order_by.find(',', start);
+    items.push_back(order_by.substr(start, comma == std::string_view::npos ? comma : comma - start));
+    if (comma == std::string_view::npos) return items;
+    start = comma + 1;
+  }
+}
+
+std::vector<std::string_view> Words(std::string_view item) {
+  std::vector<std::string_view> words;
+  std::size_t pos = 0;
+  while (pos < item.size()) {
+    while (pos < item.size() && static_cast<unsigned char>(item[pos]) <= 32) ++pos;
+    const std::size_t start = pos;
+    while (pos < item.size() && static_cast<unsigned char>(item[pos]) > 32) ++pos;
+    if (pos > start) words.push_back(item.substr(start, pos - start));
+  }
+  return words;
+}
+
+bool IsDirection(std::string_view word) {
+  return EqualsIgnoringCase(word, "ASC") || EqualsIgnoringCase(word, "DESC");
+}
+
+bool IsColumnNumber(std::string_view word) {
+  if (word.empty() || word.size() > 4 || word.front() == '0') return false;
+  for (char c : word) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+bool OrdersById(std::string_view order_by) {
+  for (std::string_view item : SplitItems(order_by)) {
+    if (EqualsIgnoringCase(Words(item).front(), "Id")) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void ValidateOrderBy(std::string_view order_by) {
+  for (std::string_view item : SplitItems(order_by)) {
+    const std::vector<std::string_view> words = Words(item);
+    const bool valid = (words.size() == 1 || (words.size() == 2 && IsDirection(words[1]))) &&
+                       (IsPlainIdentifier(words[0]) || IsColumnNumber(words[0])) &&
+                       !IsDirection(words[0]);
+    if (!valid) throw FilterError("Invalid order \"" + std::string(order_by) + "\"");
+  }
+}
+
+std::string InvertOrderBy(std::string_view order_by) {
+  std::string out;
+  bool first = true;
+  for (std::string_view item : SplitItems(order_by)) {
+    if (!first) out += ',';
+    first = false;
+    const std::vector<std::string_view> words = Words(item);
+    const std::string_view last = words.empty() ? std::string_view() : words.back();
+    if (words.size() > 1 && IsDirection(last)) {
+      const std::size_t at = static_cast<std::size_t>(last.data() - item.data());
+      out.append(item.substr(0, at));
+      out += EqualsIgnoringCase(last, "ASC") ? "DESC" : "ASC";
+      out.append(item.substr(at + last.size()));
+    } else {
+      // No direction means ascending: make it explicit, reversed.
+      const std::size_t end = last.empty() ? item.size()
+                                           : static_cast<std::size_t>(last.data() - item.data()) + last.size();
+      out.append(item.substr(0, end));
+      out += " DESC";
+      out.append(item.substr(end));
+    }
+  }
+  return out;
+}
+
+SplitStatement SplitSelect(std::string_view sql) {
+  std::string_view text = TrimBlanks(sql);
+  if (text.size() >= 2 && text.front() == '(' && text.find(')') == text.size() - 1) {
+    text = text.substr(1, text.size() - 2);
+  }
+  for (std::size_t i = 0; i + 6 <= text.size(); ++i) {
+    if (EqualsIgnoringCase(text.substr(i, 6), "SELECT")) {
+      return {std::string(text.substr(0, i)) + " ", std::string(text.substr(i))};
+    }
+  }
+  return {" ", std::string(text)};
+}
+
+std::string PagedSelectSQL(std::string_view sql, std::int64_t page_number, std::int64_t page_size,
+                           std::string_view order_by) {
+  if (page_number < 0 || page_size < 0) {
+    throw FilterError("Invalid page " + std::to_string(page_number) + " of size " + std::to_string(page_size));
+  }
+  if (page_size > 0 && page_number > std::numeric_limits<std::int64_t>::max() / page_size) {
+    throw FilterError("Page " + std::to_string(page_number) + " of size " + std::to_string(page_size) +
+                      " is out of range");
+  }
+  std::string order(TrimBlanks(order_by).empty() ? std::string_view("1 ASC") : order_by);
+  ValidateOrderBy(order);
+  if (!OrdersById(order)) order += ", Id ASC";
+  return " SELECT * FROM ( SELECT * FROM ( SELECT * FROM ( " + std::string(sql) + " ) A ORDER BY " +
+         order + " LIMIT " + std::to_string(page_number * page_size) + " ) B ORDER BY " +
+         InvertOrderBy(order) + " LIMIT " + std::to_string(page_size) + " ) C ORDER BY " + order;
+}
+
+}  // namespace vex::data
