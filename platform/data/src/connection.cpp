@@ -49,7 +49,9 @@ struct BoundParams {
     if (v.Holds<Blob>()) {
       types[i] = kByteaOid;
       formats[i] = 1;
-      values[i] = reinterpret_cast<const char*>(v.AsBlob().data());
+      // An empty vector's data() may be null, which libpq would read as SQL NULL.
+      static const char kNoBytes = 0;
+      values[i] = v.AsBlob().empty() ? &kNoBytes : reinterpret_cast<const char*>(v.AsBlob().data());
       lengths[i] = static_cast<int>(v.AsBlob().size());
       return;
     }
@@ -69,6 +71,10 @@ struct BoundParams {
       types[i] = kTimestampOid;
       texts[i] = FormatTimestamp(v.AsDateTime());
     } else {
+      // libpq reads text parameters up to their first NUL: refuse rather than cut.
+      if (v.AsString().find('\0') != std::string::npos) {
+        throw DataError("A text parameter may not contain a NUL character");
+      }
       types[i] = kUnknownOid;
       texts[i] = v.AsString();
     }
@@ -142,9 +148,16 @@ QueryResult Checked(pg_conn* conn, PGresult* raw) {
 }
 }  // namespace
 
+namespace {
+std::string StatementText(std::string_view sql) {
+  if (sql.find('\0') != std::string_view::npos) throw DataError("A statement may not contain a NUL character");
+  return std::string(sql);
+}
+}  // namespace
+
 QueryResult Connection::Execute(std::string_view sql, const std::vector<Value>& params) {
   const BoundParams bound(params);
-  const std::string text(sql);
+  const std::string text = StatementText(sql);
   return Checked(conn_, PQexecParams(conn_, text.c_str(), static_cast<int>(params.size()),
                                      bound.types.data(), bound.values.data(), bound.lengths.data(),
                                      bound.formats.data(), 0));
@@ -155,7 +168,7 @@ QueryResult Connection::Execute(const ParsedSql& sql, const NamedValues& values)
 }
 
 void Connection::ExecuteBatch(std::string_view sql) {
-  Checked(conn_, PQexec(conn_, std::string(sql).c_str()));
+  Checked(conn_, PQexec(conn_, StatementText(sql).c_str()));
 }
 
 bool Connection::InTransaction() const {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "all_types.h"
+#include "value_printer.h"
 #include "vex/data/errors.h"
 #include "vex/data/stream.h"
 

@@ -23,7 +23,7 @@ Dataset AllTypesDataset() {
   d.rows.push_back({std::int32_t{1}, std::int64_t{std::numeric_limits<std::int64_t>::max()}, 0.1,
                     1234.5678, true,
                     EncodeOleDate({2004, 11, 26, 13, 5, 9, 123}), "Grüße, O'Neil",
-                    std::string("line one\nline two with \0 byte", 29), Blob{0, 1, 2, 255}});
+                    "line one\nline two", Blob{0, 1, 2, 255}});
   d.rows.push_back({std::int32_t{std::numeric_limits<std::int32_t>::min()},
                     std::int64_t{std::numeric_limits<std::int64_t>::min()}, -2.5e300, -0.0001,
                     false, EncodeOleDate({1899, 12, 29, 6, 0, 0, 0}), "", "", Blob{}});

@@ -2,6 +2,7 @@
 // round trips and the database round trip (its fields match the AllTypes fixture table).
 #pragma once
 
+#include "value_printer.h"
 #include "vex/data/dataset.h"
 
 namespace vex::data::testing {
