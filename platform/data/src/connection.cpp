@@ -180,7 +180,15 @@ bool Connection::InFailedTransaction() const {
   return PQtransactionStatus(conn_) == PQTRANS_INERROR;
 }
 
-bool Connection::IsBroken() const { return PQstatus(conn_) != CONNECTION_OK; }
+bool Connection::IsBroken() const {
+  // Reading what is waiting on the socket notices a server that ended the session while the
+  // connection lay idle, without a round trip.
+  // The server's farewell message comes first and its end of stream second, so read twice.
+  for (int read = 0; read < 2 && PQstatus(conn_) == CONNECTION_OK; ++read) {
+    if (PQconsumeInput(conn_) == 0) return true;
+  }
+  return PQstatus(conn_) != CONNECTION_OK;
+}
 
 int Connection::BackendPid() const { return PQbackendPID(conn_); }
 

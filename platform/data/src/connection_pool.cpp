@@ -40,12 +40,15 @@ PooledConnection ConnectionPool::Acquire(const ConnectionSettings& settings) {
   const Clock::time_point deadline = Clock::now() + options_.wait_timeout;
   for (;;) {
     ExpireIdle(Clock::now(), closing);
-    for (auto it = idle_.rbegin(); it != idle_.rend(); ++it) {
-      if (it->connection->Settings() == settings) {
-        std::unique_ptr<Connection> connection = std::move(it->connection);
-        idle_.erase(std::next(it).base());
-        return PooledConnection(this, std::move(connection));
-      }
+    // Most recently used first; one that the server has dropped meanwhile is closed.
+    for (auto it = idle_.end(); it != idle_.begin();) {
+      --it;
+      if (!(it->connection->Settings() == settings)) continue;
+      std::unique_ptr<Connection> connection = std::move(it->connection);
+      it = idle_.erase(it);
+      if (!connection->IsBroken()) return PooledConnection(this, std::move(connection));
+      closing.push_back(std::move(connection));
+      --open_;
     }
     if (open_ < options_.max_size) {
       ++open_;

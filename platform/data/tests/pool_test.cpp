@@ -121,5 +121,16 @@ TEST(ConnectionPool, ABrokenConnectionIsClosedNotReused) {
   EXPECT_EQ(QueryIds(*pool.Acquire(database.Settings()), "SELECT 1"), std::vector<int>{1});
 }
 
+TEST(ConnectionPool, AnIdleConnectionTheServerEndedIsReplaced) {
+  TestDatabase database;
+  ConnectionPool pool({.max_size = 1});
+  const int pid = pool.Acquire(database.Settings())->BackendPid();
+  database.Db().Execute("SELECT pg_terminate_backend($1)", {pid});
+  database.Db().Execute("SELECT pg_sleep(0.05)");  // the session's end reaches the socket
+  PooledConnection connection = pool.Acquire(database.Settings());
+  EXPECT_NE(connection->BackendPid(), pid);
+  EXPECT_EQ(QueryIds(*connection, "SELECT 1"), std::vector<int>{1});
+}
+
 }  // namespace
 }  // namespace vex::data
