@@ -38,7 +38,7 @@ class BinaryReader final : public ValueReader {
   ByteView data_;
   std::size_t pos_ = 0;
   const ClassRegistry& registry_;
-  const ReaderOptions& options_;
+  ReaderOptions options_;
   int depth_ = 0;
 };
 
