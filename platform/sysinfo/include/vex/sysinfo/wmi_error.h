@@ -1,0 +1,30 @@
+// Failures of an audit transport, carried as the numeric WMI/HRESULT codes the audit explains.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace vex::sysinfo {
+
+// An HRESULT as the audit stores it: the 32-bit pattern read as a signed integer.
+constexpr std::int32_t hresult(std::uint32_t bits) { return static_cast<std::int32_t>(bits); }
+
+namespace wmi_code {
+inline constexpr std::int32_t kAccessDenied = hresult(0x80070005);
+inline constexpr std::int32_t kRpcServerUnavailable = hresult(0x800706BA);
+// Credentials were given for a connection to the local machine; the audit retries without them.
+inline constexpr std::int32_t kLocalCredentials = hresult(0x80041064);
+}  // namespace wmi_code
+
+class WmiError : public std::runtime_error {
+public:
+  // The message is the context followed by the code in eight hexadecimal digits.
+  WmiError(std::int32_t code, const std::string& context);
+  std::int32_t code() const noexcept { return code_; }
+
+private:
+  std::int32_t code_;
+};
+
+}  // namespace vex::sysinfo

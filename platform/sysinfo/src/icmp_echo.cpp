@@ -1,0 +1,113 @@
+#include "icmp_echo.h"
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <cstring>
+#include <linux/icmp.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace vex::sysinfo {
+namespace {
+
+constexpr std::uint8_t kEchoRequest = 8;
+constexpr std::uint8_t kEchoReply = 0;
+constexpr std::size_t kIcmpHeaderSize = 8;
+constexpr std::size_t kReplyBufferSize = 128;
+
+// Every echo of the process gets its own sequence number, so that concurrent pings over raw
+// sockets, which all see every reply, tell theirs apart.
+std::atomic<std::uint16_t> nextSequence{1};
+
+std::uint16_t checksum(const unsigned char* data, std::size_t length) {
+  std::uint32_t sum = 0;
+  for (std::size_t i = 0; i + 1 < length; i += 2) sum += static_cast<std::uint32_t>(data[i] << 8 | data[i + 1]);
+  if (length % 2) sum += static_cast<std::uint32_t>(data[length - 1] << 8);
+  while (sum >> 16) sum = (sum & 0xFFFF) + (sum >> 16);
+  return static_cast<std::uint16_t>(~sum);
+}
+
+std::uint16_t echoId() { return static_cast<std::uint16_t>(getpid()); }
+
+std::uint16_t readWord(const unsigned char* data) { return static_cast<std::uint16_t>(data[0] << 8 | data[1]); }
+
+void writeWord(unsigned char* data, std::uint16_t value) {
+  data[0] = static_cast<unsigned char>(value >> 8);
+  data[1] = static_cast<unsigned char>(value);
+}
+
+sockaddr_in socketAddress(const Ipv4Address& address) {
+  sockaddr_in target{};
+  target.sin_family = AF_INET;
+  std::memcpy(&target.sin_addr, address.data(), address.size());
+  return target;
+}
+
+}  // namespace
+
+std::optional<IcmpSocket> IcmpSocket::open(IcmpSocketKind kind) {
+  const int fd = socket(AF_INET, (kind == IcmpSocketKind::Datagram ? SOCK_DGRAM : SOCK_RAW) | SOCK_CLOEXEC, IPPROTO_ICMP);
+  if (fd < 0) return std::nullopt;
+  if (kind == IcmpSocketKind::Raw) {
+    // Wake only for echo replies, not for every ICMP message the machine receives.
+    icmp_filter filter{~(1U << kEchoReply)};
+    setsockopt(fd, SOL_RAW, ICMP_FILTER, &filter, sizeof filter);
+  }
+  return IcmpSocket(fd, kind);
+}
+
+std::optional<IcmpSocket> IcmpSocket::openAny() {
+  auto socket = open(IcmpSocketKind::Datagram);
+  return socket ? std::move(socket) : open(IcmpSocketKind::Raw);
+}
+
+IcmpSocket::IcmpSocket(IcmpSocket&& other) noexcept : fd_(other.fd_), kind_(other.kind_) { other.fd_ = -1; }
+
+IcmpSocket::~IcmpSocket() {
+  if (fd_ >= 0) close(fd_);
+}
+
+bool IcmpSocket::isOurReply(const unsigned char* packet, std::size_t length, std::uint16_t sequence) const {
+  // A raw socket hands over the IP header too; a datagram socket only the ICMP message, and the
+  // kernel has already matched its id.
+  std::size_t offset = 0;
+  if (kind_ == IcmpSocketKind::Raw) {
+    if (length < 1) return false;
+    offset = static_cast<std::size_t>(packet[0] & 0x0F) * 4;
+  }
+  if (length < offset + kIcmpHeaderSize) return false;
+  const unsigned char* icmp = packet + offset;
+  if (icmp[0] != kEchoReply || readWord(icmp + 6) != sequence) return false;
+  return kind_ == IcmpSocketKind::Datagram || readWord(icmp + 4) == echoId();
+}
+
+bool IcmpSocket::echo(const Ipv4Address& address, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  const std::uint16_t sequence = nextSequence++;
+  unsigned char request[kIcmpHeaderSize] = {kEchoRequest, 0};
+  writeWord(request + 4, echoId());
+  writeWord(request + 6, sequence);
+  writeWord(request + 2, checksum(request, sizeof request));
+
+  const sockaddr_in target = socketAddress(address);
+  if (sendto(fd_, request, sizeof request, 0, reinterpret_cast<const sockaddr*>(&target), sizeof target) < 0)
+    return false;
+
+  for (;;) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    pollfd waiting{fd_, POLLIN, 0};
+    if (poll(&waiting, 1, static_cast<int>(left.count())) <= 0) continue;
+    unsigned char reply[kReplyBufferSize];
+    sockaddr_in source{};
+    socklen_t sourceLength = sizeof source;
+    const ssize_t length = recvfrom(fd_, reply, sizeof reply, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&source), &sourceLength);
+    if (length > 0 && source.sin_addr.s_addr == target.sin_addr.s_addr &&
+        isOurReply(reply, static_cast<std::size_t>(length), sequence))
+      return true;
+  }
+}
+
+}  // namespace vex::sysinfo

@@ -1,0 +1,15 @@
+// Win32_Processor rows: one per physical package, as WMI counts processors, with DeviceID
+// "CPU<n>" for the package's physical id n.
+#pragma once
+
+#include <vector>
+
+#include "local/root_files.h"
+#include "local/smbios.h"
+#include "vex/sysinfo/value_row.h"
+
+namespace vex::sysinfo {
+
+ValueRows processorRows(const RootFiles& files, const std::vector<SmbiosStructure>& smbios);
+
+}  // namespace vex::sysinfo

@@ -1,0 +1,59 @@
+#include "local/root_files.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "text_util.h"
+
+namespace vex::sysinfo {
+
+namespace fs = std::filesystem;
+
+RootFiles::RootFiles(fs::path root) : root_(std::move(root)) {}
+
+bool RootFiles::isMachineRoot() const {
+  std::error_code error;
+  return fs::equivalent(root_, "/", error);
+}
+
+std::string RootFiles::read(std::string_view path) const {
+  std::ifstream file(root_ / path, std::ios::binary);
+  if (!file) return {};
+  std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  return file.bad() ? std::string() : content;
+}
+
+std::string RootFiles::readValue(std::string_view path) const { return std::string(trim(read(path))); }
+
+std::vector<std::string> RootFiles::list(std::string_view folder) const {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator it(root_ / folder, error), end; !error && it != end; it.increment(error))
+    names.push_back(it->path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool RootFiles::exists(std::string_view path) const {
+  std::error_code error;
+  return fs::exists(root_ / path, error);
+}
+
+std::string RootFiles::resolve(std::string_view path) const {
+  std::error_code error;
+  const fs::path resolved = fs::canonical(root_ / path, error);
+  if (error) return {};
+  const fs::path base = fs::canonical(root_, error);
+  if (error) return {};
+  return resolved.lexically_relative(base).generic_string();
+}
+
+std::optional<fs::file_time_type> RootFiles::modified(std::string_view path) const {
+  std::error_code error;
+  const auto time = fs::last_write_time(root_ / path, error);
+  if (error) return std::nullopt;
+  return time;
+}
+
+}  // namespace vex::sysinfo

@@ -1,0 +1,31 @@
+// Reads the files of a machine below a root folder ("/" for this machine, a fixture tree in
+// tests). Every read that fails, for a missing or a root-only file alike, gives an empty result.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vex::sysinfo {
+
+class RootFiles {
+public:
+  explicit RootFiles(std::filesystem::path root);
+
+  bool isMachineRoot() const;
+  // Paths are relative to the root, without a leading "/".
+  std::string read(std::string_view path) const;
+  std::string readValue(std::string_view path) const;  // trimmed, as sysfs attributes are read
+  std::vector<std::string> list(std::string_view folder) const;  // entry names, sorted
+  bool exists(std::string_view path) const;
+  // The path with every link resolved, relative to the root; empty when it does not resolve.
+  std::string resolve(std::string_view path) const;
+  std::optional<std::filesystem::file_time_type> modified(std::string_view path) const;
+
+private:
+  std::filesystem::path root_;
+};
+
+}  // namespace vex::sysinfo

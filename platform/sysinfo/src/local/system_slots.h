@@ -1,0 +1,13 @@
+// Win32_SystemSlot rows from the SMBIOS system slot structures; none when SMBIOS is unreadable.
+#pragma once
+
+#include <vector>
+
+#include "local/smbios.h"
+#include "vex/sysinfo/value_row.h"
+
+namespace vex::sysinfo {
+
+ValueRows systemSlotRows(const std::vector<SmbiosStructure>& smbios);
+
+}  // namespace vex::sysinfo

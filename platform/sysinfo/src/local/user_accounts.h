@@ -1,0 +1,18 @@
+// The console user and the Win32_UserAccount rows of /etc/passwd.
+#pragma once
+
+#include <string>
+
+#include "local/root_files.h"
+#include "vex/sysinfo/value_row.h"
+
+namespace vex::sysinfo {
+
+// The first user logged in at a local terminal or display (run/utmp), as WMI names the user of
+// the console; remote sessions do not count. Empty when nobody is.
+std::string consoleUser(const RootFiles& files);
+
+// Caption and Name are the login name, FullName the first field of the comment.
+ValueRows userAccountRows(const RootFiles& files);
+
+}  // namespace vex::sysinfo

@@ -1,0 +1,28 @@
+#include "object_path.h"
+
+namespace vex::sysinfo {
+
+std::string objectPath(std::string_view host, std::string_view wmiClassName, std::string_view deviceId) {
+  return "\\\\" + std::string(host) + "\\root\\cimv2:" + std::string(wmiClassName) + ".DeviceID=\"" +
+         escapeObjectPathKey(deviceId) + "\"";
+}
+
+std::string escapeObjectPathKey(std::string_view key) {
+  std::string escaped;
+  for (char c : key) {
+    if (c == '\\' || c == '"') escaped += '\\';
+    escaped += c;
+  }
+  return escaped;
+}
+
+std::string unescapeObjectPathKey(std::string_view key) {
+  std::string plain;
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    if (key[i] == '\\' && i + 1 < key.size()) ++i;
+    plain += key[i];
+  }
+  return plain;
+}
+
+}  // namespace vex::sysinfo

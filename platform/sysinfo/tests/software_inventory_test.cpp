@@ -1,0 +1,192 @@
+#include "vex/sysinfo/software_inventory.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "vex/sysinfo/registry_tree.h"
+
+namespace vex::sysinfo {
+namespace {
+
+const std::string kUninstall(kUninstallKey);
+const std::string kInstaller(kInstallerKey);
+const std::string kSystemProducts = kInstaller + "\\UserData\\S-1-5-18\\Products";
+const std::string kProductCode = "{12345678-ABCD-EF01-2345-6789ABCDEF01}";
+const std::string kPackedCode = "87654321DCBA10FE32547698BADCFE10";
+
+// Counts the keys the walk enumerates, to show where it goes.
+class RecordingRegistry : public RegistryReader {
+public:
+  explicit RecordingRegistry(RegistryTree& tree) : tree_(tree) {}
+  std::vector<std::string> subkeys(std::string_view keyPath) override {
+    enumerated.emplace_back(keyPath);
+    return tree_.subkeys(keyPath);
+  }
+  ValueRow values(std::string_view keyPath) override { return tree_.values(keyPath); }
+
+  std::vector<std::string> enumerated;
+
+private:
+  RegistryTree& tree_;
+};
+
+class SoftwareWalk : public testing::Test {
+protected:
+  void program(const std::string& keyName, const std::string& displayName) {
+    registry.setValue(kUninstall + "\\" + keyName, "DisplayName", displayName);
+  }
+  void installerProgram(const std::string& keyName, const std::string& displayName) {
+    program(keyName, displayName);
+    registry.setValue(kUninstall + "\\" + keyName, "WindowsInstaller", std::int64_t{1});
+  }
+  std::vector<SoftwareItem> walk() {
+    const auto items = auditSoftware(registry, {});
+    EXPECT_TRUE(items.has_value());
+    return items.value_or(std::vector<SoftwareItem>{});
+  }
+  static std::vector<std::string> descriptions(const std::vector<SoftwareItem>& items) {
+    std::vector<std::string> result;
+    for (const SoftwareItem& item : items) result.push_back(item.description);
+    return result;
+  }
+
+  RegistryTree registry;
+};
+
+TEST_F(SoftwareWalk, ReadsUninstallEntriesInNameOrderIgnoringCase) {
+  const std::string alpha = kUninstall + "\\Alpha";
+  registry.setValue(alpha, "DisplayName", std::string(" Alpha Tool "));
+  registry.setValue(alpha, "DisplayVersion", std::string("1.2 "));
+  registry.setValue(alpha, "InstallDate", std::string("20240229"));
+  registry.setValue(alpha, "Publisher", std::string("Alpha Soft"));
+  registry.setValue(alpha, "HelpLink", std::string("https://alpha.example/help"));
+  registry.setValue(alpha, "ProductID", std::string("AL-1"));
+  registry.setValue(alpha, "RegOwner", std::string("Ann"));
+  registry.setValue(alpha, "RegCompany", std::string("Example Ltd."));
+  program("zeta", "Zeta");
+  program("beta", "Beta");
+  registry.setValue(kUninstall + "\\beta", "DisplayVersion", std::int64_t{7});
+
+  const std::vector<SoftwareItem> items = walk();
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[0], (SoftwareItem{false, "Alpha", "Alpha Tool", "1.2", "2024-02-29", "Alpha Soft",
+                                    "https://alpha.example/help", "AL-1", "Ann", "Example Ltd."}));
+  EXPECT_EQ(items[1].specificVersion, "7");
+  EXPECT_EQ(descriptions(items), (std::vector<std::string>{"Alpha Tool", "Beta", "Zeta"}));
+}
+
+TEST_F(SoftwareWalk, SkipsInstallShieldKeysAndKeysWithoutDisplayName) {
+  program("InstallShield_{0001}", "Setup data");
+  program("installshield_tool", "Lower case counts");
+  registry.setValue(kUninstall + "\\KB5034441", "Publisher", std::string("an update without a name"));
+  EXPECT_EQ(descriptions(walk()), (std::vector<std::string>{"Lower case counts"}));
+}
+
+TEST_F(SoftwareWalk, InstallerProductComesFromItsInstallProperties) {
+  installerProgram(kProductCode, "Name in Uninstall");
+  program("zzz", "Plain program");
+  const std::string properties = kSystemProducts + "\\" + kPackedCode + "\\InstallProperties";
+  registry.setValue(properties, "DisplayName", std::string("Office Suite"));
+  registry.setValue(properties, "DisplayVersion", std::string("16.0"));
+  registry.setValue(properties, "Publisher", std::string("Office Maker"));
+  registry.setValue(properties, "InstallDate", std::string("20230115"));
+
+  const std::vector<SoftwareItem> items = walk();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].description, "Plain program");
+  EXPECT_EQ(items[1], (SoftwareItem{true, kSystemProducts + "\\" + kPackedCode, "Office Suite", "16.0", "2023-01-15",
+                                    "Office Maker"}));
+}
+
+TEST_F(SoftwareWalk, InstallerVersionCountsOnlyAsText) {
+  installerProgram(kProductCode, "Product");
+  const std::string properties = kSystemProducts + "\\" + kPackedCode + "\\InstallProperties";
+  registry.setValue(properties, "DisplayName", std::string("Product"));
+  registry.setValue(properties, "DisplayVersion", std::int64_t{16});
+  EXPECT_EQ(walk().at(0).specificVersion, "");
+}
+
+TEST_F(SoftwareWalk, ProductMissingFromInstallerTreeKeepsItsUninstallEntry) {
+  installerProgram(kProductCode, "Orphaned product");
+  registry.setValue(kUninstall + "\\" + kProductCode, "DisplayVersion", std::string("3.1"));
+  program("Plain", "Plain program");
+  registry.addKey(kSystemProducts + "\\00000000000000000000000000000000");
+
+  const std::vector<SoftwareItem> items = walk();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[1], (SoftwareItem{true, kProductCode, "Orphaned product", "3.1"}));
+}
+
+TEST_F(SoftwareWalk, InstallPropertiesWithoutDisplayNameGiveNoItem) {
+  installerProgram(kProductCode, "Product");
+  registry.setValue(kSystemProducts + "\\" + kPackedCode + "\\InstallProperties", "Publisher", std::string("Maker"));
+  EXPECT_TRUE(walk().empty());
+}
+
+TEST_F(SoftwareWalk, NeverLooksIntoComponentsOrUpgradeCodes) {
+  installerProgram(kProductCode, "Product");
+  registry.addKey(kInstaller + "\\UserData\\S-1-5-18\\Components\\" + kPackedCode);
+  registry.addKey(kInstaller + "\\UpgradeCodes\\" + kPackedCode);
+
+  RecordingRegistry recording(registry);
+  const auto items = auditSoftware(recording, {});
+  ASSERT_TRUE(items.has_value());
+  ASSERT_EQ(items->size(), 1u);
+  EXPECT_EQ(items->front().wmiId, kProductCode);  // kept from Uninstall: not found where products live
+  for (const std::string& key : recording.enumerated) {
+    EXPECT_EQ(key.find("Components"), std::string::npos) << key;
+    EXPECT_EQ(key.find("UpgradeCodes"), std::string::npos) << key;
+  }
+}
+
+TEST_F(SoftwareWalk, StopsDescendingOnceEveryCodeIsFound) {
+  installerProgram(kProductCode, "Product");
+  registry.setValue(kSystemProducts + "\\" + kPackedCode + "\\InstallProperties", "DisplayName", std::string("Product"));
+  registry.addKey(kInstaller + "\\UserData\\S-1-5-18\\Usage");
+  registry.addKey(kInstaller + "\\Zzz\\Deep");
+
+  RecordingRegistry recording(registry);
+  ASSERT_EQ(auditSoftware(recording, {}).value().size(), 1u);
+  const auto visited = [&](const std::string& key) {
+    return std::count(recording.enumerated.begin(), recording.enumerated.end(), key) > 0;
+  };
+  EXPECT_TRUE(visited(kSystemProducts));
+  EXPECT_FALSE(visited(kInstaller + "\\UserData\\S-1-5-18\\Usage"));
+  EXPECT_FALSE(visited(kInstaller + "\\Zzz"));
+}
+
+TEST_F(SoftwareWalk, StopRequestEndsTheWalkWithoutAResult) {
+  program("Alpha", "Alpha");
+  EXPECT_FALSE(auditSoftware(registry, [] { return true; }).has_value());
+}
+
+struct InstallDateCase {
+  std::string name;
+  std::string stored;
+  std::string expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const InstallDateCase& c) { return out << c.name; }
+
+class InstallDate : public testing::TestWithParam<InstallDateCase> {};
+
+TEST_P(InstallDate, FormatsOnlyRealDates) {
+  RegistryTree registry;
+  registry.setValue(kUninstall + "\\Program", "DisplayName", std::string("Program"));
+  registry.setValue(kUninstall + "\\Program", "InstallDate", GetParam().stored);
+  EXPECT_EQ(auditSoftware(registry, {}).value().at(0).installDate, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, InstallDate,
+                         testing::Values(InstallDateCase{"LeapDay", "20240229", "2024-02-29"},
+                                         InstallDateCase{"LeapDayOfCommonYear", "20230229", ""},
+                                         InstallDateCase{"ThirtiethOfFebruary", "20240230", ""},
+                                         InstallDateCase{"YearZero", "00000101", ""},
+                                         InstallDateCase{"SevenDigits", "2024022", ""},
+                                         InstallDateCase{"AlreadyHyphenated", "2024-02-2", ""},
+                                         InstallDateCase{"Empty", "", ""}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace vex::sysinfo
