@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "all_types.h"
+#include "order_fixture.h"
 #include "query_ids.h"
 #include "test_database.h"
 #include "vex/data/schema.h"
@@ -8,31 +8,15 @@
 namespace vex::data {
 namespace {
 
+using testing::OrderSchema;
 using testing::QueryIds;
 using testing::TestDatabase;
 
-Schema OrderSchema() {
-  Schema schema;
-  schema.AddDataset({"Orders", "SELECT Id, Description, Amount, IsOpen, Created FROM qmOrders WHERE OwnerId = :aOwnerId ORDER BY Id",
-                     "qmOrders",
-                     {{"Id", FieldType::kInt32, 0, kFieldKey},
-                      {"Description", FieldType::kString, 255, kFieldRequired},
-                      {"Amount", FieldType::kDouble, 0, 0},
-                      {"IsOpen", FieldType::kBoolean, 0, 0},
-                      {"Created", FieldType::kDateTime, 0, 0},
-                      {"OwnerName", FieldType::kString, 100, kFieldReadOnly}}});
-  schema.AddCommand({"Insert_Orders",
-                     "INSERT INTO qmOrders (OwnerId, Description, Amount, IsOpen) "
-                     "VALUES (:OwnerId, :Description, :Amount, :IsOpen) RETURNING Id",
-                     "qmOrders"});
-  schema.AddCommand({"Rename_Order",
-                     "UPDATE qmOrders SET Description = ':Subject ' || :Subject WHERE Id = :OLD_Id", "qmOrders"});
-  return schema;
-}
-
 TEST(Schema, RunsCommandsAndOpensDatasetsByName) {
   TestDatabase database;
-  const Schema schema = OrderSchema();
+  Schema schema = OrderSchema();
+  schema.AddCommand({"Rename_Order",
+                     "UPDATE qmOrders SET Description = ':Subject ' || :Subject WHERE Id = :OLD_Id", "qmOrders"});
   const CommandResult inserted = schema.RunCommand(
       database.Db(), "insert_orders",
       {{"OwnerId", 7}, {"Description", "Printer"}, {"Amount", 12.5}, {"IsOpen", true}});
@@ -45,11 +29,12 @@ TEST(Schema, RunsCommandsAndOpensDatasetsByName) {
   ASSERT_EQ(orders.rows.size(), 1u);
   const Row& row = orders.rows[0];
   EXPECT_EQ(row[0], inserted.identity.ConvertedTo(FieldType::kInt32));
-  EXPECT_EQ(row[1], Value(":Subject toner"));  // the name inside the literal stayed text
-  EXPECT_EQ(row[2], Value(12.5));              // numeric money as double
-  EXPECT_EQ(row[3], Value(true));              // smallint flag as Boolean
-  EXPECT_TRUE(row[4].Holds<OleDate>());
-  EXPECT_TRUE(row[5].IsNull());                // a field without a column
+  EXPECT_EQ(row[2], Value(":Subject toner"));  // the name inside the literal stayed text
+  EXPECT_EQ(row[1], Value(7));
+  EXPECT_EQ(row[3], Value(12.5));              // numeric money as double
+  EXPECT_EQ(row[4], Value(true));              // smallint flag as Boolean
+  EXPECT_TRUE(row[5].Holds<OleDate>());
+  EXPECT_EQ(row[6], Value("Owner 7"));          // a computed column
 }
 
 TEST(Schema, UnknownNamesAreClearErrors) {
@@ -80,7 +65,7 @@ TEST(Schema, AMissingParameterValueRunsNothing) {
 TEST(Schema, SchemaOnlyDatasetHasTheDefinedFields) {
   const Dataset schema = OrderSchema().DatasetSchema("orders");
   EXPECT_TRUE(schema.schema_only);
-  EXPECT_EQ(schema.fields.size(), 6u);
+  EXPECT_EQ(schema.fields.size(), 7u);
   EXPECT_TRUE(schema.rows.empty());
 }
 
@@ -88,11 +73,13 @@ TEST(OpenQuery, ReadsAWrappedStatementIntoTheDatasetFields) {
   TestDatabase database;
   database.Run("INSERT INTO qmOrders (OwnerId, Description, Amount) VALUES (1, 'a', 1), (2, 'b', 2)");
   const Schema schema = OrderSchema();
-  const Dataset page = OpenQuery(database.Db(),
-                                 "Select * FROM (" + schema.GetDataset("Orders").sql + ") Z WHERE 1 = 2",
-                                 {{"aOwnerId", 1}}, "Orders", schema.GetDataset("Orders").fields);
-  EXPECT_EQ(page.fields.size(), 6u);
-  EXPECT_TRUE(page.rows.empty());
+  Fields fields = schema.GetDataset("Orders").fields;
+  fields.push_back({"Missing", FieldType::kString, 10, 0});
+  const Dataset page = OpenQuery(database.Db(), "Select * FROM (" + schema.GetDataset("Orders").sql + ") Z WHERE Z.Amount > 1",
+                                 {{"aOwnerId", 2}}, "Orders", fields);
+  ASSERT_EQ(page.rows.size(), 1u);
+  EXPECT_EQ(page.rows[0][2], Value("b"));
+  EXPECT_TRUE(page.rows[0][7].IsNull());  // a field without a column stays null
 }
 
 }  // namespace
