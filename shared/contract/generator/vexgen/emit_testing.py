@@ -13,7 +13,7 @@ def emit(model, source):
             "testing/samples.cpp": _samples_source(model, source),
             "testing/echo_service.h": _echo_header(model, source),
             "testing/echo_service.cpp": _echo_source(model, source),
-            "testing/round_trip.h": _round_trip_header(source),
+            "testing/round_trip.h": _round_trip_header(model, source),
             "testing/round_trip.cpp": _round_trip_source(model, source)}
 
 
@@ -219,14 +219,14 @@ def _echo_source(model, source):
 
 # Round trip
 
-def _round_trip_header(source):
+def _round_trip_header(model, source):
     return (f"{header(source)}// One check per operation: call it through `service` with sample inputs and compare what\n"
             f"// comes back with what the echo service answers (echo_service.h). An in-out object must come\n"
             f"// back as a new, equal object while the caller's own object stays unchanged.\n"
             f"#pragma once\n\n#include <span>\n#include <string>\n#include <string_view>\n#include <vector>\n\n"
             f'#include "vexlib/service.h"\n\n{_NS_OPEN}\nstruct RoundTripCase {{\n  std::string_view operation;\n'
             f"  // Appends a text per mismatch to `failures`.\n"
-            f"  void (*run)(IVexService& service, std::vector<std::string>& failures);\n}};\n\n"
+            f"  void (*run)(I{model.service}& service, std::vector<std::string>& failures);\n}};\n\n"
             f"std::span<const RoundTripCase> RoundTripCases();\n{_NS_CLOSE}")
 
 
@@ -241,8 +241,8 @@ def _input_value(p, position, index):
     return f"Sample{t.kind}({position}, {index})"
 
 
-def _round_trip(op):
-    lines = [f"void RoundTrip_{op.name}(IVexService& service, std::vector<std::string>& failures) {{\n"]
+def _round_trip(model, op):
+    lines = [f"void RoundTrip_{op.name}(I{model.service}& service, std::vector<std::string>& failures) {{\n"]
     args = []
     for i, p in enumerate(op.params):
         t = p.type
@@ -291,7 +291,7 @@ def _round_trip(op):
 
 
 def _round_trip_source(model, source):
-    functions = "\n".join(_round_trip(op) for op in model.operations)
+    functions = "\n".join(_round_trip(model, op) for op in model.operations)
     cases = "".join(f'    {{"{op.name}", &RoundTrip_{op.name}}},\n' for op in model.operations)
     return (f'{header(source)}#include "vexlib/testing/round_trip.h"\n\n#include <array>\n#include <memory>\n\n'
             f'#include "vexlib/testing/samples.h"\n\n{_NS_OPEN}namespace {{\n\n{functions}\n'

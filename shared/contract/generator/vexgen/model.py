@@ -199,14 +199,14 @@ class _Builder:
         kind = {EnumDef: "enum", StructDef: "struct", ArrayDef: "array"}[type(definition)]
         return TypeRef(name, kind, definition)
 
-    def _unique(self, nodes, what):
+    def _unique(self, nodes, what, owner=None):
         seen = set()
         for n in nodes:
             name = n.attrs.get("Name")
             if name is None:
                 continue
             if name in seen:
-                n.fail(f'duplicate {what} "{name}"')
+                n.fail(f'duplicate {what} "{name}"' + (f" in {owner.label()}" if owner else ""))
             seen.add(name)
 
     @staticmethod
@@ -223,7 +223,7 @@ class _Builder:
         group = node.attrs["Group"]
         if group not in GROUPS:
             node.fail(f'{node.label()}: Group "{group}" must be one of {", ".join(GROUPS)}')
-        self._unique(node.children, f'value of Enum "{node.attrs["Name"]}"')
+        self._unique(node.children, "value", node)
         if not node.children:
             node.fail(f"{node.label()} has no values")
         by_ordinal = {}
@@ -250,7 +250,7 @@ class _Builder:
         return value == "1"
 
     def _struct_fields(self, s, node):
-        self._unique(node.children, f'field of Struct "{s.name}"')
+        self._unique(node.children, "field", node)
         for element in node.children:
             name = self._name(element, "Element")
             if name in RESERVED_MEMBERS:
@@ -326,7 +326,7 @@ class _Builder:
         return service, interface, operations, reserved
 
     def _params(self, node, flags):
-        self._unique(node.children, f'parameter of {node.label()}')
+        self._unique(node.children, "parameter", node)
         params = []
         for p in node.children:
             name = self._name(p, "Parameter")
@@ -339,7 +339,7 @@ class _Builder:
         return params
 
     def _sink(self, node):
-        self._unique(node.children, f"operation of {node.label()}")
+        self._unique(node.children, "operation", node)
         operations = []
         for op in node.children:
             for attr in ("Position", "Result"):

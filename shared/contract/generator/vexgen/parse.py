@@ -48,7 +48,10 @@ def _resolve_sources(node, folder):
             continue
         if child.children:
             child.fail(f"{child.tag} with a Source has no elements of its own")
-        included = xmlnodes.load(os.path.join(folder, source))
+        path = os.path.join(folder, source)
+        if not os.path.isfile(path):
+            child.fail(f'{child.tag}: the Source file "{source}" does not exist')
+        included = xmlnodes.load(path)
         if included.tag != child.tag:
             included.fail(f"the root element of {source} must be {child.tag}, not {included.tag}")
         del child.attrs["Source"]

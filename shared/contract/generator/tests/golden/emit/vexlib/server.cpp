@@ -1,0 +1,89 @@
+// generated from MiniLib.xml, do not edit
+#include "vexlib/server.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "platform/rpc/errors.h"
+
+namespace vex::contract {
+namespace {
+
+[[noreturn]] void Unimplemented(std::string_view operation) {
+  throw rpc::Error("unimplemented " + std::string(operation));
+}
+
+void Invoke_Ping(IMiniService& service, rpc::BinaryMessage& message) {
+  const auto result = service.Ping();
+  rpc::ValueWriter& writer = message.Initialize(rpc::MessageKind::Response, kServiceName, "PingResponse");
+  writer.WriteBoolean("Result", result);
+}
+
+void Invoke_SaveItem(IMiniService& service, rpc::BinaryMessage& message) {
+  rpc::ValueReader& reader = message.Reader();
+  const auto aToken = reader.ReadString("aToken");
+  std::shared_ptr<TItem> aItem = rpc::ReadStructOf<TItem>(reader, "aItem");
+  auto aCount = reader.ReadInteger("aCount");
+  std::int64_t aId = 0;
+  const auto result = service.SaveItem(aToken, aItem, aCount, aId);
+  rpc::ValueWriter& writer = message.Initialize(rpc::MessageKind::Response, kServiceName, "SaveItemResponse");
+  rpc::WriteEnumValue(writer, "Result", result);
+  writer.WriteStruct("aItem", aItem.get());
+  writer.WriteInteger("aCount", aCount);
+  writer.WriteInt64("aId", aId);
+}
+
+void Invoke_GetPicture(IMiniService& service, rpc::BinaryMessage& message) {
+  rpc::ValueReader& reader = message.Reader();
+  const auto aName = reader.ReadString("aName");
+  const auto aPicture = reader.ReadBinary("aPicture");
+  std::unique_ptr<TTags> aTags;
+  double aWhen = 0.0;
+  const auto result = service.GetPicture(aName, aPicture.get(), aTags, aWhen);
+  rpc::ValueWriter& writer = message.Initialize(rpc::MessageKind::Response, kServiceName, "GetPictureResponse");
+  writer.WriteBinary("Result", result.get());
+  writer.WriteArray("aTags", aTags.get());
+  writer.WriteDateTime("aWhen", aWhen);
+}
+
+struct Entry {
+  std::string_view name;
+  TMiniService_Invoker::Invoker invoker;
+};
+
+// Sorted by name for binary search.
+constexpr std::array<Entry, 3> kInvokers{{
+    {"GetPicture", &Invoke_GetPicture},
+    {"Ping", &Invoke_Ping},
+    {"SaveItem", &Invoke_SaveItem},
+}};
+
+}  // namespace
+
+bool MiniServiceBase::Ping() {
+  Unimplemented("Ping");
+}
+
+TStatus MiniServiceBase::SaveItem(const std::string&, std::shared_ptr<TItem>&, std::int32_t&, std::int64_t&) {
+  Unimplemented("SaveItem");
+}
+
+std::unique_ptr<rpc::Binary> MiniServiceBase::GetPicture(const std::string&, const rpc::Binary*, std::unique_ptr<TTags>&, double&) {
+  Unimplemented("GetPicture");
+}
+
+TMiniService_Invoker::Invoker TMiniService_Invoker::Find(std::string_view operation) {
+  const auto it = std::lower_bound(kInvokers.begin(), kInvokers.end(), operation,
+                                   [](const Entry& e, std::string_view n) { return e.name < n; });
+  return it != kInvokers.end() && it->name == operation ? it->invoker : nullptr;
+}
+
+void TMiniService_Invoker::Invoke(IMiniService& service, rpc::BinaryMessage& message) {
+  const Invoker invoker = Find(message.MessageName());
+  if (invoker == nullptr)
+    throw rpc::Error("Unknown method " + message.MessageName() + " for interface " + std::string(kServiceName));
+  invoker(service, message);
+}
+
+}  // namespace vex::contract

@@ -1,0 +1,35 @@
+// generated from MiniLib.xml, do not edit
+// Server side of MiniService. A service area derives from MiniServiceBase and overrides only its
+// own operations; every other operation raises "unimplemented <operation>".
+// TMiniService_Invoker finds Invoke_<operation> by the request's message name: it reads the in
+// and in-out parameters in definition order, calls the service, and writes into the same
+// message the answer "<operation>Response": "Result", then the out and in-out parameters
+// in definition order. Everything it read or received is freed when it returns or raises.
+#pragma once
+
+#include <string_view>
+
+#include "platform/rpc/binary_message.h"
+#include "vexlib/service.h"
+
+namespace vex::contract {
+
+class MiniServiceBase : public IMiniService {
+ public:
+  bool Ping() override;
+  TStatus SaveItem(const std::string&, std::shared_ptr<TItem>&, std::int32_t&, std::int64_t&) override;
+  std::unique_ptr<rpc::Binary> GetPicture(const std::string&, const rpc::Binary*, std::unique_ptr<TTags>&, double&) override;
+};
+
+class TMiniService_Invoker {
+ public:
+  using Invoker = void (*)(IMiniService& service, rpc::BinaryMessage& message);
+
+  // Invoke_<operation>, or null when the contract has no such operation.
+  static Invoker Find(std::string_view operation);
+  // Runs the invoker for the message name of `message`, which holds a request already
+  // read; raises "Unknown method %s for interface %s" for an operation the contract lacks.
+  static void Invoke(IMiniService& service, rpc::BinaryMessage& message);
+};
+
+}  // namespace vex::contract
