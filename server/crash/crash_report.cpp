@@ -5,14 +5,14 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <typeinfo>
 
 #include "server/crash/call_stack.h"
 #include "server/settings/server_paths.h"
-#include "server/settings/settings.h"
+#include "server/settings/setting_keys.h"
 
 namespace vex {
 namespace {
@@ -60,7 +60,7 @@ void Append(const std::string& path, const std::string& report) {
 
 void ReportRequestException(std::exception_ptr error, std::string_view request) noexcept {
   try {
-    if (!error || !ReadSettingBool("Advanced Error Reporting", false)) return;
+    if (!error || !setting::ReadSetting(setting::kAdvancedErrorReporting)) return;
     const auto folder = AppPath();
     const auto caught = Describe(error);
     std::string report;

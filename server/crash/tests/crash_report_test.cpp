@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 
+#include "server/settings/server_paths.h"
 #include "server/settings/settings.h"
 #include "server/settings/tests/temp_folder.h"
 
@@ -31,6 +33,16 @@ TEST_F(CrashReport, ReportsCarryTheExceptionAndEndWithAnEmptyLine) {
   EXPECT_NE(text.find("call stack        :\r\n  "), std::string::npos);
   EXPECT_TRUE(text.ends_with("\r\n\r\n"));
   EXPECT_NE(text.find("\r\n\r\ndate/time"), std::string::npos) << "second report not appended";
+}
+
+TEST_F(CrashReport, ALongWorkingFolderStillGetsItsReport) {
+  const auto deep = folder_.Path() + std::string(100, 'w') + "/";
+  ASSERT_TRUE(std::filesystem::create_directory(deep));
+  SetAppPath(deep);
+  WriteSettingBool("Advanced Error Reporting", true);
+  ReportRequestException(std::make_exception_ptr(std::runtime_error("deep")), "/BIN");
+  EXPECT_NE(folder_.ReadFile(std::string(100, 'w') + "/errors.txt").find("deep"),
+            std::string::npos);
 }
 
 }  // namespace
