@@ -1,0 +1,26 @@
+#include "server/schema/migrations.h"
+
+#include "server/schema/embedded_scripts.h"
+
+namespace vex::schema {
+
+const std::vector<Migration>& SchemaMigrations() {
+  static const std::vector<Migration> migrations = {
+      {1,
+       "create the catalog",
+       {EmbeddedScriptText("create_tables.sql"), EmbeddedScriptText("create_keys.sql"),
+        EmbeddedScriptText("create_foreign_keys.sql"),
+        EmbeddedScriptText("create_views_inventory.sql"),
+        EmbeddedScriptText("create_views_people.sql"), EmbeddedScriptText("create_functions.sql"),
+        EmbeddedScriptText("create_triggers_trees.sql"),
+        EmbeddedScriptText("create_triggers_archives.sql"),
+        EmbeddedScriptText("create_triggers_deletes.sql"),
+        EmbeddedScriptText("create_triggers_checks.sql")}},
+      {2,
+       "help call status and customer data of earlier versions",
+       {EmbeddedScriptText("upgrade_helpcall_data.sql")}},
+  };
+  return migrations;
+}
+
+}  // namespace vex::schema

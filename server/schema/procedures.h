@@ -1,0 +1,41 @@
+// The catalog's stored procedures, run from C++: each is named after the procedure the service
+// asks for and runs as one unit of work (all or nothing) on the connection it is given.
+// Failures of the database are thrown as DatabaseError.
+#pragma once
+
+#include <libpq-fe.h>
+
+#include <string>
+
+namespace vex::schema {
+
+// What a merge answers: 0 when it ran (or had nothing to do), 1 with the informational
+// message when the merge target does not exist or is archived (then nothing changed).
+struct MergeResult {
+  int returnValue = 0;
+  std::string message;
+};
+
+// Adds a reminder alert (type 3) for every appointment whose notice time has come in its
+// owner's time and that has none yet.
+void qm_AddAppointmentAlerts(PGconn* connection);
+
+// Sets the machine's AlertStatus to 1 while it has alerts, else 0.
+void qm_UpdateMachineStatus(PGconn* connection, int machineId);
+
+// Folds help call aId into aMergeId: its messages and links move over and it is deleted.
+MergeResult qm_MergeHelpcalls(PGconn* connection, int aId, int aMergeId);
+
+// Folds organisation aId into aMergeId: its name becomes an alias of the target, every
+// reference moves over, the target takes its roles, and it is deleted.
+MergeResult qm_MergeOrganizations(PGconn* connection, int aId, int aMergeId);
+
+// Folds product aId into aMergeId: its name becomes a software alias of the target, its
+// assets, contracts, installations and aliases move over, and it is deleted.
+MergeResult qm_MergeSoftware(PGconn* connection, int aId, int aMergeId);
+
+// Rebuilds the Ancestry paths of the category and project trees from their ParentId. Rows on
+// a parent cycle, and the rows below them, are left without a path.
+void qm_RebuildAncestry(PGconn* connection);
+
+}  // namespace vex::schema

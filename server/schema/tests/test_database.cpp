@@ -1,0 +1,121 @@
+#include "server/schema/tests/test_database.h"
+
+#include <unistd.h>
+
+#include <functional>
+#include <stdexcept>
+
+#include "server/schema/migrations.h"
+#include "server/schema/pg_session.h"
+#include "server/schema/upgrade.h"
+
+namespace vex::schema::testing {
+namespace {
+
+std::string TemplateName() {
+  std::string scripts;
+  for (const Migration& migration : SchemaMigrations()) {
+    for (std::string_view script : migration.scripts) scripts += script;
+  }
+  return "vex_schema_template_" + std::to_string(std::hash<std::string>{}(scripts) % 1000000007);
+}
+
+// Made under a lock that every test process takes; built under another name and renamed, so
+// a template that exists is always complete.
+const std::string& SchemaTemplate() {
+  static const std::string name = [] {
+    const std::string templateName = TemplateName();
+    const std::string building = templateName + "_build";
+    Connection server("postgres");
+    Execute(server.get(), "SELECT pg_advisory_lock(7305)");
+    const PgResult found = Execute(server.get(), "SELECT 1 FROM pg_database WHERE datname = $1",
+                                   {templateName});
+    if (PQntuples(found.get()) == 0) {
+      Execute(server.get(), "DROP DATABASE IF EXISTS " + building + " WITH (FORCE)");
+      Execute(server.get(), "CREATE DATABASE " + building + " TEMPLATE template0");
+      {
+        Connection database(building);
+        const UpgradeResult result = UpgradeDatabase(database.get(), "1");
+        if (result.status != UpgradeStatus::Upgraded) throw std::runtime_error(result.error);
+      }
+      Execute(server.get(), "ALTER DATABASE " + building + " RENAME TO " + templateName);
+    }
+    Execute(server.get(), "SELECT pg_advisory_unlock(7305)");
+    return templateName;
+  }();
+  return name;
+}
+
+std::string NextDatabaseName() {
+  static int counter = 0;
+  return "vex_schema_test_" + std::to_string(getpid()) + "_" + std::to_string(++counter);
+}
+
+}  // namespace
+
+Connection::Connection(const std::string& database) {
+  const char* keywords[] = {"dbname", nullptr};
+  const char* values[] = {database.c_str(), nullptr};
+  connection_ = PQconnectdbParams(keywords, values, 1);
+  if (PQstatus(connection_) != CONNECTION_OK) {
+    const std::string message = PQerrorMessage(connection_);
+    PQfinish(connection_);
+    throw std::runtime_error("cannot connect to " + database + ": " + message);
+  }
+  PQsetNoticeProcessor(connection_, [](void*, const char*) {}, nullptr);
+}
+
+Connection::~Connection() { PQfinish(connection_); }
+
+TestDatabase::TestDatabase(Contents contents) : name_(NextDatabaseName()) {
+  const std::string source = contents == Contents::Schema ? SchemaTemplate() : "template0";
+  Connection server("postgres");
+  Execute(server.get(), "CREATE DATABASE " + name_ + " TEMPLATE " + source);
+  connection_ = std::make_unique<Connection>(name_);
+}
+
+TestDatabase::~TestDatabase() {
+  connection_.reset();
+  // A database left behind only costs room in a cluster that ends with the run.
+  try {
+    Connection server("postgres");
+    Execute(server.get(), "DROP DATABASE " + name_ + " WITH (FORCE)");
+  } catch (const std::exception& error) {
+    ADD_FAILURE() << "cannot drop " << name_ << ": " << error.what();
+  }
+}
+
+std::string QueryText(PGconn* connection, std::string_view sql) {
+  const PgResult result = Execute(connection, sql);
+  std::string text;
+  for (int row = 0; row < PQntuples(result.get()); ++row) {
+    if (row > 0) text += ';';
+    for (int field = 0; field < PQnfields(result.get()); ++field) {
+      if (field > 0) text += '|';
+      text += PQgetisnull(result.get(), row, field) ? "NULL" : PQgetvalue(result.get(), row, field);
+    }
+  }
+  return text;
+}
+
+std::string ErrorOf(PGconn* connection, std::string_view sql) {
+  try {
+    Execute(connection, sql);
+    return "";
+  } catch (const DatabaseError& error) {
+    return error.what();
+  }
+}
+
+void SchemaTest::Exec(std::string_view sql) { Execute(db(), sql); }
+
+void SqlCaseTest::Run(std::string_view fixture) {
+  const SqlCase& sqlCase = GetParam();
+  Exec(fixture);
+  EXPECT_EQ(ErrorOf(sqlCase.action), sqlCase.error);
+  EXPECT_EQ(Query(sqlCase.query), sqlCase.expected);
+}
+
+std::string SqlCaseName(const ::testing::TestParamInfo<SqlCase>& info) { return info.param.name; }
+
+}  // namespace vex::schema::testing

@@ -1,0 +1,82 @@
+// Databases for the schema tests, on the PostgreSQL server that PGHOST, PGPORT and PGUSER name
+// (scripts/with-postgres). Every test gets a database of its own, copied from a template that
+// holds the current schema; the template is made once and shared by all test processes of a
+// run (it is named after the scripts, so a changed script makes a new one).
+#pragma once
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace vex::schema::testing {
+
+class Connection {
+ public:
+  explicit Connection(const std::string& database);
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  PGconn* get() const { return connection_; }
+
+ private:
+  PGconn* connection_;
+};
+
+class TestDatabase {
+ public:
+  enum class Contents { Schema, Empty };
+  explicit TestDatabase(Contents contents = Contents::Schema);
+  ~TestDatabase();
+  TestDatabase(const TestDatabase&) = delete;
+  TestDatabase& operator=(const TestDatabase&) = delete;
+  PGconn* connection() const { return connection_->get(); }
+
+ private:
+  std::string name_;
+  std::unique_ptr<Connection> connection_;
+};
+
+// The rows of a query as text: fields joined by '|', rows by ';', NULL written NULL.
+std::string QueryText(PGconn* connection, std::string_view sql);
+
+// The database's message for the statement's failure, or "" when it ran.
+std::string ErrorOf(PGconn* connection, std::string_view sql);
+
+// A test on a database of its own that holds the schema (or nothing, for the upgrade).
+class SchemaTest : public ::testing::Test {
+ protected:
+  explicit SchemaTest(TestDatabase::Contents contents = TestDatabase::Contents::Schema)
+      : database_(contents) {}
+  PGconn* db() const { return database_.connection(); }
+  void Exec(std::string_view sql);
+  std::string Query(std::string_view sql) { return QueryText(db(), sql); }
+  std::string ErrorOf(std::string_view sql) { return testing::ErrorOf(db(), sql); }
+
+ private:
+  TestDatabase database_;
+};
+
+// One step on a small fixture: the action, then what a query shows afterwards. An action that
+// must be refused names the refusal; the query then shows that nothing changed.
+struct SqlCase {
+  std::string name;
+  std::string action;
+  std::string query;
+  std::string expected;
+  std::string error = {};
+};
+
+inline void PrintTo(const SqlCase& sqlCase, std::ostream* out) { *out << sqlCase.name; }
+
+// The tests of one fixture run its cases, each on a fresh database that holds the fixture.
+class SqlCaseTest : public SchemaTest, public ::testing::WithParamInterface<SqlCase> {
+ protected:
+  void Run(std::string_view fixture);
+};
+
+std::string SqlCaseName(const ::testing::TestParamInfo<SqlCase>& info);
+
+}  // namespace vex::schema::testing

@@ -1,0 +1,115 @@
+#include "server/schema/upgrade.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "server/schema/tests/test_database.h"
+
+namespace vex::schema::testing {
+namespace {
+
+// Everything the catalog declares, with its definition, so that two states compare as text.
+constexpr const char* kSchemaFingerprint = R"(
+SELECT md5(string_agg(item, E'\n' ORDER BY item)) FROM (
+  SELECT table_name || '.' || column_name || ' ' || data_type || ' ' || is_nullable || ' '
+         || coalesce(column_default, '') AS item
+  FROM information_schema.columns WHERE table_schema = 'public'
+  UNION ALL SELECT conname || ' ' || pg_get_constraintdef(oid) FROM pg_constraint
+    WHERE connamespace = 'public'::regnamespace
+  UNION ALL SELECT indexdef FROM pg_indexes WHERE schemaname = 'public'
+  UNION ALL SELECT viewname || ' ' || definition FROM pg_views WHERE schemaname = 'public'
+  UNION ALL SELECT tgname || ' ' || pg_get_triggerdef(oid) FROM pg_trigger WHERE NOT tgisinternal
+  UNION ALL SELECT proname || ' ' || md5(prosrc) FROM pg_proc WHERE pronamespace = 'public'::regnamespace
+) objects)";
+
+class UpgradeTest : public SchemaTest {
+ protected:
+  UpgradeTest() : SchemaTest(TestDatabase::Contents::Empty) {}
+
+  std::string Tables() {
+    return Query("SELECT count(*) FROM pg_tables WHERE schemaname = 'public'");
+  }
+};
+
+TEST_F(UpgradeTest, CreatesTheCatalogOnAnEmptyDatabase) {
+  const UpgradeResult result = UpgradeDatabase(db(), "1");
+  EXPECT_EQ(result.status, UpgradeStatus::Upgraded);
+  EXPECT_EQ(result.patchDatabases, "0");
+  EXPECT_EQ(result.error, "");
+  EXPECT_EQ(SchemaVersion(db()), static_cast<int>(SchemaMigrations().size()));
+  EXPECT_EQ(Tables(), "42");  // the 41 of the system and qmSchemaVersion
+}
+
+TEST_F(UpgradeTest, SecondRunChangesNothing) {
+  ASSERT_EQ(UpgradeDatabase(db(), "1").status, UpgradeStatus::Upgraded);
+  Exec("INSERT INTO qmHelpcalls (Subject, Closed, Status) VALUES ('Done', 1, 1)");
+  const std::string schema = Query(kSchemaFingerprint);
+  const std::string versions = Query("SELECT string_agg(Version || ':' || AppliedDate, ',') FROM qmSchemaVersion");
+
+  const UpgradeResult again = UpgradeDatabase(db(), "yes");
+  EXPECT_EQ(again.status, UpgradeStatus::Upgraded);
+  EXPECT_EQ(again.patchDatabases, "0");
+  EXPECT_EQ(Query(kSchemaFingerprint), schema);
+  EXPECT_EQ(Query("SELECT string_agg(Version || ':' || AppliedDate, ',') FROM qmSchemaVersion"), versions);
+  EXPECT_EQ(Query("SELECT Id, Status FROM qmHelpcalls"), "10000|1");
+}
+
+TEST_F(UpgradeTest, SettingZeroLeavesTheDatabaseAlone) {
+  const UpgradeResult result = UpgradeDatabase(db(), "0");
+  EXPECT_EQ(result.status, UpgradeStatus::NotRequested);
+  EXPECT_EQ(result.patchDatabases, "0");
+  EXPECT_EQ(Tables(), "0");
+}
+
+TEST_F(UpgradeTest, FailedMigrationKeepsTheFlagAndTheEarlierSchema) {
+  ASSERT_EQ(UpgradeDatabase(db(), "1").status, UpgradeStatus::Upgraded);
+  const std::string schema = Query(kSchemaFingerprint);
+  const int version = SchemaVersion(db());
+  std::vector<Migration> migrations = SchemaMigrations();
+  migrations.push_back({version + 1, "add a table", {"CREATE TABLE qmLater (Id integer)"}});
+  migrations.push_back({version + 2, "break halfway",
+                        {"CREATE TABLE qmBroken (Id integer)\nGO\nALTER TABLE qmMissing ADD x integer"}});
+  migrations.push_back({version + 3, "never reached", {"CREATE TABLE qmNever (Id integer)"}});
+
+  const UpgradeResult result = UpgradeDatabase(db(), "1", migrations);
+
+  EXPECT_EQ(result.status, UpgradeStatus::Failed);
+  EXPECT_EQ(result.patchDatabases, "1");
+  EXPECT_EQ(result.error, "migration " + std::to_string(version + 2) +
+                              " (break halfway) failed: relation \"qmmissing\" does not exist");
+  EXPECT_EQ(SchemaVersion(db()), version + 1);
+  EXPECT_EQ(Query("SELECT string_agg(tablename, ',' ORDER BY tablename) FROM pg_tables"
+                  " WHERE tablename IN ('qmlater', 'qmbroken', 'qmnever')"),
+            "qmlater");
+  Exec("DROP TABLE qmLater");
+  EXPECT_EQ(Query(kSchemaFingerprint), schema);
+}
+
+// A database at the first version, filled by an earlier release, gets the data steps.
+TEST_F(UpgradeTest, LaterMigrationRepairsHelpcallsOfEarlierVersions) {
+  const std::span<const Migration> firstOnly(SchemaMigrations().data(), 1);
+  ASSERT_EQ(UpgradeDatabase(db(), "1", firstOnly).status, UpgradeStatus::Upgraded);
+  ASSERT_EQ(SchemaVersion(db()), 1);
+  Exec(R"(
+    INSERT INTO qmHelpcalls (Id, Closed, Status, CustomerName, CustomerPhone) OVERRIDING SYSTEM VALUE
+      VALUES (10000, 1, 0, NULL, NULL), (10001, 0, 0, NULL, NULL), (10002, 0, 0, NULL, '555'),
+             (10003, 0, 0, '', NULL);
+    INSERT INTO qmMessages (Id, HelpcallId, FolderId, Sender, Organization) OVERRIDING SYSTEM VALUE
+      VALUES (1, 10001, -1, '"Doe, Jane" <jane@example.com>', 'Doe Ltd'),
+             (2, 10002, -1, 'Tom <tom@example.com>', NULL),
+             (3, 10003, -1, 'Support <help@example.com>', NULL),
+             (4, NULL, -2, 'Support <help@example.com>', NULL),
+             (5, 10000, -1, 'bare@example.com', NULL);
+  )");
+  ASSERT_EQ(UpgradeDatabase(db(), "1").status, UpgradeStatus::Upgraded);
+  EXPECT_EQ(Query("SELECT Id, Status, CustomerName, CustomerEmail, CustomerCompany, CustomerPhone"
+                  " FROM qmHelpcalls ORDER BY Id"),
+            "10000|1|NULL|bare@example.com|NULL|NULL;"
+            "10001|0|Doe, Jane |jane@example.com|Doe Ltd|NULL;"
+            "10002|0|NULL|NULL|NULL|555;"
+            "10003|0||NULL|NULL|NULL");
+}
+
+}  // namespace
+}  // namespace vex::schema::testing
