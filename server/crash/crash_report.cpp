@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <typeinfo>
 
 #include "server/crash/call_stack.h"
+#include "server/settings/event_log.h"
 #include "server/settings/server_paths.h"
 #include "server/settings/setting_keys.h"
 
@@ -38,15 +38,6 @@ CaughtException Describe(std::exception_ptr error) {
     const auto* type = abi::__cxa_current_exception_type();
     return {type ? Demangle(type->name()) : "unknown", ""};
   }
-}
-
-std::string LocalTimeStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-  return text;
 }
 
 void Append(const std::string& path, const std::string& report) {

@@ -9,7 +9,6 @@
 #include "server/settings/server_paths.h"
 
 namespace vex {
-namespace {
 
 std::string LocalTimeStamp() {
   const std::time_t now = std::time(nullptr);
@@ -19,8 +18,6 @@ std::string LocalTimeStamp() {
   std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
   return text;
 }
-
-}  // namespace
 
 bool EventLogWriter::Write(const std::string& path, std::string_view text) {
   const std::string line = LocalTimeStamp() + " " + std::string(text) + "\r\n";

@@ -23,4 +23,7 @@ class EventLogWriter {
 // Writes to AppPath() + "EventLog.txt" through the process's one writer.
 bool WriteEventLog(std::string_view text);
 
+// The current local time as "yyyy-mm-dd hh:nn:ss", as log lines and crash reports stamp it.
+std::string LocalTimeStamp();
+
 }  // namespace vex
