@@ -2,11 +2,10 @@
 
 #include <dlfcn.h>
 
-#include <cstring>
-#include <limits>
 #include <memory>
 
 #include "platform/rpc/errors.h"
+#include "platform/rpc/message_block.h"
 
 namespace vex::rpc {
 namespace {
@@ -32,19 +31,12 @@ LibraryChannel::LibraryChannel(const std::string& path) {
 LibraryChannel::~LibraryChannel() { dlclose(handle_); }
 
 Bytes LibraryChannel::Dispatch(ByteView request) {
-  if (request.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-    throw ChannelError("Request too large for the library call");
-  Bytes block(4 + request.size());
-  const auto length = static_cast<std::uint32_t>(request.size());
-  for (int i = 0; i < 4; ++i) block[i] = static_cast<std::uint8_t>(length >> (8 * i));
-  std::memcpy(block.data() + 4, request.data(), request.size());
-
+  Bytes block(kMessageBlockHeader + request.size());
+  WriteMessageBlock(request, block.data());
   const std::unique_ptr<std::uint8_t, FreeFn> answer(process_(block.data()), free_);
   if (!answer) throw ChannelError("The server library returned no answer");
-  std::int32_t size = 0;
-  for (int i = 0; i < 4; ++i) size |= static_cast<std::int32_t>(answer.get()[i]) << (8 * i);
-  if (size < 0) throw ChannelError("The server library returned an answer of invalid length");
-  return Bytes(answer.get() + 4, answer.get() + 4 + size);
+  const ByteView message = ReadMessageBlock(answer.get());
+  return Bytes(message.begin(), message.end());
 }
 
 }  // namespace vex::rpc

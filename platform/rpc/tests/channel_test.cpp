@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/rpc/errors.h"
+#include "platform/rpc/http_channel.h"
+#include "platform/rpc/in_memory_channel.h"
+#include "platform/rpc/library_channel.h"
+#include "platform/rpc/tests/test_service.h"
+
+namespace vex::rpc::testing {
+namespace {
+
+std::string BodyOf(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
+// A cpp-httplib server on 127.0.0.1 serving the test service the way the host does.
+class LoopbackHttpServer {
+ public:
+  LoopbackHttpServer() {
+    server_.Post("/VexServer.dll/BIN", [](const httplib::Request& request, httplib::Response& response) {
+      const Bytes answer = ServeTestRequest(BytesOf(request.body));
+      response.status = IsExceptionMessage(answer) ? 500 : 200;
+      response.set_content(BodyOf(answer), "application/octet-stream");
+    });
+    server_.Post("/text500", [](const httplib::Request&, httplib::Response& response) {
+      response.status = 500;
+      response.set_content("Internal Server Error", "text/plain");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    for (int i = 0; i < 5000 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~LoopbackHttpServer() {
+    server_.stop();
+    thread_.join();
+  }
+  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+template <class F>
+std::string ChannelErrorOf(F&& f) {
+  try {
+    f();
+  } catch (const ChannelError& e) {
+    return e.what();
+  }
+  return "no error";
+}
+
+TEST(InMemoryChannel, HandsTheRequestToItsDispatcher) {
+  InMemoryChannel channel(&ServeTestRequest);
+  EXPECT_EQ(TestAnswer(channel.Dispatch(TestRequest("Increment", 41))), 42);
+}
+
+TEST(HttpChannel, PostsTheRequestAndReturnsTheAnswer) {
+  LoopbackHttpServer server;
+  HttpChannel channel(server.Url("/VexServer.dll/BIN"));
+  EXPECT_EQ(TestAnswer(channel.Dispatch(TestRequest("Increment", 1))), 2);
+  EXPECT_EQ(TestAnswer(channel.Dispatch(TestRequest("Increment", 9))), 10) << "the session is reused";
+}
+
+TEST(HttpChannel, Status500WithAnExceptionMessageRaisesTheServersException) {
+  LoopbackHttpServer server;
+  HttpChannel channel(server.Url("/VexServer.dll/BIN"));
+  const Bytes answer = channel.Dispatch(TestRequest("Fail", 1));
+  try {
+    TestAnswer(answer);
+    FAIL() << "no exception";
+  } catch (const ServerException& e) {
+    EXPECT_STREQ(e.what(), "An exception was raised on the server: service failed");
+  }
+}
+
+TEST(HttpChannel, OtherHttpFailuresAreChannelErrors) {
+  LoopbackHttpServer server;
+  const std::string text500 = server.Url("/text500");
+  EXPECT_EQ(ChannelErrorOf([&] { HttpChannel(text500).Dispatch(TestRequest("Increment", 1)); }),
+            "HTTP request to " + text500 + " answered with status 500");
+  const std::string missing = server.Url("/nothing");
+  EXPECT_EQ(ChannelErrorOf([&] { HttpChannel(missing).Dispatch(TestRequest("Increment", 1)); }),
+            "HTTP request to " + missing + " answered with status 404");
+}
+
+TEST(HttpChannel, UnreachableServerIsAChannelError) {
+  std::string url;
+  {
+    LoopbackHttpServer server;  // a port that was free a moment ago and has no listener now
+    url = server.Url("/VexServer.dll/BIN");
+  }
+  EXPECT_THAT(ChannelErrorOf([&] { HttpChannel(url).Dispatch(TestRequest("Increment", 1)); }),
+              ::testing::StartsWith("HTTP request to " + url + " failed: "));
+}
+
+TEST(HttpChannel, KeepsTheUrlAsGiven) {
+  EXPECT_EQ(HttpChannel("https://server.example/VexServer.dll/BIN").Url(), "https://server.example/VexServer.dll/BIN");
+}
+
+TEST(LibraryChannel, CallsTheLibrarysProcessMessage) {
+  LibraryChannel channel(VEX_TEST_SERVER_LIBRARY);
+  EXPECT_EQ(TestAnswer(channel.Dispatch(TestRequest("Increment", -5))), -4);
+  EXPECT_THROW(TestAnswer(channel.Dispatch(TestRequest("Fail", 0))), ServerException);
+}
+
+TEST(LibraryChannel, ServesSeveralThreadsAtOnce) {
+  LibraryChannel channel(VEX_TEST_SERVER_LIBRARY);
+  std::vector<std::thread> threads;
+  std::vector<int> answers(4);
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < 50; ++i) answers[t] = TestAnswer(channel.Dispatch(TestRequest("Increment", t * 100 + i)));
+    });
+  for (auto& thread : threads) thread.join();
+  for (int t = 0; t < 4; ++t) EXPECT_EQ(answers[t], t * 100 + 50);
+}
+
+TEST(LibraryChannel, MissingLibraryOrExportIsAChannelError) {
+  EXPECT_THAT(ChannelErrorOf([] { LibraryChannel("/nonexistent/VexServer.so"); }),
+              ::testing::StartsWith("Cannot load library /nonexistent/VexServer.so: "));
+  EXPECT_EQ(ChannelErrorOf([] { LibraryChannel("libz.so.1"); }), "Library libz.so.1 does not export DLLProcessMessage");
+}
+
+}  // namespace
+}  // namespace vex::rpc::testing
