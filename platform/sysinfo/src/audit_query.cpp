@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "object_path.h"
-#include "text_util.h"
+#include "vex/lib/text.h"
 
 namespace vex::sysinfo {
 
@@ -38,9 +38,9 @@ bool selects(const QueryRequest& request, const ValueRow& row) {
     case AuditQuery::PnpEntities: {
       const std::string id = row.text("DeviceID");
       return std::any_of(request.deviceIds.begin(), request.deviceIds.end(),
-                         [&](const std::string& wanted) { return equalsIgnoreCase(unescapeObjectPathKey(wanted), id); });
+                         [&](const std::string& wanted) { return lib::SameText(unescapeObjectPathKey(wanted), id); });
     }
-    case AuditQuery::UserAccount: return equalsIgnoreCase(row.text("Caption"), request.userName);
+    case AuditQuery::UserAccount: return lib::SameText(row.text("Caption"), request.userName);
     default: return true;
   }
 }

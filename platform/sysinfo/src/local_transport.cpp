@@ -14,7 +14,7 @@
 #include "local/system_slots.h"
 #include "local/user_accounts.h"
 #include "local_address.h"
-#include "text_util.h"
+#include "vex/lib/text.h"
 #include "vex/sysinfo/wmi_error.h"
 
 namespace vex::sysinfo {
@@ -101,7 +101,7 @@ LocalTransport::LocalTransport(std::filesystem::path root) : root_(std::move(roo
 
 std::unique_ptr<AuditSession> LocalTransport::open(std::string_view host, const Credentials& credentials) {
   const bool namesThisMachine =
-      equalsIgnoreCase(host, computerName(RootFiles(root_))) || isLocalAddress(resolveHostAddress(host));
+      lib::SameText(host, computerName(RootFiles(root_))) || isLocalAddress(resolveHostAddress(host));
   if (!namesThisMachine) throw WmiError(wmi_code::kRpcServerUnavailable, "connecting to " + std::string(host));
   if (!credentials.empty()) throw WmiError(wmi_code::kLocalCredentials, "connecting to " + std::string(host));
   return std::make_unique<LocalSession>(root_);

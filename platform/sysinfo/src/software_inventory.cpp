@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "audit_conversions.h"
 #include "text_util.h"
+#include "vex/lib/audit_texts.h"
+#include "vex/lib/text.h"
 
 namespace vex::sysinfo {
 namespace {
@@ -15,10 +16,10 @@ std::string joinKey(std::string_view parent, std::string_view child) {
 SoftwareItem itemFrom(const ValueRow& values, std::string_view wmiId, bool isMsi, std::string version) {
   SoftwareItem item;
   item.isMsi = isMsi;
-  item.wmiId = std::string(trim(wmiId));
+  item.wmiId = std::string(lib::Trim(wmiId));
   item.description = values.text("DisplayName");
   item.specificVersion = std::move(version);
-  item.installDate = formatInstallDate(values.text("InstallDate"));
+  item.installDate = lib::FormatInstallDate(values.text("InstallDate"));
   item.publisher = values.text("Publisher");
   item.helpLink = values.text("HelpLink");
   item.productId = values.text("ProductID");
@@ -34,14 +35,16 @@ SoftwareItem uninstallItem(const ValueRow& values, std::string_view keyName, boo
 
 SoftwareItem installerItem(const ValueRow& values, std::string_view keyPath) {
   const Value* version = values.find("DisplayVersion");
-  const auto* text = version ? std::get_if<std::string>(version) : nullptr;
-  return itemFrom(values, keyPath, true, text ? std::string(trim(*text)) : std::string());
+  const auto* text = version ? version->Get<std::string>() : nullptr;
+  return itemFrom(values, keyPath, true, text ? std::string(lib::Trim(*text)) : std::string());
 }
 
 bool isWindowsInstallerProduct(const ValueRow& values) {
   const Value* flag = values.find("WindowsInstaller");
-  const auto* number = flag ? std::get_if<std::int64_t>(flag) : nullptr;
-  return number && *number == 1;
+  if (!flag) return false;
+  const auto* dword = flag->Get<std::int32_t>();
+  const auto* qword = flag->Get<std::int64_t>();
+  return (dword && *dword == 1) || (qword && *qword == 1);
 }
 
 struct PendingProduct {
@@ -80,7 +83,7 @@ private:
   }
 
   static bool containsKey(const std::vector<std::string>& keys, std::string_view name) {
-    return std::any_of(keys.begin(), keys.end(), [&](const std::string& key) { return equalsIgnoreCase(key, name); });
+    return std::any_of(keys.begin(), keys.end(), [&](const std::string& key) { return lib::SameText(key, name); });
   }
 
   RegistryReader& registry_;
@@ -116,7 +119,7 @@ std::optional<std::vector<SoftwareItem>> auditSoftware(RegistryReader& registry,
     ValueRow values = registry.values(joinKey(kUninstallKey, name));
     if (values.isNull("DisplayName")) continue;
     if (isWindowsInstallerProduct(values))
-      products.push_back({packedProductCode(name), name, std::move(values)});
+      products.push_back({lib::PackedProductCode(name), name, std::move(values)});
     else
       items.push_back(uninstallItem(values, name, false));
   }

@@ -1,11 +1,10 @@
 #include "vex/sysinfo/value_row.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <limits>
-#include <stdexcept>
+#include <cmath>
 
-#include "text_util.h"
+#include "vex/lib/audit_texts.h"
+#include "vex/lib/number_text.h"
+#include "vex/lib/text.h"
 
 namespace vex::sysinfo {
 namespace {
@@ -18,19 +17,7 @@ template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
 [[noreturn]] void throwNotConvertible(std::string_view name, std::string_view wanted) {
-  throw std::invalid_argument("the value of " + std::string(name) + " is not " + std::string(wanted));
-}
-
-std::string formatDateTime(LocalTime time) {
-  const auto day = std::chrono::floor<std::chrono::days>(time);
-  const std::chrono::year_month_day date{day};
-  const std::chrono::hh_mm_ss clock{time - day};
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d:%02d", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
-                static_cast<int>(clock.seconds().count()));
-  return text;
+  throw lib::ConversionError("the value of " + std::string(name) + " is not " + std::string(wanted));
 }
 
 }  // namespace
@@ -40,8 +27,7 @@ ValueRow::ValueRow(std::initializer_list<NamedValue> values) {
 }
 
 ValueRow& ValueRow::set(std::string name, Value value) {
-  const auto it = std::find_if(values_.begin(), values_.end(),
-                               [&](const NamedValue& v) { return equalsIgnoreCase(v.name, name); });
+  const auto it = lib::FindWmiField(values_, name, &NamedValue::name);
   if (it != values_.end())
     it->value = std::move(value);
   else
@@ -50,27 +36,23 @@ ValueRow& ValueRow::set(std::string name, Value value) {
 }
 
 const Value* ValueRow::find(std::string_view name) const {
-  const auto it = std::find_if(values_.begin(), values_.end(),
-                               [&](const NamedValue& v) { return equalsIgnoreCase(v.name, name); });
+  const auto it = lib::FindWmiField(values_, name, &NamedValue::name);
   return it == values_.end() ? nullptr : &it->value;
 }
 
 bool ValueRow::isNull(std::string_view name) const {
   const Value* value = find(name);
-  return value == nullptr || std::holds_alternative<std::monostate>(*value);
+  return value == nullptr || value->IsNull();
 }
 
 std::string ValueRow::text(std::string_view name) const {
   const Value* value = find(name);
-  if (value == nullptr) return {};
-  return std::visit(Overloaded{
-                        [](std::monostate) { return std::string(); },
-                        [](const std::string& s) { return std::string(trim(s)); },
-                        [](std::int64_t n) { return std::to_string(n); },
-                        [](bool b) { return std::string(b ? "True" : "False"); },
-                        [](LocalTime t) { return formatDateTime(t); },
-                    },
-                    *value);
+  return value ? std::string(lib::Trim(lib::VarToStr(*value))) : std::string();
+}
+
+std::int32_t ValueRow::integer(std::string_view name) const {
+  const Value* value = find(name);
+  return value ? lib::VarToInt(*value) : 0;
 }
 
 std::int64_t ValueRow::int64(std::string_view name) const {
@@ -78,50 +60,29 @@ std::int64_t ValueRow::int64(std::string_view name) const {
   if (value == nullptr) return 0;
   return std::visit(Overloaded{
                         [](std::monostate) -> std::int64_t { return 0; },
-                        [&](const std::string& s) -> std::int64_t {
-                          if (trim(s).empty()) return 0;
-                          const auto number = parseInteger(s);
-                          if (!number) throwNotConvertible(name, "an integer");
-                          return *number;
-                        },
+                        [](std::int32_t n) -> std::int64_t { return n; },
                         [](std::int64_t n) { return n; },
+                        [](double d) { return static_cast<std::int64_t>(std::llround(d)); },
                         [](bool b) -> std::int64_t { return b ? 1 : 0; },
-                        [&](LocalTime) -> std::int64_t { throwNotConvertible(name, "an integer"); },
+                        [&](lib::DateTime) -> std::int64_t { throwNotConvertible(name, "an integer"); },
+                        [](const std::string& s) -> std::int64_t {
+                          return lib::Trim(s).empty() ? 0 : lib::StrToInt64(lib::Trim(s));
+                        },
                     },
-                    *value);
-}
-
-std::int32_t ValueRow::integer(std::string_view name) const {
-  const std::int64_t value = int64(name);
-  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-    throwNotConvertible(name, "a 32-bit integer");
-  return static_cast<std::int32_t>(value);
+                    value->Value());
 }
 
 bool ValueRow::boolean(std::string_view name) const {
   const Value* value = find(name);
   if (value == nullptr) return false;
-  return std::visit(Overloaded{
-                        [](std::monostate) { return false; },
-                        [&](const std::string& s) {
-                          if (equalsIgnoreCase(trim(s), "true")) return true;
-                          if (equalsIgnoreCase(trim(s), "false") || trim(s).empty()) return false;
-                          const auto number = parseInteger(s);
-                          if (!number) throwNotConvertible(name, "a Boolean");
-                          return *number != 0;
-                        },
-                        [](std::int64_t n) { return n != 0; },
-                        [](bool b) { return b; },
-                        [&](LocalTime) -> bool { throwNotConvertible(name, "a Boolean"); },
-                    },
-                    *value);
-}
-
-std::optional<LocalTime> ValueRow::dateTime(std::string_view name) const {
-  const Value* value = find(name);
-  if (value == nullptr || std::holds_alternative<std::monostate>(*value)) return std::nullopt;
-  if (const auto* time = std::get_if<LocalTime>(value)) return *time;
-  throwNotConvertible(name, "a date");
+  if (const auto* text = value->Get<std::string>()) {
+    const std::string_view trimmed = lib::Trim(*text);
+    if (lib::SameText(trimmed, "true")) return true;
+    if (lib::SameText(trimmed, "false") || trimmed.empty()) return false;
+  }
+  if (const auto* flag = value->Get<bool>()) return *flag;
+  if (value->Get<lib::DateTime>()) throwNotConvertible(name, "a Boolean");
+  return int64(name) != 0;
 }
 
 }  // namespace vex::sysinfo

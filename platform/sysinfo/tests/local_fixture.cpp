@@ -102,9 +102,8 @@ std::vector<std::vector<NamedValue>> sortedRows(const ValueRows& rows) {
 }
 
 void PrintTo(const NamedValue& value, std::ostream* out) {
-  *out << value.name << "=" << (std::holds_alternative<std::string>(value.value) ? "\"" : "")
-       << ValueRow{{value.name, value.value}}.text(value.name)
-       << (std::holds_alternative<std::string>(value.value) ? "\"" : "");
+  const char* quote = value.value.Get<std::string>() ? "\"" : "";
+  *out << value.name << "=" << quote << lib::VarToStr(value.value) << quote;
 }
 
 }  // namespace vex::sysinfo

@@ -8,13 +8,12 @@
 
 #include "local/root_files.h"
 #include "local_fixture.h"
+#include "vex/lib/date_time.h"
 #include "vex/sysinfo/software_inventory.h"
 #include "vex/sysinfo/wmi_error.h"
 
 namespace vex::sysinfo {
 namespace {
-
-using namespace std::chrono;
 
 const std::string kEthernetId = "PCI\\VEN_8086&DEV_100E&SUBSYS_001E8086&REV_02\\0000:00:03.0";
 const std::string kVideoId = "PCI\\VEN_8086&DEV_4680&SUBSYS_0B1A1028&REV_0C\\0000:00:02.0";
@@ -94,13 +93,13 @@ const QueryCase kQueryCases[] = {
      {AuditQuery::Bios},
      {{{"Manufacturer", std::string("Example BIOS Inc.")},
        {"SMBIOSBIOSVersion", std::string("1.2.3")},
-       {"ReleaseDate", LocalTime{local_days{2022y / March / 15}}}}}},
+       {"ReleaseDate", lib::EncodeDateTime({2022, 3, 15})}}}},
     {"OperatingSystem",
      {AuditQuery::OperatingSystem},
      {{{"Caption", std::string("Debian GNU/Linux 12 (bookworm)")},
        {"Version", std::string("12")},
        {"BuildNumber", std::string("6.1.0-18-amd64")},
-       {"LastBootupTime", LocalTime{local_days{2023y / November / 14} + 22h + 13min + 20s}}}}},
+       {"LastBootupTime", lib::EncodeDateTime({2023, 11, 14, 22, 13, 20})}}}},
     {"PnpEntitiesOfTheEscapedIds",
      {AuditQuery::PnpEntities, {escaped(kStickId), escaped(kSataId)}},
      {{{"Caption", std::string()}, {"DeviceID", kSataId}, {"Manufacturer", std::string("Intel Corporation")}},
@@ -257,7 +256,7 @@ TEST_F(ThisMachine, HasNameSystemAndMemory) {
   EXPECT_NE(system.text("Name"), "");
   EXPECT_GT(system.int64("TotalPhysicalMemory"), 0);
   EXPECT_NE(query(AuditQuery::OperatingSystem).at(0).text("Caption"), "");
-  EXPECT_TRUE(query(AuditQuery::OperatingSystem).at(0).dateTime("LastBootupTime").has_value());
+  EXPECT_NE(query(AuditQuery::OperatingSystem).at(0).find("LastBootupTime")->Get<lib::DateTime>(), nullptr);
 }
 
 TEST_F(ThisMachine, HasProcessorsWithNames) {

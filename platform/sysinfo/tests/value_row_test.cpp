@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include "vex/lib/date_time.h"
+#include "vex/lib/number_text.h"
 
 namespace vex::sysinfo {
 namespace {
-
-using namespace std::chrono;
 
 TEST(ValueRow, FindsTheFirstValueIgnoringCase) {
   ValueRow row;
@@ -20,14 +19,13 @@ TEST(ValueRow, FindsTheFirstValueIgnoringCase) {
 }
 
 TEST(ValueRow, MissingAndNullValuesReadAsEmpty) {
-  const ValueRow row{{"Null", std::monostate{}}};
+  const ValueRow row{{"Null", Value{}}};
   for (const char* name : {"Null", "Missing"}) {
     EXPECT_TRUE(row.isNull(name));
     EXPECT_EQ(row.text(name), "");
     EXPECT_EQ(row.integer(name), 0);
     EXPECT_EQ(row.int64(name), 0);
     EXPECT_FALSE(row.boolean(name));
-    EXPECT_FALSE(row.dateTime(name).has_value());
   }
 }
 
@@ -50,11 +48,11 @@ TEST_P(ValueConversion, ReadsAsEveryType) {
   const ValueRow row{{"Field", c.value}};
   EXPECT_EQ(row.text("Field"), c.text);
   if (c.numberFails)
-    EXPECT_THROW(row.int64("Field"), std::invalid_argument);
+    EXPECT_THROW(row.int64("Field"), lib::ConversionError);
   else
     EXPECT_EQ(row.int64("Field"), c.number);
   if (c.booleanFails)
-    EXPECT_THROW(row.boolean("Field"), std::invalid_argument);
+    EXPECT_THROW(row.boolean("Field"), lib::ConversionError);
   else
     EXPECT_EQ(row.boolean("Field"), c.boolean);
 }
@@ -68,19 +66,14 @@ INSTANTIATE_TEST_SUITE_P(
                     ConversionCase{"Integer", std::int64_t{-5}, "-5", -5, false, true},
                     ConversionCase{"True", true, "True", 1, false, true},
                     ConversionCase{"False", false, "False", 0, false, false},
-                    ConversionCase{"Date", LocalTime{local_days{2024y / February / 29} + 13h + 5min},
+                    ConversionCase{"Date", lib::EncodeDateTime({2024, 2, 29, 13, 5}),
                                    "2024-02-29 13:05:00", 0, true, false, true}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ValueRow, IntegerOutsideThirtyTwoBitsIsAnError) {
   const ValueRow row{{"Size", std::int64_t{1} << 40}};
   EXPECT_EQ(row.int64("Size"), std::int64_t{1} << 40);
-  EXPECT_THROW(row.integer("Size"), std::invalid_argument);
-}
-
-TEST(ValueRow, DateOfAnotherTypeIsAnError) {
-  const ValueRow row{{"ReleaseDate", std::string("20220315")}};
-  EXPECT_THROW(row.dateTime("ReleaseDate"), std::invalid_argument);
+  EXPECT_THROW(row.integer("Size"), lib::ConversionError);
 }
 
 }  // namespace

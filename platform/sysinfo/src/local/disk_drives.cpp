@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "text_util.h"
+#include "vex/lib/number_text.h"
+#include "vex/lib/text.h"
 
 namespace vex::sysinfo {
 namespace {
@@ -13,7 +15,7 @@ constexpr std::int64_t kSectorSize = 512;        // sysfs counts sizes in 512-by
 std::string udevProperty(const std::string& udevData, std::string_view name) {
   const std::string prefix = "E:" + std::string(name) + "=";
   for (const std::string_view line : splitLines(udevData))
-    if (line.starts_with(prefix)) return std::string(trim(line.substr(prefix.size())));
+    if (line.starts_with(prefix)) return std::string(lib::Trim(line.substr(prefix.size())));
   return {};
 }
 
@@ -56,7 +58,7 @@ ValueRow diskRow(const RootFiles& files, const std::vector<PnpDevice>& devices, 
   if (!vendor.empty() && !vendor.starts_with("0x")) row.set("Manufacturer", vendor);
   row.set("Partitions", partitionCount(files, folder));
   row.set("PNPDeviceID", "DISK\\" + stableDiskId(files, folder, sysfsPath));
-  row.set("Size", parseInteger(files.readValue(folder + "size")).value_or(0) * kSectorSize);
+  row.set("Size", lib::ParseInt64(files.readValue(folder + "size")).value_or(0) * kSectorSize);
   return row;
 }
 

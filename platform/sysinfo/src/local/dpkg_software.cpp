@@ -4,7 +4,7 @@
 
 #include "local/local_clock.h"
 #include "local/stanzas.h"
-#include "text_util.h"
+#include "vex/lib/text.h"
 #include "vex/sysinfo/software_inventory.h"
 
 namespace vex::sysinfo {
@@ -19,10 +19,9 @@ std::string installDate(const RootFiles& files, const std::string& package, cons
   auto modified = files.modified(std::string(kDpkg) + "info/" + package + ":" + arch + ".list");
   if (!modified) modified = files.modified(std::string(kDpkg) + "info/" + package + ".list");
   if (!modified) return {};
-  const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(localTimeOf(*modified))};
+  const lib::DateTimeParts date = localParts(*modified);
   char text[16];
-  std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                static_cast<unsigned>(date.day()));
+  std::snprintf(text, sizeof text, "%04d%02d%02d", date.year, date.month, date.day);
   return text;
 }
 
@@ -43,7 +42,7 @@ RegistryTree dpkgSoftwareTree(const RootFiles& files) {
     const std::string maintainer = stanza.text("Maintainer");
     tree.setValue(key, "DisplayName", package);
     setIfPresent(tree, key, "DisplayVersion", stanza.text("Version"));
-    setIfPresent(tree, key, "Publisher", std::string(trim(maintainer.substr(0, maintainer.find('<')))));
+    setIfPresent(tree, key, "Publisher", std::string(lib::Trim(maintainer.substr(0, maintainer.find('<')))));
     setIfPresent(tree, key, "HelpLink", stanza.text("Homepage"));
     setIfPresent(tree, key, "InstallDate", installDate(files, package, arch));
   }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "text_util.h"
+#include "vex/lib/text.h"
 
 namespace vex::sysinfo {
 namespace {
@@ -17,9 +18,9 @@ std::optional<IdLine> parseIdLine(std::string_view line, std::size_t tabs) {
   if (line.size() < tabs + 6 || line.find_first_not_of('\t') != tabs) return std::nullopt;
   const std::string_view id = line.substr(tabs, 4);
   if (line[tabs + 4] != ' ') return std::nullopt;
-  const auto value = parseInteger(id, 16);
+  const auto value = parseHex(id);
   if (!value) return std::nullopt;
-  return IdLine{static_cast<std::uint16_t>(*value), std::string(trim(line.substr(tabs + 5)))};
+  return IdLine{static_cast<std::uint16_t>(*value), std::string(lib::Trim(line.substr(tabs + 5)))};
 }
 
 std::uint32_t deviceKey(std::uint16_t vendorId, std::uint16_t deviceId) {

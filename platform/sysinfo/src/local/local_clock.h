@@ -5,12 +5,13 @@
 #include <ctime>
 #include <filesystem>
 
-#include "vex/sysinfo/value_row.h"
+#include "vex/lib/date_time.h"
 
 namespace vex::sysinfo {
 
-LocalTime localTimeOf(std::time_t time);
-LocalTime localTimeOf(std::filesystem::file_time_type time);
+lib::DateTimeParts localParts(std::time_t time);
+lib::DateTimeParts localParts(std::filesystem::file_time_type time);
+lib::DateTime localDateTime(std::time_t time);
 // Minutes east of UTC at the given time.
 std::int32_t utcOffsetMinutes(std::time_t time);
 

@@ -7,6 +7,8 @@
 #include "local/local_clock.h"
 #include "local/user_accounts.h"
 #include "text_util.h"
+#include "vex/lib/number_text.h"
+#include "vex/lib/text.h"
 
 namespace vex::sysinfo {
 namespace {
@@ -21,7 +23,7 @@ std::string dmi(const RootFiles& files, std::string_view attribute) {
 std::string shellVariable(std::string_view text, std::string_view key) {
   const std::string prefix = std::string(key) + "=";
   for (std::string_view line : splitLines(text)) {
-    line = trim(line);
+    line = lib::Trim(line);
     if (!line.starts_with(prefix)) continue;
     std::string_view value = line.substr(prefix.size());
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
@@ -39,7 +41,7 @@ std::string shellVariable(std::string_view text, std::string_view key) {
 // The first line of a file that is not a comment.
 std::string firstLine(const std::string& text) {
   for (std::string_view line : splitLines(text)) {
-    line = trim(line);
+    line = lib::Trim(line);
     if (!line.empty() && line.front() != '#') return std::string(line);
   }
   return {};
@@ -54,26 +56,20 @@ std::string hostName(const RootFiles& files) {
 std::optional<std::int64_t> procNumber(const std::string& text, std::string_view key) {
   for (const std::string_view line : splitLines(text)) {
     if (!line.starts_with(key)) continue;
-    const std::string_view rest = trim(line.substr(key.size()));
-    return parseInteger(rest.substr(0, rest.find(' ')));
+    const std::string_view rest = lib::Trim(line.substr(key.size()));
+    return lib::ParseInt64(rest.substr(0, rest.find(' ')));
   }
   return std::nullopt;
 }
 
-Value dateValue(std::optional<LocalTime> time) { return time ? Value(*time) : Value(std::monostate{}); }
-
 // sysfs gives the BIOS date as "mm/dd/yyyy".
-std::optional<LocalTime> biosDate(const std::string& text) {
-  if (text.size() != 10 || text[2] != '/' || text[5] != '/') return std::nullopt;
-  const auto month = parseInteger(text.substr(0, 2));
-  const auto day = parseInteger(text.substr(3, 2));
-  const auto year = parseInteger(text.substr(6, 4));
-  if (!month || !day || !year) return std::nullopt;
-  const std::chrono::year_month_day date{std::chrono::year(static_cast<int>(*year)),
-                                         std::chrono::month(static_cast<unsigned>(*month)),
-                                         std::chrono::day(static_cast<unsigned>(*day))};
-  if (!date.ok()) return std::nullopt;
-  return LocalTime{std::chrono::local_days{date}};
+Value biosDate(const std::string& text) {
+  if (text.size() != 10 || text[2] != '/' || text[5] != '/') return {};
+  const auto month = lib::ParseInt32(text.substr(0, 2));
+  const auto day = lib::ParseInt32(text.substr(3, 2));
+  const auto year = lib::ParseInt32(text.substr(6, 4));
+  if (!month || !day || !year || !lib::IsValidDate(*year, *month, *day)) return {};
+  return lib::EncodeDateTime({*year, *month, *day});
 }
 
 }  // namespace
@@ -112,7 +108,7 @@ ValueRow operatingSystemRow(const RootFiles& files) {
   row.set("Caption", caption);
   row.set("Version", shellVariable(release, "VERSION_ID"));
   row.set("BuildNumber", files.readValue("proc/sys/kernel/osrelease"));
-  row.set("LastBootupTime", dateValue(bootTime ? std::optional(localTimeOf(*bootTime)) : std::nullopt));
+  row.set("LastBootupTime", bootTime ? Value(localDateTime(*bootTime)) : Value());
   return row;
 }
 

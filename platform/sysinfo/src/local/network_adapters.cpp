@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "text_util.h"
+#include "vex/lib/text.h"
+
 
 namespace vex::sysinfo {
 namespace {
@@ -11,8 +12,8 @@ constexpr std::string_view kEthernetType = "1";  // ARPHRD_ETHER, Wi-Fi included
 
 // Upper case with colons, as WMI gives it; an interface without a hardware address has none.
 Value macAddress(const std::string& address) {
-  if (address.find_first_not_of("0:") == std::string::npos) return std::monostate{};
-  return toUpper(address);
+  if (address.find_first_not_of("0:") == std::string::npos) return {};
+  return lib::UpperAscii(address);
 }
 
 struct Adapter {

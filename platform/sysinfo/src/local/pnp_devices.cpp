@@ -11,7 +11,7 @@ namespace {
 constexpr unsigned kDisplayControllerClass = 0x03;
 
 std::uint16_t hexValue(const RootFiles& files, const std::string& path) {
-  return static_cast<std::uint16_t>(parseInteger(files.readValue(path), 16).value_or(0));
+  return static_cast<std::uint16_t>(parseHex(files.readValue(path)).value_or(0));
 }
 
 std::string hex(unsigned value, int digits) {
@@ -31,7 +31,7 @@ PnpDevice pciDevice(const RootFiles& files, const HardwareNames& names, const st
   pnp.caption = names.device(vendor, device);
   pnp.make = names.vendor(vendor);
   pnp.sysfsPath = files.resolve(folder);
-  pnp.pciBaseClass = static_cast<unsigned>(parseInteger(files.readValue(folder + "class"), 16).value_or(0)) >> 16;
+  pnp.pciBaseClass = static_cast<unsigned>(parseHex(files.readValue(folder + "class")).value_or(0)) >> 16;
   return pnp;
 }
 

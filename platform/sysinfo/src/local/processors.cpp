@@ -7,7 +7,7 @@
 #include <sys/utsname.h>
 
 #include "local/stanzas.h"
-#include "text_util.h"
+#include "vex/lib/number_text.h"
 
 namespace vex::sysinfo {
 namespace {
@@ -38,7 +38,7 @@ std::string machineArchitecture(const RootFiles& files) {
 
 std::int64_t cacheSizeKb(const std::string& size) {
   const bool megabytes = size.ends_with('M');
-  const auto number = parseInteger(std::string_view(size).substr(0, size.find_first_not_of("0123456789")));
+  const auto number = lib::ParseInt64(std::string_view(size).substr(0, size.find_first_not_of("0123456789")));
   return number.value_or(0) * (megabytes ? 1024 : 1);
 }
 
@@ -59,7 +59,7 @@ std::int64_t level2CacheKb(const RootFiles& files, const std::vector<std::string
 }
 
 std::int64_t maxClockMhz(const RootFiles& files, const std::string& cpu, const ValueRow& block) {
-  const auto khz = parseInteger(files.readValue("sys/devices/system/cpu/cpu" + cpu + "/cpufreq/cpuinfo_max_freq"));
+  const auto khz = lib::ParseInt64(files.readValue("sys/devices/system/cpu/cpu" + cpu + "/cpufreq/cpuinfo_max_freq"));
   if (khz) return *khz / 1000;
   const std::string mhz = block.text("cpu MHz");
   double value = 0;
@@ -87,8 +87,8 @@ ValueRow packageRow(const RootFiles& files, const Package& package, const std::s
       row.set("AddressWidth", code.addressWidth);
     }
   // x86 reports the model in the high byte and the stepping in the low byte.
-  const auto model = parseInteger(block.text("model"));
-  const auto stepping = parseInteger(block.text("stepping"));
+  const auto model = lib::ParseInt64(block.text("model"));
+  const auto stepping = lib::ParseInt64(block.text("stepping"));
   if (model && stepping) row.set("Revision", *model << 8 | *stepping);
   row.set("MaxClockSpeed", maxClockMhz(files, package.cpus.front(), block));
   row.set("L2CacheSize", level2CacheKb(files, package.cpus));
@@ -103,7 +103,7 @@ ValueRows processorRows(const RootFiles& files, const std::vector<SmbiosStructur
   std::map<std::int64_t, Package> packages;
   for (const ValueRow& block : parseStanzas(files.read("proc/cpuinfo"))) {
     if (block.isNull("processor")) continue;
-    const std::int64_t physicalId = parseInteger(block.text("physical id")).value_or(0);
+    const std::int64_t physicalId = lib::ParseInt64(block.text("physical id")).value_or(0);
     Package& package = packages[physicalId];
     if (package.cpus.empty()) {
       package.physicalId = physicalId;

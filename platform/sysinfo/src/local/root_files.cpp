@@ -4,7 +4,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "text_util.h"
+#include "vex/lib/text.h"
+
 
 namespace vex::sysinfo {
 
@@ -24,7 +25,7 @@ std::string RootFiles::read(std::string_view path) const {
   return file.bad() ? std::string() : content;
 }
 
-std::string RootFiles::readValue(std::string_view path) const { return std::string(trim(read(path))); }
+std::string RootFiles::readValue(std::string_view path) const { return std::string(lib::Trim(read(path))); }
 
 std::vector<std::string> RootFiles::list(std::string_view folder) const {
   std::vector<std::string> names;

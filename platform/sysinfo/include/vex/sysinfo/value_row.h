@@ -1,22 +1,18 @@
 // A row of named values: one instance of an inventory class, or the values of one registry key.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
+
+#include "vex/lib/variant.h"
 
 namespace vex::sysinfo {
 
-// Inventory dates are wall-clock times of the audited machine, without a zone.
-using LocalTime = std::chrono::local_seconds;
-
-// std::monostate is a null value: present in the row, but without a value.
-using Value = std::variant<std::monostate, std::string, std::int64_t, bool, LocalTime>;
+// Dates are the audited machine's wall-clock times; a default Value is null.
+using Value = lib::Variant;
 
 struct NamedValue {
   std::string name;
@@ -37,13 +33,12 @@ public:
   // True when the value is missing or null.
   bool isNull(std::string_view name) const;
 
-  // Typed readers. A missing or null value gives the empty text, 0, false or no date; a value
-  // that cannot be converted throws std::invalid_argument naming the field.
+  // Typed readers. A missing or null value gives the empty text, 0 or false; a value that does
+  // not convert raises lib::ConversionError.
   std::string text(std::string_view name) const;  // trimmed
   std::int32_t integer(std::string_view name) const;
   std::int64_t int64(std::string_view name) const;
   bool boolean(std::string_view name) const;
-  std::optional<LocalTime> dateTime(std::string_view name) const;
 
   const std::vector<NamedValue>& values() const { return values_; }
   bool operator==(const ValueRow&) const = default;
