@@ -8,8 +8,9 @@ foreach(input IN LISTS INPUTS)
   get_filename_component(name ${input} NAME)
   file(READ ${input} bytes HEX)
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${bytes}")
-  string(APPEND arrays "const char kScript${index}[] = {${bytes}0x00};\n")
-  string(APPEND entries "    {\"${name}\", {kScript${index}, sizeof kScript${index} - 1}},\n")
+  string(APPEND arrays "const unsigned char kScript${index}[] = {${bytes}0x00};\n")
+  string(APPEND entries
+    "    {\"${name}\", {reinterpret_cast<const char*>(kScript${index}), sizeof kScript${index} - 1}},\n")
   math(EXPR index "${index} + 1")
 endforeach()
 
