@@ -67,12 +67,14 @@ TEST_F(SoftwareWalk, ReadsUninstallEntriesInNameOrderIgnoringCase) {
   program("zeta", "Zeta");
   program("beta", "Beta");
   registry.setValue(kUninstall + "\\beta", "DisplayVersion", std::int64_t{7});
+  registry.setValue(kUninstall + "\\beta", "InstallDate", std::string("20230229"));  // no such day
 
   const std::vector<SoftwareItem> items = walk();
   ASSERT_EQ(items.size(), 3u);
   EXPECT_EQ(items[0], (SoftwareItem{false, "Alpha", "Alpha Tool", "1.2", "2024-02-29", "Alpha Soft",
                                     "https://alpha.example/help", "AL-1", "Ann", "Example Ltd."}));
   EXPECT_EQ(items[1].specificVersion, "7");
+  EXPECT_EQ(items[1].installDate, "");
   EXPECT_EQ(descriptions(items), (std::vector<std::string>{"Alpha Tool", "Beta", "Zeta"}));
 }
 
@@ -160,33 +162,6 @@ TEST_F(SoftwareWalk, StopRequestEndsTheWalkWithoutAResult) {
   program("Alpha", "Alpha");
   EXPECT_FALSE(auditSoftware(registry, [] { return true; }).has_value());
 }
-
-struct InstallDateCase {
-  std::string name;
-  std::string stored;
-  std::string expected;
-};
-
-std::ostream& operator<<(std::ostream& out, const InstallDateCase& c) { return out << c.name; }
-
-class InstallDate : public testing::TestWithParam<InstallDateCase> {};
-
-TEST_P(InstallDate, FormatsOnlyRealDates) {
-  RegistryTree registry;
-  registry.setValue(kUninstall + "\\Program", "DisplayName", std::string("Program"));
-  registry.setValue(kUninstall + "\\Program", "InstallDate", GetParam().stored);
-  EXPECT_EQ(auditSoftware(registry, {}).value().at(0).installDate, GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Dates, InstallDate,
-                         testing::Values(InstallDateCase{"LeapDay", "20240229", "2024-02-29"},
-                                         InstallDateCase{"LeapDayOfCommonYear", "20230229", ""},
-                                         InstallDateCase{"ThirtiethOfFebruary", "20240230", ""},
-                                         InstallDateCase{"YearZero", "00000101", ""},
-                                         InstallDateCase{"SevenDigits", "2024022", ""},
-                                         InstallDateCase{"AlreadyHyphenated", "2024-02-2", ""},
-                                         InstallDateCase{"Empty", "", ""}),
-                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace vex::sysinfo

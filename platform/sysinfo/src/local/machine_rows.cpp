@@ -115,7 +115,7 @@ ValueRow operatingSystemRow(const RootFiles& files) {
 ValueRow biosRow(const RootFiles& files) {
   return {{"Manufacturer", dmi(files, "bios_vendor")},
           {"SMBIOSBIOSVersion", dmi(files, "bios_version")},
-          {"ReleaseDate", dateValue(biosDate(dmi(files, "bios_date")))}};
+          {"ReleaseDate", biosDate(dmi(files, "bios_date"))}};
 }
 
 ValueRow motherboardRow(const std::vector<PnpDevice>& devices) {
