@@ -37,7 +37,12 @@ std::set<rpc::ClientId> ParseSessionList(std::string_view list) {
 
 InMemoryEventRepository::InMemoryEventRepository(const rpc::ClassRegistry& registry,
                                                  EventRepositoryLimits limits, Clock clock)
-    : registry_(registry), limits_(limits), clock_(std::move(clock)) {}
+    : registry_(registry), event_message_(registry), limits_(limits), clock_(std::move(clock)) {}
+
+std::unique_ptr<rpc::EventWriterBase> InMemoryEventRepository::CreateWriter(
+    std::string_view sink_guid) {
+  return registry_.CreateEventWriter(sink_guid, *this, event_message_);
+}
 
 void InMemoryEventRepository::RegisterClient(const rpc::ClientId& client,
                                              std::string_view event_types) {

@@ -33,7 +33,8 @@ class InMemoryEventRepository final : public rpc::EventRepository {
  public:
   using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-  // `registry` reads the sink name out of each stored event; it must outlive the repository.
+  // `registry` reads the sink name out of each stored event and makes the writers; it must
+  // outlive the repository.
   explicit InMemoryEventRepository(const rpc::ClassRegistry& registry,
                                    EventRepositoryLimits limits = {},
                                    Clock clock = &std::chrono::steady_clock::now);
@@ -52,6 +53,10 @@ class InMemoryEventRepository final : public rpc::EventRepository {
   // that is not (or no longer) registered.
   std::vector<SharedEvent> TakeEvents(const rpc::ClientId& client);
 
+  // A new writer of the sink whose interface GUID is `sink_guid`, storing into this
+  // repository; raises rpc::Error for a GUID without a registered writer.
+  std::unique_ptr<rpc::EventWriterBase> CreateWriter(std::string_view sink_guid);
+
  private:
   struct Registration {
     std::vector<std::string> sinks;
@@ -62,6 +67,7 @@ class InMemoryEventRepository final : public rpc::EventRepository {
   void DropExpired(std::chrono::steady_clock::time_point now);
 
   const rpc::ClassRegistry& registry_;
+  const rpc::BinaryMessage event_message_;  // each writer works on its own copy
   const EventRepositoryLimits limits_;
   const Clock clock_;
   std::mutex lock_;

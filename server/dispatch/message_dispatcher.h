@@ -1,0 +1,50 @@
+// From a received request to the service object and back. A binary request of 0 or 4 bytes
+// gets the service-definition document, one of 5 bytes the probe's acknowledgement; any other
+// is read as a message, checked (interface, operation), and run on a pooled service object
+// that is activated around the call. SOAP requests are carried into the same road. Every
+// failure becomes an exception answer of the request's own kind.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/rpc/bytes.h"
+#include "platform/rpc/reader_options.h"
+#include "server/dispatch/class_factory.h"
+#include "server/dispatch/event_operations.h"
+#include "server/dispatch/operation_catalog.h"
+#include "server/dispatch/soap_transcoder.h"
+
+namespace vex::dispatch {
+
+inline constexpr std::string_view kProbeAcknowledgement = "VXBM-OK";
+
+struct DispatchAnswer {
+  rpc::Bytes body;
+  bool is_exception = false;  // answered over HTTP with status 500
+
+  std::string_view Text() const { return {reinterpret_cast<const char*>(body.data()), body.size()}; }
+};
+
+class MessageDispatcher {
+ public:
+  // All references must outlive the dispatcher; `catalog` must list the event operations.
+  MessageDispatcher(std::string data_folder, PooledClassFactory& factory,
+                    const EventOperations& events, const OperationCatalog& catalog,
+                    const rpc::ClassRegistry& registry, rpc::ReaderOptions options = {});
+
+  DispatchAnswer ProcessBinary(rpc::ByteView request, const Caller& caller);
+  DispatchAnswer ProcessSoap(std::string_view request, const Caller& caller);
+
+ private:
+  void Dispatch(rpc::BinaryMessage& message, const Caller& caller);
+
+  const std::string data_folder_;
+  PooledClassFactory& factory_;
+  const EventOperations& events_;
+  const rpc::ClassRegistry& registry_;
+  const rpc::ReaderOptions options_;
+  const SoapTranscoder transcoder_;
+};
+
+}  // namespace vex::dispatch

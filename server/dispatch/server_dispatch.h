@@ -1,0 +1,35 @@
+// Everything a server process dispatches with, made once and wired together: the operation
+// catalog (the contract's operations and the event operations), the event repository with its
+// operations, the pooled class factory "VexService" and the message dispatcher.
+#pragma once
+
+#include <string>
+
+#include "server/dispatch/class_factory.h"
+#include "server/dispatch/event_operations.h"
+#include "server/dispatch/event_repository.h"
+#include "server/dispatch/message_dispatcher.h"
+#include "server/dispatch/operation_catalog.h"
+
+namespace vex::dispatch {
+
+class ServerDispatch {
+ public:
+  ServerDispatch(const std::string& data_folder, ServiceCreator creator,
+                 TokenChecker token_checker = {}, EventRepositoryLimits event_limits = {});
+  ServerDispatch(const ServerDispatch&) = delete;
+  ServerDispatch& operator=(const ServerDispatch&) = delete;
+
+  MessageDispatcher& Dispatcher() { return dispatcher_; }
+  InMemoryEventRepository& Events() { return repository_; }
+  PooledClassFactory& Factory() { return factory_; }
+
+ private:
+  OperationCatalog catalog_;
+  InMemoryEventRepository repository_;
+  EventOperations event_operations_;
+  PooledClassFactory factory_;
+  MessageDispatcher dispatcher_;
+};
+
+}  // namespace vex::dispatch

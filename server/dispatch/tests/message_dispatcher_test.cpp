@@ -1,0 +1,137 @@
+#include "server/dispatch/message_dispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include "server/dispatch/tests/dispatch_fixture.h"
+#include "vexlib/definition.h"
+#include "vexlib/testing/samples.h"
+
+namespace vex::dispatch::testing {
+namespace {
+
+std::string DefinitionText() {
+  rpc::ByteView definition = contract::ServiceDefinition();
+  return std::string(definition.begin(), definition.end());
+}
+
+TEST_F(DispatchTest, EmptyAndFourByteRequestsGetTheServiceDefinition) {
+  for (size_t size : {0u, 4u}) {
+    DispatchAnswer answer = Process(rpc::Bytes(size, 0));
+    EXPECT_FALSE(answer.is_exception);
+    EXPECT_EQ(answer.Text(), DefinitionText()) << size << " bytes";
+  }
+  EXPECT_NE(DefinitionText().find("<Library Name=\"VexLib\""), std::string::npos);
+  EXPECT_TRUE(made_.empty()) << "no service call";
+}
+
+TEST_F(DispatchTest, TheFiveByteProbeIsAcknowledged) {
+  DispatchAnswer answer = Process(rpc::Bytes(5, 0));
+  EXPECT_FALSE(answer.is_exception);
+  EXPECT_EQ(answer.Text(), kProbeAcknowledgement);
+}
+
+TEST_F(DispatchTest, ACallRunsOnAnActivatedPooledObject) {
+  caller_ = {Transport::Http, "127.0.0.1"};
+  EXPECT_EQ(proxy_->ServerVersion(), "test service");
+  EXPECT_EQ(proxy_->ServerVersion(), "test service");
+  ASSERT_EQ(made_.size(), 1u) << "the pooled object serves both calls";
+  const TestService& service = *made_[0];
+  EXPECT_EQ(service.Activations(), 2);
+  EXPECT_EQ(service.Deactivations(), 2);
+  EXPECT_FALSE(service.Active());
+  EXPECT_EQ(service.LastCall().client, message_.Client());
+  EXPECT_EQ(service.LastCall().message_name, "ServerVersion");
+  EXPECT_EQ(service.LastCall().caller.transport, Transport::Http);
+  EXPECT_EQ(service.LastCall().caller.remote_address, "127.0.0.1");
+  EXPECT_EQ(service.LastCall().data_folder, "/srv/vex/");
+}
+
+TEST_F(DispatchTest, TheInterfaceNameIgnoresCase) {
+  rpc::BinaryMessage answer(contract::Registry());
+  EXPECT_EQ(answer.Read(Answer(Request("vexSERVICE", "ServerVersion"))).ReadString("Result"),
+            "test service");
+  EXPECT_EQ(answer.MessageName(), "ServerVersionResponse");
+}
+
+TEST_F(DispatchTest, AnInOutObjectComesBackReplacedWhileTheCallersStaysAsItWas) {
+  auto sent = std::shared_ptr<contract::TMachineAudit>(contract::testing::MakeSampleOf<contract::TMachineAudit>(3));
+  const rpc::Bytes sent_bytes = contract::testing::Encode(sent.get());
+  auto audit = sent;
+  contract::TMachineExistsResult result{};
+  EXPECT_EQ(proxy_->MachineExists("token", audit, result), contract::TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(result, contract::TMachineExistsResult::MACHINE_EXISTS);
+  ASSERT_NE(audit, sent);
+  EXPECT_EQ(audit->MachineName, sent->MachineName + " (seen)");
+  EXPECT_EQ(audit->Software->Count(), sent->Software->Count());
+  EXPECT_EQ(contract::testing::Encode(sent.get()), sent_bytes);
+}
+
+struct FailureCase {
+  const char* name;
+  const char* interface_name;
+  const char* operation;
+  const char* text;
+};
+
+class DispatchFailure : public DispatchTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(DispatchFailure, IsAnsweredWithItsException) {
+  EXPECT_EQ(ExceptionText(Request(GetParam().interface_name, GetParam().operation)), GetParam().text);
+  EXPECT_TRUE(made_.empty()) << "no service object was needed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DispatchFailure,
+    ::testing::Values(
+        FailureCase{"NoInterfaceName", "", "ServerVersion", "The message does not have an interface name"},
+        FailureCase{"NoMessageName", "VexService", "", "The message does not have a name"},
+        FailureCase{"UnknownInterface", "VexMonitor", "ServerVersion",
+                    "Class factory for interface VexMonitor not found"},
+        FailureCase{"UnknownOperation", "VexService", "ServerVersionEx",
+                    "Unknown method ServerVersionEx for interface VexService"},
+        FailureCase{"OperationNameCase", "VexService", "serverversion",
+                    "Unknown method serverversion for interface VexService"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(DispatchTest, AMalformedRequestIsAnsweredNotCrashedOn) {
+  rpc::Bytes request = Request("VexService", "ServerVersion");
+  request.resize(request.size() - 3);
+  EXPECT_FALSE(ExceptionText(request).empty());
+  EXPECT_FALSE(ExceptionText(rpc::Bytes(64, 0xFF)).empty());
+}
+
+TEST_F(DispatchTest, AnExceptionOfTheServiceReachesTheCallerAndTheObjectGoesBack) {
+  try {
+    proxy_->Diagnose();
+    FAIL() << "no exception";
+  } catch (const rpc::ServerException& e) {
+    EXPECT_EQ(e.ServerMessage(), "unimplemented Diagnose");
+    EXPECT_STREQ(e.what(), "An exception was raised on the server: unimplemented Diagnose");
+  }
+  ASSERT_EQ(made_.size(), 1u);
+  EXPECT_EQ(made_[0]->Deactivations(), 1);
+  EXPECT_EQ(proxy_->ServerVersion(), "test service");
+  EXPECT_EQ(made_.size(), 1u) << "the same pooled object serves the next call";
+}
+
+class NoServiceTest : public ::testing::Test {
+ protected:
+  ServerDispatch dispatch_{"/srv/vex/", [] { return std::unique_ptr<contract::IVexService>(); }};
+};
+
+TEST_F(NoServiceTest, AFactoryWithoutObjectIsAnsweredWithItsException) {
+  rpc::BinaryMessage request(contract::Registry());
+  request.Initialize(rpc::MessageKind::Request, "VexService", "ServerVersion");
+  DispatchAnswer answer = dispatch_.Dispatcher().ProcessBinary(request.Finish(), {});
+  ASSERT_TRUE(answer.is_exception);
+  rpc::BinaryMessage reply(contract::Registry());
+  try {
+    reply.Read(answer.body);
+    FAIL() << "no exception";
+  } catch (const rpc::ServerException& e) {
+    EXPECT_EQ(e.ServerMessage(), "Class factory did not return an instance of \"VexService\"");
+  }
+}
+
+}  // namespace
+}  // namespace vex::dispatch::testing

@@ -1,0 +1,124 @@
+// The library's C entry points: the host's three (extension_abi.h) and the in-process pair
+// (DLLProcessMessage and DLLFreeMessage, framed as the client's library channel expects).
+// Nothing may leave them as an exception: what escapes a request is reported through the
+// crash report and answered with an error.
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <limits>
+#include <string>
+
+#include "platform/host/extension_abi.h"
+#include "platform/rpc/binary_message.h"
+#include "platform/rpc/errors.h"
+#include "platform/rpc/message_block.h"
+#include "server/crash/crash_report.h"
+#include "server/library/server_library.h"
+#include "vex/lib/paths.h"
+#include "vexlib/registry.h"
+
+namespace {
+
+using vex::server::ServerLibrary;
+
+// In-process, the data folder is the library's own folder, where config.ini lies beside it.
+ServerLibrary& LibraryInOwnFolder() { return ServerLibrary::Get(vex::lib::GetLibraryPath()); }
+
+std::string ExceptionText(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown exception";
+  }
+}
+
+vex::rpc::Bytes ExceptionAnswer(std::string_view class_name, std::string_view text) {
+  vex::rpc::BinaryMessage message(vex::contract::Registry());
+  message.InitializeException(class_name, text);
+  return message.Finish();
+}
+
+std::uint8_t* NewBlock(const vex::rpc::Bytes& message) {
+  auto* block = static_cast<std::uint8_t*>(std::malloc(vex::rpc::kMessageBlockHeader + message.size()));
+  if (block != nullptr) vex::rpc::WriteMessageBlock(message, block);
+  return block;
+}
+
+vex::rpc::Bytes AnswerInProcess(const std::uint8_t* request) {
+  vex::rpc::ByteView message;
+  try {
+    message = vex::rpc::ReadMessageBlock(request);
+  } catch (const vex::rpc::StreamError& e) {
+    return ExceptionAnswer(e.ClassName(), e.what());
+  }
+  vex::rpc::Bytes answer = LibraryInOwnFolder().ProcessInProcess(message);
+  if (answer.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+    return ExceptionAnswer("RangeError", "The answer of " + std::to_string(answer.size()) +
+                                             " bytes is too large for an in-process call");
+  return answer;
+}
+
+}  // namespace
+
+extern "C" {
+
+__attribute__((visibility("default"))) int GetExtensionVersion(VexExtensionVersion* version) {
+  try {
+    ServerLibrary& library = version->data_folder ? ServerLibrary::Get(version->data_folder)
+                                                  : LibraryInOwnFolder();
+    // Hosted only: a client that loads the library keeps its own signal handling.
+    vex::InstallFatalSignalHandler(library.DataFolder());
+    std::string file_version = "unknown";
+    vex::lib::GetFileVersion(file_version);
+    const std::string description = "VexServer " + file_version;
+    version->abi_version = VEX_EXTENSION_ABI_VERSION;
+    std::snprintf(version->description, sizeof version->description, "%s", description.c_str());
+    return 1;
+  } catch (...) {
+    return 0;
+  }
+}
+
+__attribute__((visibility("default"))) uint32_t HttpExtensionProc(VexExtensionControlBlock* ecb) {
+  try {
+    LibraryInOwnFolder().HandleHttpRequest(*ecb);
+    return VEX_EXTENSION_STATUS_SUCCESS;
+  } catch (...) {
+    const std::exception_ptr error = std::current_exception();
+    const std::string request = std::string(ecb->method) + " " + ecb->path_info + " from " + ecb->remote_address;
+    vex::ReportRequestException(error, request);
+    const std::string page = "Internal Server Error\n" + ExceptionText(error) + "\n" + ecb->path_info + "\n";
+    ecb->write_response(ecb, 500, "Content-Type: text/plain\r\n", page.data(), page.size());
+    return VEX_EXTENSION_STATUS_ERROR;
+  }
+}
+
+__attribute__((visibility("default"))) int TerminateExtension(uint32_t) {
+  try {
+    if (ServerLibrary* library = ServerLibrary::Existing()) library->Terminate();
+  } catch (...) {
+    vex::ReportRequestException(std::current_exception(), "TerminateExtension");
+  }
+  return 1;
+}
+
+// The request block stays the caller's: it is read, never changed or kept.
+__attribute__((visibility("default"))) std::uint8_t* DLLProcessMessage(const std::uint8_t* request) {
+  if (request == nullptr) return nullptr;
+  try {
+    return NewBlock(AnswerInProcess(request));
+  } catch (...) {
+    vex::ReportRequestException(std::current_exception(), "in-process call");
+    try {
+      return NewBlock(ExceptionAnswer("Exception", ExceptionText(std::current_exception())));
+    } catch (...) {
+      return nullptr;  // the caller's channel reports a call without an answer
+    }
+  }
+}
+
+__attribute__((visibility("default"))) void DLLFreeMessage(std::uint8_t* response) { std::free(response); }
+
+}  // extern "C"

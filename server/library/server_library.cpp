@@ -1,0 +1,67 @@
+#include "server/library/server_library.h"
+
+#include <memory>
+
+#include "server/settings/server_paths.h"
+#include "vex/lib/text.h"
+
+namespace vex::server {
+namespace {
+
+std::once_flag made;
+std::unique_ptr<ServerLibrary> library;
+
+constexpr const char* kBinaryHeaders = "Content-Type: application/octet-stream\r\n";
+constexpr const char* kSoapHeaders = "Content-Type: text/xml; charset=utf-8\r\n";
+
+}  // namespace
+
+ServerLibrary& ServerLibrary::Get(const std::string& data_folder) {
+  std::call_once(made, [&] { library.reset(new ServerLibrary(data_folder)); });
+  return *library;
+}
+
+ServerLibrary* ServerLibrary::Existing() { return library.get(); }
+
+ServerLibrary::ServerLibrary(const std::string& data_folder)
+    : data_folder_(WithTrailingSlash(data_folder)),
+      area_(MakeServiceArea(data_folder_)),
+      dispatch_(data_folder_, area_.create_service, area_.check_token) {
+  // The working folder is known from the start, so crash reports and the event log have a
+  // place before the first service activation.
+  LoadServerPaths(data_folder_);
+}
+
+void ServerLibrary::HandleHttpRequest(VexExtensionControlBlock& ecb) {
+  std::call_once(agent_started_, [this] {
+    if (area_.start_agent) area_.start_agent();
+  });
+  const std::string_view path_info = ecb.path_info;
+  const dispatch::Caller caller{dispatch::Transport::Http, ecb.remote_address};
+  const auto* body = static_cast<const std::uint8_t*>(ecb.body);
+  dispatch::DispatchAnswer answer;
+  const char* headers = kBinaryHeaders;
+  if (lib::SameText(path_info, "/BIN")) {
+    answer = dispatch_.Dispatcher().ProcessBinary({body, ecb.body_length}, caller);
+  } else if (lib::SameText(path_info, "/SOAP")) {
+    answer = dispatch_.Dispatcher().ProcessSoap(
+        {reinterpret_cast<const char*>(body), ecb.body_length}, caller);
+    headers = kSoapHeaders;
+  } else {
+    const std::string text = "No service answers at " + std::string(path_info);
+    ecb.write_response(&ecb, 404, "Content-Type: text/plain\r\n", text.data(), text.size());
+    return;
+  }
+  ecb.write_response(&ecb, answer.is_exception ? 500 : 200, headers, answer.body.data(),
+                     answer.body.size());
+}
+
+rpc::Bytes ServerLibrary::ProcessInProcess(rpc::ByteView request) {
+  return dispatch_.Dispatcher().ProcessBinary(request, {dispatch::Transport::InProcess, ""}).body;
+}
+
+void ServerLibrary::Terminate() {
+  if (area_.stop_agent) area_.stop_agent();
+}
+
+}  // namespace vex::server

@@ -1,0 +1,24 @@
+// What the service layer plugs into the server library. The library asks for it once, when it
+// initialises, so no static initialiser of the service layer has to run first.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "server/dispatch/event_operations.h"
+#include "server/dispatch/remote_data_module.h"
+
+namespace vex::server {
+
+struct ServiceArea {
+  dispatch::ServiceCreator create_service;  // the class factory's creator
+  std::function<void()> start_agent;        // run on the first web request, never in-process
+  std::function<void()> stop_agent;         // run when the host terminates the library
+  dispatch::TokenChecker check_token;       // "RegisterClient"'s token check; empty: none
+};
+
+// Defined once per library build: the service layer's for VexServer.so, a test service's for
+// the tests' library. `data_folder` ends with "/".
+ServiceArea MakeServiceArea(const std::string& data_folder);
+
+}  // namespace vex::server

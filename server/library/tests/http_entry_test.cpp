@@ -1,0 +1,193 @@
+// The server library behind the HTTP host, over real HTTP on 127.0.0.1: the client side is the
+// platform's HTTP channel with the generated proxy, as the desktop client uses them.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <thread>
+#include <vector>
+
+#include "platform/host/extension_library.h"
+#include "platform/host/http_host.h"
+#include "platform/rpc/errors.h"
+#include "platform/rpc/http_channel.h"
+#include "server/settings/tests/temp_folder.h"
+#include "vexlib/proxy.h"
+#include "vexlib/registry.h"
+#include "vexlib/testing/samples.h"
+
+namespace vex::server {
+namespace {
+
+using vex::testing::TempFolder;
+
+// A server library served by the host on a free loopback port for one test.
+class HostedLibrary {
+ public:
+  explicit HostedLibrary(const char* library_file)
+      : library_(std::make_unique<host::ExtensionLibrary>(library_file, folder_.Path())),
+        host_(std::make_unique<host::HttpHost>(host::HostSettings{}, library_->RequestHandler())),
+        port_(host_->Bind("127.0.0.1", 0)),
+        thread_([this] { host_->Run(); }) {}
+  ~HostedLibrary() { Stop(); }
+
+  // Stops serving and lets the library go, as vexserverd does at a stop signal.
+  void Stop() {
+    if (!host_) return;
+    host_->Stop();
+    thread_.join();
+    host_.reset();
+    library_.reset();
+  }
+  std::string Url(const std::string& path_info) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + "/vex/VexServer.dll" + path_info;
+  }
+  httplib::Client Client() const { return httplib::Client("127.0.0.1", port_); }
+  const TempFolder& Folder() const { return folder_; }
+
+ private:
+  TempFolder folder_;
+  std::unique_ptr<host::ExtensionLibrary> library_;
+  std::unique_ptr<host::HttpHost> host_;
+  int port_;
+  std::thread thread_;
+};
+
+// What one client thread owns: its channel, message and proxy.
+struct Client {
+  explicit Client(const std::string& url) : channel(url) {}
+  rpc::HttpChannel channel;
+  rpc::BinaryMessage message{contract::Registry()};
+  std::unique_ptr<contract::IVexService> proxy = contract::CoVexService::Create(message, channel);
+};
+
+std::string ServerVersionRequest() {
+  rpc::BinaryMessage message(contract::Registry());
+  message.Initialize(rpc::MessageKind::Request, "VexService", "ServerVersion");
+  rpc::Bytes bytes = message.Finish();
+  return std::string(bytes.begin(), bytes.end());
+}
+
+class HttpEntry : public ::testing::Test {
+ protected:
+  HostedLibrary served_{VEX_TEST_LIBRARY};
+};
+
+TEST_F(HttpEntry, BinInAnyCaseReachesTheService) {
+  for (const char* path_info : {"/BIN", "/bin", "/Bin"}) {
+    Client client(served_.Url(path_info));
+    EXPECT_EQ(client.proxy->ServerVersion(), "test service") << path_info;
+  }
+}
+
+TEST_F(HttpEntry, AnEmptyPostGetsTheServiceDefinition) {
+  auto answer = served_.Client().Post("/VexServer.dll/BIN", "", "application/octet-stream");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 200);
+  EXPECT_EQ(answer->body.rfind("<?xml", 0), 0u);
+  EXPECT_NE(answer->body.find("<Library Name=\"VexLib\""), std::string::npos);
+}
+
+TEST_F(HttpEntry, OtherPathInfoMakesNoServiceCall) {
+  auto client = served_.Client();
+  for (const char* path : {"/VexServer.dll/BINARY", "/VexServer.dll", "/VexServer.dll/BIN/x"}) {
+    auto answer = client.Post(path, ServerVersionRequest(), "application/octet-stream");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 404) << path;
+    EXPECT_EQ(answer->body.find("test service"), std::string::npos);
+  }
+}
+
+TEST_F(HttpEntry, AnExceptionAnswerIs500AndRaisedOnTheClientWithTheServersText) {
+  rpc::BinaryMessage message(contract::Registry());
+  message.Initialize(rpc::MessageKind::Request, "VexService", "Diagnose");
+  rpc::Bytes request = message.Finish();
+  auto raw = served_.Client().Post("/VexServer.dll/BIN", std::string(request.begin(), request.end()),
+                                   "application/octet-stream");
+  ASSERT_TRUE(raw);
+  EXPECT_EQ(raw->status, 500);
+
+  Client client(served_.Url("/BIN"));
+  try {
+    client.proxy->Diagnose();
+    FAIL() << "no exception";
+  } catch (const rpc::ServerException& e) {
+    EXPECT_EQ(e.ServerMessage(), "unimplemented Diagnose");
+    EXPECT_STREQ(e.what(), "An exception was raised on the server: unimplemented Diagnose");
+  }
+}
+
+TEST_F(HttpEntry, SixteenClientThreadsAllSucceed) {
+  constexpr int kThreads = 16;
+  constexpr int kCallsEach = 25;
+  std::vector<int> good(kThreads, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      Client client(served_.Url("/BIN"));
+      for (int i = 0; i < kCallsEach; ++i) {
+        auto audit = std::shared_ptr<contract::TMachineAudit>(
+            contract::testing::MakeSampleOf<contract::TMachineAudit>(t * 100 + i, 1));
+        const std::string name = audit->MachineName;
+        contract::TMachineExistsResult result{};
+        if (client.proxy->ServerVersion() == "test service" &&
+            client.proxy->MachineExists("token", audit, result) == contract::TResultCode::VEX_RESULT_OK &&
+            audit->MachineName == name + " (seen)")
+          ++good[t];
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(good[t], kCallsEach) << "thread " << t;
+}
+
+TEST_F(HttpEntry, SoapIsAnsweredAsSoap) {
+  const std::string request = R"(<?xml version="1.0"?>
+<s:Envelope xmlns:s="http://schemas.xmlsoap.org/soap/envelope/" xmlns:v="urn:VexLib-VexService">
+  <s:Body><v:ServerVersion/></s:Body></s:Envelope>)";
+  auto client = served_.Client();
+  auto answer = client.Post("/VexServer.dll/soap", request, "text/xml");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 200);
+  EXPECT_EQ(answer->get_header_value("Content-Type"), "text/xml; charset=utf-8");
+  EXPECT_NE(answer->body.find("<Result xsi:type=\"xsd:string\">test service</Result>"), std::string::npos);
+
+  auto fault = client.Post("/VexServer.dll/SOAP", "<s:Envelope", "text/xml");
+  ASSERT_TRUE(fault);
+  EXPECT_EQ(fault->status, 500);
+  EXPECT_NE(fault->body.find("<SOAP-ENV:Fault>"), std::string::npos);
+}
+
+TEST_F(HttpEntry, TheFirstWebRequestStartsTheAgentOnceAndTheHostStopsIt) {
+  const std::string agent = "agent.txt";
+  EXPECT_EQ(served_.Folder().ReadFile(agent), "") << "loading starts no agent";
+  {
+    Client client(served_.Url("/BIN"));
+    for (int i = 0; i < 3; ++i) client.proxy->ServerVersion();
+  }
+  EXPECT_EQ(served_.Folder().ReadFile(agent), "started\n");
+  served_.Stop();
+  EXPECT_EQ(served_.Folder().ReadFile(agent), "started\nstopped\n");
+}
+
+// VexServer.so itself, before the service operations exist: it loads, describes its service and
+// answers every operation with its exception.
+TEST(HostedServerLibrary, AnswersWithTheDefinitionAndUnimplementedOperations) {
+  HostedLibrary served(VEX_SERVER_LIBRARY);
+  auto answer = served.Client().Post("/VexServer.dll/BIN", "", "application/octet-stream");
+  ASSERT_TRUE(answer);
+  EXPECT_NE(answer->body.find("<Library Name=\"VexLib\""), std::string::npos);
+  Client client(served.Url("/BIN"));
+  EXPECT_THROW(
+      {
+        try {
+          client.proxy->ServerVersion();
+        } catch (const rpc::ServerException& e) {
+          EXPECT_EQ(e.ServerMessage(), "unimplemented ServerVersion");
+          throw;
+        }
+      },
+      rpc::ServerException);
+}
+
+}  // namespace
+}  // namespace vex::server
