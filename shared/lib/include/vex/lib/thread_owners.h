@@ -1,11 +1,14 @@
-// Interfaces through which worker threads (event polling, mail check, attachment download, ping)
-// report to the object that owns them. Operations noted "main thread" are called through the
+// Interfaces through which worker threads (event polling, mail check, attachment download, ping,
+// network scan and machine audit) report to the object that owns them. Operations noted "main thread" are called through the
 // owner's main thread; the others run on the worker and must bear concurrent callers.
 #pragma once
 
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <vector>
+
+#include "vexlib/types.h"
 
 namespace vex {
 class VexServerThread;  // the worker-thread base
@@ -45,6 +48,12 @@ public:
   virtual void NewMessages(int newMessageCount) = 0;
 };
 
+class IVexMonitorEventImplementor : public IVexEventImplementor {
+public:
+  // A monitor service reported a scan or audit event. Main thread.
+  virtual void MonitorEventReceived(int monitorId, const contract::TMonitorEvent& event) = 0;
+};
+
 class IVexMailCheckImplementor : public IVexServerImplementor {
 public:
   // The session token for the thread's calls. Main thread.
@@ -63,6 +72,25 @@ public:
   virtual bool ConfirmOverwrite(const std::string& fileName) = 0;
   // The server no longer holds the file. Main thread.
   virtual void FileMissing(const std::string& filePath) = 0;
+};
+
+class IVexAuditImplementor : public IVexServerImplementor {
+public:
+  // The user whose session token the audit sends with its calls; null for the audit agent, whose
+  // threads never call the server. Main thread.
+  virtual const contract::TCustomUser* GetUser() = 0;
+  // One scan or audit event, from the worker itself; the caller keeps the event.
+  virtual void LogEvent(const contract::TMonitorEvent& event) = 0;
+};
+
+class IVexScanImplementor : public IVexAuditImplementor {
+public:
+  // The names of the network's machines audited over the network, by hand, or by snapshot file.
+  virtual void GetNetworkedMachines(int networkId, std::vector<std::string>& machines) = 0;
+  virtual void GetManualMachines(int networkId, std::vector<std::string>& machines) = 0;
+  virtual void GetSnapshotMachines(int networkId, std::vector<std::string>& machines) = 0;
+  // The scan's counters of machines. Main thread.
+  virtual void UpdateProgress(int total, int newMachines, int scanned, int audited) = 0;
 };
 
 }  // namespace vex::lib
