@@ -1,7 +1,9 @@
 #include "platform/rpc/binary_message.h"
 
+#include <sys/random.h>
+
+#include <cerrno>
 #include <cstring>
-#include <random>
 
 #include "platform/rpc/errors.h"
 #include "platform/rpc/zlib_codec.h"
@@ -15,10 +17,15 @@ constexpr std::uint8_t kCompressed = 0x01;
 constexpr std::size_t kFixedHeader = 4 + 1 + 1 + 1 + 16;
 constexpr std::size_t kKindOffset = 5;
 
+// From the kernel's CSPRNG: a client id must not be guessable by another client.
 ClientId RandomClientId() {
-  std::random_device device;
   ClientId id;
-  for (auto& byte : id) byte = static_cast<std::uint8_t>(device());
+  std::size_t filled = 0;
+  while (filled < id.size()) {
+    const ssize_t got = getrandom(id.data() + filled, id.size() - filled, 0);
+    if (got < 0 && errno != EINTR) throw Error("Cannot read random bytes for a client id");
+    if (got > 0) filled += static_cast<std::size_t>(got);
+  }
   return id;
 }
 

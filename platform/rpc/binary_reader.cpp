@@ -58,14 +58,19 @@ void BinaryReader::EnterNested() {
   ++depth_;
 }
 
-std::string BinaryReader::GetString(std::size_t max_length) {
+std::string_view BinaryReader::GetBytes(std::size_t max_length) {
   const auto length = static_cast<std::int32_t>(GetU32());
   if (length <= 0) return {};  // the stream format reads a length of 0 or less as empty
   if (static_cast<std::size_t>(length) > max_length || static_cast<std::size_t>(length) > Remaining())
     throw StreamError("Invalid string length " + std::to_string(length));
-  std::string name(reinterpret_cast<const char*>(data_.data() + pos_), static_cast<std::size_t>(length));
-  pos_ += name.size();
-  return name;
+  const std::string_view bytes(reinterpret_cast<const char*>(data_.data() + pos_), static_cast<std::size_t>(length));
+  pos_ += bytes.size();
+  return bytes;
+}
+
+const TypeInfo* BinaryReader::FindType(std::string_view name) {
+  if (last_type_ == nullptr || last_type_->name != name) last_type_ = registry_.FindType(name);
+  return last_type_;
 }
 
 std::int32_t BinaryReader::ReadInteger(std::string_view) { return static_cast<std::int32_t>(GetU32()); }
@@ -77,7 +82,7 @@ bool BinaryReader::ReadBoolean(std::string_view name) { return ReadEnum(name, kB
 double BinaryReader::ReadDateTime(std::string_view) { return std::bit_cast<double>(GetU64()); }
 
 std::string BinaryReader::ReadString(std::string_view) {
-  return GetString(std::numeric_limits<std::size_t>::max());
+  return std::string(GetBytes(std::numeric_limits<std::size_t>::max()));
 }
 
 std::uint8_t BinaryReader::ReadEnum(std::string_view, const EnumInfo& info) {
@@ -101,11 +106,11 @@ std::unique_ptr<Binary> BinaryReader::ReadBinary(std::string_view) {
 
 std::unique_ptr<StructBase> BinaryReader::ReadStruct(std::string_view, const TypeInfo& declared) {
   if (!GetPresence()) return nullptr;
-  const std::string class_name = GetString(options_.max_name_length);
-  const TypeInfo* type = registry_.FindType(class_name);
-  if (type == nullptr) throw StreamError("Unknown class \"" + class_name + "\" in stream");
+  const std::string_view class_name = GetBytes(options_.max_name_length);
+  const TypeInfo* type = FindType(class_name);
+  if (type == nullptr) throw StreamError("Unknown class \"" + std::string(class_name) + "\" in stream");
   if (!type->DerivesFrom(declared))
-    throw StreamError("Unexpected class \"" + class_name + "\" in stream where \"" +
+    throw StreamError("Unexpected class \"" + std::string(class_name) + "\" in stream where \"" +
                       std::string(declared.name) + "\" is expected");
   EnterNested();
   DepthScope scope(depth_);

@@ -32,7 +32,8 @@ class BinaryReader final : public ValueReader {
   std::uint32_t GetU32();
   std::uint64_t GetU64();
   bool GetPresence();
-  std::string GetString(std::size_t max_length);
+  std::string_view GetBytes(std::size_t max_length);
+  const TypeInfo* FindType(std::string_view name);
   void EnterNested();
 
   ByteView data_;
@@ -40,6 +41,7 @@ class BinaryReader final : public ValueReader {
   const ClassRegistry& registry_;
   ReaderOptions options_;
   int depth_ = 0;
+  const TypeInfo* last_type_ = nullptr;  // arrays repeat one class; spares the registry lookup
 };
 
 }  // namespace vex::rpc

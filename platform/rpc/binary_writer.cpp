@@ -1,7 +1,6 @@
 #include "platform/rpc/binary_writer.h"
 
 #include <bit>
-#include <cstring>
 #include <limits>
 #include <string>
 

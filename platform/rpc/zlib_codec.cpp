@@ -11,8 +11,27 @@
 namespace vex::rpc {
 namespace {
 
-// zlib counts in uInt; feed larger buffers in slices.
+// zlib counts in uInt; larger buffers go in slices.
 constexpr std::size_t kSlice = std::numeric_limits<uInt>::max();
+
+// One deflate and one inflate state per thread, reset between messages: setting a state up
+// costs more than compressing a small message.
+class Deflater {
+ public:
+  Deflater() {
+    if (deflateInit(&stream_, Z_DEFAULT_COMPRESSION) != Z_OK) throw StreamError("Cannot start compression");
+  }
+  ~Deflater() { deflateEnd(&stream_); }
+  Deflater(const Deflater&) = delete;
+  Deflater& operator=(const Deflater&) = delete;
+  z_stream& Reset() {
+    deflateReset(&stream_);
+    return stream_;
+  }
+
+ private:
+  z_stream stream_{};
+};
 
 class Inflater {
  public:
@@ -22,7 +41,10 @@ class Inflater {
   ~Inflater() { inflateEnd(&stream_); }
   Inflater(const Inflater&) = delete;
   Inflater& operator=(const Inflater&) = delete;
-  z_stream& operator*() { return stream_; }
+  z_stream& Reset() {
+    inflateReset(&stream_);
+    return stream_;
+  }
 
  private:
   z_stream stream_{};
@@ -32,17 +54,21 @@ class Inflater {
 
 Bytes Compress(ByteView data) {
   if (data.size() > kSlice) throw StreamError("Message body too large to compress");
-  uLongf size = compressBound(static_cast<uLong>(data.size()));
-  Bytes out(size);
-  if (compress2(out.data(), &size, data.data(), static_cast<uLong>(data.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
-    throw StreamError("Compression failed");
-  out.resize(size);
+  thread_local Deflater deflater;
+  z_stream& z = deflater.Reset();
+  Bytes out(deflateBound(&z, static_cast<uLong>(data.size())));
+  z.next_in = const_cast<Bytef*>(data.data());
+  z.avail_in = static_cast<uInt>(data.size());
+  z.next_out = out.data();
+  z.avail_out = static_cast<uInt>(std::min(kSlice, out.size()));
+  if (deflate(&z, Z_FINISH) != Z_STREAM_END) throw StreamError("Compression failed");
+  out.resize(z.total_out);
   return out;
 }
 
 Bytes Decompress(ByteView data, std::size_t max_size) {
-  Inflater inflater;
-  z_stream& z = *inflater;
+  thread_local Inflater inflater;
+  z_stream& z = inflater.Reset();
   Bytes out;
   // A first guess from the input size; growth below is bounded by max_size.
   out.resize(std::min(max_size, std::max<std::size_t>(data.size() * 4, 4096)));
