@@ -66,7 +66,7 @@ struct BoundParams {
       texts[i] = FormatDouble(v.AsDouble());
     } else if (v.Holds<bool>()) {
       types[i] = kUnknownOid;
-      texts[i] = v.AsBoolean() ? "1" : "0";
+      texts[i] = v.AsBoolean() ? '1' : '0';
     } else if (v.Holds<OleDate>()) {
       types[i] = kTimestampOid;
       texts[i] = FormatTimestamp(v.AsDateTime());

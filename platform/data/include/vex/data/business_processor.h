@@ -103,11 +103,11 @@ struct ProcessorOptions {
 };
 
 struct ProcessorDef {
-  std::string name;
-  std::string dataset;  // the delta it takes
-  std::string insert_command, update_command, delete_command;  // empty: none
-  std::string before_change, after_change, statement;           // handler names, empty: none
-  ProcessorOptions options;
+  std::string name = {};
+  std::string dataset = {};  // the delta it takes
+  std::string insert_command = {}, update_command = {}, delete_command = {};  // empty: none
+  std::string before_change = {}, after_change = {}, statement = {};          // handler names
+  ProcessorOptions options = {};
 };
 
 class BusinessProcessors {
