@@ -14,35 +14,20 @@ namespace {
 // zlib counts in uInt; larger buffers go in slices.
 constexpr std::size_t kSlice = std::numeric_limits<uInt>::max();
 
-// One deflate and one inflate state per thread, reset between messages: setting a state up
-// costs more than compressing a small message.
-class Deflater {
+// A deflate or inflate state, made once per thread and reset for each message: setting a
+// state up costs more than compressing a small message.
+template <int (*ResetFn)(z_streamp), int (*EndFn)(z_streamp)>
+class ZState {
  public:
-  Deflater() {
-    if (deflateInit(&stream_, Z_DEFAULT_COMPRESSION) != Z_OK) throw StreamError("Cannot start compression");
+  template <class Init>
+  ZState(Init init, const char* failure) {
+    if (init(&stream_) != Z_OK) throw StreamError(failure);
   }
-  ~Deflater() { deflateEnd(&stream_); }
-  Deflater(const Deflater&) = delete;
-  Deflater& operator=(const Deflater&) = delete;
+  ~ZState() { EndFn(&stream_); }
+  ZState(const ZState&) = delete;
+  ZState& operator=(const ZState&) = delete;
   z_stream& Reset() {
-    deflateReset(&stream_);
-    return stream_;
-  }
-
- private:
-  z_stream stream_{};
-};
-
-class Inflater {
- public:
-  Inflater() {
-    if (inflateInit(&stream_) != Z_OK) throw StreamError("Cannot start decompression");
-  }
-  ~Inflater() { inflateEnd(&stream_); }
-  Inflater(const Inflater&) = delete;
-  Inflater& operator=(const Inflater&) = delete;
-  z_stream& Reset() {
-    inflateReset(&stream_);
+    ResetFn(&stream_);
     return stream_;
   }
 
@@ -54,7 +39,8 @@ class Inflater {
 
 Bytes Compress(ByteView data) {
   if (data.size() > kSlice) throw StreamError("Message body too large to compress");
-  thread_local Deflater deflater;
+  thread_local ZState<deflateReset, deflateEnd> deflater(
+      [](z_streamp z) { return deflateInit(z, Z_DEFAULT_COMPRESSION); }, "Cannot start compression");
   z_stream& z = deflater.Reset();
   Bytes out(deflateBound(&z, static_cast<uLong>(data.size())));
   z.next_in = const_cast<Bytef*>(data.data());
@@ -67,7 +53,8 @@ Bytes Compress(ByteView data) {
 }
 
 Bytes Decompress(ByteView data, std::size_t max_size) {
-  thread_local Inflater inflater;
+  thread_local ZState<inflateReset, inflateEnd> inflater([](z_streamp z) { return inflateInit(z); },
+                                                          "Cannot start decompression");
   z_stream& z = inflater.Reset();
   Bytes out;
   // A first guess from the input size; growth below is bounded by max_size.

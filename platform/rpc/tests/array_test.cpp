@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/rpc/errors.h"
+#include "platform/rpc/tests/error_text.h"
 #include "platform/rpc/tests/test_types.h"
 
 namespace vex::rpc::testing {
@@ -14,12 +15,7 @@ std::unique_ptr<TNumbers> Numbers(int count) {
 
 template <class F>
 std::string ErrorOf(F&& f) {
-  try {
-    f();
-  } catch (const IndexError& e) {
-    return e.what();
-  }
-  return "no error";
+  return ErrorTextOf<IndexError>(f);
 }
 
 TEST(Array, AppendingOneByOneGrowsByTheGrowthRule) {
@@ -105,12 +101,7 @@ TEST(Array, AssignFromAnotherClassRaisesAndKeepsTheArray) {
   TShapes shapes;
   shapes.Add();
   const auto numbers = Numbers(2);
-  try {
-    shapes.Assign(*numbers);
-    FAIL() << "no error";
-  } catch (const ConversionError& e) {
-    EXPECT_STREQ(e.what(), "Cannot assign a TNumbers to a TShapes");
-  }
+  EXPECT_EQ(ErrorTextOf<ConversionError>([&] { shapes.Assign(*numbers); }), "Cannot assign a TNumbers to a TShapes");
   EXPECT_EQ(shapes.Count(), 1);
 }
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/rpc/errors.h"
+#include "platform/rpc/tests/error_text.h"
 #include "platform/rpc/http_channel.h"
 #include "platform/rpc/in_memory_channel.h"
 #include "platform/rpc/library_channel.h"
@@ -48,12 +49,7 @@ class LoopbackHttpServer {
 
 template <class F>
 std::string ChannelErrorOf(F&& f) {
-  try {
-    f();
-  } catch (const ChannelError& e) {
-    return e.what();
-  }
-  return "no error";
+  return ErrorTextOf<ChannelError>(f);
 }
 
 TEST(InMemoryChannel, HandsTheRequestToItsDispatcher) {
@@ -72,12 +68,8 @@ TEST(HttpChannel, Status500WithAnExceptionMessageRaisesTheServersException) {
   LoopbackHttpServer server;
   HttpChannel channel(server.Url("/VexServer.dll/BIN"));
   const Bytes answer = channel.Dispatch(TestRequest("Fail", 1));
-  try {
-    TestAnswer(answer);
-    FAIL() << "no exception";
-  } catch (const ServerException& e) {
-    EXPECT_STREQ(e.what(), "An exception was raised on the server: service failed");
-  }
+  EXPECT_EQ(ErrorTextOf<ServerException>([&] { TestAnswer(answer); }),
+            "An exception was raised on the server: service failed");
 }
 
 TEST(HttpChannel, OtherHttpFailuresAreChannelErrors) {

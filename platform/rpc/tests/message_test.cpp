@@ -2,6 +2,7 @@
 
 #include "platform/rpc/binary_message.h"
 #include "platform/rpc/errors.h"
+#include "platform/rpc/tests/error_text.h"
 #include "platform/rpc/message_processing.h"
 #include "platform/rpc/tests/byte_builder.h"
 #include "platform/rpc/tests/test_types.h"
@@ -95,12 +96,7 @@ class MessageBadInput : public ::testing::TestWithParam<BadMessageCase> {};
 
 TEST_P(MessageBadInput, RaisesItsError) {
   BinaryMessage message(TestRegistry(), GetParam().options);
-  try {
-    message.Read(GetParam().input);
-    FAIL() << "no error";
-  } catch (const StreamError& e) {
-    EXPECT_EQ(std::string(e.what()), GetParam().error);
-  }
+  EXPECT_EQ(ErrorTextOf<StreamError>([&] { message.Read(GetParam().input); }), GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,12 +152,8 @@ TEST_P(MessageProcessingError, AnswersAnExceptionMessage) {
     m.Initialize(MessageKind::Response, "Svc", "OpResponse");
   });
   BinaryMessage client(TestRegistry());
-  try {
-    client.Read(answer);
-    FAIL() << "no exception";
-  } catch (const ServerException& e) {
-    EXPECT_EQ(e.ServerMessage(), GetParam().server_text);
-  }
+  EXPECT_EQ(ErrorTextOf<ServerException>([&] { client.Read(answer); }),
+            "An exception was raised on the server: " + GetParam().server_text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,7 @@
 #include "platform/rpc/binary_reader.h"
 #include "platform/rpc/binary_writer.h"
 #include "platform/rpc/errors.h"
+#include "platform/rpc/tests/error_text.h"
 #include "platform/rpc/tests/byte_builder.h"
 #include "platform/rpc/tests/test_types.h"
 
@@ -108,12 +109,8 @@ void PrintTo(const BadInputCase& c, std::ostream* os) { *os << c.name; }
 class SerializerBadInput : public ::testing::TestWithParam<BadInputCase> {};
 
 TEST_P(SerializerBadInput, RaisesItsError) {
-  try {
-    Decode(GetParam().input, TShape::kType, GetParam().options);
-    FAIL() << "no error";
-  } catch (const StreamError& e) {
-    EXPECT_EQ(std::string(e.what()), GetParam().error);
-  }
+  EXPECT_EQ(ErrorTextOf<StreamError>([] { Decode(GetParam().input, TShape::kType, GetParam().options); }),
+            GetParam().error);
 }
 
 Bytes Truncated() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/rpc/errors.h"
+#include "platform/rpc/tests/error_text.h"
 #include "platform/rpc/tests/test_types.h"
 
 namespace vex::rpc::testing {
@@ -44,12 +45,7 @@ TEST(Struct, AssignFromBaseIntoDerivedRaisesAndChangesNothing) {
   shape.Name = "base";
   TCircle circle;
   circle.Name = "kept";
-  try {
-    circle.Assign(shape);
-    FAIL() << "no error";
-  } catch (const ConversionError& e) {
-    EXPECT_STREQ(e.what(), "Cannot assign a TShape to a TCircle");
-  }
+  EXPECT_EQ(ErrorTextOf<ConversionError>([&] { circle.Assign(shape); }), "Cannot assign a TShape to a TCircle");
   EXPECT_EQ(circle.Name, "kept");
 }
 

@@ -104,6 +104,12 @@ def signature(op, with_names=True, used=None):
     return ", ".join(parts)
 
 
+def method_declarations(operations, before="", after=" override", with_names=True):
+    """One declaration per operation, as a class body lists them."""
+    return "".join(f"  {before}{result_type(op.result)} {op.name}({signature(op, with_names)}){after};\n"
+                   for op in operations)
+
+
 def string_literal(text):
     out = []
     for ch in text.encode("utf-8"):

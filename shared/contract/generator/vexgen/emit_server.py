@@ -10,8 +10,7 @@ def emit(model, source):
 
 def _header(model, source):
     name = model.service
-    methods = "".join(f"  {cpp.result_type(op.result)} {op.name}({cpp.signature(op, with_names=False)}) override;\n"
-                      for op in model.operations)
+    methods = cpp.method_declarations(model.operations, with_names=False)
     return (f"{header(source)}// Server side of {name}. A service area derives from {name}Base and overrides only its\n"
             f"// own operations; every other operation raises \"unimplemented <operation>\".\n"
             f"// T{name}_Invoker finds Invoke_<operation> by the request's message name: it reads the in\n"

@@ -24,8 +24,7 @@ def emit(model, source):
 
 
 def _service_header(model, source):
-    methods = "".join(f"  virtual {cpp.result_type(op.result)} {op.name}({cpp.signature(op)}) = 0;\n"
-                      for op in model.operations)
+    methods = cpp.method_declarations(model.operations, before="virtual ", after=" = 0")
     return (f"{header(source)}// The service interface {model.service}: one operation per contract operation, in\n"
             f"// definition order. Implemented by the client proxy and by the server's service object.\n//\n"
             f"{_CONVENTION}#pragma once\n\n#include <cstdint>\n#include <memory>\n#include <string>\n"
@@ -41,8 +40,7 @@ def _service_header(model, source):
 
 def _proxy_header(model, source):
     name = model.service
-    methods = "".join(f"  {cpp.result_type(op.result)} {op.name}({cpp.signature(op)}) override;\n"
-                      for op in model.operations)
+    methods = cpp.method_declarations(model.operations)
     return (f"{header(source)}// The client proxy of {name}. Every operation writes its in and in-out parameters in\n"
             f"// definition order, sends the request over the channel and reads \"Result\" and the out and\n"
             f"// in-out parameters back. Values reach the caller only when the whole answer was read;\n"

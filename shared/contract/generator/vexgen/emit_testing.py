@@ -48,12 +48,13 @@ def _samples_header(model, source):
             f"rpc::Bytes Encode(const rpc::Binary* value);\n{_NS_CLOSE}")
 
 
-def _sample_value(t, name, index):
+def _sample_value(t, name, index, seed="seed"):
+    """A scalar or Binary sample; `seed` and `index` are C++ expressions."""
     if t.kind == "String":
-        return f'SampleText("{name}", seed)'
+        return f'SampleText("{name}", {seed})'
     if t.kind == "enum":
-        return f"SampleEnum<{t.name}>(seed, {index})"
-    return f"Sample{t.kind}(seed, {index})"
+        return f"SampleEnum<{t.name}>({seed}, {index})"
+    return f"Sample{t.kind}({seed}, {index})"
 
 
 def _fill_struct(s):
@@ -186,8 +187,7 @@ def _echo_value(name, t, source, position):
 
 
 def _echo_header(model, source):
-    methods = "".join(f"  {cpp.result_type(op.result)} {op.name}({cpp.signature(op, with_names=False)}) override;\n"
-                      for op in model.operations)
+    methods = cpp.method_declarations(model.operations, with_names=False)
     return (f"{header(source)}{_ECHO_RULE}#pragma once\n\n#include \"vexlib/server.h\"\n\n{_NS_OPEN}\n"
             f"class EchoService final : public {model.service}Base {{\n public:\n{methods}}};\n{_NS_CLOSE}")
 
@@ -231,14 +231,9 @@ def _round_trip_header(model, source):
 
 
 def _input_value(p, position, index):
-    t = p.type
-    if t.kind in ("struct", "array"):
-        return f"MakeSampleOf<{t.name}>({position} + {index})"
-    if t.kind == "String":
-        return f'SampleText("{p.name}", {position})'
-    if t.kind == "enum":
-        return f"SampleEnum<{t.name}>({position}, {index})"
-    return f"Sample{t.kind}({position}, {index})"
+    if p.type.kind in ("struct", "array"):
+        return f"MakeSampleOf<{p.type.name}>({position} + {index})"
+    return _sample_value(p.type, p.name, index, seed=position)
 
 
 def _round_trip(model, op):
