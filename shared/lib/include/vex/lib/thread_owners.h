@@ -1,6 +1,7 @@
 // Interfaces through which worker threads (event polling, mail check, attachment download, ping,
-// network scan and machine audit) report to the object that owns them. Operations noted "main thread" are called through the
-// owner's main thread; the others run on the worker and must bear concurrent callers.
+// network scan and machine audit) report to the object that owns them. Operations noted "Main
+// thread" are called through the owner's main thread; the others run on the worker and must
+// bear concurrent callers.
 #pragma once
 
 #include <cstdint>
