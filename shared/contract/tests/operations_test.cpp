@@ -132,6 +132,22 @@ TEST(Proxy, ChannelFailureReachesTheCallerAndLeavesValuesAsTheyWere) {
   EXPECT_EQ(count, 5);
 }
 
+TEST(Proxy, ResultOrdinalOutsideTheEnumIsRefusedNotTruncated) {
+  rpc::BinaryMessage message(Registry());
+  rpc::InMemoryChannel answering([](rpc::ByteView) {
+    rpc::BinaryMessage answer(Registry());
+    answer.Initialize(rpc::MessageKind::Response, "VexService", "CheckMailResponse").WriteInteger("Result", 256);
+    return answer.Finish();
+  });
+  const auto proxy = CoVexService::Create(message, answering);
+  try {
+    proxy->CheckMail("token");
+    FAIL() << "no error";
+  } catch (const rpc::StreamError& e) {
+    EXPECT_STREQ(e.what(), "Invalid ordinal 256 for TResultCode");
+  }
+}
+
 TEST(Proxy, IsRegisteredByInterfaceGuidAndNamesItsInterface) {
   rpc::BinaryMessage message(Registry());
   rpc::InMemoryChannel unused([](rpc::ByteView) { return rpc::Bytes(); });
