@@ -7,6 +7,7 @@
 #include "number_text.h"
 #include "vex/data/errors.h"
 #include "vex/data/names.h"
+#include "vex/data/timestamp.h"
 
 namespace vex::data {
 
@@ -67,7 +68,7 @@ struct BoundParams {
     } else if (v.Holds<bool>()) {
       types[i] = kUnknownOid;
       texts[i] = v.AsBoolean() ? '1' : '0';
-    } else if (v.Holds<OleDate>()) {
+    } else if (v.Holds<lib::DateTime>()) {
       types[i] = kTimestampOid;
       texts[i] = FormatTimestamp(v.AsDateTime());
     } else {

@@ -2,7 +2,7 @@
 
 #include "vex/data/errors.h"
 #include "vex/data/names.h"
-#include "vex/data/ole_date.h"
+#include "vex/data/timestamp.h"
 
 namespace vex::data {
 
@@ -61,13 +61,8 @@ bool IsDateTimeText(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (kShape[i] == 'd' ? !IsDigit(text[i]) : text[i] != kShape[i]) return false;
   }
-  auto part = [&](std::size_t at, std::size_t length) {
-    int v = 0;
-    for (std::size_t i = at; i < at + length; ++i) v = v * 10 + (text[i] - '0');
-    return v;
-  };
   try {
-    EncodeOleDate({part(0, 4), part(5, 2), part(8, 2), part(11, 2), part(14, 2), part(17, 2), 0});
+    ParseTimestamp(text);  // checks the calendar
   } catch (const DataError&) {
     return false;
   }

@@ -8,6 +8,7 @@
 
 #include "vex/data/errors.h"
 #include "vex/data/names.h"
+#include "vex/data/timestamp.h"
 
 namespace vex::data {
 

@@ -119,7 +119,7 @@ class Reader {
         if (b > 1) Fail("Boolean value " + std::to_string(b));
         return b == 1;
       }
-      case FieldType::kDateTime: return OleDate{std::bit_cast<double>(U64("date-time value"))};
+      case FieldType::kDateTime: return lib::DateTime{std::bit_cast<double>(U64("date-time value"))};
       case FieldType::kString:
       case FieldType::kMemo: return Text(limits_.max_value_bytes, "string value");
       case FieldType::kBlob: {

@@ -46,7 +46,7 @@ void PutValue(std::string& out, const Value& v, FieldType type) {
     case FieldType::kInt64: PutU64(out, static_cast<std::uint64_t>(v.AsInt64())); break;
     case FieldType::kDouble: PutU64(out, std::bit_cast<std::uint64_t>(v.AsDouble())); break;
     case FieldType::kBoolean: PutU8(out, v.AsBoolean() ? 1 : 0); break;
-    case FieldType::kDateTime: PutU64(out, std::bit_cast<std::uint64_t>(v.AsDateTime().days)); break;
+    case FieldType::kDateTime: PutU64(out, std::bit_cast<std::uint64_t>(v.AsDateTime().value)); break;
     case FieldType::kString:
     case FieldType::kMemo: PutText(out, v.AsString()); break;
     case FieldType::kBlob: PutBytes(out, v.AsBlob().data(), v.AsBlob().size()); break;

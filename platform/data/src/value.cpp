@@ -54,8 +54,8 @@ bool Value::AsBoolean() const {
   WrongKind(*this, "a Boolean");
 }
 
-OleDate Value::AsDateTime() const {
-  if (auto* v = std::get_if<OleDate>(&v_)) return *v;
+lib::DateTime Value::AsDateTime() const {
+  if (auto* v = std::get_if<lib::DateTime>(&v_)) return *v;
   WrongKind(*this, "a date-time");
 }
 
@@ -89,7 +89,7 @@ std::string DescribeValue(const Value& value) {
   if (value.IsInteger()) return std::to_string(value.AsInt64());
   if (value.Holds<double>()) return FormatDouble(value.AsDouble());
   if (value.Holds<bool>()) return value.AsBoolean() ? "true" : "false";
-  if (value.Holds<OleDate>()) return "date " + FormatDouble(value.AsDateTime().days);
+  if (value.Holds<lib::DateTime>()) return "date " + FormatDouble(value.AsDateTime().value);
   if (value.Holds<std::string>()) return "\"" + value.AsString() + "\"";
   return "blob of " + std::to_string(value.AsBlob().size()) + " bytes";
 }

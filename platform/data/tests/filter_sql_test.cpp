@@ -5,6 +5,7 @@
 #include "test_database.h"
 #include "vex/data/errors.h"
 #include "vex/data/filter_sql.h"
+#include "vex/data/timestamp.h"
 
 namespace vex::data {
 namespace {
@@ -165,9 +166,9 @@ struct RelativeCase {
 };
 
 // The first day of the unit's span `offset` units from today, computed apart from SQL.
-DateTimeParts SpanStart(DateTimeParts today, int day_of_week, DateUnit unit, int offset) {
-  auto shift_days = [](DateTimeParts d, int days) {
-    return DecodeOleDate(OleDate{EncodeOleDate(d).days + days});
+lib::DateTimeParts SpanStart(lib::DateTimeParts today, int day_of_week, DateUnit unit, int offset) {
+  auto shift_days = [](lib::DateTimeParts d, int days) {
+    return DecodeTimestamp(lib::DateTime{lib::EncodeDateTime(d).value + days});
   };
   switch (unit) {
     case DateUnit::kDay: return shift_days(today, offset);
@@ -188,16 +189,16 @@ TEST_P(RelativeDateTest, HoldsFromTheSpanStartUpToTheNextOne) {
   TestDatabase database;
   const QueryResult now = database.Db().Execute(
       "SELECT LOCALTIMESTAMP(0)::date::text || ' 00:00:00', EXTRACT(DOW FROM LOCALTIMESTAMP)::int");
-  const DateTimeParts today = DecodeOleDate(ParseTimestamp(now.Text(0, 0)));
+  const lib::DateTimeParts today = DecodeTimestamp(ParseTimestamp(now.Text(0, 0)));
   const int day_of_week = std::stoi(std::string(now.Text(0, 1)));
-  const double start = EncodeOleDate(SpanStart(today, day_of_week, c.unit, c.offset)).days;
-  const double end = EncodeOleDate(SpanStart(today, day_of_week, c.unit, c.offset + 1)).days;
+  const double start = lib::EncodeDateTime(SpanStart(today, day_of_week, c.unit, c.offset)).value;
+  const double end = lib::EncodeDateTime(SpanStart(today, day_of_week, c.unit, c.offset + 1)).value;
   const double millisecond = 1.0 / 86'400'000;
   // 1 and 3 lie inside the span, 2 just before it, 4 at the start of the next one.
   const std::vector<std::pair<int, double>> rows = {
       {1, start}, {2, start - millisecond}, {3, end - millisecond}, {4, end}};
   for (const auto& [id, days] : rows) {
-    database.Db().Execute("INSERT INTO Items (Id, Due) VALUES ($1, $2)", {id, OleDate{days}});
+    database.Db().Execute("INSERT INTO Items (Id, Due) VALUES ($1, $2)", {id, lib::DateTime{days}});
   }
   EXPECT_EQ(Filtered(database.Db(), {0, {Item("Due", c.kind)}}), (std::vector<int>{1, 3}));
 }

@@ -65,7 +65,7 @@ TEST_F(ProcessorTest, InsertsAMasterAndItsDetailsInOneCallWithTemporaryIds) {
   EXPECT_EQ(order.status, ChangeStatus::kApplied);
   EXPECT_EQ(order.new_values[0], Value(id));          // refreshed: the database's id
   EXPECT_EQ(order.new_values[1], Value(kOwner));      // set by the before-change handler
-  EXPECT_TRUE(order.new_values[5].Holds<OleDate>());  // the column default, read back
+  EXPECT_TRUE(order.new_values[5].Holds<lib::DateTime>());  // the column default, read back
   EXPECT_TRUE(processed[1].changes.empty());          // the after-change handler removed them
 }
 

@@ -33,7 +33,7 @@ TEST(Schema, RunsCommandsAndOpensDatasetsByName) {
   EXPECT_EQ(row[1], Value(7));
   EXPECT_EQ(row[3], Value(12.5));              // numeric money as double
   EXPECT_EQ(row[4], Value(true));              // smallint flag as Boolean
-  EXPECT_TRUE(row[5].Holds<OleDate>());
+  EXPECT_TRUE(row[5].Holds<lib::DateTime>());
   EXPECT_EQ(row[6], Value("Owner 7"));          // a computed column
 }
 

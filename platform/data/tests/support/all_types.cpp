@@ -22,11 +22,11 @@ Dataset AllTypesDataset() {
   Dataset d{"AllTypes", AllTypesFields(), {}, false};
   d.rows.push_back({std::int32_t{1}, std::int64_t{std::numeric_limits<std::int64_t>::max()}, 0.1,
                     1234.5678, true,
-                    EncodeOleDate({2004, 11, 26, 13, 5, 9, 123}), "Grüße, O'Neil",
+                    lib::EncodeDateTime({2004, 11, 26, 13, 5, 9, 123}), "Grüße, O'Neil",
                     "line one\nline two", Blob{0, 1, 2, 255}});
   d.rows.push_back({std::int32_t{std::numeric_limits<std::int32_t>::min()},
                     std::int64_t{std::numeric_limits<std::int64_t>::min()}, -2.5e300, -0.0001,
-                    false, EncodeOleDate({1899, 12, 29, 6, 0, 0, 0}), "", "", Blob{}});
+                    false, lib::EncodeDateTime({1899, 12, 29, 6, 0, 0, 0}), "", "", Blob{}});
   d.rows.push_back(Row(d.fields.size()));  // every value null
   return d;
 }

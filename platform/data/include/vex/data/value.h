@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "vex/data/ole_date.h"
+#include "vex/lib/date_time.h"
 
 namespace vex::data {
 
@@ -36,7 +36,7 @@ class Value {
   Value(std::int64_t v) : v_(v) {}
   Value(double v) : v_(v) {}
   Value(bool v) : v_(v) {}
-  Value(OleDate v) : v_(v) {}
+  Value(lib::DateTime v) : v_(v) {}
   Value(std::string v) : v_(std::move(v)) {}
   Value(std::string_view v) : v_(std::string(v)) {}
   Value(const char* v) : v_(std::string(v)) {}
@@ -50,7 +50,7 @@ class Value {
   std::int64_t AsInt64() const;
   double AsDouble() const;
   bool AsBoolean() const;
-  OleDate AsDateTime() const;
+  lib::DateTime AsDateTime() const;
   const std::string& AsString() const;
   const Blob& AsBlob() const;
 
@@ -67,7 +67,7 @@ class Value {
   bool operator==(const Value&) const = default;
 
  private:
-  std::variant<std::monostate, std::int32_t, std::int64_t, double, bool, OleDate, std::string,
+  std::variant<std::monostate, std::int32_t, std::int64_t, double, bool, lib::DateTime, std::string,
                Blob>
       v_;
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "vex/data/errors.h"
-#include "vex/data/ole_date.h"
+#include "vex/data/timestamp.h"
 
 namespace vex::data {
 namespace {
@@ -13,16 +13,16 @@ struct DateCase {
   friend void PrintTo(const DateCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class OleDateTest : public ::testing::TestWithParam<DateCase> {};
+class TimestampTest : public ::testing::TestWithParam<DateCase> {};
 
-TEST_P(OleDateTest, TextAndDaysMatchBothWays) {
+TEST_P(TimestampTest, TextAndDaysMatchBothWays) {
   const DateCase& c = GetParam();
-  EXPECT_EQ(FormatTimestamp(OleDate{c.days}), c.text);
-  EXPECT_NEAR(ParseTimestamp(c.text).days, c.days, 1e-9);
+  EXPECT_EQ(FormatTimestamp(lib::DateTime{c.days}), c.text);
+  EXPECT_NEAR(ParseTimestamp(c.text).value, c.days, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Dates, OleDateTest,
+    Dates, TimestampTest,
     ::testing::Values(DateCase{"Epoch", 0.0, "1899-12-30 00:00:00.000"},
                       DateCase{"NoonOfEpoch", 0.5, "1899-12-30 12:00:00.000"},
                       // Before the epoch the fraction still counts forward from midnight.
@@ -32,20 +32,20 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"LastMillisecondOfDay", 38317.0 + 86399.999 / 86400, "2004-11-26 23:59:59.999"}),
     [](const auto& info) { return info.param.name; });
 
-TEST(OleDateParse, RoundsMicrosecondsIntoTheNextDay) {
+TEST(TimestampParse, RoundsMicrosecondsIntoTheNextDay) {
   EXPECT_EQ(FormatTimestamp(ParseTimestamp("2004-11-26 23:59:59.9996")), "2004-11-27 00:00:00.000");
 }
 
-TEST(OleDateParse, RefusesWhatIsNotAnIsoTimestamp) {
+TEST(TimestampParse, RefusesWhatIsNotAnIsoTimestamp) {
   for (const char* text : {"infinity", "2004-13-01 00:00:00", "2004-02-30 00:00:00",
                            "2004-11-26", "2004-11-26 10:00:00.", "2004-11-26 10:00:00 BC"}) {
     EXPECT_THROW(ParseTimestamp(text), DataError) << text;
   }
 }
 
-TEST(OleDateDecode, RefusesValuesOutsideTheCalendar) {
-  EXPECT_THROW(FormatTimestamp(OleDate{1e12}), DataError);
-  EXPECT_THROW(FormatTimestamp(OleDate{std::numeric_limits<double>::quiet_NaN()}), DataError);
+TEST(TimestampFormat, RefusesValuesOutsideTheCalendar) {
+  EXPECT_THROW(FormatTimestamp(lib::DateTime{1e12}), DataError);
+  EXPECT_THROW(FormatTimestamp(lib::DateTime{std::numeric_limits<double>::quiet_NaN()}), DataError);
 }
 
 }  // namespace
