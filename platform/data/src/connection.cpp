@@ -3,6 +3,8 @@
 #include <libpq-fe.h>
 
 #include <charconv>
+#include <cstdlib>
+#include <filesystem>
 
 #include "number_text.h"
 #include "vex/data/errors.h"
@@ -114,14 +116,36 @@ std::int64_t QueryResult::AffectedRows() const {
   return rows;
 }
 
+namespace {
+
+// The zone this process runs in (TZ, else the target of /etc/localtime), so that the session's
+// LOCALTIMESTAMP is the server's local time as the stored timestamps are; empty when unknown.
+std::string LocalTimeZone() {
+  std::string zone;
+  if (const char* tz = std::getenv("TZ"); tz != nullptr) {
+    zone = tz[0] == ':' ? tz + 1 : tz;
+  } else {
+    std::error_code error;
+    const std::string target = std::filesystem::read_symlink("/etc/localtime", error).string();
+    if (const std::size_t at = target.find("zoneinfo/"); at != std::string::npos) zone = target.substr(at + 9);
+  }
+  const bool plain = !zone.empty() && zone.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                                             "0123456789_/+-") == std::string::npos;
+  return plain ? zone : "";
+}
+
+}  // namespace
+
 Connection::Connection(const ConnectionSettings& settings) : settings_(settings) {
   // ISO dates for the result reader; standard strings so that a backslash in a validated
   // literal never escapes its closing quote.
+  std::string options = "-c DateStyle=ISO -c standard_conforming_strings=on";
+  if (const std::string zone = LocalTimeZone(); !zone.empty()) options += " -c TimeZone=" + zone;
   const char* keywords[] = {"host", "port", "dbname", "user", "password", "client_encoding",
                             "application_name", "options", nullptr};
   const char* values[] = {settings.host.c_str(), settings.port.c_str(), settings.dbname.c_str(),
                           settings.user.c_str(), settings.password.c_str(), "UTF8", "vex",
-                          "-c DateStyle=ISO -c standard_conforming_strings=on", nullptr};
+                          options.c_str(), nullptr};
   conn_ = PQconnectdbParams(keywords, values, 0);
   if (conn_ == nullptr) throw DatabaseError("Out of memory while connecting to the database", "");
   if (PQstatus(conn_) != CONNECTION_OK) {

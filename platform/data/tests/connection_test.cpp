@@ -55,6 +55,16 @@ TEST(Connection, ParametersAreNeverStatementText) {
             std::vector<int>{1});
 }
 
+TEST(Connection, TheSessionRunsInTheServerProcesssTimeZone) {
+  TestDatabase database;
+  const char* previous = std::getenv("TZ");
+  const std::string saved = previous != nullptr ? previous : "";
+  setenv("TZ", "America/Sao_Paulo", 1);
+  Connection db(database.Settings());
+  previous != nullptr ? setenv("TZ", saved.c_str(), 1) : unsetenv("TZ");
+  EXPECT_EQ(db.Execute("SHOW TimeZone").Text(0, 0), "America/Sao_Paulo");
+}
+
 TEST(Connection, RefusedLoginIsADatabaseError) {
   ConnectionSettings settings = testing::ServerSettings("no_such_database_here");
   EXPECT_THROW(Connection{settings}, DatabaseError);
