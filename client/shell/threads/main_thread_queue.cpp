@@ -1,0 +1,62 @@
+#include "client/shell/threads/main_thread_queue.h"
+
+#include <future>
+
+namespace vex {
+
+struct MainThreadQueue::Pending {
+  std::function<void()> call;
+  std::promise<void> done;
+};
+
+MainThreadQueue::MainThreadQueue() : main_thread_(std::this_thread::get_id()) {}
+
+MainThreadQueue::~MainThreadQueue() { Close(); }
+
+void MainThreadQueue::Run(std::function<void()> call) {
+  if (std::this_thread::get_id() == main_thread_) {
+    call();
+    return;
+  }
+  auto pending = std::make_shared<Pending>();
+  pending->call = std::move(call);
+  std::future<void> done = pending->done.get_future();
+  {
+    std::lock_guard guard(lock_);
+    if (closed_) throw MainThreadClosed();
+    pending_.push_back(pending);
+  }
+  queued_.notify_all();
+  done.get();
+}
+
+std::size_t MainThreadQueue::Drain(std::chrono::milliseconds timeout) {
+  std::deque<std::shared_ptr<Pending>> calls;
+  {
+    std::unique_lock guard(lock_);
+    queued_.wait_for(guard, timeout, [this] { return !pending_.empty() || closed_; });
+    calls.swap(pending_);
+  }
+  for (const auto& pending : calls) {
+    try {
+      pending->call();
+      pending->done.set_value();
+    } catch (...) {
+      pending->done.set_exception(std::current_exception());
+    }
+  }
+  return calls.size();
+}
+
+void MainThreadQueue::Close() {
+  std::deque<std::shared_ptr<Pending>> abandoned;
+  {
+    std::lock_guard guard(lock_);
+    closed_ = true;
+    abandoned.swap(pending_);
+  }
+  queued_.notify_all();
+  for (const auto& pending : abandoned) pending->done.set_exception(std::make_exception_ptr(MainThreadClosed()));
+}
+
+}  // namespace vex

@@ -1,0 +1,52 @@
+// Calls that worker threads hand to their owner's main thread, which runs them when it drains the
+// queue (a window's timer or event loop, or a loop that waits for a thread). The worker waits until
+// its call has run, as a synchronised call does.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace vex {
+
+// Raised to a worker whose call the main thread will never run.
+class MainThreadClosed : public std::runtime_error {
+ public:
+  MainThreadClosed() : std::runtime_error("The main thread no longer takes calls") {}
+};
+
+class MainThreadQueue {
+ public:
+  // The constructing thread is the main thread.
+  MainThreadQueue();
+  ~MainThreadQueue();  // closes the queue
+  MainThreadQueue(const MainThreadQueue&) = delete;
+  MainThreadQueue& operator=(const MainThreadQueue&) = delete;
+
+  // Runs `call` on the main thread and waits for it; what it raised is raised here. Called on the
+  // main thread itself, it runs at once. Raises MainThreadClosed once the queue is closed.
+  void Run(std::function<void()> call);
+
+  // Main thread: waits up to `timeout` for a call, then runs every call queued; how many ran.
+  std::size_t Drain(std::chrono::milliseconds timeout = std::chrono::milliseconds{0});
+
+  // Refuses further calls and fails the waiting ones, so no worker waits for ever.
+  void Close();
+
+ private:
+  struct Pending;
+
+  const std::thread::id main_thread_;
+  std::mutex lock_;
+  std::condition_variable queued_;
+  std::deque<std::shared_ptr<Pending>> pending_;
+  bool closed_ = false;
+};
+
+}  // namespace vex

@@ -1,0 +1,105 @@
+#include "client/shell/threads/vex_server_thread.h"
+
+#include <filesystem>
+
+#include "platform/rpc/http_channel.h"
+#include "platform/rpc/library_channel.h"
+#include "vex/lib/paths.h"
+#include "vex/lib/server_url.h"
+#include "vexlib/proxy.h"
+#include "vexlib/registry.h"
+
+namespace vex {
+
+VexServerThread::VexServerThread(lib::IVexServerImplementor& owner, MainThreadQueue* main_thread)
+    : owner_(owner), main_thread_(main_thread), message_(contract::Registry()) {}
+
+VexServerThread::~VexServerThread() { TerminateAndWait(); }
+
+void VexServerThread::Start(Lifetime lifetime) {
+  // A thread that frees itself may be gone before std::thread returns, so it is never stored.
+  if (lifetime == Lifetime::FreesItself)
+    std::thread([this, lifetime] { Execute(lifetime); }).detach();
+  else
+    thread_ = std::thread([this, lifetime] { Execute(lifetime); });
+}
+
+void VexServerThread::TerminateAndWait() {
+  Terminate();
+  if (thread_.joinable()) thread_.join();
+}
+
+void VexServerThread::Execute(Lifetime lifetime) {
+  try {
+    Run();
+  } catch (...) {
+    fatal_ = std::current_exception();
+  }
+  try {
+    Finish();
+  } catch (...) {
+    if (!fatal_) fatal_ = std::current_exception();
+  }
+  if (lifetime == Lifetime::FreesItself) {
+    delete this;
+    return;
+  }
+  {
+    std::lock_guard guard(done_lock_);
+    done_ = true;
+  }
+  done_signal_.notify_all();
+}
+
+bool VexServerThread::WaitFor(std::chrono::milliseconds timeout) {
+  std::unique_lock guard(done_lock_);
+  return done_signal_.wait_for(guard, timeout, [this] { return done_; });
+}
+
+void VexServerThread::Synchronize(const std::function<void()>& call) {
+  if (main_thread_ != nullptr)
+    main_thread_->Run(call);
+  else
+    call();
+}
+
+std::string VexServerThread::GetServerURL() {
+  Synchronize([this] { server_url_ = owner_.GetServerURL(); });
+  return server_url_;
+}
+
+rpc::Channel& VexServerThread::OpenChannel() {
+  const std::string server = GetServerURL();
+  const std::string library = lib::GetAppPath() + server;
+  std::error_code error;
+  if (!server.empty() && std::filesystem::is_regular_file(library, error))
+    channel_ = std::make_unique<rpc::LibraryChannel>(library);
+  else
+    channel_ = std::make_unique<rpc::HttpChannel>(lib::BuildServerURL(server));
+  return *channel_;
+}
+
+contract::IVexService& VexServerThread::GetService() {
+  if (!service_) service_ = std::make_unique<contract::TVexService_Proxy>(message_, OpenChannel());
+  return *service_;
+}
+
+void VexServerThread::CleanupThenTell(const std::function<void()>& tell) {
+  try {
+    Cleanup();
+  } catch (...) {
+    tell();
+    throw;
+  }
+  tell();
+}
+
+void VexServerThread::Finish() {
+  CleanupThenTell([this] { owner_.ThreadFinished(*this); });
+}
+
+void SynchronizedVexServerThread::Finish() {
+  CleanupThenTell([this] { Synchronize([this] { Owner().ThreadFinished(*this); }); });
+}
+
+}  // namespace vex

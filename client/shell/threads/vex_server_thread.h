@@ -1,0 +1,102 @@
+// The base of every worker thread that may call the server: each thread owns its binary message,
+// its channel and its lazily created service proxy, never shared with another thread. The thread
+// runs Run, then Finish, which tells the owner that the thread has finished, also when Run raised.
+// Calls into the owner that must run on its main thread go through the owner's MainThreadQueue;
+// without one they run on the worker itself (the audit agent has no main loop).
+//
+// A derived class starts the thread as the last step of its constructor (Start), and a class
+// whose Run uses its own members waits for the thread in its destructor (TerminateAndWait), since
+// the base's destructor runs after those members are gone.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "client/shell/threads/main_thread_queue.h"
+#include "platform/rpc/binary_message.h"
+#include "platform/rpc/channel.h"
+#include "vex/lib/thread_owners.h"
+#include "vexlib/service.h"
+
+namespace vex {
+
+class VexServerThread {
+ public:
+  virtual ~VexServerThread();
+  VexServerThread(const VexServerThread&) = delete;
+  VexServerThread& operator=(const VexServerThread&) = delete;
+
+  // Asks Run to stop at its next check of Terminated.
+  void Terminate() { terminated_ = true; }
+  bool Terminated() const { return terminated_; }
+
+  // True once Run and Finish have ended; waits at most `timeout`.
+  bool WaitFor(std::chrono::milliseconds timeout);
+
+  // What ended Run or Finish, if anything did; read after WaitFor answered true.
+  std::exception_ptr FatalException() const { return fatal_; }
+
+  // The owner's server string, asked on the main thread and kept.
+  std::string GetServerURL();
+  const std::string& ServerURL() const { return server_url_; }
+
+  // The thread's own proxy, made on first use over the channel GetServerURL chooses: the server
+  // library in the program's folder when the server string names a file there, else HTTP.
+  contract::IVexService& GetService();
+
+ protected:
+  VexServerThread(lib::IVexServerImplementor& owner, MainThreadQueue* main_thread);
+
+  // Starts the thread. A thread that frees itself is deleted when Finish has run, and nobody may
+  // touch it after Start.
+  enum class Lifetime { OwnerFrees, FreesItself };
+  void Start(Lifetime lifetime = Lifetime::OwnerFrees);
+  void TerminateAndWait();
+
+  // Runs `call` on the owner's main thread and waits for it.
+  void Synchronize(const std::function<void()>& call);
+
+  virtual void Run() = 0;
+  // For threads that must stop helpers of their own before the owner is told.
+  virtual void Cleanup() {}
+  // Cleanup, then the owner's ThreadFinished on this worker.
+  virtual void Finish();
+  // Cleanup, then `tell`, which runs also when Cleanup raised.
+  void CleanupThenTell(const std::function<void()>& tell);
+
+  lib::IVexServerImplementor& Owner() const { return owner_; }
+
+ private:
+  void Execute(Lifetime lifetime);
+  rpc::Channel& OpenChannel();
+
+  lib::IVexServerImplementor& owner_;
+  MainThreadQueue* main_thread_;
+  rpc::BinaryMessage message_;
+  std::unique_ptr<rpc::Channel> channel_;
+  std::unique_ptr<contract::IVexService> service_;
+  std::string server_url_;
+
+  std::atomic<bool> terminated_{false};
+  std::exception_ptr fatal_;
+  std::mutex done_lock_;
+  std::condition_variable done_signal_;
+  bool done_ = false;
+  std::thread thread_;
+};
+
+// Tells the owner on its main thread that the thread has finished.
+class SynchronizedVexServerThread : public VexServerThread {
+ protected:
+  using VexServerThread::VexServerThread;
+  void Finish() override;
+};
+
+}  // namespace vex
