@@ -21,8 +21,12 @@ namespace {
 
 using vex::server::ServerLibrary;
 
-// In-process, the data folder is the library's own folder, where config.ini lies beside it.
-ServerLibrary& LibraryInOwnFolder() { return ServerLibrary::Get(vex::lib::GetLibraryPath()); }
+// The library as made by GetExtensionVersion or an earlier call; else made now in its own
+// folder, where config.ini lies beside it when the client loads it in-process.
+ServerLibrary& TheLibrary() {
+  if (ServerLibrary* library = ServerLibrary::Existing()) return *library;
+  return ServerLibrary::Get(vex::lib::GetLibraryPath());
+}
 
 std::string ExceptionText(std::exception_ptr error) {
   try {
@@ -53,7 +57,7 @@ vex::rpc::Bytes AnswerInProcess(const std::uint8_t* request) {
   } catch (const vex::rpc::StreamError& e) {
     return ExceptionAnswer(e.ClassName(), e.what());
   }
-  vex::rpc::Bytes answer = LibraryInOwnFolder().ProcessInProcess(message);
+  vex::rpc::Bytes answer = TheLibrary().ProcessInProcess(message);
   if (answer.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
     return ExceptionAnswer("RangeError", "The answer of " + std::to_string(answer.size()) +
                                              " bytes is too large for an in-process call");
@@ -67,7 +71,7 @@ extern "C" {
 __attribute__((visibility("default"))) int GetExtensionVersion(VexExtensionVersion* version) {
   try {
     ServerLibrary& library = version->data_folder ? ServerLibrary::Get(version->data_folder)
-                                                  : LibraryInOwnFolder();
+                                                  : TheLibrary();
     // Hosted only: a client that loads the library keeps its own signal handling.
     vex::InstallFatalSignalHandler(library.DataFolder());
     std::string file_version = "unknown";
@@ -83,7 +87,7 @@ __attribute__((visibility("default"))) int GetExtensionVersion(VexExtensionVersi
 
 __attribute__((visibility("default"))) uint32_t HttpExtensionProc(VexExtensionControlBlock* ecb) {
   try {
-    LibraryInOwnFolder().HandleHttpRequest(*ecb);
+    TheLibrary().HandleHttpRequest(*ecb);
     return VEX_EXTENSION_STATUS_SUCCESS;
   } catch (...) {
     const std::exception_ptr error = std::current_exception();

@@ -1,5 +1,6 @@
 #include "server/library/server_library.h"
 
+#include <atomic>
 #include <memory>
 
 #include "server/settings/server_paths.h"
@@ -9,7 +10,9 @@ namespace vex::server {
 namespace {
 
 std::once_flag made;
-std::unique_ptr<ServerLibrary> library;
+std::unique_ptr<ServerLibrary> owner;
+// Published once made, so that later requests find the library without the once-flag.
+std::atomic<ServerLibrary*> instance{nullptr};
 
 constexpr const char* kBinaryHeaders = "Content-Type: application/octet-stream\r\n";
 constexpr const char* kSoapHeaders = "Content-Type: text/xml; charset=utf-8\r\n";
@@ -17,11 +20,14 @@ constexpr const char* kSoapHeaders = "Content-Type: text/xml; charset=utf-8\r\n"
 }  // namespace
 
 ServerLibrary& ServerLibrary::Get(const std::string& data_folder) {
-  std::call_once(made, [&] { library.reset(new ServerLibrary(data_folder)); });
-  return *library;
+  std::call_once(made, [&] {
+    owner.reset(new ServerLibrary(data_folder));
+    instance.store(owner.get(), std::memory_order_release);
+  });
+  return *owner;
 }
 
-ServerLibrary* ServerLibrary::Existing() { return library.get(); }
+ServerLibrary* ServerLibrary::Existing() { return instance.load(std::memory_order_acquire); }
 
 ServerLibrary::ServerLibrary(const std::string& data_folder)
     : data_folder_(WithTrailingSlash(data_folder)),
