@@ -66,7 +66,9 @@ pugi::xml_node SoapValueReader::Take(std::string_view name) {
   Fail(name, "missing");
 }
 
-pugi::xml_node SoapValueReader::Content(pugi::xml_node value, std::string_view name) const {
+pugi::xml_node SoapValueReader::TakeObject(std::string_view name) {
+  pugi::xml_node value = Take(name);
+  if (IsNil(value)) return {};
   std::string_view href = value.attribute("href").value();
   if (href.empty()) return value;
   if (href.front() != '#') Fail(name, "only local references are accepted, not " + std::string(href));
@@ -115,9 +117,9 @@ std::uint8_t SoapValueReader::ReadEnum(std::string_view name, const rpc::EnumInf
 }
 
 std::unique_ptr<rpc::Binary> SoapValueReader::ReadBinary(std::string_view name) {
-  pugi::xml_node value = Take(name);
-  if (IsNil(value)) return nullptr;
-  auto bytes = DecodeBase64(TextOf(Content(value, name)));
+  pugi::xml_node content = TakeObject(name);
+  if (!content) return nullptr;
+  auto bytes = DecodeBase64(TextOf(content));
   if (!bytes) Fail(name, "not base64 text");
   auto binary = std::make_unique<rpc::Binary>();
   binary->data = std::move(*bytes);
@@ -126,9 +128,8 @@ std::unique_ptr<rpc::Binary> SoapValueReader::ReadBinary(std::string_view name) 
 
 std::unique_ptr<rpc::StructBase> SoapValueReader::ReadStruct(std::string_view name,
                                                              const rpc::TypeInfo& declared) {
-  pugi::xml_node value = Take(name);
-  if (IsNil(value)) return nullptr;
-  pugi::xml_node content = Content(value, name);
+  pugi::xml_node content = TakeObject(name);
+  if (!content) return nullptr;
   std::string class_name(LocalName(AttributeByLocalName(content, "type").value()));
   if (class_name.empty()) class_name = declared.name;
   const rpc::TypeInfo* type = context_.registry.FindType(class_name);
@@ -144,9 +145,8 @@ std::unique_ptr<rpc::StructBase> SoapValueReader::ReadStruct(std::string_view na
 
 std::unique_ptr<rpc::ArrayBase> SoapValueReader::ReadArray(std::string_view name,
                                                            const rpc::TypeInfo& declared) {
-  pugi::xml_node value = Take(name);
-  if (IsNil(value)) return nullptr;
-  pugi::xml_node content = Content(value, name);
+  pugi::xml_node content = TakeObject(name);
+  if (!content) return nullptr;
   Nesting nesting(context_, name);
   std::int32_t count = 0;
   for (pugi::xml_node item : content.children())

@@ -49,9 +49,9 @@ class SoapValueReader final : public rpc::ValueReader {
   // The next child element named `name`, searched from the child taken last and wrapping
   // around; in order, simply the next child element.
   pugi::xml_node Take(std::string_view name);
-  // The element that holds an object's content: the multi-reference element `value` points
-  // at, or `value` itself.
-  pugi::xml_node Content(pugi::xml_node value, std::string_view name) const;
+  // The element that holds the content of the object named `name`: the multi-reference
+  // element its value points at, or the value itself; a null node for an absent object.
+  pugi::xml_node TakeObject(std::string_view name);
   template <typename Integer>
   Integer ReadNumber(std::string_view name);
 

@@ -14,6 +14,7 @@
 #include "platform/rpc/message_block.h"
 #include "server/crash/crash_report.h"
 #include "server/library/server_library.h"
+#include "server/settings/server_paths.h"
 #include "vex/lib/paths.h"
 #include "vexlib/registry.h"
 
@@ -70,10 +71,13 @@ extern "C" {
 
 __attribute__((visibility("default"))) int GetExtensionVersion(VexExtensionVersion* version) {
   try {
-    ServerLibrary& library = version->data_folder ? ServerLibrary::Get(version->data_folder)
-                                                  : TheLibrary();
-    // Hosted only: a client that loads the library keeps its own signal handling.
-    vex::InstallFatalSignalHandler(library.DataFolder());
+    if (version->data_folder)
+      ServerLibrary::Get(version->data_folder);
+    else
+      TheLibrary();
+    // Hosted only: a client that loads the library keeps its own signal handling. Reports go
+    // to the working folder, known since the library was made.
+    vex::InstallFatalSignalHandler(vex::AppPath());
     std::string file_version = "unknown";
     vex::lib::GetFileVersion(file_version);
     const std::string description = "VexServer " + file_version;
