@@ -1,0 +1,101 @@
+// Commands of machines, devices, installed software, software products with their assets and
+// contracts, and miscellaneous stock with its loans.
+#include "server/service/schema/schema_tables.h"
+
+namespace vex::service {
+
+namespace {
+
+using enum CommandPattern;
+
+// Deleting a disk, adapter, processor or video controller archives its device row.
+constexpr std::string_view kArchiveDevice =
+    "UPDATE qmPNPDevices SET IsArchived = 1, ArchivedDate = LOCALTIMESTAMP WHERE Id = :OLD_PNPDeviceId";
+
+constexpr std::string_view kMachineColumns =
+    "Tag AuditMethod MachineName PrimaryBus SecondaryBus BiosType BiosVersion OperatingSystem BuildNumber "
+    "ServicePack LastBoot DomainRole RegisteredUser ProductCode SuiteMask Version CurrentTimeZone DomainName Make "
+    "Model PartOfDomain TotalPhysicalMemory UserName UserRealName LastAudited AlertLevel AlertStatus Description "
+    "LocationId ContactId ParentId ModelNumber SerialNumber BarcodeNumber NextCheckup VendorId OrderNumber "
+    "DateAcquired Cost Currency ExchangeRate PaymentType TerminationDate SalvageValue DepreciationMethod "
+    "DepreciationRate WarrantyExpires WarrantyDetails CustomerId CustomerType Notes";
+
+constexpr std::string_view kDeviceColumns =
+    "Tag DeviceType CustomType IsAudited Description ConfigManagerErrorCode ConfigManagerUserConfig WmiId "
+    "InstallDate Make AlertLevel AlertStatus LocationId OriginalMachineId MachineId Model ModelNumber SerialNumber "
+    "BarcodeNumber VendorId OrderNumber DateAcquired Cost Currency ExchangeRate PaymentType TerminationDate "
+    "SalvageValue DepreciationMethod DepreciationRate WarrantyExpires WarrantyDetails Notes";
+
+constexpr std::string_view kInstallColumns =
+    "IsAudited IsMSI Description WmiId ProductID RegUser RegCompany SpecificVersion MachineId SoftwareId "
+    "InstalledById InstallDate Status Notes AlertLevel AlertStatus";
+
+constexpr std::string_view kAssetColumns =
+    "SoftwareId LocationId Type=:AssetType MediaType LicenseType LicenseCount SerialNumber BarcodeNumber VendorId "
+    "OrderNumber DateAcquired Cost Currency ExchangeRate PaymentType TerminationDate SalvageValue DepreciationMethod "
+    "DepreciationRate WarrantyExpires WarrantyDetails Notes";
+
+constexpr std::string_view kContractColumns =
+    "SoftwareId LocationId SerialNumber=:Reference VendorId=:ContractorId OrderNumber DateAcquired=:StartDate Cost "
+    "Currency ExchangeRate PaymentType TerminationDate Notes";
+
+constexpr CommandRow kInventory[] = {
+    {"Insert_Machines", kInsert, "qmMachines", kMachineColumns},
+    {"Update_Machines", kUpdate, "qmMachines", kMachineColumns},
+    {"Delete_Machines", kArchive, "qmMachines", ""},
+    {"Update_DisconnectedMachines", kUpdate, "qmMachines",
+     "AuditMethod MachineName AlertLevel IsAudited LastAudited AlertStatus"},
+    {"Insert_PNPDevices", kInsert, "qmPNPDevices", kDeviceColumns},
+    {"Update_PNPDevices", kUpdate, "qmPNPDevices", kDeviceColumns},
+    {"Delete_PNPDevices", kArchive, "qmPNPDevices", ""},
+    {"Insert_Disks", kInsert, "qmDisks", "PNPDeviceId CompressionMethod DiskSize InterfaceType Partitions"},
+    {"Update_Disks", kUpdate, "qmDisks", "PNPDeviceId CompressionMethod DiskSize InterfaceType Partitions"},
+    {"Delete_Disks", kStatement, "qmPNPDevices", kArchiveDevice},
+    {"Insert_NetworkAdapters", kInsert, "qmNetworkAdapters", "PNPDeviceId AdapterType MACAddress NetConnectionID"},
+    {"Update_NetworkAdapters", kUpdate, "qmNetworkAdapters", "PNPDeviceId AdapterType MACAddress NetConnectionID"},
+    {"Delete_NetworkAdapters", kStatement, "qmPNPDevices", kArchiveDevice},
+    {"Insert_Processors", kInsert, "qmProcessors",
+     "PNPDeviceId AddressWidth Architecture ExtClock L2CacheSize MaxClockSpeed ProcessorType Revision"},
+    {"Update_Processors", kUpdate, "qmProcessors",
+     "PNPDeviceId AddressWidth Architecture ExtClock L2CacheSize MaxClockSpeed ProcessorType Revision"},
+    {"Delete_Processors", kStatement, "qmPNPDevices", kArchiveDevice},
+    {"Insert_VideoControllers", kInsert, "qmVideoControllers",
+     "PNPDeviceId AdapterRAM CurrentBitsPerPixel CurrentHorizontalResolution CurrentRefreshRate "
+     "CurrentVerticalResolution"},
+    {"Update_VideoControllers", kUpdate, "qmVideoControllers",
+     "PNPDeviceId AdapterRAM CurrentBitsPerPixel CurrentHorizontalResolution CurrentRefreshRate "
+     "CurrentVerticalResolution"},
+    {"Delete_VideoControllers", kStatement, "qmPNPDevices", kArchiveDevice},
+    {"Insert_Slots", kInsert, "qmSlots", "IsAudited MachineId Tag CurrentUsage SlotDesignation SupportsHotPlug"},
+    {"Update_Slots", kUpdate, "qmSlots", "IsAudited MachineId Tag CurrentUsage SlotDesignation SupportsHotPlug"},
+    {"Delete_Slots", kArchive, "qmSlots", ""},
+    {"Insert_MachinesSoftware", kInsert, "qmMachinesSoftware", kInstallColumns},
+    {"Update_MachinesSoftware", kUpdate, "qmMachinesSoftware", kInstallColumns},
+    {"Delete_MachinesSoftware", kArchive, "qmMachinesSoftware", ""},
+
+    {"Insert_Software", kInsert, "qmSoftware", "Product PublisherId HelpLink Version Platform Notes"},
+    {"Update_Software", kUpdate, "qmSoftware", "Product PublisherId HelpLink Version Platform Notes"},
+    {"Delete_Software", kArchive, "qmSoftware", ""},
+    {"Insert_SoftwareAssets", kInsert, "qmSoftwareItems", kAssetColumns},
+    {"Update_SoftwareAssets", kUpdate, "qmSoftwareItems", kAssetColumns},
+    {"Delete_SoftwareAssets", kArchive, "qmSoftwareItems", ""},
+    {"Insert_SoftwareContracts", kInsert, "qmSoftwareItems", "Type=3 SoftwareId LocationId SerialNumber=:Reference "
+     "VendorId=:ContractorId OrderNumber DateAcquired=:StartDate Cost Currency ExchangeRate PaymentType "
+     "TerminationDate Notes"},
+    {"Update_SoftwareContracts", kUpdate, "qmSoftwareItems", kContractColumns},
+    {"Delete_SoftwareContracts", kArchive, "qmSoftwareItems", ""},
+
+    {"Insert_Miscellany", kInsert, "qmMiscellany", "OwnerId Description SiteId Total Threshhold Notes"},
+    {"Update_Miscellany", kUpdate, "qmMiscellany", "Description SiteId Total Threshhold Notes"},
+    {"Delete_Miscellany", kArchive, "qmMiscellany", ""},
+    {"Delete_MiscellanySummary", kArchive, "qmMiscellany", ""},
+    {"Insert_MiscellanyLoans", kInsert, "qmMiscellanyLoans", "MiscellanyId LoanedTo UsageCount DateDue"},
+    {"Update_MiscellanyLoans", kUpdate, "qmMiscellanyLoans", "MiscellanyId LoanedTo UsageCount DateDue"},
+    {"Delete_MiscellanyLoans", kDelete, "qmMiscellanyLoans", ""},
+};
+
+}  // namespace
+
+std::span<const CommandRow> InventoryCommands() { return kInventory; }
+
+}  // namespace vex::service

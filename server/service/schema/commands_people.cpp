@@ -1,0 +1,79 @@
+// Commands of users, groups, profiles, contacts, organisations and customers.
+#include "server/service/schema/schema_tables.h"
+
+namespace vex::service {
+
+namespace {
+
+using enum CommandPattern;
+
+constexpr CommandRow kPeople[] = {
+    // Only the configuration row goes: the user's contact row stays.
+    {"Delete_Users", kStatement, "qmUsers", "DELETE FROM qmUserConfigs WHERE ProfileId = :OLD_Id"},
+    {"Insert_Groups", kInsert, "qmGroups", "GroupName"},
+    {"Update_Groups", kUpdate, "qmGroups", "GroupName"},
+    {"Delete_Groups", kDelete, "qmGroups", ""},
+    {"Update_Profile", kUpdate, "qmContacts",
+     "FileAs FirstName LastName JobTitle Organization Email WorkPhone HomePhone MobilePhone FaxNumber Address "
+     "Postal Notes ParentId"},
+    {"Update_ProfileOptions", kStatement, "qmUserConfigs",
+     "UPDATE qmUserConfigs SET SiteId = :SiteId, PageSize = :PageSize, ShowNavBar = :ShowNavBar, "
+     "StartPage = :StartPage, TimeZoneOffset = :TimeZoneOffset, DefaultLanguage = :DefaultLanguage, "
+     "Signature = :Signature, SMS = :SMS WHERE ProfileId = :OLD_ProfileId"},
+    {"Insert_Contacts", kInsert, "qmContacts",
+     "OwnerId IsCustomer FileAs FirstName LastName JobTitle Organization Email WorkPhone HomePhone MobilePhone "
+     "FaxNumber Address Postal Notes ParentId CustomerAutoPriority CustomerAutoAssignToId"},
+    {"Update_Contacts", kUpdate, "qmContacts",
+     "IsCustomer FileAs FirstName LastName JobTitle Organization Email WorkPhone HomePhone MobilePhone "
+     "FaxNumber Address Postal Notes ParentId CustomerAutoPriority CustomerAutoAssignToId"},
+    {"Delete_Contacts", kArchive, "qmContacts", ""},
+    {"Insert_Organizations", kInsert, "qmOrganizations",
+     "OwnerId IsManagedSite IsPublisher IsVendor IsServiceProvider IsCustomer Description GeneralPhone SalesPhone "
+     "SupportPhone FaxNumber GeneralEmail SalesEmail SupportEmail RegisteredEmail WebSite NewsGroups Address "
+     "Postal Notes CustomerAutoPriority CustomerAutoAssignToId"},
+    {"Update_Organizations", kUpdate, "qmOrganizations",
+     "IsManagedSite IsPublisher IsVendor IsServiceProvider IsCustomer Description GeneralPhone SalesPhone "
+     "SupportPhone FaxNumber GeneralEmail SalesEmail SupportEmail RegisteredEmail WebSite NewsGroups Address "
+     "Postal Notes CustomerAutoPriority CustomerAutoAssignToId"},
+    {"Delete_Organizations", kArchive, "qmOrganizations", ""},
+
+    // A customer is a contact or an organisation, by CustomerType.
+    {"Insert_CustomerDetails", kStatement, "qmCustomers",
+     "WITH c AS (INSERT INTO qmContacts (IsCustomer, FileAs, Organization, Email, WorkPhone) "
+     "SELECT 1, :CustomerName::varchar, :CustomerCompany::varchar, :CustomerEmail::varchar, "
+     ":CustomerPhone::varchar WHERE :CustomerType::varchar = 'qmContacts' RETURNING Id), "
+     "o AS (INSERT INTO qmOrganizations (IsCustomer, Description, GeneralEmail, RegisteredEmail, GeneralPhone) "
+     "SELECT 1, :CustomerCompany::varchar, :CustomerEmail::varchar, :CustomerEmail::varchar, "
+     ":CustomerPhone::varchar WHERE :CustomerType::varchar = 'qmOrganizations' RETURNING Id) "
+     "SELECT Id AS NewId, Id FROM c UNION ALL SELECT Id, Id FROM o"},
+    {"Update_CustomerDetails", kStatement, "qmCustomers",
+     "WITH c AS (UPDATE qmContacts SET FileAs = :CustomerName::varchar, Organization = :CustomerCompany::varchar, "
+     "Email = :CustomerEmail::varchar, WorkPhone = :CustomerPhone::varchar "
+     "WHERE Id = :OLD_Id AND :CustomerType::varchar = 'qmContacts' RETURNING Id) "
+     "UPDATE qmOrganizations SET Description = :CustomerCompany::varchar, RegisteredEmail = :CustomerEmail::varchar, "
+     "GeneralPhone = :CustomerPhone::varchar WHERE Id = :OLD_Id AND :CustomerType::varchar = 'qmOrganizations'"},
+    // The best match first: a contact by address and name before address alone; an organisation
+    // by registered address and name, then registered address, then any of its addresses.
+    {"Lookup_CustomerDetails", kStatement, "qmCustomers",
+     "WITH found AS (SELECT Id FROM ("
+     "SELECT c.Id, CASE WHEN ExtractRealName(c.FileAs) = ExtractRealName(:CustomerName::varchar) THEN 0 ELSE 1 END "
+     "AS Rank FROM qmContacts c WHERE :CustomerType::varchar = 'qmContacts' AND c.IsArchived = 0 "
+     "AND ExtractEmailAddress(c.Email) = ExtractEmailAddress(:CustomerEmail::varchar) "
+     "UNION ALL SELECT o.Id, CASE WHEN ExtractEmailAddress(o.RegisteredEmail) = "
+     "ExtractEmailAddress(:CustomerEmail::varchar) THEN CASE WHEN o.Description = :CustomerCompany::varchar "
+     "THEN 0 ELSE 1 END ELSE 2 END FROM qmOrganizations o WHERE :CustomerType::varchar = 'qmOrganizations' "
+     "AND ExtractEmailAddress(:CustomerEmail::varchar) IN (ExtractEmailAddress(o.RegisteredEmail), "
+     "ExtractEmailAddress(o.GeneralEmail), ExtractEmailAddress(o.SalesEmail), ExtractEmailAddress(o.SupportEmail))"
+     ") x ORDER BY Rank, Id LIMIT 1), "
+     "mc AS (UPDATE qmContacts SET IsCustomer = 1 WHERE :CustomerType::varchar = 'qmContacts' "
+     "AND Id IN (SELECT Id FROM found)), "
+     "mo AS (UPDATE qmOrganizations SET IsCustomer = 1 WHERE :CustomerType::varchar = 'qmOrganizations' "
+     "AND Id IN (SELECT Id FROM found)) "
+     "SELECT (SELECT Id FROM found) AS Id"},
+};
+
+}  // namespace
+
+std::span<const CommandRow> PeopleCommands() { return kPeople; }
+
+}  // namespace vex::service

@@ -1,0 +1,111 @@
+// Datasets of help calls, messages, message folders and attachments, and the knowledge base.
+// Dates "in the user's time" take off the server's present offset from UTC, then the user's
+// (UTC minus local time, in minutes).
+#include "server/service/schema/schema_tables.h"
+
+namespace vex::service {
+
+namespace {
+
+constexpr DatasetRow kHelpDesk[] = {
+    {"Helpcalls", "qmHelpcalls",
+     "Id:i:k OwnerId:i DateOpened:t AssignedToId:i AssignedTo:s100 CategoryId:i Subject:s255 Status:i:r "
+     "Priority:i:r DateClosed:t CustomerId:i CustomerType:s30 CustomerTimezoneOffset:i ResponseRequired:b:r "
+     "PreferedResponseMethod:i:r CustomerName:s80 CustomerCompany:s255 CustomerEmail:s255 CustomerPhone:s30 "
+     "Details:m",
+     "SELECT h.Id, h.OwnerId, h.DateOpened, h.AssignedToId, a.FileAs AS AssignedTo, h.CategoryId, h.Subject, "
+     "h.Status, h.Priority, h.DateClosed, h.CustomerId, h.CustomerType, h.CustomerTimezoneOffset, "
+     "h.ResponseRequired, h.PreferedResponseMethod, "
+     "CASE WHEN c.Id IS NULL THEN h.CustomerName ELSE c.CustomerName::varchar END AS CustomerName, "
+     "CASE WHEN c.Id IS NULL THEN h.CustomerCompany ELSE c.CustomerCompany END AS CustomerCompany, "
+     "CASE WHEN c.Id IS NULL THEN h.CustomerEmail ELSE c.CustomerEmail END AS CustomerEmail, "
+     "CASE WHEN c.Id IS NULL THEN h.CustomerPhone ELSE c.CustomerPhone END AS CustomerPhone, h.Details "
+     "FROM qmHelpcalls h LEFT JOIN qmContacts a ON a.Id = h.AssignedToId "
+     "LEFT JOIN qmCustomers c ON c.Id = h.CustomerId AND c.CustomerType = h.CustomerType "
+     "WHERE h.IsArchived = 0"},
+    // The operation may put a status list in place of ":aExclude"; bound, it is one status.
+    {"OpenHelpcallSummary", "", "Id:i:k Subject:s255",
+     "SELECT Id, Subject FROM qmHelpcalls WHERE IsArchived = 0 AND Status NOT IN (:aExclude)"},
+    {"HelpcallActivity", "",
+     "ItemId:i ActionType:i RefId:i ActionDate:t Summary:s255",
+     "SELECT :ACallId::integer AS ItemId, CASE WHEN m.Status IN (2, 3, 6) THEN 0 ELSE 1 END AS ActionType, "
+     "m.Id AS RefId, (m.DateReceived - (LOCALTIMESTAMP - (now() AT TIME ZONE 'UTC')) "
+     "- make_interval(mins => :ATimeOffset::integer))::timestamp(3) AS ActionDate, m.Subject AS Summary "
+     "FROM qmMessages m WHERE m.IsArchived = 0 AND m.HelpcallId = :ACallId "
+     "UNION ALL SELECT :ACallId::integer, 2, t.Id, t.StartDate, t.Description "
+     "FROM qmReferences r JOIN qmTasks t ON t.Id = r.RefId AND t.IsArchived = 0 "
+     "WHERE r.ItemType = 'qmHelpcalls' AND r.ItemId = :ACallId AND r.RefType = 'qmTasks'"},
+    {"Messages", "qmMessages",
+     "Id:i:k OldMsgId:i OwnerId:i FolderId:i HelpcallId:i BCCList:m Body:m CCList:m DateSent:t:o DateReceived:t "
+     "ExtraHeaders:m MsgId:s70 Organization:s255 Priority:i Recipients:m MessageReferences:s255 ReplyTo:m "
+     "Sender:s255 Subject:s255 Status:i UID:s70 ContentType:s32",
+     "SELECT Id, OldMsgId, OwnerId, FolderId, HelpcallId, BCCList, Body, CCList, DateSent, DateReceived, "
+     "ExtraHeaders, MsgId, Organization, Priority, Recipients, MessageReferences, ReplyTo, Sender, Subject, Status, "
+     "UID, ContentType FROM qmMessages WHERE IsArchived = 0"},
+    // Sent and outgoing folders (-2, -3) show both dates in the user's time, the others only the
+    // date received.
+    {"Message", "qmMessages",
+     "Id:i:k OldMsgId:i OwnerId:i FolderId:i HelpcallId:i BCCList:m Body:m CCList:m DateSent:t:o DateReceived:t "
+     "ExtraHeaders:m MsgId:s70 Organization:s255 Priority:i Recipients:m MessageReferences:s255 ReplyTo:m "
+     "Sender:s255 Subject:s255 Status:i UID:s70 ContentType:s32",
+     "SELECT m.Id, m.OldMsgId, m.OwnerId, m.FolderId, m.HelpcallId, m.BCCList, m.Body, m.CCList, "
+     "CASE WHEN m.FolderId IN (-2, -3) THEN (m.DateSent - z.Shift)::timestamp(3) ELSE m.DateSent END AS DateSent, "
+     "(m.DateReceived - z.Shift)::timestamp(3) AS DateReceived, m.ExtraHeaders, m.MsgId, m.Organization, "
+     "m.Priority, m.Recipients, m.MessageReferences, m.ReplyTo, m.Sender, m.Subject, m.Status, m.UID, "
+     "m.ContentType FROM qmMessages m CROSS JOIN (SELECT (LOCALTIMESTAMP - (now() AT TIME ZONE 'UTC')) "
+     "+ make_interval(mins => coalesce((SELECT TimeZoneOffset FROM qmUserConfigs WHERE ProfileId = :UserId), 0)) "
+     "AS Shift) z WHERE m.IsArchived = 0 AND m.Id = :Id"},
+    {"MessagesWithStatus", "qmMessages",
+     "Id:i:k OldMsgId:i IsArchived:b ArchivedDate:t OwnerId:i FolderId:i HelpcallId:i BCCList:m Body:m CCList:m "
+     "DateSent:t DateReceived:t ExtraHeaders:m MsgId:s70 Organization:s255 Priority:i Recipients:m "
+     "MessageReferences:s255 ReplyTo:m Sender:s255 Subject:s255 Status:i UID:s70 ContentType:s32",
+     "SELECT Id, OldMsgId, IsArchived, ArchivedDate, OwnerId, FolderId, HelpcallId, BCCList, Body, CCList, "
+     "DateSent, DateReceived, ExtraHeaders, MsgId, Organization, Priority, Recipients, MessageReferences, ReplyTo, "
+     "Sender, Subject, Status, UID, ContentType FROM qmMessages WHERE IsArchived = 0 AND Status = :aStatus"},
+    // The sent folder (-2) shows both dates in the reader's time, the others only the date received.
+    {"FolderMessages", "qmMessages",
+     "Id:i:k OldMsgId:i OwnerId:i FolderId:i HelpcallId:i BCCList:m CCList:m DateSent:t DateReceived:t "
+     "ExtraHeaders:m MsgId:s70 Organization:s255 Priority:i Recipients:m MessageReferences:s255 ReplyTo:m "
+     "Sender:s255 Subject:s255 Status:i UID:s70 AssignedToId:i AssignedTo:s100 CallStatus:i CallPriority:i "
+     "CustomerName:s80",
+     "SELECT m.Id, m.OldMsgId, m.OwnerId, m.FolderId, m.HelpcallId, m.BCCList, m.CCList, "
+     "CASE WHEN m.FolderId = -2 THEN (m.DateSent - z.Shift)::timestamp(3) ELSE m.DateSent END AS DateSent, "
+     "(m.DateReceived - z.Shift)::timestamp(3) AS DateReceived, m.ExtraHeaders, m.MsgId, m.Organization, "
+     "m.Priority, m.Recipients, m.MessageReferences, m.ReplyTo, m.Sender, m.Subject, m.Status, m.UID, "
+     "h.AssignedToId, a.FileAs AS AssignedTo, h.Status AS CallStatus, h.Priority AS CallPriority, "
+     "CASE WHEN c.Id IS NULL THEN h.CustomerName ELSE c.CustomerName::varchar END AS CustomerName "
+     "FROM qmMessages m CROSS JOIN (SELECT (LOCALTIMESTAMP - (now() AT TIME ZONE 'UTC')) "
+     "+ make_interval(mins => :aTimeOffset::integer) AS Shift) z "
+     "LEFT JOIN qmHelpcalls h ON h.Id = m.HelpcallId LEFT JOIN qmContacts a ON a.Id = h.AssignedToId "
+     "LEFT JOIN qmCustomers c ON c.Id = h.CustomerId AND c.CustomerType = h.CustomerType "
+     "WHERE m.IsArchived = 0 AND m.FolderId = :aFolderId"},
+    {"Folders", "qmFolders", "Id:i:k Description:s255 Pending:i",
+     "SELECT FolderId AS Id, 'System Folder' AS Description, count(*)::integer AS Pending FROM qmMessages "
+     "WHERE FolderId IN (-1, -2, -3) AND Status IN (0, 3) AND IsArchived = 0 GROUP BY FolderId "
+     "UNION ALL SELECT f.Id, f.Description, (SELECT count(*) FROM qmMessages m WHERE m.FolderId = f.Id "
+     "AND m.Status IN (0, 3) AND m.IsArchived = 0)::integer FROM qmFolders f WHERE f.IsArchived = 0"},
+    {"Attachments", "qmAttachments", "Id:i:k ItemId:i ItemType:s20 FilePath:s600",
+     "SELECT Id, ItemId, ItemType, FilePath FROM qmAttachments WHERE ItemId = :AItemId AND ItemType = :AItemType"},
+    {"MessageAttachments", "qmAttachments", "Id:i:k ItemId:i ItemType:s20 FilePath:s600",
+     "SELECT Id, ItemId, ItemType, FilePath FROM qmAttachments WHERE ItemId = :aMessageId "
+     "AND ItemType = 'qmMessages'"},
+
+    {"Categories", "qmCategories",
+     "Id:i:k ParentId:i Ancestry:s255 Category:s255 DisplayOrder:i:r DisplayStyle:i:r Visibility:i:r IsRSS:b:r "
+     "RSSTitle:s255 RSSDescription:s255 RSSLink:s255 IsHelpdesk:b:r IsCalendar:b:r IsInventory:b:r "
+     "ArticleCount:i:o",
+     "SELECT c.Id, c.ParentId, c.Ancestry, c.Category, c.DisplayOrder, c.DisplayStyle, c.Visibility, c.IsRSS, "
+     "c.RSSTitle, c.RSSDescription, c.RSSLink, c.IsHelpdesk, c.IsCalendar, c.IsInventory, "
+     "(SELECT count(*) FROM qmArticles a WHERE a.CategoryId = c.Id AND a.IsArchived = 0)::integer AS ArticleCount "
+     "FROM qmCategories c"},
+    {"Articles", "qmArticles",
+     "Id:i:k OwnerId:i CategoryId:i:r DatePosted:t Subject:s255:r Question:m Article:m DisplayOrder:i:r",
+     "SELECT Id, OwnerId, CategoryId, DatePosted, Subject, Question, Article, DisplayOrder FROM qmArticles "
+     "WHERE IsArchived = 0"},
+};
+
+}  // namespace
+
+std::span<const DatasetRow> HelpDeskDatasets() { return kHelpDesk; }
+
+}  // namespace vex::service

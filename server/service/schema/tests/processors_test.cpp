@@ -1,0 +1,151 @@
+// The service's processors through the platform's engine, with stand-in handlers for the few
+// names these deltas need: round trips with temporary ids, and the refusals of changes that
+// have no statement or a handler no area registered.
+#include <gtest/gtest.h>
+
+#include "server/service/schema/service_processors.h"
+#include "server/service/schema/tests/service_database.h"
+
+namespace vex::service {
+namespace {
+
+using data::Change;
+using data::ChangeContext;
+using data::ChangeKind;
+using data::ChangeStatus;
+using data::Delta;
+using data::Row;
+using data::Value;
+
+constexpr std::int32_t kOwner = 1;
+
+data::HandlerRegistry StandInHandlers() {
+  data::HandlerRegistry handlers;
+  handlers.AddBeforeChange("ProcessIfResultOK", [](ChangeContext&) {});
+  handlers.AddBeforeChange("ProcessItemChange", [](ChangeContext& change) {
+    if (change.Kind() == ChangeKind::kInsert) change.SetNewValue("OwnerId", kOwner);
+  });
+  handlers.AddAfterChange("OKProcessChange", [](ChangeContext& change) { change.MarkRemovable(); });
+  handlers.AddAfterChange("OKAndRecordId", [](ChangeContext& change) {
+    if (change.Kind() == ChangeKind::kInsert) change.RecordNewId();
+    change.MarkRemovable();
+  });
+  return handlers;
+}
+
+class ProcessorTest : public testing::ServiceDatabaseTest {
+ protected:
+  ProcessorTest() {
+    Db().ExecuteBatch(
+        "INSERT INTO qmContacts (Id, FileAs) OVERRIDING SYSTEM VALUE VALUES (1, 'Owner');"
+        "INSERT INTO qmUserConfigs (ProfileId, UserName) VALUES (1, 'owner')");
+  }
+
+  // A row of the dataset's fields, null but for the values named.
+  Row RowOf(const std::string& dataset, std::initializer_list<std::pair<std::string, Value>> values) {
+    const data::Fields& fields = Schema().GetDataset(dataset).fields;
+    Row row(fields.size());
+    for (const auto& [name, value] : values) row[data::FieldIndex(fields, name, dataset)] = value;
+    return row;
+  }
+
+  Delta DeltaOf(const std::string& dataset, std::vector<Change> changes) {
+    return Delta{dataset, Schema().GetDataset(dataset).fields, std::move(changes)};
+  }
+
+  std::vector<Delta> Apply(std::vector<Delta> deltas) {
+    return processors_.Engine().Apply(Db(), deltas, call_);
+  }
+
+  data::HandlerRegistry handlers_ = StandInHandlers();
+  ServiceProcessors processors_{Schema(), handlers_};
+  data::ApplyCall call_;
+};
+
+Change Insert(Row values) { return {1, ChangeKind::kInsert, ChangeStatus::kPending, "", Row(values.size()), values}; }
+Change Update(Row old_values, Row new_values) {
+  return {2, ChangeKind::kUpdate, ChangeStatus::kPending, "", std::move(old_values), std::move(new_values)};
+}
+Change Delete(Row old_values) {
+  return {3, ChangeKind::kDelete, ChangeStatus::kPending, "", old_values, Row(old_values.size())};
+}
+
+TEST_F(ProcessorTest, ATaskIsInsertedUnderATemporaryIdThenUpdatedThenArchived) {
+  Row task = RowOf("Tasks", {{"Id", -1}, {"IsPublic", true}, {"InheritsPermissions", true},
+                             {"Description", "Install"}, {"Completed", false}, {"Scheduled", 0},
+                             {"Revised", 0}, {"ElapsedTime", 0}});
+  const std::vector<Delta> inserted = Apply({DeltaOf("Tasks", {Insert(task)})});
+  EXPECT_TRUE(inserted.at(0).changes.empty());  // applied and removed by OKAndRecordId
+  const std::string id = Query("SELECT Id FROM qmTasks");
+  EXPECT_EQ(call_.ids.Text(), "qmTasks;-1;" + id);
+  EXPECT_EQ(Query("SELECT OwnerId, Description FROM qmTasks"), "1|Install");
+
+  Row stored = task;
+  stored[0] = std::stoi(id);
+  Row renamed = stored;
+  renamed[data::FieldIndex(Schema().GetDataset("Tasks").fields, "Description", "Tasks")] = Value("Configure");
+  Apply({DeltaOf("Tasks", {Update(stored, renamed)})});
+  EXPECT_EQ(Query("SELECT Description, IsArchived FROM qmTasks"), "Configure|0");
+
+  Apply({DeltaOf("Tasks", {Delete(renamed)})});
+  EXPECT_EQ(Query("SELECT Description, IsArchived FROM qmTasks"), "Configure|1");
+}
+
+TEST_F(ProcessorTest, AnInsertedCurrencyComesBackWithItsIdentityAndStoredDefaults) {
+  const std::vector<Delta> processed =
+      Apply({DeltaOf("Currencies", {Insert(RowOf("Currencies", {{"Id", -7}, {"Description", "Euro"}}))})});
+
+  ASSERT_EQ(processed.at(0).changes.size(), 1u);  // bizCurrencies keeps its changes
+  const Change& change = processed[0].changes[0];
+  EXPECT_EQ(change.status, ChangeStatus::kApplied);
+  EXPECT_EQ(Value(std::stoi(Query("SELECT Id FROM qmCurrencies"))), change.new_values[0]);
+  EXPECT_EQ(change.new_values[2], Value());  // the statement wrote the NULL it was given
+}
+
+struct RefusalCase {
+  std::string name;
+  std::string dataset;
+  std::string message;
+};
+
+void PrintTo(const RefusalCase& refusal, std::ostream* out) { *out << refusal.name; }
+
+class RefusalTest : public ProcessorTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusalTest, AnInsertIsRefusedBeforeAnythingIsWritten) {
+  const std::vector<Delta> processed = Apply({DeltaOf(GetParam().dataset, {Insert(RowOf(GetParam().dataset, {}))})});
+
+  ASSERT_EQ(processed.at(0).changes.size(), 1u);
+  EXPECT_EQ(processed[0].changes[0].status, ChangeStatus::kFailed);
+  EXPECT_EQ(processed[0].changes[0].message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusalTest,
+    ::testing::Values(
+        RefusalCase{"ProcessorWithoutAnInsertStatement", "Alerts",
+                    "Business processor \"bizAlerts\" has no statement for insert changes"},
+        RefusalCase{"HandlerNoAreaRegistered", "Helpcalls",
+                    "The handler \"bizHelpcallsBeforeProcessChange\" of business processor \"bizHelpcalls\" is "
+                    "not registered"},
+        RefusalCase{"ReferencesGoToTheFirstProcessorThatNamesThem", "References",
+                    "The handler \"bizTaskReferencesBeforeProcessChange\" of business processor "
+                    "\"bizTaskReferences\" is not registered"},
+        RefusalCase{"AfterChangeHandlerNoAreaRegistered", "Monitors",
+                    "The handler \"bizMonitorsBeforeProcessChange\" of business processor \"bizMonitors\" is not "
+                    "registered"}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+TEST_F(ProcessorTest, AMissingAfterChangeHandlerRefusesTheChangeToo) {
+  data::HandlerRegistry handlers = StandInHandlers();
+  handlers.AddBeforeChange("bizMonitorsBeforeProcessChange", [](ChangeContext&) {});
+  ServiceProcessors processors(Schema(), handlers);
+  const std::vector<Delta> processed =
+      processors.Engine().Apply(Db(), {DeltaOf("Monitors", {Insert(RowOf("Monitors", {}))})}, call_);
+  EXPECT_EQ(processed.at(0).changes.at(0).message,
+            "The handler \"bizMonitorsAfterProcessChange\" of business processor \"bizMonitors\" is not registered");
+  EXPECT_EQ(Query("SELECT count(*) FROM qmMonitors"), "0");
+}
+
+}  // namespace
+}  // namespace vex::service
