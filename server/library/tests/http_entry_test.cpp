@@ -169,6 +169,26 @@ TEST_F(HttpEntry, TheFirstWebRequestStartsTheAgentOnceAndTheHostStopsIt) {
   EXPECT_EQ(served_.Folder().ReadFile(agent), "started\nstopped\n");
 }
 
+TEST_F(HttpEntry, AnExceptionThatEscapesARequestIsReportedAndAnsweredWith500) {
+  served_.Folder().WriteFile("agent-fails", "");
+  served_.Folder().WriteFile("settings.ini", "[Settings]\nAdvanced Error Reporting=1\n");
+  auto answer = served_.Client().Post("/VexServer.dll/BIN", "", "application/octet-stream");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 500);
+  EXPECT_NE(answer->body.find("the agent cannot start"), std::string::npos);
+  const std::string report = served_.Folder().ReadFile("errors.txt");
+  EXPECT_NE(report.find("the agent cannot start"), std::string::npos);
+  EXPECT_NE(report.find("POST /BIN from 127.0.0.1"), std::string::npos);
+}
+
+TEST_F(HttpEntry, WithoutAdvancedErrorReportingAnEscapedExceptionLeavesNoReport) {
+  served_.Folder().WriteFile("agent-fails", "");
+  auto answer = served_.Client().Post("/VexServer.dll/BIN", "", "application/octet-stream");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 500);
+  EXPECT_EQ(served_.Folder().ReadFile("errors.txt"), "");
+}
+
 // VexServer.so itself, before the service operations exist: it loads, describes its service and
 // answers every operation with its exception.
 TEST(HostedServerLibrary, AnswersWithTheDefinitionAndUnimplementedOperations) {

@@ -1,6 +1,9 @@
 // The service area of the tests' server library: the test service, an agent whose start and
-// stop are written to "agent.txt" in the data folder, and "valid token" as the only token.
+// stop are written to "agent.txt" in the data folder (its start fails while the data folder
+// holds "agent-fails"), and "valid token" as the only token.
+#include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "server/dispatch/testing/test_service.h"
 #include "server/library/service_area.h"
@@ -13,7 +16,10 @@ ServiceArea MakeServiceArea(const std::string& data_folder) {
   };
   ServiceArea area;
   area.create_service = [] { return std::make_unique<dispatch::testing::TestService>(); };
-  area.start_agent = [note] { note("started"); };
+  area.start_agent = [note, fails = data_folder + "agent-fails"] {
+    if (std::filesystem::exists(fails)) throw std::runtime_error("the agent cannot start");
+    note("started");
+  };
   area.stop_agent = [note] { note("stopped"); };
   area.check_token = [](std::string_view token) { return token == "valid token"; };
   return area;
