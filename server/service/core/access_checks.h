@@ -1,0 +1,39 @@
+// The per-call session and rights check, and the item rights on contacts, projects, tasks and
+// report folders: owner, public items and group shares.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "server/service/core/service_context.h"
+#include "vex/lib/module_rights.h"
+
+namespace vex::service {
+
+using lib::ModuleSet;
+using lib::ModuleSetOf;
+
+// Decodes the token into the context (user, session kind, rights) and answers 1 for a token
+// that does not decode or whose session was replaced, whose user is archived or gone; 2 when
+// the session holds none of `modules`. The empty set admits any user session but no monitor
+// session.
+contract::TResultCode CheckAccess(ServiceContext& context, std::string_view token, ModuleSet modules);
+
+enum ItemAccessFlag : std::uint8_t {
+  kItemWrite = 1,      // change rights instead of read rights
+  kItemSkipOwner = 2,  // ownership grants nothing
+  kItemOwnerOnly = 4,  // ownership alone grants
+};
+
+// 0 when the user owns the item (for tasks also when it is assigned to him), else 2.
+contract::TResultCode CheckItemOwner(data::Connection& db, std::int32_t user_id, std::int32_t item_id,
+                                     std::string_view item_table);
+// 0 when the user may read (or with kItemWrite change) the item, else 2.
+contract::TResultCode CheckUserItemAccess(data::Connection& db, std::int32_t user_id, std::int32_t item_id,
+                                          std::uint8_t flags, std::string_view item_table);
+// CheckAccess, then, when it passed, CheckUserItemAccess for the caller.
+contract::TResultCode CheckItemAccess(ServiceContext& context, std::string_view token, ModuleSet modules,
+                                      std::uint8_t flags, std::string_view item_table, std::int32_t item_id);
+
+}  // namespace vex::service

@@ -1,0 +1,90 @@
+#include "server/service/core/data_readers.h"
+
+#include <charconv>
+
+#include "vex/data/contract_filter.h"
+#include "vex/data/filter_sql.h"
+#include "vex/data/paged_select.h"
+#include "vex/data/schema.h"
+
+namespace vex::service {
+namespace {
+
+using contract::TResultCode;
+
+constexpr std::string_view kNoRows = "1 = 2";
+
+std::string Wrapped(ServiceContext& context, std::string_view name) {
+  return "SELECT * FROM ( " + context.Environment().Schema().GetDataset(name).sql + " ) Z";
+}
+
+std::int32_t CountRows(data::Connection& db, const std::string& statement, const data::NamedValues& params) {
+  const data::QueryResult result = db.Execute(data::ParseNamedParameters(statement), params);
+  const std::string_view text = result.Text(0, 0);
+  std::int64_t count = 0;
+  std::from_chars(text.data(), text.data() + text.size(), count);
+  return static_cast<std::int32_t>(std::min<std::int64_t>(count, INT32_MAX));
+}
+
+}  // namespace
+
+data::Dataset OpenDatasetWhere(ServiceContext& context, std::string_view name, std::string_view condition,
+                               const data::NamedValues& params) {
+  const data::DatasetDef& def = context.Environment().Schema().GetDataset(name);
+  std::string statement = Wrapped(context, name);
+  if (!condition.empty()) statement += " WHERE " + std::string(condition);
+  return data::OpenQuery(context.Db(), statement, params, def.name, def.fields);
+}
+
+data::Dataset OpenPagedDataset(ServiceContext& context, const std::string& statement, const data::NamedValues& params,
+                               std::string_view name, const PageRequest& page, std::int32_t& total_records) {
+  const data::DatasetDef& def = context.Environment().Schema().GetDataset(name);
+  const data::SplitStatement split = data::SplitSelect(statement);
+  if (!context.LastResultOK()) {
+    total_records = 0;
+    return data::OpenQuery(context.Db(), split.prefix + "SELECT * FROM (" + split.select + ") Z WHERE 1 = 2", params,
+                           def.name, def.fields);
+  }
+  total_records = CountRows(context.Db(), split.prefix + " SELECT COUNT(*) FROM ( " + split.select + " ) A", params);
+  const std::string paged =
+      split.prefix + data::PagedSelectSQL(split.select, page.page_number, page.page_size, page.order_by);
+  return data::OpenQuery(context.Db(), paged, params, def.name, def.fields);
+}
+
+std::unique_ptr<rpc::Binary> GetListDA(ServiceContext& context, std::string_view token, ModuleSet modules,
+                                       std::string_view name, TResultCode& result) {
+  context.last_result = CheckAccess(context, token, modules);
+  result = context.last_result;
+  return SingleDataset(OpenDatasetWhere(context, name, context.LastResultOK() ? "" : kNoRows));
+}
+
+std::unique_ptr<rpc::Binary> GetFilteredListDA(ServiceContext& context, std::string_view token, ModuleSet modules,
+                                               std::string_view name, std::string_view condition,
+                                               const data::NamedValues& params, const PageRequest& page,
+                                               std::int32_t& total_records, TResultCode& result) {
+  context.last_result = CheckAccess(context, token, modules);
+  result = context.last_result;
+  const std::optional<data::FilterCriteriaList> filters = data::FilterFromContract(page.filters);
+  const std::string statement = Wrapped(context, name) + " WHERE " +
+                                (condition.empty() ? std::string("1 = 1") : std::string(condition)) +
+                                data::BuildCriteriaWhere(filters ? &*filters : nullptr, "Z", true);
+  return SingleDataset(OpenPagedDataset(context, statement, params, name, page, total_records));
+}
+
+data::Dataset DatasetById(ServiceContext& context, std::string_view name, std::int32_t id) {
+  if (!context.LastResultOK()) return OpenDatasetWhere(context, name, kNoRows);
+  return OpenDatasetWhere(context, name, "Z.Id = :aItemId", {{"aItemId", id}});
+}
+
+std::unique_ptr<rpc::Binary> GetItemDA(ServiceContext& context, std::string_view token, ModuleSet modules,
+                                       std::string_view name, std::int32_t id, std::string_view item_table,
+                                       TResultCode& result) {
+  context.last_result = CheckAccess(context, token, modules);
+  if (context.LastResultOK() && !item_table.empty()) {
+    context.last_result = CheckUserItemAccess(context.Db(), context.user_id, id, 0, item_table);
+  }
+  result = context.last_result;
+  return SingleDataset(DatasetById(context, name, id));
+}
+
+}  // namespace vex::service

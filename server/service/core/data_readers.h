@@ -1,0 +1,51 @@
+// Reading schema datasets for the client: whole lists, filtered pages, single rows. A call
+// whose check failed gets each dataset with its fields and no rows (and a page total of 0).
+// Conditions that operations add carry their values as named parameters.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/rpc/complex_type.h"
+#include "server/service/core/access_checks.h"
+#include "server/service/core/dataset_output.h"
+#include "vex/data/named_params.h"
+
+namespace vex::service {
+
+struct PageRequest {
+  std::int32_t page_number = 0;
+  std::int32_t page_size = 0;
+  std::string order_by;
+  const contract::TqmFilterCriteriaList* filters = nullptr;
+};
+
+// The schema dataset's rows where `condition` holds (no condition: all), read under its name.
+data::Dataset OpenDatasetWhere(ServiceContext& context, std::string_view name, std::string_view condition = {},
+                               const data::NamedValues& params = {});
+
+// The rows of the statement, counted and cut to one page, read into the fields of dataset `name`.
+data::Dataset OpenPagedDataset(ServiceContext& context, const std::string& statement, const data::NamedValues& params,
+                               std::string_view name, const PageRequest& page, std::int32_t& total_records);
+
+std::unique_ptr<rpc::Binary> GetListDA(ServiceContext& context, std::string_view token, ModuleSet modules,
+                                       std::string_view name, contract::TResultCode& result);
+
+// The page of dataset `name` where `condition` and the client's filters hold.
+std::unique_ptr<rpc::Binary> GetFilteredListDA(ServiceContext& context, std::string_view token, ModuleSet modules,
+                                               std::string_view name, std::string_view condition,
+                                               const data::NamedValues& params, const PageRequest& page,
+                                               std::int32_t& total_records, contract::TResultCode& result);
+
+// The row of dataset `name` with that Id (none after a failed check).
+data::Dataset DatasetById(ServiceContext& context, std::string_view name, std::int32_t id);
+
+// CheckAccess, then with a non-empty `item_table` the caller's read right on the item, then
+// the item's row.
+std::unique_ptr<rpc::Binary> GetItemDA(ServiceContext& context, std::string_view token, ModuleSet modules,
+                                       std::string_view name, std::int32_t id, std::string_view item_table,
+                                       contract::TResultCode& result);
+
+}  // namespace vex::service

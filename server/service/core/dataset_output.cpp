@@ -1,0 +1,57 @@
+#include "server/service/core/dataset_output.h"
+
+#include <array>
+#include <string_view>
+
+#include "vex/data/names.h"
+
+namespace vex::service {
+namespace {
+
+constexpr std::array<std::string_view, 6> kSecretColumns = {"Password",    "WebSession",     "WinSession",
+                                                            "SOAPSession", "MonitorSession", "SessionId"};
+
+bool IsSecret(std::string_view field) {
+  for (std::string_view secret : kSecretColumns) {
+    if (data::EqualsIgnoringCase(field, secret)) return true;
+  }
+  return false;
+}
+
+void DropSecretColumns(data::Dataset& dataset) {
+  for (std::size_t column = dataset.fields.size(); column-- > 0;) {
+    if (!IsSecret(dataset.fields[column].name)) continue;
+    dataset.fields.erase(dataset.fields.begin() + static_cast<std::ptrdiff_t>(column));
+    for (data::Row& row : dataset.rows) row.erase(row.begin() + static_cast<std::ptrdiff_t>(column));
+  }
+}
+
+}  // namespace
+
+void DatasetOutput::Add(data::Dataset dataset) {
+  DropSecretColumns(dataset);
+  writer_.Add(dataset);
+}
+
+void DatasetOutput::Add(const data::Delta& delta) { writer_.Add(delta); }
+
+std::unique_ptr<rpc::Binary> DatasetOutput::Finish() && {
+  const std::string bytes = std::move(writer_).Finish();
+  auto binary = std::make_unique<rpc::Binary>();
+  binary->data.assign(bytes.begin(), bytes.end());
+  return binary;
+}
+
+std::unique_ptr<rpc::Binary> SingleDataset(data::Dataset dataset) {
+  DatasetOutput output;
+  output.Add(std::move(dataset));
+  return std::move(output).Finish();
+}
+
+data::DataStream ReadStream(const rpc::Binary* binary) {
+  if (binary == nullptr) return {};
+  return data::DataStream::Decode(
+      std::string_view(reinterpret_cast<const char*>(binary->data.data()), binary->data.size()));
+}
+
+}  // namespace vex::service

@@ -1,0 +1,28 @@
+// The binary dataset stream an operation answers. Columns that hold password digests or
+// session numbers are dropped from every dataset on the way out, whatever its statement selects.
+#pragma once
+
+#include <memory>
+
+#include "platform/rpc/complex_type.h"
+#include "vex/data/stream.h"
+
+namespace vex::service {
+
+class DatasetOutput {
+ public:
+  void Add(data::Dataset dataset);
+  void Add(const data::Delta& delta);
+  std::unique_ptr<rpc::Binary> Finish() &&;
+
+ private:
+  data::StreamWriter writer_;
+};
+
+// A stream holding this one dataset.
+std::unique_ptr<rpc::Binary> SingleDataset(data::Dataset dataset);
+
+// The stream a client sent; an absent one is empty.
+data::DataStream ReadStream(const rpc::Binary* binary);
+
+}  // namespace vex::service

@@ -1,0 +1,66 @@
+#include "server/service/core/password_hash.h"
+
+#include <crypt.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <stdexcept>
+
+#include "server/support/md5_hex.h"
+
+namespace vex::service {
+namespace {
+
+bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  unsigned char difference = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) difference |= static_cast<unsigned char>(a[i] ^ b[i]);
+  return difference == 0;
+}
+
+bool IsLegacyDigest(std::string_view stored) {
+  return stored.size() == 32 &&
+         std::all_of(stored.begin(), stored.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+// crypt_r's work area is large; each call has its own.
+std::string Crypt(const std::string& password, const char* setting) {
+  auto data = std::make_unique<crypt_data>();
+  const char* hashed = crypt_r(password.c_str(), setting, data.get());
+  if (hashed == nullptr || hashed[0] == '*') return {};
+  return hashed;
+}
+
+}  // namespace
+
+std::string HashPassword(std::string_view password) {
+  if (password.find('\0') != std::string_view::npos) {
+    throw std::invalid_argument("A password may not hold a NUL character");
+  }
+  char salt[CRYPT_GENSALT_OUTPUT_SIZE];
+  if (crypt_gensalt_rn("$y$", 0, nullptr, 0, salt, sizeof salt) == nullptr) {
+    throw std::runtime_error("Cannot make a password salt");
+  }
+  std::string hashed = Crypt(std::string(password), salt);
+  if (hashed.empty()) throw std::runtime_error("Cannot hash the password");
+  return hashed;
+}
+
+PasswordMatch VerifyPassword(std::string_view password, std::string_view stored) {
+  if (password.find('\0') != std::string_view::npos || stored.empty()) return PasswordMatch::kNo;
+  if (IsLegacyDigest(stored)) {
+    return SameText(MD5Hex(password), Lower(stored)) ? PasswordMatch::kYesLegacy : PasswordMatch::kNo;
+  }
+  if (stored.front() != '$') return PasswordMatch::kNo;
+  const std::string hashed = Crypt(std::string(password), std::string(stored).c_str());
+  return !hashed.empty() && SameText(hashed, stored) ? PasswordMatch::kYes : PasswordMatch::kNo;
+}
+
+}  // namespace vex::service

@@ -1,0 +1,119 @@
+#include "server/service/core/processor_handlers.h"
+
+#include <stdexcept>
+
+#include "server/service/core/access_checks.h"
+#include "vex/data/names.h"
+
+namespace vex::service {
+namespace {
+
+using data::ChangeContext;
+using data::ChangeKind;
+
+thread_local ServiceContext* applying = nullptr;
+
+// Refuses the change unless the call's checks all passed; true when it may go on.
+bool RefuseUnlessResultOK(ChangeContext& change) {
+  if (ApplyingService::Current().LastResultOK()) return true;
+  change.Refuse(std::string(kInsufficientAccess));
+  return false;
+}
+
+void SetOwnerOnInsert(ChangeContext& change) {
+  if (change.Kind() == ChangeKind::kInsert) change.SetNewValue("OwnerId", ApplyingService::Current().user_id);
+}
+
+std::string TextOrEmpty(const data::Value& value) { return value.IsNull() ? std::string() : value.AsString(); }
+
+// A blank FileAs becomes the first and last name.
+void FillBlankFileAs(ChangeContext& change) {
+  if (change.Kind() == ChangeKind::kDelete) return;
+  if (!data::TrimBlanks(TextOrEmpty(change.NewValue("FileAs"))).empty()) return;
+  const std::string name = TextOrEmpty(change.NewValue("FirstName")) + " " + TextOrEmpty(change.NewValue("LastName"));
+  change.SetNewValue("FileAs", std::string(data::TrimBlanks(name)));
+}
+
+// Maps the parent key of an insert through the call's new-id map.
+data::ChangeHandler MapParentId(std::string field, std::string table) {
+  return [field, table](ChangeContext& change) {
+    if (RefuseUnlessResultOK(change)) change.MapDeltaId(field, table);
+  };
+}
+
+// A change of the caller's own profile only: one foreign row refuses the rest of the call.
+data::ChangeHandler OwnProfileOnly(std::string key, bool fill_file_as) {
+  return [key, fill_file_as](ChangeContext& change) {
+    ServiceContext& service = ApplyingService::Current();
+    const data::Value& old_key = change.OldValue(key);
+    const bool own = !old_key.IsNull() && old_key == change.NewValue(key) && old_key.AsInt32() == service.user_id;
+    if (service.LastResultOK() && !own) service.last_result = contract::TResultCode::VEX_RESULT_ACCESS_DENIED;
+    if (!RefuseUnlessResultOK(change)) return;
+    if (fill_file_as) FillBlankFileAs(change);
+  };
+}
+
+// Inserts stay in the answer so that the client learns their ids.
+void KeepInsertsOnly(ChangeContext& change) {
+  if (change.Kind() != ChangeKind::kInsert) change.MarkRemovable();
+}
+
+constexpr std::string_view kUserUpdate =
+    "WITH contact AS (UPDATE qmContacts SET FileAs = :FileAs, FirstName = :FirstName, LastName = :LastName,"
+    " JobTitle = :JobTitle, Organization = :Organization, Email = :Email, WorkPhone = :WorkPhone,"
+    " HomePhone = :HomePhone, MobilePhone = :MobilePhone, FaxNumber = :FaxNumber, Address = :Address,"
+    " Postal = :Postal, Notes = :Notes, ParentId = :ParentId WHERE Id = :OLD_Id)"
+    " UPDATE qmUserConfigs SET UserName = :UserName, SiteId = :SiteId, PageSize = :PageSize,"
+    " ShowNavBar = :ShowNavBar, StartPage = :StartPage, TimeZoneOffset = :TimeZoneOffset,"
+    " Signature = :Signature, SMS = :SMS WHERE ProfileId = :OLD_Id";
+
+}  // namespace
+
+ApplyingService::ApplyingService(ServiceContext& context) : previous_(applying) { applying = &context; }
+ApplyingService::~ApplyingService() { applying = previous_; }
+
+ServiceContext& ApplyingService::Current() {
+  if (applying == nullptr) throw std::logic_error("A business-processor handler ran outside a service call");
+  return *applying;
+}
+
+void RegisterCoreHandlers(data::HandlerRegistry& handlers) {
+  handlers.AddBeforeChange("ProcessIfResultOK", [](ChangeContext& change) { RefuseUnlessResultOK(change); });
+  handlers.AddBeforeChange("SetOwnerBeforeChange", [](ChangeContext& change) {
+    if (RefuseUnlessResultOK(change)) SetOwnerOnInsert(change);
+  });
+  handlers.AddBeforeChange("ProcessItemChange", [](ChangeContext& change) {
+    ServiceContext& service = ApplyingService::Current();
+    if (service.LastResultOK() && change.Kind() != ChangeKind::kInsert) {
+      service.last_result = CheckUserItemAccess(service.Db(), service.user_id, change.OldValue("Id").AsInt32(),
+                                                kItemWrite, change.TargetTable());
+    }
+    if (RefuseUnlessResultOK(change)) SetOwnerOnInsert(change);
+  });
+  handlers.AddBeforeChange("ProcessContactChange", [](ChangeContext& change) {
+    if (!RefuseUnlessResultOK(change)) return;
+    SetOwnerOnInsert(change);
+    FillBlankFileAs(change);
+  });
+  handlers.AddBeforeChange("SetMachineId", MapParentId("MachineId", "qmMachines"));
+  handlers.AddBeforeChange("SetPNPDeviceId", MapParentId("PNPDeviceId", "qmPNPDevices"));
+  handlers.AddBeforeChange("ProcessUsersChange", [](ChangeContext& change) {
+    if (!RefuseUnlessResultOK(change)) return;
+    // The view qmUsers takes no inserts; users are made by CreateUser.
+    if (change.Kind() == ChangeKind::kInsert) return change.Refuse("Users are created with CreateUser");
+    FillBlankFileAs(change);
+  });
+  handlers.AddStatement("bizUsersGenerateSQL", [](ChangeContext& change) {
+    return change.Kind() == ChangeKind::kUpdate ? std::string(kUserUpdate) : std::string();
+  });
+  handlers.AddBeforeChange("bizProfileBeforeProcessChange", OwnProfileOnly("Id", true));
+  handlers.AddBeforeChange("bizProfileOptionsBeforeProcessChange", OwnProfileOnly("ProfileId", false));
+
+  handlers.AddAfterChange("OKProcessChange", KeepInsertsOnly);
+  handlers.AddAfterChange("OKAndRecordId", [](ChangeContext& change) {
+    if (change.Kind() == ChangeKind::kInsert) change.RecordNewId();
+    KeepInsertsOnly(change);
+  });
+}
+
+}  // namespace vex::service

@@ -1,0 +1,25 @@
+// VexServer.so's service area: the service objects share one environment for the process.
+#include "server/library/service_area.h"
+
+#include "server/service/core/tvex_service.h"
+#include "server/token/session_token.h"
+
+namespace vex::server {
+
+ServiceArea MakeServiceArea(const std::string& data_folder) {
+  auto environment = std::make_shared<service::ServiceEnvironment>(data_folder);
+  ServiceArea area;
+  area.create_service = [environment]() -> std::unique_ptr<contract::IVexService> {
+    return std::make_unique<service::TVexService>(*environment);
+  };
+  area.check_token = [environment](std::string_view token) {
+    contract::TSessionType kind{};
+    std::int32_t user_id = 0;
+    std::int32_t session_number = 0;
+    contract::TUserAccess access;
+    return DecodeSessionToken(environment->Key(), token, kind, user_id, session_number, access);
+  };
+  return area;
+}
+
+}  // namespace vex::server

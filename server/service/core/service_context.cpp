@@ -1,0 +1,88 @@
+#include "server/service/core/service_context.h"
+
+#include <arpa/inet.h>
+
+#include "server/service/core/user_loading.h"
+#include "server/settings/event_log.h"
+#include "server/settings/server_paths.h"
+#include "server/settings/setting_keys.h"
+
+namespace vex::service {
+namespace {
+
+// The database is created empty; the first server-status check runs the migrations on it,
+// so a new database and an old one reach the current schema the same way.
+std::optional<std::string> NoCreateScript(std::string_view name) {
+  if (name == data::kCreateScriptName) return std::string();
+  return std::nullopt;
+}
+
+bool IsLoopbackAddress(const std::string& address) {
+  std::string host = address;
+  if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+  in_addr v4{};
+  if (inet_pton(AF_INET, host.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
+  in6_addr v6{};
+  if (inet_pton(AF_INET6, host.c_str(), &v6) != 1) return false;
+  if (IN6_IS_ADDR_LOOPBACK(&v6)) return true;
+  return IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127;
+}
+
+}  // namespace
+
+NoDatabaseError::NoDatabaseError()
+    : std::runtime_error(
+          "The server has no database connection: its database settings are missing or the "
+          "database cannot be reached") {}
+
+ServiceContext::ServiceContext(ServiceEnvironment& environment)
+    : environment_(environment),
+      helper_(*this, environment.Pool(), NoCreateScript,
+              [](const std::string& entry) { WriteEventLog(entry); }) {
+  Reset();
+}
+
+void ServiceContext::Reset() {
+  user_id = -1;
+  session_type = contract::TSessionType::stWeb;
+  access.Clear();
+  last_result = contract::TResultCode::VEX_RESULT_OK;
+  applied_ = {};
+  current_user_.reset();
+}
+
+void ServiceContext::Activate(const dispatch::CallContext& call) {
+  Reset();
+  caller_ = call.caller;
+  LoadServerPaths(environment_.DataFolder());
+  try {
+    login_ = {setting::ReadSetting(setting::kDbServer), setting::ReadSetting(setting::kDbCatalog),
+              setting::ReadSetting(setting::kDbUserId), setting::ReadSetting(setting::kDbPassword)};
+    helper_.TryConnect(connection_, login_, false);
+  } catch (const std::exception&) {
+    // Unreadable settings count as an unreachable database: ServerStatus says so.
+    connection_.Release();
+  }
+}
+
+void ServiceContext::Deactivate() noexcept {
+  current_user_.reset();
+  connection_.Release();
+}
+
+bool ServiceContext::IsLocalCaller() const {
+  return caller_.transport == dispatch::Transport::InProcess || IsLoopbackAddress(caller_.remote_address);
+}
+
+data::Connection& ServiceContext::Db() {
+  if (!connection_) throw NoDatabaseError();
+  return *connection_;
+}
+
+const contract::TUser* ServiceContext::CurrentUser() {
+  if (user_id <= 0) return nullptr;
+  if (!current_user_) current_user_ = LoadUser(Db(), user_id);
+  return current_user_.get();
+}
+
+}  // namespace vex::service

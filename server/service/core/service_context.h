@@ -1,0 +1,72 @@
+// The state of one service object for the call it serves: set at activation, dropped at
+// deactivation, so nothing of one call reaches the next. Every area reaches it through
+// ServiceState (service_state.h).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "server/dispatch/remote_data_module.h"
+#include "server/service/core/service_environment.h"
+#include "vex/data/business_processor.h"
+#include "vex/data/connection_helper.h"
+#include "vexlib/types.h"
+
+namespace vex::service {
+
+// Raised to the caller by an operation that needs the database when the call has none.
+class NoDatabaseError : public std::runtime_error {
+ public:
+  NoDatabaseError();
+};
+
+class ServiceContext final : public data::ConnectionOwner {
+ public:
+  explicit ServiceContext(ServiceEnvironment& environment);
+
+  // Loads the paths, reads the database login and takes a pooled connection; a failure to
+  // connect leaves the call without one, unlogged.
+  void Activate(const dispatch::CallContext& call);
+  void Deactivate() noexcept;
+
+  ServiceEnvironment& Environment() { return environment_; }
+  const dispatch::Caller& Caller() const { return caller_; }
+  // In-process, or over HTTP from a loopback address.
+  bool IsLocalCaller() const;
+
+  bool IsConnected() const override { return static_cast<bool>(connection_); }
+  // The call's connection; raises NoDatabaseError when there is none.
+  data::Connection& Db();
+  data::PooledConnection& HeldConnection() { return connection_; }
+  data::ConnectionHelper& Helper() { return helper_; }
+  // The login of settings.ini as read at activation.
+  const data::DatabaseLogin& Login() const { return login_; }
+
+  // The caller as the last access check found it.
+  std::int32_t user_id = -1;
+  contract::TSessionType session_type = contract::TSessionType::stWeb;
+  contract::TUserAccess access;
+  // The last check result, lowered to a refusal by item checks and handlers.
+  contract::TResultCode last_result = contract::TResultCode::VEX_RESULT_OK;
+  bool LastResultOK() const { return last_result == contract::TResultCode::VEX_RESULT_OK; }
+
+  // The new-id map and last identity of the deltas applied in this call.
+  data::ApplyCall& Applied() { return applied_; }
+
+  // The calling user's stored profile, loaded once per call; null without a user.
+  const contract::TUser* CurrentUser();
+
+ private:
+  void Reset();
+
+  ServiceEnvironment& environment_;
+  data::ConnectionHelper helper_;
+  dispatch::Caller caller_;
+  data::DatabaseLogin login_;
+  data::PooledConnection connection_;
+  data::ApplyCall applied_;
+  std::unique_ptr<contract::TUser> current_user_;
+};
+
+}  // namespace vex::service

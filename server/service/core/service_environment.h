@@ -1,0 +1,42 @@
+// What every service object of one server process shares: the data folder, the session-token
+// key, the connection pool, the schema lock, and the schema with its business processors.
+// Made once by the server library's service area and outliving every service object.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "server/token/token_key.h"
+#include "vex/data/business_processor.h"
+#include "vex/data/connection_pool.h"
+#include "vex/data/schema.h"
+
+namespace vex::service {
+
+class ServiceEnvironment {
+ public:
+  // `data_folder` ends with "/". Reads or makes the token key there.
+  explicit ServiceEnvironment(std::string data_folder, data::PoolOptions pool_options = {});
+  ServiceEnvironment(const ServiceEnvironment&) = delete;
+  ServiceEnvironment& operator=(const ServiceEnvironment&) = delete;
+
+  const std::string& DataFolder() const { return data_folder_; }
+  const TokenKey& Key() const { return token_key_; }
+  data::ConnectionPool& Pool() { return pool_; }
+  // Serialises schema upgrades within the process (the database lock covers other servers).
+  std::mutex& PatchLock() { return patch_lock_; }
+  const data::Schema& Schema() const { return schema_; }
+  const data::BusinessProcessors& Processors() const { return *processors_; }
+
+ private:
+  const std::string data_folder_;
+  const TokenKey token_key_;
+  data::ConnectionPool pool_;
+  std::mutex patch_lock_;
+  data::Schema schema_;
+  data::HandlerRegistry handlers_;
+  std::unique_ptr<data::BusinessProcessors> processors_;
+};
+
+}  // namespace vex::service

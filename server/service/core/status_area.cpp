@@ -1,0 +1,59 @@
+#include "server/service/core/status_area.h"
+
+#include <ctime>
+
+#include "server/service/core/schema_upgrade.h"
+#include "server/service/core/user_loading.h"
+#include "server/settings/event_log.h"
+#include "server/settings/setting_keys.h"
+#include "vex/lib/date_time.h"
+#include "vex/lib/paths.h"
+
+namespace vex::service {
+
+using contract::TServerStatus;
+
+TServerStatus StatusArea::ServerStatus() {
+  ServiceContext& context = Context();
+  if (!context.IsConnected()) return TServerStatus::SERVER_STATUS_DATABASE_FAILED;
+  if (!PatchDatabaseIfNeeded(context)) return TServerStatus::SERVER_STATUS_PATCH_FAILED;
+  return AdminUserExists(context.Db()) ? TServerStatus::SERVER_STATUS_OK : TServerStatus::SERVER_STATUS_NO_ADMIN;
+}
+
+double StatusArea::GetServerTime() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return lib::EncodeDateTime({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                              local.tm_min, local.tm_sec, 0})
+      .value;
+}
+
+std::string StatusArea::ServerVersion() {
+  std::string version;
+  lib::GetFileVersion(version);
+  return version;
+}
+
+std::unique_ptr<contract::TVexDiagnosis> StatusArea::Diagnose() {
+  auto diagnosis = std::make_unique<contract::TVexDiagnosis>();
+  diagnosis->WorkingDirectory = WriteEventLog("Running server diagnostics");
+  WriteEventLog("Server diagnostics complete");
+  return diagnosis;
+}
+
+void ReadSystemInfos(contract::TSystemInfos& infos) {
+  infos.DefaultCurrency = setting::ReadSetting(setting::kDefaultCurrency);
+  infos.CurrencySymbol = setting::ReadSetting(setting::kCurrencySymbol);
+  infos.TOCURLFormat = setting::ReadSetting(setting::kTocUrlFormat);
+  infos.CategoryURLFormat = setting::ReadSetting(setting::kCategoryUrlFormat);
+  infos.ArticleURLFormat = setting::ReadSetting(setting::kArticleUrlFormat);
+}
+
+std::unique_ptr<contract::TSystemInfos> StatusArea::GetSystemInfo() {
+  auto infos = std::make_unique<contract::TSystemInfos>();
+  ReadSystemInfos(*infos);
+  return infos;
+}
+
+}  // namespace vex::service

@@ -1,0 +1,37 @@
+// The service object: one per pooled slot (or per call beyond the pool), activated around each
+// call. It is composed of its areas, each overriding only its own operations of the generated
+// base in its own files; areas added later (help desk, inventory, contacts, projects, reports)
+// derive the same two virtual bases and join the list below.
+#pragma once
+
+#include "server/dispatch/remote_data_module.h"
+#include "server/service/core/data_operations_area.h"
+#include "server/service/core/first_run_area.h"
+#include "server/service/core/logon_area.h"
+#include "server/service/core/settings_area.h"
+#include "server/service/core/status_area.h"
+#include "server/service/core/users_area.h"
+
+namespace vex::service {
+
+class TVexService final : public DataOperationsArea,
+                          public LogonArea,
+                          public StatusArea,
+                          public FirstRunArea,
+                          public SettingsArea,
+                          public UsersArea,
+                          public dispatch::RemoteDataModule {
+ public:
+  explicit TVexService(ServiceEnvironment& environment) : context_(environment) {}
+
+  void Activate(const dispatch::CallContext& call) override { context_.Activate(call); }
+  void Deactivate() noexcept override { context_.Deactivate(); }
+
+ protected:
+  ServiceContext& Context() override { return context_; }
+
+ private:
+  ServiceContext context_;
+};
+
+}  // namespace vex::service

@@ -1,0 +1,34 @@
+#include "server/service/core/user_writing.h"
+
+#include <charconv>
+#include <set>
+
+#include "server/service/core/password_hash.h"
+#include "vex/data/errors.h"
+
+namespace vex::service {
+
+std::int32_t InsertUser(data::Connection& db, const NewUser& user, const contract::TUserAccess& access) {
+  if (db.Execute("SELECT 1 FROM qmUserConfigs WHERE lower(UserName) = lower($1)", {user.user_name}).RowCount() > 0) {
+    throw data::DataError("The user name \"" + user.user_name + "\" is already taken");
+  }
+  const data::Value owner = user.owner_id ? data::Value(*user.owner_id) : data::Value();
+  const data::QueryResult inserted = db.Execute(
+      "INSERT INTO qmContacts (OwnerId, FileAs, Email) VALUES ($1, $2, $3) RETURNING Id",
+      {owner, user.user_name, user.email});
+  std::int32_t id = 0;
+  const std::string_view text = inserted.Text(0, 0);
+  std::from_chars(text.data(), text.data() + text.size(), id);
+  db.Execute("INSERT INTO qmUserConfigs (ProfileId, UserName, Password) VALUES ($1, $2, $3)",
+             {id, user.user_name, HashPassword(user.password)});
+  // The owner must be a user, so the new user owns his contact only once he is one.
+  if (!user.owner_id) db.Execute("UPDATE qmContacts SET OwnerId = $1 WHERE Id = $1", {id});
+  std::set<int> codes;
+  for (std::int32_t i = 0; i < access.Count(); ++i) codes.insert(static_cast<int>(access.GetItem(i)));
+  for (const int code : codes) {
+    db.Execute("INSERT INTO qmModuleUsers (UserId, ModuleCode) VALUES ($1, $2)", {id, code});
+  }
+  return id;
+}
+
+}  // namespace vex::service

@@ -1,0 +1,25 @@
+// New users: the contact, the configuration with the salted password hash, the module rows.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "vex/data/connection.h"
+#include "vexlib/types.h"
+
+namespace vex::service {
+
+struct NewUser {
+  std::string user_name;
+  std::string email;
+  std::string password;
+  std::optional<std::int32_t> owner_id;  // none: the user owns his own contact row
+};
+
+// Inserts the user within the caller's transaction and answers his id. Raises data::DataError
+// "The user name ... is already taken" for a name another user has (without regard to case).
+std::int32_t InsertUser(data::Connection& db, const NewUser& user, const contract::TUserAccess& access);
+
+}  // namespace vex::service

@@ -1,0 +1,56 @@
+// The first run on an empty cluster: the database is created and upgraded, then the first
+// administrator is made; the set-up operations then refuse to act again.
+#include <gtest/gtest.h>
+
+#include "server/service/tests/support/service_conversation.h"
+#include "server/service/tests/support/test_cluster.h"
+
+namespace vex::service::testing {
+namespace {
+
+using contract::TSessionType;
+
+int LogonCode(contract::IVexService& s, const std::string& name, const std::string& password) {
+  std::unique_ptr<contract::TUser> user;
+  return int(s.Logon(TSessionType::stWindows, name, password, 60, user));
+}
+
+TEST(FirstRun, OnAnEmptyClusterCreatesTheDatabaseAndTheAdministrator) {
+  HostedService host;
+  ServiceClient client(host.Url());
+  const std::string catalog = NewCatalogName();
+  Converse(*client.proxy, {
+      {"status without settings", [](auto& s) { return int(s.ServerStatus()); }, 1},
+      {"set up a new database", [&](auto& s) { return int(s.InitializeDatabaseSettings("MSSQL", ClusterServer(), catalog, ClusterUser(), "")); }, 0},
+      {"status: upgraded, no administrator", [](auto& s) { return int(s.ServerStatus()); }, 4},
+      {"set up again", [&](auto& s) { return int(s.InitializeDatabaseSettings("MSSQL", ClusterServer(), catalog, ClusterUser(), "")); }, 2},
+      {"log on before any user exists", [](auto& s) { return LogonCode(s, "Admin", "pw"); }, 1},
+      {"make the administrator", [](auto& s) { return int(s.InitializeAdminUser("Admin", "pw", "a@example.org")); }, 0},
+      {"make a second one", [](auto& s) { return int(s.InitializeAdminUser("Other", "pw", "o@example.org")); }, 2},
+      {"status", [](auto& s) { return int(s.ServerStatus()); }, 0},
+      {"log on, name in another case", [](auto& s) { return LogonCode(s, "ADMIN", "pw"); }, 0},
+      {"log on with a wrong password", [](auto& s) { return LogonCode(s, "Admin", "PW"); }, 1},
+  });
+  EXPECT_EQ(host.Folder().ReadFile("settings.ini").find("Patch Databases=0") != std::string::npos, true);
+}
+
+TEST(FirstRun, TheAdministratorHoldsEveryModuleButSoapAndMonitor) {
+  ServedService served;
+  const contract::TUserAccess& access = *served.Admin().Access;
+  std::vector<int> codes;
+  for (std::int32_t i = 0; i < access.Count(); ++i) codes.push_back(int(access.GetItem(i)));
+  EXPECT_EQ(codes, (std::vector<int>{0, 3, 4, 5, 6}));
+  EXPECT_EQ(served.Admin().UserName, kAdminName);
+  EXPECT_EQ(served.Admin().AuthenticationCode.size(), 46u);
+}
+
+TEST(FirstRun, WithTheDatabaseUnreachableStatusSaysSoAndLogsNothing) {
+  HostedService host;
+  host.Folder().WriteFile("settings.ini", "[Settings]\nDB Server=127.0.0.1:1\nDB Catalog=x\nDB UserId=u\n");
+  ServiceClient client(host.Url());
+  EXPECT_EQ(client->ServerStatus(), contract::TServerStatus::SERVER_STATUS_DATABASE_FAILED);
+  EXPECT_EQ(host.Folder().ReadFile("EventLog.txt"), "");
+}
+
+}  // namespace
+}  // namespace vex::service::testing

@@ -1,0 +1,101 @@
+// Logon and the session check that every later call makes with its token.
+#include <gtest/gtest.h>
+
+#include "server/service/tests/support/service_conversation.h"
+#include "server/service/tests/support/test_cluster.h"
+#include "server/support/md5_hex.h"
+
+namespace vex::service::testing {
+namespace {
+
+using contract::TModuleCode;
+using contract::TSessionType;
+
+// An operation that needs an administrator's session and answers its check.
+int AdminCheck(contract::IVexService& s, const std::string& token) {
+  std::unique_ptr<contract::TSystemSettings> settings;
+  return int(s.GetSystemSettings(token, settings));
+}
+
+class Logon : public ::testing::Test {
+ protected:
+  ServedService served_;
+  contract::IVexService& service_ = served_.Service();
+};
+
+TEST_F(Logon, ANewerLogonOfTheSameKindReplacesTheOlderSessionOnly) {
+  const auto first = served_.LogOn(kAdminName, kAdminPassword, TSessionType::stWindows);
+  const auto web = served_.LogOn(kAdminName, kAdminPassword, TSessionType::stWeb);
+  const auto second = served_.LogOn(kAdminName, kAdminPassword, TSessionType::stWindows);
+  Converse(service_, {
+      {"the replaced windows session", [&](auto& s) { return AdminCheck(s, first->AuthenticationCode); }, 1},
+      {"the newer windows session", [&](auto& s) { return AdminCheck(s, second->AuthenticationCode); }, 0},
+      {"the web session", [&](auto& s) { return AdminCheck(s, web->AuthenticationCode); }, 0},
+  });
+}
+
+TEST_F(Logon, AForgedTokenFails) {
+  std::string forged = served_.AdminToken();
+  forged[0] = forged[0] == '1' ? '0' : '1';  // another session kind under the same digest
+  std::string wrong_digest = served_.AdminToken();
+  wrong_digest.back() = wrong_digest.back() == 'A' ? 'B' : 'A';
+  Converse(service_, {
+      {"kind changed", [&](auto& s) { return AdminCheck(s, forged); }, 1},
+      {"digest changed", [&](auto& s) { return AdminCheck(s, wrong_digest); }, 1},
+      {"empty token", [](auto& s) { return AdminCheck(s, ""); }, 1},
+  });
+}
+
+TEST_F(Logon, AnArchivedUsersTokenFailsAndHeCannotLogOnAgain) {
+  const auto user = served_.AddUser("Clerk", {TModuleCode::modHelpDesk});
+  QueryValue(served_.Catalog(), "UPDATE qmContacts SET IsArchived = 1 WHERE Id = " + std::to_string(user->Id));
+  std::unique_ptr<contract::TUser> again;
+  Converse(service_, {
+      {"his token", [&](auto& s) { return int(s.UpdateProfilePassword(user->AuthenticationCode, "", "x")); }, 1},
+      {"his logon", [&](auto& s) { return int(s.Logon(TSessionType::stWindows, "Clerk", "", 0, again)); }, 1},
+  });
+}
+
+TEST_F(Logon, AMonitorLogonIsRefusedAndChangesNothing) {
+  const std::string before = QueryValue(served_.Catalog(), "SELECT concat_ws(',', WebSession, WinSession, SOAPSession, MonitorSession, TimeZoneOffset) FROM qmUserConfigs");
+  std::unique_ptr<contract::TUser> user;
+  EXPECT_EQ(service_.Logon(TSessionType::stMonitor, kAdminName, kAdminPassword, 99, user),
+            contract::TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
+  EXPECT_EQ(user, nullptr);
+  EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT concat_ws(',', WebSession, WinSession, SOAPSession, MonitorSession, TimeZoneOffset) FROM qmUserConfigs"), before);
+}
+
+TEST_F(Logon, ALegacyDigestVerifiesOnceAndIsReplacedByASaltedHash) {
+  const std::string id = std::to_string(served_.Admin().Id);
+  QueryValue(served_.Catalog(), "UPDATE qmUserConfigs SET Password = '" + MD5Hex("old one") + "' WHERE ProfileId = " + id);
+  served_.LogOn(kAdminName, "old one");
+  const std::string stored = QueryValue(served_.Catalog(), "SELECT Password FROM qmUserConfigs WHERE ProfileId = " + id);
+  EXPECT_EQ(stored.rfind("$y$", 0), 0u) << stored;
+  served_.LogOn(kAdminName, "old one");
+  std::unique_ptr<contract::TUser> user;
+  EXPECT_EQ(service_.Logon(TSessionType::stWindows, kAdminName, MD5Hex("old one"), 0, user),
+            contract::TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
+}
+
+TEST_F(Logon, AnswersTheOffsetSentAndTrimsTheNameFields) {
+  const std::string id = std::to_string(served_.Admin().Id);
+  QueryValue(served_.Catalog(), "UPDATE qmContacts SET FirstName = '  Ann ', Notes = ' kept ' WHERE Id = " + id);
+  std::unique_ptr<contract::TUser> user;
+  ASSERT_EQ(service_.Logon(TSessionType::stWeb, kAdminName, kAdminPassword, -120, user), contract::TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(user->TimeZoneOffset, -120);
+  EXPECT_EQ(user->FirstName, "Ann");
+  EXPECT_EQ(user->Notes, " kept ");
+  EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT TimeZoneOffset FROM qmUserConfigs WHERE ProfileId = " + id), "-120");
+}
+
+TEST_F(Logon, PasswordsAreStoredSaltedOnly) {
+  const auto clerk = served_.AddUser("Clerk", {TModuleCode::modHelpDesk});
+  EXPECT_EQ(service_.UpdateProfilePassword(clerk->AuthenticationCode, "", "new pass"), contract::TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(service_.UpdateProfilePassword(clerk->AuthenticationCode, "wrong", "other"),
+            contract::TResultCode::VEX_RESULT_PASSWORD_FAILURE);
+  EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT count(*) FROM qmUserConfigs WHERE Password NOT LIKE '$y$%'"), "0");
+  served_.LogOn("Clerk", "new pass");
+}
+
+}  // namespace
+}  // namespace vex::service::testing

@@ -1,0 +1,46 @@
+#include "server/service/tests/support/service_conversation.h"
+
+#include <gtest/gtest.h>
+
+#include "server/service/tests/support/test_cluster.h"
+
+namespace vex::service::testing {
+
+using contract::TResultCode;
+
+void Converse(contract::IVexService& service, const std::vector<Step>& steps) {
+  for (const Step& step : steps) {
+    EXPECT_EQ(step.request(service), step.answer) << step.said;
+  }
+}
+
+ServedService::ServedService() : catalog_(ReadyDatabase()) {
+  Converse(Service(), {
+      {"set up the database", [&](auto& s) { return int(s.InitializeDatabaseSettings("", ClusterServer(), catalog_, ClusterUser(), "")); }, 0},
+      {"status", [](auto& s) { return int(s.ServerStatus()); }, 4},
+      {"make the administrator", [](auto& s) { return int(s.InitializeAdminUser(kAdminName, kAdminPassword, "admin@example.org")); }, 0},
+  });
+  admin_ = LogOn(kAdminName, kAdminPassword);
+}
+
+std::unique_ptr<contract::TUser> ServedService::LogOn(const std::string& name, const std::string& password,
+                                                      contract::TSessionType kind) {
+  std::unique_ptr<contract::TUser> user;
+  EXPECT_EQ(Service().Logon(kind, name, password, 0, user), TResultCode::VEX_RESULT_OK) << name;
+  if (!user) throw std::runtime_error("logon of " + name + " refused");
+  return user;
+}
+
+std::unique_ptr<contract::TUser> ServedService::AddUser(const std::string& name,
+                                                        std::initializer_list<contract::TModuleCode> rights) {
+  contract::TUser user;
+  user.UserName = name;
+  user.Email = name + "@example.org";
+  for (contract::TModuleCode right : rights) user.Access->AddItem(right);
+  bool send_password = false;
+  std::int32_t id = 0;
+  EXPECT_EQ(Service().CreateUser(AdminToken(), &user, send_password, id), TResultCode::VEX_RESULT_OK);
+  return LogOn(name, "");
+}
+
+}  // namespace vex::service::testing

@@ -1,0 +1,51 @@
+// Service tests read as scripted conversations: what the client says, what the server answers.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "server/service/tests/support/hosted_service.h"
+#include "vexlib/types.h"
+
+namespace vex::service::testing {
+
+struct Step {
+  std::string said;                                  // the request, in words
+  std::function<int(contract::IVexService&)> request;  // answers the code the server gave
+  int answer;
+};
+
+// Runs the steps in order; a wrong answer names its step.
+void Converse(contract::IVexService& service, const std::vector<Step>& steps);
+
+inline constexpr char kAdminName[] = "Admin";
+inline constexpr char kAdminPassword[] = "s3cret";
+
+// A served service set up on a ready database, with its administrator logged on.
+class ServedService {
+ public:
+  ServedService();
+
+  contract::IVexService& Service() { return *client_.proxy; }
+  const std::string& AdminToken() const { return admin_->AuthenticationCode; }
+  const contract::TUser& Admin() const { return *admin_; }
+  const std::string& Catalog() const { return catalog_; }
+  const HostedService& Host() const { return host_; }
+
+  // Logs the user on; fails the test when the server refuses.
+  std::unique_ptr<contract::TUser> LogOn(const std::string& name, const std::string& password,
+                                         contract::TSessionType kind = contract::TSessionType::stWindows);
+  // Creates a user with these rights and the initial password, and logs him on.
+  std::unique_ptr<contract::TUser> AddUser(const std::string& name,
+                                           std::initializer_list<contract::TModuleCode> rights);
+
+ private:
+  HostedService host_;
+  ServiceClient client_{host_.Url()};
+  std::string catalog_;
+  std::unique_ptr<contract::TUser> admin_;
+};
+
+}  // namespace vex::service::testing

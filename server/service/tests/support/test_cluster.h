@@ -1,0 +1,25 @@
+// The PostgreSQL cluster of scripts/with-postgres (PGHOST, PGPORT, PGUSER) as the service's
+// settings name it, and databases on it: new names for the first-run set-up, and ready ones
+// cloned from a template that holds the current schema (made once, shared by every test
+// process of a run).
+#pragma once
+
+#include <string>
+
+namespace vex::service::testing {
+
+// "DB Server" for the cluster: its socket folder or host, a colon and the port.
+std::string ClusterServer();
+std::string ClusterUser();
+
+// A database name no other test uses; the database does not exist yet.
+std::string NewCatalogName();
+
+// A new database holding the current schema and no rows; answers its name.
+std::string ReadyDatabase();
+
+// Runs the statement on the database and answers the first column of its first row ("" for
+// none or NULL), for looking behind the service's back.
+std::string QueryValue(const std::string& database, const std::string& sql);
+
+}  // namespace vex::service::testing
