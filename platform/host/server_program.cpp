@@ -21,7 +21,7 @@ std::string DefaultLibraryFile() {
 
 // The data folder holds the token key and settings, so a new one is private to its owner.
 std::string PrepareDataFolder(const std::string& folder) {
-  fs::path path = fs::absolute(folder);
+  fs::path path = fs::absolute(folder).lexically_normal();
   if (!fs::exists(path)) {
     fs::create_directories(path);
     fs::permissions(path, fs::perms::owner_all, fs::perm_options::replace);
