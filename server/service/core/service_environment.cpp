@@ -1,6 +1,7 @@
 #include "server/service/core/service_environment.h"
 
 #include "server/service/core/processor_handlers.h"
+#include "server/service/schema/service_schema.h"
 
 namespace vex::service {
 
@@ -9,7 +10,8 @@ ServiceEnvironment::ServiceEnvironment(std::string data_folder, data::PoolOption
       token_key_(LoadOrCreateTokenKey(data_folder_)),
       pool_(pool_options) {
   RegisterCoreHandlers(handlers_);
-  processors_ = std::make_unique<data::BusinessProcessors>(schema_, handlers_);
+  RegisterServiceSchema(schema_);
+  processors_ = std::make_unique<ServiceProcessors>(schema_, handlers_);
 }
 
 }  // namespace vex::service

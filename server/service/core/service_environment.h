@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 
+#include "server/service/schema/service_processors.h"
 #include "server/token/token_key.h"
 #include "vex/data/business_processor.h"
 #include "vex/data/connection_pool.h"
@@ -27,7 +28,7 @@ class ServiceEnvironment {
   // Serialises schema upgrades within the process (the database lock covers other servers).
   std::mutex& PatchLock() { return patch_lock_; }
   const data::Schema& Schema() const { return schema_; }
-  const data::BusinessProcessors& Processors() const { return *processors_; }
+  const data::BusinessProcessors& Processors() const { return processors_->Engine(); }
 
  private:
   const std::string data_folder_;
@@ -36,7 +37,7 @@ class ServiceEnvironment {
   std::mutex patch_lock_;
   data::Schema schema_;
   data::HandlerRegistry handlers_;
-  std::unique_ptr<data::BusinessProcessors> processors_;
+  std::unique_ptr<ServiceProcessors> processors_;
 };
 
 }  // namespace vex::service

@@ -1,0 +1,198 @@
+// The generic data operations through the real stack: lists and pages with their rights, delta
+// updates with the ids the database gave, refused changes, id-list deletes, and values that look
+// like SQL staying data.
+#include <gtest/gtest.h>
+
+#include "platform/rpc/errors.h"
+#include "server/service/tests/support/service_conversation.h"
+#include "server/service/tests/support/test_cluster.h"
+#include "vex/data/stream.h"
+
+namespace vex::service::testing {
+namespace {
+
+using contract::TModuleCode;
+using contract::TResultCode;
+using data::ChangeKind;
+
+data::DataStream Decoded(const std::unique_ptr<rpc::Binary>& binary) {
+  if (!binary) return {};
+  return data::DataStream::Decode(std::string_view(reinterpret_cast<const char*>(binary->data.data()), binary->data.size()));
+}
+
+std::vector<std::string> Column(const data::Dataset& dataset, std::string_view field) {
+  const std::size_t index = data::FieldIndex(dataset.fields, field, dataset.name);
+  std::vector<std::string> values;
+  for (const data::Row& row : dataset.rows) values.push_back(row[index].IsNull() ? "NULL" : data::DescribeValue(row[index]));
+  return values;
+}
+
+// A "Groups" delta: (kind, old Id, new Id, new name) per change.
+struct GroupChange {
+  ChangeKind kind;
+  data::Value old_id;
+  data::Value new_id;
+  data::Value name;
+};
+
+std::unique_ptr<rpc::Binary> GroupsDelta(const std::vector<GroupChange>& changes) {
+  data::Delta delta{"Groups", {{"Id", data::FieldType::kInt32, 0, data::kFieldKey}, {"GroupName", data::FieldType::kString, 50, 0}}, {}};
+  std::int32_t change_id = 0;
+  for (const GroupChange& c : changes) {
+    data::Change change;
+    change.id = ++change_id;
+    change.kind = c.kind;
+    change.old_values = {c.old_id, c.kind == ChangeKind::kInsert ? data::Value() : data::Value("old")};
+    change.new_values = {c.new_id, c.name};
+    delta.changes.push_back(change);
+  }
+  data::DataStream stream;
+  stream.Add(delta);
+  const std::string bytes = stream.Encode();
+  auto binary = std::make_unique<rpc::Binary>();
+  binary->data.assign(bytes.begin(), bytes.end());
+  return binary;
+}
+
+std::unique_ptr<contract::TqmFilterCriteriaList> NameLike(const std::string& pattern) {
+  auto list = std::make_unique<contract::TqmFilterCriteriaList>();
+  list->ListItems = std::make_unique<contract::TqmFilterCriteriaItems>();
+  contract::TqmFilterCriteriaItem& item = list->ListItems->Add();
+  item.FieldName = "GroupName";
+  item.OperatorKind = 6;  // LIKE
+  item.Values = std::make_unique<contract::TqmFields>();
+  item.Values->Add().Value = "'" + pattern + "'";
+  return list;
+}
+
+class DataOperations : public ::testing::Test {
+ protected:
+  void AddGroups(int count) {
+    for (int i = 1; i <= count; ++i) {
+      const std::string name = (i < 10 ? "Team 0" : "Team ") + std::to_string(i);
+      ASSERT_EQ(service_.CreateGroup(served_.AdminToken(), name), TResultCode::VEX_RESULT_OK);
+    }
+  }
+  std::string GroupName(std::int32_t id) {
+    return QueryValue(served_.Catalog(), "SELECT GroupName FROM qmGroups WHERE Id = " + std::to_string(id));
+  }
+
+  ServedService served_;
+  contract::IVexService& service_ = served_.Service();
+};
+
+TEST_F(DataOperations, APagedFilteredListCountsEveryMatchAndAnswersOnePage) {
+  AddGroups(25);
+  service_.CreateGroup(served_.AdminToken(), "Other");
+  std::int32_t total = -1;
+  TResultCode code{};
+  const auto filter = NameLike("Team%");
+  const data::DataStream page = Decoded(service_.GetGroupSummary(served_.AdminToken(), 2, 10, "GroupName DESC", filter.get(), total, code));
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(total, 25);
+  const data::Dataset* groups = page.FindDataset("GroupSummary");
+  ASSERT_NE(groups, nullptr);
+  EXPECT_EQ(Column(*groups, "GroupName").front(), "\"Team 15\"");
+  EXPECT_EQ(Column(*groups, "GroupName").back(), "\"Team 06\"");
+  EXPECT_EQ(groups->rows.size(), 10u);
+}
+
+TEST_F(DataOperations, AMissingRightOrABadTokenGivesTheDatasetWithoutRowsAndNoTotal) {
+  AddGroups(3);
+  const auto clerk = served_.AddUser("Clerk", {TModuleCode::modHelpDesk});
+  struct Case {
+    std::string token;
+    TResultCode code;
+  };
+  for (const Case& c : {Case{clerk->AuthenticationCode, TResultCode::VEX_RESULT_ACCESS_DENIED},
+                        Case{"not a token", TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE}}) {
+    std::int32_t total = -1;
+    TResultCode code{};
+    const data::DataStream page = Decoded(service_.GetGroupSummary(c.token, 1, 10, "", nullptr, total, code));
+    EXPECT_EQ(code, c.code);
+    EXPECT_EQ(total, 0);
+    ASSERT_NE(page.FindDataset("GroupSummary"), nullptr);
+    EXPECT_TRUE(page.FindDataset("GroupSummary")->rows.empty());
+    EXPECT_FALSE(page.FindDataset("GroupSummary")->fields.empty());
+  }
+  TResultCode code{};
+  const data::DataStream users = Decoded(service_.GetUserList("not a token", code));
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
+  EXPECT_TRUE(users.FindDataset("UserList")->rows.empty());
+}
+
+TEST_F(DataOperations, UpdateDataInsertsUpdatesAndDeletesAndAnswersTheNewIds) {
+  AddGroups(2);
+  TResultCode code{};
+  const data::DataStream processed = Decoded(service_.UpdateData(
+      served_.AdminToken(),
+      GroupsDelta({{ChangeKind::kInsert, {}, -1, "New one"},
+                   {ChangeKind::kUpdate, 1, 1, "Renamed"},
+                   {ChangeKind::kDelete, 2, {}, {}}})
+          .get(),
+      code));
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  const data::Delta* groups = processed.FindDelta("Groups");
+  ASSERT_NE(groups, nullptr);
+  ASSERT_EQ(groups->changes.size(), 1u);  // the insert comes back, carrying its id
+  const data::Value new_id = groups->changes[0].new_values[0];
+  EXPECT_EQ(groups->changes[0].status, data::ChangeStatus::kApplied);
+  EXPECT_GT(new_id.AsInt32(), 2);
+  EXPECT_EQ(GroupName(new_id.AsInt32()), "New one");
+  EXPECT_EQ(GroupName(1), "Renamed");
+  EXPECT_EQ(GroupName(2), "");
+}
+
+TEST_F(DataOperations, AChangeWithoutTheRightIsRefusedWithItsMessage) {
+  AddGroups(1);
+  const auto clerk = served_.AddUser("Clerk", {TModuleCode::modHelpDesk});
+  TResultCode code{};
+  // A groups delta needs modAdmin whichever operation carries it.
+  const data::DataStream processed = Decoded(service_.UpdateArticlesDA(
+      clerk->AuthenticationCode, GroupsDelta({{ChangeKind::kUpdate, 1, 1, "Taken over"}}).get(), code));
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_ACCESS_DENIED);
+  const data::Delta* groups = processed.FindDelta("Groups");
+  ASSERT_NE(groups, nullptr);
+  ASSERT_EQ(groups->changes.size(), 1u);
+  EXPECT_EQ(groups->changes[0].status, data::ChangeStatus::kFailed);
+  EXPECT_EQ(groups->changes[0].message, "Insufficient access to update item");
+  EXPECT_EQ(GroupName(1), "Team 01");
+}
+
+TEST_F(DataOperations, ValuesThatLookLikeSqlAreStoredExactly) {
+  const std::string tricky = "O'Brien :Subject :GroupName --";
+  ASSERT_EQ(service_.CreateGroup(served_.AdminToken(), tricky), TResultCode::VEX_RESULT_OK);
+  TResultCode code{};
+  Decoded(service_.UpdateData(served_.AdminToken(), GroupsDelta({{ChangeKind::kInsert, {}, -1, "x');--:Id"}}).get(), code));
+  EXPECT_EQ(GroupName(1), tricky);
+  EXPECT_EQ(GroupName(2), "x');--:Id");
+  const data::DataStream row = Decoded(service_.GetGroupDA(served_.AdminToken(), 1, code));
+  EXPECT_EQ(Column(*row.FindDataset("Groups"), "GroupName"), std::vector<std::string>{"\"O'Brien :Subject :GroupName --\""});
+}
+
+TEST_F(DataOperations, IdListsAreIntegersOrNothingIsDeleted) {
+  AddGroups(3);
+  EXPECT_THROW(service_.EWFDeleteGroups(served_.AdminToken(), "1, 2; DELETE FROM qmGroups"), rpc::ServerException);
+  EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT count(*) FROM qmGroups"), "3");
+  EXPECT_EQ(service_.EWFDeleteGroups(served_.AdminToken(), "1, 2,3"), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT count(*) FROM qmGroups"), "0");
+}
+
+TEST_F(DataOperations, NoDatasetCarriesPasswordDigestsOrSessionNumbers) {
+  AddGroups(1);
+  const auto clerk = served_.AddUser("Clerk", {TModuleCode::modHelpDesk});
+  ASSERT_EQ(service_.SetUserGroups(served_.AdminToken(), clerk->Id, "1"), TResultCode::VEX_RESULT_OK);
+  std::int32_t total = 0;
+  TResultCode code{};
+  const data::DataStream members = Decoded(service_.GetGroupUsersDA(served_.AdminToken(), 1, 1, 10, "", nullptr, total, code));
+  const data::Dataset* dataset = members.FindDataset("GroupUserSummary");
+  ASSERT_NE(dataset, nullptr);
+  EXPECT_EQ(total, 1);
+  EXPECT_EQ(Column(*dataset, "UserName"), std::vector<std::string>{"\"Clerk\""});
+  for (const char* secret : {"Password", "WebSession", "WinSession", "SOAPSession", "MonitorSession"}) {
+    EXPECT_FALSE(data::FindField(dataset->fields, secret)) << secret;
+  }
+}
+
+}  // namespace
+}  // namespace vex::service::testing
