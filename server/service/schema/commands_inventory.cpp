@@ -8,7 +8,10 @@ namespace {
 
 using enum CommandPattern;
 
-// Deleting a disk, adapter, processor or video controller archives its device row.
+// Deleting a disk, adapter, processor or video controller archives its device row. Their
+// processors read an inserted or updated row back from the command's target, so the target
+// stays the detail table: read from the devices, a detail row would take another device's
+// values.
 constexpr std::string_view kArchiveDevice =
     "UPDATE qmPNPDevices SET IsArchived = 1, ArchivedDate = LOCALTIMESTAMP WHERE Id = :OLD_PNPDeviceId";
 
@@ -50,22 +53,22 @@ constexpr CommandRow kInventory[] = {
     {"Delete_PNPDevices", kArchive, "qmPNPDevices", ""},
     {"Insert_Disks", kInsert, "qmDisks", "PNPDeviceId CompressionMethod DiskSize InterfaceType Partitions"},
     {"Update_Disks", kUpdate, "qmDisks", "PNPDeviceId CompressionMethod DiskSize InterfaceType Partitions"},
-    {"Delete_Disks", kStatement, "qmPNPDevices", kArchiveDevice},
+    {"Delete_Disks", kStatement, "qmDisks", kArchiveDevice},
     {"Insert_NetworkAdapters", kInsert, "qmNetworkAdapters", "PNPDeviceId AdapterType MACAddress NetConnectionID"},
     {"Update_NetworkAdapters", kUpdate, "qmNetworkAdapters", "PNPDeviceId AdapterType MACAddress NetConnectionID"},
-    {"Delete_NetworkAdapters", kStatement, "qmPNPDevices", kArchiveDevice},
+    {"Delete_NetworkAdapters", kStatement, "qmNetworkAdapters", kArchiveDevice},
     {"Insert_Processors", kInsert, "qmProcessors",
      "PNPDeviceId AddressWidth Architecture ExtClock L2CacheSize MaxClockSpeed ProcessorType Revision"},
     {"Update_Processors", kUpdate, "qmProcessors",
      "PNPDeviceId AddressWidth Architecture ExtClock L2CacheSize MaxClockSpeed ProcessorType Revision"},
-    {"Delete_Processors", kStatement, "qmPNPDevices", kArchiveDevice},
+    {"Delete_Processors", kStatement, "qmProcessors", kArchiveDevice},
     {"Insert_VideoControllers", kInsert, "qmVideoControllers",
      "PNPDeviceId AdapterRAM CurrentBitsPerPixel CurrentHorizontalResolution CurrentRefreshRate "
      "CurrentVerticalResolution"},
     {"Update_VideoControllers", kUpdate, "qmVideoControllers",
      "PNPDeviceId AdapterRAM CurrentBitsPerPixel CurrentHorizontalResolution CurrentRefreshRate "
      "CurrentVerticalResolution"},
-    {"Delete_VideoControllers", kStatement, "qmPNPDevices", kArchiveDevice},
+    {"Delete_VideoControllers", kStatement, "qmVideoControllers", kArchiveDevice},
     {"Insert_Slots", kInsert, "qmSlots", "IsAudited MachineId Tag CurrentUsage SlotDesignation SupportsHotPlug"},
     {"Update_Slots", kUpdate, "qmSlots", "IsAudited MachineId Tag CurrentUsage SlotDesignation SupportsHotPlug"},
     {"Delete_Slots", kArchive, "qmSlots", ""},

@@ -25,7 +25,11 @@ data::HandlerRegistry StandInHandlers() {
   handlers.AddBeforeChange("ProcessItemChange", [](ChangeContext& change) {
     if (change.Kind() == ChangeKind::kInsert) change.SetNewValue("OwnerId", kOwner);
   });
-  handlers.AddAfterChange("OKProcessChange", [](ChangeContext& change) { change.MarkRemovable(); });
+  handlers.AddBeforeChange("SetPNPDeviceId", [](ChangeContext&) {});
+  // Inserts stay in the delta that goes back, so that the client learns their ids.
+  handlers.AddAfterChange("OKProcessChange", [](ChangeContext& change) {
+    if (change.Kind() != ChangeKind::kInsert) change.MarkRemovable();
+  });
   handlers.AddAfterChange("OKAndRecordId", [](ChangeContext& change) {
     if (change.Kind() == ChangeKind::kInsert) change.RecordNewId();
     change.MarkRemovable();
@@ -35,7 +39,7 @@ data::HandlerRegistry StandInHandlers() {
 
 class ProcessorTest : public testing::ServiceDatabaseTest {
  protected:
-  ProcessorTest() {
+  void AddOwner() {
     Db().ExecuteBatch(
         "INSERT INTO qmContacts (Id, FileAs) OVERRIDING SYSTEM VALUE VALUES (1, 'Owner');"
         "INSERT INTO qmUserConfigs (ProfileId, UserName) VALUES (1, 'owner')");
@@ -71,6 +75,7 @@ Change Delete(Row old_values) {
 }
 
 TEST_F(ProcessorTest, ATaskIsInsertedUnderATemporaryIdThenUpdatedThenArchived) {
+  AddOwner();
   Row task = RowOf("Tasks", {{"Id", -1}, {"IsPublic", true}, {"InheritsPermissions", true},
                              {"Description", "Install"}, {"Completed", false}, {"Scheduled", 0},
                              {"Revised", 0}, {"ElapsedTime", 0}});
@@ -100,6 +105,21 @@ TEST_F(ProcessorTest, AnInsertedCurrencyComesBackWithItsIdentityAndStoredDefault
   EXPECT_EQ(change.status, ChangeStatus::kApplied);
   EXPECT_EQ(Value(std::stoi(Query("SELECT Id FROM qmCurrencies"))), change.new_values[0]);
   EXPECT_EQ(change.new_values[2], Value());  // the statement wrote the NULL it was given
+}
+
+TEST_F(ProcessorTest, AnInsertedDiskIsReadBackFromTheDisksNotFromTheDevices) {
+  LoadFixture();
+  Db().ExecuteBatch("INSERT INTO qmPNPDevices (Id, DeviceType, MachineId) OVERRIDING SYSTEM VALUE VALUES (5, 'Disk', 2)");
+  const std::vector<Delta> processed = Apply(
+      {DeltaOf("Disks", {Insert(RowOf("Disks", {{"Id", -1}, {"MachineId", 2}, {"PNPDeviceId", 5}, {"DiskSize", 10}}))})});
+
+  ASSERT_EQ(processed.at(0).changes.size(), 1u);
+  const Row& disk = processed[0].changes[0].new_values;
+  const std::string id = Query("SELECT Id FROM qmDisks WHERE PNPDeviceId = 5");
+  // The disk's id is also a device's, of another machine.
+  ASSERT_EQ(Query("SELECT MachineId FROM qmPNPDevices WHERE Id = " + id), "1");
+  EXPECT_EQ(disk, RowOf("Disks", {{"Id", std::stoi(id)}, {"MachineId", 2}, {"PNPDeviceId", 5},
+                                  {"DiskSize", std::int64_t{10}}}));
 }
 
 struct RefusalCase {
