@@ -28,6 +28,8 @@ class EventOperations {
   // Set once at start, before requests arrive.
   void SetTokenChecker(TokenChecker checker) { token_checker_ = std::move(checker); }
 
+  InMemoryEventRepository& Repository() const { return repository_; }
+
   static bool Handles(std::string_view operation);
   // Their parameter lists, for the SOAP side.
   static void AddTo(OperationCatalog& catalog);

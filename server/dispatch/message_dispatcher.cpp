@@ -63,7 +63,7 @@ void MessageDispatcher::Dispatch(rpc::BinaryMessage& message, const Caller& call
   if (invoker == nullptr) throw UnknownMethod(operation, factory_.InterfaceName());
   PooledClassFactory::Lease instance = factory_.Acquire();
   if (!instance) throw NoInstance(factory_.InterfaceName());
-  Activation activation(*instance, CallContext{message.Client(), operation, caller, data_folder_});
+  Activation activation(*instance, CallContext{message.Client(), operation, caller, data_folder_, &events_.Repository()});
   invoker(*instance, message);
 }
 

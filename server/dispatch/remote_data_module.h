@@ -22,11 +22,15 @@ struct Caller {
   std::string remote_address;  // empty in-process
 };
 
+class InMemoryEventRepository;
+
 struct CallContext {
   rpc::ClientId client{};
   std::string message_name;
   Caller caller;
   std::string_view data_folder;  // config.ini, the working folder and the token key live here
+  // The process's one event store: an operation that raises an event asks it for a writer.
+  InMemoryEventRepository* events = nullptr;
 };
 
 class RemoteDataModule {

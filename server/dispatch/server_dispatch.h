@@ -22,7 +22,6 @@ class ServerDispatch {
 
   MessageDispatcher& Dispatcher() { return dispatcher_; }
   InMemoryEventRepository& Events() { return repository_; }
-  PooledClassFactory& Factory() { return factory_; }
 
  private:
   OperationCatalog catalog_;

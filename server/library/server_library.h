@@ -31,8 +31,6 @@ class ServerLibrary {
   // Stops what the first web request started.
   void Terminate();
 
-  const std::string& DataFolder() const { return data_folder_; }
-
  private:
   explicit ServerLibrary(const std::string& data_folder);
 

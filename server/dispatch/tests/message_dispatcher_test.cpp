@@ -44,6 +44,7 @@ TEST_F(DispatchTest, ACallRunsOnAnActivatedPooledObject) {
   EXPECT_EQ(service.LastCall().caller.transport, Transport::Http);
   EXPECT_EQ(service.LastCall().caller.remote_address, "127.0.0.1");
   EXPECT_EQ(service.LastCall().data_folder, "/srv/vex/");
+  EXPECT_EQ(service.LastCall().events, &dispatch_.Events());
 }
 
 TEST_F(DispatchTest, TheInterfaceNameIgnoresCase) {
