@@ -14,7 +14,7 @@ constexpr DatasetRow kCalendar[] = {
      "Id:i:k Ancestry:s255 OwnerId:i OwnerName:s100 ProjectName:s50 ActiveTasks:i TimeRemaining:i",
      "SELECT p.Id, p.Ancestry, p.OwnerId, o.FileAs AS OwnerName, p.ProjectName, "
      "count(t.Id)::integer AS ActiveTasks, "
-     "(coalesce(sum(t.Revised), 0) - coalesce(sum(t.ElapsedTime), 0))::integer AS TimeRemaining "
+     "(sum(t.Revised) - sum(t.ElapsedTime))::integer AS TimeRemaining "
      "FROM qmProjects p LEFT JOIN qmContacts o ON o.Id = p.OwnerId "
      "LEFT JOIN qmTasks t ON t.ProjectId = p.Id AND t.IsArchived = 0 AND t.Completed = 0 "
      "AND (t.StartDate IS NULL OR t.StartDate <= LOCALTIMESTAMP) "

@@ -5,6 +5,7 @@
 
 #include "server/service/schema/tests/service_database.h"
 #include "vex/data/names.h"
+#include "vex/data/timestamp.h"
 
 namespace vex::service {
 namespace {
@@ -21,6 +22,8 @@ struct DatasetCase {
   bool ordered = false;             // otherwise rows are compared sorted
 };
 
+constexpr std::string_view kServerAheadOfUtc = "SET TIME ZONE 'Etc/GMT-2'";
+
 void PrintTo(const DatasetCase& dataset, std::ostream* out) { *out << dataset.name; }
 
 class DatasetCaseTest : public testing::ServiceDatabaseTest, public ::testing::WithParamInterface<DatasetCase> {
@@ -30,7 +33,9 @@ class DatasetCaseTest : public testing::ServiceDatabaseTest, public ::testing::W
     for (const data::Row& row : dataset.rows) {
       std::string text;
       for (const std::string& field : fields) {
-        text += (text.empty() ? "" : "|") + data::DescribeValue(row[data::FieldIndex(dataset.fields, field, dataset.name)]);
+        const data::Value& value = row[data::FieldIndex(dataset.fields, field, dataset.name)];
+        text += (text.empty() ? "" : "|") +
+                (value.Holds<lib::DateTime>() ? data::FormatTimestamp(value.AsDateTime()) : data::DescribeValue(value));
       }
       rows.push_back(text);
     }
@@ -80,6 +85,23 @@ INSTANTIATE_TEST_SUITE_P(
         DatasetCase{"HelpCallActivityKindsOfMessagesAndTasks", "", "HelpcallActivity",
                     {{"ACallId", 10000}, {"ATimeOffset", 0}}, {"ItemId", "ActionType", "RefId", "Summary"},
                     "10000|0|2|\"Still jammed\";10000|1|1|\"It jammed\";10000|2|1|\"Install\""},
+        // The server runs two hours ahead of UTC; the reader one hour behind it.
+        DatasetCase{"HelpCallActivityGivesMessageDatesInTheReadersTime", std::string(kServerAheadOfUtc),
+                    "HelpcallActivity", {{"ACallId", 10000}, {"ATimeOffset", 60}}, {"ActionType", "ActionDate"},
+                    "0|2020-01-02 06:00:00.000;1|2020-01-02 05:01:00.000;2|null"},
+        DatasetCase{"AMessageInTheInboxGivesOnlyItsDateReceivedInTheUsersTime", std::string(kServerAheadOfUtc),
+                    "Message", {{"UserId", 1}, {"Id", 1}}, {"DateSent", "DateReceived"},
+                    "2020-01-02 08:00:00.000|2020-01-02 05:01:00.000"},
+        DatasetCase{"AMessageInTheSentFolderGivesBothDatesInTheUsersTime",
+                    std::string(kServerAheadOfUtc) + "; UPDATE qmMessages SET FolderId = -2 WHERE Id = 1", "Message",
+                    {{"UserId", 1}, {"Id", 1}}, {"DateSent", "DateReceived"},
+                    "2020-01-02 05:00:00.000|2020-01-02 05:01:00.000"},
+        DatasetCase{"FolderMessagesOfTheSentFolderGiveBothDatesInTheReadersTime",
+                    std::string(kServerAheadOfUtc) + "; UPDATE qmMessages SET FolderId = -2 WHERE Id = 1",
+                    "FolderMessages", {{"aFolderId", -2}, {"aTimeOffset", 60}}, {"DateSent", "DateReceived"},
+                    "2020-01-02 05:00:00.000|2020-01-02 05:01:00.000"},
+        DatasetCase{"ReportListGivesTheModifiedDateInTheUsersTime", std::string(kServerAheadOfUtc), "ReportList",
+                    {{"aUserId", 1}, {"aFolderId", 1}}, {"modified"}, "2020-01-04 09:00:00.000"},
         DatasetCase{"ADeviceOnItsOriginalMachineAndSpareParts",
                     "INSERT INTO qmPNPDevices (DeviceType) VALUES ('Spare');"
                     "INSERT INTO qmPNPDevices (DeviceType, MachineId) VALUES ('Moved', 2);"
