@@ -11,6 +11,7 @@
 #include "platform/rpc/errors.h"
 #include "platform/rpc/http_channel.h"
 #include "server/settings/tests/temp_folder.h"
+#include "vex/lib/paths.h"
 #include "vexlib/proxy.h"
 #include "vexlib/registry.h"
 #include "vexlib/testing/samples.h"
@@ -189,24 +190,17 @@ TEST_F(HttpEntry, WithoutAdvancedErrorReportingAnEscapedExceptionLeavesNoReport)
   EXPECT_EQ(served_.Folder().ReadFile("errors.txt"), "");
 }
 
-// VexServer.so itself, before the service operations exist: it loads, describes its service and
-// answers every operation with its exception.
-TEST(HostedServerLibrary, AnswersWithTheDefinitionAndUnimplementedOperations) {
+// VexServer.so itself, with the service layer's objects: it loads, describes its service and
+// answers an operation that needs no database.
+TEST(HostedServerLibrary, ServesTheServiceObjects) {
   HostedLibrary served(VEX_SERVER_LIBRARY);
   auto answer = served.Client().Post("/VexServer.dll/BIN", "", "application/octet-stream");
   ASSERT_TRUE(answer);
   EXPECT_NE(answer->body.find("<Library Name=\"VexLib\""), std::string::npos);
+  std::string version;
+  ASSERT_TRUE(lib::GetFileVersion(version));
   Client client(served.Url("/BIN"));
-  EXPECT_THROW(
-      {
-        try {
-          client.proxy->ServerVersion();
-        } catch (const rpc::ServerException& e) {
-          EXPECT_EQ(e.ServerMessage(), "unimplemented ServerVersion");
-          throw;
-        }
-      },
-      rpc::ServerException);
+  EXPECT_EQ(client.proxy->ServerVersion(), version);
 }
 
 }  // namespace
