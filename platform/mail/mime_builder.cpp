@@ -1,0 +1,98 @@
+#include "platform/mail/mime_builder.h"
+
+#include <gmime/gmime.h>
+
+#include <mutex>
+
+#include "platform/mail/gobject_ptr.h"
+
+namespace vex::mail {
+namespace {
+
+void InitGMime() {
+  static std::once_flag once;
+  std::call_once(once, [] { g_mime_init(); });
+}
+
+void AppendAddresses(InternetAddressList* list, std::vector<std::string>& addresses) {
+  for (int i = 0; i < internet_address_list_length(list); ++i) {
+    InternetAddress* address = internet_address_list_get_address(list, i);
+    if (INTERNET_ADDRESS_IS_GROUP(address))
+      AppendAddresses(internet_address_group_get_members(INTERNET_ADDRESS_GROUP(address)), addresses);
+    else if (const char* addr = internet_address_mailbox_get_addr(INTERNET_ADDRESS_MAILBOX(address)); addr && *addr)
+      addresses.emplace_back(addr);
+  }
+}
+
+GObjectPtr<InternetAddressList> ParseList(std::string_view list) {
+  InitGMime();
+  const std::string text(list);
+  return GObjectPtr<InternetAddressList>(internet_address_list_parse(nullptr, text.c_str()));
+}
+
+// The host part of the sender's address names the Message-Id's domain.
+std::string MessageIdDomain(const std::string& address) {
+  const auto at = address.rfind('@');
+  return at == std::string::npos || at + 1 == address.size() ? "localhost" : address.substr(at + 1);
+}
+
+GObjectPtr<GMimePart> AttachmentPart(const Attachment& attachment) {
+  GObjectPtr<GMimePart> part(g_mime_part_new_with_type("application", "octet-stream"));
+  g_mime_part_set_filename(part.get(), attachment.file_name.c_str());
+  GObjectPtr<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(
+      reinterpret_cast<const char*>(attachment.data.data()), attachment.data.size()));
+  GObjectPtr<GMimeDataWrapper> content(g_mime_data_wrapper_new_with_stream(stream.get(), GMIME_CONTENT_ENCODING_DEFAULT));
+  g_mime_part_set_content(part.get(), content.get());
+  g_mime_part_set_content_encoding(part.get(), GMIME_CONTENT_ENCODING_BASE64);
+  return part;
+}
+
+}  // namespace
+
+std::vector<std::string> RecipientAddresses(std::string_view list) {
+  std::vector<std::string> addresses;
+  if (const auto parsed = ParseList(list)) AppendAddresses(parsed.get(), addresses);
+  return addresses;
+}
+
+std::string BuildMime(const MailMessage& message) {
+  InitGMime();
+  GObjectPtr<GMimeMessage> mime(g_mime_message_new(TRUE));
+  const char* sender_name = message.from.name.empty() ? nullptr : message.from.name.c_str();
+  g_mime_message_add_mailbox(mime.get(), GMIME_ADDRESS_TYPE_FROM, sender_name, message.from.address.c_str());
+  g_mime_message_add_mailbox(mime.get(), GMIME_ADDRESS_TYPE_SENDER, sender_name, message.from.address.c_str());
+  if (const auto recipients = ParseList(message.recipients))
+    internet_address_list_append(g_mime_message_get_addresses(mime.get(), GMIME_ADDRESS_TYPE_TO), recipients.get());
+  g_mime_message_set_subject(mime.get(), message.subject.c_str(), "utf-8");
+  GDateTime* now = g_date_time_new_now_local();
+  g_mime_message_set_date(mime.get(), now);
+  g_date_time_unref(now);
+  char* message_id = g_mime_utils_generate_message_id(MessageIdDomain(message.from.address).c_str());
+  g_mime_message_set_message_id(mime.get(), message_id);
+  g_free(message_id);
+  if (!message.mailer.empty())
+    g_mime_object_set_header(GMIME_OBJECT(mime.get()), "X-Mailer", message.mailer.c_str(), "utf-8");
+
+  GObjectPtr<GMimeTextPart> text(g_mime_text_part_new_with_subtype("plain"));
+  g_mime_text_part_set_text(text.get(), message.body.c_str());
+  if (message.attachments.empty()) {
+    g_mime_message_set_mime_part(mime.get(), GMIME_OBJECT(text.get()));
+  } else {
+    GObjectPtr<GMimeMultipart> mixed(g_mime_multipart_new_with_subtype("mixed"));
+    g_mime_multipart_add(mixed.get(), GMIME_OBJECT(text.get()));
+    for (const Attachment& attachment : message.attachments)
+      g_mime_multipart_add(mixed.get(), GMIME_OBJECT(AttachmentPart(attachment).get()));
+    g_mime_message_set_mime_part(mime.get(), GMIME_OBJECT(mixed.get()));
+  }
+
+  GMimeFormatOptions* options = g_mime_format_options_clone(g_mime_format_options_get_default());
+  g_mime_format_options_set_newline_format(options, GMIME_NEWLINE_FORMAT_DOS);
+  GObjectPtr<GMimeStream> out(g_mime_stream_mem_new());
+  const gssize written = g_mime_object_write_to_stream(GMIME_OBJECT(mime.get()), options, out.get());
+  g_mime_format_options_free(options);
+  if (written < 0) throw MailError("The mail could not be built");
+  GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(out.get()));
+  return std::string(reinterpret_cast<const char*>(bytes->data), bytes->len);
+}
+
+}  // namespace vex::mail

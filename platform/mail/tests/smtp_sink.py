@@ -1,0 +1,65 @@
+#!/usr/bin/python3
+"""A loopback SMTP server for the mail tests: stores every message it accepts in a folder.
+
+Listens on 127.0.0.1 on a free port, which it writes to <folder>/port once it listens. Each
+message becomes message-<n>.eml (the data as received) and message-<n>.rcpt (the envelope's
+recipients, one a line). With --user and --password it requires that login (AUTH LOGIN or
+PLAIN, allowed without TLS since the tests stay on loopback). Ends on SIGTERM or after
+--lifetime seconds, so a test that dies cannot leave it behind.
+"""
+import argparse
+import asyncio
+import os
+import signal
+
+from aiosmtpd.smtp import SMTP, AuthResult
+
+
+class Store:
+    def __init__(self, folder):
+        self.folder = folder
+        self.count = 0
+
+    async def handle_DATA(self, server, session, envelope):
+        self.count += 1
+        base = os.path.join(self.folder, "message-%d" % self.count)
+        with open(base + ".rcpt.tmp", "w") as rcpt:
+            rcpt.write("\n".join(envelope.rcpt_tos) + "\n")
+        with open(base + ".eml", "wb") as data:
+            data.write(envelope.original_content or envelope.content)
+        os.rename(base + ".rcpt.tmp", base + ".rcpt")  # the .rcpt file marks a complete message
+        return "250 OK"
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--folder", required=True)
+    parser.add_argument("--user")
+    parser.add_argument("--password")
+    parser.add_argument("--lifetime", type=float, default=120)
+    args = parser.parse_args()
+
+    def authenticate(server, session, envelope, mechanism, auth_data):
+        ok = auth_data.login == args.user.encode() and auth_data.password == args.password.encode()
+        return AuthResult(success=ok, handled=False)  # handled=False: the server answers 535
+
+    def make_server():
+        options = dict(auth_require_tls=False)
+        if args.user is not None:
+            options.update(auth_required=True, authenticator=authenticate)
+        return SMTP(Store(args.folder), **options)
+
+    loop = asyncio.new_event_loop()
+    server = loop.run_until_complete(loop.create_server(make_server, "127.0.0.1", 0))
+    port = server.sockets[0].getsockname()[1]
+    with open(os.path.join(args.folder, "port.tmp"), "w") as out:
+        out.write(str(port))
+    os.rename(os.path.join(args.folder, "port.tmp"), os.path.join(args.folder, "port"))
+    loop.add_signal_handler(signal.SIGTERM, loop.stop)
+    loop.call_later(args.lifetime, loop.stop)
+    loop.run_forever()
+    server.close()
+
+
+if __name__ == "__main__":
+    main()
