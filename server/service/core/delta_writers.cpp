@@ -66,8 +66,25 @@ std::unique_ptr<rpc::Binary> ApplyDeltaDA(ServiceContext& context, std::string_v
   const std::vector<data::Delta> processed =
       context.Environment().Processors().Apply(context.Db(), received, context.Applied());
   result = context.last_result;
+  return DeltasToBinary(processed);
+}
+
+std::vector<data::Delta> ProcessNamedDeltas(ServiceContext& context, const data::DataStream& stream,
+                                            std::initializer_list<std::string_view> names) {
+  const data::BusinessProcessors& processors = context.Environment().Processors();
+  ApplyingService applying(context);
+  std::vector<data::Delta> processed;
+  for (std::string_view name : names) {
+    const data::Delta* delta = stream.FindDelta(name);
+    if (delta == nullptr) continue;
+    processed.push_back(processors.Process(context.Db(), *processors.FindFor(name), *delta, context.Applied()));
+  }
+  return processed;
+}
+
+std::unique_ptr<rpc::Binary> DeltasToBinary(const std::vector<data::Delta>& deltas) {
   DatasetOutput output;
-  for (const data::Delta& delta : processed) output.Add(delta);
+  for (const data::Delta& delta : deltas) output.Add(delta);
   return std::move(output).Finish();
 }
 

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/rpc/complex_type.h"
 #include "server/service/core/access_checks.h"
+#include "vex/data/stream.h"
 
 namespace vex::service {
 
@@ -22,6 +24,14 @@ std::unique_ptr<rpc::Binary> ApplyDeltaDA(ServiceContext& context, std::string_v
 std::unique_ptr<rpc::Binary> InsertDeltaDA(ServiceContext& context, std::string_view token, const rpc::Binary* deltas,
                                            ModuleSet modules, std::int32_t& id,
                                            contract::TResultCode& result);
+
+// The deltas of these names that the stream holds, each through its processor, within the
+// caller's transaction on the call's connection.
+std::vector<data::Delta> ProcessNamedDeltas(ServiceContext& context, const data::DataStream& stream,
+                                            std::initializer_list<std::string_view> names);
+
+// The processed deltas as a stream.
+std::unique_ptr<rpc::Binary> DeltasToBinary(const std::vector<data::Delta>& deltas);
 
 // Runs the command once per id of the list, binding the id to `parameter`, in one transaction.
 // An id that is not an integer raises before anything is deleted.

@@ -8,8 +8,12 @@
 #include "server/service/core/data_operations_area.h"
 #include "server/service/core/first_run_area.h"
 #include "server/service/core/logon_area.h"
+#include "server/service/core/profile_area.h"
+#include "server/service/core/search_area.h"
 #include "server/service/core/settings_area.h"
+#include "server/service/core/shares_area.h"
 #include "server/service/core/status_area.h"
+#include "server/service/core/user_lists_area.h"
 #include "server/service/core/users_area.h"
 
 namespace vex::service {
@@ -18,7 +22,11 @@ class TVexService final : public DataOperationsArea,
                           public LogonArea,
                           public StatusArea,
                           public FirstRunArea,
+                          public ProfileArea,
+                          public SearchArea,
                           public SettingsArea,
+                          public SharesArea,
+                          public UserListsArea,
                           public UsersArea,
                           public dispatch::RemoteDataModule {
  public:

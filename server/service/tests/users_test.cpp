@@ -1,0 +1,217 @@
+// Users, groups, profiles and shares as administrators and users manage them.
+#include <gtest/gtest.h>
+
+#include "platform/rpc/errors.h"
+#include "server/service/tests/support/service_conversation.h"
+#include "server/service/tests/support/test_cluster.h"
+#include "vex/data/stream.h"
+
+namespace vex::service::testing {
+namespace {
+
+using contract::TAccessLevel;
+using contract::TModuleCode;
+using contract::TResultCode;
+using contract::TShareType;
+
+data::DataStream Decoded(const std::unique_ptr<rpc::Binary>& binary) {
+  return data::DataStream::Decode(std::string_view(reinterpret_cast<const char*>(binary->data.data()), binary->data.size()));
+}
+
+std::vector<std::int32_t> Ids(const data::Dataset& dataset) {
+  const std::size_t id = data::FieldIndex(dataset.fields, "Id", dataset.name);
+  std::vector<std::int32_t> ids;
+  for (const data::Row& row : dataset.rows) ids.push_back(row[id].AsInt32());
+  return ids;
+}
+
+std::vector<int> Codes(const contract::TUserAccess& access) {
+  std::vector<int> codes;
+  for (std::int32_t i = 0; i < access.Count(); ++i) codes.push_back(int(access.GetItem(i)));
+  return codes;
+}
+
+class Users : public ::testing::Test {
+ protected:
+  std::string Sql(const std::string& statement) { return QueryValue(served_.Catalog(), statement); }
+  std::unique_ptr<rpc::Binary> UsersInGroups(const std::string& ids, TShareType type, TResultCode& code) {
+    return service_.GetUsersInGroups(served_.AdminToken(), ids, type, code);
+  }
+
+  ServedService served_;
+  contract::IVexService& service_ = served_.Service();
+};
+
+TEST_F(Users, ADuplicateUserNameIsRefusedWithoutRegardToCase) {
+  served_.AddUser("Clerk", {TModuleCode::modHelpDesk});
+  contract::TUser again;
+  again.UserName = "CLERK";
+  bool send = false;
+  std::int32_t id = 0;
+  try {
+    service_.CreateUser(served_.AdminToken(), &again, send, id);
+    FAIL() << "a second Clerk was created";
+  } catch (const rpc::ServerException& e) {
+    EXPECT_NE(std::string(e.what()).find("The user name \"CLERK\" is already taken"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmUserConfigs"), "2");
+}
+
+TEST_F(Users, AMailedPasswordCannotBeSentSoNothingIsCreated) {
+  contract::TUser user;
+  user.UserName = "Mailed";
+  bool send = true;
+  std::int32_t id = 0;
+  EXPECT_EQ(service_.CreateUser(served_.AdminToken(), &user, send, id), TResultCode::VEX_RESULT_PASSWORD_FAILURE);
+  EXPECT_FALSE(send);
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmUserConfigs"), "1");
+}
+
+TEST_F(Users, RightsAreReplacedAsAWholeAndKeptRowsStay) {
+  const auto clerk = served_.AddUser("Clerk", {TModuleCode::modHelpDesk, TModuleCode::modCalendar});
+  std::unique_ptr<contract::TUserAccess> access;
+  ASSERT_EQ(service_.GetUserAccess(served_.AdminToken(), clerk->Id, access), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(Codes(*access), (std::vector<int>{4, 5}));
+  const std::string rows_before = Sql("SELECT string_agg(Id::text, ',' ORDER BY Id) FROM qmModuleUsers WHERE UserId = " + std::to_string(clerk->Id));
+  EXPECT_EQ(service_.SetUserAccess(served_.AdminToken(), clerk->Id, access.get()), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(Sql("SELECT string_agg(Id::text, ',' ORDER BY Id) FROM qmModuleUsers WHERE UserId = " + std::to_string(clerk->Id)), rows_before);
+  const contract::TUserAccess none;
+  EXPECT_EQ(service_.SetUserAccess(served_.AdminToken(), clerk->Id, &none), TResultCode::VEX_RESULT_OK);
+  ASSERT_EQ(service_.GetUserAccess(served_.AdminToken(), clerk->Id, access), TResultCode::VEX_RESULT_OK);
+  EXPECT_TRUE(Codes(*access).empty());
+}
+
+TEST_F(Users, GroupMembershipsAndTheUsersOfGroups) {
+  for (const char* name : {"Alpha", "Beta", "Gamma"}) service_.CreateGroup(served_.AdminToken(), name);
+  const auto clerk = served_.AddUser("Clerk", {TModuleCode::modHelpDesk});
+  ASSERT_EQ(service_.SetUserGroups(served_.AdminToken(), clerk->Id, "1, 3"), TResultCode::VEX_RESULT_OK);
+  TResultCode code{};
+  const data::DataStream groups = Decoded(service_.GetUserGroupsDA(served_.AdminToken(), clerk->Id, code));
+  const data::Dataset& user_groups = *groups.FindDataset("UserGroups");
+  std::vector<std::int32_t> member;
+  for (const data::Row& row : user_groups.rows) member.push_back(row[2].AsInt32());
+  EXPECT_EQ(member, (std::vector<std::int32_t>{1, 0, 1}));  // by GroupName
+
+  EXPECT_EQ(Ids(*Decoded(UsersInGroups("3", TShareType::tstPrivate, code)).FindDataset("UsersInGroups")),
+            std::vector<std::int32_t>{clerk->Id});
+  EXPECT_TRUE(Decoded(UsersInGroups("", TShareType::tstPrivate, code)).FindDataset("UsersInGroups")->rows.empty());
+  EXPECT_EQ(Decoded(UsersInGroups("", TShareType::tstPublic, code)).FindDataset("UsersInGroups")->rows.size(), 2u);
+  EXPECT_THROW(UsersInGroups("1 OR 1=1", TShareType::tstPrivate, code), rpc::ServerException);
+
+  ASSERT_EQ(service_.SetUserGroups(served_.AdminToken(), clerk->Id, ""), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmGroupUsers"), "0");
+}
+
+TEST_F(Users, AResetPasswordIsTheInitialOne) {
+  const auto clerk = served_.AddUser("Clerk", {TModuleCode::modHelpDesk});
+  ASSERT_EQ(service_.UpdateProfilePassword(clerk->AuthenticationCode, "", "mine"), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(service_.ResetPassword(clerk->AuthenticationCode, clerk->Id), TResultCode::VEX_RESULT_ACCESS_DENIED);
+  ASSERT_EQ(service_.ResetPassword(served_.AdminToken(), clerk->Id), TResultCode::VEX_RESULT_OK);
+  served_.LogOn("Clerk", "");
+}
+
+TEST_F(Users, UpdateUserExWritesDeltaRightsAndGroupsTogether) {
+  service_.CreateGroup(served_.AdminToken(), "Alpha");
+  const auto clerk = served_.AddUser("Clerk", {TModuleCode::modHelpDesk});
+  TResultCode code{};
+  data::Dataset users = *Decoded(service_.GetUser(served_.AdminToken(), clerk->Id, code)).FindDataset("Users");
+  ASSERT_EQ(users.rows.size(), 1u);
+  data::Delta delta{"Users", users.fields, {}};
+  data::Change change;
+  change.kind = data::ChangeKind::kUpdate;
+  change.old_values = users.rows[0];
+  change.new_values = users.rows[0];
+  change.new_values[data::FieldIndex(users.fields, "FirstName", "Users")] = data::Value("Carl");
+  change.new_values[data::FieldIndex(users.fields, "FileAs", "Users")] = data::Value();
+  delta.changes.push_back(change);
+  data::DataStream stream;
+  stream.Add(delta);
+  const std::string bytes = stream.Encode();
+  rpc::Binary binary{{bytes.begin(), bytes.end()}};
+  contract::TUserAccess access;
+  access.AddItem(TModuleCode::modInventory);
+  const auto answer = service_.UpdateUserEx(served_.AdminToken(), clerk->Id, &binary, &access, "1", code);
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  EXPECT_TRUE(Decoded(answer).Entries().empty());
+  const std::string id = std::to_string(clerk->Id);
+  EXPECT_EQ(Sql("SELECT FirstName || '/' || FileAs FROM qmContacts WHERE Id = " + id), "Carl/Carl");
+  EXPECT_EQ(Sql("SELECT string_agg(ModuleCode::text, ',') FROM qmModuleUsers WHERE UserId = " + id), "6");
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmGroupUsers WHERE GroupId = 1 AND UserId = " + id), "1");
+}
+
+TEST_F(Users, AProfileChangeOfAnotherUserIsRefused) {
+  const auto clerk = served_.AddUser("Clerk", {TModuleCode::modHelpDesk});
+  TResultCode code{};
+  const data::DataStream mine = Decoded(service_.GetProfileEx(clerk->AuthenticationCode, code));
+  ASSERT_EQ(Ids(*mine.FindDataset("Profile")), std::vector<std::int32_t>{clerk->Id});
+  ASSERT_EQ(mine.FindDataset("ProfileOptions")->rows.size(), 1u);
+
+  data::Dataset admin_profile = *Decoded(service_.GetProfileDA(served_.AdminToken(), code)).FindDataset("Profile");
+  data::Delta delta{"Profile", admin_profile.fields, {}};
+  data::Change change;
+  change.kind = data::ChangeKind::kUpdate;
+  change.old_values = admin_profile.rows[0];
+  change.new_values = admin_profile.rows[0];
+  change.new_values[data::FieldIndex(admin_profile.fields, "FileAs", "Profile")] = data::Value("Hacked");
+  delta.changes.push_back(change);
+  data::DataStream stream;
+  stream.Add(delta);
+  const std::string bytes = stream.Encode();
+  rpc::Binary binary{{bytes.begin(), bytes.end()}};
+  const data::DataStream processed = Decoded(service_.UpdateProfileEx(clerk->AuthenticationCode, &binary, code));
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_ACCESS_DENIED);
+  EXPECT_EQ(processed.FindDelta("Profile")->changes.at(0).status, data::ChangeStatus::kFailed);
+  EXPECT_EQ(Sql("SELECT FileAs FROM qmContacts WHERE Id = " + std::to_string(served_.Admin().Id)), kAdminName);
+}
+
+TEST_F(Users, SharesFollowTheDatabaseNotTheClientsOldLevels) {
+  service_.CreateGroup(served_.AdminToken(), "Alpha");
+  const auto clerk = served_.AddUser("Clerk", {TModuleCode::modCalendar});
+  service_.SetUserGroups(served_.AdminToken(), clerk->Id, "1");
+  const std::string project = Sql("INSERT INTO qmProjects (OwnerId, IsPublic, ProjectName) VALUES (" +
+                                  std::to_string(served_.Admin().Id) + ", 0, 'Secret') RETURNING Id");
+  const std::int32_t project_id = std::stoi(project);
+  auto share_with = [&](const std::string& token, TAccessLevel now, TAccessLevel claimed_before) {
+    contract::TShares shares;
+    auto share = std::make_unique<contract::TShare>();
+    share->Id = 1;
+    share->NewLevel = now;
+    share->OldLevel = claimed_before;
+    shares.Resize(1);
+    shares.SetItem(0, std::move(share));
+    return service_.SetProjectShares(token, project_id, &shares);
+  };
+  auto access = [&](bool read_only) {
+    return service_.UserItemAccess(clerk->Id, project_id, contract::TItemType::itProject, read_only);
+  };
+  Converse(service_, {
+      {"the clerk may not read the private project", [&](auto&) { return int(access(true)); }, 2},
+      {"the clerk may not share what he does not own", [&](auto&) { return int(share_with(clerk->AuthenticationCode, TAccessLevel::Access_Full, TAccessLevel::Access_None)); }, 2},
+      {"share read-only", [&](auto&) { return int(share_with(served_.AdminToken(), TAccessLevel::Access_Read, TAccessLevel::Access_None)); }, 0},
+      {"the clerk reads", [&](auto&) { return int(access(true)); }, 0},
+      {"but may not write", [&](auto&) { return int(access(false)); }, 2},
+      {"a stale client claims no share before", [&](auto&) { return int(share_with(served_.AdminToken(), TAccessLevel::Access_Full, TAccessLevel::Access_None)); }, 0},
+      {"the clerk now writes", [&](auto&) { return int(access(false)); }, 0},
+  });
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmGroupItems"), "1");
+}
+
+TEST_F(Users, SearchableFieldsLeaveOutKeysAndGetOperatorsByType) {
+  std::unique_ptr<contract::TCriteriaValues> fields;
+  ASSERT_EQ(service_.GetSearchableFields(served_.AdminToken(), "qmTasks", fields), TResultCode::VEX_RESULT_OK);
+  std::map<std::string, int> operators;
+  for (std::int32_t i = 0; i < fields->Count(); ++i) {
+    operators[fields->GetItem(i)->FieldName] = fields->GetItem(i)->Operator;
+  }
+  EXPECT_EQ(operators.count("assignedtoid") + operators.count("projectid") + operators.count("id"), 0u);
+  EXPECT_EQ(operators.at("description"), 6);
+  EXPECT_EQ(operators.at("duedate"), 8);
+  ASSERT_EQ(service_.GetSearchableFields(served_.AdminToken(), "qmContacts", fields), TResultCode::VEX_RESULT_OK);
+  std::vector<std::string> names;
+  for (std::int32_t i = 0; i < fields->Count(); ++i) names.push_back(fields->GetItem(i)->FieldName);
+  EXPECT_EQ(names, (std::vector<std::string>{"FileAs", "Organization", "Email", "Phone1", "Phone2", "Phone3", "FaxNumber"}));
+  EXPECT_THROW(service_.GetSearchableFields(served_.AdminToken(), "pg_authid", fields), rpc::ServerException);
+}
+
+}  // namespace
+}  // namespace vex::service::testing
