@@ -46,8 +46,8 @@ constexpr CommandRow kInventory[] = {
     {"Insert_Machines", kInsert, "qmMachines", kMachineColumns},
     {"Update_Machines", kUpdate, "qmMachines", kMachineColumns},
     {"Delete_Machines", kArchive, "qmMachines", ""},
-    {"Update_DisconnectedMachines", kUpdate, "qmMachines",
-     "AuditMethod MachineName AlertLevel IsAudited LastAudited AlertStatus"},
+    // IsAudited is not among the fields of DisconnectedMachines, so the update keeps it.
+    {"Update_DisconnectedMachines", kUpdate, "qmMachines", "AuditMethod MachineName AlertLevel LastAudited AlertStatus"},
     {"Insert_PNPDevices", kInsert, "qmPNPDevices", kDeviceColumns},
     {"Update_PNPDevices", kUpdate, "qmPNPDevices", kDeviceColumns},
     {"Delete_PNPDevices", kArchive, "qmPNPDevices", ""},

@@ -71,20 +71,39 @@ data::ProcessorDef ToDef(const ProcessorRow& row) {
   return def;
 }
 
-}  // namespace
-
-std::string RefusalFor(const ProcessorRow& processor, ChangeKind kind, const HandlerRegistry& area_handlers) {
-  const std::string missing = MissingHandler(processor, area_handlers);
-  if (!missing.empty()) {
-    return "The handler \"" + missing + "\" of business processor \"" + std::string(processor.name) +
-           "\" is not registered";
-  }
-  if (CommandFor(processor, kind).empty() && processor.statement.empty() && !processor.options.handler_applies) {
-    return "Business processor \"" + std::string(processor.name) + "\" has no statement for " +
-           std::string(data::ChangeKindName(kind)) + " changes";
+// "OLD_x" takes the old value of field x, any other parameter the new value of its field.
+std::string MissingField(const data::ParsedSql& command, const data::Fields& fields) {
+  for (const std::string& parameter : command.params) {
+    std::string_view field = parameter;
+    if (field.size() > 4 && data::EqualsIgnoringCase(field.substr(0, 4), "OLD_")) field.remove_prefix(4);
+    if (!data::FindField(fields, field)) return std::string(field);
   }
   return "";
 }
+
+// Why the change may not be applied, or "" when it may.
+std::string RefusalFor(const data::Schema& schema, const ProcessorRow& processor, const ChangeContext& change,
+                       const HandlerRegistry& area_handlers) {
+  const std::string name(processor.name);
+  const std::string missing = MissingHandler(processor, area_handlers);
+  if (!missing.empty()) return "The handler \"" + missing + "\" of business processor \"" + name + "\" is not registered";
+  const std::string kind(data::ChangeKindName(change.Kind()));
+  const std::string_view command = CommandFor(processor, change.Kind());
+  if (command.empty()) {
+    if (processor.statement.empty() && !processor.options.handler_applies) {
+      return "Business processor \"" + name + "\" has no statement for " + kind + " changes";
+    }
+    return "";
+  }
+  const std::string field = MissingField(schema.ParsedCommand(command), change.GetDelta().fields);
+  if (!field.empty()) {
+    return "Business processor \"" + name + "\" cannot apply " + kind + " changes: \"" + std::string(command) +
+           "\" takes the field \"" + field + "\", which \"" + change.GetDelta().name + "\" does not carry";
+  }
+  return "";
+}
+
+}  // namespace
 
 ServiceProcessors::ServiceProcessors(const data::Schema& schema, const HandlerRegistry& area_handlers)
     : engine_(schema, guarded_) {
@@ -96,8 +115,8 @@ ServiceProcessors::ServiceProcessors(const data::Schema& schema, const HandlerRe
   }
   // The guard runs first under the area's own name, so every processor that names it is checked.
   for (const std::string& name : before) {
-    guarded_.AddBeforeChange(name, [&area_handlers, name](ChangeContext& change) {
-      const std::string refusal = RefusalFor(RowOf(change.Processor()), change.Kind(), area_handlers);
+    guarded_.AddBeforeChange(name, [&schema, &area_handlers, name](ChangeContext& change) {
+      const std::string refusal = RefusalFor(schema, RowOf(change.Processor()), change, area_handlers);
       if (!refusal.empty()) return change.Refuse(refusal);
       area_handlers.BeforeChange(name)(change);
     });

@@ -1,7 +1,9 @@
 // The service's business processors over the platform's engine. The handlers they name are
 // registered by the service areas; a change is refused with a clear message, before anything
-// is written, when its processor has no statement for its kind or names a handler that no
-// area registered. Statements are never generated from a dataset's fields.
+// is written, when its processor has no statement for its kind, names a handler that no area
+// registered, or has a command that takes a field the delta does not carry (a summary's delta
+// would otherwise write nulls over the columns it does not show). Statements are never
+// generated from a dataset's fields.
 #pragma once
 
 #include <span>
@@ -28,10 +30,6 @@ struct ProcessorRow {
 
 // In their fixed order.
 std::span<const ProcessorRow> ServiceProcessorRows();
-
-// Why a change of this kind may not be applied by the processor, or "" when it may.
-std::string RefusalFor(const ProcessorRow& processor, data::ChangeKind kind,
-                       const data::HandlerRegistry& area_handlers);
 
 class ServiceProcessors {
  public:

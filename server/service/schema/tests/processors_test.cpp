@@ -122,6 +122,19 @@ TEST_F(ProcessorTest, AnInsertedDiskIsReadBackFromTheDisksNotFromTheDevices) {
                                   {"DiskSize", std::int64_t{10}}}));
 }
 
+TEST_F(ProcessorTest, ADisconnectedMachineIsRenamedAndKeepsItsAuditedFlag) {
+  LoadFixture();
+  Db().ExecuteBatch("UPDATE qmMachines SET IsAudited = 1 WHERE Id = 2");
+  const Row stored = RowOf("DisconnectedMachines", {{"Id", 2}, {"MachineName", "Loose"}, {"AlertLevel", 0},
+                                                    {"AuditMethod", 1}, {"AlertStatus", 0}});
+  Row renamed = stored;
+  renamed[1] = Value("Found");
+  const std::vector<Delta> processed = Apply({DeltaOf("DisconnectedMachines", {Update(stored, renamed)})});
+
+  EXPECT_EQ(processed.at(0).changes.at(0).status, ChangeStatus::kApplied);
+  EXPECT_EQ(Query("SELECT MachineName, IsAudited FROM qmMachines WHERE Id = 2"), "Found|1");
+}
+
 struct RefusalCase {
   std::string name;
   std::string dataset;
@@ -145,6 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{"ProcessorWithoutAnInsertStatement", "Alerts",
                     "Business processor \"bizAlerts\" has no statement for insert changes"},
+        RefusalCase{"SummaryWhoseCommandTakesAFieldItDoesNotCarry", "MachineSummary",
+                    "Business processor \"bizMachineSummary\" cannot apply insert changes: \"Insert_Machines\" "
+                    "takes the field \"SuiteMask\", which \"MachineSummary\" does not carry"},
         RefusalCase{"HandlerNoAreaRegistered", "Helpcalls",
                     "The handler \"bizHelpcallsBeforeProcessChange\" of business processor \"bizHelpcalls\" is "
                     "not registered"},
