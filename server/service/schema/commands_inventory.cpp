@@ -15,6 +15,17 @@ using enum CommandPattern;
 constexpr std::string_view kArchiveDevice =
     "UPDATE qmPNPDevices SET IsArchived = 1, ArchivedDate = LOCALTIMESTAMP WHERE Id = :OLD_PNPDeviceId";
 
+constexpr std::string_view kDiskColumns = "PNPDeviceId CompressionMethod DiskSize InterfaceType Partitions";
+constexpr std::string_view kNetworkAdapterColumns = "PNPDeviceId AdapterType MACAddress NetConnectionID";
+constexpr std::string_view kSlotColumns = "IsAudited MachineId Tag CurrentUsage SlotDesignation SupportsHotPlug";
+constexpr std::string_view kSoftwareColumns = "Product PublisherId HelpLink Version Platform Notes";
+constexpr std::string_view kLoanColumns = "MiscellanyId LoanedTo UsageCount DateDue";
+constexpr std::string_view kProcessorColumns =
+    "PNPDeviceId AddressWidth Architecture ExtClock L2CacheSize MaxClockSpeed ProcessorType Revision";
+constexpr std::string_view kVideoControllerColumns =
+    "PNPDeviceId AdapterRAM CurrentBitsPerPixel CurrentHorizontalResolution CurrentRefreshRate "
+    "CurrentVerticalResolution";
+
 constexpr std::string_view kMachineColumns =
     "Tag AuditMethod MachineName PrimaryBus SecondaryBus BiosType BiosVersion OperatingSystem BuildNumber "
     "ServicePack LastBoot DomainRole RegisteredUser ProductCode SuiteMask Version CurrentTimeZone DomainName Make "
@@ -51,33 +62,27 @@ constexpr CommandRow kInventory[] = {
     {"Insert_PNPDevices", kInsert, "qmPNPDevices", kDeviceColumns},
     {"Update_PNPDevices", kUpdate, "qmPNPDevices", kDeviceColumns},
     {"Delete_PNPDevices", kArchive, "qmPNPDevices", ""},
-    {"Insert_Disks", kInsert, "qmDisks", "PNPDeviceId CompressionMethod DiskSize InterfaceType Partitions"},
-    {"Update_Disks", kUpdate, "qmDisks", "PNPDeviceId CompressionMethod DiskSize InterfaceType Partitions"},
+    {"Insert_Disks", kInsert, "qmDisks", kDiskColumns},
+    {"Update_Disks", kUpdate, "qmDisks", kDiskColumns},
     {"Delete_Disks", kStatement, "qmDisks", kArchiveDevice},
-    {"Insert_NetworkAdapters", kInsert, "qmNetworkAdapters", "PNPDeviceId AdapterType MACAddress NetConnectionID"},
-    {"Update_NetworkAdapters", kUpdate, "qmNetworkAdapters", "PNPDeviceId AdapterType MACAddress NetConnectionID"},
+    {"Insert_NetworkAdapters", kInsert, "qmNetworkAdapters", kNetworkAdapterColumns},
+    {"Update_NetworkAdapters", kUpdate, "qmNetworkAdapters", kNetworkAdapterColumns},
     {"Delete_NetworkAdapters", kStatement, "qmNetworkAdapters", kArchiveDevice},
-    {"Insert_Processors", kInsert, "qmProcessors",
-     "PNPDeviceId AddressWidth Architecture ExtClock L2CacheSize MaxClockSpeed ProcessorType Revision"},
-    {"Update_Processors", kUpdate, "qmProcessors",
-     "PNPDeviceId AddressWidth Architecture ExtClock L2CacheSize MaxClockSpeed ProcessorType Revision"},
+    {"Insert_Processors", kInsert, "qmProcessors", kProcessorColumns},
+    {"Update_Processors", kUpdate, "qmProcessors", kProcessorColumns},
     {"Delete_Processors", kStatement, "qmProcessors", kArchiveDevice},
-    {"Insert_VideoControllers", kInsert, "qmVideoControllers",
-     "PNPDeviceId AdapterRAM CurrentBitsPerPixel CurrentHorizontalResolution CurrentRefreshRate "
-     "CurrentVerticalResolution"},
-    {"Update_VideoControllers", kUpdate, "qmVideoControllers",
-     "PNPDeviceId AdapterRAM CurrentBitsPerPixel CurrentHorizontalResolution CurrentRefreshRate "
-     "CurrentVerticalResolution"},
+    {"Insert_VideoControllers", kInsert, "qmVideoControllers", kVideoControllerColumns},
+    {"Update_VideoControllers", kUpdate, "qmVideoControllers", kVideoControllerColumns},
     {"Delete_VideoControllers", kStatement, "qmVideoControllers", kArchiveDevice},
-    {"Insert_Slots", kInsert, "qmSlots", "IsAudited MachineId Tag CurrentUsage SlotDesignation SupportsHotPlug"},
-    {"Update_Slots", kUpdate, "qmSlots", "IsAudited MachineId Tag CurrentUsage SlotDesignation SupportsHotPlug"},
+    {"Insert_Slots", kInsert, "qmSlots", kSlotColumns},
+    {"Update_Slots", kUpdate, "qmSlots", kSlotColumns},
     {"Delete_Slots", kArchive, "qmSlots", ""},
     {"Insert_MachinesSoftware", kInsert, "qmMachinesSoftware", kInstallColumns},
     {"Update_MachinesSoftware", kUpdate, "qmMachinesSoftware", kInstallColumns},
     {"Delete_MachinesSoftware", kArchive, "qmMachinesSoftware", ""},
 
-    {"Insert_Software", kInsert, "qmSoftware", "Product PublisherId HelpLink Version Platform Notes"},
-    {"Update_Software", kUpdate, "qmSoftware", "Product PublisherId HelpLink Version Platform Notes"},
+    {"Insert_Software", kInsert, "qmSoftware", kSoftwareColumns},
+    {"Update_Software", kUpdate, "qmSoftware", kSoftwareColumns},
     {"Delete_Software", kArchive, "qmSoftware", ""},
     {"Insert_SoftwareAssets", kInsert, "qmSoftwareItems", kAssetColumns},
     {"Update_SoftwareAssets", kUpdate, "qmSoftwareItems", kAssetColumns},
@@ -92,8 +97,8 @@ constexpr CommandRow kInventory[] = {
     {"Update_Miscellany", kUpdate, "qmMiscellany", "Description SiteId Total Threshhold Notes"},
     {"Delete_Miscellany", kArchive, "qmMiscellany", ""},
     {"Delete_MiscellanySummary", kArchive, "qmMiscellany", ""},
-    {"Insert_MiscellanyLoans", kInsert, "qmMiscellanyLoans", "MiscellanyId LoanedTo UsageCount DateDue"},
-    {"Update_MiscellanyLoans", kUpdate, "qmMiscellanyLoans", "MiscellanyId LoanedTo UsageCount DateDue"},
+    {"Insert_MiscellanyLoans", kInsert, "qmMiscellanyLoans", kLoanColumns},
+    {"Update_MiscellanyLoans", kUpdate, "qmMiscellanyLoans", kLoanColumns},
     {"Delete_MiscellanyLoans", kDelete, "qmMiscellanyLoans", ""},
 };
 
