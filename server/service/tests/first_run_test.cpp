@@ -2,6 +2,10 @@
 // administrator is made; the set-up operations then refuse to act again.
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include "platform/rpc/errors.h"
+
 #include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/test_cluster.h"
 
@@ -50,6 +54,35 @@ TEST(FirstRun, WithTheDatabaseUnreachableStatusSaysSoAndLogsNothing) {
   ServiceClient client(host.Url());
   EXPECT_EQ(client->ServerStatus(), contract::TServerStatus::SERVER_STATUS_DATABASE_FAILED);
   EXPECT_EQ(host.Folder().ReadFile("EventLog.txt"), "");
+  std::unique_ptr<contract::TUser> user;
+  try {
+    client->Logon(TSessionType::stWindows, "Admin", "pw", 0, user);
+    FAIL() << "a logon without a database answered";
+  } catch (const rpc::ServerException& e) {
+    EXPECT_NE(std::string(e.what()).find("no database connection"), std::string::npos) << e.what();
+  }
+}
+
+// More first status checks at once than the pool has connections: one upgrades on a
+// connection of its own, the others wait for it, none waits on the pool for ever.
+TEST(FirstRun, ConcurrentFirstStatusChecksAllSeeTheUpgradedDatabase) {
+  HostedService host;
+  const std::string catalog = NewCatalogName();
+  {
+    ServiceClient client(host.Url());
+    ASSERT_EQ(client->InitializeDatabaseSettings("", ClusterServer(), catalog, ClusterUser(), ""),
+              contract::TResultCode::VEX_RESULT_OK);
+  }
+  std::vector<int> answers(12, -1);
+  std::vector<std::thread> callers;
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    callers.emplace_back([&, i] {
+      ServiceClient client(host.Url());
+      answers[i] = int(client->ServerStatus());
+    });
+  }
+  for (std::thread& caller : callers) caller.join();
+  EXPECT_EQ(answers, std::vector<int>(12, 4));
 }
 
 }  // namespace

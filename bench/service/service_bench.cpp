@@ -1,0 +1,120 @@
+// Logon, and one page of a filtered list (page 10 of 100 rows out of 100,000 knowledge-base
+// articles) through proxy, HTTP on 127.0.0.1, host, server library and service, beside the same
+// two statements (count and page) run with bare libpq. Run under scripts/with-postgres.
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "server/service/tests/support/hosted_service.h"
+#include "server/service/tests/support/test_cluster.h"
+#include "vex/data/filter_sql.h"
+#include "vex/data/paged_select.h"
+
+namespace vex::service::testing {
+namespace {
+
+using contract::TResultCode;
+
+constexpr int kArticles = 100'000;
+constexpr int kPage = 10;
+constexpr int kPageSize = 100;
+constexpr char kOrder[] = "Subject DESC";
+
+// A served service with its administrator and the articles; made once for every benchmark.
+struct Scene {
+  Scene() : catalog(ReadyDatabase()) {
+    ServiceClient setup(host.Url());
+    if (setup->InitializeDatabaseSettings("", ClusterServer(), catalog, ClusterUser(), "") != TResultCode::VEX_RESULT_OK ||
+        setup->ServerStatus() != contract::TServerStatus::SERVER_STATUS_NO_ADMIN ||
+        setup->InitializeAdminUser("Admin", "pw", "") != TResultCode::VEX_RESULT_OK) {
+      throw std::runtime_error("the service did not set up");
+    }
+    category = std::stoi(QueryValue(catalog, "INSERT INTO qmCategories (Category) VALUES ('Bench') RETURNING Id"));
+    QueryValue(catalog, "INSERT INTO qmArticles (OwnerId, CategoryId, Subject, Article) SELECT "
+                        "(SELECT min(ProfileId) FROM qmUserConfigs), " + std::to_string(category) +
+                        ", 'Article ' || n || CASE WHEN n % 2 = 0 THEN ' printer' ELSE ' network' END, "
+                        "repeat('text ', 20) FROM generate_series(1, " + std::to_string(kArticles) + ") n");
+    QueryValue(catalog, "ANALYZE");
+  }
+  HostedService host;
+  std::string catalog;
+  std::int32_t category = 0;
+};
+
+Scene& TheScene() {
+  static Scene scene;
+  return scene;
+}
+
+std::unique_ptr<contract::TqmFilterCriteriaList> SubjectLike(const std::string& pattern) {
+  auto list = std::make_unique<contract::TqmFilterCriteriaList>();
+  list->ListItems = std::make_unique<contract::TqmFilterCriteriaItems>();
+  contract::TqmFilterCriteriaItem& item = list->ListItems->Add();
+  item.FieldName = "Subject";
+  item.OperatorKind = 6;  // LIKE
+  item.Values = std::make_unique<contract::TqmFields>();
+  item.Values->Add().Value = "'" + pattern + "'";
+  return list;
+}
+
+void BM_LogonOverHttp(benchmark::State& state) {
+  ServiceClient client(TheScene().host.Url());
+  for (auto _ : state) {
+    std::unique_ptr<contract::TUser> user;
+    if (client->Logon(contract::TSessionType::stWeb, "Admin", "pw", 0, user) != TResultCode::VEX_RESULT_OK) {
+      state.SkipWithError("logon refused");
+    }
+  }
+}
+BENCHMARK(BM_LogonOverHttp)->Unit(benchmark::kMillisecond);
+
+void BM_PagedFilteredListOverHttp(benchmark::State& state) {
+  Scene& scene = TheScene();
+  ServiceClient client(scene.host.Url());
+  std::unique_ptr<contract::TUser> user;
+  client->Logon(contract::TSessionType::stWindows, "Admin", "pw", 0, user);
+  const auto filter = SubjectLike("%printer%");
+  for (auto _ : state) {
+    std::int32_t total = 0;
+    TResultCode code{};
+    auto page = client->GetCategoryArticlesDA(user->AuthenticationCode, scene.category, kPage, kPageSize, kOrder,
+                                              filter.get(), total, code);
+    if (code != TResultCode::VEX_RESULT_OK || total != kArticles / 2) state.SkipWithError("wrong answer");
+    benchmark::DoNotOptimize(page);
+  }
+}
+BENCHMARK(BM_PagedFilteredListOverHttp)->Unit(benchmark::kMillisecond);
+
+// The statements the service runs for that page, with the category bound as it binds it.
+void BM_PagedFilteredListBareLibpq(benchmark::State& state) {
+  Scene& scene = TheScene();
+  const char* keywords[] = {"dbname", nullptr};
+  const char* values[] = {scene.catalog.c_str(), nullptr};
+  PGconn* connection = PQconnectdbParams(keywords, values, 1);
+  data::FilterCriteriaList filter;
+  filter.items.push_back({"Subject", 6, {{false, "'%printer%'"}}, false, {}});
+  const std::string select =
+      "SELECT * FROM ( SELECT Id, OwnerId, CategoryId, DatePosted, Subject, Question, Article, DisplayOrder "
+      "FROM qmArticles WHERE IsArchived = 0 ) Z WHERE Z.CategoryId = $1" +
+      data::BuildCriteriaWhere(&filter, "Z", true);
+  const std::string count = "SELECT COUNT(*) FROM ( " + select + " ) A";
+  const std::string page = data::PagedSelectSQL(select, kPage, kPageSize, kOrder);
+  const std::string category = std::to_string(scene.category);
+  const char* params[] = {category.c_str()};
+  for (auto _ : state) {
+    for (const std::string* sql : {&count, &page}) {
+      PGresult* result = PQexecParams(connection, sql->c_str(), 1, nullptr, params, nullptr, nullptr, 0);
+      if (PQresultStatus(result) != PGRES_TUPLES_OK) state.SkipWithError(PQresultErrorMessage(result));
+      PQclear(result);
+    }
+  }
+  PQfinish(connection);
+}
+BENCHMARK(BM_PagedFilteredListBareLibpq)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vex::service::testing
+
+BENCHMARK_MAIN();

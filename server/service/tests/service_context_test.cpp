@@ -1,0 +1,74 @@
+// The state of one call: reset at every activation, whatever the call before left, and who
+// counts as a local caller for the operations that take no token.
+#include "server/service/core/service_context.h"
+
+#include <gtest/gtest.h>
+
+#include "server/settings/tests/temp_folder.h"
+
+namespace vex::service {
+namespace {
+
+class ServiceContextTest : public ::testing::Test {
+ protected:
+  vex::testing::TempFolder folder_;
+  ServiceEnvironment environment_{folder_.Path()};
+  ServiceContext context_{environment_};
+};
+
+TEST_F(ServiceContextTest, ACallFindsNothingOfTheCallBefore) {
+  context_.Activate({});
+  context_.user_id = 7;
+  context_.last_result = contract::TResultCode::VEX_RESULT_ACCESS_DENIED;
+  context_.access.AddItem(contract::TModuleCode::modAdmin);
+  context_.Applied().ids.Record("qmGroups", data::Value(-1), data::Value(5));
+  context_.Deactivate();
+
+  context_.Activate({});
+  EXPECT_EQ(context_.user_id, -1);
+  EXPECT_TRUE(context_.LastResultOK());
+  EXPECT_EQ(context_.access.Count(), 0);
+  EXPECT_EQ(context_.Applied().ids.Text(), "");
+  EXPECT_EQ(context_.CurrentUser(), nullptr);
+  context_.Deactivate();
+}
+
+TEST_F(ServiceContextTest, WithoutADatabaseACallGetsAClearError) {
+  context_.Activate({});
+  EXPECT_FALSE(context_.IsConnected());
+  EXPECT_THROW(context_.Db(), NoDatabaseError);
+  context_.Deactivate();
+}
+
+struct CallerCase {
+  std::string name;
+  dispatch::Transport transport;
+  std::string address;
+  bool local;
+};
+
+class LocalCaller : public ServiceContextTest, public ::testing::WithParamInterface<CallerCase> {};
+
+TEST_P(LocalCaller, OnlyThisProcessAndLoopbackCount) {
+  dispatch::CallContext call;
+  call.caller = {GetParam().transport, GetParam().address};
+  context_.Activate(call);
+  EXPECT_EQ(context_.IsLocalCaller(), GetParam().local);
+  context_.Deactivate();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LocalCaller,
+    ::testing::Values(CallerCase{"InProcess", dispatch::Transport::InProcess, "", true},
+                      CallerCase{"Loopback", dispatch::Transport::Http, "127.0.0.1", true},
+                      CallerCase{"LoopbackRange", dispatch::Transport::Http, "127.8.9.10", true},
+                      CallerCase{"IPv6Loopback", dispatch::Transport::Http, "::1", true},
+                      CallerCase{"MappedLoopback", dispatch::Transport::Http, "::ffff:127.0.0.1", true},
+                      CallerCase{"LanAddress", dispatch::Transport::Http, "10.0.0.5", false},
+                      CallerCase{"MappedLan", dispatch::Transport::Http, "::ffff:10.0.0.5", false},
+                      CallerCase{"NoAddress", dispatch::Transport::Http, "", false},
+                      CallerCase{"HostName", dispatch::Transport::Http, "localhost.evil.org", false}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace vex::service
