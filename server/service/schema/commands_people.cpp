@@ -53,7 +53,8 @@ constexpr CommandRow kPeople[] = {
      "UPDATE qmOrganizations SET Description = :CustomerCompany::varchar, RegisteredEmail = :CustomerEmail::varchar, "
      "GeneralPhone = :CustomerPhone::varchar WHERE Id = :OLD_Id AND :CustomerType::varchar = 'qmOrganizations'"},
     // The best match first: a contact by address and name before address alone; an organisation
-    // by registered address and name, then registered address, then any of its addresses.
+    // by registered address and name, then registered address, then any of its addresses. The
+    // organisation found keeps the address as its registered one when it had none.
     {"Lookup_CustomerDetails", kStatement, "qmCustomers",
      "WITH found AS (SELECT Id FROM ("
      "SELECT c.Id, CASE WHEN ExtractRealName(c.FileAs) = ExtractRealName(:CustomerName::varchar) THEN 0 ELSE 1 END "
@@ -67,7 +68,8 @@ constexpr CommandRow kPeople[] = {
      ") x ORDER BY Rank, Id LIMIT 1), "
      "mc AS (UPDATE qmContacts SET IsCustomer = 1 WHERE :CustomerType::varchar = 'qmContacts' "
      "AND Id IN (SELECT Id FROM found)), "
-     "mo AS (UPDATE qmOrganizations SET IsCustomer = 1 WHERE :CustomerType::varchar = 'qmOrganizations' "
+     "mo AS (UPDATE qmOrganizations SET IsCustomer = 1, RegisteredEmail = CASE WHEN coalesce(RegisteredEmail, '') = '' "
+     "THEN :CustomerEmail::varchar ELSE RegisteredEmail END WHERE :CustomerType::varchar = 'qmOrganizations' "
      "AND Id IN (SELECT Id FROM found)) "
      "SELECT (SELECT Id FROM found) AS Id"},
 };

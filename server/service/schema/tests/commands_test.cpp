@@ -112,15 +112,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 class LookupCustomerTest : public testing::ServiceDatabaseTest {};
 
-TEST_F(LookupCustomerTest, FindsAnOrganisationByAnyAddressAndMarksItACustomer) {
+TEST_F(LookupCustomerTest, FindsAnOrganisationByAnyAddressAndMarksItACustomerWithThatAddress) {
   LoadFixture();
-  Db().ExecuteBatch("UPDATE qmOrganizations SET IsCustomer = 0, SalesEmail = 'sales@acme.example'");
+  Db().ExecuteBatch("UPDATE qmOrganizations SET IsCustomer = 0, SalesEmail = 'sales@acme.example', RegisteredEmail = ''");
   const data::CommandResult found = Schema().RunCommand(
       Db(), "Lookup_CustomerDetails",
       {{"CustomerType", "qmOrganizations"}, {"CustomerName", data::Value()}, {"CustomerCompany", "Other"},
        {"CustomerEmail", "Sales <sales@acme.example>"}, {"CustomerPhone", data::Value()}});
   EXPECT_EQ(found.identity, data::Value(std::int64_t{1}));
-  EXPECT_EQ(Query("SELECT IsCustomer FROM qmOrganizations WHERE Id = 1"), "1");
+  EXPECT_EQ(Query("SELECT IsCustomer, RegisteredEmail FROM qmOrganizations WHERE Id = 1"),
+            "1|Sales <sales@acme.example>");
 }
 
 TEST_F(LookupCustomerTest, PrefersTheContactWhoseNameMatches) {
