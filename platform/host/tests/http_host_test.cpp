@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -181,15 +183,16 @@ TEST(HttpHost, RefusesTlsFilesThatCannotBeUsed) {
   EXPECT_THROW(HttpHost(missing_key, nullptr), std::runtime_error);
 }
 
+// The worker holding the idle connection lets go at the latest when keep-alive times out.
 TEST(HttpHost, StopsWhileAClientHoldsAnIdleConnection) {
-  auto started = std::chrono::steady_clock::now();
-  {
-    ServedEcho served;
-    auto client = served.client();
-    client.set_keep_alive(true);
-    ASSERT_EQ(client.Post("/VexServer.dll/BIN", "x", "text/plain")->status, 200);
-  }
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+  std::optional<httplib::Client> client;
+  auto served = std::make_unique<ServedEcho>();
+  client.emplace(served->client());
+  client->set_keep_alive(true);
+  ASSERT_EQ(client->Post("/VexServer.dll/BIN", "x", "text/plain")->status, 200);
+  auto stopping = std::chrono::steady_clock::now();
+  served.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(10));
 }
 
 TEST(ExtensionLibrary, NamesTheFileThatCannotBeLoaded) {
