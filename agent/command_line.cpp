@@ -1,0 +1,50 @@
+#include "agent/command_line.h"
+
+#include "server/settings/server_paths.h"
+#include "vex/lib/text.h"
+
+namespace vex::agent {
+namespace {
+
+constexpr std::string_view kHelpSwitch = "/?";
+constexpr std::string_view kEmailSwitch = "-email";
+
+bool IsFolder(const std::string& parameter) {
+  const std::string_view trimmed = lib::Trim(parameter);
+  return trimmed != kHelpSwitch && trimmed != kEmailSwitch;
+}
+
+}  // namespace
+
+AgentCommand ParseCommandLine(const std::vector<std::string>& parameters) {
+  AgentCommand command;
+  if (!parameters.empty() && lib::Trim(parameters[0]) == kHelpSwitch) {
+    command.show_help = true;
+    return command;
+  }
+  for (const std::string& parameter : parameters)
+    if (lib::SameText(parameter, kEmailSwitch)) command.email = true;
+  for (std::size_t i = 0; i < std::min<std::size_t>(parameters.size(), 2); ++i)
+    if (IsFolder(parameters[i])) {
+      command.folder = WithTrailingSlash(parameters[i]);
+      break;
+    }
+  return command;
+}
+
+const std::vector<std::string_view>& HelpLines() {
+  static const std::vector<std::string_view> lines = {
+      "Audits the hardware and software on a machine and saves the results to an VEX",
+      "Snapshot File (*.vxs file).",
+      "",
+      "VexAudit [/?] | [-email] [pathname]",
+      "",
+      "/?         Show the help for VexAudit",
+      "-email     Sends audit snapshot by email, using the settings specified in the",
+      "           settings.ini file located in the same directory as VexAudit.exe.",
+      "pathname   Specifies the directory where the snapshot file will be written.",
+  };
+  return lines;
+}
+
+}  // namespace vex::agent

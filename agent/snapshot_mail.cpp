@@ -1,0 +1,85 @@
+#include "agent/snapshot_mail.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "platform/mail/smtp_client.h"
+#include "server/settings/event_log.h"
+#include "server/settings/setting_keys.h"
+
+namespace vex::agent {
+namespace {
+
+// Keys only the agent reads; the SMTP server's keys are the server's own.
+constexpr std::string_view kDeliveryMessage = "Snapshot Delivery Message";
+constexpr std::string_view kDeliveryAddress = "Snapshot Delivery Address";
+constexpr std::string_view kSmtpTls = "SMTP TLS";
+constexpr std::string_view kDefaultSubject = "Snapshot for %s";
+constexpr std::string_view kDefaultBody = "Snapshot for %s attached.";
+constexpr std::string_view kDefaultSenderName = "VEX Audit";
+constexpr std::string_view kMailer = "VEX Auditor";
+
+mail::SmtpSettings ReadSmtpSettings() {
+  mail::SmtpSettings settings;
+  settings.host = setting::ReadSetting(setting::kSmtpServer);
+  settings.port = setting::ReadSetting(setting::kSmtpPort);
+  settings.user_name = setting::ReadSetting(setting::kSmtpUsername);
+  if (!settings.user_name.empty()) settings.password = setting::ReadSetting(setting::kSmtpPassword);
+  const std::string tls = ReadSettingString(kSmtpTls, "auto");
+  const auto mode = mail::ParseTlsMode(tls);
+  if (!mode)
+    throw std::runtime_error("Invalid value \"" + tls + "\" of setting \"" + std::string(kSmtpTls) +
+                             "\": auto, starttls, smtps or none");
+  settings.tls = *mode;
+  return settings;
+}
+
+std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("Cannot open file \"" + path + "\"");
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {});
+}
+
+}  // namespace
+
+std::string FormatWithMachineName(std::string_view format, std::string_view machine_name) {
+  std::string text;
+  bool filled = false;
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == '%') {
+      text += '%';
+      ++i;
+    } else if (!filled && format.substr(i, 2) == "%s") {
+      text += machine_name;
+      filled = true;
+      ++i;
+    } else {
+      text += format[i];
+    }
+  }
+  return text;
+}
+
+bool EmailSnapshot(const std::string& path, const std::string& machine_name) {
+  const std::string message_format = ReadSettingString(kDeliveryMessage, "");
+  mail::MailMessage message;
+  message.from = {ReadSettingString(setting::kSmtpSenderName.name, kDefaultSenderName),
+                  setting::ReadSetting(setting::kSmtpSenderAddress)};
+  message.recipients = ReadSettingString(kDeliveryAddress, "");
+  message.subject = FormatWithMachineName(message_format.empty() ? kDefaultSubject : message_format, machine_name);
+  message.body = FormatWithMachineName(message_format.empty() ? kDefaultBody : message_format, machine_name);
+  message.mailer = kMailer;
+  message.attachments.push_back({std::filesystem::path(path).filename().string(), ReadFileBytes(path)});
+  const mail::SmtpSettings settings = ReadSmtpSettings();
+  try {
+    mail::SendMail(settings, message);
+  } catch (const mail::SmtpConnectError& error) {
+    WriteEventLog(std::string("Error connecting to SMTP server: ") + error.what());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vex::agent
