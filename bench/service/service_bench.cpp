@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "server/service/tests/support/hosted_service.h"
+#include "server/service/tests/support/streams.h"
 #include "server/service/tests/support/test_cluster.h"
 #include "vex/data/filter_sql.h"
 #include "vex/data/paged_select.h"
@@ -48,17 +49,6 @@ Scene& TheScene() {
   return scene;
 }
 
-std::unique_ptr<contract::TqmFilterCriteriaList> SubjectLike(const std::string& pattern) {
-  auto list = std::make_unique<contract::TqmFilterCriteriaList>();
-  list->ListItems = std::make_unique<contract::TqmFilterCriteriaItems>();
-  contract::TqmFilterCriteriaItem& item = list->ListItems->Add();
-  item.FieldName = "Subject";
-  item.OperatorKind = 6;  // LIKE
-  item.Values = std::make_unique<contract::TqmFields>();
-  item.Values->Add().Value = "'" + pattern + "'";
-  return list;
-}
-
 void BM_LogonOverHttp(benchmark::State& state) {
   ServiceClient client(TheScene().host.Url());
   for (auto _ : state) {
@@ -75,7 +65,7 @@ void BM_PagedFilteredListOverHttp(benchmark::State& state) {
   ServiceClient client(scene.host.Url());
   std::unique_ptr<contract::TUser> user;
   client->Logon(contract::TSessionType::stWindows, "Admin", "pw", 0, user);
-  const auto filter = SubjectLike("%printer%");
+  const auto filter = LikeFilter("Subject", "%printer%");
   for (auto _ : state) {
     std::int32_t total = 0;
     TResultCode code{};

@@ -24,28 +24,30 @@ std::int32_t IntegerOf(const data::QueryResult& result, int row, std::string_vie
 }  // namespace
 
 void FillUserProfile(const data::QueryResult& result, int row, NameFields names, contract::TUser& user) {
-  auto name = [&](std::string_view column) {
-    std::string text = TextOf(result, row, column);
-    return names == NameFields::kTrimmed ? std::string(data::TrimBlanks(text)) : text;
+  using contract::TUser;
+  // The name fields lose their blanks at logon; the free texts keep them.
+  struct TextField {
+    std::string TUser::*member;
+    std::string_view column;
+    bool is_name;
   };
+  static constexpr TextField kTextFields[] = {
+      {&TUser::UserName, "UserName", true},       {&TUser::FileAs, "FileAs", true},
+      {&TUser::FirstName, "FirstName", true},     {&TUser::LastName, "LastName", true},
+      {&TUser::JobTitle, "JobTitle", true},       {&TUser::Organization, "Organization", true},
+      {&TUser::Email, "Email", true},             {&TUser::WorkPhone, "WorkPhone", true},
+      {&TUser::HomePhone, "HomePhone", true},     {&TUser::MobilePhone, "MobilePhone", true},
+      {&TUser::FaxNumber, "FaxNumber", true},     {&TUser::StartPage, "StartPage", true},
+      {&TUser::SMS, "SMS", true},                 {&TUser::Address, "Address", false},
+      {&TUser::Postal, "Postal", false},          {&TUser::Notes, "Notes", false},
+      {&TUser::Signature, "Signature", false},
+  };
+  for (const TextField& field : kTextFields) {
+    std::string text = TextOf(result, row, field.column);
+    const bool trim = field.is_name && names == NameFields::kTrimmed;
+    user.*field.member = trim ? std::string(data::TrimBlanks(text)) : std::move(text);
+  }
   user.Id = IntegerOf(result, row, "Id");
-  user.UserName = name("UserName");
-  user.FileAs = name("FileAs");
-  user.FirstName = name("FirstName");
-  user.LastName = name("LastName");
-  user.JobTitle = name("JobTitle");
-  user.Organization = name("Organization");
-  user.Email = name("Email");
-  user.WorkPhone = name("WorkPhone");
-  user.HomePhone = name("HomePhone");
-  user.MobilePhone = name("MobilePhone");
-  user.FaxNumber = name("FaxNumber");
-  user.StartPage = name("StartPage");
-  user.SMS = name("SMS");
-  user.Address = TextOf(result, row, "Address");
-  user.Postal = TextOf(result, row, "Postal");
-  user.Notes = TextOf(result, row, "Notes");
-  user.Signature = TextOf(result, row, "Signature");
   user.DefaultPageSize = IntegerOf(result, row, "PageSize");
   user.ShowNavBar = IntegerOf(result, row, "ShowNavBar") != 0;
   user.TimeZoneOffset = IntegerOf(result, row, "TimeZoneOffset");

@@ -5,6 +5,7 @@
 
 #include "platform/rpc/errors.h"
 #include "server/service/tests/support/service_conversation.h"
+#include "server/service/tests/support/streams.h"
 #include "server/service/tests/support/test_cluster.h"
 #include "vex/data/stream.h"
 
@@ -14,11 +15,6 @@ namespace {
 using contract::TModuleCode;
 using contract::TResultCode;
 using data::ChangeKind;
-
-data::DataStream Decoded(const std::unique_ptr<rpc::Binary>& binary) {
-  if (!binary) return {};
-  return data::DataStream::Decode(std::string_view(reinterpret_cast<const char*>(binary->data.data()), binary->data.size()));
-}
 
 std::vector<std::string> Column(const data::Dataset& dataset, std::string_view field) {
   const std::size_t index = data::FieldIndex(dataset.fields, field, dataset.name);
@@ -46,23 +42,7 @@ std::unique_ptr<rpc::Binary> GroupsDelta(const std::vector<GroupChange>& changes
     change.new_values = {c.new_id, c.name};
     delta.changes.push_back(change);
   }
-  data::DataStream stream;
-  stream.Add(delta);
-  const std::string bytes = stream.Encode();
-  auto binary = std::make_unique<rpc::Binary>();
-  binary->data.assign(bytes.begin(), bytes.end());
-  return binary;
-}
-
-std::unique_ptr<contract::TqmFilterCriteriaList> NameLike(const std::string& pattern) {
-  auto list = std::make_unique<contract::TqmFilterCriteriaList>();
-  list->ListItems = std::make_unique<contract::TqmFilterCriteriaItems>();
-  contract::TqmFilterCriteriaItem& item = list->ListItems->Add();
-  item.FieldName = "GroupName";
-  item.OperatorKind = 6;  // LIKE
-  item.Values = std::make_unique<contract::TqmFields>();
-  item.Values->Add().Value = "'" + pattern + "'";
-  return list;
+  return Encoded({delta});
 }
 
 class DataOperations : public ::testing::Test {
@@ -86,7 +66,7 @@ TEST_F(DataOperations, APagedFilteredListCountsEveryMatchAndAnswersOnePage) {
   service_.CreateGroup(served_.AdminToken(), "Other");
   std::int32_t total = -1;
   TResultCode code{};
-  const auto filter = NameLike("Team%");
+  const auto filter = LikeFilter("GroupName", "Team%");
   const data::DataStream page = Decoded(service_.GetGroupSummary(served_.AdminToken(), 2, 10, "GroupName DESC", filter.get(), total, code));
   EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
   EXPECT_EQ(total, 25);

@@ -3,6 +3,7 @@
 
 #include "platform/rpc/errors.h"
 #include "server/service/tests/support/service_conversation.h"
+#include "server/service/tests/support/streams.h"
 #include "server/service/tests/support/test_cluster.h"
 #include "vex/data/stream.h"
 
@@ -13,10 +14,6 @@ using contract::TAccessLevel;
 using contract::TModuleCode;
 using contract::TResultCode;
 using contract::TShareType;
-
-data::DataStream Decoded(const std::unique_ptr<rpc::Binary>& binary) {
-  return data::DataStream::Decode(std::string_view(reinterpret_cast<const char*>(binary->data.data()), binary->data.size()));
-}
 
 std::vector<std::int32_t> Ids(const data::Dataset& dataset) {
   const std::size_t id = data::FieldIndex(dataset.fields, "Id", dataset.name);
@@ -116,21 +113,10 @@ TEST_F(Users, UpdateUserExWritesDeltaRightsAndGroupsTogether) {
   TResultCode code{};
   data::Dataset users = *Decoded(service_.GetUser(served_.AdminToken(), clerk->Id, code)).FindDataset("Users");
   ASSERT_EQ(users.rows.size(), 1u);
-  data::Delta delta{"Users", users.fields, {}};
-  data::Change change;
-  change.kind = data::ChangeKind::kUpdate;
-  change.old_values = users.rows[0];
-  change.new_values = users.rows[0];
-  change.new_values[data::FieldIndex(users.fields, "FirstName", "Users")] = data::Value("Carl");
-  change.new_values[data::FieldIndex(users.fields, "FileAs", "Users")] = data::Value();
-  delta.changes.push_back(change);
-  data::DataStream stream;
-  stream.Add(delta);
-  const std::string bytes = stream.Encode();
-  rpc::Binary binary{{bytes.begin(), bytes.end()}};
+  const auto delta = Encoded({UpdateOfFirstRow(users, {{"FirstName", data::Value("Carl")}, {"FileAs", data::Value()}})});
   contract::TUserAccess access;
   access.AddItem(TModuleCode::modInventory);
-  const auto answer = service_.UpdateUserEx(served_.AdminToken(), clerk->Id, &binary, &access, "1", code);
+  const auto answer = service_.UpdateUserEx(served_.AdminToken(), clerk->Id, delta.get(), &access, "1", code);
   EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
   EXPECT_TRUE(Decoded(answer).Entries().empty());
   const std::string id = std::to_string(clerk->Id);
@@ -147,18 +133,8 @@ TEST_F(Users, AProfileChangeOfAnotherUserIsRefused) {
   ASSERT_EQ(mine.FindDataset("ProfileOptions")->rows.size(), 1u);
 
   data::Dataset admin_profile = *Decoded(service_.GetProfileDA(served_.AdminToken(), code)).FindDataset("Profile");
-  data::Delta delta{"Profile", admin_profile.fields, {}};
-  data::Change change;
-  change.kind = data::ChangeKind::kUpdate;
-  change.old_values = admin_profile.rows[0];
-  change.new_values = admin_profile.rows[0];
-  change.new_values[data::FieldIndex(admin_profile.fields, "FileAs", "Profile")] = data::Value("Hacked");
-  delta.changes.push_back(change);
-  data::DataStream stream;
-  stream.Add(delta);
-  const std::string bytes = stream.Encode();
-  rpc::Binary binary{{bytes.begin(), bytes.end()}};
-  const data::DataStream processed = Decoded(service_.UpdateProfileEx(clerk->AuthenticationCode, &binary, code));
+  const auto delta = Encoded({UpdateOfFirstRow(admin_profile, {{"FileAs", data::Value("Hacked")}})});
+  const data::DataStream processed = Decoded(service_.UpdateProfileEx(clerk->AuthenticationCode, delta.get(), code));
   EXPECT_EQ(code, TResultCode::VEX_RESULT_ACCESS_DENIED);
   EXPECT_EQ(processed.FindDelta("Profile")->changes.at(0).status, data::ChangeStatus::kFailed);
   EXPECT_EQ(Sql("SELECT FileAs FROM qmContacts WHERE Id = " + std::to_string(served_.Admin().Id)), kAdminName);

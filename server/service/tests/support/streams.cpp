@@ -1,0 +1,43 @@
+#include "server/service/tests/support/streams.h"
+
+namespace vex::service::testing {
+
+data::DataStream Decoded(const std::unique_ptr<rpc::Binary>& binary) {
+  if (!binary) return {};
+  return data::DataStream::Decode(
+      std::string_view(reinterpret_cast<const char*>(binary->data.data()), binary->data.size()));
+}
+
+std::unique_ptr<rpc::Binary> Encoded(const std::vector<data::Delta>& deltas) {
+  data::DataStream stream;
+  for (const data::Delta& delta : deltas) stream.Add(delta);
+  const std::string bytes = stream.Encode();
+  auto binary = std::make_unique<rpc::Binary>();
+  binary->data.assign(bytes.begin(), bytes.end());
+  return binary;
+}
+
+data::Delta UpdateOfFirstRow(const data::Dataset& rows, const std::vector<std::pair<std::string, data::Value>>& changes) {
+  data::Delta delta{rows.name, rows.fields, {}};
+  data::Change change;
+  change.id = 1;
+  change.kind = data::ChangeKind::kUpdate;
+  change.old_values = rows.rows.at(0);
+  change.new_values = rows.rows.at(0);
+  for (const auto& [field, value] : changes) change.new_values[data::FieldIndex(rows.fields, field, rows.name)] = value;
+  delta.changes.push_back(change);
+  return delta;
+}
+
+std::unique_ptr<contract::TqmFilterCriteriaList> LikeFilter(const std::string& field, const std::string& pattern) {
+  auto list = std::make_unique<contract::TqmFilterCriteriaList>();
+  list->ListItems = std::make_unique<contract::TqmFilterCriteriaItems>();
+  contract::TqmFilterCriteriaItem& item = list->ListItems->Add();
+  item.FieldName = field;
+  item.OperatorKind = 6;  // LIKE
+  item.Values = std::make_unique<contract::TqmFields>();
+  item.Values->Add().Value = "'" + pattern + "'";
+  return list;
+}
+
+}  // namespace vex::service::testing
