@@ -1,6 +1,8 @@
 // VexAudit end to end: the real program on this machine, with a real SMTP server on loopback.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -35,7 +37,7 @@ class AgentRun : public ::testing::Test {
  protected:
   void SetUp() override {
     home_ = fs::temp_directory_path() /
-            ("vex-agent-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("vex-agent-" + std::to_string(getpid()));
     fs::remove_all(home_);
     fs::create_directories(home_ / "out");
     fs::copy_file(VEX_AGENT_PROGRAM, home_ / "VexAudit");

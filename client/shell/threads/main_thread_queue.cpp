@@ -14,7 +14,7 @@ MainThreadQueue::MainThreadQueue() : main_thread_(std::this_thread::get_id()) {}
 MainThreadQueue::~MainThreadQueue() { Close(); }
 
 void MainThreadQueue::Run(std::function<void()> call) {
-  if (std::this_thread::get_id() == main_thread_) {
+  if (OnMainThread()) {
     call();
     return;
   }

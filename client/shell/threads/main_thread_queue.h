@@ -39,6 +39,8 @@ class MainThreadQueue {
   // Refuses further calls and fails the waiting ones, so no worker waits for ever.
   void Close();
 
+  bool OnMainThread() const { return std::this_thread::get_id() == main_thread_; }
+
  private:
   struct Pending;
 

@@ -26,7 +26,11 @@ void VexServerThread::Start(Lifetime lifetime) {
 
 void VexServerThread::TerminateAndWait() {
   Terminate();
-  if (thread_.joinable()) thread_.join();
+  if (!thread_.joinable()) return;
+  // A worker may be waiting for a call on the main thread, which would otherwise wait for it.
+  if (main_thread_ != nullptr && main_thread_->OnMainThread())
+    while (!WaitFor(std::chrono::milliseconds{10})) main_thread_->Drain();
+  thread_.join();
 }
 
 void VexServerThread::Execute(Lifetime lifetime) {

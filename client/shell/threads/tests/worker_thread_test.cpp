@@ -130,6 +130,17 @@ TEST(WorkerThread, ClosingTheQueueReleasesAWaitingWorker) {
   EXPECT_THROW(std::rethrow_exception(thread.FatalException()), MainThreadClosed);
 }
 
+TEST(WorkerThread, ThreadWaitingForTheMainThreadCanBeFreedThere) {
+  RecordingOwner owner;
+  MainThreadQueue queue;
+  std::atomic<bool> ran{false};
+  {
+    SynchronizedThread thread(owner, &queue, [&](SynchronizedThread& self) { self.Synchronize([&] { ran = true; }); });
+  }  // freed without anyone draining the queue first
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(owner.FinishedOn(), std::vector{std::this_thread::get_id()});
+}
+
 // The mail check runs against the scripted server library beside the test program.
 struct MailCheckRow {
   const char* name;
