@@ -30,10 +30,12 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
-// crypt_r's work area is large; each call has its own.
+// crypt_rn rather than crypt_r: the sanitizers intercept crypt_r and cannot reach the real one
+// when libcrypt arrives with a dlopen()ed server library. Its work area is large; each call has
+// its own.
 std::string Crypt(const std::string& password, const char* setting) {
   auto data = std::make_unique<crypt_data>();
-  const char* hashed = crypt_r(password.c_str(), setting, data.get());
+  const char* hashed = crypt_rn(password.c_str(), setting, data.get(), sizeof(crypt_data));
   if (hashed == nullptr || hashed[0] == '*') return {};
   return hashed;
 }
