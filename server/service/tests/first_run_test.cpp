@@ -63,6 +63,21 @@ TEST(FirstRun, WithTheDatabaseUnreachableStatusSaysSoAndLogsNothing) {
   }
 }
 
+TEST(FirstRun, AFailedUpgradeAnswersPatchFailedAndTriesAgainLater) {
+  HostedService host;
+  const std::string catalog = ReadyDatabase();
+  // The catalog is there but its version is lost: the first migration fails on the tables.
+  QueryValue(catalog, "DROP TABLE qmSchemaVersion");
+  ServiceClient client(host.Url());
+  Converse(*client.proxy, {
+      {"set up on the damaged database", [&](auto& s) { return int(s.InitializeDatabaseSettings("", ClusterServer(), catalog, ClusterUser(), "")); }, 0},
+      {"status", [](auto& s) { return int(s.ServerStatus()); }, 5},
+      {"status again", [](auto& s) { return int(s.ServerStatus()); }, 5},
+  });
+  EXPECT_NE(host.Folder().ReadFile("settings.ini").find("Patch Databases=1"), std::string::npos);
+  EXPECT_NE(host.Folder().ReadFile("EventLog.txt").find("Error upgrading database: migration 1"), std::string::npos);
+}
+
 // More first status checks at once than the pool has connections: one upgrades on a
 // connection of its own, the others wait for it, none waits on the pool for ever.
 TEST(FirstRun, ConcurrentFirstStatusChecksAllSeeTheUpgradedDatabase) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "server/service/tests/support/test_cluster.h"
 #include "server/settings/tests/temp_folder.h"
 
 namespace vex::service {
@@ -37,6 +38,23 @@ TEST_F(ServiceContextTest, WithoutADatabaseACallGetsAClearError) {
   context_.Activate({});
   EXPECT_FALSE(context_.IsConnected());
   EXPECT_THROW(context_.Db(), NoDatabaseError);
+  context_.Deactivate();
+}
+
+TEST_F(ServiceContextTest, TheCurrentUserIsHisStoredProfileLoadedOncePerCall) {
+  const std::string catalog = testing::ReadyDatabase();
+  folder_.WriteFile("settings.ini", "[Settings]\nDB Server=" + testing::ClusterServer() + "\nDB Catalog=" + catalog +
+                                        "\nDB UserId=" + testing::ClusterUser() + "\n");
+  const std::string id = testing::QueryValue(catalog, "INSERT INTO qmContacts (FileAs, FirstName) VALUES ('Ann', ' Ann ') RETURNING Id");
+  testing::QueryValue(catalog, "INSERT INTO qmUserConfigs (ProfileId, UserName, TimeZoneOffset) VALUES (" + id + ", 'ann', 90)");
+  context_.Activate({});
+  EXPECT_EQ(context_.CurrentUser(), nullptr);
+  context_.user_id = std::stoi(id);
+  const contract::TUser* user = context_.CurrentUser();
+  ASSERT_NE(user, nullptr);
+  EXPECT_EQ(user->FirstName, " Ann ");
+  EXPECT_EQ(user->TimeZoneOffset, 90);
+  EXPECT_EQ(context_.CurrentUser(), user);
   context_.Deactivate();
 }
 
