@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <tuple>
 
 #include "vex/lib/date_format.h"
@@ -35,6 +36,33 @@ void ReadDeviceFields(const ValueRow& row, contract::TPNPDevice& device, std::st
 std::size_t FindIgnoringCase(std::string_view text, std::string_view marker) {
   const std::size_t position = lib::SearchText(marker, text, lib::kSearchIgnoreCase);
   return position == 0 ? std::string_view::npos : position - 1;
+}
+
+struct DeviceLink {
+  std::string wmi_class;  // of the device's own end
+  std::string device_id;  // of its PnP entity end
+};
+
+std::optional<DeviceLink> ReadDeviceLink(const ValueRow& row) {
+  constexpr std::string_view kNamespace = "CIMV2:";
+  constexpr std::string_view kKey = ".DEVICEID";
+  const std::string same = row.text("SameElement");
+  const std::size_t class_start = FindIgnoringCase(same, kNamespace);
+  const std::size_t class_end = FindIgnoringCase(same, kKey);
+  if (class_start == std::string::npos || class_end == std::string::npos || class_end < class_start + kNamespace.size())
+    return std::nullopt;
+
+  // The id runs from after `.DeviceID="` to the closing quote, the last character.
+  constexpr std::string_view kIdStart = ".DEVICEID=\"";
+  const std::string system = row.text("SystemElement");
+  const std::size_t key = FindIgnoringCase(system, kIdStart);
+  if (key == std::string::npos) return std::nullopt;
+  const std::size_t id_start = key + kIdStart.size();
+  if (system.size() <= id_start || system.back() != '"') return std::nullopt;
+
+  const std::size_t class_begin = class_start + kNamespace.size();
+  return DeviceLink{same.substr(class_begin, class_end - class_begin),
+                    system.substr(id_start, system.size() - 1 - id_start)};
 }
 
 }  // namespace
@@ -160,34 +188,14 @@ void ReadSoftware(const sysinfo::SoftwareItem& item, contract::TSoftwareInstall&
   software.RegCompany = item.regCompany;
 }
 
-std::optional<DeviceLink> ReadDeviceLink(const ValueRow& row) {
-  constexpr std::string_view kNamespace = "CIMV2:";
-  constexpr std::string_view kKey = ".DEVICEID";
-  const std::string same = row.text("SameElement");
-  const std::size_t class_start = FindIgnoringCase(same, kNamespace);
-  const std::size_t class_end = FindIgnoringCase(same, kKey);
-  if (class_start == std::string::npos || class_end == std::string::npos || class_end < class_start + kNamespace.size())
-    return std::nullopt;
-
-  // The id runs from after `.DeviceID="` to the closing quote, the last character.
-  const std::string system = row.text("SystemElement");
-  const std::size_t key = FindIgnoringCase(system, ".DEVICEID=\"");
-  const std::size_t id_start = key + kKey.size() + 2;
-  if (key == std::string::npos || system.size() <= id_start || system.back() != '"') return std::nullopt;
-
-  const std::size_t class_begin = class_start + kNamespace.size();
-  return DeviceLink{same.substr(class_begin, class_end - class_begin),
-                    system.substr(id_start, system.size() - 1 - id_start)};
-}
-
 std::vector<std::string> PlainDeviceIds(const sysinfo::ValueRows& links) {
   static constexpr std::array<std::string_view, 4> kListedClasses = {
       "Win32_NetworkAdapter", "Win32_DiskDrive", "Win32_Processor", "Win32_VideoController"};
   std::vector<std::string> ids;
   for (const ValueRow& row : links) {
     const std::optional<DeviceLink> link = ReadDeviceLink(row);
-    if (link && std::find(kListedClasses.begin(), kListedClasses.end(), link->wmiClass) == kListedClasses.end())
-      ids.push_back(link->deviceId);
+    if (link && std::find(kListedClasses.begin(), kListedClasses.end(), link->wmi_class) == kListedClasses.end())
+      ids.push_back(link->device_id);
   }
   return ids;
 }

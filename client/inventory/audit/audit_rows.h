@@ -2,7 +2,6 @@
 // of the audit record and of its device and software items.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,17 +35,9 @@ bool IsSoftwareAdapter(const sysinfo::ValueRow& row);
 
 void ReadSoftware(const sysinfo::SoftwareItem& item, contract::TSoftwareInstall& software);
 
-// One row of the PnP device links: the WMI class of the device's own end and the device id of its
-// PnP entity end, with the object path's escaping kept. No value for a row whose paths do not
-// have the form \\HOST\root\cimv2:Class.DeviceID="id".
-struct DeviceLink {
-  std::string wmiClass;
-  std::string deviceId;
-};
-std::optional<DeviceLink> ReadDeviceLink(const sysinfo::ValueRow& row);
-
-// The device ids of the links whose devices have no list of their own (network adapters, disks,
-// processors and video controllers do).
+// The device ids of the PnP device links whose devices have no list of their own (network
+// adapters, disks, processors and video controllers do), with the object path's escaping kept.
+// A link whose paths do not have the form \\HOST\root\cimv2:Class.DeviceID="id" is passed over.
 std::vector<std::string> PlainDeviceIds(const sysinfo::ValueRows& links);
 
 }  // namespace vex::audit

@@ -71,7 +71,9 @@ void AuditThread::Run() {
     audit_->AuditTime = LocalNow();
     status_ = AuditStatus::Audited;
   } catch (const std::exception& error) {
-    ReportError(error.what(), AuditStatus::Error);
+    ReportError(error.what());
+    status_ = AuditStatus::Error;
+    error_text_ = error.what();
   }
 }
 
@@ -80,15 +82,14 @@ void AuditThread::Fail(AuditStatus status, std::int32_t network_status) {
   status_ = status;
 }
 
-void AuditThread::ReportError(const std::string& message, AuditStatus status) {
+void AuditThread::ReportError(const std::string& message) {
   contract::TMonitorAuditError event;
   event.EventId = contract::TMonitorEventId::mevAuditError;
   event.EventDate = LocalNow();
   event.MachineName = audit_->RemoteName;
   event.ErrorMessage = message;
   owner_.LogEvent(event);
-  Fail(status, kNetworkStatusException);
-  error_text_ = message;
+  audit_->NetworkStatus = kNetworkStatusException;
 }
 
 bool AuditThread::ConnectToMachine() {
@@ -117,7 +118,9 @@ bool AuditThread::ConnectToMachine() {
     owner_.LogEvent(event);
     Fail(AuditStatus::Unreachable, error.code());
   } catch (const std::exception& error) {
-    ReportError(error.what(), AuditStatus::Unreachable);
+    // A connection failure leaves ErrorText empty.
+    ReportError(error.what());
+    status_ = AuditStatus::Unreachable;
   }
   return false;
 }

@@ -80,7 +80,8 @@ class AuditThread final : public VexServerThread {
   bool ReadItems(const sysinfo::QueryRequest& request, Array& items, Read read);
 
   void Fail(AuditStatus status, std::int32_t network_status);
-  void ReportError(const std::string& message, AuditStatus status);
+  // The error event; the network status records that an exception ended the audit.
+  void ReportError(const std::string& message);
 
   lib::IVexAuditImplementor& owner_;
   std::uint8_t options_;

@@ -314,6 +314,23 @@ TEST_F(AuditThreadTest, RegistryFailureEndsTheAuditWithAnErrorEvent) {
   EXPECT_NE(thread->ErrorText().find("80070005"), std::string::npos);
 }
 
+TEST_F(AuditThreadTest, OtherFailureWhileConnectingIsAnErrorEventWithoutErrorText) {
+  class BrokenTransport : public sysinfo::AuditTransport {
+    std::unique_ptr<sysinfo::AuditSession> open(std::string_view, const sysinfo::Credentials&) override {
+      throw std::runtime_error("no session");
+    }
+  } broken;
+  AuditThread thread(owner_, {"WKS", {}}, audit_option::kAgent, {broken, [](std::string_view) { return true; }});
+  ASSERT_TRUE(thread.WaitFor(10s));
+  EXPECT_EQ(thread.Status(), AuditStatus::Unreachable);
+  EXPECT_EQ(thread.Audit().NetworkStatus, kNetworkStatusException);
+  EXPECT_EQ(thread.ErrorText(), "");
+  const std::vector<Event> events = owner_.Events();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].id, TMonitorEventId::mevAuditError);
+  EXPECT_EQ(events[0].message, "no session");
+}
+
 TEST_F(AuditThreadTest, StopDuringTheSystemStageEndsBeforeTheDevices) {
   AddMachine(fake_);
   std::promise<AuditThread*> started;
