@@ -95,12 +95,22 @@ TEST_F(AgentRun, AuditsThisMachineIntoTheGivenFolder) {
   EXPECT_EQ(audit->AuditMethod, contract::TAuditMethod::tamSnapshot);
   EXPECT_EQ(audit->NetworkStatus, 0);
   EXPECT_GT(audit->TotalPhysicalMemory, 0);
-  if (fs::exists("/etc/os-release") || fs::exists("/usr/lib/os-release"))
+  // Each where the machine has it.
+  if (fs::exists("/etc/os-release") || fs::exists("/usr/lib/os-release")) {
     EXPECT_FALSE(audit->OperatingSystem->Description.empty());
-  if (FileText("/proc/cpuinfo").find("processor") != std::string::npos) EXPECT_GT(audit->Processors->Count(), 0);
-  if (AnyEntryHas("/sys/block", "device")) EXPECT_GT(audit->Disks->Count(), 0);
-  if (AnyEntryHas("/sys/class/net", "device")) EXPECT_GT(audit->NetworkAdapters->Count(), 0);
-  if (!FileText("/var/lib/dpkg/status").empty()) EXPECT_GT(audit->Software->Count(), 0);
+  }
+  if (FileText("/proc/cpuinfo").find("processor") != std::string::npos) {
+    EXPECT_GT(audit->Processors->Count(), 0);
+  }
+  if (AnyEntryHas("/sys/block", "device")) {
+    EXPECT_GT(audit->Disks->Count(), 0);
+  }
+  if (AnyEntryHas("/sys/class/net", "device")) {
+    EXPECT_GT(audit->NetworkAdapters->Count(), 0);
+  }
+  if (!FileText("/var/lib/dpkg/status").empty()) {
+    EXPECT_GT(audit->Software->Count(), 0);
+  }
 }
 
 TEST_F(AgentRun, WritesIntoItsOwnFolderByDefault) {

@@ -78,10 +78,10 @@ void AddMachine(FakeTransport& fake) {
 
 struct Event {
   std::string type;
-  TMonitorEventId id;
-  std::string machine;
+  TMonitorEventId id{};
+  std::string machine{};
   std::int32_t code = 0;
-  std::string message;
+  std::string message{};
 };
 
 class RecordingOwner : public lib::IVexAuditImplementor {
