@@ -158,6 +158,25 @@ TEST_F(DataOperations, IdListsAreIntegersOrNothingIsDeleted) {
   EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT count(*) FROM qmGroups"), "0");
 }
 
+TEST_F(DataOperations, OwnedItemsAreDeletedOnlyWhenTheCallerMayChangeEveryOne) {
+  const auto clerk = served_.AddUser("Clerk", {TModuleCode::modCalendar});
+  auto project = [&](std::int32_t owner, const char* name) {
+    return QueryValue(served_.Catalog(), "INSERT INTO qmProjects (OwnerId, IsPublic, ProjectName) VALUES (" +
+                                             std::to_string(owner) + ", 0, '" + name + "') RETURNING Id");
+  };
+  const std::string own = project(clerk->Id, "Mine");
+  const std::string foreign = project(served_.Admin().Id, "Theirs");
+  auto live = [&] { return QueryValue(served_.Catalog(), "SELECT count(*) FROM qmProjects WHERE IsArchived = 0"); };
+  TResultCode code{};
+  const data::DataStream row = Decoded(service_.GetProjectDA(clerk->AuthenticationCode, std::stoi(foreign), code));
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_ACCESS_DENIED);
+  EXPECT_TRUE(row.FindDataset("Projects")->rows.empty());
+  EXPECT_EQ(service_.EWFDeleteProjects(clerk->AuthenticationCode, own + "," + foreign), TResultCode::VEX_RESULT_ACCESS_DENIED);
+  EXPECT_EQ(live(), "2");
+  EXPECT_EQ(service_.EWFDeleteProjects(clerk->AuthenticationCode, own), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(live(), "1");
+}
+
 TEST_F(DataOperations, NoDatasetCarriesPasswordDigestsOrSessionNumbers) {
   AddGroups(1);
   const auto clerk = served_.AddUser("Clerk", {TModuleCode::modHelpDesk});
