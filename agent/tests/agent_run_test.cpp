@@ -40,7 +40,10 @@ class AgentRun : public ::testing::Test {
             ("vex-agent-" + std::to_string(getpid()));
     fs::remove_all(home_);
     fs::create_directories(home_ / "out");
-    fs::copy_file(VEX_AGENT_PROGRAM, home_ / "VexAudit");
+    // A link is a file of the test's folder as the program sees it; a copy where links cannot be.
+    std::error_code no_link;
+    fs::create_hard_link(VEX_AGENT_PROGRAM, home_ / "VexAudit", no_link);
+    if (no_link) fs::copy_file(VEX_AGENT_PROGRAM, home_ / "VexAudit");
     SetAppPath(home_.string());  // the settings this test writes are the program's
   }
   void TearDown() override { fs::remove_all(home_); }
