@@ -1,6 +1,8 @@
 #include "server/service/core/data_readers.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 #include "vex/data/contract_filter.h"
 #include "vex/data/filter_sql.h"
