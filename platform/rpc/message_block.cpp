@@ -1,5 +1,6 @@
 #include "platform/rpc/message_block.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -23,5 +24,13 @@ ByteView ReadMessageBlock(const std::uint8_t* block) {
     throw StreamError("Invalid message block length " + std::to_string(static_cast<std::int32_t>(length)));
   return ByteView(block + kMessageBlockHeader, length);
 }
+
+std::uint8_t* NewAnswerBlock(ByteView message) {
+  auto* block = static_cast<std::uint8_t*>(std::malloc(kMessageBlockHeader + message.size()));
+  if (block != nullptr) WriteMessageBlock(message, block);
+  return block;
+}
+
+void FreeAnswerBlock(std::uint8_t* block) { std::free(block); }
 
 }  // namespace vex::rpc

@@ -14,4 +14,9 @@ void WriteMessageBlock(ByteView message, std::uint8_t* block);
 // The message a block holds; raises StreamError for a negative length.
 ByteView ReadMessageBlock(const std::uint8_t* block);
 
+// A server library's answer block for `message`, from malloc so that the library's
+// DLLFreeMessage frees it with free(); null when memory runs out.
+std::uint8_t* NewAnswerBlock(ByteView message);
+void FreeAnswerBlock(std::uint8_t* block);
+
 }  // namespace vex::rpc

@@ -3,7 +3,6 @@
 // Nothing may leave them as an exception: what escapes a request is reported through the
 // crash report and answered with an error.
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <limits>
 #include <string>
@@ -43,12 +42,6 @@ vex::rpc::Bytes ExceptionAnswer(std::string_view class_name, std::string_view te
   vex::rpc::BinaryMessage message(vex::contract::Registry());
   message.InitializeException(class_name, text);
   return message.Finish();
-}
-
-std::uint8_t* NewBlock(const vex::rpc::Bytes& message) {
-  auto* block = static_cast<std::uint8_t*>(std::malloc(vex::rpc::kMessageBlockHeader + message.size()));
-  if (block != nullptr) vex::rpc::WriteMessageBlock(message, block);
-  return block;
 }
 
 vex::rpc::Bytes AnswerInProcess(const std::uint8_t* request) {
@@ -116,17 +109,17 @@ __attribute__((visibility("default"))) int TerminateExtension(uint32_t) {
 __attribute__((visibility("default"))) std::uint8_t* DLLProcessMessage(const std::uint8_t* request) {
   if (request == nullptr) return nullptr;
   try {
-    return NewBlock(AnswerInProcess(request));
+    return vex::rpc::NewAnswerBlock(AnswerInProcess(request));
   } catch (...) {
     vex::ReportRequestException(std::current_exception(), "in-process call");
     try {
-      return NewBlock(ExceptionAnswer("Exception", ExceptionText(std::current_exception())));
+      return vex::rpc::NewAnswerBlock(ExceptionAnswer("Exception", ExceptionText(std::current_exception())));
     } catch (...) {
       return nullptr;  // the caller's channel reports a call without an answer
     }
   }
 }
 
-__attribute__((visibility("default"))) void DLLFreeMessage(std::uint8_t* response) { std::free(response); }
+__attribute__((visibility("default"))) void DLLFreeMessage(std::uint8_t* response) { vex::rpc::FreeAnswerBlock(response); }
 
 }  // extern "C"

@@ -4,7 +4,6 @@
 //   MachineExists: the token is "<result code>:<search result>"; the audit comes back with Id
 //   "known" and its MachineName, so a test sees that the server's record replaced its own.
 #include <charconv>
-#include <cstdlib>
 #include <string>
 
 #include "platform/rpc/message_block.h"
@@ -45,12 +44,10 @@ extern "C" std::uint8_t* DLLProcessMessage(const std::uint8_t* request) {
   try {
     ScriptedService service;
     const Bytes answer = vex::contract::testing::ServeRequest(service, ReadMessageBlock(request));
-    auto* block = static_cast<std::uint8_t*>(std::malloc(kMessageBlockHeader + answer.size()));
-    if (block != nullptr) WriteMessageBlock(answer, block);
-    return block;
+    return NewAnswerBlock(answer);
   } catch (...) {
     return nullptr;  // nothing may cross the C boundary
   }
 }
 
-extern "C" void DLLFreeMessage(std::uint8_t* response) { std::free(response); }
+extern "C" void DLLFreeMessage(std::uint8_t* response) { vex::rpc::FreeAnswerBlock(response); }
