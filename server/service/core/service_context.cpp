@@ -56,9 +56,9 @@ void ServiceContext::Activate(const dispatch::CallContext& call) {
   caller_ = call.caller;
   LoadServerPaths(environment_.DataFolder());
   try {
-    login_ = {setting::ReadSetting(setting::kDbServer), setting::ReadSetting(setting::kDbCatalog),
-              setting::ReadSetting(setting::kDbUserId), setting::ReadSetting(setting::kDbPassword)};
-    helper_.TryConnect(connection_, login_, false);
+    const data::DatabaseLogin login{setting::ReadSetting(setting::kDbServer), setting::ReadSetting(setting::kDbCatalog),
+                                    setting::ReadSetting(setting::kDbUserId), setting::ReadSetting(setting::kDbPassword)};
+    helper_.TryConnect(connection_, login, false);
   } catch (const std::exception&) {
     // Unreadable settings count as an unreachable database: ServerStatus says so.
     connection_.Release();

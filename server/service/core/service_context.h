@@ -40,8 +40,6 @@ class ServiceContext final : public data::ConnectionOwner {
   data::Connection& Db();
   data::PooledConnection& HeldConnection() { return connection_; }
   data::ConnectionHelper& Helper() { return helper_; }
-  // The login of settings.ini as read at activation.
-  const data::DatabaseLogin& Login() const { return login_; }
 
   // The caller as the last access check found it.
   std::int32_t user_id = -1;
@@ -63,7 +61,6 @@ class ServiceContext final : public data::ConnectionOwner {
   ServiceEnvironment& environment_;
   data::ConnectionHelper helper_;
   dispatch::Caller caller_;
-  data::DatabaseLogin login_;
   data::PooledConnection connection_;
   data::ApplyCall applied_;
   std::unique_ptr<contract::TUser> current_user_;

@@ -2,6 +2,8 @@
 // administrator is made; the set-up operations then refuse to act again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <thread>
 
 #include "platform/rpc/errors.h"
@@ -78,8 +80,9 @@ TEST(FirstRun, AFailedUpgradeAnswersPatchFailedAndTriesAgainLater) {
   EXPECT_NE(host.Folder().ReadFile("EventLog.txt").find("Error upgrading database: migration 1"), std::string::npos);
 }
 
-// More first status checks at once than the pool has connections: one upgrades on a
-// connection of its own, the others wait for it, none waits on the pool for ever.
+// More first status checks at once than the pool has connections: one upgrades on its own
+// pooled connection, the others wait for it, none waits on the pool for ever, and the database
+// never sees more sessions of the service than the pool holds.
 TEST(FirstRun, ConcurrentFirstStatusChecksAllSeeTheUpgradedDatabase) {
   HostedService host;
   const std::string catalog = NewCatalogName();
@@ -88,6 +91,15 @@ TEST(FirstRun, ConcurrentFirstStatusChecksAllSeeTheUpgradedDatabase) {
     ASSERT_EQ(client->InitializeDatabaseSettings("", ClusterServer(), catalog, ClusterUser(), ""),
               contract::TResultCode::VEX_RESULT_OK);
   }
+  std::atomic<bool> done = false;
+  int most_sessions = 0;
+  std::thread watcher([&] {
+    while (!done) {
+      const std::string others = QueryValue(
+          catalog, "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid()");
+      most_sessions = std::max(most_sessions, std::stoi(others));
+    }
+  });
   std::vector<int> answers(12, -1);
   std::vector<std::thread> callers;
   for (std::size_t i = 0; i < answers.size(); ++i) {
@@ -97,7 +109,11 @@ TEST(FirstRun, ConcurrentFirstStatusChecksAllSeeTheUpgradedDatabase) {
     });
   }
   for (std::thread& caller : callers) caller.join();
+  done = true;
+  watcher.join();
   EXPECT_EQ(answers, std::vector<int>(12, 4));
+  EXPECT_GT(most_sessions, 0);
+  EXPECT_LE(most_sessions, 10);  // the pool's bound
 }
 
 }  // namespace

@@ -70,6 +70,9 @@ class Connection {
   const ConnectionSettings& Settings() const { return settings_; }
   // The name as a delimited identifier (PQescapeIdentifier).
   std::string QuoteIdentifier(std::string_view name) const;
+  // The libpq handle, for code that must speak libpq itself (the schema upgrade); it stays
+  // owned by this connection.
+  pg_conn* Native() { return conn_; }
 
  private:
   ConnectionSettings settings_;
