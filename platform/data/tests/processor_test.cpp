@@ -150,6 +150,19 @@ TEST_F(ProcessorTest, AStatementHandlerSuppliesTheStatement) {
   EXPECT_EQ(QueryIds(database_.Db(), "SELECT count(*) FROM qmOrders WHERE Description = 'LOUD'"), std::vector<int>{1});
 }
 
+TEST_F(ProcessorTest, AnAfterChangeHandlerSetsTheMessageOfAnAppliedChange) {
+  processing_.handlers.AddAfterChange("Note", [](ChangeContext& change) { change.SetMessage("noted"); });
+  const ProcessorDef def{.name = "bizNotedOrders", .dataset = "Orders", .insert_command = "Insert_Orders",
+                         .after_change = "Note"};
+  const Delta processed =
+      processing_.processors.Process(database_.Db(), def, Delta{"Orders", OrderFields(), {Insert(1, OrderRow(-1, "Desk", 1))}},
+                                     call_);
+  ASSERT_EQ(processed.changes.size(), 1u);
+  EXPECT_EQ(processed.changes[0].status, ChangeStatus::kApplied);
+  EXPECT_EQ(processed.changes[0].message, "noted");
+  EXPECT_EQ(QueryIds(database_.Db(), "SELECT count(*) FROM qmOrders"), std::vector<int>{1});
+}
+
 TEST_F(ProcessorTest, ProcessorsAreFoundInTheOrderTheyWereAdded) {
   processing_.handlers.AddStatement("Nothing", [](ChangeContext&) { return std::string(); });
   processing_.processors.Add({.name = "bizSecondOrders", .dataset = "orders", .statement = "Nothing"});

@@ -111,6 +111,11 @@ void RegisterCoreHandlers(data::HandlerRegistry& handlers) {
 
   handlers.AddAfterChange("OKProcessChange", KeepInsertsOnly);
   handlers.AddAfterChange("OKAndRecordId", [](ChangeContext& change) {
+    // A delete carries no new values; an insert or update whose Id is still null after the
+    // refresh cannot stand as a master, and the client is told so.
+    if (change.Kind() != ChangeKind::kDelete && change.NewValue("Id").IsNull()) {
+      return change.SetMessage(std::string(kNullMasterId));
+    }
     if (change.Kind() == ChangeKind::kInsert) change.RecordNewId();
     KeepInsertsOnly(change);
   });

@@ -10,6 +10,8 @@ namespace vex::service {
 
 // The message of a change refused because the call's check or an item check failed.
 inline constexpr std::string_view kInsufficientAccess = "Insufficient access to update item";
+// The message of an applied change that comes back without an Id.
+inline constexpr std::string_view kNullMasterId = "Cannot use NULL for StoreMasterId";
 
 // While one exists on a thread, the handlers run on that thread act for its service call.
 class ApplyingService {

@@ -123,6 +123,35 @@ TEST_F(DataOperations, UpdateDataInsertsUpdatesAndDeletesAndAnswersTheNewIds) {
   EXPECT_EQ(GroupName(2), "");
 }
 
+// Categories record their ids for later details: an applied update whose new Id is null comes
+// back with a message, one with its Id is left out of the answer.
+TEST_F(DataOperations, AnAppliedCategoryChangeWithoutAnIdComesBackWithAMessage) {
+  const std::string id = QueryValue(served_.Catalog(), "INSERT INTO qmCategories (Category) VALUES ('Printers') RETURNING Id");
+  TResultCode code{};
+  const data::Dataset stored =
+      *Decoded(service_.GetCategoryDA(served_.AdminToken(), std::stoi(id), code)).FindDataset("Categories");
+  struct Case {
+    data::Value new_id;
+    std::string name;
+    std::vector<std::string> messages;
+  };
+  for (const Case& c : {Case{std::stoi(id), "Copiers", {}},
+                        Case{data::Value(), "Scanners", {"Cannot use NULL for StoreMasterId"}}}) {
+    const auto delta = Encoded({UpdateOfFirstRow(stored, {{"Id", c.new_id}, {"Category", data::Value(c.name)}})});
+    const data::DataStream processed = Decoded(service_.UpdateData(served_.AdminToken(), delta.get(), code));
+    EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+    const data::Delta* categories = processed.FindDelta("Categories");
+    ASSERT_NE(categories, nullptr);
+    std::vector<std::string> messages;
+    for (const data::Change& change : categories->changes) {
+      EXPECT_EQ(change.status, data::ChangeStatus::kApplied);
+      messages.push_back(change.message);
+    }
+    EXPECT_EQ(messages, c.messages) << c.name;
+    EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT Category FROM qmCategories WHERE Id = " + id), c.name);
+  }
+}
+
 TEST_F(DataOperations, AChangeWithoutTheRightIsRefusedWithItsMessage) {
   AddGroups(1);
   const auto clerk = served_.AddUser("Clerk", {TModuleCode::modHelpDesk});

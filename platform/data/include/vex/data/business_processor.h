@@ -50,6 +50,8 @@ class ChangeContext {
   // After a change: the change is left out of the processed delta.
   void MarkRemovable() { removable_ = true; }
   bool IsRemovable() const { return removable_; }
+  // After a change: the change goes back with this message, its status as the engine set it.
+  void SetMessage(std::string message) { change_.message = std::move(message); }
 
   // The key's new value as the change arrived (the client's id of a new row), and the identity
   // the insert's statement answered (null otherwise).
