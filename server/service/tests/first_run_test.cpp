@@ -95,8 +95,9 @@ TEST(FirstRun, ConcurrentFirstStatusChecksAllSeeTheUpgradedDatabase) {
   int most_sessions = 0;
   std::thread watcher([&] {
     while (!done) {
+      // Only the service's sessions: the watcher's own earlier sessions may still be ending.
       const std::string others = QueryValue(
-          catalog, "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid()");
+          catalog, "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND application_name = 'vex'");
       most_sessions = std::max(most_sessions, std::stoi(others));
     }
   });
