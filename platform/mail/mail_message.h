@@ -10,7 +10,7 @@ namespace vex::mail {
 
 struct Mailbox {
   std::string name;     // display name, may be empty
-  std::string address;  // addr-spec, "user@host"
+  std::string address;  // the bare address, "user@host"
 };
 
 struct Attachment {

@@ -10,7 +10,7 @@
 namespace vex::service {
 
 // A dataset: its statement (named parameters ":Name"), the table its rows are written back to
-// (empty when none) and its fields in the statement's column order (see field_spec.h).
+// (empty when none) and its fields in the statement's column order (see field_list.h).
 struct DatasetRow {
   std::string_view name;
   std::string_view target;

@@ -1,6 +1,6 @@
 #include "server/service/schema/service_schema.h"
 
-#include "server/service/schema/field_spec.h"
+#include "server/service/schema/field_list.h"
 #include "server/service/schema/schema_tables.h"
 
 namespace vex::service {
@@ -19,7 +19,7 @@ void RegisterServiceSchema(data::Schema& schema) {
   for (auto datasets : DatasetTables()) {
     for (const DatasetRow& row : datasets) {
       schema.AddDataset({std::string(row.name), std::string(row.sql), std::string(row.target),
-                         ParseFieldSpec(row.fields)});
+                         ParseFieldList(row.fields)});
     }
   }
   for (auto commands : CommandTables()) {

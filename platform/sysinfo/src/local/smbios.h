@@ -12,7 +12,7 @@ namespace vex::sysinfo {
 
 struct SmbiosStructure {
   std::uint8_t type = 0;
-  std::string formatted;  // header included, so offsets are those of the SMBIOS specification
+  std::string formatted;  // header included, so field offsets count from the structure's first byte
   std::vector<std::string> strings;
 
   // 0 when the structure is too short to hold the field.

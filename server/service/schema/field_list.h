@@ -11,6 +11,6 @@
 namespace vex::service {
 
 // Raises data::SchemaError naming the token that does not read.
-data::Fields ParseFieldSpec(std::string_view spec);
+data::Fields ParseFieldList(std::string_view text);
 
 }  // namespace vex::service

@@ -1,7 +1,7 @@
 // Field lists read as their text says, and a token that does not read names itself.
 #include <gtest/gtest.h>
 
-#include "server/service/schema/field_spec.h"
+#include "server/service/schema/field_list.h"
 #include "vex/data/schema.h"
 
 namespace vex::service {
@@ -10,8 +10,8 @@ namespace {
 using data::FieldDef;
 using data::FieldType;
 
-TEST(FieldSpecTest, ReadsNamesTypesSizesAndFlagsInOrder) {
-  const data::Fields fields = ParseFieldSpec("Id:i:kr  Size:l Rate:d On:b When:t Name:s80:o Notes:m Picture:x");
+TEST(FieldListTest, ReadsNamesTypesSizesAndFlagsInOrder) {
+  const data::Fields fields = ParseFieldList("Id:i:kr  Size:l Rate:d On:b When:t Name:s80:o Notes:m Picture:x");
   const data::Fields expected = {
       {"Id", FieldType::kInt32, 0, data::kFieldKey | data::kFieldRequired},
       {"Size", FieldType::kInt64},
@@ -25,18 +25,18 @@ TEST(FieldSpecTest, ReadsNamesTypesSizesAndFlagsInOrder) {
   EXPECT_EQ(fields, expected);
 }
 
-class FieldSpecErrorTest : public ::testing::TestWithParam<const char*> {};
+class FieldListErrorTest : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(FieldSpecErrorTest, NamesTheTokenThatDoesNotRead) {
+TEST_P(FieldListErrorTest, NamesTheTokenThatDoesNotRead) {
   try {
-    ParseFieldSpec(std::string("Id:i ") + GetParam());
+    ParseFieldList(std::string("Id:i ") + GetParam());
     FAIL() << "read " << GetParam();
   } catch (const data::SchemaError& error) {
     EXPECT_EQ(std::string(error.what()), std::string("Cannot read the field \"") + GetParam() + "\"");
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tokens, FieldSpecErrorTest,
+INSTANTIATE_TEST_SUITE_P(Tokens, FieldListErrorTest,
                          ::testing::Values("Name", "Name:q", "Name:s", "Name:s0", "Name:s12x", "Name:ii",
                                            "Name:i:z", "Name:i:k:r"));
 

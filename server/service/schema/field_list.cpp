@@ -1,4 +1,4 @@
-#include "server/service/schema/field_spec.h"
+#include "server/service/schema/field_list.h"
 
 #include <charconv>
 #include <string>
@@ -61,9 +61,9 @@ std::uint32_t ReadFlags(std::string_view flags, std::string_view token) {
 
 }  // namespace
 
-data::Fields ParseFieldSpec(std::string_view spec) {
+data::Fields ParseFieldList(std::string_view text) {
   data::Fields fields;
-  for (std::string_view token : Split(spec, ' ')) {
+  for (std::string_view token : Split(text, ' ')) {
     const std::vector<std::string_view> parts = Split(token, ':');
     if (parts.size() < 2 || parts.size() > 3) Unreadable(token);
     data::FieldDef field;
