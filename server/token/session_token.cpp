@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "server/token/random_bytes.h"
+#include "vex/lib/module_rights.h"
 
 namespace vex {
 namespace {
@@ -51,12 +52,6 @@ std::optional<std::int32_t> ReadField(std::string_view text) {
   return static_cast<std::int32_t>(kFieldBase - field);
 }
 
-bool HoldsModule(const contract::TUserAccess& access, int ordinal) {
-  for (std::int32_t i = 0; i < access.Count(); ++i)
-    if (static_cast<int>(access.GetItem(i)) == ordinal) return true;
-  return false;
-}
-
 }  // namespace
 
 std::string ComputeTokenDigest(std::string_view text, const TokenKey& key) {
@@ -79,8 +74,10 @@ std::string BuildSessionToken(const TokenKey& key, contract::TSessionType sessio
   std::string token(1, static_cast<char>('0' + static_cast<int>(sessionType)));
   AppendField(token, userId, "user id");
   AppendField(token, sessionNumber, "session number");
-  for (int ordinal = 0; ordinal < kModuleFlags; ++ordinal)
-    token += ordinal != kReservedModule && HoldsModule(access, ordinal) ? '1' : '0';
+  for (int ordinal = 0; ordinal < kModuleFlags; ++ordinal) {
+    const auto module = static_cast<contract::TModuleCode>(ordinal);
+    token += ordinal != kReservedModule && lib::HasModule(access, module) ? '1' : '0';
+  }
   token += ComputeTokenDigest(token, key);
   return token;
 }
