@@ -1,17 +1,16 @@
 #include "server/settings/setting_text.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include "vex/lib/hex.h"
 
 namespace vex {
 namespace {
 
 constexpr std::string_view kEscaped("[]=%\"\n\r\0", 8);
-constexpr char kHexDigits[] = "0123456789ABCDEF";
 
-std::string EscapeOf(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return {'%', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
-}
+std::string EscapeOf(char c) { return '%' + lib::ByteToHex(static_cast<std::uint8_t>(c)); }
 
 }  // namespace
 

@@ -5,9 +5,11 @@
 #include <openssl/hmac.h>
 
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 #include "server/token/random_bytes.h"
+#include "vex/lib/hex.h"
 #include "vex/lib/module_rights.h"
 
 namespace vex {
@@ -22,15 +24,12 @@ constexpr int kModuleFlags = 13;
 constexpr int kReservedModule = 12;
 constexpr int kSessionKinds = 5;
 constexpr std::uint32_t kFieldBase = 2147483647;
-constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 void AppendField(std::string& text, std::int32_t value, const char* what) {
   if (value < 0) throw std::out_of_range(std::string("Integer overflow: negative ") + what);
   std::uint32_t field = kFieldBase - static_cast<std::uint32_t>(value);
-  for (int byte = 0; byte < 4; ++byte, field >>= 8) {
-    text += kHexDigits[(field >> 4) & 0xF];
-    text += kHexDigits[field & 0xF];
-  }
+  for (int byte = 0; byte < 4; ++byte, field >>= 8)
+    text += lib::ByteToHex(static_cast<std::uint8_t>(field));
 }
 
 std::optional<int> HexDigit(char c) {
@@ -60,12 +59,7 @@ std::string ComputeTokenDigest(std::string_view text, const TokenKey& key) {
   if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
             reinterpret_cast<const unsigned char*>(text.data()), text.size(), mac, &size))
     throw std::runtime_error("HMAC-SHA-256 is not available");
-  std::string digest;
-  for (std::size_t i = 0; i < kDigestLength / 2; ++i) {
-    digest += kHexDigits[mac[i] >> 4];
-    digest += kHexDigits[mac[i] & 0xF];
-  }
-  return digest;
+  return lib::BytesToHex(std::span(mac, kDigestLength / 2));
 }
 
 std::string BuildSessionToken(const TokenKey& key, contract::TSessionType sessionType,
