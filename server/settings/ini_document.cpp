@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "vex/lib/text.h"
+
 namespace vex {
 namespace {
 
@@ -10,15 +12,6 @@ std::string_view TrimBlanks(std::string_view text) {
   if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(" \t");
   return text.substr(first, last - first + 1);
-}
-
-bool SameAsciiText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
 }
 
 // A section header's name, or nullopt for any other line.
@@ -82,12 +75,12 @@ std::optional<std::string> IniDocument::Value(std::string_view section,
   bool inSection = false;
   for (const auto& line : lines_) {
     if (const auto name = SectionName(line)) {
-      inSection = SameAsciiText(*name, section);
+      inSection = lib::SameText(*name, section);
       continue;
     }
     if (!inSection) continue;
     const auto keyLine = SplitKeyLine(line);
-    if (!keyLine || !SameAsciiText(keyLine->key, key)) continue;
+    if (!keyLine || !lib::SameText(keyLine->key, key)) continue;
     auto value = keyLine->value;
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
       value = value.substr(1, value.size() - 2);
@@ -117,13 +110,13 @@ void IniDocument::SetValue(std::string_view section, std::string_view key,
   for (size_t i = 0; i < lines_.size(); ++i) {
     if (const auto name = SectionName(lines_[i])) {
       if (inSection) break;
-      inSection = SameAsciiText(*name, section);
+      inSection = lib::SameText(*name, section);
       if (inSection) sectionEnd = i;
       continue;
     }
     if (!inSection) continue;
     const auto keyLine = SplitKeyLine(lines_[i]);
-    if (keyLine && SameAsciiText(keyLine->key, key)) {
+    if (keyLine && lib::SameText(keyLine->key, key)) {
       lines_[i] = std::move(line);
       return;
     }
