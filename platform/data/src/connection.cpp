@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "number_text.h"
 #include "vex/data/errors.h"
 #include "vex/data/names.h"
 #include "vex/data/timestamp.h"
+#include "vex/lib/number_text.h"
 
 namespace vex::data {
 
@@ -66,7 +66,7 @@ struct BoundParams {
       texts[i] = std::to_string(v.AsInt64());
     } else if (v.Holds<double>()) {
       types[i] = kFloat8Oid;
-      texts[i] = FormatDouble(v.AsDouble());
+      texts[i] = lib::FormatDouble(v.AsDouble());
     } else if (v.Holds<bool>()) {
       types[i] = kUnknownOid;
       texts[i] = v.AsBoolean() ? '1' : '0';

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "number_text.h"
 #include "vex/data/errors.h"
+#include "vex/lib/number_text.h"
 
 namespace vex::data {
 
@@ -18,7 +18,7 @@ constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
 lib::DateTimeParts DecodeTimestamp(lib::DateTime value) {
   // OLE days of 0001-01-01 and of 10000-01-01.
   if (!std::isfinite(value.value) || value.value < -693594.0 || value.value >= 2958466.0) {
-    throw DataError("Date-time value out of range: " + FormatDouble(value.value));
+    throw DataError("Date-time value out of range: " + lib::FormatDouble(value.value));
   }
   return lib::DecodeDateTime(value);
 }

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "vex/data/errors.h"
-#include "number_text.h"
+#include "vex/lib/number_text.h"
 
 namespace vex::data {
 
@@ -87,9 +87,9 @@ Value Value::ConvertedTo(FieldType type) const {
 std::string DescribeValue(const Value& value) {
   if (value.IsNull()) return "null";
   if (value.IsInteger()) return std::to_string(value.AsInt64());
-  if (value.Holds<double>()) return FormatDouble(value.AsDouble());
+  if (value.Holds<double>()) return lib::FormatDouble(value.AsDouble());
   if (value.Holds<bool>()) return value.AsBoolean() ? "true" : "false";
-  if (value.Holds<lib::DateTime>()) return "date " + FormatDouble(value.AsDateTime().value);
+  if (value.Holds<lib::DateTime>()) return "date " + lib::FormatDouble(value.AsDateTime().value);
   if (value.Holds<std::string>()) return "\"" + value.AsString() + "\"";
   return "blob of " + std::to_string(value.AsBlob().size()) + " bytes";
 }
