@@ -1,8 +1,8 @@
 #include "server/schema/upgrade.h"
 
 #include "server/schema/pg_session.h"
-#include "server/schema/script_batches.h"
 #include "server/schema/transaction.h"
+#include "vex/data/sql_script.h"
 
 namespace vex::schema {
 namespace {
@@ -12,7 +12,7 @@ constexpr std::string_view kUpgradeLockKey = "4117060501";
 
 void RunMigration(PGconn* connection, const Migration& migration) {
   for (std::string_view script : migration.scripts) {
-    for (std::string_view batch : SplitScriptBatches(script)) Execute(connection, batch);
+    for (const std::string& batch : data::SplitScriptBatches(script)) Execute(connection, batch);
   }
   Execute(connection, "INSERT INTO qmSchemaVersion (Version, Description) VALUES ($1, $2)",
           {std::to_string(migration.version), std::string(migration.description)});

@@ -106,6 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"GoAtStart", "GO\nA", {"A"}},
         BatchCase{"GoWithinALineDoesNotCut", "SELECT 1 GO", {"SELECT 1 GO"}},
         BatchCase{"GoLineInsideLiteral", "SELECT 'x\nGO\ny'\nGO\nB", {"SELECT 'x\nGO\ny'", "B"}},
+        BatchCase{"GoInsideLiteralOrAtLineEndDoesNotCut", "SELECT 'GOTO' AS CATEGORY, 1 GO\nGO",
+                  {"SELECT 'GOTO' AS CATEGORY, 1 GO"}},
+        BatchCase{"EmptyBatchesLeftOut", "GO\n\nGO\nSELECT 1\nGO\nGO", {"SELECT 1"}},
+        BatchCase{"MultiLineBatchKeepsItsLines", "CREATE TABLE t (\n  a int\n)\nGO", {"CREATE TABLE t (\n  a int\n)"}},
         BatchCase{"GoLineInsideDollarBody", "CREATE FUNCTION f() AS $$\nGO\n$$\nGO", {"CREATE FUNCTION f() AS $$\nGO\n$$"}}),
     [](const auto& info) { return info.param.name; });
 
