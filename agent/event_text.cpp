@@ -1,6 +1,5 @@
 #include "agent/event_text.h"
 
-#include <cstdio>
 #include <string_view>
 
 #include "vex/sysinfo/wmi_error.h"
@@ -14,16 +13,6 @@ using contract::TMonitorEventId;
 std::string Fill(std::string_view text, const std::string& value) {
   const auto at = text.find("%s");
   return std::string(text.substr(0, at)) + value + std::string(text.substr(at + 2));
-}
-
-// The descriptions of the codes our audit transports answer.
-std::string_view WmiDescription(std::int32_t code) {
-  switch (code) {
-    case sysinfo::wmi_code::kAccessDenied: return "Access is denied.";
-    case sysinfo::wmi_code::kRpcServerUnavailable: return "The RPC server is unavailable.";
-    case sysinfo::wmi_code::kLocalCredentials: return "User credentials cannot be used for local connections.";
-    default: return "Unknown error.";
-  }
 }
 
 std::string AuditEventText(const contract::TMonitorAuditEvent& event) {
@@ -60,12 +49,6 @@ std::string PlainEventText(TMonitorEventId id) {
 
 }  // namespace
 
-std::string WmiErrorText(std::int32_t code) {
-  char hex[16];
-  std::snprintf(hex, sizeof hex, "%08X", static_cast<std::uint32_t>(code));
-  return std::string(hex) + ": " + std::string(WmiDescription(code));
-}
-
 std::string EventText(const contract::TMonitorEvent& event) {
   if (const auto* error = dynamic_cast<const contract::TMonitorEventError*>(&event)) {
     switch (event.EventId) {
@@ -81,7 +64,7 @@ std::string EventText(const contract::TMonitorEvent& event) {
     const std::string text = event.EventId == TMonitorEventId::mevAuditWMIConnectError
                                  ? "Error connecting to %s: "
                                  : "Unknown error occurred while auditing %s: ";
-    return Fill(text, wmi->MachineName) + WmiErrorText(wmi->WMIErrorCode);
+    return Fill(text, wmi->MachineName) + sysinfo::wmiErrorText(wmi->WMIErrorCode);
   }
   if (const auto* error = dynamic_cast<const contract::TMonitorAuditError*>(&event))
     return Fill("Error while auditing %s: ", error->MachineName) + error->ErrorMessage;

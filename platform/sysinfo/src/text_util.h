@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,5 +21,8 @@ struct LessIgnoreCase {
 
 // Hexadecimal digits with or without "0x" ("0x8086", "046d"); no value for anything else.
 std::optional<std::int64_t> parseHex(std::string_view text);
+
+// Upper-case hexadecimal digits of a value, padded with zeros to at least `digits`.
+std::string hexDigits(std::uint32_t value, int digits);
 
 }  // namespace vex::sysinfo

@@ -1,19 +1,28 @@
 #include "vex/sysinfo/wmi_error.h"
 
-#include <cstdio>
+#include <string_view>
+
+#include "text_util.h"
 
 namespace vex::sysinfo {
 namespace {
 
-std::string describe(std::int32_t code, const std::string& context) {
-  char hex[16];
-  std::snprintf(hex, sizeof hex, "%08X", static_cast<std::uint32_t>(code));
-  return context + ": WMI error 0x" + hex;
+std::string codeDigits(std::int32_t code) { return hexDigits(static_cast<std::uint32_t>(code), 8); }
+
+std::string_view description(std::int32_t code) {
+  switch (code) {
+    case wmi_code::kAccessDenied: return "Access is denied.";
+    case wmi_code::kRpcServerUnavailable: return "The RPC server is unavailable.";
+    case wmi_code::kLocalCredentials: return "User credentials cannot be used for local connections.";
+    default: return "Unknown error.";
+  }
 }
 
 }  // namespace
 
+std::string wmiErrorText(std::int32_t code) { return codeDigits(code) + ": " + std::string(description(code)); }
+
 WmiError::WmiError(std::int32_t code, const std::string& context)
-    : std::runtime_error(describe(code, context)), code_(code) {}
+    : std::runtime_error(context + ": WMI error 0x" + codeDigits(code)), code_(code) {}
 
 }  // namespace vex::sysinfo

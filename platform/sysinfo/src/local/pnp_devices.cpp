@@ -1,7 +1,5 @@
 #include "local/pnp_devices.h"
 
-#include <cstdio>
-
 #include "local/hardware_names.h"
 #include "text_util.h"
 
@@ -14,20 +12,15 @@ std::uint16_t hexValue(const RootFiles& files, const std::string& path) {
   return static_cast<std::uint16_t>(parseHex(files.readValue(path)).value_or(0));
 }
 
-std::string hex(unsigned value, int digits) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%0*X", digits, value);
-  return text;
-}
-
 PnpDevice pciDevice(const RootFiles& files, const HardwareNames& names, const std::string& address) {
   const std::string folder = "sys/bus/pci/devices/" + address + "/";
   const std::uint16_t vendor = hexValue(files, folder + "vendor");
   const std::uint16_t device = hexValue(files, folder + "device");
   PnpDevice pnp;
-  pnp.id = "PCI\\VEN_" + hex(vendor, 4) + "&DEV_" + hex(device, 4) + "&SUBSYS_" +
-           hex(hexValue(files, folder + "subsystem_device"), 4) + hex(hexValue(files, folder + "subsystem_vendor"), 4) +
-           "&REV_" + hex(hexValue(files, folder + "revision"), 2) + "\\" + address;
+  pnp.id = "PCI\\VEN_" + hexDigits(vendor, 4) + "&DEV_" + hexDigits(device, 4) + "&SUBSYS_" +
+           hexDigits(hexValue(files, folder + "subsystem_device"), 4) +
+           hexDigits(hexValue(files, folder + "subsystem_vendor"), 4) + "&REV_" +
+           hexDigits(hexValue(files, folder + "revision"), 2) + "\\" + address;
   pnp.caption = names.device(vendor, device);
   pnp.make = names.vendor(vendor);
   pnp.sysfsPath = files.resolve(folder);
@@ -43,7 +36,8 @@ PnpDevice usbDevice(const RootFiles& files, const HardwareNames& names, const st
   const std::string knownProduct = names.device(vendor, product);
   const std::string knownVendor = names.vendor(vendor);
   PnpDevice pnp;
-  pnp.id = "USB\\VID_" + hex(vendor, 4) + "&PID_" + hex(product, 4) + "\\" + (serial.empty() ? port : serial);
+  pnp.id = "USB\\VID_" + hexDigits(vendor, 4) + "&PID_" + hexDigits(product, 4) + "\\" +
+           (serial.empty() ? port : serial);
   pnp.caption = knownProduct.empty() ? files.readValue(folder + "product") : knownProduct;
   pnp.make = knownVendor.empty() ? files.readValue(folder + "manufacturer") : knownVendor;
   pnp.sysfsPath = files.resolve(folder);

@@ -17,6 +17,10 @@ inline constexpr std::int32_t kRpcServerUnavailable = hresult(0x800706BA);
 inline constexpr std::int32_t kLocalCredentials = hresult(0x80041064);
 }  // namespace wmi_code
 
+// Eight upper-case hexadecimal digits of the code, ": " and its description; a code the audit
+// transports do not answer is "Unknown error.".
+std::string wmiErrorText(std::int32_t code);
+
 class WmiError : public std::runtime_error {
 public:
   // The message is the context followed by the code in eight hexadecimal digits.
