@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "agent/snapshot_mail.h"
 #include "vex/sysinfo/wmi_error.h"
 
 namespace vex::agent {
@@ -9,26 +10,18 @@ namespace {
 
 using contract::TMonitorEventId;
 
-// "%s" of a text is the machine name or the address.
-std::string Fill(std::string_view text, const std::string& value) {
-  const auto at = text.find("%s");
-  return std::string(text.substr(0, at)) + value + std::string(text.substr(at + 2));
-}
-
-std::string AuditEventText(const contract::TMonitorAuditEvent& event) {
-  switch (event.EventId) {
-    case TMonitorEventId::mevServerAccessDenied:
-      return Fill("VEX Server Authentication Failure, posting results for %s", event.MachineName);
+// The text of an audit event, "%s" standing for the machine name; empty for events without one.
+std::string_view AuditEventFormat(TMonitorEventId id) {
+  switch (id) {
+    case TMonitorEventId::mevServerAccessDenied: return "VEX Server Authentication Failure, posting results for %s";
     case TMonitorEventId::mevUnexpectedError:
-      return Fill("An unknown error occured on the server, while posting the results for %s", event.MachineName);
-    case TMonitorEventId::mevAuditStart: return Fill("Scanning machine: %s", event.MachineName);
-    case TMonitorEventId::mevAuditIgnoreMachine: return Fill("Ignoring %s", event.MachineName);
-    case TMonitorEventId::mevAuditIgnoreManualMachine:
-      return Fill("Ignoring %s (audit method is Manual)", event.MachineName);
-    case TMonitorEventId::mevAuditIgnoreSnapshotMachine:
-      return Fill("Ignoring %s (audit method is Snapshot)", event.MachineName);
-    case TMonitorEventId::mevAuditScanComplete: return Fill("Machine %s scanned successfully", event.MachineName);
-    case TMonitorEventId::mevAuditAuditComplete: return Fill("Machine %s audited successfully", event.MachineName);
+      return "An unknown error occured on the server, while posting the results for %s";
+    case TMonitorEventId::mevAuditStart: return "Scanning machine: %s";
+    case TMonitorEventId::mevAuditIgnoreMachine: return "Ignoring %s";
+    case TMonitorEventId::mevAuditIgnoreManualMachine: return "Ignoring %s (audit method is Manual)";
+    case TMonitorEventId::mevAuditIgnoreSnapshotMachine: return "Ignoring %s (audit method is Snapshot)";
+    case TMonitorEventId::mevAuditScanComplete: return "Machine %s scanned successfully";
+    case TMonitorEventId::mevAuditAuditComplete: return "Machine %s audited successfully";
     default: return {};
   }
 }
@@ -59,16 +52,17 @@ std::string EventText(const contract::TMonitorEvent& event) {
     }
   }
   if (const auto* unavailable = dynamic_cast<const contract::TMonitorEventServerUavailable*>(&event))
-    return Fill("VEX Monitor was unable to locate an VEX Server at %s", unavailable->ServerAddress);
+    return FormatWithMachineName("VEX Monitor was unable to locate an VEX Server at %s", unavailable->ServerAddress);
   if (const auto* wmi = dynamic_cast<const contract::TMonitorAuditWMIError*>(&event)) {
-    const std::string text = event.EventId == TMonitorEventId::mevAuditWMIConnectError
+    const std::string_view text = event.EventId == TMonitorEventId::mevAuditWMIConnectError
                                  ? "Error connecting to %s: "
                                  : "Unknown error occurred while auditing %s: ";
-    return Fill(text, wmi->MachineName) + sysinfo::wmiErrorText(wmi->WMIErrorCode);
+    return FormatWithMachineName(text, wmi->MachineName) + sysinfo::wmiErrorText(wmi->WMIErrorCode);
   }
   if (const auto* error = dynamic_cast<const contract::TMonitorAuditError*>(&event))
-    return Fill("Error while auditing %s: ", error->MachineName) + error->ErrorMessage;
-  if (const auto* audit = dynamic_cast<const contract::TMonitorAuditEvent*>(&event)) return AuditEventText(*audit);
+    return FormatWithMachineName("Error while auditing %s: ", error->MachineName) + error->ErrorMessage;
+  if (const auto* audit = dynamic_cast<const contract::TMonitorAuditEvent*>(&event))
+    return FormatWithMachineName(AuditEventFormat(audit->EventId), audit->MachineName);
   return PlainEventText(event.EventId);
 }
 
