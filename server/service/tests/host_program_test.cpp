@@ -1,15 +1,12 @@
 // The server as it runs in production: the vexserverd program in a process of its own, loading
 // the server library with this service, set up and logged on to over HTTP.
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <thread>
 
+#include "platform/host/tests/server_process.h"
 #include "platform/rpc/errors.h"
 #include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/test_cluster.h"
@@ -17,33 +14,16 @@
 namespace vex::service::testing {
 namespace {
 
-int FreePort() {
-  const int probe = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  socklen_t length = sizeof address;
-  getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-  close(probe);
-  return ntohs(address.sin_port);
-}
-
 class ServerProgram {
  public:
-  ServerProgram() : port_(FreePort()) {
-    const std::string listen = "127.0.0.1:" + std::to_string(port_);
-    pid_ = fork();
-    if (pid_ == 0) {
-      execl(VEX_SERVER_PROGRAM, "vexserverd", "--data", folder_.Path().c_str(), "--listen", listen.c_str(),
-            "--library", VEX_SERVICE_LIBRARY, static_cast<char*>(nullptr));
-      _exit(127);
-    }
-  }
+  ServerProgram()
+      : port_(host::testing::FreeLoopbackPort()),
+        pid_(host::testing::StartProgram(
+            VEX_SERVER_PROGRAM, {"--data", folder_.Path(), "--listen", "127.0.0.1:" + std::to_string(port_),
+                                 "--library", VEX_SERVICE_LIBRARY})) {}
   ~ServerProgram() {
     kill(pid_, SIGTERM);
-    int status = 0;
-    waitpid(pid_, &status, 0);
+    host::testing::WaitForExit(pid_);
   }
   std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/vex/VexServer.dll/BIN"; }
 
