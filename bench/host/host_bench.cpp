@@ -5,17 +5,15 @@
 // request bytes; the last lines give how many times faster the bare handler is.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
-#include <stdlib.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <thread>
 
-#include "platform/host/extension_library.h"
 #include "platform/host/http_host.h"
+#include "platform/host/tests/served_library.h"
 #include "platform/rpc/binary_message.h"
 #include "platform/rpc/http_channel.h"
 #include "vexlib/registry.h"
@@ -33,11 +31,8 @@ class Servers {
     return servers;
   }
   ~Servers() {
-    stack_.Stop();
     bare_->stop();
     bare_thread_.join();
-    stack_thread_.join();
-    std::filesystem::remove_all(data_folder_);
   }
 
   std::string stack_url;
@@ -45,13 +40,8 @@ class Servers {
   rpc::Bytes request;
 
  private:
-  Servers()
-      : data_folder_(MakeDataFolder()),
-        library_(VEX_TEST_LIBRARY, data_folder_),
-        stack_(HostSettings{}, library_.RequestHandler()),
-        bare_(MakeHttpServer(HostSettings{})) {
-    stack_url = "http://127.0.0.1:" + std::to_string(stack_.Bind("127.0.0.1", 0)) + "/VexServer.dll/BIN";
-    stack_thread_ = std::thread([this] { stack_.Run(); });
+  Servers() : stack_(VEX_TEST_LIBRARY), bare_(MakeHttpServer(HostSettings{})) {
+    stack_url = stack_.Url("/BIN");
 
     rpc::BinaryMessage message(contract::Registry());
     message.Initialize(rpc::MessageKind::Request, "VexService", "ServerVersion");
@@ -61,20 +51,12 @@ class Servers {
                                                                          httplib::Response& response) {
       response.set_content(body, "application/octet-stream");
     });
-    bare_url = "http://127.0.0.1:" + std::to_string(bare_->bind_to_any_port("127.0.0.1")) + "/VexServer.dll/BIN";
+    bare_url = "http://127.0.0.1:" + std::to_string(bare_->bind_to_any_port("127.0.0.1")) + "/vex/VexServer.dll/BIN";
     bare_thread_ = std::thread([this] { bare_->listen_after_bind(); });
   }
 
-  static std::string MakeDataFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vex-host-bench-XXXXXX").string();
-    return std::string(mkdtemp(pattern.data())) + "/";
-  }
-
-  std::string data_folder_;
-  ExtensionLibrary library_;
-  HttpHost stack_;
+  testing::ServedLibrary stack_;
   std::unique_ptr<httplib::Server> bare_;
-  std::thread stack_thread_;
   std::thread bare_thread_;
 };
 

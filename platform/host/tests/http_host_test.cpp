@@ -14,8 +14,9 @@
 #include <vector>
 
 #include "platform/host/extension_library.h"
-#include "server/settings/tests/temp_folder.h"
 #include "platform/host/tests/self_signed_certificate.h"
+#include "platform/host/tests/served_library.h"
+#include "server/settings/tests/temp_folder.h"
 
 namespace vex::host {
 namespace {
@@ -23,27 +24,9 @@ namespace {
 using vex::testing::TempFolder;
 
 // The echo library served over 127.0.0.1 on a free port for one test.
-class ServedEcho {
+class ServedEcho : public testing::ServedLibrary {
  public:
-  explicit ServedEcho(const HostSettings& settings = {})
-      : library_(VEX_ECHO_EXTENSION, folder_.Path()),
-        host_(settings, library_.RequestHandler()),
-        port_(host_.Bind("127.0.0.1", 0)),
-        thread_([this] { host_.Run(); }) {}
-  ~ServedEcho() {
-    host_.Stop();
-    thread_.join();
-  }
-  int port() const { return port_; }
-  const TempFolder& folder() const { return folder_; }
-  httplib::Client client() const { return httplib::Client("127.0.0.1", port_); }
-
- private:
-  TempFolder folder_;
-  ExtensionLibrary library_;
-  HttpHost host_;
-  int port_;
-  std::thread thread_;
+  explicit ServedEcho(const HostSettings& settings = {}) : ServedLibrary(VEX_ECHO_EXTENSION, settings) {}
 };
 
 int CallsSeen(httplib::Client& client) {
@@ -53,7 +36,7 @@ int CallsSeen(httplib::Client& client) {
 
 TEST(HttpHost, HandsTheRequestToTheLibraryWithItsPathInfo) {
   ServedEcho served;
-  auto client = served.client();
+  auto client = served.Client();
   auto answer = client.Post("/site/VexServer.dll/BIN?trace=1", "message bytes", "application/x-vex");
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->status, 200);
@@ -62,13 +45,13 @@ TEST(HttpHost, HandsTheRequestToTheLibraryWithItsPathInfo) {
   EXPECT_EQ(answer->get_header_value("X-Path-Info"), "/BIN");
   EXPECT_EQ(answer->get_header_value("X-Query"), "trace=1");
   EXPECT_EQ(answer->get_header_value("X-Remote"), "127.0.0.1");
-  EXPECT_EQ(answer->get_header_value("X-Data-Folder"), served.folder().Path());
+  EXPECT_EQ(answer->get_header_value("X-Data-Folder"), served.Folder().Path());
   EXPECT_FALSE(answer->has_header("X-Second")) << "a second answer must be refused";
 }
 
 TEST(HttpHost, KeepsBinaryBodiesIntact) {
   ServedEcho served;
-  auto client = served.client();
+  auto client = served.Client();
   std::string bytes;
   for (int i = 0; i < 256; ++i) bytes.push_back(static_cast<char>(i));
   auto answer = client.Post("/VexServer.dll/SOAP", bytes, "application/octet-stream");
@@ -79,7 +62,7 @@ TEST(HttpHost, KeepsBinaryBodiesIntact) {
 
 TEST(HttpHost, PathsWithoutTheLibraryAndOtherMethodsMakeNoCall) {
   ServedEcho served;
-  auto client = served.client();
+  auto client = served.Client();
   int before = CallsSeen(client);
   EXPECT_EQ(client.Post("/BIN", "x", "text/plain")->status, 404);
   EXPECT_EQ(client.Post("/site/Other.dll/BIN", "x", "text/plain")->status, 404);
@@ -91,7 +74,7 @@ TEST(HttpHost, RefusesABodyOverTheLimitWithoutACall) {
   HostSettings settings;
   settings.max_request_bytes = 16;
   ServedEcho served(settings);
-  auto client = served.client();
+  auto client = served.Client();
   int before = CallsSeen(client);
   EXPECT_EQ(client.Post("/VexServer.dll/BIN", std::string(17, 'x'), "text/plain")->status, 413);
   EXPECT_EQ(client.Post("/VexServer.dll/BIN", std::string(16, 'x'), "text/plain")->status, 200);
@@ -100,7 +83,7 @@ TEST(HttpHost, RefusesABodyOverTheLimitWithoutACall) {
 
 TEST(HttpHost, LibraryFailureWithoutAnAnswerIs500) {
   ServedEcho served;
-  auto answer = served.client().Post("/VexServer.dll/fail", "x", "text/plain");
+  auto answer = served.Client().Post("/VexServer.dll/fail", "x", "text/plain");
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->status, 500);
 }
@@ -113,7 +96,7 @@ TEST(HttpHost, ServesSixteenClientsAtOnce) {
   std::vector<std::thread> clients;
   for (int c = 0; c < kClients; ++c) {
     clients.emplace_back([&, c] {
-      auto client = served.client();
+      auto client = served.Client();
       client.set_keep_alive(true);
       for (int i = 0; i < kCallsEach; ++i) {
         std::string body = std::to_string(c) + ":" + std::to_string(i);
@@ -135,7 +118,7 @@ TEST(HttpHost, KeepsTheConnectionAlive) {
   setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
   sockaddr_in address{};
   address.sin_family = AF_INET;
-  address.sin_port = htons(static_cast<uint16_t>(served.port()));
+  address.sin_port = htons(static_cast<uint16_t>(served.Port()));
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   ASSERT_EQ(connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   const std::string request =
@@ -165,7 +148,7 @@ TEST(HttpHost, ServesOverTlsWithTheConfiguredCertificate) {
   settings.certificate_file = files.certificate.string();
   settings.private_key_file = files.private_key.string();
   ServedEcho served(settings);
-  httplib::SSLClient client("127.0.0.1", served.port());
+  httplib::SSLClient client("127.0.0.1", served.Port());
   client.enable_server_certificate_verification(false);
   auto answer = client.Post("/VexServer.dll/BIN", "secret", "text/plain");
   ASSERT_TRUE(answer) << httplib::to_string(answer.error());
@@ -187,7 +170,7 @@ TEST(HttpHost, RefusesTlsFilesThatCannotBeUsed) {
 TEST(HttpHost, StopsWhileAClientHoldsAnIdleConnection) {
   std::optional<httplib::Client> client;
   auto served = std::make_unique<ServedEcho>();
-  client.emplace(served->client());
+  client.emplace(served->Client());
   client->set_keep_alive(true);
   ASSERT_EQ(client->Post("/VexServer.dll/BIN", "x", "text/plain")->status, 200);
   auto stopping = std::chrono::steady_clock::now();

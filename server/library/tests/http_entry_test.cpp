@@ -6,8 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/host/extension_library.h"
-#include "platform/host/http_host.h"
+#include "platform/host/tests/served_library.h"
 #include "platform/rpc/errors.h"
 #include "platform/rpc/http_channel.h"
 #include "server/settings/tests/temp_folder.h"
@@ -21,37 +20,7 @@ namespace {
 
 using vex::testing::TempFolder;
 
-// A server library served by the host on a free loopback port for one test.
-class HostedLibrary {
- public:
-  explicit HostedLibrary(const char* library_file)
-      : library_(std::make_unique<host::ExtensionLibrary>(library_file, folder_.Path())),
-        host_(std::make_unique<host::HttpHost>(host::HostSettings{}, library_->RequestHandler())),
-        port_(host_->Bind("127.0.0.1", 0)),
-        thread_([this] { host_->Run(); }) {}
-  ~HostedLibrary() { Stop(); }
-
-  // Stops serving and lets the library go, as vexserverd does at a stop signal.
-  void Stop() {
-    if (!host_) return;
-    host_->Stop();
-    thread_.join();
-    host_.reset();
-    library_.reset();
-  }
-  std::string Url(const std::string& path_info) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + "/vex/VexServer.dll" + path_info;
-  }
-  httplib::Client Client() const { return httplib::Client("127.0.0.1", port_); }
-  const TempFolder& Folder() const { return folder_; }
-
- private:
-  TempFolder folder_;
-  std::unique_ptr<host::ExtensionLibrary> library_;
-  std::unique_ptr<host::HttpHost> host_;
-  int port_;
-  std::thread thread_;
-};
+using HostedLibrary = host::testing::ServedLibrary;
 
 // What one client thread owns: its channel, message and proxy.
 struct Client {

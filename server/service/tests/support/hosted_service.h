@@ -5,33 +5,19 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 
-#include "platform/host/extension_library.h"
-#include "platform/host/http_host.h"
+#include "platform/host/tests/served_library.h"
 #include "platform/rpc/binary_message.h"
 #include "platform/rpc/http_channel.h"
-#include "server/settings/tests/temp_folder.h"
 #include "vexlib/service.h"
 
 namespace vex::service::testing {
 
-class HostedService {
+class HostedService : public host::testing::ServedLibrary {
  public:
   HostedService();
-  ~HostedService();
-  HostedService(const HostedService&) = delete;
-  HostedService& operator=(const HostedService&) = delete;
-
-  std::string Url() const;
-  const vex::testing::TempFolder& Folder() const { return folder_; }
-
- private:
-  vex::testing::TempFolder folder_;
-  std::unique_ptr<host::ExtensionLibrary> library_;
-  std::unique_ptr<host::HttpHost> host_;
-  int port_ = 0;
-  std::thread thread_;
+  // The binary entry's address.
+  std::string Url() const { return ServedLibrary::Url("/BIN"); }
 };
 
 struct ServiceClient {

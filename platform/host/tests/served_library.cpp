@@ -1,0 +1,29 @@
+#include "platform/host/tests/served_library.h"
+
+#include <httplib.h>
+
+namespace vex::host::testing {
+
+ServedLibrary::ServedLibrary(const std::string& library_file, const HostSettings& settings)
+    : library_(std::make_unique<ExtensionLibrary>(library_file, folder_.Path())),
+      host_(std::make_unique<HttpHost>(settings, library_->RequestHandler())),
+      port_(host_->Bind("127.0.0.1", 0)),
+      thread_([this] { host_->Run(); }) {}
+
+ServedLibrary::~ServedLibrary() { Stop(); }
+
+void ServedLibrary::Stop() {
+  if (!host_) return;
+  host_->Stop();
+  thread_.join();
+  host_.reset();
+  library_.reset();
+}
+
+std::string ServedLibrary::Url(std::string_view path_info) const {
+  return "http://127.0.0.1:" + std::to_string(port_) + "/vex/VexServer.dll" + std::string(path_info);
+}
+
+httplib::Client ServedLibrary::Client() const { return httplib::Client("127.0.0.1", port_); }
+
+}  // namespace vex::host::testing
