@@ -56,9 +56,11 @@ std::unique_ptr<rpc::Binary> ApplyDeltaDA(ServiceContext& context, std::string_v
                                           ModuleSet modules, TResultCode& result) {
   context.last_result = CheckAccess(context, token, modules);
   const std::vector<data::Delta> received = ReadStream(deltas).Deltas();
+  // The session was checked above; each delta's modules are looked up in the rights it decoded.
   for (const data::Delta& delta : received) {
     const ModuleSet needed = ModulesOfDelta(delta.name);
-    if (context.LastResultOK() && needed != 0) context.last_result = CheckAccess(context, token, needed);
+    if (context.LastResultOK() && needed != 0 && !lib::AccessIncludesAny(context.access, needed))
+      context.last_result = TResultCode::VEX_RESULT_ACCESS_DENIED;
   }
   result = context.last_result;
   if (received.empty()) return nullptr;
