@@ -1,9 +1,9 @@
 #include "server/service/core/user_writing.h"
 
 #include <charconv>
-#include <set>
 
 #include "server/service/core/password_hash.h"
+#include "server/service/core/user_rights.h"
 #include "vex/data/errors.h"
 
 namespace vex::service {
@@ -23,11 +23,7 @@ std::int32_t InsertUser(data::Connection& db, const NewUser& user, const contrac
              {id, user.user_name, HashPassword(user.password)});
   // The owner must be a user, so the new user owns his contact only once he is one.
   if (!user.owner_id) db.Execute("UPDATE qmContacts SET OwnerId = $1 WHERE Id = $1", {id});
-  std::set<int> codes;
-  for (std::int32_t i = 0; i < access.Count(); ++i) codes.insert(static_cast<int>(access.GetItem(i)));
-  for (const int code : codes) {
-    db.Execute("INSERT INTO qmModuleUsers (UserId, ModuleCode) VALUES ($1, $2)", {id, code});
-  }
+  WriteUserAccess(db, id, access);
   return id;
 }
 
