@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 #include "server/crash/crash_report.h"
-#include "server/settings/server_paths.h"
+#include "vex/lib/paths.h"
 
 namespace vex {
 namespace {
@@ -106,7 +106,7 @@ void OnFatalSignal(int signal) {
 }  // namespace
 
 void InstallFatalSignalHandler(const std::string& folder) {
-  const std::string path = WithTrailingSlash(folder) + "errors.txt";
+  const std::string path = lib::WithTrailingSlash(folder) + "errors.txt";
   if (path.size() >= sizeof reportPath)
     throw std::invalid_argument("Crash report path too long: " + path);
   std::memcpy(reportPath, path.c_str(), path.size() + 1);

@@ -17,11 +17,6 @@ void Replace(ServerPaths paths) {
 
 }  // namespace
 
-std::string WithTrailingSlash(std::string folder) {
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  return folder;
-}
-
 void LoadServerPaths(const std::string& dataFolder) {
   const auto home = WithTrailingSlash(dataFolder);
   const IniFile config(home + "config.ini");

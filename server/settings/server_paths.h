@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "vex/lib/paths.h"
+
 namespace vex {
 
 struct ServerPaths {
@@ -29,7 +31,7 @@ ServerPaths CurrentServerPaths();
 // The working folder with a trailing "/", or empty (the current folder) before any load.
 std::string AppPath();
 
-// folder with a trailing "/" added when missing; the empty text stays empty.
-std::string WithTrailingSlash(std::string folder);
+// The folders' ending: lib::WithTrailingSlash, for the callers of this header.
+using lib::WithTrailingSlash;
 
 }  // namespace vex

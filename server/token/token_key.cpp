@@ -7,8 +7,8 @@
 #include <cstring>
 #include <optional>
 
-#include "server/settings/server_paths.h"
 #include "server/token/random_bytes.h"
+#include "vex/lib/paths.h"
 
 namespace vex {
 namespace {
@@ -70,7 +70,7 @@ void CreateKey(const std::string& path) {
 }  // namespace
 
 TokenKey LoadOrCreateTokenKey(const std::string& dataFolder) {
-  const auto path = WithTrailingSlash(dataFolder) + "token.key";
+  const auto path = lib::WithTrailingSlash(dataFolder) + "token.key";
   if (auto key = ReadExisting(path)) return *key;
   CreateKey(path);
   if (auto key = ReadExisting(path)) return *key;

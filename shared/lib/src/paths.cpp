@@ -38,12 +38,12 @@ std::filesystem::path ModuleFile() {
   return error ? search.file : resolved;
 }
 
+}  // namespace
+
 std::string WithTrailingSlash(std::string folder) {
-  if (folder.empty() || folder.back() != '/') folder += '/';
+  if (!folder.empty() && folder.back() != '/') folder += '/';
   return folder;
 }
-
-}  // namespace
 
 std::string GetLibraryPath() { return WithTrailingSlash(ModuleFile().parent_path().string()); }
 

@@ -22,6 +22,12 @@ TEST(Paths, TempFolderEndsWithASlash) {
   EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 
+TEST(Paths, WithTrailingSlashAddsOneWhereMissing) {
+  EXPECT_EQ(WithTrailingSlash("/var/vex"), "/var/vex/");
+  EXPECT_EQ(WithTrailingSlash("/var/vex/"), "/var/vex/");
+  EXPECT_EQ(WithTrailingSlash(""), "");
+}
+
 TEST(Paths, FileVersionIsTheBuiltOne) {
   std::string version = "unchanged";
   ASSERT_TRUE(GetFileVersion(version));

@@ -17,6 +17,9 @@ std::string GetLibraryFileName();
 inline std::string GetAppPath() { return GetLibraryPath(); }
 inline std::string GetAppFileName() { return GetLibraryFileName(); }
 
+// folder with a trailing "/" added when missing; the empty text (the current folder) stays empty.
+std::string WithTrailingSlash(std::string folder);
+
 // The temporary folder (TMPDIR, else /tmp) with a trailing "/".
 std::string GetTempFolder();
 
