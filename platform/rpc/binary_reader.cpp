@@ -68,9 +68,13 @@ std::string_view BinaryReader::GetBytes(std::size_t max_length) {
   return bytes;
 }
 
-const TypeInfo* BinaryReader::FindType(std::string_view name) {
-  if (last_type_ == nullptr || last_type_->name != name) last_type_ = registry_.FindType(name);
-  return last_type_;
+const TypeInfo& BinaryReader::ClassOf(std::string_view class_name, const TypeInfo& declared) {
+  if (last_type_ == nullptr || last_type_->name != class_name) last_type_ = registry_.FindType(class_name);
+  if (last_type_ == nullptr) throw StreamError("Unknown class \"" + std::string(class_name) + "\" in stream");
+  if (!last_type_->DerivesFrom(declared))
+    throw StreamError("Unexpected class \"" + std::string(class_name) + "\" in stream where \"" +
+                      std::string(declared.name) + "\" is expected");
+  return *last_type_;
 }
 
 std::int32_t BinaryReader::ReadInteger(std::string_view) { return static_cast<std::int32_t>(GetU32()); }
@@ -107,14 +111,10 @@ std::unique_ptr<Binary> BinaryReader::ReadBinary(std::string_view) {
 std::unique_ptr<StructBase> BinaryReader::ReadStruct(std::string_view, const TypeInfo& declared) {
   if (!GetPresence()) return nullptr;
   const std::string_view class_name = GetBytes(options_.max_name_length);
-  const TypeInfo* type = FindType(class_name);
-  if (type == nullptr) throw StreamError("Unknown class \"" + std::string(class_name) + "\" in stream");
-  if (!type->DerivesFrom(declared))
-    throw StreamError("Unexpected class \"" + std::string(class_name) + "\" in stream where \"" +
-                      std::string(declared.name) + "\" is expected");
+  const TypeInfo& type = ClassOf(class_name, declared);
   EnterNested();
   DepthScope scope(depth_);
-  std::unique_ptr<StructBase> value(static_cast<StructBase*>(type->create().release()));
+  std::unique_ptr<StructBase> value(static_cast<StructBase*>(type.create().release()));
   value->ReadFields(*this);
   return value;
 }

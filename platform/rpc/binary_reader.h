@@ -27,13 +27,16 @@ class BinaryReader final : public ValueReader {
 
   std::size_t Remaining() const { return data_.size() - pos_; }
 
+  // The registered class named `class_name` where `declared` is expected: `declared` itself or
+  // a class derived from it. Raises StreamError for an unknown or unrelated class.
+  const TypeInfo& ClassOf(std::string_view class_name, const TypeInfo& declared);
+
  private:
   void Need(std::size_t size) const;
   std::uint32_t GetU32();
   std::uint64_t GetU64();
   bool GetPresence();
   std::string_view GetBytes(std::size_t max_length);
-  const TypeInfo* FindType(std::string_view name);
   void EnterNested();
 
   ByteView data_;

@@ -30,15 +30,9 @@ rpc::Bytes SnapshotBytes(const contract::TMachineAudit& audit) {
 }
 
 std::unique_ptr<contract::TMachineAudit> ParseSnapshot(rpc::ByteView bytes, const rpc::ReaderOptions& options) {
-  const rpc::ClassRegistry& registry = contract::Registry();
-  rpc::BinaryReader reader(bytes, registry, options);
-  const std::string class_name = reader.ReadString("ClassName");
-  const rpc::TypeInfo* type = registry.FindType(class_name);
-  if (type == nullptr) throw rpc::StreamError("Unknown class \"" + class_name + "\"");
+  rpc::BinaryReader reader(bytes, contract::Registry(), options);
   // Only an audit is a snapshot, whatever else the contract registers.
-  if (!type->DerivesFrom(contract::TMachineAudit::kType))
-    throw rpc::StreamError("Unexpected class \"" + class_name + "\" in stream where \"" +
-                           std::string(contract::TMachineAudit::kType.name) + "\" is expected");
+  reader.ClassOf(reader.ReadString("ClassName"), contract::TMachineAudit::kType);
   std::unique_ptr<contract::TMachineAudit> audit = rpc::ReadStructOf<contract::TMachineAudit>(reader, "Object");
   if (!audit) throw rpc::StreamError("The snapshot holds no machine audit");
   return audit;
