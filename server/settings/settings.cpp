@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "server/settings/date_text.h"
 #include "server/settings/ini_file.h"
 #include "server/settings/server_paths.h"
 #include "server/settings/setting_keys.h"
@@ -15,6 +14,7 @@ namespace vex {
 namespace {
 
 constexpr std::string_view kSection = "Settings";
+constexpr std::string_view kDateTimeFormat = "yyyy-mm-dd hh:nn";
 
 IniFile SettingsIni() { return IniFile(SettingsFilePath()); }
 
@@ -47,9 +47,9 @@ bool ReadSettingBool(std::string_view name, bool fallback) {
 
 lib::DateTime ReadSettingDateTime(std::string_view name, lib::DateTime fallback) {
   const auto text =
-      ReadSettingString(name, lib::FormatDateTime(kSettingDateTimeFormat, fallback));
+      ReadSettingString(name, lib::FormatDateTime(kDateTimeFormat, fallback));
   try {
-    return ParseDateTimeByFormat(text, kSettingDateTimeFormat);
+    return lib::ParseDateTimeByFormat(text, kDateTimeFormat);
   } catch (const lib::ConversionError&) {
     return fallback;
   }
@@ -82,7 +82,7 @@ void WriteSettingBool(std::string_view name, bool value) {
 }
 
 void WriteSettingDateTime(std::string_view name, lib::DateTime value) {
-  WriteSettingString(name, lib::FormatDateTime(kSettingDateTimeFormat, value));
+  WriteSettingString(name, lib::FormatDateTime(kDateTimeFormat, value));
 }
 
 void WriteSettingEncrypted(std::string_view name, std::string_view value) {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "server/settings/date_text.h"
+#include "vex/lib/date_format.h"
 #include "vex/lib/number_text.h"
 #include "vex/lib/text.h"
 
@@ -31,7 +31,7 @@ bool SameVarValue(const lib::Variant& value1, const lib::Variant& value2, lib::V
 
 lib::Variant StrToVarDateTime(std::string_view text, std::string_view format) {
   if (lib::Trim(text).empty()) return {};
-  return ParseDateTimeByFormat(text, format);
+  return lib::ParseDateTimeByFormat(text, format);
 }
 
 lib::Variant StrToVarBool(std::string_view text) {

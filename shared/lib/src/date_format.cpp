@@ -4,6 +4,7 @@
 #include <ctime>
 #include <optional>
 
+#include "vex/lib/number_text.h"
 #include "vex/lib/text.h"
 
 namespace vex::lib {
@@ -58,6 +59,16 @@ std::string LocaleText(const char* format, const DateTimeParts& parts) {
   return std::string(buffer, length);
 }
 
+// The digits at the place of `part` in the format, 0 when the format or the text has no such place.
+int PartAt(std::string_view text, std::string_view format, std::string_view part) {
+  const auto position = format.find(part);
+  if (position == std::string_view::npos || position >= text.size()) return 0;
+  const auto digits = text.substr(position, part.size());
+  for (const char c : digits)
+    if (c < '0' || c > '9') throw ConversionError("'" + std::string(text) + "' is not a valid date and time");
+  return StrToInt(digits);
+}
+
 }  // namespace
 
 std::string FormatDateTime(std::string_view pattern, DateTime value) {
@@ -87,6 +98,17 @@ std::string FormatDateTime(std::string_view pattern, DateTime value) {
     }
   }
   return result;
+}
+
+DateTime ParseDateTimeByFormat(std::string_view text, std::string_view format) {
+  DateTimeParts parts;
+  parts.year = PartAt(text, format, "yyyy");
+  parts.month = PartAt(text, format, "mm");
+  parts.day = PartAt(text, format, "dd");
+  parts.hour = PartAt(text, format, "hh");
+  parts.minute = PartAt(text, format, "nn");
+  parts.second = 0;
+  return EncodeDateTime(parts);
 }
 
 std::string FormatVarDateTime(const Variant& value, std::string_view pattern) {

@@ -16,6 +16,13 @@ namespace vex::lib {
 // Every other character, the separators included, stands for itself.
 std::string FormatDateTime(std::string_view pattern, DateTime value);
 
+// The reverse for texts of fixed-width parts, such as "yyyy-mm-dd hh:nn": four digits of year where
+// the format has "yyyy", two each of month, day, hour and minutes where it has "mm", "dd", "hh" and
+// "nn". A part the format lacks, or whose position lies at or beyond the end of the text, stays 0;
+// seconds are 0. Raises ConversionError for a part that is not digits and for an invalid date or
+// time.
+DateTime ParseDateTimeByFormat(std::string_view text, std::string_view format);
+
 // Empty for Null, else the value as a date-time formatted with the pattern.
 std::string FormatVarDateTime(const Variant& value, std::string_view pattern);
 

@@ -1,23 +1,24 @@
-#include "server/settings/date_text.h"
+#include "vex/lib/date_format.h"
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "vex/lib/number_text.h"
 
-namespace vex {
+namespace vex::lib {
 namespace {
 
 struct DateCase {
   const char* name;
   const char* text;
   const char* format;
-  lib::DateTimeParts expected;
+  DateTimeParts expected;
 };
 
 class DateText : public ::testing::TestWithParam<DateCase> {};
 
 TEST_P(DateText, ReadsThePartsAtTheFormatsPositions) {
-  const auto expected = lib::EncodeDateTime(GetParam().expected);
+  const auto expected = EncodeDateTime(GetParam().expected);
   EXPECT_EQ(ParseDateTimeByFormat(GetParam().text, GetParam().format), expected);
 }
 
@@ -29,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"CutHourTakesWhatIsThere", "2004-11-26 7", "yyyy-mm-dd hh:nn", {2004, 11, 26, 7, 0}},
         DateCase{"SecondsIgnored", "2004-11-26 13:05:59", "yyyy-mm-dd hh:nn", {2004, 11, 26, 13, 5}},
         DateCase{"OtherOrder", "26/11/2004", "dd/mm/yyyy", {2004, 11, 26, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct BadDateCase {
   const char* name;
@@ -39,7 +40,7 @@ struct BadDateCase {
 class BadDateText : public ::testing::TestWithParam<BadDateCase> {};
 
 TEST_P(BadDateText, RaisesAConversionError) {
-  EXPECT_THROW(ParseDateTimeByFormat(GetParam().text, "yyyy-mm-dd hh:nn"), lib::ConversionError);
+  EXPECT_THROW(ParseDateTimeByFormat(GetParam().text, "yyyy-mm-dd hh:nn"), ConversionError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadDateText,
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadDateText,
                                            BadDateCase{"February30", "2004-02-30 00:00"},
                                            BadDateCase{"Hour24", "2004-11-26 24:00"},
                                            BadDateCase{"SignedPart", "2004-+1-26 13:05"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 }  // namespace
-}  // namespace vex
+}  // namespace vex::lib
