@@ -12,6 +12,9 @@
 namespace vex::schema::testing {
 namespace {
 
+// Only the database is named: libpq takes the server and user from PGHOST, PGPORT and PGUSER.
+data::ConnectionSettings On(const std::string& database) { return {.dbname = database}; }
+
 std::string TemplateName() {
   std::string scripts;
   for (const Migration& migration : SchemaMigrations()) {
@@ -26,21 +29,19 @@ const std::string& SchemaTemplate() {
   static const std::string name = [] {
     const std::string templateName = TemplateName();
     const std::string building = templateName + "_build";
-    Connection server("postgres");
-    Execute(server.get(), "SELECT pg_advisory_lock(7305)");
-    const PgResult found = Execute(server.get(), "SELECT 1 FROM pg_database WHERE datname = $1",
-                                   {templateName});
-    if (PQntuples(found.get()) == 0) {
-      Execute(server.get(), "DROP DATABASE IF EXISTS " + building + " WITH (FORCE)");
-      Execute(server.get(), "CREATE DATABASE " + building + " TEMPLATE template0");
+    data::Connection server(On("postgres"));
+    server.Execute("SELECT pg_advisory_lock(7305)");
+    if (server.Execute("SELECT 1 FROM pg_database WHERE datname = $1", {templateName}).RowCount() == 0) {
+      server.ExecuteBatch("DROP DATABASE IF EXISTS " + building + " WITH (FORCE)");
+      server.ExecuteBatch("CREATE DATABASE " + building + " TEMPLATE template0");
       {
-        Connection database(building);
-        const UpgradeResult result = UpgradeDatabase(database.get(), "1");
+        data::Connection database(On(building));
+        const UpgradeResult result = UpgradeDatabase(database.Native(), "1");
         if (result.status != UpgradeStatus::Upgraded) throw std::runtime_error(result.error);
       }
-      Execute(server.get(), "ALTER DATABASE " + building + " RENAME TO " + templateName);
+      server.ExecuteBatch("ALTER DATABASE " + building + " RENAME TO " + templateName);
     }
-    Execute(server.get(), "SELECT pg_advisory_unlock(7305)");
+    server.Execute("SELECT pg_advisory_unlock(7305)");
     return templateName;
   }();
   return name;
@@ -53,33 +54,19 @@ std::string NextDatabaseName() {
 
 }  // namespace
 
-Connection::Connection(const std::string& database) {
-  const char* keywords[] = {"dbname", nullptr};
-  const char* values[] = {database.c_str(), nullptr};
-  connection_ = PQconnectdbParams(keywords, values, 1);
-  if (PQstatus(connection_) != CONNECTION_OK) {
-    const std::string message = PQerrorMessage(connection_);
-    PQfinish(connection_);
-    throw std::runtime_error("cannot connect to " + database + ": " + message);
-  }
-  PQsetNoticeProcessor(connection_, [](void*, const char*) {}, nullptr);
-}
-
-Connection::~Connection() { PQfinish(connection_); }
-
 TestDatabase::TestDatabase(Contents contents) : name_(NextDatabaseName()) {
   const std::string source = contents == Contents::Schema ? SchemaTemplate() : "template0";
-  Connection server("postgres");
-  Execute(server.get(), "CREATE DATABASE " + name_ + " TEMPLATE " + source);
-  connection_ = std::make_unique<Connection>(name_);
+  data::Connection server(On("postgres"));
+  server.ExecuteBatch("CREATE DATABASE " + name_ + " TEMPLATE " + source);
+  connection_ = std::make_unique<data::Connection>(On(name_));
 }
 
 TestDatabase::~TestDatabase() {
   connection_.reset();
   // A database left behind only costs room in a cluster that ends with the run.
   try {
-    Connection server("postgres");
-    Execute(server.get(), "DROP DATABASE " + name_ + " WITH (FORCE)");
+    data::Connection server(On("postgres"));
+    server.ExecuteBatch("DROP DATABASE " + name_ + " WITH (FORCE)");
   } catch (const std::exception& error) {
     ADD_FAILURE() << "cannot drop " << name_ << ": " << error.what();
   }

@@ -7,23 +7,14 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
 
+#include "vex/data/connection.h"
+
 namespace vex::schema::testing {
-
-class Connection {
- public:
-  explicit Connection(const std::string& database);
-  ~Connection();
-  Connection(const Connection&) = delete;
-  Connection& operator=(const Connection&) = delete;
-  PGconn* get() const { return connection_; }
-
- private:
-  PGconn* connection_;
-};
 
 class TestDatabase {
  public:
@@ -32,11 +23,11 @@ class TestDatabase {
   ~TestDatabase();
   TestDatabase(const TestDatabase&) = delete;
   TestDatabase& operator=(const TestDatabase&) = delete;
-  PGconn* connection() const { return connection_->get(); }
+  PGconn* connection() const { return connection_->Native(); }
 
  private:
   std::string name_;
-  std::unique_ptr<Connection> connection_;
+  std::unique_ptr<data::Connection> connection_;
 };
 
 // The rows of a query as text: fields joined by '|', rows by ';', NULL written NULL.
