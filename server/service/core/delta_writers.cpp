@@ -84,6 +84,17 @@ std::vector<data::Delta> ProcessNamedDeltas(ServiceContext& context, const data:
   return processed;
 }
 
+std::unique_ptr<rpc::Binary> UpdateNamedDeltas(ServiceContext& context, std::string_view token,
+                                               const rpc::Binary* deltas, ModuleSet modules,
+                                               std::initializer_list<std::string_view> names, TResultCode& result) {
+  context.last_result = CheckAccess(context, token, modules);
+  const data::DataStream stream = ReadStream(deltas);
+  const std::vector<data::Delta> processed = data::RunInTransaction(
+      context.Db(), [&](data::Connection&) { return ProcessNamedDeltas(context, stream, names); });
+  result = context.last_result;
+  return DeltasToBinary(processed);
+}
+
 std::unique_ptr<rpc::Binary> DeltasToBinary(const std::vector<data::Delta>& deltas) {
   DatasetOutput output;
   for (const data::Delta& delta : deltas) output.Add(delta);

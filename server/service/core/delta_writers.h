@@ -30,6 +30,12 @@ std::unique_ptr<rpc::Binary> InsertDeltaDA(ServiceContext& context, std::string_
 std::vector<data::Delta> ProcessNamedDeltas(ServiceContext& context, const data::DataStream& stream,
                                             std::initializer_list<std::string_view> names);
 
+// CheckAccess, then ProcessNamedDeltas in a transaction of its own; the processed deltas.
+std::unique_ptr<rpc::Binary> UpdateNamedDeltas(ServiceContext& context, std::string_view token,
+                                               const rpc::Binary* deltas, ModuleSet modules,
+                                               std::initializer_list<std::string_view> names,
+                                               contract::TResultCode& result);
+
 // The processed deltas as a stream.
 std::unique_ptr<rpc::Binary> DeltasToBinary(const std::vector<data::Delta>& deltas);
 

@@ -4,7 +4,6 @@
 #include "server/service/core/dataset_output.h"
 #include "server/service/core/delta_writers.h"
 #include "server/service/core/module_sets.h"
-#include "vex/data/transaction.h"
 
 namespace vex::service {
 
@@ -40,14 +39,8 @@ std::unique_ptr<rpc::Binary> ProfileArea::GetProfileEx(const std::string& aAuthe
 
 std::unique_ptr<rpc::Binary> ProfileArea::UpdateProfileEx(const std::string& aAuthenticationCode,
                                                           const rpc::Binary* aDelta, TResultCode& aResultCode) {
-  ServiceContext& context = Context();
-  context.last_result = CheckAccess(context, aAuthenticationCode, modules::kAnySession);
-  const data::DataStream stream = ReadStream(aDelta);
-  const std::vector<data::Delta> processed = data::RunInTransaction(context.Db(), [&](data::Connection&) {
-    return ProcessNamedDeltas(context, stream, {"Profile", "ProfileOptions"});
-  });
-  aResultCode = context.last_result;
-  return DeltasToBinary(processed);
+  return UpdateNamedDeltas(Context(), aAuthenticationCode, aDelta, modules::kAnySession, {"Profile", "ProfileOptions"},
+                           aResultCode);
 }
 
 }  // namespace vex::service

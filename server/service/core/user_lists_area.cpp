@@ -76,13 +76,7 @@ std::unique_ptr<rpc::Binary> UserListsArea::GetUsersInGroups(const std::string& 
 
 std::unique_ptr<rpc::Binary> UserListsArea::UpdateUsers(const std::string& aAuthenticationCode,
                                                         const rpc::Binary* aDelta, TResultCode& aResultCode) {
-  ServiceContext& context = Context();
-  context.last_result = CheckAccess(context, aAuthenticationCode, modules::kAdmin);
-  const data::DataStream stream = ReadStream(aDelta);
-  const std::vector<data::Delta> processed = data::RunInTransaction(
-      context.Db(), [&](data::Connection&) { return ProcessNamedDeltas(context, stream, {"Users"}); });
-  aResultCode = context.last_result;
-  return DeltasToBinary(processed);
+  return UpdateNamedDeltas(Context(), aAuthenticationCode, aDelta, modules::kAdmin, {"Users"}, aResultCode);
 }
 
 std::unique_ptr<rpc::Binary> UserListsArea::UpdateUserEx(const std::string& aAuthenticationCode, std::int32_t aUserId,
