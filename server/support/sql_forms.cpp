@@ -1,6 +1,5 @@
 #include "server/support/sql_forms.h"
 
-#include "vex/lib/date_format.h"
 #include "vex/lib/sql_literal.h"
 
 namespace vex {
@@ -8,9 +7,7 @@ namespace vex {
 std::string BoolToSQL(bool value) { return value ? "1" : "0"; }
 
 std::string DateToSQLMinutes(const lib::Variant& value) {
-  if (value.IsNull()) return "NULL";
-  return " CONVERT(DATETIME, '" +
-         lib::FormatDateTime("yyyy-mm-dd hh:nn", lib::VarToDateTime(value)) + "', 120)";
+  return lib::DateToSQL(value, "yyyy-mm-dd hh:nn");
 }
 
 std::string SQLValueCondition(std::string_view value, std::uint8_t kind, std::uint8_t options) {

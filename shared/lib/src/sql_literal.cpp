@@ -16,9 +16,9 @@ std::string QuotedSql(const std::string& text) {
 
 }  // namespace
 
-std::string DateToSQL(const Variant& value) {
+std::string DateToSQL(const Variant& value, std::string_view pattern) {
   if (value.IsNull()) return "NULL";
-  return " CONVERT(DATETIME, '" + FormatDateTime("yyyy-mm-dd hh:nn:ss", VarToDateTime(value)) + "', 120)";
+  return " CONVERT(DATETIME, '" + FormatDateTime(pattern, VarToDateTime(value)) + "', 120)";
 }
 
 std::string VarToSQL(const Variant& value, std::uint8_t options) {

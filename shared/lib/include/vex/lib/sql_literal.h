@@ -4,14 +4,15 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "vex/lib/variant.h"
 
 namespace vex::lib {
 
-// "NULL" for Null; otherwise " CONVERT(DATETIME, 'yyyy-mm-dd hh:nn:ss', 120)" with the leading blank
-// and fixed separators.
-std::string DateToSQL(const Variant& value);
+// "NULL" for Null; otherwise " CONVERT(DATETIME, '<date-time>', 120)" with the leading blank, the
+// date-time written by FormatDateTime with the pattern (fixed separators, to the second by default).
+std::string DateToSQL(const Variant& value, std::string_view pattern = "yyyy-mm-dd hh:nn:ss");
 
 enum SqlLiteralOptions : std::uint8_t {
   kSqlTextUnquoted = 2,  // texts as they are, not as string literals
