@@ -1,9 +1,10 @@
 #include "server/dispatch/client_id_text.h"
 
+#include "vex/lib/hex.h"
+
 namespace vex::dispatch {
 namespace {
 
-constexpr char kDigits[] = "0123456789ABCDEF";
 // Byte positions after which the text form puts a hyphen.
 constexpr bool HyphenAfter(size_t byte) { return byte == 3 || byte == 5 || byte == 7 || byte == 9; }
 
@@ -19,8 +20,7 @@ int DigitValue(char c) {
 std::string ClientIdText(const rpc::ClientId& id) {
   std::string text = "{";
   for (size_t i = 0; i < id.size(); ++i) {
-    text += kDigits[id[i] >> 4];
-    text += kDigits[id[i] & 0x0F];
+    text += lib::ByteToHex(id[i]);
     if (HyphenAfter(i)) text += '-';
   }
   return text + "}";
