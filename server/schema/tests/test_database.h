@@ -23,6 +23,7 @@ class TestDatabase {
   ~TestDatabase();
   TestDatabase(const TestDatabase&) = delete;
   TestDatabase& operator=(const TestDatabase&) = delete;
+  data::Connection& Db() const { return *connection_; }
   PGconn* connection() const { return connection_->Native(); }
 
  private:

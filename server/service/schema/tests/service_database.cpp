@@ -91,22 +91,9 @@ END
 $$;
 )sql";
 
-std::string DatabaseName(PGconn* connection) {
-  return schema::testing::QueryText(connection, "SELECT current_database()");
-}
-
-data::ConnectionSettings SettingsFor(const std::string& database) {
-  data::ConnectionSettings settings;
-  settings.dbname = database;
-  return settings;
-}
-
 }  // namespace
 
-ServiceDatabaseTest::ServiceDatabaseTest()
-    : connection_(std::make_unique<data::Connection>(SettingsFor(DatabaseName(database_.connection())))) {
-  RegisterServiceSchema(schema_);
-}
+ServiceDatabaseTest::ServiceDatabaseTest() { RegisterServiceSchema(schema_); }
 
 void ServiceDatabaseTest::LoadFixture() { Db().ExecuteBatch(kFixture); }
 

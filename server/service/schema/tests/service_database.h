@@ -2,7 +2,6 @@
 // service's schema registered and, on request, a small fixture of one row of every kind of item.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "server/schema/tests/test_database.h"
@@ -15,7 +14,7 @@ class ServiceDatabaseTest : public ::testing::Test {
  protected:
   ServiceDatabaseTest();
 
-  data::Connection& Db() { return *connection_; }
+  data::Connection& Db() { return database_.Db(); }
   PGconn* Pg() const { return database_.connection(); }
   const data::Schema& Schema() const { return schema_; }
   // One user (1, "tech") in group 1 and an administrator (3) with a customer contact and organisation, a project and
@@ -29,7 +28,6 @@ class ServiceDatabaseTest : public ::testing::Test {
 
  private:
   schema::testing::TestDatabase database_;
-  std::unique_ptr<data::Connection> connection_;
   data::Schema schema_;
 };
 
