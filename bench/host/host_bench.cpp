@@ -51,7 +51,7 @@ class Servers {
                                                                          httplib::Response& response) {
       response.set_content(body, "application/octet-stream");
     });
-    bare_url = "http://127.0.0.1:" + std::to_string(bare_->bind_to_any_port("127.0.0.1")) + "/vex/VexServer.dll/BIN";
+    bare_url = "http://127.0.0.1:" + std::to_string(BindHttpServer(*bare_, "127.0.0.1", 0)) + "/vex/VexServer.dll/BIN";
     bare_thread_ = std::thread([this] { bare_->listen_after_bind(); });
   }
 

@@ -1,6 +1,7 @@
 #include "platform/host/http_host.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <stdexcept>
 #include <string_view>
@@ -12,6 +13,9 @@ namespace vex::host {
 namespace {
 
 constexpr size_t kKeepAliveRequestsPerConnection = 100000;
+// cpp-httplib listens with a backlog of 5, which drops connections when many clients connect
+// at once; listening again on the bound socket raises it.
+constexpr int kListenBacklog = 512;
 
 // The answer of one request as the library writes it through the control block.
 struct ResponseSlot {
@@ -113,12 +117,21 @@ HttpHost::HttpHost(const HostSettings& settings, VexHttpExtensionProc extension)
 
 HttpHost::~HttpHost() = default;
 
-int HttpHost::Bind(const std::string& address, int port) {
-  bool bound = port == 0 ? (port = server_->bind_to_any_port(address)) > 0
-                         : server_->bind_to_port(address, port);
-  if (!bound) throw std::runtime_error("cannot listen on " + address + ":" + std::to_string(port));
+int BindHttpServer(httplib::Server& server, const std::string& address, int port) {
+  socket_t listening = -1;
+  server.set_socket_options([&listening](socket_t sock) {
+    httplib::default_socket_options(sock);
+    listening = sock;
+  });
+  bool bound = port == 0 ? (port = server.bind_to_any_port(address)) > 0
+                         : server.bind_to_port(address, port);
+  server.set_socket_options(httplib::default_socket_options);
+  if (!bound || ::listen(listening, kListenBacklog) != 0)
+    throw std::runtime_error("cannot listen on " + address + ":" + std::to_string(port));
   return port;
 }
+
+int HttpHost::Bind(const std::string& address, int port) { return BindHttpServer(*server_, address, port); }
 
 void HttpHost::Run() { server_->listen_after_bind(); }
 

@@ -17,6 +17,9 @@ namespace vex::host {
 // A server set up as the host runs it (TLS, worker pool, keep-alive, body limit, no Nagle
 // delay), without any handler; throws std::runtime_error when the TLS files cannot be used.
 std::unique_ptr<httplib::Server> MakeHttpServer(const HostSettings& settings);
+// Binds and listens with a backlog that bursts of clients do not overflow; port 0 picks a free
+// port. Answers the port; throws when it cannot bind.
+int BindHttpServer(httplib::Server& server, const std::string& address, int port);
 
 class HttpHost {
  public:
