@@ -122,8 +122,10 @@ std::shared_ptr<const IniDocument> Load(const std::string& path, Unreadable unre
 
 }  // namespace
 
+std::shared_ptr<const IniDocument> IniFile::Document() const { return Load(path_, Unreadable::AsEmpty); }
+
 std::optional<std::string> IniFile::Read(std::string_view section, std::string_view key) const {
-  return Load(path_, Unreadable::AsEmpty)->Value(section, key);
+  return Document()->Value(section, key);
 }
 
 void IniFile::Write(std::string_view section, std::string_view key,

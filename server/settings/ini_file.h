@@ -4,12 +4,15 @@
 // different keys lose none and readers never see a half-written file. Written files are 0600.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace vex {
+
+class IniDocument;
 
 class IniWriteError : public std::runtime_error {
  public:
@@ -23,6 +26,8 @@ class IniFile {
   // nullopt when the file, the section or the key is missing (an unreadable file counts as
   // missing).
   std::optional<std::string> Read(std::string_view section, std::string_view key) const;
+  // The whole parsed file at once, for a reader of several keys (an unreadable file is empty).
+  std::shared_ptr<const IniDocument> Document() const;
 
   // Throws std::invalid_argument for a name or value an ini line cannot hold, IniWriteError
   // when the file cannot be written; the file is then left as it was.

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "server/settings/ini_document.h"
 #include "server/settings/ini_file.h"
 
 namespace vex {
@@ -19,10 +20,11 @@ void Replace(ServerPaths paths) {
 
 void LoadServerPaths(const std::string& dataFolder) {
   const auto home = WithTrailingSlash(dataFolder);
-  const IniFile config(home + "config.ini");
+  // One read of the file serves every key; this runs at every call's activation.
+  const auto config = IniFile(home + "config.ini").Document();
   // An empty value would otherwise make the root folder the working folder.
   auto folder = [&](const char* key, const std::string& fallback) {
-    auto value = config.Read("Paths", key).value_or("");
+    auto value = config->Value("Paths", key).value_or("");
     return WithTrailingSlash(value.empty() ? fallback : std::move(value));
   };
   ServerPaths paths;
@@ -30,7 +32,7 @@ void LoadServerPaths(const std::string& dataFolder) {
   paths.UploadsPath = folder("Uploads", home + "Attachments/");
   paths.AttachmentsPath = folder("Attachments", home + "Attachments/");
   paths.TempPath = paths.AppPath + "Temp/";
-  paths.ConfigServerURL = config.Read("Paths", "ServerURL").value_or("");
+  paths.ConfigServerURL = config->Value("Paths", "ServerURL").value_or("");
   Replace(std::move(paths));
 }
 
