@@ -17,7 +17,7 @@ struct ServiceArea {
   dispatch::TokenChecker check_token;       // "RegisterClient"'s token check; empty: none
 };
 
-// Defined once per library build: the service layer's (server/service/core/service_area.cpp)
+// Defined once per library build: the service layer's (server/service/service_area.cpp)
 // for VexServer.so, a test service's for the tests' library. `data_folder` ends with "/".
 ServiceArea MakeServiceArea(const std::string& data_folder);
 

@@ -2,210 +2,87 @@
 
 #include "server/service/core/data_readers.h"
 #include "server/service/core/delta_writers.h"
-#include "server/service/core/module_sets.h"
 
 namespace vex::service {
 
-using namespace modules;
 using Area = DataOperationsArea;
 using Binary = Area::Binary;
 using Code = Area::Code;
-using contract::TResultCode;
+using Filters = Area::Filters;
+using enum DataOperationKind;
 
-namespace {
-
-const std::string kOldId = "OLD_Id";
-
-// CheckAccess, then the row of the dataset with that id.
-Binary CheckedRow(ServiceContext& context, const std::string& token, lib::ModuleSet set, std::string_view dataset,
-                  std::int32_t id, Code& result) {
-  return GetItemDA(context, token, set, dataset, id, {}, result);
-}
-
-}  // namespace
-
-Code Area::EWFDeleteAppointments(const std::string& t, const std::string& ids) {
-  return DeleteOwnedItems(Context(), t, ids, "qmAppointments", "Delete_Appointments");
-}
-Code Area::EWFDeleteProjects(const std::string& t, const std::string& ids) {
-  return DeleteOwnedItems(Context(), t, ids, "qmProjects", "Delete_Projects");
-}
-Code Area::EWFDeleteTasks(const std::string& t, const std::string& ids) {
-  return DeleteOwnedItems(Context(), t, ids, "qmTasks", "Delete_Tasks");
-}
-Code Area::EWFDeleteArticles(const std::string& t, const std::string& ids) {
-  return DeleteItemsById(Context(), t, ids, kOldId, kHelpDesk, "Delete_Articles");
-}
-Code Area::EWFDeleteCategories(const std::string& t, const std::string& ids) {
-  return DeleteItemsById(Context(), t, ids, kOldId, kHelpDesk, "Delete_Categories");
-}
-Code Area::EWFDeleteFolders(const std::string& t, const std::string& ids) {
-  return DeleteItemsById(Context(), t, ids, kOldId, kHelpDesk, "Delete_Folders");
-}
-Code Area::EWFDeleteHelpcalls(const std::string& t, const std::string& ids) {
-  return DeleteItemsById(Context(), t, ids, kOldId, kHelpDesk, "Delete_Helpcalls");
-}
-Code Area::EWFDeleteMessages(const std::string& t, const std::string& ids) {
-  return DeleteItemsById(Context(), t, ids, kOldId, kHelpDesk, "Delete_Messages");
-}
-Code Area::EWFDeleteOrganizations(const std::string& t, const std::string& ids) {
-  return DeleteItemsById(Context(), t, ids, kOldId, kCalendar, "Delete_Organizations");
-}
-Code Area::EWFDeleteGroups(const std::string& t, const std::string& ids) {
-  return DeleteItemsById(Context(), t, ids, kOldId, kAdmin, "Delete_Groups");
-}
-Code Area::EWFDeleteUsers(const std::string& t, const std::string& ids) {
-  return DeleteItemsById(Context(), t, ids, kOldId, kAdmin, "Delete_Users");
-}
-
-Binary Area::GetCustomerList(const std::string& t, Code& r) { return GetListDA(Context(), t, kCustomers, "CustomerList", r); }
-Binary Area::GetTechnicianList(const std::string& t, Code& r) {
-  return GetListDA(Context(), t, kHelpDeskInventory, "TechnicianList", r);
-}
-Binary Area::GetUserList(const std::string& t, Code& r) { return GetListDA(Context(), t, kAnySession, "UserList", r); }
-Binary Area::GetMachineMakeList(const std::string& t, Code& r) {
-  return GetListDA(Context(), t, kInventory, "MachineMakeList", r);
-}
-Binary Area::GetMachineModelList(const std::string& t, Code& r) {
-  return GetListDA(Context(), t, kInventory, "MachineModelList", r);
-}
-Binary Area::GetMachineList(const std::string& t, Code& r) { return GetListDA(Context(), t, kInventory, "MachineList", r); }
-Binary Area::GetMachineUserList(const std::string& t, Code& r) {
-  return GetListDA(Context(), t, kInventory, "MachineUserList", r);
-}
-Binary Area::GetOperatingSystemList(const std::string& t, Code& r) {
-  return GetListDA(Context(), t, kInventory, "OperatingSystemList", r);
-}
-Binary Area::GetPlatformList(const std::string& t, Code& r) { return GetListDA(Context(), t, kInventory, "PlatformList", r); }
-Binary Area::GetPNPMakeList(const std::string& t, Code& r) { return GetListDA(Context(), t, kInventory, "PNPMakeList", r); }
-Binary Area::GetPNPModelList(const std::string& t, Code& r) { return GetListDA(Context(), t, kInventory, "PNPModelList", r); }
-Binary Area::GetProductList(const std::string& t, Code& r) { return GetListDA(Context(), t, kInventory, "ProductList", r); }
-Binary Area::GetTypeList(const std::string& t, Code& r) { return GetListDA(Context(), t, kInventory, "TypeList", r); }
-
-Binary Area::GetAlert(const std::string& t, std::int32_t id, Code& r) { return CheckedRow(Context(), t, kInventory, "Alerts", id, r); }
-Binary Area::GetCategoryDA(const std::string& t, std::int32_t id, Code& r) {
-  return CheckedRow(Context(), t, kHelpDesk, "Categories", id, r);
-}
-Binary Area::GetContactDA(const std::string& t, std::int32_t id, Code& r) {
-  return CheckedRow(Context(), t, kCalendar, "Contacts", id, r);
-}
-Binary Area::GetHelpcallDA(const std::string& t, std::int32_t id, Code& r) {
-  return CheckedRow(Context(), t, kHelpDesk, "Helpcalls", id, r);
-}
-Binary Area::GetAppointmentDA(const std::string& t, std::int32_t id, Code& r) {
-  return GetItemDA(Context(), t, kCalendar, "Appointments", id, "qmAppointments", r);
-}
-Binary Area::GetProjectDA(const std::string& t, std::int32_t id, Code& r) {
-  return GetItemDA(Context(), t, kCalendar, "Projects", id, "qmProjects", r);
-}
-Binary Area::GetTaskDA(const std::string& t, std::int32_t id, Code& r) {
-  return GetItemDA(Context(), t, kCalendar, "Tasks", id, "qmTasks", r);
-}
-Binary Area::GetArticleDA(const std::string& t, std::int32_t id, Code& r) {
-  return CheckedRow(Context(), t, kHelpDesk, "Articles", id, r);
-}
-Binary Area::GetGroupDA(const std::string& t, std::int32_t id, Code& r) { return CheckedRow(Context(), t, kAdmin, "Groups", id, r); }
-Binary Area::GetUser(const std::string& t, std::int32_t id, Code& r) { return CheckedRow(Context(), t, kAdmin, "Users", id, r); }
-Binary Area::GetOrganization(const std::string& t, std::int32_t id, Code& r) {
-  return CheckedRow(Context(), t, kCalendar, "Organizations", id, r);
-}
-Binary Area::GetMachine(const std::string& t, std::int32_t id, Code& r) {
-  return CheckedRow(Context(), t, kInventory, "Machines", id, r);
-}
-Binary Area::GetPNPDevice(const std::string& t, std::int32_t id, Code& r) {
-  return CheckedRow(Context(), t, kInventory, "PNPDevices", id, r);
-}
-Binary Area::GetSoftware(const std::string& t, std::int32_t id, Code& r) {
-  return CheckedRow(Context(), t, kInventory, "Software", id, r);
-}
-Binary Area::GetSoftwareInstall(const std::string& t, std::int32_t id, Code& r) {
-  return CheckedRow(Context(), t, kInventory, "SoftwareInstalls", id, r);
-}
-Binary Area::GetMonitor(const std::string& t, std::int32_t id, Code& r) {
-  return CheckedRow(Context(), t, kInventory, "Monitors", id, r);
-}
-
-// The knowledge base's public articles: no session.
-Binary Area::GetFaqArticleDA(std::int32_t id, Code& r) {
-  r = TResultCode::VEX_RESULT_OK;
-  return SingleDataset(DatasetById(Context(), "Articles", id));
+const DataOperationRow* Area::RowOf(std::string_view operation, DataOperationKind kind) {
+  const DataOperationRow* row = Context().Environment().DataOperation(operation);
+  return row != nullptr && row->kind == kind ? row : nullptr;
 }
 
 Binary Area::GetDatasetSchema(const std::string& name) {
   return SingleDataset(Context().Environment().Schema().DatasetSchema(name));
 }
 
-Binary Area::GetGroupSummary(const std::string& t, std::int32_t page, std::int32_t size, const std::string& order,
-                             const Filters* filters, std::int32_t& total, Code& r) {
-  return GetFilteredListDA(Context(), t, kAdmin, "GroupSummary", {}, {}, {page, size, order, filters}, total, r);
-}
-Binary Area::GetMiscellanySummary(const std::string& t, std::int32_t page, std::int32_t size, const std::string& order,
-                                  const Filters* filters, std::int32_t& total, Code& r) {
-  return GetFilteredListDA(Context(), t, kInventory, "MiscellanySummary", {}, {}, {page, size, order, filters}, total, r);
-}
-Binary Area::GetGroupUsersDA(const std::string& t, std::int32_t group, std::int32_t page, std::int32_t size,
-                             const std::string& order, const Filters* filters, std::int32_t& total, Code& r) {
-  return GetFilteredListDA(Context(), t, kAdmin, "GroupUserSummary", "Z.GroupId = :aGroupId", {{"aGroupId", group}},
-                           {page, size, order, filters}, total, r);
-}
-Binary Area::GetCategoryArticlesDA(const std::string& t, std::int32_t category, std::int32_t page, std::int32_t size,
-                                   const std::string& order, const Filters* filters, std::int32_t& total, Code& r) {
-  return GetFilteredListDA(Context(), t, kHelpDesk, "Articles", "Z.CategoryId = :aCategoryId",
-                           {{"aCategoryId", category}}, {page, size, order, filters}, total, r);
-}
-Binary Area::GetCategorySubCategoriesDA(const std::string& t, std::int32_t category, std::int32_t page,
-                                        std::int32_t size, const std::string& order, std::int32_t& total, Code& r) {
-  return GetFilteredListDA(Context(), t, kHelpDesk, "Categories", "Z.ParentId = :aCategoryId",
-                           {{"aCategoryId", category}}, {page, size, order, nullptr}, total, r);
+Code Area::Serve(DeleteName operation, const std::string& token, const std::string& ids) {
+  if (const DataOperationRow* row = RowOf(operation.name, kDeleteOwned))
+    return DeleteOwnedItems(Context(), token, ids, row->table, row->command);
+  if (const DataOperationRow* row = RowOf(operation.name, kDeleteById))
+    return DeleteItemsById(Context(), token, ids, "OLD_Id", row->modules, row->command);
+  return VexServiceBase::Serve(operation, token, ids);
 }
 
-Binary Area::UpdateData(const std::string& t, const rpc::Binary* d, Code& r) {
-  return ApplyDeltaDA(Context(), t, d, kAnySession, r);
+Binary Area::Serve(ListName operation, const std::string& token, Code& result) {
+  if (const DataOperationRow* row = RowOf(operation.name, kList))
+    return GetListDA(Context(), token, row->modules, row->dataset, result);
+  return VexServiceBase::Serve(operation, token, result);
 }
-Binary Area::UpdateGroupsDA(const std::string& t, const rpc::Binary* d, Code& r) {
-  return ApplyDeltaDA(Context(), t, d, kAdmin, r);
+
+Binary Area::Serve(RowName operation, const std::string& token, std::int32_t id, Code& result) {
+  if (const DataOperationRow* row = RowOf(operation.name, kRow))
+    return GetItemDA(Context(), token, row->modules, row->dataset, id, row->table, result);
+  return VexServiceBase::Serve(operation, token, id, result);
 }
-Binary Area::UpdateAppointmentsDA(const std::string& t, const rpc::Binary* d, Code& r) {
-  return ApplyDeltaDA(Context(), t, d, kCalendar, r);
+
+Binary Area::Serve(PublicRowName operation, std::int32_t id, Code& result) {
+  if (const DataOperationRow* row = RowOf(operation.name, kPublicRow)) {
+    result = Code::VEX_RESULT_OK;
+    return SingleDataset(DatasetById(Context(), row->dataset, id));
+  }
+  return VexServiceBase::Serve(operation, id, result);
 }
-Binary Area::UpdateProjectSummary(const std::string& t, const rpc::Binary* d, Code& r) {
-  return ApplyDeltaDA(Context(), t, d, kCalendar, r);
+
+Binary Area::Serve(PageName operation, const std::string& token, std::int32_t page, std::int32_t size,
+                   const std::string& order, const Filters* filters, std::int32_t& total, Code& result) {
+  if (const DataOperationRow* row = RowOf(operation.name, kFilteredList); row != nullptr && row->parameter.empty())
+    return GetFilteredListDA(Context(), token, row->modules, row->dataset, {}, {}, {page, size, order, filters}, total,
+                             result);
+  return VexServiceBase::Serve(operation, token, page, size, order, filters, total, result);
 }
-Binary Area::UpdateTaskSummary(const std::string& t, const rpc::Binary* d, Code& r) {
-  return ApplyDeltaDA(Context(), t, d, kCalendar, r);
+
+Binary Area::Serve(ParameterPageName operation, const std::string& token, std::int32_t parameter, std::int32_t page,
+                   std::int32_t size, const std::string& order, const Filters* filters, std::int32_t& total,
+                   Code& result) {
+  if (const DataOperationRow* row = RowOf(operation.name, kFilteredList); row != nullptr && !row->parameter.empty())
+    return GetFilteredListDA(Context(), token, row->modules, row->dataset, row->condition,
+                             {{std::string(row->parameter), parameter}}, {page, size, order, filters}, total, result);
+  return VexServiceBase::Serve(operation, token, parameter, page, size, order, filters, total, result);
 }
-Binary Area::UpdateArticlesDA(const std::string& t, const rpc::Binary* d, Code& r) {
-  return ApplyDeltaDA(Context(), t, d, kHelpDesk, r);
+
+Binary Area::Serve(UnfilteredPageName operation, const std::string& token, std::int32_t parameter, std::int32_t page,
+                   std::int32_t size, const std::string& order, std::int32_t& total, Code& result) {
+  if (const DataOperationRow* row = RowOf(operation.name, kFilteredList); row != nullptr && !row->parameter.empty())
+    return Serve(ParameterPageName{operation.name}, token, parameter, page, size, order, nullptr, total, result);
+  return VexServiceBase::Serve(operation, token, parameter, page, size, order, total, result);
 }
-Binary Area::UpdateCategoriesDA(const std::string& t, const rpc::Binary* d, Code& r) {
-  return ApplyDeltaDA(Context(), t, d, kHelpDesk, r);
+
+Binary Area::Serve(ApplyName operation, const std::string& token, const rpc::Binary* delta, Code& result) {
+  if (const DataOperationRow* row = RowOf(operation.name, kApplyDelta))
+    return ApplyDeltaDA(Context(), token, delta, row->modules, result);
+  return VexServiceBase::Serve(operation, token, delta, result);
 }
-Binary Area::UpdateFoldersDA(const std::string& t, const rpc::Binary* d, Code& r) {
-  return ApplyDeltaDA(Context(), t, d, kHelpDesk, r);
-}
-Binary Area::UpdateMessagesDA(const std::string& t, const rpc::Binary* d, Code& r) {
-  return ApplyDeltaDA(Context(), t, d, kHelpDesk, r);
-}
-Binary Area::UpdateMiscellanyEx(const std::string& t, const rpc::Binary* d, Code& r) {
-  return ApplyDeltaDA(Context(), t, d, kInventory, r);
-}
-Binary Area::UpdateMiscellanySummary(const std::string& t, const rpc::Binary* d, Code& r) {
-  return ApplyDeltaDA(Context(), t, d, kInventory, r);
-}
-Binary Area::UpdateSoftwareEx(const std::string& t, const rpc::Binary* d, Code& r) {
-  return ApplyDeltaDA(Context(), t, d, kInventory, r);
-}
-Binary Area::UpdateSoftwareSummary(const std::string& t, const rpc::Binary* d, Code& r) {
-  return ApplyDeltaDA(Context(), t, d, kInventory, r);
-}
-Binary Area::InsertData(const std::string& t, const rpc::Binary* d, std::int32_t& id, Code& r) {
-  return InsertDeltaDA(Context(), t, d, kAnySession, id, r);
-}
-Binary Area::InsertCategoryDA(const std::string& t, const rpc::Binary* d, std::int32_t& id, Code& r) {
-  return InsertDeltaDA(Context(), t, d, kHelpDesk, id, r);
-}
-Binary Area::InsertNetwork(const std::string& t, const rpc::Binary* d, std::int32_t& id, Code& r) {
-  return InsertDeltaDA(Context(), t, d, kInventory, id, r);
+
+Binary Area::Serve(InsertName operation, const std::string& token, const rpc::Binary* delta, std::int32_t& id,
+                   Code& result) {
+  if (const DataOperationRow* row = RowOf(operation.name, kInsertDelta))
+    return InsertDeltaDA(Context(), token, delta, row->modules, id, result);
+  return VexServiceBase::Serve(operation, token, delta, id, result);
 }
 
 }  // namespace vex::service

@@ -1,7 +1,10 @@
-// The operations that are one call of a generic data method with fixed arguments: lists,
-// filtered pages, single rows, delta updates and id-list deletes.
+// The generic data operations: every operation that no area overrides reaches one Serve
+// overload per signature, which answers it from the row an area declared for it (see
+// data_operation_rows.h); an operation without a row, or whose row does not fit the
+// signature, stays unimplemented.
 #pragma once
 
+#include "server/service/core/data_operation_rows.h"
 #include "server/service/core/service_state.h"
 #include "vexlib/server.h"
 
@@ -13,92 +16,43 @@ class DataOperationsArea : public virtual contract::VexServiceBase, protected vi
   using Code = contract::TResultCode;
   using Filters = contract::TqmFilterCriteriaList;
 
-  Code EWFDeleteAppointments(const std::string& aAuthenticationCode, const std::string& aIds) override;
-  Code EWFDeleteProjects(const std::string& aAuthenticationCode, const std::string& aIds) override;
-  Code EWFDeleteTasks(const std::string& aAuthenticationCode, const std::string& aIds) override;
-  Code EWFDeleteArticles(const std::string& aAuthenticationCode, const std::string& aIds) override;
-  Code EWFDeleteCategories(const std::string& aAuthenticationCode, const std::string& aIds) override;
-  Code EWFDeleteFolders(const std::string& aAuthenticationCode, const std::string& aIds) override;
-  Code EWFDeleteHelpcalls(const std::string& aAuthenticationCode, const std::string& aIds) override;
-  Code EWFDeleteMessages(const std::string& aAuthenticationCode, const std::string& aIds) override;
-  Code EWFDeleteOrganizations(const std::string& aAuthenticationCode, const std::string& aIds) override;
-  Code EWFDeleteGroups(const std::string& aAuthenticationCode, const std::string& aIds) override;
-  Code EWFDeleteUsers(const std::string& aAuthenticationCode, const std::string& aIds) override;
-
-  Binary GetCustomerList(const std::string& aAuthenticationCode, Code& aResultCode) override;
-  Binary GetTechnicianList(const std::string& aAuthenticationCode, Code& aResultCode) override;
-  Binary GetUserList(const std::string& aAuthenticationCode, Code& aResultCode) override;
-  Binary GetMachineMakeList(const std::string& aAuthenticationCode, Code& aResultCode) override;
-  Binary GetMachineModelList(const std::string& aAuthenticationCode, Code& aResultCode) override;
-  Binary GetMachineList(const std::string& aAuthenticationCode, Code& aResultCode) override;
-  Binary GetMachineUserList(const std::string& aAuthenticationCode, Code& aResultCode) override;
-  Binary GetOperatingSystemList(const std::string& aAuthenticationCode, Code& aResultCode) override;
-  Binary GetPlatformList(const std::string& aAuthenticationCode, Code& aResultCode) override;
-  Binary GetPNPMakeList(const std::string& aAuthenticationCode, Code& aResultCode) override;
-  Binary GetPNPModelList(const std::string& aAuthenticationCode, Code& aResultCode) override;
-  Binary GetProductList(const std::string& aAuthenticationCode, Code& aResultCode) override;
-  Binary GetTypeList(const std::string& aAuthenticationCode, Code& aResultCode) override;
-
-  Binary GetAlert(const std::string& aAuthenticationCode, std::int32_t aId, Code& aResultCode) override;
-  Binary GetCategoryDA(const std::string& aAuthenticationCode, std::int32_t aId, Code& aResultCode) override;
-  Binary GetContactDA(const std::string& aAuthenticationCode, std::int32_t aId, Code& aResultCode) override;
-  Binary GetHelpcallDA(const std::string& aAuthenticationCode, std::int32_t aId, Code& aResultCode) override;
-  Binary GetAppointmentDA(const std::string& aAuthenticationCode, std::int32_t aId, Code& aResultCode) override;
-  Binary GetProjectDA(const std::string& aAuthenticationCode, std::int32_t aId, Code& aResultCode) override;
-  Binary GetTaskDA(const std::string& aAuthenticationCode, std::int32_t aId, Code& aResultCode) override;
-  Binary GetArticleDA(const std::string& aAuthenticationCode, std::int32_t aId, Code& aResultCode) override;
-  Binary GetGroupDA(const std::string& aAuthenticationCode, std::int32_t aId, Code& aResultCode) override;
-  Binary GetUser(const std::string& aAuthenticationCode, std::int32_t aId, Code& aResultCode) override;
-  Binary GetOrganization(const std::string& aAuthenticationCode, std::int32_t aId, Code& aResultCode) override;
-  Binary GetMachine(const std::string& aAuthenticationCode, std::int32_t aId, Code& aResultCode) override;
-  Binary GetPNPDevice(const std::string& aAuthenticationCode, std::int32_t aId, Code& aResultCode) override;
-  Binary GetSoftware(const std::string& aAuthenticationCode, std::int32_t aId, Code& aResultCode) override;
-  Binary GetSoftwareInstall(const std::string& aAuthenticationCode, std::int32_t aId, Code& aResultCode) override;
-  Binary GetMonitor(const std::string& aAuthenticationCode, std::int32_t aId, Code& aResultCode) override;
-  Binary GetFaqArticleDA(std::int32_t aId, Code& aResultCode) override;
   Binary GetDatasetSchema(const std::string& DatasetName) override;
 
-  Binary GetGroupSummary(const std::string& aAuthenticationCode, std::int32_t aPageNumber, std::int32_t aPageSize,
-                         const std::string& aOrderBy, const Filters* aFilters, std::int32_t& aTotalRecords,
-                         Code& aResultCode) override;
-  Binary GetMiscellanySummary(const std::string& aAuthenticationCode, std::int32_t aPageNumber, std::int32_t aPageSize,
-                              const std::string& aOrderBy, const Filters* aFilters, std::int32_t& aTotalRecords,
-                              Code& aResultCode) override;
-  Binary GetGroupUsersDA(const std::string& aAuthenticationCode, std::int32_t aGroupId, std::int32_t aPageNumber,
-                         std::int32_t aPageSize, const std::string& aOrderBy, const Filters* aFilters,
-                         std::int32_t& aTotalRecords, Code& aResultCode) override;
-  Binary GetCategoryArticlesDA(const std::string& aAuthenticationCode, std::int32_t ACategoryId,
-                               std::int32_t aPageNumber, std::int32_t aPageSize, const std::string& aOrderBy,
-                               const Filters* aFilters, std::int32_t& aTotalRecords, Code& aResultCode) override;
-  Binary GetCategorySubCategoriesDA(const std::string& aAuthenticationCode, std::int32_t aCategoryId,
-                                    std::int32_t aPageNumber, std::int32_t aPageSize, const std::string& aOrderBy,
-                                    std::int32_t& aTotalRecords, Code& aResultCode) override;
+ protected:
+  template <class Signature>
+  using Name = contract::OperationName<Signature>;
+  using DeleteName = Name<Code(const std::string&, const std::string&)>;
+  using ListName = Name<Binary(const std::string&, Code&)>;
+  using RowName = Name<Binary(const std::string&, std::int32_t, Code&)>;
+  using PublicRowName = Name<Binary(std::int32_t, Code&)>;
+  using PageName =
+      Name<Binary(const std::string&, std::int32_t, std::int32_t, const std::string&, const Filters*, std::int32_t&, Code&)>;
+  using ParameterPageName = Name<Binary(const std::string&, std::int32_t, std::int32_t, std::int32_t, const std::string&,
+                                        const Filters*, std::int32_t&, Code&)>;
+  using UnfilteredPageName =
+      Name<Binary(const std::string&, std::int32_t, std::int32_t, std::int32_t, const std::string&, std::int32_t&, Code&)>;
+  using ApplyName = Name<Binary(const std::string&, const rpc::Binary*, Code&)>;
+  using InsertName = Name<Binary(const std::string&, const rpc::Binary*, std::int32_t&, Code&)>;
 
-  Binary UpdateData(const std::string& aAuthenticationCode, const rpc::Binary* aDelta, Code& aResultCode) override;
-  Binary UpdateGroupsDA(const std::string& aAuthenticationCode, const rpc::Binary* aDelta, Code& aResultCode) override;
-  Binary UpdateAppointmentsDA(const std::string& aAuthenticationCode, const rpc::Binary* aDelta,
-                              Code& aResultCode) override;
-  Binary UpdateProjectSummary(const std::string& aAuthenticationCode, const rpc::Binary* aDelta,
-                              Code& aResultCode) override;
-  Binary UpdateTaskSummary(const std::string& aAuthenticationCode, const rpc::Binary* aDelta, Code& aResultCode) override;
-  Binary UpdateArticlesDA(const std::string& aAuthenticationCode, const rpc::Binary* aDelta, Code& aResultCode) override;
-  Binary UpdateCategoriesDA(const std::string& aAuthenticationCode, const rpc::Binary* aDelta,
-                            Code& aResultCode) override;
-  Binary UpdateFoldersDA(const std::string& aAuthenticationCode, const rpc::Binary* aDelta, Code& aResultCode) override;
-  Binary UpdateMessagesDA(const std::string& aAuthenticationCode, const rpc::Binary* aDelta, Code& aResultCode) override;
-  Binary UpdateMiscellanyEx(const std::string& aAuthenticationCode, const rpc::Binary* aDelta,
-                            Code& aResultCode) override;
-  Binary UpdateMiscellanySummary(const std::string& aAuthenticationCode, const rpc::Binary* aDelta,
-                                 Code& aResultCode) override;
-  Binary UpdateSoftwareEx(const std::string& aAuthenticationCode, const rpc::Binary* aDelta, Code& aResultCode) override;
-  Binary UpdateSoftwareSummary(const std::string& aAuthenticationCode, const rpc::Binary* aDelta,
-                               Code& aResultCode) override;
-  Binary InsertData(const std::string& aAuthenticationCode, const rpc::Binary* aDelta, std::int32_t& aId,
-                    Code& aResultCode) override;
-  Binary InsertCategoryDA(const std::string& aAuthenticationCode, const rpc::Binary* aDelta, std::int32_t& aId,
-                          Code& aResultCode) override;
-  Binary InsertNetwork(const std::string& aAuthenticationCode, const rpc::Binary* aDelta, std::int32_t& aId,
-                       Code& aResultCode) override;
+  using VexServiceBase::Serve;
+  Code Serve(DeleteName operation, const std::string& token, const std::string& ids) override;
+  Binary Serve(ListName operation, const std::string& token, Code& result) override;
+  Binary Serve(RowName operation, const std::string& token, std::int32_t id, Code& result) override;
+  Binary Serve(PublicRowName operation, std::int32_t id, Code& result) override;
+  Binary Serve(PageName operation, const std::string& token, std::int32_t page, std::int32_t size,
+               const std::string& order, const Filters* filters, std::int32_t& total, Code& result) override;
+  Binary Serve(ParameterPageName operation, const std::string& token, std::int32_t parameter, std::int32_t page,
+               std::int32_t size, const std::string& order, const Filters* filters, std::int32_t& total,
+               Code& result) override;
+  Binary Serve(UnfilteredPageName operation, const std::string& token, std::int32_t parameter, std::int32_t page,
+               std::int32_t size, const std::string& order, std::int32_t& total, Code& result) override;
+  Binary Serve(ApplyName operation, const std::string& token, const rpc::Binary* delta, Code& result) override;
+  Binary Serve(InsertName operation, const std::string& token, const rpc::Binary* delta, std::int32_t& id,
+               Code& result) override;
+
+ private:
+  // The operation's row when it is of that kind, else null.
+  const DataOperationRow* RowOf(std::string_view operation, DataOperationKind kind);
 };
 
 }  // namespace vex::service

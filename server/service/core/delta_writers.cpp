@@ -64,7 +64,6 @@ std::unique_ptr<rpc::Binary> ApplyDeltaDA(ServiceContext& context, std::string_v
   }
   result = context.last_result;
   if (received.empty()) return nullptr;
-  ApplyingService applying(context);
   const std::vector<data::Delta> processed =
       context.Environment().Processors().Apply(context.Db(), received, context.Applied());
   result = context.last_result;
@@ -74,7 +73,6 @@ std::unique_ptr<rpc::Binary> ApplyDeltaDA(ServiceContext& context, std::string_v
 std::vector<data::Delta> ProcessNamedDeltas(ServiceContext& context, const data::DataStream& stream,
                                             std::initializer_list<std::string_view> names) {
   const data::BusinessProcessors& processors = context.Environment().Processors();
-  ApplyingService applying(context);
   std::vector<data::Delta> processed;
   for (std::string_view name : names) {
     const data::Delta* delta = stream.FindDelta(name);

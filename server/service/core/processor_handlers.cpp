@@ -1,32 +1,29 @@
 #include "server/service/core/processor_handlers.h"
 
-#include <stdexcept>
-
 #include "server/service/core/access_checks.h"
 #include "vex/data/names.h"
 
 namespace vex::service {
-namespace {
 
 using data::ChangeContext;
 using data::ChangeKind;
 
-thread_local ServiceContext* applying = nullptr;
+namespace {
 
-// Refuses the change unless the call's checks all passed; true when it may go on.
+std::string TextOrEmpty(const data::Value& value) { return value.IsNull() ? std::string() : value.AsString(); }
+
+}  // namespace
+
 bool RefuseUnlessResultOK(ChangeContext& change) {
-  if (ApplyingService::Current().LastResultOK()) return true;
+  if (ServiceOf(change).LastResultOK()) return true;
   change.Refuse(std::string(kInsufficientAccess));
   return false;
 }
 
 void SetOwnerOnInsert(ChangeContext& change) {
-  if (change.Kind() == ChangeKind::kInsert) change.SetNewValue("OwnerId", ApplyingService::Current().user_id);
+  if (change.Kind() == ChangeKind::kInsert) change.SetNewValue("OwnerId", ServiceOf(change).user_id);
 }
 
-std::string TextOrEmpty(const data::Value& value) { return value.IsNull() ? std::string() : value.AsString(); }
-
-// A blank FileAs becomes the first and last name.
 void FillBlankFileAs(ChangeContext& change) {
   if (change.Kind() == ChangeKind::kDelete) return;
   if (!data::TrimBlanks(TextOrEmpty(change.NewValue("FileAs"))).empty()) return;
@@ -34,17 +31,12 @@ void FillBlankFileAs(ChangeContext& change) {
   change.SetNewValue("FileAs", std::string(data::TrimBlanks(name)));
 }
 
-// Maps the parent key of an insert through the call's new-id map.
-data::ChangeHandler MapParentId(std::string field, std::string table) {
-  return [field, table](ChangeContext& change) {
-    if (RefuseUnlessResultOK(change)) change.MapDeltaId(field, table);
-  };
-}
+namespace {
 
 // A change of the caller's own profile only: one foreign row refuses the rest of the call.
 data::ChangeHandler OwnProfileOnly(std::string key, bool fill_file_as) {
   return [key, fill_file_as](ChangeContext& change) {
-    ServiceContext& service = ApplyingService::Current();
+    ServiceContext& service = ServiceOf(change);
     const data::Value& old_key = change.OldValue(key);
     const bool own = !old_key.IsNull() && old_key == change.NewValue(key) && old_key.AsInt32() == service.user_id;
     if (service.LastResultOK() && !own) service.last_result = contract::TResultCode::VEX_RESULT_ACCESS_DENIED;
@@ -69,12 +61,8 @@ constexpr std::string_view kUserUpdate =
 
 }  // namespace
 
-ApplyingService::ApplyingService(ServiceContext& context) : previous_(applying) { applying = &context; }
-ApplyingService::~ApplyingService() { applying = previous_; }
-
-ServiceContext& ApplyingService::Current() {
-  if (applying == nullptr) throw std::logic_error("A business-processor handler ran outside a service call");
-  return *applying;
+ServiceContext& ServiceOf(data::ChangeContext& change) {
+  return *std::any_cast<ServiceContext*>(change.Call().owner);
 }
 
 void RegisterCoreHandlers(data::HandlerRegistry& handlers) {
@@ -83,20 +71,13 @@ void RegisterCoreHandlers(data::HandlerRegistry& handlers) {
     if (RefuseUnlessResultOK(change)) SetOwnerOnInsert(change);
   });
   handlers.AddBeforeChange("ProcessItemChange", [](ChangeContext& change) {
-    ServiceContext& service = ApplyingService::Current();
+    ServiceContext& service = ServiceOf(change);
     if (service.LastResultOK() && change.Kind() != ChangeKind::kInsert) {
       service.last_result = CheckUserItemAccess(service.Db(), service.user_id, change.OldValue("Id").AsInt32(),
                                                 kItemWrite, change.TargetTable());
     }
     if (RefuseUnlessResultOK(change)) SetOwnerOnInsert(change);
   });
-  handlers.AddBeforeChange("ProcessContactChange", [](ChangeContext& change) {
-    if (!RefuseUnlessResultOK(change)) return;
-    SetOwnerOnInsert(change);
-    FillBlankFileAs(change);
-  });
-  handlers.AddBeforeChange("SetMachineId", MapParentId("MachineId", "qmMachines"));
-  handlers.AddBeforeChange("SetPNPDeviceId", MapParentId("PNPDeviceId", "qmPNPDevices"));
   handlers.AddBeforeChange("ProcessUsersChange", [](ChangeContext& change) {
     if (!RefuseUnlessResultOK(change)) return;
     // The view qmUsers takes no inserts; users are made by CreateUser.

@@ -1,6 +1,5 @@
 // The business-processor handlers the service core registers by name: the shared ones of
-// every processor, those of machines and devices that only map parent ids, and those of
-// contacts, users and profiles.
+// every processor and those of users and profiles; and the pieces other areas' handlers share.
 #pragma once
 
 #include "server/service/core/service_context.h"
@@ -13,20 +12,16 @@ inline constexpr std::string_view kInsufficientAccess = "Insufficient access to 
 // The message of an applied change that comes back without an Id.
 inline constexpr std::string_view kNullMasterId = "Cannot use NULL for StoreMasterId";
 
-// While one exists on a thread, the handlers run on that thread act for its service call.
-class ApplyingService {
- public:
-  explicit ApplyingService(ServiceContext& context);
-  ~ApplyingService();
-  ApplyingService(const ApplyingService&) = delete;
-  ApplyingService& operator=(const ApplyingService&) = delete;
+// The service call that the change is applied for; raises std::bad_any_cast for a change
+// applied outside a service call.
+ServiceContext& ServiceOf(data::ChangeContext& change);
 
-  // Raises std::logic_error outside such a scope.
-  static ServiceContext& Current();
-
- private:
-  ServiceContext* previous_;
-};
+// Refuses the change unless the call's checks all passed; true when it may go on.
+bool RefuseUnlessResultOK(data::ChangeContext& change);
+// An insert is owned by the calling user.
+void SetOwnerOnInsert(data::ChangeContext& change);
+// A blank FileAs becomes the first and last name.
+void FillBlankFileAs(data::ChangeContext& change);
 
 void RegisterCoreHandlers(data::HandlerRegistry& handlers);
 

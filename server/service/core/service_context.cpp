@@ -48,6 +48,7 @@ void ServiceContext::Reset() {
   access.Clear();
   last_result = contract::TResultCode::VEX_RESULT_OK;
   applied_ = {};
+  applied_.owner = this;  // the handlers reach the call through it
   current_user_.reset();
 }
 

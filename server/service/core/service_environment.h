@@ -1,12 +1,16 @@
 // What every service object of one server process shares: the data folder, the session-token
-// key, the connection pool, the schema lock, and the schema with its business processors.
-// Made once by the server library's service area and outliving every service object.
+// key, the connection pool, the schema lock, and what the areas declared: the schema with its
+// business processors and the generic data operations by name. Made once by the server
+// library's service area and outliving every service object.
 #pragma once
 
 #include <memory>
 #include <mutex>
+#include <map>
 #include <string>
+#include <string_view>
 
+#include "server/service/core/area_declarations.h"
 #include "server/service/schema/service_processors.h"
 #include "server/token/token_key.h"
 #include "vex/data/business_processor.h"
@@ -17,8 +21,9 @@ namespace vex::service {
 
 class ServiceEnvironment {
  public:
-  // `data_folder` ends with "/". Reads or makes the token key there.
-  explicit ServiceEnvironment(std::string data_folder, data::PoolOptions pool_options = {});
+  // `data_folder` ends with "/". Reads or makes the token key there. Raises data::SchemaError
+  // for a name two areas declare.
+  ServiceEnvironment(std::string data_folder, const ServiceDeclarations& areas, data::PoolOptions pool_options = {});
   ServiceEnvironment(const ServiceEnvironment&) = delete;
   ServiceEnvironment& operator=(const ServiceEnvironment&) = delete;
 
@@ -29,6 +34,8 @@ class ServiceEnvironment {
   std::mutex& PatchLock() { return patch_lock_; }
   const data::Schema& Schema() const { return schema_; }
   const data::BusinessProcessors& Processors() const { return processors_->Engine(); }
+  // The row of a generic data operation, or null.
+  const DataOperationRow* DataOperation(std::string_view operation) const;
 
  private:
   const std::string data_folder_;
@@ -38,6 +45,7 @@ class ServiceEnvironment {
   data::Schema schema_;
   data::HandlerRegistry handlers_;
   std::unique_ptr<ServiceProcessors> processors_;
+  std::map<std::string_view, DataOperationRow, std::less<>> operations_;
 };
 
 }  // namespace vex::service

@@ -1,5 +1,5 @@
-// The rows the service schema is declared from: one table per area, each a static array of
-// plain data that RegisterServiceSchema hands to the platform's schema registry.
+// The rows the service schema is declared from: each area's tables are static arrays of plain
+// data (in the area's folder) that AddDatasets and AddCommands hand to the platform's schema.
 #pragma once
 
 #include <span>
@@ -39,24 +39,5 @@ struct CommandRow {
 
 // The statement of a command row; raises data::SchemaError for a column token that does not read.
 std::string CommandSql(const CommandRow& command);
-
-// Every area's tables, in the order they are registered.
-std::vector<std::span<const DatasetRow>> DatasetTables();
-std::vector<std::span<const CommandRow>> CommandTables();
-
-std::span<const DatasetRow> PeopleDatasets();
-std::span<const DatasetRow> CalendarDatasets();
-std::span<const DatasetRow> ReportDatasets();
-std::span<const DatasetRow> HelpDeskDatasets();
-std::span<const DatasetRow> InventoryDatasets();
-std::span<const DatasetRow> NetworkDatasets();
-std::span<const DatasetRow> AlertDatasets();
-
-std::span<const CommandRow> PeopleCommands();
-std::span<const CommandRow> ReportCommands();
-std::span<const CommandRow> CalendarCommands();
-std::span<const CommandRow> HelpDeskCommands();
-std::span<const CommandRow> InventoryCommands();
-std::span<const CommandRow> NetworkAndAlertCommands();
 
 }  // namespace vex::service

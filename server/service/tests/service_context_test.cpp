@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "server/service/service_areas.h"
 #include "server/service/tests/support/test_cluster.h"
 #include "server/settings/tests/temp_folder.h"
 
@@ -13,7 +14,7 @@ namespace {
 class ServiceContextTest : public ::testing::Test {
  protected:
   vex::testing::TempFolder folder_;
-  ServiceEnvironment environment_{folder_.Path()};
+  ServiceEnvironment environment_{folder_.Path(), ServiceAreas()};
   ServiceContext context_{environment_};
 };
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
-#include "server/service/schema/schema_tables.h"
+#include "server/service/service_areas.h"
 #include "server/service/schema/tests/service_database.h"
 
 namespace vex::service {

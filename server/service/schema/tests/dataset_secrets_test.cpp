@@ -4,8 +4,7 @@
 
 #include <set>
 
-#include "server/service/schema/schema_tables.h"
-#include "server/service/schema/service_schema.h"
+#include "server/service/service_areas.h"
 #include "vex/data/names.h"
 
 namespace vex::service {

@@ -8,7 +8,7 @@
 #include <map>
 #include <set>
 
-#include "server/service/schema/schema_tables.h"
+#include "server/service/service_areas.h"
 #include "server/service/schema/tests/service_database.h"
 #include "vex/data/names.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "server/service/schema/service_processors.h"
-#include "server/service/schema/service_schema.h"
+#include "server/service/service_areas.h"
 #include "vex/data/names.h"
 
 namespace vex::service {

@@ -1,6 +1,6 @@
 #include "server/service/schema/tests/service_database.h"
 
-#include "server/service/schema/service_schema.h"
+#include "server/service/service_areas.h"
 
 namespace vex::service::testing {
 

@@ -8,18 +8,36 @@ def emit(model, source):
     return {"server.h": _header(model, source), "server.cpp": _source(model, source)}
 
 
+def _signatures(model):
+    """The distinct (result, parameter types) of the operations, in definition order."""
+    seen = {}
+    for op in model.operations:
+        seen.setdefault((cpp.result_type(op.result), cpp.signature(op, with_names=False)), None)
+    return list(seen)
+
+
+def _serve_parameters(result, params):
+    return f"OperationName<{result}({params})> operation" + (f", {params}" if params else "")
+
+
 def _header(model, source):
     name = model.service
     methods = cpp.method_declarations(model.operations, with_names=False)
+    serves = "".join(f"  virtual {result} Serve({_serve_parameters(result, params)});\n"
+                     for result, params in _signatures(model))
     return (f"{header(source)}// Server side of {name}. A service area derives from {name}Base and overrides only its\n"
-            f"// own operations; every other operation raises \"unimplemented <operation>\".\n"
+            f"// own operations; every other operation reaches Serve with its name, whose overload for the\n"
+            f"// operation's signature raises \"unimplemented <operation>\" unless the service overrides it\n"
+            f"// to answer operations by name (from a table).\n"
             f"// T{name}_Invoker finds Invoke_<operation> by the request's message name: it reads the in\n"
             f"// and in-out parameters in definition order, calls the service, and writes into the same\n"
             f"// message the answer \"<operation>Response\": \"Result\", then the out and in-out parameters\n"
             f"// in definition order. Everything it read or received is freed when it returns or raises.\n"
             f"#pragma once\n\n#include <string_view>\n\n"
             f'#include "platform/rpc/binary_message.h"\n#include "vexlib/service.h"\n\nnamespace vex::contract {{\n\n'
-            f"class {name}Base : public I{name} {{\n public:\n{methods}}};\n\n"
+            f"// The name of an operation that reaches Serve, typed by the operation's signature so that\n"
+            f"// every signature has an overload of its own.\ntemplate <class Signature>\nstruct OperationName {{\n  std::string_view name;\n}};\n\n"
+            f"class {name}Base : public I{name} {{\n public:\n{methods}\n protected:\n{serves}}};\n\n"
             f"class T{name}_Invoker {{\n public:\n"
             f"  using Invoker = void (*)(I{name}& service, rpc::BinaryMessage& message);\n\n"
             f"  // Invoke_<operation>, or null when the contract has no such operation.\n"
@@ -60,10 +78,18 @@ def _invoker(model, op):
     return "".join(lines)
 
 
+def _stub(name, op):
+    result = cpp.result_type(op.result)
+    args = "".join(f", {p.name}" for p in op.params)
+    return (f"{result} {name}Base::{op.name}({cpp.signature(op)}) {{\n"
+            f'  return Serve(OperationName<{result}({cpp.signature(op, with_names=False)})>{{"{op.name}"}}{args});\n}}\n\n')
+
+
 def _source(model, source):
     name = model.service
-    stubs = "".join(f"{cpp.result_type(op.result)} {name}Base::{op.name}({cpp.signature(op, with_names=False)}) {{\n"
-                    f'  Unimplemented("{op.name}");\n}}\n\n' for op in model.operations)
+    stubs = "".join(_stub(name, op) for op in model.operations)
+    stubs += "".join(f"{result} {name}Base::Serve({_serve_parameters(result, params)}) {{\n"
+                     f"  Unimplemented(operation.name);\n}}\n\n" for result, params in _signatures(model))
     invokers = "\n".join(_invoker(model, op) for op in model.operations)
     table = sorted(model.operations, key=lambda op: op.name.encode("utf-8"))
     entries = "".join(f'    {{"{op.name}", &Invoke_{op.name}}},\n' for op in table)

@@ -4,6 +4,7 @@
 // after-change handlers and statement suppliers that the service areas register by name.
 #pragma once
 
+#include <any>
 #include <functional>
 #include <map>
 #include <string>
@@ -21,6 +22,9 @@ namespace vex::data {
 struct ApplyCall {
   NewIdMap ids;
   Value last_identity;  // of the last row an insert created
+  // The caller's own state of the call, for its handlers (std::any_cast to the pointer type it
+  // set); the engine never looks at it.
+  std::any owner;
 };
 
 struct ProcessorDef;

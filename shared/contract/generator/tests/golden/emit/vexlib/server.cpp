@@ -62,15 +62,27 @@ constexpr std::array<Entry, 3> kInvokers{{
 }  // namespace
 
 bool MiniServiceBase::Ping() {
-  Unimplemented("Ping");
+  return Serve(OperationName<bool()>{"Ping"});
 }
 
-TStatus MiniServiceBase::SaveItem(const std::string&, std::shared_ptr<TItem>&, std::int32_t&, std::int64_t&) {
-  Unimplemented("SaveItem");
+TStatus MiniServiceBase::SaveItem(const std::string& aToken, std::shared_ptr<TItem>& aItem, std::int32_t& aCount, std::int64_t& aId) {
+  return Serve(OperationName<TStatus(const std::string&, std::shared_ptr<TItem>&, std::int32_t&, std::int64_t&)>{"SaveItem"}, aToken, aItem, aCount, aId);
 }
 
-std::unique_ptr<rpc::Binary> MiniServiceBase::GetPicture(const std::string&, const rpc::Binary*, std::unique_ptr<TTags>&, double&) {
-  Unimplemented("GetPicture");
+std::unique_ptr<rpc::Binary> MiniServiceBase::GetPicture(const std::string& aName, const rpc::Binary* aPicture, std::unique_ptr<TTags>& aTags, double& aWhen) {
+  return Serve(OperationName<std::unique_ptr<rpc::Binary>(const std::string&, const rpc::Binary*, std::unique_ptr<TTags>&, double&)>{"GetPicture"}, aName, aPicture, aTags, aWhen);
+}
+
+bool MiniServiceBase::Serve(OperationName<bool()> operation) {
+  Unimplemented(operation.name);
+}
+
+TStatus MiniServiceBase::Serve(OperationName<TStatus(const std::string&, std::shared_ptr<TItem>&, std::int32_t&, std::int64_t&)> operation, const std::string&, std::shared_ptr<TItem>&, std::int32_t&, std::int64_t&) {
+  Unimplemented(operation.name);
+}
+
+std::unique_ptr<rpc::Binary> MiniServiceBase::Serve(OperationName<std::unique_ptr<rpc::Binary>(const std::string&, const rpc::Binary*, std::unique_ptr<TTags>&, double&)> operation, const std::string&, const rpc::Binary*, std::unique_ptr<TTags>&, double&) {
+  Unimplemented(operation.name);
 }
 
 TMiniService_Invoker::Invoker TMiniService_Invoker::Find(std::string_view operation) {

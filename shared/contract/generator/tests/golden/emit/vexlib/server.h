@@ -1,6 +1,8 @@
 // generated from MiniLib.xml, do not edit
 // Server side of MiniService. A service area derives from MiniServiceBase and overrides only its
-// own operations; every other operation raises "unimplemented <operation>".
+// own operations; every other operation reaches Serve with its name, whose overload for the
+// operation's signature raises "unimplemented <operation>" unless the service overrides it
+// to answer operations by name (from a table).
 // TMiniService_Invoker finds Invoke_<operation> by the request's message name: it reads the in
 // and in-out parameters in definition order, calls the service, and writes into the same
 // message the answer "<operation>Response": "Result", then the out and in-out parameters
@@ -14,11 +16,23 @@
 
 namespace vex::contract {
 
+// The name of an operation that reaches Serve, typed by the operation's signature so that
+// every signature has an overload of its own.
+template <class Signature>
+struct OperationName {
+  std::string_view name;
+};
+
 class MiniServiceBase : public IMiniService {
  public:
   bool Ping() override;
   TStatus SaveItem(const std::string&, std::shared_ptr<TItem>&, std::int32_t&, std::int64_t&) override;
   std::unique_ptr<rpc::Binary> GetPicture(const std::string&, const rpc::Binary*, std::unique_ptr<TTags>&, double&) override;
+
+ protected:
+  virtual bool Serve(OperationName<bool()> operation);
+  virtual TStatus Serve(OperationName<TStatus(const std::string&, std::shared_ptr<TItem>&, std::int32_t&, std::int64_t&)> operation, const std::string&, std::shared_ptr<TItem>&, std::int32_t&, std::int64_t&);
+  virtual std::unique_ptr<rpc::Binary> Serve(OperationName<std::unique_ptr<rpc::Binary>(const std::string&, const rpc::Binary*, std::unique_ptr<TTags>&, double&)> operation, const std::string&, const rpc::Binary*, std::unique_ptr<TTags>&, double&);
 };
 
 class TMiniService_Invoker {

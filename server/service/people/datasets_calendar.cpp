@@ -1,5 +1,5 @@
 // Datasets of projects, tasks, appointments and the references between items.
-#include "server/service/schema/schema_tables.h"
+#include "server/service/people/people_declarations.h"
 
 namespace vex::service {
 

@@ -1,6 +1,6 @@
 // Commands of help calls, messages, message folders and the knowledge base, with those the
 // support operations run for customers.
-#include "server/service/schema/schema_tables.h"
+#include "server/service/helpdesk/helpdesk_declarations.h"
 
 namespace vex::service {
 

@@ -1,7 +1,7 @@
 // Datasets of help calls, messages, message folders and attachments, and the knowledge base.
 // Dates "in the user's time" take off the server's present offset from UTC, then the user's
 // (UTC minus local time, in minutes).
-#include "server/service/schema/schema_tables.h"
+#include "server/service/helpdesk/helpdesk_declarations.h"
 
 namespace vex::service {
 

@@ -1,5 +1,5 @@
-// Commands of users, groups, profiles, contacts, organisations and customers.
-#include "server/service/schema/schema_tables.h"
+// Commands of contacts, organisations and customers.
+#include "server/service/people/people_declarations.h"
 
 namespace vex::service {
 
@@ -8,18 +8,6 @@ namespace {
 using enum CommandPattern;
 
 constexpr CommandRow kPeople[] = {
-    // Only the configuration row goes: the user's contact row stays.
-    {"Delete_Users", kStatement, "qmUsers", "DELETE FROM qmUserConfigs WHERE ProfileId = :OLD_Id"},
-    {"Insert_Groups", kInsert, "qmGroups", "GroupName"},
-    {"Update_Groups", kUpdate, "qmGroups", "GroupName"},
-    {"Delete_Groups", kDelete, "qmGroups", ""},
-    {"Update_Profile", kUpdate, "qmContacts",
-     "FileAs FirstName LastName JobTitle Organization Email WorkPhone HomePhone MobilePhone FaxNumber Address "
-     "Postal Notes ParentId"},
-    {"Update_ProfileOptions", kStatement, "qmUserConfigs",
-     "UPDATE qmUserConfigs SET SiteId = :SiteId, PageSize = :PageSize, ShowNavBar = :ShowNavBar, "
-     "StartPage = :StartPage, TimeZoneOffset = :TimeZoneOffset, DefaultLanguage = :DefaultLanguage, "
-     "Signature = :Signature, SMS = :SMS WHERE ProfileId = :OLD_ProfileId"},
     {"Insert_Contacts", kInsert, "qmContacts",
      "OwnerId IsCustomer FileAs FirstName LastName JobTitle Organization Email WorkPhone HomePhone MobilePhone "
      "FaxNumber Address Postal Notes ParentId CustomerAutoPriority CustomerAutoAssignToId"},

@@ -1,5 +1,5 @@
 // Commands of projects, tasks, appointments and references.
-#include "server/service/schema/schema_tables.h"
+#include "server/service/people/people_declarations.h"
 
 namespace vex::service {
 

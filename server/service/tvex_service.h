@@ -1,7 +1,8 @@
 // The service object: one per pooled slot (or per call beyond the pool), activated around each
 // call. It is composed of its areas, each overriding only its own operations of the generated
-// base in its own files; areas added later (help desk, inventory, contacts, projects, reports)
-// derive the same two virtual bases and join the list below.
+// base in its own folder (server/service/<area>/); an area class derives the same two virtual
+// bases and joins the list below. What the areas declare (datasets, commands, handlers, the
+// generic data operations' rows) is listed in service_areas.cpp.
 #pragma once
 
 #include "server/dispatch/remote_data_module.h"
@@ -15,6 +16,7 @@
 #include "server/service/core/status_area.h"
 #include "server/service/core/user_lists_area.h"
 #include "server/service/core/users_area.h"
+#include "server/service/helpdesk/helpdesk_area.h"
 
 namespace vex::service {
 
@@ -28,6 +30,7 @@ class TVexService final : public DataOperationsArea,
                           public SharesArea,
                           public UserListsArea,
                           public UsersArea,
+                          public HelpDeskArea,
                           public dispatch::RemoteDataModule {
  public:
   explicit TVexService(ServiceEnvironment& environment) : context_(environment) {}

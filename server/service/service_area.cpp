@@ -1,13 +1,16 @@
-// VexServer.so's service area: the service objects share one environment for the process.
+// VexServer.so's service area: the plug-in point the server library finds by linking
+// (MakeServiceArea, declared in server/library/service_area.h). The service objects share one
+// environment for the process.
 #include "server/library/service_area.h"
 
-#include "server/service/core/tvex_service.h"
+#include "server/service/service_areas.h"
+#include "server/service/tvex_service.h"
 #include "server/token/session_token.h"
 
 namespace vex::server {
 
 ServiceArea MakeServiceArea(const std::string& data_folder) {
-  auto environment = std::make_shared<service::ServiceEnvironment>(data_folder);
+  auto environment = std::make_shared<service::ServiceEnvironment>(data_folder, service::ServiceAreas());
   ServiceArea area;
   area.create_service = [environment]() -> std::unique_ptr<contract::IVexService> {
     return std::make_unique<service::TVexService>(*environment);

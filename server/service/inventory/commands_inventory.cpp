@@ -1,6 +1,6 @@
 // Commands of machines, devices, installed software, software products with their assets and
 // contracts, and miscellaneous stock with its loans.
-#include "server/service/schema/schema_tables.h"
+#include "server/service/inventory/inventory_declarations.h"
 
 namespace vex::service {
 

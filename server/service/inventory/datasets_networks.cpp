@@ -1,6 +1,6 @@
 // Datasets of networks, the machines found on them, and the monitors that audit them. Network
 // rows keep IsArchived nullable, so a live network is one whose flag is not 1.
-#include "server/service/schema/schema_tables.h"
+#include "server/service/inventory/inventory_declarations.h"
 
 namespace vex::service {
 

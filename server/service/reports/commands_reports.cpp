@@ -1,6 +1,6 @@
 // Commands of stored report folders and templates, and of currencies. A report item is never
 // removed: its "deleted" date is set.
-#include "server/service/schema/schema_tables.h"
+#include "server/service/reports/reports_declarations.h"
 
 namespace vex::service {
 

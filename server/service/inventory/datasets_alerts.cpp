@@ -1,5 +1,5 @@
 // Datasets of alerts and of the rules that handle them.
-#include "server/service/schema/schema_tables.h"
+#include "server/service/inventory/inventory_declarations.h"
 
 namespace vex::service {
 

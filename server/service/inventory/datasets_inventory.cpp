@@ -1,7 +1,7 @@
 // Datasets of machines, their devices and software, software products with their assets and
 // contracts, and miscellaneous stock with its loans. Devices keep IsArchived nullable, so a
 // live device is one whose flag is not 1.
-#include "server/service/schema/schema_tables.h"
+#include "server/service/inventory/inventory_declarations.h"
 
 namespace vex::service {
 

@@ -1,5 +1,5 @@
 // Datasets of stored report folders and templates, and of currencies.
-#include "server/service/schema/schema_tables.h"
+#include "server/service/reports/reports_declarations.h"
 
 namespace vex::service {
 

@@ -1,5 +1,5 @@
 // Commands of networks, the machines on them, monitors, alerts and alert rules.
-#include "server/service/schema/schema_tables.h"
+#include "server/service/inventory/inventory_declarations.h"
 
 namespace vex::service {
 

@@ -1,0 +1,16 @@
+// The help desk's declarations: help calls, messages and their folders, categories and the
+// knowledge base's articles.
+#pragma once
+
+#include "server/service/core/area_declarations.h"
+
+namespace vex::service {
+
+std::span<const DatasetRow> HelpDeskDatasets();
+std::span<const CommandRow> HelpDeskCommands();
+
+void RegisterHelpDeskHandlers(data::HandlerRegistry& handlers);
+
+AreaDeclarations HelpDeskDeclarations();
+
+}  // namespace vex::service

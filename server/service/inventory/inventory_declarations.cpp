@@ -1,0 +1,56 @@
+#include "server/service/inventory/inventory_declarations.h"
+
+#include "server/service/core/module_sets.h"
+#include "server/service/core/processor_handlers.h"
+
+namespace vex::service {
+namespace {
+
+using enum DataOperationKind;
+using namespace modules;
+
+constexpr DataOperationRow kOperations[] = {
+    {"GetMachineMakeList", kList, kInventory, "MachineMakeList"},
+    {"GetMachineModelList", kList, kInventory, "MachineModelList"},
+    {"GetMachineList", kList, kInventory, "MachineList"},
+    {"GetMachineUserList", kList, kInventory, "MachineUserList"},
+    {"GetOperatingSystemList", kList, kInventory, "OperatingSystemList"},
+    {"GetPlatformList", kList, kInventory, "PlatformList"},
+    {"GetPNPMakeList", kList, kInventory, "PNPMakeList"},
+    {"GetPNPModelList", kList, kInventory, "PNPModelList"},
+    {"GetProductList", kList, kInventory, "ProductList"},
+    {"GetTypeList", kList, kInventory, "TypeList"},
+    {"GetAlert", kRow, kInventory, "Alerts"},
+    {"GetMachine", kRow, kInventory, "Machines"},
+    {"GetPNPDevice", kRow, kInventory, "PNPDevices"},
+    {"GetSoftware", kRow, kInventory, "Software"},
+    {"GetSoftwareInstall", kRow, kInventory, "SoftwareInstalls"},
+    {"GetMonitor", kRow, kInventory, "Monitors"},
+    {"GetMiscellanySummary", kFilteredList, kInventory, "MiscellanySummary"},
+    {"UpdateMiscellanyEx", kApplyDelta, kInventory},
+    {"UpdateMiscellanySummary", kApplyDelta, kInventory},
+    {"UpdateSoftwareEx", kApplyDelta, kInventory},
+    {"UpdateSoftwareSummary", kApplyDelta, kInventory},
+    {"InsertNetwork", kInsertDelta, kInventory},
+};
+
+// Maps the parent key of an insert through the call's new-id map.
+data::ChangeHandler MapParentId(std::string field, std::string table) {
+  return [field, table](data::ChangeContext& change) {
+    if (RefuseUnlessResultOK(change)) change.MapDeltaId(field, table);
+  };
+}
+
+}  // namespace
+
+void RegisterInventoryHandlers(data::HandlerRegistry& handlers) {
+  handlers.AddBeforeChange("SetMachineId", MapParentId("MachineId", "qmMachines"));
+  handlers.AddBeforeChange("SetPNPDeviceId", MapParentId("PNPDeviceId", "qmPNPDevices"));
+}
+
+AreaDeclarations InventoryDeclarations() {
+  return {{InventoryDatasets(), NetworkDatasets(), AlertDatasets()}, {InventoryCommands(), NetworkAndAlertCommands()},
+          kOperations, RegisterInventoryHandlers};
+}
+
+}  // namespace vex::service

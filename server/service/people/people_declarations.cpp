@@ -1,0 +1,42 @@
+#include "server/service/people/people_declarations.h"
+
+#include "server/service/core/module_sets.h"
+#include "server/service/core/processor_handlers.h"
+
+namespace vex::service {
+namespace {
+
+using enum DataOperationKind;
+using namespace modules;
+
+constexpr DataOperationRow kOperations[] = {
+    {"EWFDeleteAppointments", kDeleteOwned, {}, {}, "Delete_Appointments", "qmAppointments"},
+    {"EWFDeleteProjects", kDeleteOwned, {}, {}, "Delete_Projects", "qmProjects"},
+    {"EWFDeleteTasks", kDeleteOwned, {}, {}, "Delete_Tasks", "qmTasks"},
+    {"EWFDeleteOrganizations", kDeleteById, kCalendar, {}, "Delete_Organizations"},
+    {"GetContactDA", kRow, kCalendar, "Contacts"},
+    {"GetAppointmentDA", kRow, kCalendar, "Appointments", {}, "qmAppointments"},
+    {"GetProjectDA", kRow, kCalendar, "Projects", {}, "qmProjects"},
+    {"GetTaskDA", kRow, kCalendar, "Tasks", {}, "qmTasks"},
+    {"GetOrganization", kRow, kCalendar, "Organizations"},
+    {"UpdateAppointmentsDA", kApplyDelta, kCalendar},
+    {"UpdateProjectSummary", kApplyDelta, kCalendar},
+    {"UpdateTaskSummary", kApplyDelta, kCalendar},
+};
+
+}  // namespace
+
+void RegisterPeopleHandlers(data::HandlerRegistry& handlers) {
+  handlers.AddBeforeChange("ProcessContactChange", [](data::ChangeContext& change) {
+    if (!RefuseUnlessResultOK(change)) return;
+    SetOwnerOnInsert(change);
+    FillBlankFileAs(change);
+  });
+}
+
+AreaDeclarations PeopleDeclarations() {
+  return {{PeopleDatasets(), CalendarDatasets()}, {PeopleCommands(), CalendarCommands()}, kOperations,
+          RegisterPeopleHandlers};
+}
+
+}  // namespace vex::service
