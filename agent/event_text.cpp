@@ -57,7 +57,7 @@ std::string EventText(const contract::TMonitorEvent& event) {
     const std::string_view text = event.EventId == TMonitorEventId::mevAuditWMIConnectError
                                  ? "Error connecting to %s: "
                                  : "Unknown error occurred while auditing %s: ";
-    return FormatWithMachineName(text, wmi->MachineName) + sysinfo::wmiErrorText(wmi->WMIErrorCode);
+    return FormatWithMachineName(text, wmi->MachineName) + sysinfo::WmiErrorText(wmi->WMIErrorCode);
   }
   if (const auto* error = dynamic_cast<const contract::TMonitorAuditError*>(&event))
     return FormatWithMachineName("Error while auditing %s: ", error->MachineName) + error->ErrorMessage;

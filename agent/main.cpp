@@ -20,6 +20,6 @@ int main(int argc, char** argv) {
   const std::string home = agent::AgentHome();
   SetAppPath(home);  // settings.ini and EventLog.txt live there
   sysinfo::LocalTransport transport;
-  agent::CommandAudit audit(std::cout, command, home, {transport, sysinfo::pingHost});
+  agent::CommandAudit audit(std::cout, command, home, {transport, sysinfo::PingHost});
   return audit.Run();
 }

@@ -44,7 +44,7 @@ std::string Escaped(const std::string& text) { return std::regex_replace(text, s
 
 TEST_P(AgentRunInProcess, PrintsItsLinesAndEndsWithItsCode) {
   FakeTransport fake;
-  fake.addRow("Win32_ComputerSystem", {{"Name", std::string("WKS")}});
+  fake.AddRow("Win32_ComputerSystem", {{"Name", std::string("WKS")}});
   GetParam().script(fake);
   std::ostringstream out;
   AgentCommand command;
@@ -71,21 +71,21 @@ INSTANTIATE_TEST_SUITE_P(
                 "Finished!"}},
         RunRow{"Unreachable", [](FakeTransport&) {}, false, kExitAuditFailed, {"Audit started", "Audit failed: "}},
         RunRow{"ConnectionRefused",
-               [](FakeTransport& fake) { fake.failNextConnect(sysinfo::wmi_code::kAccessDenied); }, true,
+               [](FakeTransport& fake) { fake.FailNextConnect(sysinfo::wmi_code::kAccessDenied); }, true,
                kExitAuditFailed,
                {"Audit started", "Error connecting to localhost: 80070005: Access is denied\\.", "Audit failed: "}},
         RunRow{"FailedQuery",
-               [](FakeTransport& fake) { fake.failQuery(sysinfo::AuditQuery::Bios, sysinfo::wmi_code::kAccessDenied); },
+               [](FakeTransport& fake) { fake.FailQuery(sysinfo::AuditQuery::Bios, sysinfo::wmi_code::kAccessDenied); },
                true, kExitAuditFailed, {"Audit started", "Audit failed: "}},
         RunRow{"ErrorDuringTheAudit",
-               [](FakeTransport& fake) { fake.failRegistry(sysinfo::wmi_code::kAccessDenied); }, true, kExitAuditFailed,
+               [](FakeTransport& fake) { fake.FailRegistry(sysinfo::wmi_code::kAccessDenied); }, true, kExitAuditFailed,
                {"Audit started", "Error while auditing localhost: .*80070005", "Audit failed: .*80070005"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The snapshot records how it was made, whatever the audit found.
 TEST(AgentSnapshot, IsMarkedAsSnapshotOfTheMachineItself) {
   FakeTransport fake;
-  fake.addRow("Win32_ComputerSystem", {{"Name", std::string("WKS")}});
+  fake.AddRow("Win32_ComputerSystem", {{"Name", std::string("WKS")}});
   const fs::path folder = fs::temp_directory_path() / ("vex-marked-" + std::to_string(getpid()) + "/");
   fs::create_directories(folder);
   std::ostringstream out;

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                 Make<contract::TMonitorAuditWMIError>(TMonitorEventId::mevAuditError,
                                                       [](contract::TMonitorAuditWMIError& event) {
                                                         event.MachineName = "WKS";
-                                                        event.WMIErrorCode = sysinfo::hresult(0x80041002);
+                                                        event.WMIErrorCode = sysinfo::HResult(0x80041002);
                                                       }),
                 "Unknown error occurred while auditing WKS: 80041002: Unknown error."},
         TextRow{"AuditError",

@@ -25,7 +25,7 @@ class QuietOwner final : public lib::IVexAuditImplementor {
 // Audits this machine; the caller keeps the thread for its audit.
 std::unique_ptr<AuditThread> AuditLocalMachine(sysinfo::LocalTransport& transport, QuietOwner& owner) {
   auto thread = std::make_unique<AuditThread>(owner, lib::WmiServer{"localhost", {}}, audit_option::kAgent,
-                                              AuditSource{transport, sysinfo::pingHost});
+                                              AuditSource{transport, sysinfo::PingHost});
   if (!thread->WaitFor(std::chrono::minutes{5}) || thread->Status() != AuditStatus::Audited)
     throw std::runtime_error("the audit of this machine failed");
   return thread;

@@ -18,7 +18,7 @@ constexpr std::string_view kDate = "yyyy-mm-dd";
 
 // A missing or null date gives the empty text.
 std::string DateField(const ValueRow& row, std::string_view name, std::string_view pattern) {
-  const sysinfo::Value* value = row.find(name);
+  const sysinfo::Value* value = row.Find(name);
   return value == nullptr ? std::string() : lib::FormatVarDateTime(*value, pattern);
 }
 
@@ -26,8 +26,8 @@ bool IsSoftwareDevice(const std::string& pnp_device_id) { return pnp_device_id.s
 
 // The fields every device item reads alike.
 void ReadDeviceFields(const ValueRow& row, contract::TPNPDevice& device, std::string_view device_type) {
-  device.ConfigManagerErrorCode = row.integer("ConfigManagerErrorCode");
-  device.ConfigManagerUserConfig = row.boolean("ConfigManagerUserConfig");
+  device.ConfigManagerErrorCode = row.Integer("ConfigManagerErrorCode");
+  device.ConfigManagerUserConfig = row.Boolean("ConfigManagerUserConfig");
   device.InstallDate = DateField(row, "InstallDate", kDate);
   device.DeviceType = device_type;
 }
@@ -46,7 +46,7 @@ struct DeviceLink {
 std::optional<DeviceLink> ReadDeviceLink(const ValueRow& row) {
   constexpr std::string_view kNamespace = "CIMV2:";
   constexpr std::string_view kKey = ".DEVICEID";
-  const std::string same = row.text("SameElement");
+  const std::string same = row.Text("SameElement");
   const std::size_t class_start = FindIgnoringCase(same, kNamespace);
   const std::size_t class_end = FindIgnoringCase(same, kKey);
   if (class_start == std::string::npos || class_end == std::string::npos || class_end < class_start + kNamespace.size())
@@ -54,7 +54,7 @@ std::optional<DeviceLink> ReadDeviceLink(const ValueRow& row) {
 
   // The id runs from after `.DeviceID="` to the closing quote, the last character.
   constexpr std::string_view kIdStart = ".DEVICEID=\"";
-  const std::string system = row.text("SystemElement");
+  const std::string system = row.Text("SystemElement");
   const std::size_t key = FindIgnoringCase(system, kIdStart);
   if (key == std::string::npos) return std::nullopt;
   const std::size_t id_start = key + kIdStart.size();
@@ -69,110 +69,110 @@ std::optional<DeviceLink> ReadDeviceLink(const ValueRow& row) {
 
 const ValueRow* MachineAddressRow(const sysinfo::ValueRows& rows) {
   const auto key = [](const ValueRow& row) {
-    const std::string device = row.text("PNPDeviceID");
+    const std::string device = row.Text("PNPDeviceID");
     const bool physical = !device.empty() && !IsSoftwareDevice(device);
-    return std::make_tuple(!physical, device, row.text("DeviceID"), row.text("MACAddress"));
+    return std::make_tuple(!physical, device, row.Text("DeviceID"), row.Text("MACAddress"));
   };
   const ValueRow* chosen = nullptr;
   for (const ValueRow& row : rows)
-    if (!row.isNull("MACAddress") && (chosen == nullptr || key(row) < key(*chosen))) chosen = &row;
+    if (!row.IsNull("MACAddress") && (chosen == nullptr || key(row) < key(*chosen))) chosen = &row;
   return chosen;
 }
 
 void ReadOperatingSystem(const ValueRow& row, contract::TMachineAudit& audit) {
   contract::TOperatingSystem& os = *audit.OperatingSystem;
-  os.BuildNumber = row.text("BuildNumber");
-  os.Description = row.text("Caption");
-  os.ServicePack = row.text("CSDVersion");
-  audit.Description = row.text("Description");
+  os.BuildNumber = row.Text("BuildNumber");
+  os.Description = row.Text("Caption");
+  os.ServicePack = row.Text("CSDVersion");
+  audit.Description = row.Text("Description");
   os.LastBoot = DateField(row, "LastBootupTime", kDateTime);
-  os.RegisteredUser = row.text("RegisteredUser");
-  os.ProductCode = row.text("SerialNumber");
-  os.Version = row.text("Version");
+  os.RegisteredUser = row.Text("RegisteredUser");
+  os.ProductCode = row.Text("SerialNumber");
+  os.Version = row.Text("Version");
 }
 
 void ReadMotherboard(const ValueRow& row, contract::TMachineAudit& audit) {
-  audit.PrimaryBus = row.text("PrimaryBusType");
-  audit.SecondaryBus = row.text("SecondaryBusType");
+  audit.PrimaryBus = row.Text("PrimaryBusType");
+  audit.SecondaryBus = row.Text("SecondaryBusType");
 }
 
 void ReadBios(const ValueRow& row, contract::TMachineAudit& audit) {
-  audit.BiosType = row.text("Manufacturer");
+  audit.BiosType = row.Text("Manufacturer");
   audit.BiosReleaseDate = DateField(row, "ReleaseDate", kDateTime);
-  audit.BiosVersion = row.text("SMBIOSBIOSVersion");
+  audit.BiosVersion = row.Text("SMBIOSBIOSVersion");
 }
 
 void ReadComputerSystem(const ValueRow& row, contract::TMachineAudit& audit) {
-  audit.CurrentTimeZone = row.integer("CurrentTimeZone");
-  audit.DomainName = row.text("Domain");
-  audit.OperatingSystem->DomainRole = row.integer("DomainRole");
-  audit.Make = row.text("Manufacturer");
-  audit.Model = row.text("Model");
-  audit.PartOfDomain = row.boolean("PartOfDomain");
-  audit.TotalPhysicalMemory = row.int64("TotalPhysicalMemory");
-  audit.UserName = row.text("UserName");
+  audit.CurrentTimeZone = row.Integer("CurrentTimeZone");
+  audit.DomainName = row.Text("Domain");
+  audit.OperatingSystem->DomainRole = row.Integer("DomainRole");
+  audit.Make = row.Text("Manufacturer");
+  audit.Model = row.Text("Model");
+  audit.PartOfDomain = row.Boolean("PartOfDomain");
+  audit.TotalPhysicalMemory = row.Int64("TotalPhysicalMemory");
+  audit.UserName = row.Text("UserName");
 }
 
 void ReadPnpDevice(const ValueRow& row, contract::TPNPDevice& device) {
   ReadDeviceFields(row, device, "qmPNPDevices");
-  device.Description = row.text("Caption");
-  device.WmiId = row.text("DeviceID");
-  device.Make = row.text("Manufacturer");
+  device.Description = row.Text("Caption");
+  device.WmiId = row.Text("DeviceID");
+  device.Make = row.Text("Manufacturer");
 }
 
 void ReadSlot(const ValueRow& row, contract::TSlot& slot) {
-  slot.CurrentUsage = row.integer("CurrentUsage");
-  slot.SlotDesignation = row.text("SlotDesignation");
-  slot.SupportsHotPlug = row.boolean("SupportsHotPlug");
-  slot.Tag = row.text("Tag");
+  slot.CurrentUsage = row.Integer("CurrentUsage");
+  slot.SlotDesignation = row.Text("SlotDesignation");
+  slot.SupportsHotPlug = row.Boolean("SupportsHotPlug");
+  slot.Tag = row.Text("Tag");
 }
 
 void ReadProcessor(const ValueRow& row, contract::TProcessor& processor) {
   ReadDeviceFields(row, processor, "qmProcessors");
-  processor.AddressWidth = row.integer("AddressWidth");
-  processor.Architecture = row.integer("Architecture");
-  processor.WmiId = row.text("DeviceId");
-  processor.ExtClock = row.integer("ExtClock");
-  processor.L2CacheSize = row.integer("L2CacheSize");
-  processor.Make = row.text("Manufacturer");
-  processor.MaxClockSpeed = row.integer("MaxClockSpeed");
-  processor.Description = row.text("Name");
-  processor.ProcessorType = row.integer("ProcessorType");
-  processor.Revision = row.integer("Revision");
+  processor.AddressWidth = row.Integer("AddressWidth");
+  processor.Architecture = row.Integer("Architecture");
+  processor.WmiId = row.Text("DeviceId");
+  processor.ExtClock = row.Integer("ExtClock");
+  processor.L2CacheSize = row.Integer("L2CacheSize");
+  processor.Make = row.Text("Manufacturer");
+  processor.MaxClockSpeed = row.Integer("MaxClockSpeed");
+  processor.Description = row.Text("Name");
+  processor.ProcessorType = row.Integer("ProcessorType");
+  processor.Revision = row.Integer("Revision");
 }
 
 void ReadVideoController(const ValueRow& row, contract::TVideoController& controller) {
   ReadDeviceFields(row, controller, "qmVideoControllers");
-  controller.AdapterRAM = row.integer("AdapterRAM");
-  controller.Description = row.text("Caption");
-  controller.CurrentBitsPerPixel = row.integer("CurrentBitsPerPixel");
-  controller.CurrentHorizontalResolution = row.integer("CurrentHorizontalResolution");
-  controller.CurrentRefreshRate = row.integer("CurrentRefreshRate");
-  controller.CurrentVerticalResolution = row.integer("CurrentVerticalResolution");
-  controller.WmiId = row.text("PNPDeviceID");
+  controller.AdapterRAM = row.Integer("AdapterRAM");
+  controller.Description = row.Text("Caption");
+  controller.CurrentBitsPerPixel = row.Integer("CurrentBitsPerPixel");
+  controller.CurrentHorizontalResolution = row.Integer("CurrentHorizontalResolution");
+  controller.CurrentRefreshRate = row.Integer("CurrentRefreshRate");
+  controller.CurrentVerticalResolution = row.Integer("CurrentVerticalResolution");
+  controller.WmiId = row.Text("PNPDeviceID");
 }
 
 void ReadDisk(const ValueRow& row, contract::TDisk& disk) {
   ReadDeviceFields(row, disk, "qmDisks");
-  disk.Description = row.text("Caption");
-  disk.CompressionMethod = row.text("CompressionMethod");
-  disk.InterfaceType = row.text("InterfaceType");
-  disk.Make = row.text("Manufacturer");
-  disk.Partitions = row.integer("Partitions");
-  disk.WmiId = row.text("PNPDeviceID");
-  disk.DiskSize = row.int64("Size");
+  disk.Description = row.Text("Caption");
+  disk.CompressionMethod = row.Text("CompressionMethod");
+  disk.InterfaceType = row.Text("InterfaceType");
+  disk.Make = row.Text("Manufacturer");
+  disk.Partitions = row.Integer("Partitions");
+  disk.WmiId = row.Text("PNPDeviceID");
+  disk.DiskSize = row.Int64("Size");
 }
 
-bool IsSoftwareAdapter(const ValueRow& row) { return IsSoftwareDevice(row.text("PNPDeviceID")); }
+bool IsSoftwareAdapter(const ValueRow& row) { return IsSoftwareDevice(row.Text("PNPDeviceID")); }
 
 void ReadNetworkAdapter(const ValueRow& row, contract::TNetworkAdapter& adapter) {
   ReadDeviceFields(row, adapter, "qmNetworkAdapters");
-  adapter.AdapterType = row.text("AdapterType");
-  adapter.Description = row.text("Description");
-  adapter.MACAddress = row.text("MACAddress");
-  adapter.Make = row.text("Manufacturer");
-  adapter.NetConnectionID = row.text("NetConnectionID");
-  adapter.WmiId = row.text("PNPDeviceID");
+  adapter.AdapterType = row.Text("AdapterType");
+  adapter.Description = row.Text("Description");
+  adapter.MACAddress = row.Text("MACAddress");
+  adapter.Make = row.Text("Manufacturer");
+  adapter.NetConnectionID = row.Text("NetConnectionID");
+  adapter.WmiId = row.Text("PNPDeviceID");
 }
 
 void ReadSoftware(const sysinfo::SoftwareItem& item, contract::TSoftwareInstall& software) {

@@ -100,12 +100,12 @@ bool AuditThread::ConnectToMachine() {
   }
   try {
     try {
-      session_ = source_.transport.open(host, credentials_);
+      session_ = source_.transport.Open(host, credentials_);
     } catch (const sysinfo::WmiError& error) {
       // The machine itself refuses credentials; it is reached without them.
-      if (error.code() != sysinfo::wmi_code::kLocalCredentials) throw;
+      if (error.Code() != sysinfo::wmi_code::kLocalCredentials) throw;
       credentials_ = {};
-      session_ = source_.transport.open(host, credentials_);
+      session_ = source_.transport.Open(host, credentials_);
     }
     audit_->NetworkStatus = 0;
     return true;
@@ -114,9 +114,9 @@ bool AuditThread::ConnectToMachine() {
     event.EventId = contract::TMonitorEventId::mevAuditWMIConnectError;
     event.EventDate = LocalNow();
     event.MachineName = host;
-    event.WMIErrorCode = error.code();
+    event.WMIErrorCode = error.Code();
     owner_.LogEvent(event);
-    Fail(AuditStatus::Unreachable, error.code());
+    Fail(AuditStatus::Unreachable, error.Code());
   } catch (const std::exception& error) {
     // A connection failure leaves ErrorText empty.
     ReportError(error.what());
@@ -127,7 +127,7 @@ bool AuditThread::ConnectToMachine() {
 
 bool AuditThread::RunQuery(const sysinfo::QueryRequest& request, sysinfo::ValueRows& rows) {
   try {
-    rows = session_->query(request);
+    rows = session_->Query(request);
     return true;
   } catch (const std::exception&) {
     Fail(AuditStatus::Error, static_cast<std::int32_t>(request.query));
@@ -146,9 +146,9 @@ bool AuditThread::RunSingleRowQuery(AuditQuery query,
 bool AuditThread::ReadIdentity() {
   sysinfo::ValueRows rows;
   if (!RunQuery({AuditQuery::MacAddresses}, rows)) return false;
-  if (const sysinfo::ValueRow* row = audit::MachineAddressRow(rows)) audit_->MACAddress = row->text("MACAddress");
+  if (const sysinfo::ValueRow* row = audit::MachineAddressRow(rows)) audit_->MACAddress = row->Text("MACAddress");
   return RunSingleRowQuery(AuditQuery::ComputerName, [](const sysinfo::ValueRow& row, contract::TMachineAudit& audit) {
-    audit.MachineName = row.text("Name");
+    audit.MachineName = row.Text("Name");
   });
 }
 
@@ -194,11 +194,11 @@ bool AuditThread::AuditSystem() {
   // Runs also for an empty user name.
   sysinfo::ValueRows accounts;
   if (!RunQuery({.query = AuditQuery::UserAccount, .userName = audit_->UserName}, accounts)) return false;
-  if (!accounts.empty()) audit_->UserRealName = accounts.front().text("FullName");
+  if (!accounts.empty()) audit_->UserRealName = accounts.front().Text("FullName");
 
   return RunSingleRowQuery(AuditQuery::ComputerSystemProduct,
                            [](const sysinfo::ValueRow& row, contract::TMachineAudit& audit) {
-                             audit.SerialNumber = row.text("IdentifyingNumber");
+                             audit.SerialNumber = row.Text("IdentifyingNumber");
                            });
 }
 
@@ -234,7 +234,7 @@ bool AuditThread::AuditDevices() {
 }
 
 bool AuditThread::AuditSoftware() {
-  const auto items = sysinfo::auditSoftware(*session_, [this] { return Terminated(); });
+  const auto items = sysinfo::AuditSoftware(*session_, [this] { return Terminated(); });
   if (!items) return false;
   for (const sysinfo::SoftwareItem& item : *items) audit::ReadSoftware(item, audit_->Software->Add());
   return true;

@@ -7,7 +7,7 @@
 
 namespace vex::sysinfo {
 
-std::string_view wmiClass(AuditQuery query) {
+std::string_view WmiClass(AuditQuery query) {
   switch (query) {
     case AuditQuery::MacAddresses:
     case AuditQuery::NetworkAdapters: return "Win32_NetworkAdapter";
@@ -29,18 +29,18 @@ std::string_view wmiClass(AuditQuery query) {
 }
 
 // String comparisons ignore case, as WQL's do.
-bool selects(const QueryRequest& request, const ValueRow& row) {
+bool Selects(const QueryRequest& request, const ValueRow& row) {
   switch (request.query) {
-    case AuditQuery::MacAddresses: return !row.isNull("MACAddress");
+    case AuditQuery::MacAddresses: return !row.IsNull("MACAddress");
     case AuditQuery::NetworkAdapters:
     case AuditQuery::VideoControllers:
-    case AuditQuery::DiskDrives: return !row.isNull("PNPDeviceID");
+    case AuditQuery::DiskDrives: return !row.IsNull("PNPDeviceID");
     case AuditQuery::PnpEntities: {
-      const std::string id = row.text("DeviceID");
+      const std::string id = row.Text("DeviceID");
       return std::any_of(request.deviceIds.begin(), request.deviceIds.end(),
-                         [&](const std::string& wanted) { return lib::SameText(unescapeObjectPathKey(wanted), id); });
+                         [&](const std::string& wanted) { return lib::SameText(UnescapeObjectPathKey(wanted), id); });
     }
-    case AuditQuery::UserAccount: return lib::SameText(row.text("Caption"), request.userName);
+    case AuditQuery::UserAccount: return lib::SameText(row.Text("Caption"), request.userName);
     default: return true;
   }
 }

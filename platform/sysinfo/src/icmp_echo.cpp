@@ -21,7 +21,7 @@ constexpr std::size_t kReplyBufferSize = 128;
 // sockets, which all see every reply, tell theirs apart.
 std::atomic<std::uint16_t> nextSequence{1};
 
-std::uint16_t checksum(const unsigned char* data, std::size_t length) {
+std::uint16_t Checksum(const unsigned char* data, std::size_t length) {
   std::uint32_t sum = 0;
   for (std::size_t i = 0; i + 1 < length; i += 2) sum += static_cast<std::uint32_t>(data[i] << 8 | data[i + 1]);
   if (length % 2) sum += static_cast<std::uint32_t>(data[length - 1] << 8);
@@ -29,16 +29,16 @@ std::uint16_t checksum(const unsigned char* data, std::size_t length) {
   return static_cast<std::uint16_t>(~sum);
 }
 
-std::uint16_t echoId() { return static_cast<std::uint16_t>(getpid()); }
+std::uint16_t EchoId() { return static_cast<std::uint16_t>(getpid()); }
 
-std::uint16_t readWord(const unsigned char* data) { return static_cast<std::uint16_t>(data[0] << 8 | data[1]); }
+std::uint16_t ReadWord(const unsigned char* data) { return static_cast<std::uint16_t>(data[0] << 8 | data[1]); }
 
-void writeWord(unsigned char* data, std::uint16_t value) {
+void WriteWord(unsigned char* data, std::uint16_t value) {
   data[0] = static_cast<unsigned char>(value >> 8);
   data[1] = static_cast<unsigned char>(value);
 }
 
-sockaddr_in socketAddress(const Ipv4Address& address) {
+sockaddr_in SocketAddress(const Ipv4Address& address) {
   sockaddr_in target{};
   target.sin_family = AF_INET;
   std::memcpy(&target.sin_addr, address.data(), address.size());
@@ -47,7 +47,7 @@ sockaddr_in socketAddress(const Ipv4Address& address) {
 
 }  // namespace
 
-std::optional<IcmpSocket> IcmpSocket::open(IcmpSocketKind kind) {
+std::optional<IcmpSocket> IcmpSocket::Open(IcmpSocketKind kind) {
   const int fd = socket(AF_INET, (kind == IcmpSocketKind::Datagram ? SOCK_DGRAM : SOCK_RAW) | SOCK_CLOEXEC, IPPROTO_ICMP);
   if (fd < 0) return std::nullopt;
   if (kind == IcmpSocketKind::Raw) {
@@ -58,9 +58,9 @@ std::optional<IcmpSocket> IcmpSocket::open(IcmpSocketKind kind) {
   return IcmpSocket(fd, kind);
 }
 
-std::optional<IcmpSocket> IcmpSocket::openAny() {
-  auto socket = open(IcmpSocketKind::Datagram);
-  return socket ? std::move(socket) : open(IcmpSocketKind::Raw);
+std::optional<IcmpSocket> IcmpSocket::OpenAny() {
+  auto socket = Open(IcmpSocketKind::Datagram);
+  return socket ? std::move(socket) : Open(IcmpSocketKind::Raw);
 }
 
 IcmpSocket::IcmpSocket(IcmpSocket&& other) noexcept : fd_(other.fd_), kind_(other.kind_) { other.fd_ = -1; }
@@ -69,7 +69,7 @@ IcmpSocket::~IcmpSocket() {
   if (fd_ >= 0) close(fd_);
 }
 
-bool IcmpSocket::isOurReply(const unsigned char* packet, std::size_t length, std::uint16_t sequence) const {
+bool IcmpSocket::IsOurReply(const unsigned char* packet, std::size_t length, std::uint16_t sequence) const {
   // A raw socket hands over the IP header too; a datagram socket only the ICMP message, and the
   // kernel has already matched its id.
   std::size_t offset = 0;
@@ -79,19 +79,19 @@ bool IcmpSocket::isOurReply(const unsigned char* packet, std::size_t length, std
   }
   if (length < offset + kIcmpHeaderSize) return false;
   const unsigned char* icmp = packet + offset;
-  if (icmp[0] != kEchoReply || readWord(icmp + 6) != sequence) return false;
-  return kind_ == IcmpSocketKind::Datagram || readWord(icmp + 4) == echoId();
+  if (icmp[0] != kEchoReply || ReadWord(icmp + 6) != sequence) return false;
+  return kind_ == IcmpSocketKind::Datagram || ReadWord(icmp + 4) == EchoId();
 }
 
-bool IcmpSocket::echo(const Ipv4Address& address, std::chrono::milliseconds timeout) {
+bool IcmpSocket::Echo(const Ipv4Address& address, std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   const std::uint16_t sequence = nextSequence++;
   unsigned char request[kIcmpHeaderSize] = {kEchoRequest, 0};
-  writeWord(request + 4, echoId());
-  writeWord(request + 6, sequence);
-  writeWord(request + 2, checksum(request, sizeof request));
+  WriteWord(request + 4, EchoId());
+  WriteWord(request + 6, sequence);
+  WriteWord(request + 2, Checksum(request, sizeof request));
 
-  const sockaddr_in target = socketAddress(address);
+  const sockaddr_in target = SocketAddress(address);
   if (sendto(fd_, request, sizeof request, 0, reinterpret_cast<const sockaddr*>(&target), sizeof target) < 0)
     return false;
 
@@ -105,7 +105,7 @@ bool IcmpSocket::echo(const Ipv4Address& address, std::chrono::milliseconds time
     socklen_t sourceLength = sizeof source;
     const ssize_t length = recvfrom(fd_, reply, sizeof reply, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&source), &sourceLength);
     if (length > 0 && source.sin_addr.s_addr == target.sin_addr.s_addr &&
-        isOurReply(reply, static_cast<std::size_t>(length), sequence))
+        IsOurReply(reply, static_cast<std::size_t>(length), sequence))
       return true;
   }
 }

@@ -14,20 +14,20 @@ enum class IcmpSocketKind { Datagram, Raw };
 class IcmpSocket {
 public:
   // No socket when the system does not allow this kind to the caller.
-  static std::optional<IcmpSocket> open(IcmpSocketKind kind);
+  static std::optional<IcmpSocket> Open(IcmpSocketKind kind);
   // A datagram socket where allowed, else a raw one.
-  static std::optional<IcmpSocket> openAny();
+  static std::optional<IcmpSocket> OpenAny();
 
   IcmpSocket(IcmpSocket&& other) noexcept;
   IcmpSocket& operator=(IcmpSocket&&) = delete;
   ~IcmpSocket();
 
   // Sends one echo request and waits until its reply came (true) or the time-out passed.
-  bool echo(const Ipv4Address& address, std::chrono::milliseconds timeout);
+  bool Echo(const Ipv4Address& address, std::chrono::milliseconds timeout);
 
 private:
   IcmpSocket(int fd, IcmpSocketKind kind) : fd_(fd), kind_(kind) {}
-  bool isOurReply(const unsigned char* packet, std::size_t length, std::uint16_t sequence) const;
+  bool IsOurReply(const unsigned char* packet, std::size_t length, std::uint16_t sequence) const;
 
   int fd_;
   IcmpSocketKind kind_;

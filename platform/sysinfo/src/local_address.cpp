@@ -6,7 +6,7 @@
 
 namespace vex::sysinfo {
 
-bool isLocalAddress(const Ipv4Address& address) {
+bool IsLocalAddress(const Ipv4Address& address) {
   constexpr std::uint8_t kLoopbackNetwork = 127;
   if (address[0] == kLoopbackNetwork) return true;
   ifaddrs* interfaces = nullptr;

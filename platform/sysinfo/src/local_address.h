@@ -8,6 +8,6 @@
 namespace vex::sysinfo {
 
 // The loopback network, or an address of one of this machine's interfaces.
-bool isLocalAddress(const Ipv4Address& address);
+bool IsLocalAddress(const Ipv4Address& address);
 
 }  // namespace vex::sysinfo

@@ -21,7 +21,7 @@ namespace vex::sysinfo {
 namespace {
 
 // Read once per session, so that every query of one audit sees the same devices.
-struct Hardware {
+struct MachineHardware {
   std::vector<PnpDevice> pnpDevices;
   std::vector<SmbiosStructure> smbios;
   ValueRows networkAdapters;
@@ -33,65 +33,65 @@ class LocalSession : public AuditSession {
 public:
   explicit LocalSession(const std::filesystem::path& root) : files_(root) {}
 
-  ValueRows query(const QueryRequest& request) override {
+  ValueRows Query(const QueryRequest& request) override {
     ValueRows answer;
-    for (ValueRow& row : classRows(request.query))
-      if (selects(request, row)) answer.push_back(std::move(row));
+    for (ValueRow& row : ClassRows(request.query))
+      if (Selects(request, row)) answer.push_back(std::move(row));
     return answer;
   }
 
-  std::vector<std::string> subkeys(std::string_view keyPath) override { return software().subkeys(keyPath); }
-  ValueRow values(std::string_view keyPath) override { return software().values(keyPath); }
+  std::vector<std::string> Subkeys(std::string_view keyPath) override { return SoftwareKeys().Subkeys(keyPath); }
+  ValueRow Values(std::string_view keyPath) override { return SoftwareKeys().Values(keyPath); }
 
 private:
-  ValueRows classRows(AuditQuery query);
-  const Hardware& hardware();
-  RegistryTree& software();
+  ValueRows ClassRows(AuditQuery query);
+  const MachineHardware& Devices();
+  RegistryTree& SoftwareKeys();
 
   RootFiles files_;
-  std::optional<Hardware> hardware_;
+  std::optional<MachineHardware> hardware_;
   std::optional<RegistryTree> software_;
 };
 
-ValueRows LocalSession::classRows(AuditQuery query) {
+ValueRows LocalSession::ClassRows(AuditQuery query) {
   switch (query) {
     case AuditQuery::MacAddresses:
-    case AuditQuery::NetworkAdapters: return hardware().networkAdapters;
+    case AuditQuery::NetworkAdapters: return Devices().networkAdapters;
     case AuditQuery::ComputerName:
-    case AuditQuery::ComputerSystem: return {computerSystemRow(files_)};
-    case AuditQuery::Motherboard: return {motherboardRow(hardware().pnpDevices)};
-    case AuditQuery::Bios: return {biosRow(files_)};
-    case AuditQuery::OperatingSystem: return {operatingSystemRow(files_)};
-    case AuditQuery::PnpEntities: return pnpEntityRows(hardware().pnpDevices);
-    case AuditQuery::Processors: return hardware().processors;
-    case AuditQuery::VideoControllers: return videoControllerRows(hardware().pnpDevices);
-    case AuditQuery::SystemSlots: return systemSlotRows(hardware().smbios);
-    case AuditQuery::DiskDrives: return hardware().diskDrives;
+    case AuditQuery::ComputerSystem: return {ComputerSystemRow(files_)};
+    case AuditQuery::Motherboard: return {MotherboardRow(Devices().pnpDevices)};
+    case AuditQuery::Bios: return {BiosRow(files_)};
+    case AuditQuery::OperatingSystem: return {OperatingSystemRow(files_)};
+    case AuditQuery::PnpEntities: return PnpEntityRows(Devices().pnpDevices);
+    case AuditQuery::Processors: return Devices().processors;
+    case AuditQuery::VideoControllers: return VideoControllerRows(Devices().pnpDevices);
+    case AuditQuery::SystemSlots: return SystemSlotRows(Devices().smbios);
+    case AuditQuery::DiskDrives: return Devices().diskDrives;
     case AuditQuery::PnpDeviceLinks: {
-      const Hardware& devices = hardware();
-      return deviceLinkRows(computerName(files_),
+      const MachineHardware& devices = Devices();
+      return DeviceLinkRows(ComputerName(files_),
                             {devices.pnpDevices, devices.networkAdapters, devices.diskDrives, devices.processors});
     }
-    case AuditQuery::UserAccount: return userAccountRows(files_);
-    case AuditQuery::ComputerSystemProduct: return {computerSystemProductRow(files_)};
+    case AuditQuery::UserAccount: return UserAccountRows(files_);
+    case AuditQuery::ComputerSystemProduct: return {ComputerSystemProductRow(files_)};
   }
   return {};
 }
 
-const Hardware& LocalSession::hardware() {
+const MachineHardware& LocalSession::Devices() {
   if (!hardware_) {
-    Hardware& scan = hardware_.emplace();
-    scan.pnpDevices = listPnpDevices(files_);
-    scan.smbios = parseSmbiosTable(files_.read("sys/firmware/dmi/tables/DMI"));
-    scan.networkAdapters = networkAdapterRows(files_, scan.pnpDevices);
-    scan.diskDrives = diskDriveRows(files_, scan.pnpDevices);
-    scan.processors = processorRows(files_, scan.smbios);
+    MachineHardware& scan = hardware_.emplace();
+    scan.pnpDevices = ListPnpDevices(files_);
+    scan.smbios = ParseSmbiosTable(files_.Read("sys/firmware/dmi/tables/DMI"));
+    scan.networkAdapters = NetworkAdapterRows(files_, scan.pnpDevices);
+    scan.diskDrives = DiskDriveRows(files_, scan.pnpDevices);
+    scan.processors = ProcessorRows(files_, scan.smbios);
   }
   return *hardware_;
 }
 
-RegistryTree& LocalSession::software() {
-  if (!software_) software_ = dpkgSoftwareTree(files_);
+RegistryTree& LocalSession::SoftwareKeys() {
+  if (!software_) software_ = DpkgSoftwareTree(files_);
   return *software_;
 }
 
@@ -99,11 +99,11 @@ RegistryTree& LocalSession::software() {
 
 LocalTransport::LocalTransport(std::filesystem::path root) : root_(std::move(root)) {}
 
-std::unique_ptr<AuditSession> LocalTransport::open(std::string_view host, const Credentials& credentials) {
+std::unique_ptr<AuditSession> LocalTransport::Open(std::string_view host, const Credentials& credentials) {
   const bool namesThisMachine =
-      lib::SameText(host, computerName(RootFiles(root_))) || isLocalAddress(resolveHostAddress(host));
+      lib::SameText(host, ComputerName(RootFiles(root_))) || IsLocalAddress(ResolveHostAddress(host));
   if (!namesThisMachine) throw WmiError(wmi_code::kRpcServerUnavailable, "connecting to " + std::string(host));
-  if (!credentials.empty()) throw WmiError(wmi_code::kLocalCredentials, "connecting to " + std::string(host));
+  if (!credentials.Empty()) throw WmiError(wmi_code::kLocalCredentials, "connecting to " + std::string(host));
   return std::make_unique<LocalSession>(root_);
 }
 

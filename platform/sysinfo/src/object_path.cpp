@@ -2,12 +2,12 @@
 
 namespace vex::sysinfo {
 
-std::string objectPath(std::string_view host, std::string_view wmiClassName, std::string_view deviceId) {
+std::string ObjectPath(std::string_view host, std::string_view wmiClassName, std::string_view deviceId) {
   return "\\\\" + std::string(host) + "\\root\\cimv2:" + std::string(wmiClassName) + ".DeviceID=\"" +
-         escapeObjectPathKey(deviceId) + "\"";
+         EscapeObjectPathKey(deviceId) + "\"";
 }
 
-std::string escapeObjectPathKey(std::string_view key) {
+std::string EscapeObjectPathKey(std::string_view key) {
   std::string escaped;
   for (char c : key) {
     if (c == '\\' || c == '"') escaped += '\\';
@@ -16,7 +16,7 @@ std::string escapeObjectPathKey(std::string_view key) {
   return escaped;
 }
 
-std::string unescapeObjectPathKey(std::string_view key) {
+std::string UnescapeObjectPathKey(std::string_view key) {
   std::string plain;
   for (std::size_t i = 0; i < key.size(); ++i) {
     if (key[i] == '\\' && i + 1 < key.size()) ++i;

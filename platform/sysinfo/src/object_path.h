@@ -7,8 +7,8 @@
 
 namespace vex::sysinfo {
 
-std::string objectPath(std::string_view host, std::string_view wmiClassName, std::string_view deviceId);
-std::string escapeObjectPathKey(std::string_view key);
-std::string unescapeObjectPathKey(std::string_view key);
+std::string ObjectPath(std::string_view host, std::string_view wmiClassName, std::string_view deviceId);
+std::string EscapeObjectPathKey(std::string_view key);
+std::string UnescapeObjectPathKey(std::string_view key);
 
 }  // namespace vex::sysinfo

@@ -10,7 +10,7 @@
 
 namespace vex::sysinfo {
 
-Ipv4Address resolveHostAddress(std::string_view host) {
+Ipv4Address ResolveHostAddress(std::string_view host) {
   Ipv4Address address{};
   addrinfo hints{};
   hints.ai_family = AF_INET;
@@ -24,13 +24,13 @@ Ipv4Address resolveHostAddress(std::string_view host) {
   return address;
 }
 
-bool pingHost(std::string_view host) {
-  const Ipv4Address address = resolveHostAddress(host);
+bool PingHost(std::string_view host) {
+  const Ipv4Address address = ResolveHostAddress(host);
   if (address == Ipv4Address{}) return false;
-  auto socket = IcmpSocket::openAny();
+  auto socket = IcmpSocket::OpenAny();
   // Without ICMP permission the machine can still vouch for itself.
-  if (!socket) return isLocalAddress(address);
-  return socket->echo(address, kPingTimeout);
+  if (!socket) return IsLocalAddress(address);
+  return socket->Echo(address, kPingTimeout);
 }
 
 }  // namespace vex::sysinfo

@@ -13,7 +13,7 @@ struct RegistryTree::Key {
 namespace {
 
 template <class F>
-void forEachSegment(std::string_view keyPath, F&& f) {
+void ForEachSegment(std::string_view keyPath, F&& f) {
   while (!keyPath.empty()) {
     const auto end = keyPath.find('\\');
     const std::string_view segment = keyPath.substr(0, end);
@@ -29,9 +29,9 @@ RegistryTree::~RegistryTree() = default;
 RegistryTree::RegistryTree(RegistryTree&&) noexcept = default;
 RegistryTree& RegistryTree::operator=(RegistryTree&&) noexcept = default;
 
-RegistryTree::Key& RegistryTree::keyAt(std::string_view keyPath) {
+RegistryTree::Key& RegistryTree::KeyAt(std::string_view keyPath) {
   Key* key = root_.get();
-  forEachSegment(keyPath, [&](std::string_view segment) {
+  ForEachSegment(keyPath, [&](std::string_view segment) {
     auto it = key->children.find(segment);
     if (it == key->children.end()) {
       auto child = std::make_unique<Key>();
@@ -45,9 +45,9 @@ RegistryTree::Key& RegistryTree::keyAt(std::string_view keyPath) {
   return *key;
 }
 
-const RegistryTree::Key* RegistryTree::findKey(std::string_view keyPath) const {
+const RegistryTree::Key* RegistryTree::FindKey(std::string_view keyPath) const {
   const Key* key = root_.get();
-  forEachSegment(keyPath, [&](std::string_view segment) {
+  ForEachSegment(keyPath, [&](std::string_view segment) {
     const auto it = key->children.find(segment);
     key = it == key->children.end() ? nullptr : it->second.get();
     return key != nullptr;
@@ -55,21 +55,21 @@ const RegistryTree::Key* RegistryTree::findKey(std::string_view keyPath) const {
   return key;
 }
 
-void RegistryTree::addKey(std::string_view keyPath) { keyAt(keyPath); }
+void RegistryTree::AddKey(std::string_view keyPath) { KeyAt(keyPath); }
 
-void RegistryTree::setValue(std::string_view keyPath, std::string name, Value value) {
-  keyAt(keyPath).values.set(std::move(name), std::move(value));
+void RegistryTree::SetValue(std::string_view keyPath, std::string name, Value value) {
+  KeyAt(keyPath).values.Set(std::move(name), std::move(value));
 }
 
-std::vector<std::string> RegistryTree::subkeys(std::string_view keyPath) {
+std::vector<std::string> RegistryTree::Subkeys(std::string_view keyPath) {
   std::vector<std::string> names;
-  if (const Key* key = findKey(keyPath))
+  if (const Key* key = FindKey(keyPath))
     for (const auto& [name, child] : key->children) names.push_back(child->name);
   return names;
 }
 
-ValueRow RegistryTree::values(std::string_view keyPath) {
-  const Key* key = findKey(keyPath);
+ValueRow RegistryTree::Values(std::string_view keyPath) {
+  const Key* key = FindKey(keyPath);
   return key ? key->values : ValueRow{};
 }
 

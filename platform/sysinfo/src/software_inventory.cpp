@@ -9,38 +9,38 @@
 namespace vex::sysinfo {
 namespace {
 
-std::string joinKey(std::string_view parent, std::string_view child) {
+std::string JoinKey(std::string_view parent, std::string_view child) {
   return std::string(parent) + "\\" + std::string(child);
 }
 
-SoftwareItem itemFrom(const ValueRow& values, std::string_view wmiId, bool isMsi, std::string version) {
+SoftwareItem ItemFrom(const ValueRow& values, std::string_view wmiId, bool isMsi, std::string version) {
   SoftwareItem item;
   item.isMsi = isMsi;
   item.wmiId = std::string(lib::Trim(wmiId));
-  item.description = values.text("DisplayName");
+  item.description = values.Text("DisplayName");
   item.specificVersion = std::move(version);
-  item.installDate = lib::FormatInstallDate(values.text("InstallDate"));
-  item.publisher = values.text("Publisher");
-  item.helpLink = values.text("HelpLink");
-  item.productId = values.text("ProductID");
-  item.regOwner = values.text("RegOwner");
-  item.regCompany = values.text("RegCompany");
+  item.installDate = lib::FormatInstallDate(values.Text("InstallDate"));
+  item.publisher = values.Text("Publisher");
+  item.helpLink = values.Text("HelpLink");
+  item.productId = values.Text("ProductID");
+  item.regOwner = values.Text("RegOwner");
+  item.regCompany = values.Text("RegCompany");
   return item;
 }
 
 // An Uninstall key's DisplayVersion counts whatever its type; an Installer key's only as text.
-SoftwareItem uninstallItem(const ValueRow& values, std::string_view keyName, bool isMsi) {
-  return itemFrom(values, keyName, isMsi, values.text("DisplayVersion"));
+SoftwareItem UninstallItem(const ValueRow& values, std::string_view keyName, bool isMsi) {
+  return ItemFrom(values, keyName, isMsi, values.Text("DisplayVersion"));
 }
 
-SoftwareItem installerItem(const ValueRow& values, std::string_view keyPath) {
-  const Value* version = values.find("DisplayVersion");
+SoftwareItem InstallerItem(const ValueRow& values, std::string_view keyPath) {
+  const Value* version = values.Find("DisplayVersion");
   const auto* text = version ? version->Get<std::string>() : nullptr;
-  return itemFrom(values, keyPath, true, text ? std::string(lib::Trim(*text)) : std::string());
+  return ItemFrom(values, keyPath, true, text ? std::string(lib::Trim(*text)) : std::string());
 }
 
-bool isWindowsInstallerProduct(const ValueRow& values) {
-  const Value* flag = values.find("WindowsInstaller");
+bool IsWindowsInstallerProduct(const ValueRow& values) {
+  const Value* flag = values.Find("WindowsInstaller");
   if (!flag) return false;
   const auto* dword = flag->Get<std::int32_t>();
   const auto* qword = flag->Get<std::int64_t>();
@@ -61,28 +61,28 @@ public:
   InstallerSearch(RegistryReader& registry, std::vector<PendingProduct>& products)
       : registry_(registry), products_(products), left_(products.size()) {}
 
-  std::vector<std::string> run() {
-    find(std::string(kInstallerKey));
+  std::vector<std::string> Run() {
+    Find(std::string(kInstallerKey));
     return std::move(foundPaths_);
   }
 
 private:
-  void find(const std::string& key) {
+  void Find(const std::string& key) {
     if (left_ == 0) return;
-    const std::vector<std::string> subkeys = registry_.subkeys(key);
+    const std::vector<std::string> subkeys = registry_.Subkeys(key);
     for (auto product = products_.rbegin(); product != products_.rend(); ++product) {
-      if (product->found || !containsKey(subkeys, product->packedCode)) continue;
+      if (product->found || !ContainsKey(subkeys, product->packedCode)) continue;
       product->found = true;
       --left_;
-      foundPaths_.push_back(joinKey(key, product->packedCode));
+      foundPaths_.push_back(JoinKey(key, product->packedCode));
     }
     for (const std::string& subkey : subkeys) {
       if (left_ == 0) return;
-      if (subkey != "Components" && subkey != "UpgradeCodes") find(joinKey(key, subkey));
+      if (subkey != "Components" && subkey != "UpgradeCodes") Find(JoinKey(key, subkey));
     }
   }
 
-  static bool containsKey(const std::vector<std::string>& keys, std::string_view name) {
+  static bool ContainsKey(const std::vector<std::string>& keys, std::string_view name) {
     return std::any_of(keys.begin(), keys.end(), [&](const std::string& key) { return lib::SameText(key, name); });
   }
 
@@ -92,23 +92,23 @@ private:
   std::vector<std::string> foundPaths_;
 };
 
-void readInstallerProducts(RegistryReader& registry, std::vector<PendingProduct>& products,
+void ReadInstallerProducts(RegistryReader& registry, std::vector<PendingProduct>& products,
                            std::vector<SoftwareItem>& items) {
-  for (const std::string& path : InstallerSearch(registry, products).run()) {
-    const ValueRow values = registry.values(joinKey(path, "InstallProperties"));
-    if (!values.isNull("DisplayName")) items.push_back(installerItem(values, path));
+  for (const std::string& path : InstallerSearch(registry, products).Run()) {
+    const ValueRow values = registry.Values(JoinKey(path, "InstallProperties"));
+    if (!values.IsNull("DisplayName")) items.push_back(InstallerItem(values, path));
   }
   // A product the Installer tree does not hold is still installed: keep what its Uninstall key says.
   for (const PendingProduct& product : products)
-    if (!product.found) items.push_back(uninstallItem(product.uninstallValues, product.uninstallKeyName, true));
+    if (!product.found) items.push_back(UninstallItem(product.uninstallValues, product.uninstallKeyName, true));
 }
 
 }  // namespace
 
-std::optional<std::vector<SoftwareItem>> auditSoftware(RegistryReader& registry,
+std::optional<std::vector<SoftwareItem>> AuditSoftware(RegistryReader& registry,
                                                        const StopRequested& stopRequested) {
   const auto stopped = [&] { return stopRequested && stopRequested(); };
-  std::vector<std::string> names = registry.subkeys(kUninstallKey);
+  std::vector<std::string> names = registry.Subkeys(kUninstallKey);
   std::stable_sort(names.begin(), names.end(), LessIgnoreCase{});
 
   std::vector<SoftwareItem> items;
@@ -116,14 +116,14 @@ std::optional<std::vector<SoftwareItem>> auditSoftware(RegistryReader& registry,
   for (const std::string& name : names) {
     if (name.starts_with("InstallShield_")) continue;
     if (stopped()) return std::nullopt;
-    ValueRow values = registry.values(joinKey(kUninstallKey, name));
-    if (values.isNull("DisplayName")) continue;
-    if (isWindowsInstallerProduct(values))
+    ValueRow values = registry.Values(JoinKey(kUninstallKey, name));
+    if (values.IsNull("DisplayName")) continue;
+    if (IsWindowsInstallerProduct(values))
       products.push_back({lib::PackedProductCode(name), name, std::move(values)});
     else
-      items.push_back(uninstallItem(values, name, false));
+      items.push_back(UninstallItem(values, name, false));
   }
-  readInstallerProducts(registry, products, items);
+  ReadInstallerProducts(registry, products, items);
   if (stopped()) return std::nullopt;
   return items;
 }

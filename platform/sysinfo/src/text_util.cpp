@@ -8,7 +8,7 @@
 
 namespace vex::sysinfo {
 
-std::vector<std::string_view> splitLines(std::string_view text) {
+std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
   while (!text.empty()) {
     const auto end = text.find('\n');
@@ -24,7 +24,7 @@ bool LessIgnoreCase::operator()(std::string_view a, std::string_view b) const {
   });
 }
 
-std::optional<std::int64_t> parseHex(std::string_view text) {
+std::optional<std::int64_t> ParseHex(std::string_view text) {
   if (text.starts_with("0x") || text.starts_with("0X")) text.remove_prefix(2);
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
@@ -32,7 +32,7 @@ std::optional<std::int64_t> parseHex(std::string_view text) {
   return value;
 }
 
-std::string hexDigits(std::uint32_t value, int digits) {
+std::string HexDigits(std::uint32_t value, int digits) {
   char text[16];
   std::snprintf(text, sizeof text, "%0*X", digits, static_cast<unsigned>(value));
   return text;

@@ -11,7 +11,7 @@
 namespace vex::sysinfo {
 
 // The lines of a text, without their line ends; a final line end starts no empty line.
-std::vector<std::string_view> splitLines(std::string_view text);
+std::vector<std::string_view> SplitLines(std::string_view text);
 
 // Orders names as the registry lists them: ASCII letters without regard to case.
 struct LessIgnoreCase {
@@ -20,9 +20,9 @@ struct LessIgnoreCase {
 };
 
 // Hexadecimal digits with or without "0x" ("0x8086", "046d"); no value for anything else.
-std::optional<std::int64_t> parseHex(std::string_view text);
+std::optional<std::int64_t> ParseHex(std::string_view text);
 
 // Upper-case hexadecimal digits of a value, padded with zeros to at least `digits`.
-std::string hexDigits(std::uint32_t value, int digits);
+std::string HexDigits(std::uint32_t value, int digits);
 
 }  // namespace vex::sysinfo

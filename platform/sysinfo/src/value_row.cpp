@@ -16,17 +16,17 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
-[[noreturn]] void throwNotConvertible(std::string_view name, std::string_view wanted) {
+[[noreturn]] void ThrowNotConvertible(std::string_view name, std::string_view wanted) {
   throw lib::ConversionError("the value of " + std::string(name) + " is not " + std::string(wanted));
 }
 
 }  // namespace
 
 ValueRow::ValueRow(std::initializer_list<NamedValue> values) {
-  for (const NamedValue& value : values) set(value.name, value.value);
+  for (const NamedValue& value : values) Set(value.name, value.value);
 }
 
-ValueRow& ValueRow::set(std::string name, Value value) {
+ValueRow& ValueRow::Set(std::string name, Value value) {
   const auto it = lib::FindWmiField(values_, name, &NamedValue::name);
   if (it != values_.end())
     it->value = std::move(value);
@@ -35,28 +35,28 @@ ValueRow& ValueRow::set(std::string name, Value value) {
   return *this;
 }
 
-const Value* ValueRow::find(std::string_view name) const {
+const Value* ValueRow::Find(std::string_view name) const {
   const auto it = lib::FindWmiField(values_, name, &NamedValue::name);
   return it == values_.end() ? nullptr : &it->value;
 }
 
-bool ValueRow::isNull(std::string_view name) const {
-  const Value* value = find(name);
+bool ValueRow::IsNull(std::string_view name) const {
+  const Value* value = Find(name);
   return value == nullptr || value->IsNull();
 }
 
-std::string ValueRow::text(std::string_view name) const {
-  const Value* value = find(name);
+std::string ValueRow::Text(std::string_view name) const {
+  const Value* value = Find(name);
   return value ? std::string(lib::Trim(lib::VarToStr(*value))) : std::string();
 }
 
-std::int32_t ValueRow::integer(std::string_view name) const {
-  const Value* value = find(name);
+std::int32_t ValueRow::Integer(std::string_view name) const {
+  const Value* value = Find(name);
   return value ? lib::VarToInt(*value) : 0;
 }
 
-std::int64_t ValueRow::int64(std::string_view name) const {
-  const Value* value = find(name);
+std::int64_t ValueRow::Int64(std::string_view name) const {
+  const Value* value = Find(name);
   if (value == nullptr) return 0;
   return std::visit(Overloaded{
                         [](std::monostate) -> std::int64_t { return 0; },
@@ -64,7 +64,7 @@ std::int64_t ValueRow::int64(std::string_view name) const {
                         [](std::int64_t n) { return n; },
                         [](double d) { return static_cast<std::int64_t>(std::llround(d)); },
                         [](bool b) -> std::int64_t { return b ? 1 : 0; },
-                        [&](lib::DateTime) -> std::int64_t { throwNotConvertible(name, "an integer"); },
+                        [&](lib::DateTime) -> std::int64_t { ThrowNotConvertible(name, "an integer"); },
                         [](const std::string& s) -> std::int64_t {
                           return lib::Trim(s).empty() ? 0 : lib::StrToInt64(lib::Trim(s));
                         },
@@ -72,8 +72,8 @@ std::int64_t ValueRow::int64(std::string_view name) const {
                     value->Value());
 }
 
-bool ValueRow::boolean(std::string_view name) const {
-  const Value* value = find(name);
+bool ValueRow::Boolean(std::string_view name) const {
+  const Value* value = Find(name);
   if (value == nullptr) return false;
   if (const auto* text = value->Get<std::string>()) {
     const std::string_view trimmed = lib::Trim(*text);
@@ -81,8 +81,8 @@ bool ValueRow::boolean(std::string_view name) const {
     if (lib::SameText(trimmed, "false") || trimmed.empty()) return false;
   }
   if (const auto* flag = value->Get<bool>()) return *flag;
-  if (value->Get<lib::DateTime>()) throwNotConvertible(name, "a Boolean");
-  return int64(name) != 0;
+  if (value->Get<lib::DateTime>()) ThrowNotConvertible(name, "a Boolean");
+  return Int64(name) != 0;
 }
 
 }  // namespace vex::sysinfo

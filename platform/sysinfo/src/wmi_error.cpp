@@ -7,9 +7,9 @@
 namespace vex::sysinfo {
 namespace {
 
-std::string codeDigits(std::int32_t code) { return hexDigits(static_cast<std::uint32_t>(code), 8); }
+std::string CodeDigits(std::int32_t code) { return HexDigits(static_cast<std::uint32_t>(code), 8); }
 
-std::string_view description(std::int32_t code) {
+std::string_view Description(std::int32_t code) {
   switch (code) {
     case wmi_code::kAccessDenied: return "Access is denied.";
     case wmi_code::kRpcServerUnavailable: return "The RPC server is unavailable.";
@@ -20,9 +20,9 @@ std::string_view description(std::int32_t code) {
 
 }  // namespace
 
-std::string wmiErrorText(std::int32_t code) { return codeDigits(code) + ": " + std::string(description(code)); }
+std::string WmiErrorText(std::int32_t code) { return CodeDigits(code) + ": " + std::string(Description(code)); }
 
 WmiError::WmiError(std::int32_t code, const std::string& context)
-    : std::runtime_error(context + ": WMI error 0x" + codeDigits(code)), code_(code) {}
+    : std::runtime_error(context + ": WMI error 0x" + CodeDigits(code)), code_(code) {}
 
 }  // namespace vex::sysinfo

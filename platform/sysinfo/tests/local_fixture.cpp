@@ -16,21 +16,21 @@ namespace {
 
 const char* const kRootOnlyFiles[] = {"sys/class/dmi/id/product_serial", "sys/firmware/dmi/tables/DMI"};
 
-void writeFile(const fs::path& path, const std::string& content) {
+void WriteFile(const fs::path& path, const std::string& content) {
   fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << content;
 }
 
-std::string smbiosTable() {
+std::string SmbiosTable() {
   constexpr std::uint8_t kPopulated = 0x41;  // socket populated, CPU enabled
-  return smbiosStructure(4, 0x2A, {{0x12, {100, 0}}, {0x18, {kPopulated}}}, {"CPU 1"}) +
-         smbiosStructure(4, 0x2A, {{0x12, {133, 0}}, {0x18, {0}}}, {"CPU 2 (empty)"}) +
-         smbiosStructure(4, 0x2A, {{0x12, {66, 0}}, {0x18, {kPopulated}}}, {"CPU 3"}) +
-         smbiosStructure(9, 0x11, {{0x04, {1}}, {0x07, {4}}, {0x0C, {0x02}}}, {"PCIe Slot 1"}) +
-         smbiosStructure(9, 0x11, {{0x04, {1}}, {0x07, {3}}}, {"PCIe Slot 2"}) + smbiosStructure(127, 4, {}, {});
+  return SmbiosStructure(4, 0x2A, {{0x12, {100, 0}}, {0x18, {kPopulated}}}, {"CPU 1"}) +
+         SmbiosStructure(4, 0x2A, {{0x12, {133, 0}}, {0x18, {0}}}, {"CPU 2 (empty)"}) +
+         SmbiosStructure(4, 0x2A, {{0x12, {66, 0}}, {0x18, {kPopulated}}}, {"CPU 3"}) +
+         SmbiosStructure(9, 0x11, {{0x04, {1}}, {0x07, {4}}, {0x0C, {0x02}}}, {"PCIe Slot 1"}) +
+         SmbiosStructure(9, 0x11, {{0x04, {1}}, {0x07, {3}}}, {"PCIe Slot 2"}) + SmbiosStructure(127, 4, {}, {});
 }
 
-utmp loginRecord(short type, const char* user, const char* line, const char* host) {
+utmp LoginRecord(short type, const char* user, const char* line, const char* host) {
   utmp record{};
   record.ut_type = type;
   std::strncpy(record.ut_user, user, sizeof record.ut_user);
@@ -40,20 +40,20 @@ utmp loginRecord(short type, const char* user, const char* line, const char* hos
 }
 
 // A remote login and a finished one come before the user at the local display.
-std::string loginRecords() {
-  const utmp records[] = {loginRecord(USER_PROCESS, "bob", "pts/0", "10.1.2.3"),
-                          loginRecord(DEAD_PROCESS, "carl", "tty2", ""),
-                          loginRecord(USER_PROCESS, "ann", "tty7", ":0")};
+std::string LoginRecords() {
+  const utmp records[] = {LoginRecord(USER_PROCESS, "bob", "pts/0", "10.1.2.3"),
+                          LoginRecord(DEAD_PROCESS, "carl", "tty2", ""),
+                          LoginRecord(USER_PROCESS, "ann", "tty7", ":0")};
   return std::string(reinterpret_cast<const char*>(records), sizeof records);
 }
 
-void setModified(const fs::path& path, std::chrono::sys_seconds time) {
+void SetModified(const fs::path& path, std::chrono::sys_seconds time) {
   fs::last_write_time(path, std::chrono::file_clock::from_sys(time));
 }
 
 }  // namespace
 
-std::string smbiosStructure(std::uint8_t type, std::uint8_t length, std::initializer_list<SmbiosBytes> fields,
+std::string SmbiosStructure(std::uint8_t type, std::uint8_t length, std::initializer_list<SmbiosBytes> fields,
                             std::initializer_list<std::string> strings) {
   std::string structure(length, '\0');
   structure[0] = static_cast<char>(type);
@@ -73,11 +73,11 @@ FixtureMachine::FixtureMachine() {
   fs::permissions(root_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                              fs::perms::others_read | fs::perms::others_exec);
   fs::copy(VEX_SYSINFO_FIXTURE, root_, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-  writeFile(root_ / "sys/firmware/dmi/tables/DMI", smbiosTable());
-  writeFile(root_ / "run/utmp", loginRecords());
+  WriteFile(root_ / "sys/firmware/dmi/tables/DMI", SmbiosTable());
+  WriteFile(root_ / "run/utmp", LoginRecords());
   using namespace std::chrono;
-  setModified(root_ / "var/lib/dpkg/info/bash.list", sys_days{2023y / May / 4} + 12h);
-  setModified(root_ / "var/lib/dpkg/info/libc6:amd64.list", sys_days{2024y / January / 31} + 23h + 30min);
+  SetModified(root_ / "var/lib/dpkg/info/bash.list", sys_days{2023y / May / 4} + 12h);
+  SetModified(root_ / "var/lib/dpkg/info/libc6:amd64.list", sys_days{2024y / January / 31} + 23h + 30min);
 }
 
 FixtureMachine::~FixtureMachine() {
@@ -85,19 +85,19 @@ FixtureMachine::~FixtureMachine() {
   fs::remove_all(root_, ignored);
 }
 
-void FixtureMachine::lockRootOnlyFiles() const {
+void FixtureMachine::LockRootOnlyFiles() const {
   for (const char* file : kRootOnlyFiles) fs::permissions(root_ / file, fs::perms::none);
 }
 
-std::vector<NamedValue> sortedValues(const ValueRow& row) {
-  std::vector<NamedValue> values = row.values();
+std::vector<NamedValue> SortedValues(const ValueRow& row) {
+  std::vector<NamedValue> values = row.Values();
   std::sort(values.begin(), values.end(), [](const NamedValue& a, const NamedValue& b) { return a.name < b.name; });
   return values;
 }
 
-std::vector<std::vector<NamedValue>> sortedRows(const ValueRows& rows) {
+std::vector<std::vector<NamedValue>> SortedRows(const ValueRows& rows) {
   std::vector<std::vector<NamedValue>> result;
-  for (const ValueRow& row : rows) result.push_back(sortedValues(row));
+  for (const ValueRow& row : rows) result.push_back(SortedValues(row));
   return result;
 }
 

@@ -19,7 +19,7 @@ struct SmbiosBytes {
   std::size_t offset;
   std::vector<std::uint8_t> bytes;
 };
-std::string smbiosStructure(std::uint8_t type, std::uint8_t length, std::initializer_list<SmbiosBytes> fields,
+std::string SmbiosStructure(std::uint8_t type, std::uint8_t length, std::initializer_list<SmbiosBytes> fields,
                             std::initializer_list<std::string> strings);
 
 class FixtureMachine {
@@ -29,17 +29,17 @@ public:
   FixtureMachine(const FixtureMachine&) = delete;
   FixtureMachine& operator=(const FixtureMachine&) = delete;
 
-  const std::filesystem::path& root() const { return root_; }
+  const std::filesystem::path& Root() const { return root_; }
   // Makes the files that only root may read on a real machine unreadable to the caller.
-  void lockRootOnlyFiles() const;
+  void LockRootOnlyFiles() const;
 
 private:
   std::filesystem::path root_;
 };
 
 // A row's values sorted by name, so rows compare whatever order a source sets them in.
-std::vector<NamedValue> sortedValues(const ValueRow& row);
-std::vector<std::vector<NamedValue>> sortedRows(const ValueRows& rows);
+std::vector<NamedValue> SortedValues(const ValueRow& row);
+std::vector<std::vector<NamedValue>> SortedRows(const ValueRows& rows);
 
 void PrintTo(const NamedValue& value, std::ostream* out);
 

@@ -25,15 +25,15 @@ const std::string kUsbEthernetId = "USB\\VID_0B95&PID_1790\\1-2";  // no serial:
 const std::string kSsdId = "DISK\\Samsung_SSD_870_EVO_1TB_S6PTNM0T000001";
 const std::string kStickDiskId = "DISK\\pci0000:00/0000:00:14.0/usb1/1-1/1-1:1.0/host2/target2:0:0/2:0:0:0/block/sdb";
 
-std::string escaped(const std::string& id) {
+std::string Escaped(const std::string& id) {
   std::string result;
   for (char c : id) result += c == '\\' ? std::string("\\\\") : std::string(1, c);
   return result;
 }
 
-ValueRow link(const std::string& wmiClassName, const std::string& id) {
-  return {{"SameElement", "\\\\wks-017\\root\\cimv2:" + wmiClassName + ".DeviceID=\"" + escaped(id) + "\""},
-          {"SystemElement", "\\\\wks-017\\root\\cimv2:Win32_PnPEntity.DeviceID=\"" + escaped(id) + "\""}};
+ValueRow Link(const std::string& wmiClassName, const std::string& id) {
+  return {{"SameElement", "\\\\wks-017\\root\\cimv2:" + wmiClassName + ".DeviceID=\"" + Escaped(id) + "\""},
+          {"SystemElement", "\\\\wks-017\\root\\cimv2:Win32_PnPEntity.DeviceID=\"" + Escaped(id) + "\""}};
 }
 
 const ValueRow kEthernet{{"DeviceID", std::string("2")},
@@ -62,7 +62,7 @@ const ValueRow kComputerSystem{{"Name", std::string("wks-017")},
                                {"UserName", std::string("ann")},
                                {"CurrentTimeZone", std::int64_t{0}}};
 
-ValueRow processor(const std::string& id, std::int64_t maxClock, std::int64_t extClock) {
+ValueRow Processor(const std::string& id, std::int64_t maxClock, std::int64_t extClock) {
   return {{"DeviceID", id},
           {"Name", std::string("Intel(R) Xeon(R) Gold 6338 CPU @ 2.00GHz")},
           {"Manufacturer", std::string("GenuineIntel")},
@@ -101,10 +101,10 @@ const QueryCase kQueryCases[] = {
        {"BuildNumber", std::string("6.1.0-18-amd64")},
        {"LastBootupTime", lib::EncodeDateTime({2023, 11, 14, 22, 13, 20})}}}},
     {"PnpEntitiesOfTheEscapedIds",
-     {AuditQuery::PnpEntities, {escaped(kStickId), escaped(kSataId)}},
+     {AuditQuery::PnpEntities, {Escaped(kStickId), Escaped(kSataId)}},
      {{{"Caption", std::string()}, {"DeviceID", kSataId}, {"Manufacturer", std::string("Intel Corporation")}},
       {{"Caption", std::string("Ultra")}, {"DeviceID", kStickId}, {"Manufacturer", std::string("SanDisk Corp.")}}}},
-    {"ProcessorsByPackage", {AuditQuery::Processors}, {processor("CPU0", 3200, 100), processor("CPU1", 2000, 66)}},
+    {"ProcessorsByPackage", {AuditQuery::Processors}, {Processor("CPU0", 3200, 100), Processor("CPU1", 2000, 66)}},
     {"VideoControllers",
      {AuditQuery::VideoControllers},
      {{{"Caption", std::string("AlderLake-S GT1")}, {"PNPDeviceID", kVideoId}}}},
@@ -136,11 +136,11 @@ const QueryCase kQueryCases[] = {
        {"Size", std::int64_t{61440000} * 512}}}},
     {"PnpDeviceLinks",
      {AuditQuery::PnpDeviceLinks},
-     {link("Win32_VideoController", kVideoId), link("Win32_NetworkAdapter", kEthernetId),
-      link("Win32_PnPEntity", kUsbControllerId), link("Win32_PnPEntity", kSataId),
-      link("Win32_PnPEntity", kStickId), link("Win32_NetworkAdapter", kUsbEthernetId),
-      link("Win32_PnPEntity", kRootHubId), link("Win32_Processor", "CPU0"), link("Win32_Processor", "CPU1"),
-      link("Win32_DiskDrive", kSsdId), link("Win32_DiskDrive", kStickDiskId)}},
+     {Link("Win32_VideoController", kVideoId), Link("Win32_NetworkAdapter", kEthernetId),
+      Link("Win32_PnPEntity", kUsbControllerId), Link("Win32_PnPEntity", kSataId),
+      Link("Win32_PnPEntity", kStickId), Link("Win32_NetworkAdapter", kUsbEthernetId),
+      Link("Win32_PnPEntity", kRootHubId), Link("Win32_Processor", "CPU0"), Link("Win32_Processor", "CPU1"),
+      Link("Win32_DiskDrive", kSsdId), Link("Win32_DiskDrive", kStickDiskId)}},
     {"UserAccountOfTheName",
      {AuditQuery::UserAccount, {}, "ann"},
      {{{"Caption", std::string("ann")}, {"Name", std::string("ann")}, {"FullName", std::string("Ann Example")}}}},
@@ -152,9 +152,9 @@ class LocalQuery : public testing::TestWithParam<QueryCase> {};
 
 TEST_P(LocalQuery, AnswersTheFixtureMachine) {
   const FixtureMachine machine;
-  LocalTransport transport(machine.root());
-  const auto session = transport.open("localhost", {});
-  EXPECT_EQ(sortedRows(session->query(GetParam().request)), sortedRows(GetParam().expected));
+  LocalTransport transport(machine.Root());
+  const auto session = transport.Open("localhost", {});
+  EXPECT_EQ(SortedRows(session->Query(GetParam().request)), SortedRows(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixture, LocalQuery, testing::ValuesIn(kQueryCases),
@@ -162,9 +162,9 @@ INSTANTIATE_TEST_SUITE_P(Fixture, LocalQuery, testing::ValuesIn(kQueryCases),
 
 TEST(LocalSoftware, ListsInstalledPackagesAsUninstallEntries) {
   const FixtureMachine machine;
-  LocalTransport transport(machine.root());
-  const auto session = transport.open("localhost", {});
-  const auto software = auditSoftware(*session, {});
+  LocalTransport transport(machine.Root());
+  const auto session = transport.Open("localhost", {});
+  const auto software = AuditSoftware(*session, {});
   ASSERT_TRUE(software.has_value());
   const std::vector<SoftwareItem> expected = {
       {false, "bash:amd64", "bash", "5.2.15-2+b2", "2023-05-04", "Matthias Klose",
@@ -191,102 +191,102 @@ private:
 
 TEST(LocalUnreadable, RootOnlyFilesGiveEmptyValues) {
   const FixtureMachine machine;
-  machine.lockRootOnlyFiles();
-  LocalTransport transport(machine.root());
-  const auto session = transport.open("localhost", {});
+  machine.LockRootOnlyFiles();
+  LocalTransport transport(machine.Root());
+  const auto session = transport.Open("localhost", {});
   const UnprivilegedFileAccess unprivileged;
 
-  EXPECT_EQ(session->query({AuditQuery::ComputerSystemProduct}).at(0).text("IdentifyingNumber"), "");
-  EXPECT_TRUE(session->query({AuditQuery::SystemSlots}).empty());
-  const ValueRows processors = session->query({AuditQuery::Processors});
+  EXPECT_EQ(session->Query({AuditQuery::ComputerSystemProduct}).at(0).Text("IdentifyingNumber"), "");
+  EXPECT_TRUE(session->Query({AuditQuery::SystemSlots}).empty());
+  const ValueRows processors = session->Query({AuditQuery::Processors});
   ASSERT_EQ(processors.size(), 2u);
-  EXPECT_TRUE(processors[0].isNull("ExtClock"));
-  EXPECT_EQ(processors[0].text("Name"), "Intel(R) Xeon(R) Gold 6338 CPU @ 2.00GHz");
-  EXPECT_EQ(session->query({AuditQuery::ComputerSystem}).at(0).text("Model"), "Model 7");
+  EXPECT_TRUE(processors[0].IsNull("ExtClock"));
+  EXPECT_EQ(processors[0].Text("Name"), "Intel(R) Xeon(R) Gold 6338 CPU @ 2.00GHz");
+  EXPECT_EQ(session->Query({AuditQuery::ComputerSystem}).at(0).Text("Model"), "Model 7");
 }
 
 TEST(LocalUnreadable, MissingTreeGivesEmptyAnswers) {
   LocalTransport transport("/nonexistent/vex-sysinfo-root");
-  const auto session = transport.open("127.0.0.1", {});
-  EXPECT_TRUE(session->query({AuditQuery::Processors}).empty());
-  EXPECT_TRUE(session->query({AuditQuery::DiskDrives}).empty());
-  EXPECT_TRUE(session->query({AuditQuery::PnpDeviceLinks}).empty());
-  EXPECT_EQ(session->query({AuditQuery::OperatingSystem}).at(0).text("Caption"), "");
-  EXPECT_EQ(auditSoftware(*session, {}), std::vector<SoftwareItem>{});
+  const auto session = transport.Open("127.0.0.1", {});
+  EXPECT_TRUE(session->Query({AuditQuery::Processors}).empty());
+  EXPECT_TRUE(session->Query({AuditQuery::DiskDrives}).empty());
+  EXPECT_TRUE(session->Query({AuditQuery::PnpDeviceLinks}).empty());
+  EXPECT_EQ(session->Query({AuditQuery::OperatingSystem}).at(0).Text("Caption"), "");
+  EXPECT_EQ(AuditSoftware(*session, {}), std::vector<SoftwareItem>{});
 }
 
 TEST(LocalOpen, AcceptsTheMachineByNameOrLocalAddress) {
   const FixtureMachine machine;
-  LocalTransport transport(machine.root());
-  EXPECT_NE(transport.open("WKS-017", {}), nullptr);
-  EXPECT_NE(transport.open("127.0.0.2", {}), nullptr);
+  LocalTransport transport(machine.Root());
+  EXPECT_NE(transport.Open("WKS-017", {}), nullptr);
+  EXPECT_NE(transport.Open("127.0.0.2", {}), nullptr);
 }
 
 TEST(LocalOpen, OtherHostsAreUnreachable) {
   LocalTransport transport;
   try {
-    transport.open("192.0.2.10", {});
+    transport.Open("192.0.2.10", {});
     FAIL() << "a remote host was opened";
   } catch (const WmiError& error) {
-    EXPECT_EQ(error.code(), wmi_code::kRpcServerUnavailable);
+    EXPECT_EQ(error.Code(), wmi_code::kRpcServerUnavailable);
   }
 }
 
 TEST(LocalOpen, RefusesCredentialsLikeWmiDoesForTheLocalMachine) {
   LocalTransport transport;
   try {
-    transport.open("localhost", {"", "admin", "secret"});
+    transport.Open("localhost", {"", "admin", "secret"});
     FAIL() << "credentials were accepted";
   } catch (const WmiError& error) {
-    EXPECT_EQ(error.code(), wmi_code::kLocalCredentials);
+    EXPECT_EQ(error.Code(), wmi_code::kLocalCredentials);
   }
 }
 
 // This machine, whatever it is: what every machine has must not come back empty.
 class ThisMachine : public testing::Test {
 protected:
-  ValueRows query(AuditQuery query, std::string userName = {}) {
+  ValueRows Query(AuditQuery query, std::string userName = {}) {
     LocalTransport transport;
-    return transport.open("localhost", {})->query({query, {}, std::move(userName)});
+    return transport.Open("localhost", {})->Query({query, {}, std::move(userName)});
   }
 };
 
 TEST_F(ThisMachine, HasNameSystemAndMemory) {
-  const ValueRow system = query(AuditQuery::ComputerSystem).at(0);
-  EXPECT_NE(system.text("Name"), "");
-  EXPECT_GT(system.int64("TotalPhysicalMemory"), 0);
-  EXPECT_NE(query(AuditQuery::OperatingSystem).at(0).text("Caption"), "");
-  EXPECT_NE(query(AuditQuery::OperatingSystem).at(0).find("LastBootupTime")->Get<lib::DateTime>(), nullptr);
+  const ValueRow system = Query(AuditQuery::ComputerSystem).at(0);
+  EXPECT_NE(system.Text("Name"), "");
+  EXPECT_GT(system.Int64("TotalPhysicalMemory"), 0);
+  EXPECT_NE(Query(AuditQuery::OperatingSystem).at(0).Text("Caption"), "");
+  EXPECT_NE(Query(AuditQuery::OperatingSystem).at(0).Find("LastBootupTime")->Get<lib::DateTime>(), nullptr);
 }
 
 TEST_F(ThisMachine, HasProcessorsWithNames) {
-  const ValueRows processors = query(AuditQuery::Processors);
+  const ValueRows processors = Query(AuditQuery::Processors);
   ASSERT_FALSE(processors.empty());
-  for (const ValueRow& processor : processors) EXPECT_EQ(processor.text("DeviceID").substr(0, 3), "CPU");
-  EXPECT_NE(processors[0].text("Name"), "");
-  EXPECT_GT(processors[0].integer("MaxClockSpeed"), 0);
+  for (const ValueRow& processor : processors) EXPECT_EQ(processor.Text("DeviceID").substr(0, 3), "CPU");
+  EXPECT_NE(processors[0].Text("Name"), "");
+  EXPECT_GT(processors[0].Integer("MaxClockSpeed"), 0);
 }
 
 TEST_F(ThisMachine, ListsDisksAndAdaptersItHas) {
   const RootFiles files("/");
   bool hasDisk = false;
-  for (const std::string& name : files.list("sys/block")) hasDisk = hasDisk || files.exists("sys/block/" + name + "/device");
+  for (const std::string& name : files.List("sys/block")) hasDisk = hasDisk || files.Exists("sys/block/" + name + "/device");
   bool hasAdapter = false;
-  for (const std::string& name : files.list("sys/class/net"))
-    hasAdapter = hasAdapter || files.exists("sys/class/net/" + name + "/device");
+  for (const std::string& name : files.List("sys/class/net"))
+    hasAdapter = hasAdapter || files.Exists("sys/class/net/" + name + "/device");
   if (hasDisk) {
-    EXPECT_FALSE(query(AuditQuery::DiskDrives).empty());
+    EXPECT_FALSE(Query(AuditQuery::DiskDrives).empty());
   }
   if (hasAdapter) {
-    EXPECT_FALSE(query(AuditQuery::NetworkAdapters).empty());
+    EXPECT_FALSE(Query(AuditQuery::NetworkAdapters).empty());
   }
-  for (const ValueRow& disk : query(AuditQuery::DiskDrives)) EXPECT_GT(disk.int64("Size"), 0) << disk.text("DeviceID");
+  for (const ValueRow& disk : Query(AuditQuery::DiskDrives)) EXPECT_GT(disk.Int64("Size"), 0) << disk.Text("DeviceID");
 }
 
 TEST_F(ThisMachine, ListsInstalledPackages) {
-  if (!RootFiles("/").exists("var/lib/dpkg/status")) GTEST_SKIP() << "no dpkg database on this machine";
+  if (!RootFiles("/").Exists("var/lib/dpkg/status")) GTEST_SKIP() << "no dpkg database on this machine";
   LocalTransport transport;
-  const auto software = auditSoftware(*transport.open("localhost", {}), {});
+  const auto software = AuditSoftware(*transport.Open("localhost", {}), {});
   ASSERT_TRUE(software.has_value());
   EXPECT_FALSE(software->empty());
   for (const SoftwareItem& item : *software) EXPECT_NE(item.wmiId.find(':'), std::string::npos) << item.wmiId;
@@ -296,9 +296,9 @@ TEST_F(ThisMachine, DeviceIdsAreTheSameOnTwoRuns) {
   const auto ids = [this] {
     std::vector<std::string> result;
     for (const AuditQuery q : {AuditQuery::NetworkAdapters, AuditQuery::DiskDrives, AuditQuery::VideoControllers})
-      for (const ValueRow& row : query(q)) result.push_back(row.text("PNPDeviceID"));
-    for (const ValueRow& row : query(AuditQuery::Processors)) result.push_back(row.text("DeviceID"));
-    for (const ValueRow& row : query(AuditQuery::PnpDeviceLinks)) result.push_back(row.text("SystemElement"));
+      for (const ValueRow& row : Query(q)) result.push_back(row.Text("PNPDeviceID"));
+    for (const ValueRow& row : Query(AuditQuery::Processors)) result.push_back(row.Text("DeviceID"));
+    for (const ValueRow& row : Query(AuditQuery::PnpDeviceLinks)) result.push_back(row.Text("SystemElement"));
     return result;
   };
   const std::vector<std::string> first = ids();
@@ -307,9 +307,9 @@ TEST_F(ThisMachine, DeviceIdsAreTheSameOnTwoRuns) {
 }
 
 TEST_F(ThisMachine, DevicesHaveDistinctIds) {
-  const ValueRows links = query(AuditQuery::PnpDeviceLinks);
+  const ValueRows links = Query(AuditQuery::PnpDeviceLinks);
   std::set<std::string> distinct;
-  for (const ValueRow& link : links) distinct.insert(link.text("SystemElement"));
+  for (const ValueRow& link : links) distinct.insert(link.Text("SystemElement"));
   EXPECT_EQ(distinct.size(), links.size());
 }
 

@@ -18,18 +18,18 @@ using Clock = std::chrono::steady_clock;
 const Ipv4Address kLoopback{127, 0, 0, 1};
 
 TEST(Resolve, DottedAddressNeedsNoLookup) {
-  EXPECT_EQ(resolveHostAddress("10.0.0.5"), (Ipv4Address{10, 0, 0, 5}));
+  EXPECT_EQ(ResolveHostAddress("10.0.0.5"), (Ipv4Address{10, 0, 0, 5}));
 }
 
-TEST(Resolve, LocalhostIsLoopback) { EXPECT_EQ(resolveHostAddress("localhost"), kLoopback); }
+TEST(Resolve, LocalhostIsLoopback) { EXPECT_EQ(ResolveHostAddress("localhost"), kLoopback); }
 
-TEST(Resolve, EmptyNameIsUnresolved) { EXPECT_EQ(resolveHostAddress(""), Ipv4Address{}); }
+TEST(Resolve, EmptyNameIsUnresolved) { EXPECT_EQ(ResolveHostAddress(""), Ipv4Address{}); }
 
-TEST(PingHost, LoopbackAnswers) { EXPECT_TRUE(pingHost("127.0.0.1")); }
+TEST(PingHost, LoopbackAnswers) { EXPECT_TRUE(PingHost("127.0.0.1")); }
 
 TEST(PingHost, ConcurrentPingsEachGetTheirReply) {
   std::vector<std::future<bool>> pings;
-  for (int i = 0; i < 8; ++i) pings.push_back(std::async(std::launch::async, [] { return pingHost("127.0.0.1"); }));
+  for (int i = 0; i < 8; ++i) pings.push_back(std::async(std::launch::async, [] { return PingHost("127.0.0.1"); }));
   for (auto& ping : pings) EXPECT_TRUE(ping.get());
 }
 
@@ -37,16 +37,16 @@ class PingNetwork : public testing::Test {
 protected:
   void SetUp() override {
     std::string whyNot;
-    network_ = TestNetwork::create(whyNot);
+    network_ = TestNetwork::Create(whyNot);
     if (!network_) GTEST_SKIP() << whyNot;
   }
   std::unique_ptr<TestNetwork> network_;
 };
 
 TEST_F(PingNetwork, HostIgnoringEchoDoesNotAnswerWithinTheTimeOut) {
-  const auto [answered, took] = TestNetwork::runIn(network_->pingerSide(), [] {
+  const auto [answered, took] = TestNetwork::RunIn(network_->PingerSide(), [] {
     const auto start = Clock::now();
-    const bool reply = pingHost(TestNetwork::kTargetAddress);
+    const bool reply = PingHost(TestNetwork::kTargetAddress);
     return std::pair(reply, Clock::now() - start);
   });
   EXPECT_FALSE(answered);
@@ -64,11 +64,11 @@ class EchoSocket : public PingNetwork, public testing::WithParamInterface<Socket
 
 TEST_P(EchoSocket, LoopbackAnswersAndIgnoringHostDoesNot) {
   enum class Outcome { NoSocket, Answered, LoopbackOnly, Neither };
-  const Outcome outcome = TestNetwork::runIn(network_->pingerSide(), [] {
-    auto socket = IcmpSocket::open(GetParam().kind);
+  const Outcome outcome = TestNetwork::RunIn(network_->PingerSide(), [] {
+    auto socket = IcmpSocket::Open(GetParam().kind);
     if (!socket) return Outcome::NoSocket;
-    const bool loopback = socket->echo(kLoopback, kPingTimeout);
-    const bool target = socket->echo(resolveHostAddress(TestNetwork::kTargetAddress), kPingTimeout);
+    const bool loopback = socket->Echo(kLoopback, kPingTimeout);
+    const bool target = socket->Echo(ResolveHostAddress(TestNetwork::kTargetAddress), kPingTimeout);
     if (loopback) return target ? Outcome::Answered : Outcome::LoopbackOnly;
     return Outcome::Neither;
   });
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EchoSocket,
                          [](const auto& info) { return info.param.name; });
 
 // Drops CAP_NET_RAW from the calling thread only: capset(2) acts per thread.
-bool dropRawSocketCapability() {
+bool DropRawSocketCapability() {
   __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
   __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
   if (syscall(SYS_capget, &header, data) != 0) return false;
@@ -98,9 +98,9 @@ TEST_F(PingNetwork, WithoutIcmpPermissionOnlyThisMachineIsReachable) {
     bool otherHost;
   };
   // The target side allows no group ICMP datagram sockets; without CAP_NET_RAW no raw ones either.
-  const Result result = TestNetwork::runIn(network_->targetSide(), [] {
-    const bool permissionGone = dropRawSocketCapability() && !IcmpSocket::openAny();
-    return Result{permissionGone, pingHost(TestNetwork::kTargetAddress), pingHost("127.0.0.1"), pingHost("169.254.77.1")};
+  const Result result = TestNetwork::RunIn(network_->TargetSide(), [] {
+    const bool permissionGone = DropRawSocketCapability() && !IcmpSocket::OpenAny();
+    return Result{permissionGone, PingHost(TestNetwork::kTargetAddress), PingHost("127.0.0.1"), PingHost("169.254.77.1")};
   });
   if (!result.permissionGone) GTEST_SKIP() << "ICMP sockets stay allowed without CAP_NET_RAW here";
   EXPECT_TRUE(result.ownAddress);

@@ -8,21 +8,21 @@ namespace vex::sysinfo {
 namespace {
 
 TEST(Smbios, ReadsFieldsAndStringsOfEachStructure) {
-  const std::string table = smbiosStructure(9, 0x11, {{0x04, {2}}, {0x07, {4}}}, {"first", "PCIe x16"}) +
-                            smbiosStructure(1, 0x08, {}, {}) + smbiosStructure(127, 4, {}, {});
-  const auto structures = parseSmbiosTable(table);
+  const std::string table = SmbiosStructure(9, 0x11, {{0x04, {2}}, {0x07, {4}}}, {"first", "PCIe x16"}) +
+                            SmbiosStructure(1, 0x08, {}, {}) + SmbiosStructure(127, 4, {}, {});
+  const auto structures = ParseSmbiosTable(table);
   ASSERT_EQ(structures.size(), 3u);
-  EXPECT_EQ(structures[0].stringAt(0x04), "PCIe x16");
-  EXPECT_EQ(structures[0].byteAt(0x07), 4);
-  EXPECT_EQ(structures[0].stringAt(0x07), "");  // string number 4 of 2
+  EXPECT_EQ(structures[0].StringAt(0x04), "PCIe x16");
+  EXPECT_EQ(structures[0].ByteAt(0x07), 4);
+  EXPECT_EQ(structures[0].StringAt(0x07), "");  // string number 4 of 2
   EXPECT_EQ(structures[1].type, 1);
-  EXPECT_EQ(structures[1].byteAt(0x20), 0);  // beyond the structure
-  EXPECT_EQ(structuresOfType(structures, 9).size(), 1u);
+  EXPECT_EQ(structures[1].ByteAt(0x20), 0);  // beyond the structure
+  EXPECT_EQ(StructuresOfType(structures, 9).size(), 1u);
 }
 
 TEST(Smbios, EndsAtTheEndOfTableStructure) {
-  const std::string table = smbiosStructure(127, 4, {}, {}) + smbiosStructure(9, 0x11, {}, {"after the end"});
-  EXPECT_EQ(parseSmbiosTable(table).size(), 1u);
+  const std::string table = SmbiosStructure(127, 4, {}, {}) + SmbiosStructure(9, 0x11, {}, {"after the end"});
+  EXPECT_EQ(ParseSmbiosTable(table).size(), 1u);
 }
 
 struct MalformedCase {
@@ -33,12 +33,12 @@ struct MalformedCase {
 
 std::ostream& operator<<(std::ostream& out, const MalformedCase& c) { return out << c.name; }
 
-const std::string kSlot = smbiosStructure(9, 0x11, {{0x04, {1}}}, {"Slot"});
+const std::string kSlot = SmbiosStructure(9, 0x11, {{0x04, {1}}}, {"Slot"});
 
 class MalformedSmbios : public testing::TestWithParam<MalformedCase> {};
 
 TEST_P(MalformedSmbios, KeepsTheStructuresBeforeTheDamage) {
-  EXPECT_EQ(parseSmbiosTable(GetParam().table).size(), GetParam().complete);
+  EXPECT_EQ(ParseSmbiosTable(GetParam().table).size(), GetParam().complete);
 }
 
 INSTANTIATE_TEST_SUITE_P(

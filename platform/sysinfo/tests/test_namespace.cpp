@@ -11,11 +11,11 @@
 namespace vex::sysinfo {
 namespace {
 
-bool run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
+bool Run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
 
 }  // namespace
 
-std::unique_ptr<TestNetwork> TestNetwork::create(std::string& whyNot) {
+std::unique_ptr<TestNetwork> TestNetwork::Create(std::string& whyNot) {
   if (geteuid() != 0) {
     whyNot = "network namespaces need root";
     return nullptr;
@@ -38,7 +38,7 @@ std::unique_ptr<TestNetwork> TestNetwork::create(std::string& whyNot) {
       "ip netns exec " + a + " sh -c 'echo 0 2147483647 > /proc/sys/net/ipv4/ping_group_range'",
   };
   for (const std::string& command : setup)
-    if (!run(command)) {
+    if (!Run(command)) {
       whyNot = "cannot set up the test network: " + command;
       return nullptr;  // the destructor removes what was made
     }
@@ -46,11 +46,11 @@ std::unique_ptr<TestNetwork> TestNetwork::create(std::string& whyNot) {
 }
 
 TestNetwork::~TestNetwork() {
-  run("ip netns del " + pinger_);
-  run("ip netns del " + target_);
+  Run("ip netns del " + pinger_);
+  Run("ip netns del " + target_);
 }
 
-void TestNetwork::enter(const std::string& name) {
+void TestNetwork::Enter(const std::string& name) {
   const int fd = open(("/run/netns/" + name).c_str(), O_RDONLY | O_CLOEXEC);
   const bool entered = fd >= 0 && setns(fd, CLONE_NEWNET) == 0;
   if (fd >= 0) close(fd);

@@ -14,19 +14,19 @@ public:
   static constexpr const char* kTargetAddress = "169.254.77.2";
 
   // Null when namespaces cannot be made here (not root, no iproute2); whyNot says why.
-  static std::unique_ptr<TestNetwork> create(std::string& whyNot);
+  static std::unique_ptr<TestNetwork> Create(std::string& whyNot);
   ~TestNetwork();
 
   // The pinger side lets every group use ICMP datagram sockets; the target side keeps the
   // kernel's default, which lets no group.
-  const std::string& pingerSide() const { return pinger_; }
-  const std::string& targetSide() const { return target_; }
+  const std::string& PingerSide() const { return pinger_; }
+  const std::string& TargetSide() const { return target_; }
 
   // Runs `action` on a thread that has entered the namespace; the caller's thread stays put.
   template <class Action>
-  static auto runIn(const std::string& name, Action action) -> decltype(action()) {
+  static auto RunIn(const std::string& name, Action action) -> decltype(action()) {
     std::packaged_task<decltype(action())()> task([&] {
-      enter(name);
+      Enter(name);
       return action();
     });
     auto result = task.get_future();
@@ -36,7 +36,7 @@ public:
 
 private:
   TestNetwork(std::string pinger, std::string target) : pinger_(std::move(pinger)), target_(std::move(target)) {}
-  static void enter(const std::string& name);
+  static void Enter(const std::string& name);
 
   std::string pinger_;
   std::string target_;

@@ -10,22 +10,22 @@ namespace {
 
 TEST(ValueRow, FindsTheFirstValueIgnoringCase) {
   ValueRow row;
-  row.set("MACAddress", std::string("first"));
-  EXPECT_EQ(row.text("macaddress"), "first");
-  row.set("MacAddress", std::string("replaced"));
-  EXPECT_EQ(row.values().size(), 1u);
-  EXPECT_EQ(row.text("MACADDRESS"), "replaced");
-  EXPECT_EQ(row.find("Other"), nullptr);
+  row.Set("MACAddress", std::string("first"));
+  EXPECT_EQ(row.Text("macaddress"), "first");
+  row.Set("MacAddress", std::string("replaced"));
+  EXPECT_EQ(row.Values().size(), 1u);
+  EXPECT_EQ(row.Text("MACADDRESS"), "replaced");
+  EXPECT_EQ(row.Find("Other"), nullptr);
 }
 
 TEST(ValueRow, MissingAndNullValuesReadAsEmpty) {
   const ValueRow row{{"Null", Value{}}};
   for (const char* name : {"Null", "Missing"}) {
-    EXPECT_TRUE(row.isNull(name));
-    EXPECT_EQ(row.text(name), "");
-    EXPECT_EQ(row.integer(name), 0);
-    EXPECT_EQ(row.int64(name), 0);
-    EXPECT_FALSE(row.boolean(name));
+    EXPECT_TRUE(row.IsNull(name));
+    EXPECT_EQ(row.Text(name), "");
+    EXPECT_EQ(row.Integer(name), 0);
+    EXPECT_EQ(row.Int64(name), 0);
+    EXPECT_FALSE(row.Boolean(name));
   }
 }
 
@@ -46,15 +46,15 @@ class ValueConversion : public testing::TestWithParam<ConversionCase> {};
 TEST_P(ValueConversion, ReadsAsEveryType) {
   const ConversionCase& c = GetParam();
   const ValueRow row{{"Field", c.value}};
-  EXPECT_EQ(row.text("Field"), c.text);
+  EXPECT_EQ(row.Text("Field"), c.text);
   if (c.numberFails)
-    EXPECT_THROW(row.int64("Field"), lib::ConversionError);
+    EXPECT_THROW(row.Int64("Field"), lib::ConversionError);
   else
-    EXPECT_EQ(row.int64("Field"), c.number);
+    EXPECT_EQ(row.Int64("Field"), c.number);
   if (c.booleanFails)
-    EXPECT_THROW(row.boolean("Field"), lib::ConversionError);
+    EXPECT_THROW(row.Boolean("Field"), lib::ConversionError);
   else
-    EXPECT_EQ(row.boolean("Field"), c.boolean);
+    EXPECT_EQ(row.Boolean("Field"), c.boolean);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ValueRow, IntegerOutsideThirtyTwoBitsIsAnError) {
   const ValueRow row{{"Size", std::int64_t{1} << 40}};
-  EXPECT_EQ(row.int64("Size"), std::int64_t{1} << 40);
-  EXPECT_THROW(row.integer("Size"), lib::ConversionError);
+  EXPECT_EQ(row.Int64("Size"), std::int64_t{1} << 40);
+  EXPECT_THROW(row.Integer("Size"), lib::ConversionError);
 }
 
 }  // namespace

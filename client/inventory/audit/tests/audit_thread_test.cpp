@@ -37,7 +37,7 @@ ValueRow Link(const std::string& wmi_class, const std::string& id) {
 
 // A machine with one item of every kind, a software adapter and a program.
 void AddMachine(FakeTransport& fake) {
-  fake.addRow("Win32_ComputerSystem", {{"Name", std::string("WKS")},
+  fake.AddRow("Win32_ComputerSystem", {{"Name", std::string("WKS")},
                                        {"Domain", std::string("example.lan")},
                                        {"Manufacturer", std::string("Maker")},
                                        {"Model", std::string("M7")},
@@ -46,34 +46,34 @@ void AddMachine(FakeTransport& fake) {
                                        {"UserName", std::string("EXAMPLE\\jo")},
                                        {"CurrentTimeZone", std::int32_t{60}},
                                        {"DomainRole", std::int32_t{1}}});
-  fake.addRow("Win32_OperatingSystem", {{"Caption", std::string("Debian GNU/Linux 12")},
+  fake.AddRow("Win32_OperatingSystem", {{"Caption", std::string("Debian GNU/Linux 12")},
                                         {"Version", std::string("12")},
                                         {"BuildNumber", std::string("6.1.0")},
                                         {"LastBootupTime", lib::EncodeDateTime({2024, 2, 1, 8, 15, 42})}});
-  fake.addRow("Win32_BIOS", {{"Manufacturer", std::string("BiosMaker")},
+  fake.AddRow("Win32_BIOS", {{"Manufacturer", std::string("BiosMaker")},
                              {"SMBIOSBIOSVersion", std::string("1.2")},
                              {"ReleaseDate", lib::EncodeDateTime({2023, 5, 17})}});
-  fake.addRow("Win32_MotherboardDevice", {{"PrimaryBusType", std::string("PCI")}});
-  fake.addRow("Win32_UserAccount", {{"Caption", std::string("EXAMPLE\\jo")}, {"FullName", std::string("Jo Example")}});
-  fake.addRow("Win32_ComputerSystemProduct", {{"IdentifyingNumber", std::string("SN-1")}});
-  fake.addRow("Win32_PnpDevice", Link("Win32_PnPEntity", "USB\\KEYBOARD"));
-  fake.addRow("Win32_PnpDevice", Link("Win32_NetworkAdapter", "PCI\\NET"));
-  fake.addRow("Win32_PnpDevice", Link("Win32_Processor", "CPU0"));
-  fake.addRow("Win32_PnPEntity", {{"DeviceID", std::string("USB\\KEYBOARD")}, {"Caption", std::string("Keyboard")}});
-  fake.addRow("Win32_PnPEntity", {{"DeviceID", std::string("PCI\\NET")}, {"Caption", std::string("Ethernet")}});
-  fake.addRow("Win32_Processor", {{"DeviceId", std::string("CPU0")}, {"Name", std::string("Core")},
+  fake.AddRow("Win32_MotherboardDevice", {{"PrimaryBusType", std::string("PCI")}});
+  fake.AddRow("Win32_UserAccount", {{"Caption", std::string("EXAMPLE\\jo")}, {"FullName", std::string("Jo Example")}});
+  fake.AddRow("Win32_ComputerSystemProduct", {{"IdentifyingNumber", std::string("SN-1")}});
+  fake.AddRow("Win32_PnpDevice", Link("Win32_PnPEntity", "USB\\KEYBOARD"));
+  fake.AddRow("Win32_PnpDevice", Link("Win32_NetworkAdapter", "PCI\\NET"));
+  fake.AddRow("Win32_PnpDevice", Link("Win32_Processor", "CPU0"));
+  fake.AddRow("Win32_PnPEntity", {{"DeviceID", std::string("USB\\KEYBOARD")}, {"Caption", std::string("Keyboard")}});
+  fake.AddRow("Win32_PnPEntity", {{"DeviceID", std::string("PCI\\NET")}, {"Caption", std::string("Ethernet")}});
+  fake.AddRow("Win32_Processor", {{"DeviceId", std::string("CPU0")}, {"Name", std::string("Core")},
                                   {"MaxClockSpeed", std::int32_t{3600}}});
-  fake.addRow("Win32_SystemSlot", {{"SlotDesignation", std::string("PCIE1")}, {"SupportsHotPlug", true}});
-  fake.addRow("Win32_VideoController", {{"PNPDeviceID", std::string("PCI\\VGA")}, {"Caption", std::string("VGA")}});
-  fake.addRow("Win32_DiskDrive", {{"PNPDeviceID", std::string("DISK\\SSD")}, {"Size", std::int64_t{512110190592}}});
-  fake.addRow("Win32_NetworkAdapter", {{"DeviceID", std::string("2")},
+  fake.AddRow("Win32_SystemSlot", {{"SlotDesignation", std::string("PCIE1")}, {"SupportsHotPlug", true}});
+  fake.AddRow("Win32_VideoController", {{"PNPDeviceID", std::string("PCI\\VGA")}, {"Caption", std::string("VGA")}});
+  fake.AddRow("Win32_DiskDrive", {{"PNPDeviceID", std::string("DISK\\SSD")}, {"Size", std::int64_t{512110190592}}});
+  fake.AddRow("Win32_NetworkAdapter", {{"DeviceID", std::string("2")},
                                        {"PNPDeviceID", std::string("PCI\\NET")},
                                        {"MACAddress", std::string("52:54:00:AB:CD:EF")}});
-  fake.addRow("Win32_NetworkAdapter", {{"DeviceID", std::string("7")},
+  fake.AddRow("Win32_NetworkAdapter", {{"DeviceID", std::string("7")},
                                        {"PNPDeviceID", std::string("ROOT\\NET\\0000")},
                                        {"MACAddress", std::string("02:00:4C:4F:4F:50")}});
-  fake.addRow("Win32_NetworkAdapter", {{"DeviceID", std::string("8")}, {"PNPDeviceID", std::string("root\\usb")}});
-  fake.registry().setValue(std::string(sysinfo::kUninstallKey) + "\\Editor", "DisplayName", std::string("Editor"));
+  fake.AddRow("Win32_NetworkAdapter", {{"DeviceID", std::string("8")}, {"PNPDeviceID", std::string("root\\usb")}});
+  fake.Registry().SetValue(std::string(sysinfo::kUninstallKey) + "\\Editor", "DisplayName", std::string("Editor"));
 }
 
 struct Event {
@@ -118,9 +118,9 @@ class HookedTransport : public sysinfo::AuditTransport {
   std::vector<sysinfo::Credentials> opened;
   std::function<void(AuditQuery)> on_query = [](AuditQuery) {};
 
-  std::unique_ptr<sysinfo::AuditSession> open(std::string_view host, const sysinfo::Credentials& credentials) override {
+  std::unique_ptr<sysinfo::AuditSession> Open(std::string_view host, const sysinfo::Credentials& credentials) override {
     opened.push_back(credentials);
-    return std::make_unique<Session>(inner_.open(host, credentials), on_query);
+    return std::make_unique<Session>(inner_.Open(host, credentials), on_query);
   }
 
  private:
@@ -128,13 +128,13 @@ class HookedTransport : public sysinfo::AuditTransport {
    public:
     Session(std::unique_ptr<sysinfo::AuditSession> inner, std::function<void(AuditQuery)> hook)
         : inner_(std::move(inner)), hook_(std::move(hook)) {}
-    sysinfo::ValueRows query(const sysinfo::QueryRequest& request) override {
-      sysinfo::ValueRows rows = inner_->query(request);
+    sysinfo::ValueRows Query(const sysinfo::QueryRequest& request) override {
+      sysinfo::ValueRows rows = inner_->Query(request);
       hook_(request.query);
       return rows;
     }
-    std::vector<std::string> subkeys(std::string_view key) override { return inner_->subkeys(key); }
-    sysinfo::ValueRow values(std::string_view key) override { return inner_->values(key); }
+    std::vector<std::string> Subkeys(std::string_view key) override { return inner_->Subkeys(key); }
+    sysinfo::ValueRow Values(std::string_view key) override { return inner_->Values(key); }
 
    private:
     std::unique_ptr<sysinfo::AuditSession> inner_;
@@ -212,9 +212,9 @@ TEST_F(AuditThreadTest, FullAuditFillsEveryStage) {
 }
 
 TEST_F(AuditThreadTest, MachineWithoutDeviceLinksHasNoDevicesButItsSoftware) {
-  fake_.addRow("Win32_ComputerSystem", {{"Name", std::string("WKS")}});
-  fake_.addRow("Win32_Processor", {{"DeviceId", std::string("CPU0")}});
-  fake_.registry().setValue(std::string(sysinfo::kUninstallKey) + "\\Editor", "DisplayName", std::string("Editor"));
+  fake_.AddRow("Win32_ComputerSystem", {{"Name", std::string("WKS")}});
+  fake_.AddRow("Win32_Processor", {{"DeviceId", std::string("CPU0")}});
+  fake_.Registry().SetValue(std::string(sysinfo::kUninstallKey) + "\\Editor", "DisplayName", std::string("Editor"));
   const auto thread = Audit();
   EXPECT_EQ(thread->Status(), AuditStatus::Audited);
   EXPECT_EQ(thread->Audit().Processors->Count(), 0);
@@ -233,12 +233,12 @@ TEST_F(AuditThreadTest, UnreachableHostIsNotConnected) {
 
 TEST_F(AuditThreadTest, LocalMachineIsReachedAgainWithoutCredentials) {
   AddMachine(fake_);
-  fake_.failNextConnect(wmi_code::kLocalCredentials);
+  fake_.FailNextConnect(wmi_code::kLocalCredentials);
   const auto thread = Audit();
   EXPECT_EQ(thread->Status(), AuditStatus::Audited);
   ASSERT_EQ(hooked_.opened.size(), 2u);
   EXPECT_EQ(hooked_.opened[0].userName, "admin");
-  EXPECT_TRUE(hooked_.opened[1].empty());
+  EXPECT_TRUE(hooked_.opened[1].Empty());
   EXPECT_TRUE(owner_.Events().empty());
 }
 
@@ -254,7 +254,7 @@ class ConnectError : public AuditThreadTest, public ::testing::WithParamInterfac
 
 TEST_P(ConnectError, IsReportedWithItsCode) {
   AddMachine(fake_);
-  for (std::int32_t code : GetParam().failures) fake_.failNextConnect(code);
+  for (std::int32_t code : GetParam().failures) fake_.FailNextConnect(code);
   const auto thread = Audit();
   EXPECT_EQ(thread->Status(), AuditStatus::Unreachable);
   EXPECT_EQ(thread->Audit().NetworkStatus, GetParam().code);
@@ -279,7 +279,7 @@ class FailedQuery : public AuditThreadTest, public ::testing::WithParamInterface
 
 TEST_P(FailedQuery, RecordsItsStepAndKeepsWhatWasRead) {
   AddMachine(fake_);
-  fake_.failQuery(GetParam(), wmi_code::kAccessDenied);
+  fake_.FailQuery(GetParam(), wmi_code::kAccessDenied);
   const auto thread = Audit();
   EXPECT_EQ(thread->Status(), AuditStatus::Error);
   EXPECT_EQ(thread->Audit().NetworkStatus, static_cast<std::int32_t>(GetParam()));
@@ -301,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, FailedQuery,
 
 TEST_F(AuditThreadTest, RegistryFailureEndsTheAuditWithAnErrorEvent) {
   AddMachine(fake_);
-  fake_.failRegistry(wmi_code::kAccessDenied);
+  fake_.FailRegistry(wmi_code::kAccessDenied);
   const auto thread = Audit();
   EXPECT_EQ(thread->Status(), AuditStatus::Error);
   EXPECT_EQ(thread->Audit().NetworkStatus, kNetworkStatusException);
@@ -316,7 +316,7 @@ TEST_F(AuditThreadTest, RegistryFailureEndsTheAuditWithAnErrorEvent) {
 
 TEST_F(AuditThreadTest, OtherFailureWhileConnectingIsAnErrorEventWithoutErrorText) {
   class BrokenTransport : public sysinfo::AuditTransport {
-    std::unique_ptr<sysinfo::AuditSession> open(std::string_view, const sysinfo::Credentials&) override {
+    std::unique_ptr<sysinfo::AuditSession> Open(std::string_view, const sysinfo::Credentials&) override {
       throw std::runtime_error("no session");
     }
   } broken;
@@ -360,8 +360,8 @@ void PrintTo(const UserRow& row, std::ostream* out) { *out << row.name; }
 class UserAccount : public AuditThreadTest, public ::testing::WithParamInterface<UserRow> {};
 
 TEST_P(UserAccount, IsFoundByTheWholeUserName) {
-  fake_.addRow("Win32_ComputerSystem", {{"Name", std::string("WKS")}, {"UserName", GetParam().user_name}});
-  fake_.addRow("Win32_UserAccount", {{"Caption", GetParam().caption}, {"FullName", std::string("Found")}});
+  fake_.AddRow("Win32_ComputerSystem", {{"Name", std::string("WKS")}, {"UserName", GetParam().user_name}});
+  fake_.AddRow("Win32_UserAccount", {{"Caption", GetParam().caption}, {"FullName", std::string("Found")}});
   const auto thread = Audit();
   EXPECT_EQ(thread->Status(), AuditStatus::Audited);
   EXPECT_EQ(thread->Audit().UserRealName, GetParam().real_name);
@@ -376,8 +376,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AuditThreadTest, UserAccountQueryRunsAlsoWithoutAUserName) {
-  fake_.addRow("Win32_ComputerSystem", {{"Name", std::string("WKS")}});
-  fake_.failQuery(AuditQuery::UserAccount, wmi_code::kAccessDenied);
+  fake_.AddRow("Win32_ComputerSystem", {{"Name", std::string("WKS")}});
+  fake_.FailQuery(AuditQuery::UserAccount, wmi_code::kAccessDenied);
   const auto thread = Audit();
   EXPECT_EQ(thread->Audit().NetworkStatus, static_cast<std::int32_t>(AuditQuery::UserAccount));
 }
@@ -388,15 +388,15 @@ TEST_F(AuditThreadTest, MachineAddressDoesNotDependOnTheAdaptersOrder) {
                      {"MACAddress", std::string("00:11:22:33:44:55")}};
   const ValueRow pci{{"DeviceID", std::string("5")}, {"PNPDeviceID", std::string("PCI\\ETH")},
                      {"MACAddress", std::string("52:54:00:AB:CD:EF")}};
-  fake_.addRow("Win32_NetworkAdapter", bridge);
-  fake_.addRow("Win32_NetworkAdapter", usb);
-  fake_.addRow("Win32_NetworkAdapter", pci);
+  fake_.AddRow("Win32_NetworkAdapter", bridge);
+  fake_.AddRow("Win32_NetworkAdapter", usb);
+  fake_.AddRow("Win32_NetworkAdapter", pci);
   EXPECT_EQ(Audit()->Audit().MACAddress, "52:54:00:AB:CD:EF");
 
   FakeTransport reversed;
-  reversed.addRow("Win32_NetworkAdapter", pci);
-  reversed.addRow("Win32_NetworkAdapter", usb);
-  reversed.addRow("Win32_NetworkAdapter", bridge);
+  reversed.AddRow("Win32_NetworkAdapter", pci);
+  reversed.AddRow("Win32_NetworkAdapter", usb);
+  reversed.AddRow("Win32_NetworkAdapter", bridge);
   HookedTransport hooked(reversed);
   AuditThread thread(owner_, {"WKS", {}}, audit_option::kAgent, {hooked, [](std::string_view) { return true; }});
   ASSERT_TRUE(thread.WaitFor(10s));

@@ -7,31 +7,31 @@
 namespace vex::sysinfo {
 namespace {
 
-ValueRow link(const std::string& host, std::string_view wmiClassName, const std::string& deviceId) {
-  return {{"SameElement", objectPath(host, wmiClassName, deviceId)},
-          {"SystemElement", objectPath(host, "Win32_PnPEntity", deviceId)}};
+ValueRow Link(const std::string& host, std::string_view wmiClassName, const std::string& deviceId) {
+  return {{"SameElement", ObjectPath(host, wmiClassName, deviceId)},
+          {"SystemElement", ObjectPath(host, "Win32_PnPEntity", deviceId)}};
 }
 
-bool hasAdapter(const ValueRows& adapters, const std::string& deviceId) {
+bool HasAdapter(const ValueRows& adapters, const std::string& deviceId) {
   return std::any_of(adapters.begin(), adapters.end(),
-                     [&](const ValueRow& adapter) { return adapter.text("PNPDeviceID") == deviceId; });
+                     [&](const ValueRow& adapter) { return adapter.Text("PNPDeviceID") == deviceId; });
 }
 
-std::string_view classOf(const PnpDevice& device, const ValueRows& adapters) {
-  if (hasAdapter(adapters, device.id)) return "Win32_NetworkAdapter";
-  if (isDisplayController(device)) return "Win32_VideoController";
+std::string_view ClassOf(const PnpDevice& device, const ValueRows& adapters) {
+  if (HasAdapter(adapters, device.id)) return "Win32_NetworkAdapter";
+  if (IsDisplayController(device)) return "Win32_VideoController";
   return "Win32_PnPEntity";
 }
 
 }  // namespace
 
-ValueRows deviceLinkRows(const std::string& host, const LinkedDevices& devices) {
+ValueRows DeviceLinkRows(const std::string& host, const LinkedDevices& devices) {
   ValueRows rows;
   for (const PnpDevice& device : devices.pnpDevices)
-    rows.push_back(link(host, classOf(device, devices.networkAdapters), device.id));
+    rows.push_back(Link(host, ClassOf(device, devices.networkAdapters), device.id));
   for (const ValueRow& processor : devices.processors)
-    rows.push_back(link(host, "Win32_Processor", processor.text("DeviceID")));
-  for (const ValueRow& disk : devices.diskDrives) rows.push_back(link(host, "Win32_DiskDrive", disk.text("PNPDeviceID")));
+    rows.push_back(Link(host, "Win32_Processor", processor.Text("DeviceID")));
+  for (const ValueRow& disk : devices.diskDrives) rows.push_back(Link(host, "Win32_DiskDrive", disk.Text("PNPDeviceID")));
   return rows;
 }
 

@@ -19,6 +19,6 @@ struct LinkedDevices {
 };
 
 // Both ends of a link carry the device's PnP id (a processor's DeviceID).
-ValueRows deviceLinkRows(const std::string& host, const LinkedDevices& devices);
+ValueRows DeviceLinkRows(const std::string& host, const LinkedDevices& devices);
 
 }  // namespace vex::sysinfo

@@ -12,65 +12,65 @@ namespace {
 constexpr std::string_view kScsiRomType = "5";  // optical drives are no disks
 constexpr std::int64_t kSectorSize = 512;        // sysfs counts sizes in 512-byte sectors
 
-std::string udevProperty(const std::string& udevData, std::string_view name) {
+std::string UdevProperty(const std::string& udevData, std::string_view name) {
   const std::string prefix = "E:" + std::string(name) + "=";
-  for (const std::string_view line : splitLines(udevData))
+  for (const std::string_view line : SplitLines(udevData))
     if (line.starts_with(prefix)) return std::string(lib::Trim(line.substr(prefix.size())));
   return {};
 }
 
-std::string stableDiskId(const RootFiles& files, const std::string& folder, const std::string& sysfsPath) {
-  const std::string udevData = files.read("run/udev/data/b" + files.readValue(folder + "dev"));
+std::string StableDiskId(const RootFiles& files, const std::string& folder, const std::string& sysfsPath) {
+  const std::string udevData = files.Read("run/udev/data/b" + files.ReadValue(folder + "dev"));
   for (const std::string& candidate :
-       {udevProperty(udevData, "ID_SERIAL"), udevProperty(udevData, "ID_WWN"), files.readValue(folder + "serial"),
-        files.readValue(folder + "device/serial"), files.readValue(folder + "wwid"), files.readValue(folder + "device/wwid")})
+       {UdevProperty(udevData, "ID_SERIAL"), UdevProperty(udevData, "ID_WWN"), files.ReadValue(folder + "serial"),
+        files.ReadValue(folder + "device/serial"), files.ReadValue(folder + "wwid"), files.ReadValue(folder + "device/wwid")})
     if (!candidate.empty()) return candidate;
   constexpr std::string_view kDevices = "sys/devices/";
   return sysfsPath.starts_with(kDevices) ? sysfsPath.substr(kDevices.size()) : sysfsPath;
 }
 
-std::string interfaceType(const PnpDevice* owner, const std::string& sysfsPath) {
+std::string InterfaceType(const PnpDevice* owner, const std::string& sysfsPath) {
   if (owner && owner->isUsb) return "USB";
   if (sysfsPath.find("/ata") != std::string::npos) return "IDE";
   return "SCSI";
 }
 
-std::int64_t partitionCount(const RootFiles& files, const std::string& folder) {
-  const auto entries = files.list(folder);
+std::int64_t PartitionCount(const RootFiles& files, const std::string& folder) {
+  const auto entries = files.List(folder);
   return std::count_if(entries.begin(), entries.end(),
-                       [&](const std::string& entry) { return files.exists(folder + entry + "/partition"); });
+                       [&](const std::string& entry) { return files.Exists(folder + entry + "/partition"); });
 }
 
-ValueRow diskRow(const RootFiles& files, const std::vector<PnpDevice>& devices, const std::string& name) {
+ValueRow DiskRow(const RootFiles& files, const std::vector<PnpDevice>& devices, const std::string& name) {
   const std::string folder = "sys/block/" + name + "/";
-  const std::string sysfsPath = files.resolve(folder);
-  const PnpDevice* owner = owningDevice(devices, sysfsPath);
-  std::string caption = files.readValue(folder + "device/model");
+  const std::string sysfsPath = files.Resolve(folder);
+  const PnpDevice* owner = OwningDevice(devices, sysfsPath);
+  std::string caption = files.ReadValue(folder + "device/model");
   if (caption.empty() && owner) caption = owner->caption;
   if (caption.empty()) caption = name;
-  const std::string vendor = files.readValue(folder + "device/vendor");
+  const std::string vendor = files.ReadValue(folder + "device/vendor");
 
   ValueRow row;
-  row.set("Caption", caption);
-  row.set("DeviceID", "/dev/" + name);
-  row.set("InterfaceType", interfaceType(owner, sysfsPath));
+  row.Set("Caption", caption);
+  row.Set("DeviceID", "/dev/" + name);
+  row.Set("InterfaceType", InterfaceType(owner, sysfsPath));
   // virtio gives a numeric vendor id here, not a name
-  if (!vendor.empty() && !vendor.starts_with("0x")) row.set("Manufacturer", vendor);
-  row.set("Partitions", partitionCount(files, folder));
-  row.set("PNPDeviceID", "DISK\\" + stableDiskId(files, folder, sysfsPath));
-  row.set("Size", lib::ParseInt64(files.readValue(folder + "size")).value_or(0) * kSectorSize);
+  if (!vendor.empty() && !vendor.starts_with("0x")) row.Set("Manufacturer", vendor);
+  row.Set("Partitions", PartitionCount(files, folder));
+  row.Set("PNPDeviceID", "DISK\\" + StableDiskId(files, folder, sysfsPath));
+  row.Set("Size", lib::ParseInt64(files.ReadValue(folder + "size")).value_or(0) * kSectorSize);
   return row;
 }
 
 }  // namespace
 
-ValueRows diskDriveRows(const RootFiles& files, const std::vector<PnpDevice>& devices) {
+ValueRows DiskDriveRows(const RootFiles& files, const std::vector<PnpDevice>& devices) {
   ValueRows rows;
-  for (const std::string& name : files.list("sys/block")) {
+  for (const std::string& name : files.List("sys/block")) {
     const std::string folder = "sys/block/" + name + "/";
     // Loop, RAM and device-mapper devices have no device behind them.
-    if (!files.exists(folder + "device") || files.readValue(folder + "device/type") == kScsiRomType) continue;
-    rows.push_back(diskRow(files, devices, name));
+    if (!files.Exists(folder + "device") || files.ReadValue(folder + "device/type") == kScsiRomType) continue;
+    rows.push_back(DiskRow(files, devices, name));
   }
   return rows;
 }

@@ -11,6 +11,6 @@ namespace vex::sysinfo {
 
 // A disk's PNPDeviceID is "DISK\" and its udev serial, else its WWN, else the serial or WWN sysfs
 // shows, else its bus path: what stays the same across reboots while device names may not.
-ValueRows diskDriveRows(const RootFiles& files, const std::vector<PnpDevice>& devices);
+ValueRows DiskDriveRows(const RootFiles& files, const std::vector<PnpDevice>& devices);
 
 }  // namespace vex::sysinfo

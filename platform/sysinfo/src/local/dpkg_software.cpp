@@ -12,39 +12,39 @@ namespace {
 
 constexpr std::string_view kDpkg = "var/lib/dpkg/";
 
-bool isInstalled(const ValueRow& stanza) { return stanza.text("Status").ends_with(" installed"); }
+bool IsInstalled(const ValueRow& stanza) { return stanza.Text("Status").ends_with(" installed"); }
 
-std::string installDate(const RootFiles& files, const std::string& package, const std::string& arch) {
+std::string InstallDate(const RootFiles& files, const std::string& package, const std::string& arch) {
   // Packages of several architectures name their list with the architecture.
-  auto modified = files.modified(std::string(kDpkg) + "info/" + package + ":" + arch + ".list");
-  if (!modified) modified = files.modified(std::string(kDpkg) + "info/" + package + ".list");
+  auto modified = files.Modified(std::string(kDpkg) + "info/" + package + ":" + arch + ".list");
+  if (!modified) modified = files.Modified(std::string(kDpkg) + "info/" + package + ".list");
   if (!modified) return {};
-  const lib::DateTimeParts date = localParts(*modified);
+  const lib::DateTimeParts date = LocalParts(*modified);
   char text[16];
   std::snprintf(text, sizeof text, "%04d%02d%02d", date.year, date.month, date.day);
   return text;
 }
 
-void setIfPresent(RegistryTree& tree, const std::string& key, std::string name, std::string value) {
-  if (!value.empty()) tree.setValue(key, std::move(name), std::move(value));
+void SetIfPresent(RegistryTree& tree, const std::string& key, std::string name, std::string value) {
+  if (!value.empty()) tree.SetValue(key, std::move(name), std::move(value));
 }
 
 }  // namespace
 
-RegistryTree dpkgSoftwareTree(const RootFiles& files) {
+RegistryTree DpkgSoftwareTree(const RootFiles& files) {
   RegistryTree tree;
-  tree.addKey(kUninstallKey);
-  for (const ValueRow& stanza : parseStanzas(files.read(std::string(kDpkg) + "status"))) {
-    const std::string package = stanza.text("Package");
-    if (package.empty() || !isInstalled(stanza)) continue;
-    const std::string arch = stanza.text("Architecture");
+  tree.AddKey(kUninstallKey);
+  for (const ValueRow& stanza : ParseStanzas(files.Read(std::string(kDpkg) + "status"))) {
+    const std::string package = stanza.Text("Package");
+    if (package.empty() || !IsInstalled(stanza)) continue;
+    const std::string arch = stanza.Text("Architecture");
     const std::string key = std::string(kUninstallKey) + "\\" + package + ":" + arch;
-    const std::string maintainer = stanza.text("Maintainer");
-    tree.setValue(key, "DisplayName", package);
-    setIfPresent(tree, key, "DisplayVersion", stanza.text("Version"));
-    setIfPresent(tree, key, "Publisher", std::string(lib::Trim(maintainer.substr(0, maintainer.find('<')))));
-    setIfPresent(tree, key, "HelpLink", stanza.text("Homepage"));
-    setIfPresent(tree, key, "InstallDate", installDate(files, package, arch));
+    const std::string maintainer = stanza.Text("Maintainer");
+    tree.SetValue(key, "DisplayName", package);
+    SetIfPresent(tree, key, "DisplayVersion", stanza.Text("Version"));
+    SetIfPresent(tree, key, "Publisher", std::string(lib::Trim(maintainer.substr(0, maintainer.find('<')))));
+    SetIfPresent(tree, key, "HelpLink", stanza.Text("Homepage"));
+    SetIfPresent(tree, key, "InstallDate", InstallDate(files, package, arch));
   }
   return tree;
 }

@@ -10,6 +10,6 @@ namespace vex::sysinfo {
 // One key "package:arch" per installed package with DisplayName (the package), DisplayVersion,
 // Publisher (the maintainer without address), HelpLink (the homepage) and InstallDate
 // ("yyyymmdd", when the package's file list was last written).
-RegistryTree dpkgSoftwareTree(const RootFiles& files);
+RegistryTree DpkgSoftwareTree(const RootFiles& files);
 
 }  // namespace vex::sysinfo

@@ -14,12 +14,12 @@ class HardwareNames {
 public:
   // The vendor list of the file: "vvvv  name" lines, each followed by "\tdddd  name" device
   // lines; other sections (device classes and the like) are passed over.
-  static HardwareNames parse(std::string_view idsText);
+  static HardwareNames Parse(std::string_view idsText);
   // Looks for the file in hwdata's folder, then in the older misc folder.
-  static HardwareNames load(const RootFiles& files, std::string_view fileName);
+  static HardwareNames Load(const RootFiles& files, std::string_view fileName);
 
-  std::string vendor(std::uint16_t vendorId) const;
-  std::string device(std::uint16_t vendorId, std::uint16_t deviceId) const;
+  std::string Vendor(std::uint16_t vendorId) const;
+  std::string Device(std::uint16_t vendorId, std::uint16_t deviceId) const;
 
 private:
   std::unordered_map<std::uint32_t, std::string> vendors_;

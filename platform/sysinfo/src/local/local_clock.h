@@ -9,10 +9,10 @@
 
 namespace vex::sysinfo {
 
-lib::DateTimeParts localParts(std::time_t time);
-lib::DateTimeParts localParts(std::filesystem::file_time_type time);
-lib::DateTime localDateTime(std::time_t time);
+lib::DateTimeParts LocalParts(std::time_t time);
+lib::DateTimeParts LocalParts(std::filesystem::file_time_type time);
+lib::DateTime LocalDateTime(std::time_t time);
 // Minutes east of UTC at the given time.
-std::int32_t utcOffsetMinutes(std::time_t time);
+std::int32_t UtcOffsetMinutes(std::time_t time);
 
 }  // namespace vex::sysinfo

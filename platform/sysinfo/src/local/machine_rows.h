@@ -12,12 +12,12 @@
 namespace vex::sysinfo {
 
 // The host name up to its first dot, as WMI names a computer.
-std::string computerName(const RootFiles& files);
+std::string ComputerName(const RootFiles& files);
 
-ValueRow computerSystemRow(const RootFiles& files);
-ValueRow computerSystemProductRow(const RootFiles& files);
-ValueRow operatingSystemRow(const RootFiles& files);
-ValueRow biosRow(const RootFiles& files);
-ValueRow motherboardRow(const std::vector<PnpDevice>& devices);
+ValueRow ComputerSystemRow(const RootFiles& files);
+ValueRow ComputerSystemProductRow(const RootFiles& files);
+ValueRow OperatingSystemRow(const RootFiles& files);
+ValueRow BiosRow(const RootFiles& files);
+ValueRow MotherboardRow(const std::vector<PnpDevice>& devices);
 
 }  // namespace vex::sysinfo

@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view kEthernetType = "1";  // ARPHRD_ETHER, Wi-Fi included
 
 // Upper case with colons, as WMI gives it; an interface without a hardware address has none.
-Value macAddress(const std::string& address) {
+Value MacAddress(const std::string& address) {
   if (address.find_first_not_of("0:") == std::string::npos) return {};
   return lib::UpperAscii(address);
 }
@@ -21,27 +21,27 @@ struct Adapter {
   const PnpDevice* device = nullptr;
 };
 
-Adapter readAdapter(const RootFiles& files, const std::vector<PnpDevice>& devices, const std::string& name) {
+Adapter ReadAdapter(const RootFiles& files, const std::vector<PnpDevice>& devices, const std::string& name) {
   const std::string folder = "sys/class/net/" + name + "/";
   Adapter adapter;
-  adapter.row.set("DeviceID", files.readValue(folder + "ifindex"));
-  adapter.row.set("NetConnectionID", name);
-  adapter.row.set("MACAddress", macAddress(files.readValue(folder + "address")));
-  if (files.readValue(folder + "type") == kEthernetType) adapter.row.set("AdapterType", std::string("Ethernet 802.3"));
-  if (files.exists(folder + "device")) adapter.device = owningDevice(devices, files.resolve(folder + "device"));
+  adapter.row.Set("DeviceID", files.ReadValue(folder + "ifindex"));
+  adapter.row.Set("NetConnectionID", name);
+  adapter.row.Set("MACAddress", MacAddress(files.ReadValue(folder + "address")));
+  if (files.ReadValue(folder + "type") == kEthernetType) adapter.row.Set("AdapterType", std::string("Ethernet 802.3"));
+  if (files.Exists(folder + "device")) adapter.device = OwningDevice(devices, files.Resolve(folder + "device"));
   if (adapter.device) {
-    adapter.row.set("PNPDeviceID", adapter.device->id);
-    adapter.row.set("Description", adapter.device->caption);
-    adapter.row.set("Manufacturer", adapter.device->make);
+    adapter.row.Set("PNPDeviceID", adapter.device->id);
+    adapter.row.Set("Description", adapter.device->caption);
+    adapter.row.Set("Manufacturer", adapter.device->make);
   }
   return adapter;
 }
 
 }  // namespace
 
-ValueRows networkAdapterRows(const RootFiles& files, const std::vector<PnpDevice>& devices) {
+ValueRows NetworkAdapterRows(const RootFiles& files, const std::vector<PnpDevice>& devices) {
   std::vector<Adapter> adapters;
-  for (const std::string& name : files.list("sys/class/net")) adapters.push_back(readAdapter(files, devices, name));
+  for (const std::string& name : files.List("sys/class/net")) adapters.push_back(ReadAdapter(files, devices, name));
   std::stable_sort(adapters.begin(), adapters.end(), [](const Adapter& a, const Adapter& b) {
     if (!a.device || !b.device) return a.device && !b.device;
     return a.device->id < b.device->id;

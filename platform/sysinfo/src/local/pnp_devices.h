@@ -21,16 +21,16 @@ struct PnpDevice {
 };
 
 // PCI devices in bus address order, then USB devices in port order.
-std::vector<PnpDevice> listPnpDevices(const RootFiles& files);
+std::vector<PnpDevice> ListPnpDevices(const RootFiles& files);
 
 // The device at or above a resolved sysfs path (a network interface's or a disk's parent);
 // nullptr when the path lies on no listed device.
-const PnpDevice* owningDevice(const std::vector<PnpDevice>& devices, std::string_view sysfsPath);
+const PnpDevice* OwningDevice(const std::vector<PnpDevice>& devices, std::string_view sysfsPath);
 
-bool isDisplayController(const PnpDevice& device);
+bool IsDisplayController(const PnpDevice& device);
 
 // Win32_PnPEntity rows, and Win32_VideoController rows for the display controllers.
-ValueRows pnpEntityRows(const std::vector<PnpDevice>& devices);
-ValueRows videoControllerRows(const std::vector<PnpDevice>& devices);
+ValueRows PnpEntityRows(const std::vector<PnpDevice>& devices);
+ValueRows VideoControllerRows(const std::vector<PnpDevice>& devices);
 
 }  // namespace vex::sysinfo

@@ -10,6 +10,6 @@
 
 namespace vex::sysinfo {
 
-ValueRows processorRows(const RootFiles& files, const std::vector<SmbiosStructure>& smbios);
+ValueRows ProcessorRows(const RootFiles& files, const std::vector<SmbiosStructure>& smbios);
 
 }  // namespace vex::sysinfo

@@ -13,21 +13,21 @@ namespace fs = std::filesystem;
 
 RootFiles::RootFiles(fs::path root) : root_(std::move(root)) {}
 
-bool RootFiles::isMachineRoot() const {
+bool RootFiles::IsMachineRoot() const {
   std::error_code error;
   return fs::equivalent(root_, "/", error);
 }
 
-std::string RootFiles::read(std::string_view path) const {
+std::string RootFiles::Read(std::string_view path) const {
   std::ifstream file(root_ / path, std::ios::binary);
   if (!file) return {};
   std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   return file.bad() ? std::string() : content;
 }
 
-std::string RootFiles::readValue(std::string_view path) const { return std::string(lib::Trim(read(path))); }
+std::string RootFiles::ReadValue(std::string_view path) const { return std::string(lib::Trim(Read(path))); }
 
-std::vector<std::string> RootFiles::list(std::string_view folder) const {
+std::vector<std::string> RootFiles::List(std::string_view folder) const {
   std::vector<std::string> names;
   std::error_code error;
   for (fs::directory_iterator it(root_ / folder, error), end; !error && it != end; it.increment(error))
@@ -36,12 +36,12 @@ std::vector<std::string> RootFiles::list(std::string_view folder) const {
   return names;
 }
 
-bool RootFiles::exists(std::string_view path) const {
+bool RootFiles::Exists(std::string_view path) const {
   std::error_code error;
   return fs::exists(root_ / path, error);
 }
 
-std::string RootFiles::resolve(std::string_view path) const {
+std::string RootFiles::Resolve(std::string_view path) const {
   std::error_code error;
   const fs::path resolved = fs::canonical(root_ / path, error);
   if (error) return {};
@@ -50,7 +50,7 @@ std::string RootFiles::resolve(std::string_view path) const {
   return resolved.lexically_relative(base).generic_string();
 }
 
-std::optional<fs::file_time_type> RootFiles::modified(std::string_view path) const {
+std::optional<fs::file_time_type> RootFiles::Modified(std::string_view path) const {
   std::error_code error;
   const auto time = fs::last_write_time(root_ / path, error);
   if (error) return std::nullopt;

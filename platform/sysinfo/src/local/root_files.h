@@ -14,15 +14,15 @@ class RootFiles {
 public:
   explicit RootFiles(std::filesystem::path root);
 
-  bool isMachineRoot() const;
+  bool IsMachineRoot() const;
   // Paths are relative to the root, without a leading "/".
-  std::string read(std::string_view path) const;
-  std::string readValue(std::string_view path) const;  // trimmed, as sysfs attributes are read
-  std::vector<std::string> list(std::string_view folder) const;  // entry names, sorted
-  bool exists(std::string_view path) const;
+  std::string Read(std::string_view path) const;
+  std::string ReadValue(std::string_view path) const;  // trimmed, as sysfs attributes are read
+  std::vector<std::string> List(std::string_view folder) const;  // entry names, sorted
+  bool Exists(std::string_view path) const;
   // The path with every link resolved, relative to the root; empty when it does not resolve.
-  std::string resolve(std::string_view path) const;
-  std::optional<std::filesystem::file_time_type> modified(std::string_view path) const;
+  std::string Resolve(std::string_view path) const;
+  std::optional<std::filesystem::file_time_type> Modified(std::string_view path) const;
 
 private:
   std::filesystem::path root_;

@@ -8,21 +8,21 @@ constexpr std::uint8_t kEndOfTable = 127;
 
 }  // namespace
 
-std::uint8_t SmbiosStructure::byteAt(std::size_t offset) const {
+std::uint8_t SmbiosStructure::ByteAt(std::size_t offset) const {
   return offset < formatted.size() ? static_cast<std::uint8_t>(formatted[offset]) : 0;
 }
 
-std::uint16_t SmbiosStructure::wordAt(std::size_t offset) const {
+std::uint16_t SmbiosStructure::WordAt(std::size_t offset) const {
   if (offset + 1 >= formatted.size()) return 0;
-  return static_cast<std::uint16_t>(byteAt(offset) | byteAt(offset + 1) << 8);
+  return static_cast<std::uint16_t>(ByteAt(offset) | ByteAt(offset + 1) << 8);
 }
 
-std::string SmbiosStructure::stringAt(std::size_t offset) const {
-  const std::size_t number = byteAt(offset);
+std::string SmbiosStructure::StringAt(std::size_t offset) const {
+  const std::size_t number = ByteAt(offset);
   return number >= 1 && number <= strings.size() ? strings[number - 1] : std::string();
 }
 
-std::vector<SmbiosStructure> parseSmbiosTable(std::string_view table) {
+std::vector<SmbiosStructure> ParseSmbiosTable(std::string_view table) {
   std::vector<SmbiosStructure> structures;
   std::size_t pos = 0;
   while (pos + kHeaderSize <= table.size()) {
@@ -52,7 +52,7 @@ std::vector<SmbiosStructure> parseSmbiosTable(std::string_view table) {
   return structures;
 }
 
-std::vector<SmbiosStructure> structuresOfType(const std::vector<SmbiosStructure>& table, std::uint8_t type) {
+std::vector<SmbiosStructure> StructuresOfType(const std::vector<SmbiosStructure>& table, std::uint8_t type) {
   std::vector<SmbiosStructure> result;
   for (const SmbiosStructure& structure : table)
     if (structure.type == type) result.push_back(structure);

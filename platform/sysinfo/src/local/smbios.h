@@ -16,13 +16,13 @@ struct SmbiosStructure {
   std::vector<std::string> strings;
 
   // 0 when the structure is too short to hold the field.
-  std::uint8_t byteAt(std::size_t offset) const;
-  std::uint16_t wordAt(std::size_t offset) const;
+  std::uint8_t ByteAt(std::size_t offset) const;
+  std::uint16_t WordAt(std::size_t offset) const;
   // The string whose number the byte at `offset` holds; empty for 0 or a number out of range.
-  std::string stringAt(std::size_t offset) const;
+  std::string StringAt(std::size_t offset) const;
 };
 
-std::vector<SmbiosStructure> parseSmbiosTable(std::string_view table);
-std::vector<SmbiosStructure> structuresOfType(const std::vector<SmbiosStructure>& table, std::uint8_t type);
+std::vector<SmbiosStructure> ParseSmbiosTable(std::string_view table);
+std::vector<SmbiosStructure> StructuresOfType(const std::vector<SmbiosStructure>& table, std::uint8_t type);
 
 }  // namespace vex::sysinfo

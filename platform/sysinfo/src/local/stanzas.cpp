@@ -5,18 +5,18 @@
 
 namespace vex::sysinfo {
 
-std::vector<ValueRow> parseStanzas(std::string_view text) {
+std::vector<ValueRow> ParseStanzas(std::string_view text) {
   std::vector<ValueRow> stanzas(1);
-  for (const std::string_view line : splitLines(text)) {
+  for (const std::string_view line : SplitLines(text)) {
     if (lib::Trim(line).empty()) {
-      if (!stanzas.back().values().empty()) stanzas.emplace_back();
+      if (!stanzas.back().Values().empty()) stanzas.emplace_back();
       continue;
     }
     const auto colon = line.find(':');
     if (line.front() == ' ' || line.front() == '\t' || colon == std::string_view::npos) continue;
-    stanzas.back().set(std::string(lib::Trim(line.substr(0, colon))), std::string(lib::Trim(line.substr(colon + 1))));
+    stanzas.back().Set(std::string(lib::Trim(line.substr(0, colon))), std::string(lib::Trim(line.substr(colon + 1))));
   }
-  if (stanzas.back().values().empty()) stanzas.pop_back();
+  if (stanzas.back().Values().empty()) stanzas.pop_back();
   return stanzas;
 }
 

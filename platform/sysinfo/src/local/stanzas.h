@@ -10,6 +10,6 @@ namespace vex::sysinfo {
 
 // Each stanza as a row of text values, keys and values trimmed. Continuation lines (starting
 // with a blank) are passed over: no caller needs a multi-line value.
-std::vector<ValueRow> parseStanzas(std::string_view text);
+std::vector<ValueRow> ParseStanzas(std::string_view text);
 
 }  // namespace vex::sysinfo

@@ -11,14 +11,14 @@ constexpr std::uint8_t kHotPlugSupported = 0x02;
 
 }  // namespace
 
-ValueRows systemSlotRows(const std::vector<SmbiosStructure>& smbios) {
+ValueRows SystemSlotRows(const std::vector<SmbiosStructure>& smbios) {
   ValueRows rows;
-  for (const SmbiosStructure& slot : structuresOfType(smbios, kSystemSlotStructure)) {
+  for (const SmbiosStructure& slot : StructuresOfType(smbios, kSystemSlotStructure)) {
     ValueRow row;
-    row.set("SlotDesignation", slot.stringAt(kDesignationOffset));
-    row.set("CurrentUsage", std::int64_t{slot.byteAt(kCurrentUsageOffset)});
-    row.set("SupportsHotPlug", (slot.byteAt(kCharacteristics2Offset) & kHotPlugSupported) != 0);
-    row.set("Tag", "System Slot " + std::to_string(rows.size()));
+    row.Set("SlotDesignation", slot.StringAt(kDesignationOffset));
+    row.Set("CurrentUsage", std::int64_t{slot.ByteAt(kCurrentUsageOffset)});
+    row.Set("SupportsHotPlug", (slot.ByteAt(kCharacteristics2Offset) & kHotPlugSupported) != 0);
+    row.Set("Tag", "System Slot " + std::to_string(rows.size()));
     rows.push_back(std::move(row));
   }
   return rows;

@@ -8,6 +8,6 @@
 
 namespace vex::sysinfo {
 
-ValueRows systemSlotRows(const std::vector<SmbiosStructure>& smbios);
+ValueRows SystemSlotRows(const std::vector<SmbiosStructure>& smbios);
 
 }  // namespace vex::sysinfo

@@ -8,27 +8,27 @@
 namespace vex::sysinfo {
 namespace {
 
-std::string field(const char* text, std::size_t capacity) { return std::string(text, strnlen(text, capacity)); }
+std::string Field(const char* text, std::size_t capacity) { return std::string(text, strnlen(text, capacity)); }
 
 }  // namespace
 
-std::string consoleUser(const RootFiles& files) {
-  const std::string records = files.read("run/utmp");
+std::string ConsoleUser(const RootFiles& files) {
+  const std::string records = files.Read("run/utmp");
   for (std::size_t offset = 0; offset + sizeof(utmp) <= records.size(); offset += sizeof(utmp)) {
     utmp record;
     std::memcpy(&record, records.data() + offset, sizeof record);
-    const std::string host = field(record.ut_host, sizeof record.ut_host);
+    const std::string host = Field(record.ut_host, sizeof record.ut_host);
     // A display such as ":0" is local; a host name means a remote login.
     if (record.ut_type == USER_PROCESS && record.ut_user[0] != '\0' && (host.empty() || host.front() == ':'))
-      return field(record.ut_user, sizeof record.ut_user);
+      return Field(record.ut_user, sizeof record.ut_user);
   }
   return {};
 }
 
-ValueRows userAccountRows(const RootFiles& files) {
+ValueRows UserAccountRows(const RootFiles& files) {
   ValueRows rows;
-  const std::string passwd = files.read("etc/passwd");
-  for (const std::string_view line : splitLines(passwd)) {
+  const std::string passwd = files.Read("etc/passwd");
+  for (const std::string_view line : SplitLines(passwd)) {
     std::vector<std::string_view> fields;
     for (std::size_t start = 0; start <= line.size();) {
       const auto end = std::min(line.find(':', start), line.size());

@@ -10,9 +10,9 @@ namespace vex::sysinfo {
 
 // The first user logged in at a local terminal or display (run/utmp), as WMI names the user of
 // the console; remote sessions do not count. Empty when nobody is.
-std::string consoleUser(const RootFiles& files);
+std::string ConsoleUser(const RootFiles& files);
 
 // Caption and Name are the login name, FullName the first field of the comment.
-ValueRows userAccountRows(const RootFiles& files);
+ValueRows UserAccountRows(const RootFiles& files);
 
 }  // namespace vex::sysinfo

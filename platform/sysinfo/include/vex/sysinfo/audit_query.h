@@ -39,9 +39,9 @@ struct QueryRequest {
 };
 
 // The WMI class a query reads.
-std::string_view wmiClass(AuditQuery query);
+std::string_view WmiClass(AuditQuery query);
 
 // The query's condition: true when the row belongs to the answer.
-bool selects(const QueryRequest& request, const ValueRow& row);
+bool Selects(const QueryRequest& request, const ValueRow& row);
 
 }  // namespace vex::sysinfo

@@ -17,20 +17,20 @@ struct Credentials {
   std::string userName;
   std::string password;
 
-  bool empty() const { return authority.empty() && userName.empty() && password.empty(); }
+  bool Empty() const { return authority.empty() && userName.empty() && password.empty(); }
 };
 
 // Every operation throws WmiError with the code of a failure.
 class AuditSession : public RegistryReader {
 public:
-  virtual ValueRows query(const QueryRequest& request) = 0;
+  virtual ValueRows Query(const QueryRequest& request) = 0;
 };
 
 class AuditTransport {
 public:
   virtual ~AuditTransport() = default;
   // A session must not outlive its transport.
-  virtual std::unique_ptr<AuditSession> open(std::string_view host, const Credentials& credentials) = 0;
+  virtual std::unique_ptr<AuditSession> Open(std::string_view host, const Credentials& credentials) = 0;
 };
 
 }  // namespace vex::sysinfo

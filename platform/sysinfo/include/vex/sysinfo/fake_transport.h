@@ -17,15 +17,15 @@ public:
   FakeTransport();
   ~FakeTransport() override;
 
-  // A query answers the rows of its class (wmiClass) that its condition selects, in the order added.
-  void addRow(std::string_view wmiClassName, ValueRow row);
-  void failQuery(AuditQuery query, std::int32_t code);
+  // A query answers the rows of its class (WmiClass) that its condition selects, in the order added.
+  void AddRow(std::string_view wmiClassName, ValueRow row);
+  void FailQuery(AuditQuery query, std::int32_t code);
   // Each call makes one more open fail, in order; opens beyond them succeed.
-  void failNextConnect(std::int32_t code);
-  void failRegistry(std::int32_t code);
-  RegistryTree& registry();
+  void FailNextConnect(std::int32_t code);
+  void FailRegistry(std::int32_t code);
+  RegistryTree& Registry();
 
-  std::unique_ptr<AuditSession> open(std::string_view host, const Credentials& credentials) override;
+  std::unique_ptr<AuditSession> Open(std::string_view host, const Credentials& credentials) override;
 
   // What the fake answers, shared with the sessions it opened.
   struct Script;

@@ -16,11 +16,11 @@ using Ipv4Address = std::array<std::uint8_t, 4>;
 
 // The host's first IPv4 address; a dotted address without a name lookup. 0.0.0.0 when the name
 // does not resolve.
-Ipv4Address resolveHostAddress(std::string_view host);
+Ipv4Address ResolveHostAddress(std::string_view host);
 
 // True when the host answered one echo within kPingTimeout. Uses an ICMP datagram socket where
 // net.ipv4.ping_group_range allows it, else a raw socket; when neither can be opened, only this
 // machine counts as reachable.
-bool pingHost(std::string_view host);
+bool PingHost(std::string_view host);
 
 }  // namespace vex::sysinfo

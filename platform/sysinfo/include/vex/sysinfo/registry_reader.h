@@ -14,9 +14,9 @@ namespace vex::sysinfo {
 class RegistryReader {
 public:
   virtual ~RegistryReader() = default;
-  virtual std::vector<std::string> subkeys(std::string_view keyPath) = 0;
+  virtual std::vector<std::string> Subkeys(std::string_view keyPath) = 0;
   // Values are text (REG_SZ) or integers (REG_DWORD, REG_QWORD).
-  virtual ValueRow values(std::string_view keyPath) = 0;
+  virtual ValueRow Values(std::string_view keyPath) = 0;
 };
 
 }  // namespace vex::sysinfo

@@ -19,17 +19,17 @@ public:
   RegistryTree& operator=(RegistryTree&&) noexcept;
 
   // Creates the key and its parents when they do not exist.
-  void addKey(std::string_view keyPath);
-  void setValue(std::string_view keyPath, std::string name, Value value);
+  void AddKey(std::string_view keyPath);
+  void SetValue(std::string_view keyPath, std::string name, Value value);
 
   // Subkey names as they were added, sorted ignoring case.
-  std::vector<std::string> subkeys(std::string_view keyPath) override;
-  ValueRow values(std::string_view keyPath) override;
+  std::vector<std::string> Subkeys(std::string_view keyPath) override;
+  ValueRow Values(std::string_view keyPath) override;
 
 private:
   struct Key;
-  Key& keyAt(std::string_view keyPath);
-  const Key* findKey(std::string_view keyPath) const;
+  Key& KeyAt(std::string_view keyPath);
+  const Key* FindKey(std::string_view keyPath) const;
 
   std::unique_ptr<Key> root_;
 };

@@ -37,7 +37,7 @@ using StopRequested = std::function<bool()>;
 // products in the order they were found, then the Windows Installer products whose packed code
 // the Installer tree does not hold, from their Uninstall keys. No value when stopRequested
 // answered true. Registry failures propagate as WmiError.
-std::optional<std::vector<SoftwareItem>> auditSoftware(RegistryReader& registry,
+std::optional<std::vector<SoftwareItem>> AuditSoftware(RegistryReader& registry,
                                                        const StopRequested& stopRequested);
 
 }  // namespace vex::sysinfo

@@ -26,21 +26,21 @@ public:
   ValueRow(std::initializer_list<NamedValue> values);
 
   // Replaces a value of the same name (ignoring case) or appends a new one.
-  ValueRow& set(std::string name, Value value);
+  ValueRow& Set(std::string name, Value value);
 
   // The first value whose name equals `name` ignoring case; nullptr when there is none.
-  const Value* find(std::string_view name) const;
+  const Value* Find(std::string_view name) const;
   // True when the value is missing or null.
-  bool isNull(std::string_view name) const;
+  bool IsNull(std::string_view name) const;
 
   // Typed readers. A missing or null value gives the empty text, 0 or false; a value that does
   // not convert raises lib::ConversionError.
-  std::string text(std::string_view name) const;  // trimmed
-  std::int32_t integer(std::string_view name) const;
-  std::int64_t int64(std::string_view name) const;
-  bool boolean(std::string_view name) const;
+  std::string Text(std::string_view name) const;  // trimmed
+  std::int32_t Integer(std::string_view name) const;
+  std::int64_t Int64(std::string_view name) const;
+  bool Boolean(std::string_view name) const;
 
-  const std::vector<NamedValue>& values() const { return values_; }
+  const std::vector<NamedValue>& Values() const { return values_; }
   bool operator==(const ValueRow&) const = default;
 
 private:
