@@ -1,6 +1,7 @@
 #include "icmp_echo.h"
 
 #include <arpa/inet.h>
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <linux/icmp.h>
@@ -18,7 +19,7 @@ constexpr std::size_t kIcmpHeaderSize = 8;
 constexpr std::size_t kReplyBufferSize = 128;
 
 // Every echo of the process gets its own sequence number, so that concurrent pings over raw
-// sockets, which all see every reply, tell theirs apart.
+// sockets, which all see every reply, tell theirs apart; a call reserves a block of them.
 std::atomic<std::uint16_t> nextSequence{1};
 
 std::uint16_t Checksum(const unsigned char* data, std::size_t length) {
@@ -69,45 +70,75 @@ IcmpSocket::~IcmpSocket() {
   if (fd_ >= 0) close(fd_);
 }
 
-bool IcmpSocket::IsOurReply(const unsigned char* packet, std::size_t length, std::uint16_t sequence) const {
+std::optional<std::uint16_t> IcmpSocket::ReplySequence(const unsigned char* packet, std::size_t length) const {
   // A raw socket hands over the IP header too; a datagram socket only the ICMP message, and the
   // kernel has already matched its id.
   std::size_t offset = 0;
   if (kind_ == IcmpSocketKind::Raw) {
-    if (length < 1) return false;
+    if (length < 1) return std::nullopt;
     offset = static_cast<std::size_t>(packet[0] & 0x0F) * 4;
   }
-  if (length < offset + kIcmpHeaderSize) return false;
+  if (length < offset + kIcmpHeaderSize) return std::nullopt;
   const unsigned char* icmp = packet + offset;
-  if (icmp[0] != kEchoReply || ReadWord(icmp + 6) != sequence) return false;
-  return kind_ == IcmpSocketKind::Datagram || ReadWord(icmp + 4) == EchoId();
+  if (icmp[0] != kEchoReply) return std::nullopt;
+  if (kind_ == IcmpSocketKind::Raw && ReadWord(icmp + 4) != EchoId()) return std::nullopt;
+  return ReadWord(icmp + 6);
 }
 
-bool IcmpSocket::Echo(const Ipv4Address& address, std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  const std::uint16_t sequence = nextSequence++;
-  unsigned char request[kIcmpHeaderSize] = {kEchoRequest, 0};
-  WriteWord(request + 4, EchoId());
-  WriteWord(request + 6, sequence);
-  WriteWord(request + 2, Checksum(request, sizeof request));
-
-  const sockaddr_in target = SocketAddress(address);
-  if (sendto(fd_, request, sizeof request, 0, reinterpret_cast<const sockaddr*>(&target), sizeof target) < 0)
-    return false;
-
+void IcmpSocket::ReadReplies(std::span<const Ipv4Address> addresses, std::uint16_t firstSequence,
+                             std::vector<bool>& answered, std::size_t& answers) {
   for (;;) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return false;
-    pollfd waiting{fd_, POLLIN, 0};
-    if (poll(&waiting, 1, static_cast<int>(left.count())) <= 0) continue;
     unsigned char reply[kReplyBufferSize];
     sockaddr_in source{};
     socklen_t sourceLength = sizeof source;
-    const ssize_t length = recvfrom(fd_, reply, sizeof reply, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&source), &sourceLength);
-    if (length > 0 && source.sin_addr.s_addr == target.sin_addr.s_addr &&
-        IsOurReply(reply, static_cast<std::size_t>(length), sequence))
-      return true;
+    const ssize_t length =
+        recvfrom(fd_, reply, sizeof reply, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&source), &sourceLength);
+    if (length < 0) return;
+    const auto sequence = ReplySequence(reply, static_cast<std::size_t>(length));
+    if (!sequence) continue;
+    const std::size_t index = static_cast<std::uint16_t>(*sequence - firstSequence);
+    if (index >= addresses.size() || answered[index]) continue;
+    // A reply counts only from the address the request went to.
+    if (std::memcmp(&source.sin_addr, addresses[index].data(), addresses[index].size()) != 0) continue;
+    answered[index] = true;
+    ++answers;
   }
+}
+
+std::vector<bool> IcmpSocket::EchoAll(std::span<const Ipv4Address> addresses, std::chrono::milliseconds timeout,
+                                      const std::function<bool()>& stopRequested) {
+  constexpr std::chrono::milliseconds kStopCheck{50};
+  const auto stopped = [&] { return stopRequested && stopRequested(); };
+  std::vector<bool> answered(addresses.size(), false);
+  std::size_t answers = 0;
+  if (addresses.empty() || addresses.size() > 0xFFFF) return answered;
+  const auto firstSequence = nextSequence.fetch_add(static_cast<std::uint16_t>(addresses.size()));
+
+  for (std::size_t i = 0; i < addresses.size() && !stopped(); ++i) {
+    unsigned char request[kIcmpHeaderSize] = {kEchoRequest, 0};
+    WriteWord(request + 4, EchoId());
+    WriteWord(request + 6, static_cast<std::uint16_t>(firstSequence + i));
+    WriteWord(request + 2, Checksum(request, sizeof request));
+    const sockaddr_in target = SocketAddress(addresses[i]);
+    // A request the system refuses to send simply gets no answer.
+    sendto(fd_, request, sizeof request, 0, reinterpret_cast<const sockaddr*>(&target), sizeof target);
+    // Replies are read as they come, so that the socket's buffer never overflows.
+    ReadReplies(addresses, firstSequence, answered, answers);
+  }
+
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (answers < addresses.size() && !stopped()) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    pollfd waiting{fd_, POLLIN, 0};
+    if (poll(&waiting, 1, static_cast<int>(std::min(left, kStopCheck).count())) > 0)
+      ReadReplies(addresses, firstSequence, answered, answers);
+  }
+  return answered;
+}
+
+bool IcmpSocket::Echo(const Ipv4Address& address, std::chrono::milliseconds timeout) {
+  return EchoAll(std::span(&address, 1), timeout).front();
 }
 
 }  // namespace vex::sysinfo

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "vex/sysinfo/ping.h"
 
@@ -25,9 +28,20 @@ public:
   // Sends one echo request and waits until its reply came (true) or the time-out passed.
   bool Echo(const Ipv4Address& address, std::chrono::milliseconds timeout);
 
+  // Sends one echo request to every address, all of them outstanding at once, and waits until
+  // each has answered or `timeout` has passed since the last request went out; stopRequested is
+  // asked between requests and at least every 50 ms while waiting. Answers, per address, whether
+  // it replied. At most 65,535 addresses.
+  std::vector<bool> EchoAll(std::span<const Ipv4Address> addresses, std::chrono::milliseconds timeout,
+                            const std::function<bool()>& stopRequested = {});
+
 private:
   IcmpSocket(int fd, IcmpSocketKind kind) : fd_(fd), kind_(kind) {}
-  bool IsOurReply(const unsigned char* packet, std::size_t length, std::uint16_t sequence) const;
+  // The sequence number of an echo reply of ours, if the packet is one.
+  std::optional<std::uint16_t> ReplySequence(const unsigned char* packet, std::size_t length) const;
+  // Reads the replies waiting on the socket and marks the addresses they came from.
+  void ReadReplies(std::span<const Ipv4Address> addresses, std::uint16_t firstSequence, std::vector<bool>& answered,
+                   std::size_t& answers);
 
   int fd_;
   IcmpSocketKind kind_;

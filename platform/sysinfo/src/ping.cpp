@@ -1,6 +1,8 @@
 #include "vex/sysinfo/ping.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <string>
@@ -31,6 +33,20 @@ bool PingHost(std::string_view host) {
   // Without ICMP permission the machine can still vouch for itself.
   if (!socket) return IsLocalAddress(address);
   return socket->Echo(address, kPingTimeout);
+}
+
+std::vector<Ipv4Address> PingAll(std::span<const Ipv4Address> addresses, std::chrono::milliseconds timeout,
+                                 const std::function<bool()>& stopRequested) {
+  std::vector<Ipv4Address> answered;
+  auto socket = IcmpSocket::OpenAny();
+  if (!socket) {
+    std::copy_if(addresses.begin(), addresses.end(), std::back_inserter(answered), IsLocalAddress);
+    return answered;
+  }
+  const std::vector<bool> replied = socket->EchoAll(addresses, timeout, stopRequested);
+  for (std::size_t i = 0; i < addresses.size(); ++i)
+    if (replied[i]) answered.push_back(addresses[i]);
+  return answered;
 }
 
 }  // namespace vex::sysinfo

@@ -81,6 +81,50 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EchoSocket,
                                          SocketCase{"Raw", IcmpSocketKind::Raw}),
                          [](const auto& info) { return info.param.name; });
 
+std::vector<Ipv4Address> Range(Ipv4Address first, int count) {
+  std::vector<Ipv4Address> addresses;
+  for (int i = 0; i < count; ++i) {
+    addresses.push_back(first);
+    first[3] = static_cast<std::uint8_t>(first[3] + 1);
+  }
+  return addresses;
+}
+
+TEST(PingAll, EveryLoopbackAddressAnswers) {
+  const auto addresses = Range({127, 0, 0, 1}, 20);
+  EXPECT_EQ(PingAll(addresses, kPingTimeout), addresses);
+}
+
+TEST(PingSweep, TheTargetRangeGivesExactlyTheAnsweringHosts) {
+  std::string whyNot;
+  const auto hosts = TestNetwork::CreateWithHosts({"169.254.80.3", "169.254.80.17", "169.254.80.40"},
+                                                  "169.254.80.0/24", whyNot);
+  if (!hosts) GTEST_SKIP() << whyNot;
+  const std::vector<bool> expected = [] {
+    std::vector<bool> answers(64, false);
+    answers[3] = answers[17] = answers[40] = true;
+    return answers;
+  }();
+  for (const IcmpSocketKind kind : {IcmpSocketKind::Datagram, IcmpSocketKind::Raw}) {
+    const auto answered = TestNetwork::RunIn(hosts->PingerSide(), [kind] {
+      auto socket = IcmpSocket::Open(kind);
+      return socket ? socket->EchoAll(Range({169, 254, 80, 0}, 64), std::chrono::milliseconds{300})
+                    : std::vector<bool>{};
+    });
+    if (!answered.empty()) EXPECT_EQ(answered, expected) << static_cast<int>(kind);
+  }
+}
+
+TEST_F(PingNetwork, StoppedSweepEndsWithoutWaitingOutTheTimeOut) {
+  const auto took = TestNetwork::RunIn(network_->PingerSide(), [] {
+    const auto start = Clock::now();
+    const auto stopAt = start + std::chrono::milliseconds{100};
+    PingAll(Range({169, 254, 77, 2}, 1), std::chrono::seconds{30}, [&] { return Clock::now() >= stopAt; });
+    return Clock::now() - start;
+  });
+  EXPECT_LT(took, std::chrono::seconds{1});
+}
+
 // Drops CAP_NET_RAW from the calling thread only: capset(2) acts per thread.
 bool DropRawSocketCapability() {
   __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};

@@ -1,11 +1,12 @@
-// Two network namespaces made for one test, joined by a veth link: the pinger side and a target
-// that ignores ICMP echo requests. Traffic between them never leaves the two namespaces.
+// Two network namespaces made for one test, joined by a veth link: the pinger side and a target.
+// Traffic between them never leaves the two namespaces.
 #pragma once
 
 #include <future>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace vex::sysinfo {
 
@@ -13,8 +14,14 @@ class TestNetwork {
 public:
   static constexpr const char* kTargetAddress = "169.254.77.2";
 
-  // Null when namespaces cannot be made here (not root, no iproute2); whyNot says why.
+  // A target that ignores ICMP echo requests. Null when namespaces cannot be made here (not
+  // root, no iproute2); whyNot says why.
   static std::unique_ptr<TestNetwork> Create(std::string& whyNot);
+  // A target that answers for each of `answering` (dotted addresses it takes as its own), reached
+  // from the pinger side through a route for `routedRange` ("a.b.c.d/n"), so that every other
+  // address of the range gets no answer.
+  static std::unique_ptr<TestNetwork> CreateWithHosts(const std::vector<std::string>& answering,
+                                                      const std::string& routedRange, std::string& whyNot);
   ~TestNetwork();
 
   // The pinger side lets every group use ICMP datagram sockets; the target side keeps the
@@ -36,6 +43,8 @@ public:
 
 private:
   TestNetwork(std::string pinger, std::string target) : pinger_(std::move(pinger)), target_(std::move(target)) {}
+  // The two namespaces, linked, with `extra` commands run after the link is up.
+  static std::unique_ptr<TestNetwork> Link(const std::vector<std::string>& extra, std::string& whyNot);
   static void Enter(const std::string& name);
 
   std::string pinger_;

@@ -4,7 +4,10 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace vex::sysinfo {
 
@@ -22,5 +25,12 @@ Ipv4Address ResolveHostAddress(std::string_view host);
 // net.ipv4.ping_group_range allows it, else a raw socket; when neither can be opened, only this
 // machine counts as reachable.
 bool PingHost(std::string_view host);
+
+// The addresses that answered one echo each within `timeout`. All requests go out over one
+// socket (of the kind PingHost uses) before the wait, so a sweep takes about one time-out
+// whatever the number of addresses (at most 65,535 a call). When stopRequested answers true, the
+// sweep ends within 50 ms with what answered so far.
+std::vector<Ipv4Address> PingAll(std::span<const Ipv4Address> addresses, std::chrono::milliseconds timeout,
+                                 const std::function<bool()>& stopRequested = {});
 
 }  // namespace vex::sysinfo
