@@ -1,9 +1,7 @@
 #include "client/inventory/audit/audit_thread.h"
 
-#include <chrono>
-#include <ctime>
-
 #include "client/inventory/audit/audit_rows.h"
+#include "client/inventory/audit/local_now.h"
 #include "vex/lib/date_time.h"
 #include "vex/lib/text.h"
 #include "vex/sysinfo/software_inventory.h"
@@ -15,19 +13,6 @@ namespace {
 using contract::TMachineExistsResult;
 using contract::TResultCode;
 using sysinfo::AuditQuery;
-
-// This machine's local time as an OLE date, as audits and events stamp it.
-double LocalNow() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  const auto milliseconds =
-      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  return lib::EncodeDateTime({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                              local.tm_sec, static_cast<int>(milliseconds)})
-      .value;
-}
 
 // The text of a server answer that ends the audit; empty for the codes that let it go on.
 std::string ServerErrorText(TResultCode code) {
@@ -100,12 +85,12 @@ bool AuditThread::ConnectToMachine() {
   }
   try {
     try {
-      session_ = source_.transport.Open(host, credentials_);
+      session_ = source_.transport.Open(host, credentials_, StopToken());
     } catch (const sysinfo::WmiError& error) {
       // The machine itself refuses credentials; it is reached without them.
       if (error.Code() != sysinfo::wmi_code::kLocalCredentials) throw;
       credentials_ = {};
-      session_ = source_.transport.Open(host, credentials_);
+      session_ = source_.transport.Open(host, credentials_, StopToken());
     }
     audit_->NetworkStatus = 0;
     return true;

@@ -9,13 +9,13 @@
 // the base's destructor runs after those members are gone.
 #pragma once
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <string>
 #include <thread>
 
@@ -33,9 +33,11 @@ class VexServerThread {
   VexServerThread(const VexServerThread&) = delete;
   VexServerThread& operator=(const VexServerThread&) = delete;
 
-  // Asks Run to stop at its next check of Terminated.
-  void Terminate() { terminated_ = true; }
-  bool Terminated() const { return terminated_; }
+  // Asks Run to stop at its next check of Terminated; waits that Run is in (a slow host) end at
+  // once through StopToken.
+  void Terminate() { stop_.request_stop(); }
+  bool Terminated() const { return stop_.stop_requested(); }
+  std::stop_token StopToken() const { return stop_.get_token(); }
 
   // True once Run and Finish have ended; waits at most `timeout`.
   bool WaitFor(std::chrono::milliseconds timeout);
@@ -84,7 +86,7 @@ class VexServerThread {
   std::unique_ptr<contract::IVexService> service_;
   std::string server_url_;
 
-  std::atomic<bool> terminated_{false};
+  std::stop_source stop_;
   std::exception_ptr fatal_;
   std::mutex done_lock_;
   std::condition_variable done_signal_;

@@ -71,7 +71,7 @@ void FakeTransport::FailNextConnect(std::int32_t code) { script_->connectErrors.
 void FakeTransport::FailRegistry(std::int32_t code) { script_->registryError = code; }
 RegistryTree& FakeTransport::Registry() { return script_->registry; }
 
-std::unique_ptr<AuditSession> FakeTransport::Open(std::string_view host, const Credentials&) {
+std::unique_ptr<AuditSession> FakeTransport::Open(std::string_view host, const Credentials&, std::stop_token) {
   if (!script_->connectErrors.empty()) {
     const std::int32_t code = script_->connectErrors.front();
     script_->connectErrors.pop_front();

@@ -99,7 +99,8 @@ RegistryTree& LocalSession::SoftwareKeys() {
 
 LocalTransport::LocalTransport(std::filesystem::path root) : root_(std::move(root)) {}
 
-std::unique_ptr<AuditSession> LocalTransport::Open(std::string_view host, const Credentials& credentials) {
+std::unique_ptr<AuditSession> LocalTransport::Open(std::string_view host, const Credentials& credentials,
+                                                   std::stop_token) {
   const bool namesThisMachine =
       lib::SameText(host, ComputerName(RootFiles(root_))) || IsLocalAddress(ResolveHostAddress(host));
   if (!namesThisMachine) throw WmiError(wmi_code::kRpcServerUnavailable, "connecting to " + std::string(host));

@@ -26,7 +26,7 @@ std::vector<std::string> Column(const ValueRows& rows, std::string_view name) {
 TEST(FakeTransport, AnswersEachQueryWithTheRowsOfItsClass) {
   FakeTransport fake;
   fake.AddRow("Win32_ComputerSystem", {{"Name", std::string("PC1")}, {"UserName", std::string("DOM\\ann")}});
-  const auto session = fake.Open("PC1", {});
+  const auto session = fake.Open("PC1", {}, {});
   EXPECT_EQ(Column(session->Query({AuditQuery::ComputerName}), "Name"), std::vector<std::string>{"PC1"});
   EXPECT_EQ(Column(session->Query({AuditQuery::ComputerSystem}), "UserName"), std::vector<std::string>{"DOM\\ann"});
   EXPECT_TRUE(session->Query({AuditQuery::Bios}).empty());
@@ -42,7 +42,7 @@ TEST(FakeTransport, AppliesTheConditionsOfTheQueries) {
   fake.AddRow("Win32_PnPEntity", {{"DeviceID", std::string("ACPI\\PNP0303\\4&2")}});
   fake.AddRow("Win32_UserAccount", {{"Caption", std::string("dom\\Ann")}, {"FullName", std::string("Ann Example")}});
   fake.AddRow("Win32_UserAccount", {{"Caption", std::string("dom\\bob")}});
-  const auto session = fake.Open("PC1", {});
+  const auto session = fake.Open("PC1", {}, {});
 
   EXPECT_EQ(Column(session->Query({AuditQuery::MacAddresses}), "DeviceID"), (std::vector<std::string>{"1", "3"}));
   EXPECT_EQ(Column(session->Query({AuditQuery::NetworkAdapters}), "DeviceID"), (std::vector<std::string>{"1", "2"}));
@@ -59,7 +59,7 @@ TEST(FakeTransport, FailsTheScriptedQueryWithItsCode) {
   FakeTransport fake;
   fake.AddRow("Win32_BIOS", {{"Manufacturer", std::string("Maker")}});
   fake.FailQuery(AuditQuery::Processors, wmi_code::kAccessDenied);
-  const auto session = fake.Open("PC1", {});
+  const auto session = fake.Open("PC1", {}, {});
   EXPECT_EQ(CodeOf([&] { session->Query({AuditQuery::Processors}); }), wmi_code::kAccessDenied);
   EXPECT_EQ(session->Query({AuditQuery::Bios}).size(), 1u);
 }
@@ -68,15 +68,15 @@ TEST(FakeTransport, FailsScriptedConnectsInOrderThenConnects) {
   FakeTransport fake;
   fake.FailNextConnect(wmi_code::kLocalCredentials);
   fake.FailNextConnect(wmi_code::kRpcServerUnavailable);
-  EXPECT_EQ(CodeOf([&] { fake.Open("PC1", {"DOM", "admin", "secret"}); }), wmi_code::kLocalCredentials);
-  EXPECT_EQ(CodeOf([&] { fake.Open("PC1", {}); }), wmi_code::kRpcServerUnavailable);
-  EXPECT_NE(fake.Open("PC1", {}), nullptr);
+  EXPECT_EQ(CodeOf([&] { fake.Open("PC1", {"DOM", "admin", "secret"}, {}); }), wmi_code::kLocalCredentials);
+  EXPECT_EQ(CodeOf([&] { fake.Open("PC1", {}, {}); }), wmi_code::kRpcServerUnavailable);
+  EXPECT_NE(fake.Open("PC1", {}, {}), nullptr);
 }
 
 TEST(FakeTransport, RunsTheSoftwareWalkOverItsRegistry) {
   FakeTransport fake;
   fake.Registry().SetValue(std::string(kUninstallKey) + "\\Editor", "DisplayName", std::string("Editor"));
-  const auto session = fake.Open("PC1", {});
+  const auto session = fake.Open("PC1", {}, {});
   ASSERT_EQ(AuditSoftware(*session, {}).value().size(), 1u);
 
   fake.FailRegistry(wmi_code::kAccessDenied);

@@ -153,7 +153,7 @@ class LocalQuery : public testing::TestWithParam<QueryCase> {};
 TEST_P(LocalQuery, AnswersTheFixtureMachine) {
   const FixtureMachine machine;
   LocalTransport transport(machine.Root());
-  const auto session = transport.Open("localhost", {});
+  const auto session = transport.Open("localhost", {}, {});
   EXPECT_EQ(SortedRows(session->Query(GetParam().request)), SortedRows(GetParam().expected));
 }
 
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Fixture, LocalQuery, testing::ValuesIn(kQueryCases),
 TEST(LocalSoftware, ListsInstalledPackagesAsUninstallEntries) {
   const FixtureMachine machine;
   LocalTransport transport(machine.Root());
-  const auto session = transport.Open("localhost", {});
+  const auto session = transport.Open("localhost", {}, {});
   const auto software = AuditSoftware(*session, {});
   ASSERT_TRUE(software.has_value());
   const std::vector<SoftwareItem> expected = {
@@ -193,7 +193,7 @@ TEST(LocalUnreadable, RootOnlyFilesGiveEmptyValues) {
   const FixtureMachine machine;
   machine.LockRootOnlyFiles();
   LocalTransport transport(machine.Root());
-  const auto session = transport.Open("localhost", {});
+  const auto session = transport.Open("localhost", {}, {});
   const UnprivilegedFileAccess unprivileged;
 
   EXPECT_EQ(session->Query({AuditQuery::ComputerSystemProduct}).at(0).Text("IdentifyingNumber"), "");
@@ -207,7 +207,7 @@ TEST(LocalUnreadable, RootOnlyFilesGiveEmptyValues) {
 
 TEST(LocalUnreadable, MissingTreeGivesEmptyAnswers) {
   LocalTransport transport("/nonexistent/vex-sysinfo-root");
-  const auto session = transport.Open("127.0.0.1", {});
+  const auto session = transport.Open("127.0.0.1", {}, {});
   EXPECT_TRUE(session->Query({AuditQuery::Processors}).empty());
   EXPECT_TRUE(session->Query({AuditQuery::DiskDrives}).empty());
   EXPECT_TRUE(session->Query({AuditQuery::PnpDeviceLinks}).empty());
@@ -218,14 +218,14 @@ TEST(LocalUnreadable, MissingTreeGivesEmptyAnswers) {
 TEST(LocalOpen, AcceptsTheMachineByNameOrLocalAddress) {
   const FixtureMachine machine;
   LocalTransport transport(machine.Root());
-  EXPECT_NE(transport.Open("WKS-017", {}), nullptr);
-  EXPECT_NE(transport.Open("127.0.0.2", {}), nullptr);
+  EXPECT_NE(transport.Open("WKS-017", {}, {}), nullptr);
+  EXPECT_NE(transport.Open("127.0.0.2", {}, {}), nullptr);
 }
 
 TEST(LocalOpen, OtherHostsAreUnreachable) {
   LocalTransport transport;
   try {
-    transport.Open("192.0.2.10", {});
+    transport.Open("192.0.2.10", {}, {});
     FAIL() << "a remote host was opened";
   } catch (const WmiError& error) {
     EXPECT_EQ(error.Code(), wmi_code::kRpcServerUnavailable);
@@ -235,7 +235,7 @@ TEST(LocalOpen, OtherHostsAreUnreachable) {
 TEST(LocalOpen, RefusesCredentialsLikeWmiDoesForTheLocalMachine) {
   LocalTransport transport;
   try {
-    transport.Open("localhost", {"", "admin", "secret"});
+    transport.Open("localhost", {"", "admin", "secret"}, {});
     FAIL() << "credentials were accepted";
   } catch (const WmiError& error) {
     EXPECT_EQ(error.Code(), wmi_code::kLocalCredentials);
@@ -247,7 +247,7 @@ class ThisMachine : public testing::Test {
 protected:
   ValueRows Query(AuditQuery query, std::string userName = {}) {
     LocalTransport transport;
-    return transport.Open("localhost", {})->Query({query, {}, std::move(userName)});
+    return transport.Open("localhost", {}, {})->Query({query, {}, std::move(userName)});
   }
 };
 
@@ -286,7 +286,7 @@ TEST_F(ThisMachine, ListsDisksAndAdaptersItHas) {
 TEST_F(ThisMachine, ListsInstalledPackages) {
   if (!RootFiles("/").Exists("var/lib/dpkg/status")) GTEST_SKIP() << "no dpkg database on this machine";
   LocalTransport transport;
-  const auto software = AuditSoftware(*transport.Open("localhost", {}), {});
+  const auto software = AuditSoftware(*transport.Open("localhost", {}, {}), {});
   ASSERT_TRUE(software.has_value());
   EXPECT_FALSE(software->empty());
   for (const SoftwareItem& item : *software) EXPECT_NE(item.wmiId.find(':'), std::string::npos) << item.wmiId;

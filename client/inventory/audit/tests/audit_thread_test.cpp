@@ -118,9 +118,10 @@ class HookedTransport : public sysinfo::AuditTransport {
   std::vector<sysinfo::Credentials> opened;
   std::function<void(AuditQuery)> on_query = [](AuditQuery) {};
 
-  std::unique_ptr<sysinfo::AuditSession> Open(std::string_view host, const sysinfo::Credentials& credentials) override {
+  std::unique_ptr<sysinfo::AuditSession> Open(std::string_view host, const sysinfo::Credentials& credentials,
+                                              std::stop_token stop) override {
     opened.push_back(credentials);
-    return std::make_unique<Session>(inner_.Open(host, credentials), on_query);
+    return std::make_unique<Session>(inner_.Open(host, credentials, stop), on_query);
   }
 
  private:
@@ -316,7 +317,7 @@ TEST_F(AuditThreadTest, RegistryFailureEndsTheAuditWithAnErrorEvent) {
 
 TEST_F(AuditThreadTest, OtherFailureWhileConnectingIsAnErrorEventWithoutErrorText) {
   class BrokenTransport : public sysinfo::AuditTransport {
-    std::unique_ptr<sysinfo::AuditSession> Open(std::string_view, const sysinfo::Credentials&) override {
+    std::unique_ptr<sysinfo::AuditSession> Open(std::string_view, const sysinfo::Credentials&, std::stop_token) override {
       throw std::runtime_error("no session");
     }
   } broken;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -29,8 +30,10 @@ public:
 class AuditTransport {
 public:
   virtual ~AuditTransport() = default;
-  // A session must not outlive its transport.
-  virtual std::unique_ptr<AuditSession> Open(std::string_view host, const Credentials& credentials) = 0;
+  // A session must not outlive its transport. A stop requested through `stop` ends what the
+  // transport waits for (connecting, a reply) at once, failing it with kOperationCancelled.
+  virtual std::unique_ptr<AuditSession> Open(std::string_view host, const Credentials& credentials,
+                                             std::stop_token stop) = 0;
 };
 
 }  // namespace vex::sysinfo

@@ -25,7 +25,8 @@ public:
   void FailRegistry(std::int32_t code);
   RegistryTree& Registry();
 
-  std::unique_ptr<AuditSession> Open(std::string_view host, const Credentials& credentials) override;
+  std::unique_ptr<AuditSession> Open(std::string_view host, const Credentials& credentials,
+                                     std::stop_token stop) override;
 
   // What the fake answers, shared with the sessions it opened.
   struct Script;

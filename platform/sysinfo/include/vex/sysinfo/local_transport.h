@@ -14,7 +14,8 @@ public:
 
   // Opens only hosts that name this machine (wmi_code::kRpcServerUnavailable otherwise) and,
   // like WMI, refuses credentials for it (wmi_code::kLocalCredentials).
-  std::unique_ptr<AuditSession> Open(std::string_view host, const Credentials& credentials) override;
+  std::unique_ptr<AuditSession> Open(std::string_view host, const Credentials& credentials,
+                                     std::stop_token stop) override;
 
 private:
   std::filesystem::path root_;

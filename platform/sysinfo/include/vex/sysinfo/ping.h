@@ -17,6 +17,15 @@ inline constexpr std::chrono::milliseconds kPingTimeout{1000};
 // Network byte order: the first byte is the first number of the dotted form.
 using Ipv4Address = std::array<std::uint8_t, 4>;
 
+// An address as the 32-bit number whose most significant byte is its first byte, and back.
+constexpr std::uint32_t Ipv4Value(const Ipv4Address& address) {
+  return std::uint32_t{address[0]} << 24 | std::uint32_t{address[1]} << 16 | std::uint32_t{address[2]} << 8 | address[3];
+}
+constexpr Ipv4Address Ipv4FromValue(std::uint32_t value) {
+  return {static_cast<std::uint8_t>(value >> 24), static_cast<std::uint8_t>(value >> 16),
+          static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)};
+}
+
 // The host's first IPv4 address; a dotted address without a name lookup. 0.0.0.0 when the name
 // does not resolve.
 Ipv4Address ResolveHostAddress(std::string_view host);

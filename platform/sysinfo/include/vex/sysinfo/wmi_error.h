@@ -15,6 +15,12 @@ inline constexpr std::int32_t kAccessDenied = HResult(0x80070005);
 inline constexpr std::int32_t kRpcServerUnavailable = HResult(0x800706BA);
 // Credentials were given for a connection to the local machine; the audit retries without them.
 inline constexpr std::int32_t kLocalCredentials = HResult(0x80041064);
+inline constexpr std::int32_t kUnspecified = HResult(0x80004005);
+inline constexpr std::int32_t kTimeout = HResult(0x800705B4);
+inline constexpr std::int32_t kOperationCancelled = HResult(0x800704C7);
+// The machine's host key is not in the known-hosts file, or another key is recorded for it.
+inline constexpr std::int32_t kUnknownHostKey = HResult(0x80090325);
+inline constexpr std::int32_t kChangedHostKey = HResult(0x80090322);
 }  // namespace wmi_code
 
 // Eight upper-case hexadecimal digits of the code, ": " and its description; a code the audit
