@@ -19,7 +19,7 @@ std::string UdevProperty(const std::string& udevData, std::string_view name) {
   return {};
 }
 
-std::string StableDiskId(const RootFiles& files, const std::string& folder, const std::string& sysfsPath) {
+std::string StableDiskId(const MachineFiles& files, const std::string& folder, const std::string& sysfsPath) {
   const std::string udevData = files.Read("run/udev/data/b" + files.ReadValue(folder + "dev"));
   for (const std::string& candidate :
        {UdevProperty(udevData, "ID_SERIAL"), UdevProperty(udevData, "ID_WWN"), files.ReadValue(folder + "serial"),
@@ -35,13 +35,13 @@ std::string InterfaceType(const PnpDevice* owner, const std::string& sysfsPath) 
   return "SCSI";
 }
 
-std::int64_t PartitionCount(const RootFiles& files, const std::string& folder) {
+std::int64_t PartitionCount(const MachineFiles& files, const std::string& folder) {
   const auto entries = files.List(folder);
   return std::count_if(entries.begin(), entries.end(),
                        [&](const std::string& entry) { return files.Exists(folder + entry + "/partition"); });
 }
 
-ValueRow DiskRow(const RootFiles& files, const std::vector<PnpDevice>& devices, const std::string& name) {
+ValueRow DiskRow(const MachineFiles& files, const std::vector<PnpDevice>& devices, const std::string& name) {
   const std::string folder = "sys/block/" + name + "/";
   const std::string sysfsPath = files.Resolve(folder);
   const PnpDevice* owner = OwningDevice(devices, sysfsPath);
@@ -64,7 +64,7 @@ ValueRow DiskRow(const RootFiles& files, const std::vector<PnpDevice>& devices, 
 
 }  // namespace
 
-ValueRows DiskDriveRows(const RootFiles& files, const std::vector<PnpDevice>& devices) {
+ValueRows DiskDriveRows(const MachineFiles& files, const std::vector<PnpDevice>& devices) {
   ValueRows rows;
   for (const std::string& name : files.List("sys/block")) {
     const std::string folder = "sys/block/" + name + "/";

@@ -14,12 +14,12 @@ constexpr std::string_view kDpkg = "var/lib/dpkg/";
 
 bool IsInstalled(const ValueRow& stanza) { return stanza.Text("Status").ends_with(" installed"); }
 
-std::string InstallDate(const RootFiles& files, const std::string& package, const std::string& arch) {
+std::string InstallDate(const MachineFiles& files, const std::string& package, const std::string& arch) {
   // Packages of several architectures name their list with the architecture.
   auto modified = files.Modified(std::string(kDpkg) + "info/" + package + ":" + arch + ".list");
   if (!modified) modified = files.Modified(std::string(kDpkg) + "info/" + package + ".list");
   if (!modified) return {};
-  const lib::DateTimeParts date = LocalParts(*modified);
+  const lib::DateTimeParts date = LocalParts(files, *modified);
   char text[16];
   std::snprintf(text, sizeof text, "%04d%02d%02d", date.year, date.month, date.day);
   return text;
@@ -31,7 +31,7 @@ void SetIfPresent(RegistryTree& tree, const std::string& key, std::string name, 
 
 }  // namespace
 
-RegistryTree DpkgSoftwareTree(const RootFiles& files) {
+RegistryTree DpkgSoftwareTree(const MachineFiles& files) {
   RegistryTree tree;
   tree.AddKey(kUninstallKey);
   for (const ValueRow& stanza : ParseStanzas(files.Read(std::string(kDpkg) + "status"))) {

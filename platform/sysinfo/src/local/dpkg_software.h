@@ -2,7 +2,7 @@
 // walk reads them like a Windows machine's programs.
 #pragma once
 
-#include "local/root_files.h"
+#include "machine_files.h"
 #include "vex/sysinfo/registry_tree.h"
 
 namespace vex::sysinfo {
@@ -10,6 +10,6 @@ namespace vex::sysinfo {
 // One key "package:arch" per installed package with DisplayName (the package), DisplayVersion,
 // Publisher (the maintainer without address), HelpLink (the homepage) and InstallDate
 // ("yyyymmdd", when the package's file list was last written).
-RegistryTree DpkgSoftwareTree(const RootFiles& files);
+RegistryTree DpkgSoftwareTree(const MachineFiles& files);
 
 }  // namespace vex::sysinfo

@@ -45,7 +45,7 @@ HardwareNames HardwareNames::Parse(std::string_view idsText) {
   return names;
 }
 
-HardwareNames HardwareNames::Load(const RootFiles& files, std::string_view fileName) {
+HardwareNames HardwareNames::Load(const MachineFiles& files, std::string_view fileName) {
   for (const std::string_view folder : {"usr/share/hwdata/", "usr/share/misc/"}) {
     const std::string text = files.Read(std::string(folder) + std::string(fileName));
     if (!text.empty()) return Parse(text);

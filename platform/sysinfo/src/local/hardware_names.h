@@ -6,7 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "local/root_files.h"
+#include "machine_files.h"
 
 namespace vex::sysinfo {
 
@@ -16,7 +16,7 @@ public:
   // lines; other sections (device classes and the like) are passed over.
   static HardwareNames Parse(std::string_view idsText);
   // Looks for the file in hwdata's folder, then in the older misc folder.
-  static HardwareNames Load(const RootFiles& files, std::string_view fileName);
+  static HardwareNames Load(const MachineFiles& files, std::string_view fileName);
 
   std::string Vendor(std::uint16_t vendorId) const;
   std::string Device(std::uint16_t vendorId, std::uint16_t deviceId) const;

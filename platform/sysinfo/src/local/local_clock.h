@@ -1,18 +1,14 @@
-// This machine's wall clock: the inventory reports dates in local time.
+// A machine's wall clock: the inventory reports dates in the audited machine's local time.
 #pragma once
 
-#include <cstdint>
 #include <ctime>
-#include <filesystem>
 
+#include "machine_files.h"
 #include "vex/lib/date_time.h"
 
 namespace vex::sysinfo {
 
-lib::DateTimeParts LocalParts(std::time_t time);
-lib::DateTimeParts LocalParts(std::filesystem::file_time_type time);
-lib::DateTime LocalDateTime(std::time_t time);
-// Minutes east of UTC at the given time.
-std::int32_t UtcOffsetMinutes(std::time_t time);
+lib::DateTimeParts LocalParts(const MachineFiles& machine, std::time_t time);
+lib::DateTime LocalDateTime(const MachineFiles& machine, std::time_t time);
 
 }  // namespace vex::sysinfo

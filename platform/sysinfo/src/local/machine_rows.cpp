@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view kDmi = "sys/class/dmi/id/";
 
-std::string Dmi(const RootFiles& files, std::string_view attribute) {
+std::string Dmi(const MachineFiles& files, std::string_view attribute) {
   return files.ReadValue(std::string(kDmi) + std::string(attribute));
 }
 
@@ -47,7 +47,7 @@ std::string FirstLine(const std::string& text) {
   return {};
 }
 
-std::string HostName(const RootFiles& files) {
+std::string HostName(const MachineFiles& files) {
   const std::string name = FirstLine(files.Read("etc/hostname"));
   return name.empty() ? files.ReadValue("proc/sys/kernel/hostname") : name;
 }
@@ -74,12 +74,12 @@ Value BiosDate(const std::string& text) {
 
 }  // namespace
 
-std::string ComputerName(const RootFiles& files) {
+std::string ComputerName(const MachineFiles& files) {
   const std::string name = HostName(files);
   return name.substr(0, name.find('.'));
 }
 
-ValueRow ComputerSystemRow(const RootFiles& files) {
+ValueRow ComputerSystemRow(const MachineFiles& files) {
   const std::string host = HostName(files);
   const auto dot = host.find('.');
   ValueRow row;
@@ -89,15 +89,15 @@ ValueRow ComputerSystemRow(const RootFiles& files) {
   row.Set("Model", Dmi(files, "product_name"));
   if (const auto kb = ProcNumber(files.Read("proc/meminfo"), "MemTotal:")) row.Set("TotalPhysicalMemory", *kb * 1024);
   row.Set("UserName", ConsoleUser(files));
-  row.Set("CurrentTimeZone", std::int64_t{UtcOffsetMinutes(std::time(nullptr))});
+  row.Set("CurrentTimeZone", std::int64_t{files.UtcOffsetMinutes(std::time(nullptr))});
   return row;
 }
 
-ValueRow ComputerSystemProductRow(const RootFiles& files) {
+ValueRow ComputerSystemProductRow(const MachineFiles& files) {
   return {{"IdentifyingNumber", Dmi(files, "product_serial")}};
 }
 
-ValueRow OperatingSystemRow(const RootFiles& files) {
+ValueRow OperatingSystemRow(const MachineFiles& files) {
   std::string release = files.Read("etc/os-release");
   if (release.empty()) release = files.Read("usr/lib/os-release");
   std::string caption = ShellVariable(release, "PRETTY_NAME");
@@ -108,11 +108,11 @@ ValueRow OperatingSystemRow(const RootFiles& files) {
   row.Set("Caption", caption);
   row.Set("Version", ShellVariable(release, "VERSION_ID"));
   row.Set("BuildNumber", files.ReadValue("proc/sys/kernel/osrelease"));
-  row.Set("LastBootupTime", bootTime ? Value(LocalDateTime(*bootTime)) : Value());
+  row.Set("LastBootupTime", bootTime ? Value(LocalDateTime(files, *bootTime)) : Value());
   return row;
 }
 
-ValueRow BiosRow(const RootFiles& files) {
+ValueRow BiosRow(const MachineFiles& files) {
   return {{"Manufacturer", Dmi(files, "bios_vendor")},
           {"SMBIOSBIOSVersion", Dmi(files, "bios_version")},
           {"ReleaseDate", BiosDate(Dmi(files, "bios_date"))}};

@@ -21,7 +21,7 @@ struct Adapter {
   const PnpDevice* device = nullptr;
 };
 
-Adapter ReadAdapter(const RootFiles& files, const std::vector<PnpDevice>& devices, const std::string& name) {
+Adapter ReadAdapter(const MachineFiles& files, const std::vector<PnpDevice>& devices, const std::string& name) {
   const std::string folder = "sys/class/net/" + name + "/";
   Adapter adapter;
   adapter.row.Set("DeviceID", files.ReadValue(folder + "ifindex"));
@@ -39,7 +39,7 @@ Adapter ReadAdapter(const RootFiles& files, const std::vector<PnpDevice>& device
 
 }  // namespace
 
-ValueRows NetworkAdapterRows(const RootFiles& files, const std::vector<PnpDevice>& devices) {
+ValueRows NetworkAdapterRows(const MachineFiles& files, const std::vector<PnpDevice>& devices) {
   std::vector<Adapter> adapters;
   for (const std::string& name : files.List("sys/class/net")) adapters.push_back(ReadAdapter(files, devices, name));
   std::stable_sort(adapters.begin(), adapters.end(), [](const Adapter& a, const Adapter& b) {

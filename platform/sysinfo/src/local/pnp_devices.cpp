@@ -8,11 +8,11 @@ namespace {
 
 constexpr unsigned kDisplayControllerClass = 0x03;
 
-std::uint16_t HexValue(const RootFiles& files, const std::string& path) {
+std::uint16_t HexValue(const MachineFiles& files, const std::string& path) {
   return static_cast<std::uint16_t>(ParseHex(files.ReadValue(path)).value_or(0));
 }
 
-PnpDevice PciDevice(const RootFiles& files, const HardwareNames& names, const std::string& address) {
+PnpDevice PciDevice(const MachineFiles& files, const HardwareNames& names, const std::string& address) {
   const std::string folder = "sys/bus/pci/devices/" + address + "/";
   const std::uint16_t vendor = HexValue(files, folder + "vendor");
   const std::uint16_t device = HexValue(files, folder + "device");
@@ -28,7 +28,7 @@ PnpDevice PciDevice(const RootFiles& files, const HardwareNames& names, const st
   return pnp;
 }
 
-PnpDevice UsbDevice(const RootFiles& files, const HardwareNames& names, const std::string& port) {
+PnpDevice UsbDevice(const MachineFiles& files, const HardwareNames& names, const std::string& port) {
   const std::string folder = "sys/bus/usb/devices/" + port + "/";
   const std::uint16_t vendor = HexValue(files, folder + "idVendor");
   const std::uint16_t product = HexValue(files, folder + "idProduct");
@@ -56,7 +56,7 @@ ValueRow EntityRow(const PnpDevice& device) {
 
 }  // namespace
 
-std::vector<PnpDevice> ListPnpDevices(const RootFiles& files) {
+std::vector<PnpDevice> ListPnpDevices(const MachineFiles& files) {
   std::vector<PnpDevice> devices;
   const HardwareNames pciNames = HardwareNames::Load(files, "pci.ids");
   for (const std::string& address : files.List("sys/bus/pci/devices"))

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "local/root_files.h"
+#include "machine_files.h"
 #include "vex/sysinfo/value_row.h"
 
 namespace vex::sysinfo {
@@ -21,7 +21,7 @@ struct PnpDevice {
 };
 
 // PCI devices in bus address order, then USB devices in port order.
-std::vector<PnpDevice> ListPnpDevices(const RootFiles& files);
+std::vector<PnpDevice> ListPnpDevices(const MachineFiles& files);
 
 // The device at or above a resolved sysfs path (a network interface's or a disk's parent);
 // nullptr when the path lies on no listed device.

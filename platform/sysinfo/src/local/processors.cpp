@@ -4,7 +4,6 @@
 #include <cmath>
 #include <map>
 #include <set>
-#include <sys/utsname.h>
 
 #include "local/stanzas.h"
 #include "vex/lib/number_text.h"
@@ -28,12 +27,10 @@ constexpr ArchitectureCode kArchitectures[] = {
     {"x86_64", 9, 64}, {"i686", 0, 32}, {"i586", 0, 32}, {"i386", 0, 32}, {"aarch64", 12, 64}, {"ia64", 6, 64},
 };
 
-std::string MachineArchitecture(const RootFiles& files) {
-  std::string machine = files.ReadValue("proc/sys/kernel/arch");
-  utsname names{};
-  // Older kernels lack the arch file; the running kernel still answers for its own root.
-  if (machine.empty() && files.IsMachineRoot() && uname(&names) == 0) machine = names.machine;
-  return machine;
+std::string MachineArchitecture(const MachineFiles& files) {
+  // Older kernels lack the arch file; the machine's kernel still answers.
+  const std::string machine = files.ReadValue("proc/sys/kernel/arch");
+  return machine.empty() ? files.KernelMachine() : machine;
 }
 
 std::int64_t CacheSizeKb(const std::string& size) {
@@ -43,7 +40,7 @@ std::int64_t CacheSizeKb(const std::string& size) {
 }
 
 // Level 2 caches shared by several processors count once.
-std::int64_t Level2CacheKb(const RootFiles& files, const std::vector<std::string>& cpus) {
+std::int64_t Level2CacheKb(const MachineFiles& files, const std::vector<std::string>& cpus) {
   std::set<std::string> seen;
   std::int64_t total = 0;
   for (const std::string& cpu : cpus) {
@@ -58,7 +55,7 @@ std::int64_t Level2CacheKb(const RootFiles& files, const std::vector<std::string
   return total;
 }
 
-std::int64_t MaxClockMhz(const RootFiles& files, const std::string& cpu, const ValueRow& block) {
+std::int64_t MaxClockMhz(const MachineFiles& files, const std::string& cpu, const ValueRow& block) {
   const auto khz = lib::ParseInt64(files.ReadValue("sys/devices/system/cpu/cpu" + cpu + "/cpufreq/cpuinfo_max_freq"));
   if (khz) return *khz / 1000;
   const std::string mhz = block.Text("cpu MHz");
@@ -73,7 +70,7 @@ struct Package {
   std::vector<std::string> cpus;
 };
 
-ValueRow PackageRow(const RootFiles& files, const Package& package, const std::string& machine,
+ValueRow PackageRow(const MachineFiles& files, const Package& package, const std::string& machine,
                     const SmbiosStructure* socket) {
   const ValueRow& block = package.firstBlock;
   ValueRow row;
@@ -99,7 +96,7 @@ ValueRow PackageRow(const RootFiles& files, const Package& package, const std::s
 
 }  // namespace
 
-ValueRows ProcessorRows(const RootFiles& files, const std::vector<SmbiosStructure>& smbios) {
+ValueRows ProcessorRows(const MachineFiles& files, const std::vector<SmbiosStructure>& smbios) {
   std::map<std::int64_t, Package> packages;
   for (const ValueRow& block : ParseStanzas(files.Read("proc/cpuinfo"))) {
     if (block.IsNull("processor")) continue;

@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "local/root_files.h"
+#include "machine_files.h"
 #include "local/smbios.h"
 #include "vex/sysinfo/value_row.h"
 
 namespace vex::sysinfo {
 
-ValueRows ProcessorRows(const RootFiles& files, const std::vector<SmbiosStructure>& smbios);
+ValueRows ProcessorRows(const MachineFiles& files, const std::vector<SmbiosStructure>& smbios);
 
 }  // namespace vex::sysinfo

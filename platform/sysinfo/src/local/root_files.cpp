@@ -1,6 +1,8 @@
 #include "local/root_files.h"
 
 #include <algorithm>
+#include <chrono>
+#include <sys/utsname.h>
 #include <fstream>
 #include <iterator>
 
@@ -13,10 +15,7 @@ namespace fs = std::filesystem;
 
 RootFiles::RootFiles(fs::path root) : root_(std::move(root)) {}
 
-bool RootFiles::IsMachineRoot() const {
-  std::error_code error;
-  return fs::equivalent(root_, "/", error);
-}
+std::string MachineFiles::ReadValue(std::string_view path) const { return std::string(lib::Trim(Read(path))); }
 
 std::string RootFiles::Read(std::string_view path) const {
   std::ifstream file(root_ / path, std::ios::binary);
@@ -25,7 +24,6 @@ std::string RootFiles::Read(std::string_view path) const {
   return file.bad() ? std::string() : content;
 }
 
-std::string RootFiles::ReadValue(std::string_view path) const { return std::string(lib::Trim(Read(path))); }
 
 std::vector<std::string> RootFiles::List(std::string_view folder) const {
   std::vector<std::string> names;
@@ -50,11 +48,25 @@ std::string RootFiles::Resolve(std::string_view path) const {
   return resolved.lexically_relative(base).generic_string();
 }
 
-std::optional<fs::file_time_type> RootFiles::Modified(std::string_view path) const {
+std::optional<std::time_t> RootFiles::Modified(std::string_view path) const {
   std::error_code error;
   const auto time = fs::last_write_time(root_ / path, error);
   if (error) return std::nullopt;
-  return time;
+  return std::chrono::system_clock::to_time_t(
+      std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::chrono::file_clock::to_sys(time)));
+}
+
+std::int32_t RootFiles::UtcOffsetMinutes(std::time_t time) const {
+  std::tm calendar{};
+  localtime_r(&time, &calendar);
+  return static_cast<std::int32_t>(calendar.tm_gmtoff / 60);
+}
+
+std::string RootFiles::KernelMachine() const {
+  std::error_code error;
+  utsname names{};
+  if (!fs::equivalent(root_, "/", error) || uname(&names) != 0) return {};
+  return names.machine;
 }
 
 }  // namespace vex::sysinfo

@@ -12,7 +12,7 @@ std::string Field(const char* text, std::size_t capacity) { return std::string(t
 
 }  // namespace
 
-std::string ConsoleUser(const RootFiles& files) {
+std::string ConsoleUser(const MachineFiles& files) {
   const std::string records = files.Read("run/utmp");
   for (std::size_t offset = 0; offset + sizeof(utmp) <= records.size(); offset += sizeof(utmp)) {
     utmp record;
@@ -25,7 +25,7 @@ std::string ConsoleUser(const RootFiles& files) {
   return {};
 }
 
-ValueRows UserAccountRows(const RootFiles& files) {
+ValueRows UserAccountRows(const MachineFiles& files) {
   ValueRows rows;
   const std::string passwd = files.Read("etc/passwd");
   for (const std::string_view line : SplitLines(passwd)) {

@@ -3,16 +3,16 @@
 
 #include <string>
 
-#include "local/root_files.h"
+#include "machine_files.h"
 #include "vex/sysinfo/value_row.h"
 
 namespace vex::sysinfo {
 
 // The first user logged in at a local terminal or display (run/utmp), as WMI names the user of
 // the console; remote sessions do not count. Empty when nobody is.
-std::string ConsoleUser(const RootFiles& files);
+std::string ConsoleUser(const MachineFiles& files);
 
 // Caption and Name are the login name, FullName the first field of the comment.
-ValueRows UserAccountRows(const RootFiles& files);
+ValueRows UserAccountRows(const MachineFiles& files);
 
 }  // namespace vex::sysinfo
