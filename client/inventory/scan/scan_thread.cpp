@@ -1,6 +1,8 @@
 #include "client/inventory/scan/scan_thread.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <thread>
 
 #include "client/inventory/audit/local_now.h"
@@ -29,15 +31,26 @@ std::vector<std::string>::iterator FindName(std::vector<std::string>& list, cons
   return found != list.end() ? found : named(name);
 }
 
-// The entry that names the machine or, for a found address, the entry that resolves to it.
-std::vector<std::string>::iterator FindMachine(std::vector<std::string>& list, const std::string& name) {
-  const auto found = FindName(list, name);
-  if (found != list.end()) return found;
-  const sysinfo::Ipv4Address address = sysinfo::ResolveHostAddress(name);
-  if (address == sysinfo::Ipv4Address{}) return list.end();
-  return std::find_if(list.begin(), list.end(),
-                      [&](const std::string& entry) { return sysinfo::ResolveHostAddress(lib::StripUNCPrefix(entry)) == address; });
-}
+// Finds the entry that names the machine or, for a found address, the entry that resolves to it;
+// each name is resolved once.
+class MachineFinder {
+ public:
+  std::vector<std::string>::iterator operator()(std::vector<std::string>& list, const std::string& name) {
+    const auto found = FindName(list, name);
+    if (found != list.end()) return found;
+    const sysinfo::Ipv4Address address = AddressOf(name);
+    if (address == sysinfo::Ipv4Address{}) return list.end();
+    return std::find_if(list.begin(), list.end(), [&](const std::string& entry) { return AddressOf(entry) == address; });
+  }
+
+ private:
+  sysinfo::Ipv4Address AddressOf(const std::string& name) {
+    const auto known = resolved_.find(name);
+    if (known != resolved_.end()) return known->second;
+    return resolved_[name] = sysinfo::ResolveHostAddress(lib::StripUNCPrefix(name));
+  }
+  std::map<std::string, sysinfo::Ipv4Address> resolved_;
+};
 
 std::vector<std::string> SplitNames(const std::string& names) {
   std::vector<std::string> list;
@@ -192,9 +205,10 @@ void ScanThread::PingSweep() {
   }
   // A networked machine found by its address is audited once, as found; snapshot and manual
   // machines are not audited over the network.
+  MachineFinder find_machine;
   for (const std::string& host : found)
-    if (const auto networked = FindMachine(networked_, host); networked != networked_.end()) networked_.erase(networked);
-  DropSnapshotAndManual(found, FindMachine);
+    if (const auto networked = find_machine(networked_, host); networked != networked_.end()) networked_.erase(networked);
+  DropSnapshotAndManual(found, std::ref(find_machine));
   total_ = static_cast<int>(found.size() + networked_.size());
   new_ = scanned_ = audited_ = 0;
   if (UpdateProgress()) AuditMachineList(found);

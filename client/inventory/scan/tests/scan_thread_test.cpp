@@ -74,6 +74,8 @@ class ServedService {
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::sleep_for(1ms);
+    // The server makes its worker threads only once it runs; one answered call shows they are there.
+    httplib::Client(ServerString()).Get("/");
   }
   ~ServedService() {
     server_.stop();
