@@ -78,6 +78,8 @@ __attribute__((visibility("default"))) int GetExtensionVersion(VexExtensionVersi
     std::snprintf(version->description, sizeof version->description, "%s", description.c_str());
     return 1;
   } catch (...) {
+    // The host says only that the library refused: the reason is told here.
+    vex::server::ReportStartupFault(ExceptionText(std::current_exception()));
     return 0;
   }
 }

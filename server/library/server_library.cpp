@@ -1,8 +1,10 @@
 #include "server/library/server_library.h"
 
 #include <atomic>
+#include <cstdio>
 #include <memory>
 
+#include "server/settings/event_log.h"
 #include "server/settings/server_paths.h"
 #include "vex/lib/text.h"
 
@@ -14,10 +16,31 @@ std::unique_ptr<ServerLibrary> owner;
 // Published once made, so that later requests find the library without the once-flag.
 std::atomic<ServerLibrary*> instance{nullptr};
 
+// The working folder is known before anything else is made, so that start-up faults, crash
+// reports and the event log have a place.
+std::string WithPathsLoaded(const std::string& data_folder) {
+  LoadServerPaths(data_folder);
+  return data_folder;
+}
+
 constexpr const char* kBinaryHeaders = "Content-Type: application/octet-stream\r\n";
 constexpr const char* kSoapHeaders = "Content-Type: text/xml; charset=utf-8\r\n";
 
 }  // namespace
+
+void ReportStartupFault(std::string_view text) {
+  // Texts from below (libpq's) may run over several lines; the report is one.
+  std::string line;
+  for (const char c : lib::Trim(text)) {
+    if (c != '\n' && c != '\r' && c != '\t') {
+      line += c;
+    } else if (!line.empty() && line.back() != ' ') {
+      line += ' ';
+    }
+  }
+  std::fprintf(stderr, "VexServer: %s\n", line.c_str());
+  WriteEventLog(line);
+}
 
 ServerLibrary& ServerLibrary::Get(const std::string& data_folder) {
   std::call_once(made, [&] {
@@ -30,12 +53,10 @@ ServerLibrary& ServerLibrary::Get(const std::string& data_folder) {
 ServerLibrary* ServerLibrary::Existing() { return instance.load(std::memory_order_acquire); }
 
 ServerLibrary::ServerLibrary(const std::string& data_folder)
-    : data_folder_(WithTrailingSlash(data_folder)),
+    : data_folder_(WithPathsLoaded(WithTrailingSlash(data_folder))),
       area_(MakeServiceArea(data_folder_)),
       dispatch_(data_folder_, area_.create_service, area_.check_token) {
-  // The working folder is known from the start, so crash reports and the event log have a
-  // place before the first service activation.
-  LoadServerPaths(data_folder_);
+  if (!area_.startup_fault.empty()) ReportStartupFault(area_.startup_fault);
 }
 
 void ServerLibrary::HandleHttpRequest(VexExtensionControlBlock& ecb) {

@@ -13,6 +13,9 @@
 
 namespace vex::server {
 
+// A fault found at start-up, as one line on stderr and in EventLog.txt.
+void ReportStartupFault(std::string_view text);
+
 class ServerLibrary {
  public:
   // The library, made on the first call with `data_folder`; later calls ignore their folder.

@@ -15,6 +15,7 @@ struct ServiceArea {
   std::function<void()> start_agent;        // run on the first web request, never in-process
   std::function<void()> stop_agent;         // run when the host terminates the library
   dispatch::TokenChecker check_token;       // "RegisterClient"'s token check; empty: none
+  std::string startup_fault;                // what start-up found wrong, naming the file; empty: nothing
 };
 
 // Defined once per library build: the service layer's (server/service/service_area.cpp)

@@ -3,6 +3,7 @@
 // environment for the process.
 #include "server/library/service_area.h"
 
+#include "server/service/core/startup_fault.h"
 #include "server/service/service_areas.h"
 #include "server/service/tvex_service.h"
 #include "server/token/session_token.h"
@@ -22,6 +23,7 @@ ServiceArea MakeServiceArea(const std::string& data_folder) {
     contract::TUserAccess access;
     return DecodeSessionToken(environment->Key(), token, kind, user_id, session_number, access);
   };
+  area.startup_fault = service::StartupFault();
   return area;
 }
 

@@ -137,4 +137,13 @@ std::string IniDocument::Text() const {
   return text;
 }
 
+std::size_t IniDocument::FirstMalformedLine() const {
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const auto trimmed = TrimBlanks(lines_[i]);
+    if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#') continue;
+    if (!SectionName(trimmed) && !SplitKeyLine(trimmed)) return i + 1;
+  }
+  return 0;
+}
+
 }  // namespace vex

@@ -24,6 +24,10 @@ class IniDocument {
 
   std::string Text() const;
 
+  // The number (from 1) of the first line that is neither blank, a comment, a section header
+  // nor a key line; 0 when there is none.
+  std::size_t FirstMalformedLine() const;
+
  private:
   std::vector<std::string> lines_;
 };

@@ -158,20 +158,22 @@ Connection::Connection(const ConnectionSettings& settings) : settings_(settings)
 
 Connection::~Connection() { PQfinish(conn_); }
 
-namespace {
-QueryResult Checked(pg_conn* conn, PGresult* raw) {
+QueryResult Connection::Checked(PGresult* raw) const {
   QueryResult result(raw);
-  if (raw == nullptr) throw DatabaseError(TrimMessage(PQerrorMessage(conn)), "");
-  const ExecStatusType status = PQresultStatus(raw);
-  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+  std::string message;
+  std::string sql_state;
+  if (raw == nullptr) {
+    message = TrimMessage(PQerrorMessage(conn_));
+  } else if (const ExecStatusType status = PQresultStatus(raw); status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
     const char* primary = PQresultErrorField(raw, PG_DIAG_MESSAGE_PRIMARY);
     const char* state = PQresultErrorField(raw, PG_DIAG_SQLSTATE);
-    throw DatabaseError(TrimMessage(primary != nullptr ? primary : PQresultErrorMessage(raw)),
-                        state != nullptr ? state : "");
+    message = TrimMessage(primary != nullptr ? primary : PQresultErrorMessage(raw));
+    sql_state = state != nullptr ? state : "";
+  } else {
+    return result;
   }
-  return result;
+  throw DatabaseError(error_text_ ? error_text_(message, sql_state) : message, sql_state);
 }
-}  // namespace
 
 namespace {
 std::string StatementText(std::string_view sql) {
@@ -183,7 +185,7 @@ std::string StatementText(std::string_view sql) {
 QueryResult Connection::Execute(std::string_view sql, const std::vector<Value>& params) {
   const BoundParams bound(params);
   const std::string text = StatementText(sql);
-  return Checked(conn_, PQexecParams(conn_, text.c_str(), static_cast<int>(params.size()),
+  return Checked(PQexecParams(conn_, text.c_str(), static_cast<int>(params.size()),
                                      bound.types.data(), bound.values.data(), bound.lengths.data(),
                                      bound.formats.data(), 0));
 }
@@ -193,7 +195,7 @@ QueryResult Connection::Execute(const ParsedSql& sql, const NamedValues& values)
 }
 
 void Connection::ExecuteBatch(std::string_view sql) {
-  Checked(conn_, PQexec(conn_, StatementText(sql).c_str()));
+  Checked(PQexec(conn_, StatementText(sql).c_str()));
 }
 
 bool Connection::InTransaction() const {

@@ -7,16 +7,16 @@ namespace vex::data {
 
 namespace {
 
-bool IsComplete(const DatabaseLogin& login) {
-  return !TrimBlanks(login.server).empty() && !TrimBlanks(login.catalog).empty() &&
-         !TrimBlanks(login.user_id).empty();
-}
-
 bool AllDigits(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 }  // namespace
+
+bool IsComplete(const DatabaseLogin& login) {
+  return !TrimBlanks(login.server).empty() && !TrimBlanks(login.catalog).empty() &&
+         !TrimBlanks(login.user_id).empty();
+}
 
 ConnectionSettings SettingsOf(const DatabaseLogin& login) {
   ConnectionSettings settings{std::string(TrimBlanks(login.server)), "", login.catalog, login.user_id,

@@ -1,8 +1,10 @@
 #include "server/service/core/first_run_area.h"
 
+#include "server/service/core/service_settings.h"
+#include "server/service/core/startup_fault.h"
 #include "server/service/core/user_loading.h"
 #include "server/service/core/user_writing.h"
-#include "server/settings/setting_keys.h"
+#include "server/settings/event_log.h"
 #include "vex/data/transaction.h"
 
 namespace vex::service {
@@ -10,12 +12,55 @@ namespace vex::service {
 using contract::TModuleCode;
 using contract::TResultCode;
 
+namespace {
+
+enum class NamedDatabase { kNone, kWithoutCatalog, kSetUp, kUnknown };
+
+bool HoldsCatalog(data::Connection& db) {
+  return db.Execute("SELECT 1 FROM pg_tables WHERE schemaname = current_schema() AND tablename LIKE 'qm%' LIMIT 1")
+             .RowCount() > 0;
+}
+
+// Only a database server that answers can tell that the named database is not there.
+bool IsMissing(const data::DatabaseLogin& login) {
+  data::DatabaseLogin maintenance = login;
+  maintenance.catalog = data::kMaintenanceDatabase;
+  const std::unique_ptr<data::Connection> server = data::ConnectUnpooled(maintenance);
+  return server && server->Execute("SELECT 1 FROM pg_database WHERE datname = $1", {login.catalog}).RowCount() == 0;
+}
+
+// What settings.ini names. An unreadable file or a database that cannot be reached tells
+// nothing: an outage must not open the set-up to any local caller.
+NamedDatabase FindNamedDatabase(ServiceContext& context) {
+  if (!SettingsFileFault().empty()) return NamedDatabase::kUnknown;
+  const data::DatabaseLogin login = ReadDatabaseLogin();
+  if (!data::IsComplete(login)) return NamedDatabase::kNone;
+  if (context.IsConnected()) return HoldsCatalog(context.Db()) ? NamedDatabase::kSetUp : NamedDatabase::kWithoutCatalog;
+  return IsMissing(login) ? NamedDatabase::kWithoutCatalog : NamedDatabase::kUnknown;
+}
+
+}  // namespace
+
 // PostgreSQL is the only database, so aDBType chooses nothing.
 TResultCode FirstRunArea::InitializeDatabaseSettings(const std::string&, const std::string& aServer,
                                                      const std::string& aCatalog, const std::string& aUserId,
                                                      const std::string& aPassword) {
   ServiceContext& context = Context();
   if (!context.IsLocalCaller()) return TResultCode::VEX_RESULT_ACCESS_DENIED;
+  switch (FindNamedDatabase(context)) {
+    case NamedDatabase::kSetUp:
+      return static_cast<TResultCode>(data::InitializeResult::kAlreadyConnected);
+    case NamedDatabase::kUnknown:
+      // The same answer as "already connected": the settings stay as they are.
+      WriteEventLog("Database set-up refused: the database named in " + SettingsFilePath() +
+                    " cannot be reached or the file cannot be read");
+      return TResultCode::VEX_RESULT_ACCESS_DENIED;
+    case NamedDatabase::kWithoutCatalog:
+      context.HeldConnection().Release();
+      break;
+    case NamedDatabase::kNone:
+      break;
+  }
   const data::DatabaseLogin login{aServer, aCatalog, aUserId, aPassword};
   const data::InitializeResult result = context.Helper().InitializeDatabase(context.HeldConnection(), login);
   if (result != data::InitializeResult::kConnected) return static_cast<TResultCode>(result);
@@ -34,6 +79,7 @@ TResultCode FirstRunArea::InitializeAdminUser(const std::string& aUserName, cons
                                               const std::string& AEmail) {
   ServiceContext& context = Context();
   if (!context.IsLocalCaller()) return TResultCode::VEX_RESULT_ACCESS_DENIED;
+  if (APassword.empty()) return TResultCode::VEX_RESULT_PASSWORD_FAILURE;
   contract::TUserAccess access;
   for (TModuleCode code : {TModuleCode::modAdmin, TModuleCode::modReportLoom, TModuleCode::modCalendar,
                            TModuleCode::modHelpDesk, TModuleCode::modInventory}) {

@@ -1,12 +1,41 @@
 #include "server/service/core/logon_area.h"
 
+#include <thread>
+
 #include "server/service/core/password_hash.h"
+#include "server/service/core/service_settings.h"
 #include "server/service/core/user_loading.h"
+#include "server/settings/event_log.h"
 #include "server/token/session_token.h"
 
 namespace vex::service {
 
 using contract::TResultCode;
+
+namespace {
+
+// An unknown user's password is checked against this, so that his logon costs what a known
+// user's does and the answer's time does not tell which names exist.
+const std::string& DummyHash() {
+  static const std::string hash = HashPassword("no user has this password");
+  return hash;
+}
+
+LogonLimits ReadLogonLimits() {
+  return {setting::ReadSetting(kLogonFailureLimit),
+          std::chrono::minutes(std::max(1, setting::ReadSetting(kLogonFailureWindow)))};
+}
+
+// The name as the log shows it: control characters cannot start a line of their own.
+std::string Printable(std::string_view text) {
+  std::string printable(text);
+  for (char& c : printable) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  }
+  return printable;
+}
+
+}  // namespace
 
 TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::string& aUserName,
                              const std::string& aPassword, std::int32_t aTimeOffset,
@@ -15,15 +44,32 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
   // Monitors log on with MonitorLogon; their sessions live elsewhere.
   const std::string session_column = SessionColumnName(aSessionType);
   if (session_column.empty()) return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
-  data::Connection& db = Context().Db();
+  ServiceContext& context = Context();
+  const std::string& address = context.Caller().remote_address;
+  LogonThrottle& throttle = context.Environment().Throttle();
+  const LogonLimits limits = ReadLogonLimits();
+  if (throttle.Refuses(aUserName, address, limits)) {
+    WriteEventLog("Logon refused for \"" + Printable(aUserName) + "\"" + (address.empty() ? "" : " from " + address) +
+                  ": " + std::to_string(limits.failures) + " failed logons within " +
+                  std::to_string(limits.window.count()) + " minutes");
+    return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
+  }
+  data::Connection& db = context.Db();
   // User names are citext: they match without regard to case.
   const data::QueryResult found =
       db.Execute("SELECT * FROM qmUsers WHERE UserName = $1 AND IsArchived = 0", {aUserName});
-  if (found.RowCount() != 1) return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
   const auto password_column = found.FindColumn("Password");
-  const std::string_view stored = found.IsNull(0, *password_column) ? "" : found.Text(0, *password_column);
-  const PasswordMatch match = VerifyPassword(aPassword, stored);
-  if (match == PasswordMatch::kNo) return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
+  std::string_view stored;
+  if (found.RowCount() == 1 && !found.IsNull(0, *password_column)) stored = found.Text(0, *password_column);
+  const bool known = !stored.empty();
+  PasswordMatch match = VerifyPassword(aPassword, known ? stored : std::string_view(DummyHash()));
+  // No account opens with the empty password, whatever a former server stored for it.
+  if (!known || aPassword.empty()) match = PasswordMatch::kNo;
+  if (match == PasswordMatch::kNo) {
+    std::this_thread::sleep_for(throttle.Failed(aUserName, address, limits));
+    return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
+  }
+  throttle.Succeeded(aUserName);
 
   auto user = std::make_unique<contract::TUser>();
   FillUserProfile(found, 0, NameFields::kTrimmed, *user);

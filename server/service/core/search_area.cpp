@@ -1,5 +1,6 @@
 #include "server/service/core/search_area.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -20,11 +21,16 @@ struct SearchColumn {
   std::int32_t data_type;  // the report data-type code
 };
 
-// Columns that are keys, flags or secrets rather than something to search for.
+// Password digests, stored credentials and session numbers, in whatever table or view holds
+// them: a search on them would tell them.
+constexpr std::string_view kSecretColumns[] = {"Password", "WebSession", "WinSession", "SOAPSession",
+                                               "MonitorSession", "SessionId"};
+
+// Columns that are keys or flags rather than something to search for.
 const std::map<std::string, std::vector<std::string_view>, std::less<>> kLeftOut = {
     {"qmContacts", {"Id", "IsArchived", "ArchivedDate", "OwnerId", "ParentId", "ItemType"}},
-    {"qmUsers", {"Id", "IsArchived", "ArchivedDate", "OwnerId", "ParentId", "Password", "SiteId", "PageSize",
-                 "ShowNavBar", "StartPage", "WebSession", "WinSession", "SOAPSession", "MonitorSession"}},
+    {"qmUsers", {"Id", "IsArchived", "ArchivedDate", "OwnerId", "ParentId", "SiteId", "PageSize", "ShowNavBar",
+                 "StartPage"}},
     {"qmTasks", {"Id", "IsArchived", "ArchivedDate", "OwnerId", "AssignedToId", "ProjectId", "Priority"}},
     {"qmMessages", {"Id", "IsArchived", "ArchivedDate", "OwnerId", "FolderId", "ExtraHeaders", "MsgId",
                     "MessageReferences", "UID"}},
@@ -99,11 +105,9 @@ TResultCode SearchArea::GetSearchableFields(const std::string& aAuthenticationCo
   }
   const auto left_out = kLeftOut.find(ATableName);
   auto is_left_out = [&](const std::string& column) {
-    if (left_out == kLeftOut.end()) return false;
-    for (std::string_view name : left_out->second) {
-      if (data::EqualsIgnoringCase(name, column)) return true;
-    }
-    return false;
+    auto named = [&](std::string_view name) { return data::EqualsIgnoringCase(name, column); };
+    if (std::any_of(std::begin(kSecretColumns), std::end(kSecretColumns), named)) return true;
+    return left_out != kLeftOut.end() && std::any_of(left_out->second.begin(), left_out->second.end(), named);
   };
   ASearchFields = std::make_unique<contract::TCriteriaValues>();
   for (const SearchColumn& column : columns) {

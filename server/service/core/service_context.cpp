@@ -2,10 +2,13 @@
 
 #include <arpa/inet.h>
 
+#include <exception>
+
 #include "server/service/core/user_loading.h"
 #include "server/settings/event_log.h"
 #include "server/settings/server_paths.h"
-#include "server/settings/setting_keys.h"
+#include "server/service/core/database_error_text.h"
+#include "server/service/core/service_settings.h"
 
 namespace vex::service {
 namespace {
@@ -38,7 +41,11 @@ NoDatabaseError::NoDatabaseError()
 ServiceContext::ServiceContext(ServiceEnvironment& environment)
     : environment_(environment),
       helper_(*this, environment.Pool(), NoCreateScript,
-              [](const std::string& entry) { WriteEventLog(entry); }) {
+              [](const std::string& entry) { WriteEventLog(entry); }),
+      error_text_([this](const std::string& message, const std::string& sql_state) {
+        database_error_ = message;
+        return DatabaseErrorText(message, sql_state);
+      }) {
   Reset();
 }
 
@@ -50,6 +57,7 @@ void ServiceContext::Reset() {
   applied_ = {};
   applied_.owner = this;  // the handlers reach the call through it
   current_user_.reset();
+  database_error_.clear();
 }
 
 void ServiceContext::Activate(const dispatch::CallContext& call) {
@@ -57,9 +65,7 @@ void ServiceContext::Activate(const dispatch::CallContext& call) {
   caller_ = call.caller;
   LoadServerPaths(environment_.DataFolder());
   try {
-    const data::DatabaseLogin login{setting::ReadSetting(setting::kDbServer), setting::ReadSetting(setting::kDbCatalog),
-                                    setting::ReadSetting(setting::kDbUserId), setting::ReadSetting(setting::kDbPassword)};
-    helper_.TryConnect(connection_, login, false);
+    helper_.TryConnect(connection_, ReadDatabaseLogin(), false);
   } catch (const std::exception&) {
     // Unreadable settings count as an unreachable database: ServerStatus says so.
     connection_.Release();
@@ -68,6 +74,13 @@ void ServiceContext::Activate(const dispatch::CallContext& call) {
 
 void ServiceContext::Deactivate() noexcept {
   current_user_.reset();
+  if (std::uncaught_exceptions() > 0 && !database_error_.empty()) {
+    try {
+      WriteEventLog("Database error: " + database_error_);
+    } catch (...) {  // the call's own error still reaches the caller
+    }
+  }
+  if (connection_) connection_->SetErrorText({});
   connection_.Release();
 }
 
@@ -77,6 +90,7 @@ bool ServiceContext::IsLocalCaller() const {
 
 data::Connection& ServiceContext::Db() {
   if (!connection_) throw NoDatabaseError();
+  connection_->SetErrorText(error_text_);
   return *connection_;
 }
 

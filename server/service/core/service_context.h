@@ -28,7 +28,7 @@ class ServiceContext final : public data::ConnectionOwner {
   // Loads the paths, reads the database login and takes a pooled connection; a failure to
   // connect leaves the call without one, unlogged.
   void Activate(const dispatch::CallContext& call);
-  void Deactivate() noexcept;
+  void Deactivate() noexcept;  // in the unwinding of a failed call too
 
   ServiceEnvironment& Environment() { return environment_; }
   const dispatch::Caller& Caller() const { return caller_; }
@@ -36,7 +36,8 @@ class ServiceContext final : public data::ConnectionOwner {
   bool IsLocalCaller() const;
 
   bool IsConnected() const override { return static_cast<bool>(connection_); }
-  // The call's connection; raises NoDatabaseError when there is none.
+  // The call's connection; raises NoDatabaseError when there is none. Its refusals raise the
+  // system's own texts; the database's reach EventLog.txt when the call ends by one.
   data::Connection& Db();
   data::PooledConnection& HeldConnection() { return connection_; }
   data::ConnectionHelper& Helper() { return helper_; }
@@ -64,6 +65,9 @@ class ServiceContext final : public data::ConnectionOwner {
   data::PooledConnection connection_;
   data::ApplyCall applied_;
   std::unique_ptr<contract::TUser> current_user_;
+  // The database's own text of the call's last refused statement, for the log.
+  std::string database_error_;
+  data::Connection::ErrorText error_text_;
 };
 
 }  // namespace vex::service

@@ -1,7 +1,7 @@
 // What every service object of one server process shares: the data folder, the session-token
-// key, the connection pool, the schema lock, and what the areas declared: the schema with its
-// business processors and the generic data operations by name. Made once by the server
-// library's service area and outliving every service object.
+// key, the connection pool, the schema lock, the failed-logon counts, and what the areas
+// declared: the schema with its business processors and the generic data operations by name.
+// Made once by the server library's service area and outliving every service object.
 #pragma once
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "server/service/core/area_declarations.h"
+#include "server/service/core/logon_throttle.h"
 #include "server/service/schema/service_processors.h"
 #include "server/token/token_key.h"
 #include "vex/data/business_processor.h"
@@ -32,6 +33,7 @@ class ServiceEnvironment {
   data::ConnectionPool& Pool() { return pool_; }
   // Serialises schema upgrades within the process (the database lock covers other servers).
   std::mutex& PatchLock() { return patch_lock_; }
+  LogonThrottle& Throttle() { return throttle_; }
   const data::Schema& Schema() const { return schema_; }
   const data::BusinessProcessors& Processors() const { return processors_->Engine(); }
   // The row of a generic data operation, or null.
@@ -42,6 +44,7 @@ class ServiceEnvironment {
   const TokenKey token_key_;
   data::ConnectionPool pool_;
   std::mutex patch_lock_;
+  LogonThrottle throttle_;
   data::Schema schema_;
   data::HandlerRegistry handlers_;
   std::unique_ptr<ServiceProcessors> processors_;

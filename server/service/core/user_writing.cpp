@@ -8,6 +8,10 @@
 
 namespace vex::service {
 
+data::Value StoredPassword(std::string_view password) {
+  return password.empty() ? data::Value() : data::Value(HashPassword(password));
+}
+
 std::int32_t InsertUser(data::Connection& db, const NewUser& user, const contract::TUserAccess& access) {
   if (db.Execute("SELECT 1 FROM qmUserConfigs WHERE lower(UserName) = lower($1)", {user.user_name}).RowCount() > 0) {
     throw data::DataError("The user name \"" + user.user_name + "\" is already taken");
@@ -20,7 +24,7 @@ std::int32_t InsertUser(data::Connection& db, const NewUser& user, const contrac
   const std::string_view text = inserted.Text(0, 0);
   std::from_chars(text.data(), text.data() + text.size(), id);
   db.Execute("INSERT INTO qmUserConfigs (ProfileId, UserName, Password) VALUES ($1, $2, $3)",
-             {id, user.user_name, HashPassword(user.password)});
+             {id, user.user_name, StoredPassword(user.password)});
   // The owner must be a user, so the new user owns his contact only once he is one.
   if (!user.owner_id) db.Execute("UPDATE qmContacts SET OwnerId = $1 WHERE Id = $1", {id});
   WriteUserAccess(db, id, access);

@@ -14,9 +14,13 @@ namespace vex::service {
 struct NewUser {
   std::string user_name;
   std::string email;
-  std::string password;
+  std::string password;  // empty: no logon matches until an administrator gives him one
   std::optional<std::int32_t> owner_id;  // none: the user owns his own contact row
 };
+
+// What the Password column holds for a password: its salted hash, or NULL for the empty
+// password, which no logon matches.
+data::Value StoredPassword(std::string_view password);
 
 // Inserts the user within the caller's transaction and answers his id. Raises data::DataError
 // "The user name ... is already taken" for a name another user has (without regard to case).

@@ -40,7 +40,7 @@ TResultCode UsersArea::ResetPassword(const std::string& aAuthenticationCode, std
   const TResultCode result = CheckAccess(Context(), aAuthenticationCode, kAdmin);
   if (result != TResultCode::VEX_RESULT_OK) return result;
   Context().Db().Execute("UPDATE qmUserConfigs SET Password = $1 WHERE ProfileId = $2",
-                         {HashPassword(setting::ReadSetting(kInitialPassword)), aUserId});
+                         {StoredPassword(setting::ReadSetting(kInitialPassword)), aUserId});
   return TResultCode::VEX_RESULT_OK;
 }
 
@@ -49,6 +49,7 @@ TResultCode UsersArea::UpdateProfilePassword(const std::string& aAuthenticationC
   ServiceContext& context = Context();
   const TResultCode result = CheckAccess(context, aAuthenticationCode, modules::kAnySession);
   if (result != TResultCode::VEX_RESULT_OK) return result;
+  if (ANewPassword.empty()) return TResultCode::VEX_RESULT_PASSWORD_FAILURE;
   return data::RunInTransaction(context.Db(), [&](data::Connection& db) {
     const data::QueryResult stored =
         db.Execute("SELECT Password FROM qmUserConfigs WHERE ProfileId = $1 FOR UPDATE", {context.user_id});

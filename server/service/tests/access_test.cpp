@@ -34,7 +34,7 @@ TEST(AccessCheck, AUserHoldingOnlySoapIsRefused) {
   std::unique_ptr<contract::TUserAccess> access;
   EXPECT_EQ(served.Service().GetUserAccess(soap->AuthenticationCode, soap->Id, access), TResultCode::VEX_RESULT_ACCESS_DENIED);
   EXPECT_EQ(access, nullptr);
-  EXPECT_EQ(served.Service().UpdateProfilePassword(soap->AuthenticationCode, "", "x"), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(served.Service().UpdateProfilePassword(soap->AuthenticationCode, kInitialPasswordForTests, "x"), TResultCode::VEX_RESULT_OK);
 }
 
 }  // namespace

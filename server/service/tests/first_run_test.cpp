@@ -2,8 +2,13 @@
 // administrator is made; the set-up operations then refuse to act again.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/rpc/errors.h"
@@ -16,10 +21,31 @@ namespace {
 
 using contract::TSessionType;
 
-int LogonCode(contract::IVexService& s, const std::string& name, const std::string& password) {
-  std::unique_ptr<contract::TUser> user;
-  return int(s.Logon(TSessionType::stWindows, name, password, 60, user));
-}
+// The test cluster reached through a socket folder of the test's own. Taking the link away and
+// ending the sessions on the database is what a stopped PostgreSQL looks like to the server.
+class LinkedCluster {
+ public:
+  LinkedCluster()
+      : socket_(std::string(std::getenv("PGHOST")) + "/.s.PGSQL." + std::getenv("PGPORT")),
+        link_(folder_.Path() + ".s.PGSQL." + std::getenv("PGPORT")) {
+    Start();
+  }
+  std::string Server() const { return folder_.Path() + ":" + std::getenv("PGPORT"); }
+  void Start() { ASSERT_EQ(symlink(socket_.c_str(), link_.c_str()), 0); }
+  void Stop(const std::string& database) {
+    ASSERT_EQ(unlink(link_.c_str()), 0);
+    const std::string sessions = "FROM pg_stat_activity WHERE datname = '" + database + "'";
+    QueryValue("postgres", "SELECT count(pg_terminate_backend(pid)) " + sessions);
+    for (int wait = 0; wait < 100 && QueryValue("postgres", "SELECT count(*) " + sessions) != "0"; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+
+ private:
+  vex::testing::TempFolder folder_;
+  std::string socket_;
+  std::string link_;
+};
 
 TEST(FirstRun, OnAnEmptyClusterCreatesTheDatabaseAndTheAdministrator) {
   HostedService host;
@@ -31,6 +57,7 @@ TEST(FirstRun, OnAnEmptyClusterCreatesTheDatabaseAndTheAdministrator) {
       {"status: upgraded, no administrator", [](auto& s) { return int(s.ServerStatus()); }, 4},
       {"set up again", [&](auto& s) { return int(s.InitializeDatabaseSettings("MSSQL", ClusterServer(), catalog, ClusterUser(), "")); }, 2},
       {"log on before any user exists", [](auto& s) { return LogonCode(s, "Admin", "pw"); }, 1},
+      {"an administrator without a password", [](auto& s) { return int(s.InitializeAdminUser("Admin", "", "a@example.org")); }, 5},
       {"make the administrator", [](auto& s) { return int(s.InitializeAdminUser("Admin", "pw", "a@example.org")); }, 0},
       {"make a second one", [](auto& s) { return int(s.InitializeAdminUser("Other", "pw", "o@example.org")); }, 2},
       {"status", [](auto& s) { return int(s.ServerStatus()); }, 0},
@@ -63,6 +90,53 @@ TEST(FirstRun, WithTheDatabaseUnreachableStatusSaysSoAndLogsNothing) {
   } catch (const rpc::ServerException& e) {
     EXPECT_NE(std::string(e.what()).find("no database connection"), std::string::npos) << e.what();
   }
+}
+
+// Were the set-up open during an outage, any local process could point the server at a database
+// of its own and make itself administrator there.
+TEST(FirstRun, WhileTheDatabaseIsDownTheSetUpIsRefusedAndTheServerKeepsItsDatabase) {
+  LinkedCluster cluster;
+  HostedService host;
+  ServiceClient client(host.Url());
+  const std::string catalog = NewCatalogName();
+  Converse(*client.proxy, {
+      {"set up", [&](auto& s) { return int(s.InitializeDatabaseSettings("", cluster.Server(), catalog, ClusterUser(), "")); }, 0},
+      {"status", [](auto& s) { return int(s.ServerStatus()); }, 4},
+      {"make the administrator", [](auto& s) { return int(s.InitializeAdminUser("Admin", "pw", "")); }, 0},
+  });
+  const std::string settings = host.Folder().ReadFile("settings.ini");
+  cluster.Stop(catalog);
+  const std::string other = NewCatalogName();
+  Converse(*client.proxy, {
+      {"status while the database is down", [](auto& s) { return int(s.ServerStatus()); }, 1},
+      {"set up another database", [&](auto& s) { return int(s.InitializeDatabaseSettings("", ClusterServer(), other, ClusterUser(), "")); }, 2},
+  });
+  EXPECT_EQ(host.Folder().ReadFile("settings.ini"), settings);
+  EXPECT_EQ(QueryValue("postgres", "SELECT count(*) FROM pg_database WHERE datname = '" + other + "'"), "0");
+  EXPECT_NE(host.Folder().ReadFile("EventLog.txt").find("Database set-up refused"), std::string::npos);
+  cluster.Start();
+  Converse(*client.proxy, {
+      {"status once the database is back", [](auto& s) { return int(s.ServerStatus()); }, 0},
+      {"the administrator logs on", [](auto& s) { return LogonCode(s, "Admin", "pw"); }, 0},
+  });
+}
+
+TEST(FirstRun, SettingsThatCannotBeReadKeepTheSetUpClosed) {
+  HostedService host;
+  ASSERT_EQ(mkdir((host.Folder().Path() + "settings.ini").c_str(), 0700), 0);
+  ServiceClient client(host.Url());
+  EXPECT_EQ(client->InitializeDatabaseSettings("", ClusterServer(), NewCatalogName(), ClusterUser(), ""),
+            contract::TResultCode::VEX_RESULT_ACCESS_DENIED);
+}
+
+// A database that is not there yet on a server that answers holds no catalog of this system.
+TEST(FirstRun, SettingsNamingADatabaseThatIsNotThereLeaveTheSetUpOpen) {
+  HostedService host;
+  host.Folder().WriteFile("settings.ini", "[Settings]\nDB Server=" + ClusterServer() + "\nDB Catalog=" +
+                                              NewCatalogName() + "\nDB UserId=" + ClusterUser() + "\n");
+  ServiceClient client(host.Url());
+  EXPECT_EQ(client->InitializeDatabaseSettings("", ClusterServer(), NewCatalogName(), ClusterUser(), ""),
+            contract::TResultCode::VEX_RESULT_OK);
 }
 
 TEST(FirstRun, AFailedUpgradeAnswersPatchFailedAndTriesAgainLater) {

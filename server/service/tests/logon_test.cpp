@@ -1,8 +1,14 @@
 // Logon and the session check that every later call makes with its token.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
+#include "server/service/core/service_settings.h"
+
 #include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/test_cluster.h"
+#include "server/service/core/password_hash.h"
 #include "server/support/md5_hex.h"
 
 namespace vex::service::testing {
@@ -52,7 +58,7 @@ TEST_F(Logon, AnArchivedUsersTokenFailsAndHeCannotLogOnAgain) {
   std::unique_ptr<contract::TUser> again;
   Converse(service_, {
       {"his token", [&](auto& s) { return int(s.UpdateProfilePassword(user->AuthenticationCode, "", "x")); }, 1},
-      {"his logon", [&](auto& s) { return int(s.Logon(TSessionType::stWindows, "Clerk", "", 0, again)); }, 1},
+      {"his logon", [&](auto& s) { return int(s.Logon(TSessionType::stWindows, "Clerk", kInitialPasswordForTests, 0, again)); }, 1},
   });
 }
 
@@ -90,11 +96,75 @@ TEST_F(Logon, AnswersTheOffsetSentAndTrimsTheNameFields) {
 
 TEST_F(Logon, PasswordsAreStoredSaltedOnly) {
   const auto clerk = served_.AddUser("Clerk", {TModuleCode::modHelpDesk});
-  EXPECT_EQ(service_.UpdateProfilePassword(clerk->AuthenticationCode, "", "new pass"), contract::TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(service_.UpdateProfilePassword(clerk->AuthenticationCode, kInitialPasswordForTests, "new pass"), contract::TResultCode::VEX_RESULT_OK);
   EXPECT_EQ(service_.UpdateProfilePassword(clerk->AuthenticationCode, "wrong", "other"),
             contract::TResultCode::VEX_RESULT_PASSWORD_FAILURE);
   EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT count(*) FROM qmUserConfigs WHERE Password NOT LIKE '$y$%'"), "0");
   served_.LogOn("Clerk", "new pass");
+}
+
+double MedianMilliseconds(contract::IVexService& s, const std::string& name) {
+  std::vector<double> times;
+  for (int i = 0; i < 5; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(LogonCode(s, name, "wrong"), 1);
+    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+// An unknown name's password is checked against a stand-in hash: the time of the answer does
+// not tell which names exist (without it the unknown name answered forty times faster).
+TEST_F(Logon, AnUnknownNameTakesAsLongAsAWrongPassword) {
+  WriteServedSetting(served_.Host(), kLogonFailureLimit, 0);
+  LogonCode(service_, "Nobody", "warm up");
+  const double known = MedianMilliseconds(service_, kAdminName);
+  const double unknown = MedianMilliseconds(service_, "Nobody");
+  EXPECT_GT(unknown * 3, known) << "unknown " << unknown << " ms, known " << known << " ms";
+}
+
+TEST_F(Logon, RepeatedFailuresRefuseTheNameAndTheAddressEvenWithTheRightPassword) {
+  WriteServedSetting(served_.Host(), kLogonFailureLimit, 3);
+  served_.AddUser("Clerk", {TModuleCode::modHelpDesk});
+  Converse(service_, {
+      {"first wrong password", [](auto& s) { return LogonCode(s, kAdminName, "a"); }, 1},
+      {"second", [](auto& s) { return LogonCode(s, kAdminName, "b"); }, 1},
+      {"third", [](auto& s) { return LogonCode(s, kAdminName, "c"); }, 1},
+      {"the right password while refused", [](auto& s) { return LogonCode(s, kAdminName, kAdminPassword); }, 1},
+      {"another name from the same address", [](auto& s) { return LogonCode(s, "Clerk", kInitialPasswordForTests); }, 1},
+  });
+  const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
+  EXPECT_NE(log.find("Logon refused for \"Admin\" from 127.0.0.1: 3 failed logons within 10 minutes"), std::string::npos) << log;
+  EXPECT_NE(log.find("Logon refused for \"Clerk\" from 127.0.0.1"), std::string::npos) << log;
+  // Lifting the limit shows that the right password was never lost.
+  WriteServedSetting(served_.Host(), kLogonFailureLimit, 0);
+  EXPECT_EQ(LogonCode(service_, kAdminName, kAdminPassword), 0);
+}
+
+TEST_F(Logon, NoAccountOpensWithTheEmptyPassword) {
+  WriteServedSetting(served_.Host(), kInitialPassword, "");
+  const auto clerk_id = [&] {
+    contract::TUser user;
+    user.UserName = "Clerk";
+    bool send = false;
+    std::int32_t id = 0;
+    EXPECT_EQ(service_.CreateUser(served_.AdminToken(), &user, send, id), contract::TResultCode::VEX_RESULT_OK);
+    return id;
+  }();
+  EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT Password IS NULL FROM qmUserConfigs WHERE UserName = 'Clerk'"), "t");
+  // A database written before may hold the hash of the empty password.
+  QueryValue(served_.Catalog(), "UPDATE qmUserConfigs SET Password = '" + HashPassword("") + "' WHERE ProfileId = " +
+                                    std::to_string(served_.Admin().Id));
+  Converse(service_, {
+      {"the new user without a password", [](auto& s) { return LogonCode(s, "Clerk", ""); }, 1},
+      {"an old empty password", [](auto& s) { return LogonCode(s, kAdminName, ""); }, 1},
+      {"an empty new password", [&](auto& s) { return int(s.UpdateProfilePassword(served_.AdminToken(), "", "")); }, 5},
+  });
+  // An administrator gives him one.
+  WriteServedSetting(served_.Host(), kInitialPassword, "handed over");
+  ASSERT_EQ(service_.ResetPassword(served_.AdminToken(), clerk_id), contract::TResultCode::VEX_RESULT_OK);
+  served_.LogOn("Clerk", "handed over");
 }
 
 }  // namespace

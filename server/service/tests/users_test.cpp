@@ -5,6 +5,7 @@
 #include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/streams.h"
 #include "server/service/tests/support/test_cluster.h"
+#include "vex/lib/text.h"
 #include "vex/data/stream.h"
 
 namespace vex::service::testing {
@@ -101,10 +102,10 @@ TEST_F(Users, GroupMembershipsAndTheUsersOfGroups) {
 
 TEST_F(Users, AResetPasswordIsTheInitialOne) {
   const auto clerk = served_.AddUser("Clerk", {TModuleCode::modHelpDesk});
-  ASSERT_EQ(service_.UpdateProfilePassword(clerk->AuthenticationCode, "", "mine"), TResultCode::VEX_RESULT_OK);
+  ASSERT_EQ(service_.UpdateProfilePassword(clerk->AuthenticationCode, kInitialPasswordForTests, "mine"), TResultCode::VEX_RESULT_OK);
   EXPECT_EQ(service_.ResetPassword(clerk->AuthenticationCode, clerk->Id), TResultCode::VEX_RESULT_ACCESS_DENIED);
   ASSERT_EQ(service_.ResetPassword(served_.AdminToken(), clerk->Id), TResultCode::VEX_RESULT_OK);
-  served_.LogOn("Clerk", "");
+  served_.LogOn("Clerk", kInitialPasswordForTests);
 }
 
 TEST_F(Users, UpdateUserExWritesDeltaRightsAndGroupsTogether) {
@@ -187,6 +188,32 @@ TEST_F(Users, SearchableFieldsLeaveOutKeysAndGetOperatorsByType) {
   for (std::int32_t i = 0; i < fields->Count(); ++i) names.push_back(fields->GetItem(i)->FieldName);
   EXPECT_EQ(names, (std::vector<std::string>{"FileAs", "Organization", "Email", "Phone1", "Phone2", "Phone3", "FaxNumber"}));
   EXPECT_THROW(service_.GetSearchableFields(served_.AdminToken(), "pg_authid", fields), rpc::ServerException);
+}
+
+// Searching on a password digest, a stored credential or a session number would tell it,
+// whatever table or view is named and however it is spelt.
+TEST_F(Users, NoTableOffersItsSecretColumnsForSearching) {
+  for (const char* table : {"qmUsers", "qmusers", "qmUserConfigs", "qmNetworks", "qmNetworkMachines", "qmMonitors"}) {
+    std::unique_ptr<contract::TCriteriaValues> fields;
+    ASSERT_EQ(service_.GetSearchableFields(served_.AdminToken(), table, fields), TResultCode::VEX_RESULT_OK) << table;
+    for (std::int32_t i = 0; i < fields->Count(); ++i) {
+      const std::string name = lib::UpperAscii(fields->GetItem(i)->FieldName);
+      EXPECT_TRUE(name != "PASSWORD" && name.find("SESSION") == std::string::npos) << table << "." << name;
+    }
+  }
+}
+
+// The database's own text names tables, columns and values: it goes to the event log, and the
+// caller reads the system's.
+TEST_F(Users, ADatabaseRefusalReachesTheCallerInTheSystemsOwnWords) {
+  try {
+    service_.CreateGroup(served_.AdminToken(), std::string(80, 'g'));
+    FAIL() << "a group name longer than its column was stored";
+  } catch (const rpc::ServerException& e) {
+    EXPECT_EQ(e.ServerMessage(), "A value does not fit the database: it is too long, out of range or malformed");
+  }
+  EXPECT_NE(served_.Host().Folder().ReadFile("EventLog.txt").find("Database error: value too long for type character varying(50)"),
+            std::string::npos);
 }
 
 }  // namespace

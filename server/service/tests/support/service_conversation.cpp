@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "server/service/core/service_settings.h"
 #include "server/service/tests/support/test_cluster.h"
 
 namespace vex::service::testing {
@@ -14,6 +15,11 @@ void Converse(contract::IVexService& service, const std::vector<Step>& steps) {
   }
 }
 
+int LogonCode(contract::IVexService& service, const std::string& name, const std::string& password) {
+  std::unique_ptr<contract::TUser> user;
+  return int(service.Logon(contract::TSessionType::stWindows, name, password, 0, user));
+}
+
 ServedService::ServedService() : catalog_(ReadyDatabase()) {
   Converse(Service(), {
       {"set up the database", [&](auto& s) { return int(s.InitializeDatabaseSettings("", ClusterServer(), catalog_, ClusterUser(), "")); }, 0},
@@ -21,6 +27,7 @@ ServedService::ServedService() : catalog_(ReadyDatabase()) {
       {"make the administrator", [](auto& s) { return int(s.InitializeAdminUser(kAdminName, kAdminPassword, "admin@example.org")); }, 0},
   });
   admin_ = LogOn(kAdminName, kAdminPassword);
+  WriteServedSetting(host_, kInitialPassword, kInitialPasswordForTests);
 }
 
 std::unique_ptr<contract::TUser> ServedService::LogOn(const std::string& name, const std::string& password,
@@ -40,7 +47,7 @@ std::unique_ptr<contract::TUser> ServedService::AddUser(const std::string& name,
   bool send_password = false;
   std::int32_t id = 0;
   EXPECT_EQ(Service().CreateUser(AdminToken(), &user, send_password, id), TResultCode::VEX_RESULT_OK);
-  return LogOn(name, "");
+  return LogOn(name, kInitialPasswordForTests);
 }
 
 }  // namespace vex::service::testing

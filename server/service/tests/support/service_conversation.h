@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "server/service/tests/support/hosted_service.h"
+#include "server/settings/server_paths.h"
+#include "server/settings/setting_keys.h"
 #include "vexlib/types.h"
 
 namespace vex::service::testing {
@@ -20,8 +22,20 @@ struct Step {
 // Runs the steps in order; a wrong answer names its step.
 void Converse(contract::IVexService& service, const std::vector<Step>& steps);
 
+// A Windows-session logon's answer code.
+int LogonCode(contract::IVexService& service, const std::string& name, const std::string& password);
+
 inline constexpr char kAdminName[] = "Admin";
 inline constexpr char kAdminPassword[] = "s3cret";
+// The "Initial Password" of a served service: the one its new users log on with.
+inline constexpr char kInitialPasswordForTests[] = "first day";
+
+// Writes a setting into the served data folder's settings.ini, as an administrator would.
+template <typename Key, typename Value>
+void WriteServedSetting(const HostedService& host, Key key, const Value& value) {
+  SetAppPath(host.Folder().Path());
+  setting::WriteSetting(key, value);
+}
 
 // A served service set up on a ready database, with its administrator logged on.
 class ServedService {
@@ -37,7 +51,8 @@ class ServedService {
   // Logs the user on; fails the test when the server refuses.
   std::unique_ptr<contract::TUser> LogOn(const std::string& name, const std::string& password,
                                          contract::TSessionType kind = contract::TSessionType::stWindows);
-  // Creates a user with these rights and the initial password, and logs him on.
+  // Creates a user with these rights and the initial password (kInitialPasswordForTests), and
+  // logs him on.
   std::unique_ptr<contract::TUser> AddUser(const std::string& name,
                                            std::initializer_list<contract::TModuleCode> rights);
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,13 +71,22 @@ class Connection {
   const ConnectionSettings& Settings() const { return settings_; }
   // The name as a delimited identifier (PQescapeIdentifier).
   std::string QuoteIdentifier(std::string_view name) const;
+  // The text a failed statement raises its DatabaseError with, from the server's message and
+  // SQLSTATE; unset, the server's message. A service that must not show the server's texts to
+  // its callers sets it for the time it holds the connection.
+  using ErrorText = std::function<std::string(const std::string& message, const std::string& sql_state)>;
+  void SetErrorText(ErrorText text) { error_text_ = std::move(text); }
+
   // The libpq handle, for code that must speak libpq itself (the schema upgrade); it stays
   // owned by this connection.
   pg_conn* Native() { return conn_; }
 
  private:
+  QueryResult Checked(pg_result* raw) const;
+
   ConnectionSettings settings_;
   pg_conn* conn_ = nullptr;
+  ErrorText error_text_;
 };
 
 }  // namespace vex::data

@@ -21,6 +21,9 @@ struct DatabaseLogin {
   std::string password;
 };
 
+// Whether server, catalog and user id are all given (blanks alone count as none).
+bool IsComplete(const DatabaseLogin& login);
+
 // Values go to libpq one by one, so a ";" or "=" in them cannot add settings.
 ConnectionSettings SettingsOf(const DatabaseLogin& login);
 
