@@ -32,7 +32,10 @@ ClientId RandomClientId() {
 }  // namespace
 
 BinaryMessage::BinaryMessage(const ClassRegistry& registry, ReaderOptions options)
-    : registry_(registry), options_(options), client_id_(RandomClientId()) {}
+    : registry_(registry),
+      options_(options),
+      client_id_(RandomClientId()),
+      body_lease_(options.inflation_budget) {}
 
 BinaryMessage::BinaryMessage(const BinaryMessage& other)
     : registry_(other.registry_),
@@ -41,7 +44,8 @@ BinaryMessage::BinaryMessage(const BinaryMessage& other)
       kind_(other.kind_),
       interface_name_(other.interface_name_),
       message_name_(other.message_name_),
-      body_out_(other.body_out_) {}
+      body_out_(other.body_out_),
+      body_lease_(other.options_.inflation_budget) {}
 
 ValueWriter& BinaryMessage::Initialize(MessageKind kind, std::string_view interface_name,
                                        std::string_view message_name) {
@@ -76,6 +80,8 @@ Bytes BinaryMessage::Finish() const {
 
 ValueReader& BinaryMessage::Read(ByteView stream) {
   reader_.reset();
+  body_in_ = Bytes();
+  body_lease_.Release();
   if (stream.size() > options_.max_message_size)
     throw StreamError("Message of " + std::to_string(stream.size()) + " bytes exceeds the limit of " +
                       std::to_string(options_.max_message_size));
@@ -95,8 +101,13 @@ ValueReader& BinaryMessage::Read(ByteView stream) {
     throw StreamError("Message name longer than " + std::to_string(options_.max_name_length) + " bytes");
   const ByteView body = rest.subspan(rest.size() - header.Remaining());
 
-  body_in_ = (flags & kCompressed) != 0 ? Decompress(body, options_.max_decompressed_size)
-                                        : Bytes(body.begin(), body.end());
+  try {
+    body_in_ = (flags & kCompressed) != 0 ? Decompress(body, InflatedSizeLimit(options_, body.size()), &body_lease_)
+                                          : Bytes(body.begin(), body.end());
+  } catch (...) {
+    body_lease_.Release();  // the output that was refused is gone
+    throw;
+  }
   kind_ = static_cast<MessageKind>(kind);
   std::memcpy(client_id_.data(), stream.data() + 7, client_id_.size());
   interface_name_ = std::move(interface_name);
@@ -113,6 +124,11 @@ ValueReader& BinaryMessage::Read(ByteView stream) {
 ValueReader& BinaryMessage::Reader() {
   if (!reader_) throw Error("No message has been read");
   return *reader_;
+}
+
+void BinaryMessage::ExpectNoMoreValues() const {
+  if (reader_ && reader_->Remaining() != 0)
+    throw StreamError("Unexpected " + std::to_string(reader_->Remaining()) + " bytes after the values of the message");
 }
 
 bool IsExceptionMessage(ByteView stream) {

@@ -27,6 +27,7 @@
 #include "platform/rpc/binary_writer.h"
 #include "platform/rpc/bytes.h"
 #include "platform/rpc/class_registry.h"
+#include "platform/rpc/inflation_budget.h"
 #include "platform/rpc/reader_options.h"
 
 namespace vex::rpc {
@@ -55,6 +56,9 @@ class BinaryMessage {
   ValueReader& Read(ByteView stream);
   // The reader of the message last read; raises when none was read.
   ValueReader& Reader();
+  // Raises StreamError when bytes follow the values read so far: a request is answered only
+  // when it holds exactly the values its operation takes.
+  void ExpectNoMoreValues() const;
 
   MessageKind Kind() const { return kind_; }
   const std::string& InterfaceName() const { return interface_name_; }
@@ -73,6 +77,7 @@ class BinaryMessage {
   std::string message_name_;
   Bytes body_out_;
   BinaryWriter writer_{body_out_};
+  InflationBudget::Lease body_lease_;
   Bytes body_in_;
   std::optional<BinaryReader> reader_;
 };

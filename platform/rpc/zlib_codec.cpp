@@ -52,20 +52,24 @@ Bytes Compress(ByteView data) {
   return out;
 }
 
-Bytes Decompress(ByteView data, std::size_t max_size) {
+Bytes Decompress(ByteView data, std::size_t max_size, InflationBudget::Lease* lease) {
   thread_local ZState<inflateReset, inflateEnd> inflater([](z_streamp z) { return inflateInit(z); },
                                                           "Cannot start decompression");
   z_stream& z = inflater.Reset();
   Bytes out;
+  const auto grow_to = [&out, lease](std::size_t size) {
+    if (lease != nullptr) lease->Grow(size - out.size());
+    out.resize(size);
+  };
   // A first guess from the input size; growth below is bounded by max_size.
-  out.resize(std::min(max_size, std::max<std::size_t>(data.size() * 4, 4096)));
+  grow_to(std::min(max_size, std::max<std::size_t>(data.size() * 4, 4096)));
   std::size_t in_pos = 0;
   std::size_t out_pos = 0;
   for (;;) {
     if (out_pos == out.size()) {
       if (out.size() >= max_size)
         throw StreamError("Decompressed message larger than " + std::to_string(max_size) + " bytes");
-      out.resize(std::min(max_size, out.size() * 2));
+      grow_to(std::min(max_size, out.size() * 2));
     }
     z.next_in = const_cast<Bytef*>(data.data() + in_pos);
     z.avail_in = static_cast<uInt>(std::min(kSlice, data.size() - in_pos));

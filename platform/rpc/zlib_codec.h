@@ -3,11 +3,13 @@
 #pragma once
 
 #include "platform/rpc/bytes.h"
+#include "platform/rpc/inflation_budget.h"
 
 namespace vex::rpc {
 
 Bytes Compress(ByteView data);
-// Raises StreamError for corrupt data, trailing bytes, or output beyond `max_size`.
-Bytes Decompress(ByteView data, std::size_t max_size);
+// Raises StreamError for corrupt data, trailing bytes, or output beyond `max_size`. The output
+// buffer is taken from `lease` as it grows, so an exhausted budget stops inflating at once.
+Bytes Decompress(ByteView data, std::size_t max_size, InflationBudget::Lease* lease = nullptr);
 
 }  // namespace vex::rpc

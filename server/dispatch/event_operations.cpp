@@ -43,6 +43,7 @@ void EventOperations::Invoke(rpc::BinaryMessage& message) const {
   rpc::ValueReader& reader = message.Reader();
   const rpc::ClientId client = ReadClientId(reader);
   if (operation == kGetEvents) {
+    message.ExpectNoMoreValues();
     std::vector<SharedEvent> events = repository_.TakeEvents(client);
     std::unique_ptr<rpc::Binary> data;
     if (!events.empty()) {
@@ -58,10 +59,12 @@ void EventOperations::Invoke(rpc::BinaryMessage& message) const {
   const std::string event_types = reader.ReadString("EventTypes");
   if (operation == kRegister) {
     const std::string token = reader.ReadString("aAuthenticationCode");
+    message.ExpectNoMoreValues();
     if (token_checker_ && !token_checker_(token))
       throw rpc::Error("RegisterClient needs a valid session token");
     repository_.RegisterClient(client, event_types);
   } else {
+    message.ExpectNoMoreValues();
     repository_.UnregisterClient(client, event_types);
   }
   message.Initialize(rpc::MessageKind::Response, contract::kServiceName, operation + "Response");

@@ -1,5 +1,6 @@
 #include "server/dispatch/server_dispatch.h"
 
+#include "platform/rpc/reader_options.h"
 #include "vexlib/definition.h"
 #include "vexlib/registry.h"
 #include "vexlib/service.h"
@@ -16,11 +17,13 @@ std::string_view DefinitionText() {
 
 ServerDispatch::ServerDispatch(const std::string& data_folder, ServiceCreator creator,
                                TokenChecker token_checker, EventRepositoryLimits event_limits)
-    : catalog_(DefinitionText()),
+    : inflation_budget_(rpc::MaxInflatedRequest(rpc::kDefaultMaxRequestBytes)),
+      catalog_(DefinitionText()),
       repository_(contract::Registry(), event_limits),
       event_operations_(repository_),
       factory_(std::string(contract::kServiceName), std::move(creator)),
-      dispatcher_(data_folder, factory_, event_operations_, catalog_, contract::Registry()) {
+      dispatcher_(data_folder, factory_, event_operations_, catalog_, contract::Registry(),
+                  rpc::RequestReaderOptions(rpc::kDefaultMaxRequestBytes, inflation_budget_)) {
   EventOperations::AddTo(catalog_);
   event_operations_.SetTokenChecker(std::move(token_checker));
 }

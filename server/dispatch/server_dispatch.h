@@ -1,9 +1,12 @@
 // Everything a server process dispatches with, made once and wired together: the operation
 // catalog (the contract's operations and the event operations), the event repository with its
-// operations, the pooled class factory "VexService" and the message dispatcher.
+// operations, the pooled class factory "VexService" and the message dispatcher reading requests
+// within the limits of the default request size, their inflated bodies sharing one budget.
 #pragma once
 
 #include <string>
+
+#include "platform/rpc/inflation_budget.h"
 
 #include "server/dispatch/class_factory.h"
 #include "server/dispatch/event_operations.h"
@@ -24,6 +27,7 @@ class ServerDispatch {
   InMemoryEventRepository& Events() { return repository_; }
 
  private:
+  rpc::InflationBudget inflation_budget_;
   OperationCatalog catalog_;
   InMemoryEventRepository repository_;
   EventOperations event_operations_;

@@ -2,6 +2,7 @@
 
 #include "platform/rpc/binary_message.h"
 #include "platform/rpc/errors.h"
+#include "platform/rpc/inflation_budget.h"
 #include "platform/rpc/tests/error_text.h"
 #include "platform/rpc/message_processing.h"
 #include "platform/rpc/tests/byte_builder.h"
@@ -123,6 +124,47 @@ TEST(MessageBadInput, MessageOverTheSizeLimitIsRefusedBeforeReading) {
   const Bytes request = Request("Svc", "Op");
   BinaryMessage message(TestRegistry(), ReaderOptions{.max_message_size = request.size() - 1});
   EXPECT_THROW(message.Read(request), StreamError);
+}
+
+TEST(MessageInflation, BodyInflatingFarBeyondItsSizeIsRefusedAtTheRatioLimit) {
+  InflationBudget budget(std::size_t{1} << 30);
+  const Bytes bomb = ZlibBomb();
+  BinaryMessage message(TestRegistry(), RequestReaderOptions(kDefaultMaxRequestBytes, budget));
+  EXPECT_EQ(ErrorTextOf<StreamError>([&] { message.Read(bomb); }),
+            "Decompressed message larger than " + std::to_string(InflatedSizeLimit(message.Options(), bomb.size() - HeaderWith({}).size())) +
+                " bytes");
+  EXPECT_LT(InflatedSizeLimit(message.Options(), bomb.size()), std::size_t{8} << 20);
+  EXPECT_EQ(budget.InUse(), 0u);
+}
+
+TEST(MessageInflation, SmallBodiesMayInflateToTheFloorWhateverTheirRatio) {
+  InflationBudget budget(std::size_t{1} << 30);
+  BinaryMessage message(TestRegistry(), RequestReaderOptions(kDefaultMaxRequestBytes, budget));
+  const Bytes zeros(kInflationFloor, 0);
+  EXPECT_EQ(message.Read(HeaderWith(Compress(zeros))).ReadString("s").size(), 0u);
+}
+
+TEST(MessageInflation, BodiesHeldAtOnceShareOneBudget) {
+  InflationBudget budget(std::size_t{3} << 19);
+  const ReaderOptions options{.inflation_budget = &budget};
+  const Bytes request = HeaderWith(Compress(Bytes(800'000, 0)));
+  BinaryMessage first(TestRegistry(), options);
+  first.Read(request);
+  BinaryMessage second(TestRegistry(), options);
+  EXPECT_EQ(ErrorTextOf<StreamError>([&] { second.Read(request); }),
+            "The server is inflating too many messages at once (1572864 bytes); try again later");
+  first.Read(HeaderWith(Compress(Bytes(10, 0))));
+  EXPECT_NO_THROW(second.Read(request));
+}
+
+TEST(Message, BytesAfterTheValuesReadAreRefused) {
+  BinaryMessage message(TestRegistry());
+  ValueReader& r = message.Read(Request("Svc", "Op"));
+  r.ReadInteger("a");
+  EXPECT_EQ(ErrorTextOf<StreamError>([&] { message.ExpectNoMoreValues(); }),
+            "Unexpected 8 bytes after the values of the message");
+  r.ReadString("b");
+  EXPECT_NO_THROW(message.ExpectNoMoreValues());
 }
 
 TEST(MessageProcessing, HandlerWritesTheAnswerIntoTheSameMessage) {

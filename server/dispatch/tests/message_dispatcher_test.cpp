@@ -1,7 +1,12 @@
 #include "server/dispatch/message_dispatcher.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include <thread>
+
+#include "platform/rpc/tests/byte_builder.h"
+#include "platform/rpc/tests/peak_memory.h"
 #include "server/dispatch/tests/dispatch_fixture.h"
 #include "vexlib/definition.h"
 #include "vexlib/testing/samples.h"
@@ -99,6 +104,65 @@ TEST_F(DispatchTest, AMalformedRequestIsAnsweredNotCrashedOn) {
   request.resize(request.size() - 3);
   EXPECT_FALSE(ExceptionText(request).empty());
   EXPECT_FALSE(ExceptionText(rpc::Bytes(64, 0xFF)).empty());
+}
+
+TEST_F(DispatchTest, BytesAfterTheParametersAreRefused) {
+  rpc::Bytes request = Request("VexService", "ServerVersion", [](rpc::ValueWriter& w) { w.WriteInteger("extra", 1); });
+  EXPECT_EQ(ExceptionText(request), "Unexpected 4 bytes after the values of the message");
+  request = Request("VexService", "RegisterClient", [](rpc::ValueWriter& w) {
+    for (const char* value : {"{00000000-0000-0000-0000-000000000001}", "", "token", "extra"}) w.WriteString("v", value);
+  });
+  EXPECT_EQ(ExceptionText(request), "Unexpected 9 bytes after the values of the message");
+}
+
+// A deflate stream of `inflated` zero bytes, about a thousandth of that in size.
+rpc::Bytes DeflatedZeros(std::size_t inflated) {
+  z_stream z{};
+  deflateInit(&z, Z_DEFAULT_COMPRESSION);
+  const rpc::Bytes zeros(std::size_t{1} << 20, 0);
+  rpc::Bytes out(inflated / 256 + 4096);  // zeros deflate to about a thousandth
+  z.next_out = out.data();
+  z.avail_out = static_cast<uInt>(out.size());
+  for (std::size_t left = inflated; left > 0;) {
+    const std::size_t piece = std::min(left, zeros.size());
+    left -= piece;
+    z.next_in = const_cast<Bytef*>(zeros.data());
+    z.avail_in = static_cast<uInt>(piece);
+    deflate(&z, left == 0 ? Z_FINISH : Z_NO_FLUSH);
+  }
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  return out;
+}
+
+// Requests of 300 KB that would inflate to 300 MB each, eight at once: each is refused
+// after inflating a little, and all of them together hold a bounded amount of memory (without
+// the limits, each would take 256 MiB).
+TEST_F(DispatchTest, InflationBombsAreRefusedEarlyWithinABoundedSum) {
+  const rpc::Bytes bomb = rpc::testing::ByteBuilder()
+                              .Text("VXBM").U8(1).U8(1).U8(1).Append(rpc::ClientId{})
+                              .Str("VexService").Str("ServerVersion")
+                              .Append(DeflatedZeros(std::size_t{300} << 20));
+  rpc::testing::ResetPeakMemory();
+  const std::size_t peak_before = rpc::testing::PeakMemory();
+  constexpr int kAtOnce = 8;
+  std::vector<DispatchAnswer> answers(kAtOnce);
+  std::vector<std::thread> senders;
+  for (int i = 0; i < kAtOnce; ++i) senders.emplace_back([&, i] { answers[i] = Process(bomb); });
+  for (std::thread& sender : senders) sender.join();
+  EXPECT_LT(rpc::testing::PeakMemory() - peak_before, std::size_t{1} << 30);
+  for (const DispatchAnswer& answer : answers) {
+    rpc::BinaryMessage message(contract::Registry());
+    try {
+      message.Read(answer.body);
+      ADD_FAILURE() << "not an exception answer";
+    } catch (const rpc::ServerException& e) {
+      EXPECT_TRUE(e.ServerMessage().starts_with("Decompressed message larger than") ||
+                  e.ServerMessage().starts_with("The server is inflating too many messages at once"))
+          << e.ServerMessage();
+    }
+  }
+  EXPECT_TRUE(made_.empty()) << "no service call";
 }
 
 TEST_F(DispatchTest, AnExceptionOfTheServiceReachesTheCallerAndTheObjectGoesBack) {

@@ -65,6 +65,7 @@ def _invoker(model, op):
             constness = "const " if p.flag == "in" else ""
             lines.append(f"  {constness}auto {p.name} = {cpp.read_value('reader', p.name, t)};\n")
         args.append(f"{p.name}.get()" if p.flag == "in" and t.is_object else p.name)
+    lines.append("  message.ExpectNoMoreValues();\n")
     lines.append(f"  const auto result = service.{op.name}({', '.join(args)});\n")
     lines.append(f'  rpc::ValueWriter& writer = message.Initialize(rpc::MessageKind::Response, kServiceName, '
                  f'"{op.name}Response");\n')

@@ -15,6 +15,7 @@ namespace {
 }
 
 void Invoke_Ping(IMiniService& service, rpc::BinaryMessage& message) {
+  message.ExpectNoMoreValues();
   const auto result = service.Ping();
   rpc::ValueWriter& writer = message.Initialize(rpc::MessageKind::Response, kServiceName, "PingResponse");
   writer.WriteBoolean("Result", result);
@@ -26,6 +27,7 @@ void Invoke_SaveItem(IMiniService& service, rpc::BinaryMessage& message) {
   std::shared_ptr<TItem> aItem = rpc::ReadStructOf<TItem>(reader, "aItem");
   auto aCount = reader.ReadInteger("aCount");
   std::int64_t aId = 0;
+  message.ExpectNoMoreValues();
   const auto result = service.SaveItem(aToken, aItem, aCount, aId);
   rpc::ValueWriter& writer = message.Initialize(rpc::MessageKind::Response, kServiceName, "SaveItemResponse");
   rpc::WriteEnumValue(writer, "Result", result);
@@ -40,6 +42,7 @@ void Invoke_GetPicture(IMiniService& service, rpc::BinaryMessage& message) {
   const auto aPicture = reader.ReadBinary("aPicture");
   std::unique_ptr<TTags> aTags;
   double aWhen = 0.0;
+  message.ExpectNoMoreValues();
   const auto result = service.GetPicture(aName, aPicture.get(), aTags, aWhen);
   rpc::ValueWriter& writer = message.Initialize(rpc::MessageKind::Response, kServiceName, "GetPictureResponse");
   writer.WriteBinary("Result", result.get());
