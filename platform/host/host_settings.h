@@ -4,14 +4,15 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/rpc/reader_options.h"
+
 namespace vex::host {
 
 struct HostSettings {
   std::string certificate_file;  // TLS when this and private_key_file are set
   std::string private_key_file;
-  size_t max_request_bytes = size_t{64} << 20;
-  // cpp-httplib keeps a worker for each open keep-alive connection, so this bounds the
-  // number of clients served at once.
+  size_t max_request_bytes = rpc::kDefaultMaxRequestBytes;
+  // Service calls run at once; idle keep-alive connections hold none of them.
   size_t worker_threads = 64;
 };
 

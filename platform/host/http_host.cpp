@@ -3,19 +3,37 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
 #include "vex/lib/text.h"
+#include "platform/host/connection_threads.h"
 #include "platform/host/library_path_info.h"
 
 namespace vex::host {
 namespace {
 
 constexpr size_t kKeepAliveRequestsPerConnection = 100000;
+// An idle keep-alive connection holds a connection thread (not a worker) until this time-out.
+constexpr time_t kKeepAliveSeconds = 5;
+// Connections served at once; more wait for a thread. Each desktop client keeps two or so.
+constexpr size_t kMaxConnectionThreads = 4096;
 // cpp-httplib listens with a backlog of 5, which drops connections when many clients connect
 // at once; listening again on the bound socket raises it.
 constexpr int kListenBacklog = 512;
+
+// Holds one of the host's worker slots for the length of a service call.
+class CallSlot {
+ public:
+  explicit CallSlot(std::counting_semaphore<>& slots) : slots_(slots) { slots_.acquire(); }
+  ~CallSlot() { slots_.release(); }
+  CallSlot(const CallSlot&) = delete;
+  CallSlot& operator=(const CallSlot&) = delete;
+
+ private:
+  std::counting_semaphore<>& slots_;
+};
 
 // The answer of one request as the library writes it through the control block.
 struct ResponseSlot {
@@ -58,6 +76,33 @@ std::string QueryOf(const std::string& target) {
   return mark == std::string::npos ? std::string() : target.substr(mark + 1);
 }
 
+// Reads the body as it arrives, whatever its transfer encoding, and stops at `limit` bytes.
+// Answers false when the body could not be read whole; `too_large` tells the limit was hit.
+bool ReadBody(const httplib::ContentReader& reader, size_t limit, std::string& body, bool& too_large) {
+  too_large = false;
+  return reader([&](const char* data, size_t length) {
+    if (length > limit - body.size()) {
+      too_large = true;
+      return false;
+    }
+    body.append(data, length);
+    return true;
+  });
+}
+
+// An answer after which the connection is closed: the rest of the body is never read, so the
+// connection cannot carry another request.
+void AnswerAndClose(httplib::Response& response, int status, std::string text) {
+  response.status = status;
+  response.set_header("Connection", "close");
+  auto shared_text = std::make_shared<const std::string>(std::move(text));
+  response.set_content_provider(shared_text->size(), "text/plain",
+                                [shared_text](size_t offset, size_t length, httplib::DataSink& sink) {
+                                  sink.write(shared_text->data() + offset, length);
+                                  return false;  // cpp-httplib closes a connection whose answer was cut short
+                                });
+}
+
 }  // namespace
 
 std::unique_ptr<httplib::Server> MakeHttpServer(const HostSettings& settings) {
@@ -74,10 +119,10 @@ std::unique_ptr<httplib::Server> MakeHttpServer(const HostSettings& settings) {
   } else {
     server = std::make_unique<httplib::Server>();
   }
-  size_t workers = settings.worker_threads == 0 ? 1 : settings.worker_threads;
-  server->new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
+  server->new_task_queue = [] { return new ConnectionThreads(kMaxConnectionThreads); };
   server->set_payload_max_length(settings.max_request_bytes);
   server->set_keep_alive_max_count(kKeepAliveRequestsPerConnection);
+  server->set_keep_alive_timeout(kKeepAliveSeconds);
   server->set_tcp_nodelay(true);
   return server;
 }
@@ -85,12 +130,19 @@ std::unique_ptr<httplib::Server> MakeHttpServer(const HostSettings& settings) {
 HttpHost::HttpHost(const HostSettings& settings, VexHttpExtensionProc extension)
     : server_(MakeHttpServer(settings)),
       extension_(extension),
-      uses_tls_(!settings.certificate_file.empty()) {
-  server_->Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+      uses_tls_(!settings.certificate_file.empty()),
+      max_request_bytes_(settings.max_request_bytes),
+      call_slots_(static_cast<std::ptrdiff_t>(std::max<size_t>(settings.worker_threads, 1))) {
+  server_->Post(".*", [this](const httplib::Request& request, httplib::Response& response,
+                             const httplib::ContentReader& reader) {
     std::optional<std::string> path_info = LibraryPathInfo(request.path);
-    if (!path_info) {
-      response.status = 404;
-      return;
+    if (!path_info) return AnswerAndClose(response, 404, "Not found");
+    std::string body;
+    bool too_large = false;
+    if (!ReadBody(reader, max_request_bytes_, body, too_large)) {
+      if (too_large || response.status == 413)
+        return AnswerAndClose(response, 413, "The request is larger than " + std::to_string(max_request_bytes_) + " bytes");
+      return AnswerAndClose(response, 400, "The request body could not be read");
     }
     ResponseSlot slot{&response};
     std::string query = QueryOf(request.target);
@@ -102,11 +154,14 @@ HttpHost::HttpHost(const HostSettings& settings, VexHttpExtensionProc extension)
     ecb.path_info = path_info->c_str();
     ecb.query = query.c_str();
     ecb.content_type = content_type.c_str();
-    ecb.body = request.body.data();
-    ecb.body_length = request.body.size();
+    ecb.body = body.data();
+    ecb.body_length = body.size();
     ecb.remote_address = request.remote_addr.c_str();
     ecb.write_response = WriteResponse;
-    extension_(&ecb);
+    {
+      CallSlot slot_taken(call_slots_);
+      extension_(&ecb);
+    }
     // A library that failed without answering still owes the client an answer.
     if (!slot.written) {
       response.status = 500;

@@ -1,8 +1,11 @@
-// The HTTP side of the host: a cpp-httplib server with a worker pool that hands every POST
-// naming the server library to that library's HttpExtensionProc.
+// The HTTP side of the host: a cpp-httplib server that hands every POST naming the server
+// library to that library's HttpExtensionProc. Connections, idle keep-alive ones included,
+// each have a thread of their own; the service calls run on at most "Worker Threads" of them
+// at once.
 #pragma once
 
 #include <memory>
+#include <semaphore>
 #include <string>
 
 #include "platform/host/extension_abi.h"
@@ -14,8 +17,8 @@ class Server;
 
 namespace vex::host {
 
-// A server set up as the host runs it (TLS, worker pool, keep-alive, body limit, no Nagle
-// delay), without any handler; throws std::runtime_error when the TLS files cannot be used.
+// A server set up as the host runs it (TLS, connection threads, keep-alive, body limit, no
+// Nagle delay), without any handler; throws std::runtime_error when the TLS files cannot be used.
 std::unique_ptr<httplib::Server> MakeHttpServer(const HostSettings& settings);
 // Binds and listens with a backlog that bursts of clients do not overflow; port 0 picks a free
 // port. Answers the port; throws when it cannot bind.
@@ -39,6 +42,8 @@ class HttpHost {
   std::unique_ptr<httplib::Server> server_;
   VexHttpExtensionProc extension_;
   bool uses_tls_;
+  size_t max_request_bytes_;
+  std::counting_semaphore<> call_slots_;
 };
 
 }  // namespace vex::host

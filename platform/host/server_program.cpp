@@ -1,6 +1,7 @@
 #include "platform/host/server_program.h"
 
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <iostream>
@@ -38,6 +39,15 @@ sigset_t StopSignals() {
   return set;
 }
 
+// Every client keeps connections open, idle ones included, so the host may need far more
+// descriptors than the usual soft limit of 1024.
+void RaiseOpenFileLimit() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= files.rlim_max) return;
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+}
+
 }  // namespace
 
 int RunServerProgram(const CommandLine& command_line) {
@@ -45,6 +55,7 @@ int RunServerProgram(const CommandLine& command_line) {
   // below sees the stop signals.
   sigset_t signals = StopSignals();
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  RaiseOpenFileLimit();
   try {
     std::string data_folder = PrepareDataFolder(command_line.data_folder);
     std::string library_file = command_line.library_file.empty() ? DefaultLibraryFile()

@@ -4,18 +4,22 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "platform/host/extension_library.h"
 #include "platform/host/tests/self_signed_certificate.h"
 #include "platform/host/tests/served_library.h"
+#include "platform/rpc/tests/peak_memory.h"
 #include "server/settings/tests/temp_folder.h"
 
 namespace vex::host {
@@ -28,6 +32,56 @@ class ServedEcho : public testing::ServedLibrary {
  public:
   explicit ServedEcho(const HostSettings& settings = {}) : ServedLibrary(VEX_ECHO_EXTENSION, settings) {}
 };
+
+// A TCP connection to the host that gives up reading after `read_seconds`.
+int Connect(int port, int read_seconds = 5) {
+  int sock = socket(AF_INET, SOCK_STREAM, 0);
+  if (sock < 0) throw std::runtime_error("no socket");
+  timeval timeout{read_seconds, 0};
+  setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+  setsockopt(sock, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    close(sock);
+    throw std::runtime_error("cannot connect");
+  }
+  return sock;
+}
+
+bool SendAll(int sock, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t sent = send(sock, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (sent <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(sent));
+  }
+  return true;
+}
+
+// Reads until `end` has arrived or the connection ends; answers what arrived.
+std::string ReceiveUntil(int sock, std::string_view end) {
+  std::string answer;
+  char buffer[4096];
+  while (answer.find(end) == std::string::npos) {
+    ssize_t got = recv(sock, buffer, sizeof buffer, 0);
+    if (got <= 0) break;
+    answer.append(buffer, static_cast<size_t>(got));
+  }
+  return answer;
+}
+
+std::string PostHeader(std::string_view framing) {
+  return "POST /VexServer.dll/BIN HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/plain\r\n" +
+         std::string(framing) + "\r\n\r\n";
+}
+
+std::string Chunk(std::string_view data) {
+  char size[32];
+  std::snprintf(size, sizeof size, "%zx\r\n", data.size());
+  return size + std::string(data) + "\r\n";
+}
 
 int CallsSeen(httplib::Client& client) {
   auto answer = client.Post("/VexServer.dll/BIN", "", "application/octet-stream");
@@ -112,33 +166,88 @@ TEST(HttpHost, ServesSixteenClientsAtOnce) {
 // Two requests written one after the other on one TCP connection both get answers.
 TEST(HttpHost, KeepsTheConnectionAlive) {
   ServedEcho served;
-  int sock = socket(AF_INET, SOCK_STREAM, 0);
-  ASSERT_GE(sock, 0);
-  timeval timeout{5, 0};
-  setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(static_cast<uint16_t>(served.Port()));
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  const std::string request =
-      "POST /VexServer.dll/BIN HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/plain\r\n"
-      "Content-Length: 4\r\n\r\nping";
+  int sock = Connect(served.Port());
+  const std::string request = PostHeader("Content-Length: 4") + "ping";
   for (int round = 0; round < 2; ++round) {
-    ASSERT_EQ(send(sock, request.data(), request.size(), MSG_NOSIGNAL),
-              static_cast<ssize_t>(request.size()))
-        << "round " << round;
-    std::string answer;
-    char buffer[4096];
-    while (answer.find("\r\n\r\nping") == std::string::npos) {
-      ssize_t got = recv(sock, buffer, sizeof buffer, 0);
-      ASSERT_GT(got, 0) << "connection closed in round " << round;
-      answer.append(buffer, static_cast<size_t>(got));
-    }
+    ASSERT_TRUE(SendAll(sock, request)) << "round " << round;
+    std::string answer = ReceiveUntil(sock, "\r\n\r\nping");
+    ASSERT_NE(answer.find("\r\n\r\nping"), std::string::npos) << "connection closed in round " << round;
     EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u);
     EXPECT_EQ(answer.find("Connection: close"), std::string::npos);
   }
   close(sock);
+}
+
+TEST(HttpHost, HandsAChunkedBodyToTheLibraryWhole) {
+  ServedEcho served;
+  int sock = Connect(served.Port());
+  ASSERT_TRUE(SendAll(sock, PostHeader("Transfer-Encoding: chunked") + Chunk("pi") + Chunk("ng") + "0\r\n\r\n"));
+  std::string answer = ReceiveUntil(sock, "\r\n\r\nping");
+  EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer;
+  EXPECT_NE(answer.find("\r\n\r\nping"), std::string::npos) << answer;
+  close(sock);
+}
+
+// The body is counted as it arrives: the host stops reading at the limit, answers 413 and
+// closes, holding no more than the limit in memory.
+TEST(HttpHost, CutsAChunkedBodyOffAtTheLimit) {
+  HostSettings settings;
+  settings.max_request_bytes = size_t{1} << 20;
+  ServedEcho served(settings);
+  auto client = served.Client();
+  int before = CallsSeen(client);
+  rpc::testing::ResetPeakMemory();
+  const size_t peak_before = rpc::testing::PeakMemory();
+  int sock = Connect(served.Port());
+  const std::string chunk = Chunk(std::string(size_t{64} << 10, 'x'));
+  bool sending = SendAll(sock, PostHeader("Transfer-Encoding: chunked"));
+  for (int i = 0; sending && i < 1024; ++i) sending = SendAll(sock, chunk);  // up to 64 MiB
+  EXPECT_FALSE(sending) << "the host read a 64 MiB body";
+  std::string answer = ReceiveUntil(sock, "bytes");
+  close(sock);
+  EXPECT_EQ(answer.rfind("HTTP/1.1 413", 0), 0u) << answer;
+  EXPECT_NE(answer.find("Connection: close"), std::string::npos);
+  EXPECT_LT(rpc::testing::PeakMemory() - peak_before, size_t{24} << 20);
+  EXPECT_EQ(CallsSeen(client), before + 1);
+}
+
+// Idle keep-alive connections hold no worker: with far more of them open than there are
+// workers, every one has its answer and the active clients theirs.
+TEST(HttpHost, ServesActiveClientsBesideManyIdleKeepAliveConnections) {
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+  HostSettings settings;
+  settings.worker_threads = 8;
+  ServedEcho served(settings);
+  constexpr int kIdle = 500;
+  std::vector<int> idle;
+  const std::string request = PostHeader("Content-Length: 4") + "idle";
+  for (int i = 0; i < kIdle; ++i) {
+    idle.push_back(Connect(served.Port(), 30));
+    ASSERT_TRUE(SendAll(idle.back(), request));
+  }
+  int answered = 0;
+  for (int sock : idle) answered += ReceiveUntil(sock, "\r\n\r\nidle").rfind("HTTP/1.1 200", 0) == 0;
+  EXPECT_EQ(answered, kIdle);
+
+  constexpr int kActive = 8;
+  constexpr int kCallsEach = 20;
+  std::vector<int> good(kActive, 0);
+  std::vector<std::thread> active;
+  for (int c = 0; c < kActive; ++c)
+    active.emplace_back([&, c] {
+      auto client = served.Client();
+      client.set_keep_alive(true);
+      for (int i = 0; i < kCallsEach; ++i) {
+        auto answer = client.Post("/VexServer.dll/BIN", "active", "text/plain");
+        good[c] += answer && answer->status == 200 && answer->body == "active";
+      }
+    });
+  for (auto& thread : active) thread.join();
+  for (int c = 0; c < kActive; ++c) EXPECT_EQ(good[c], kCallsEach) << "client " << c;
+  for (int sock : idle) close(sock);
 }
 
 TEST(HttpHost, ServesOverTlsWithTheConfiguredCertificate) {
