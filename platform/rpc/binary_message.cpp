@@ -64,9 +64,7 @@ void BinaryMessage::InitializeException(std::string_view class_name, std::string
 }
 
 Bytes BinaryMessage::Finish() const {
-  const Bytes body = Compress(body_out_);
   Bytes out(std::begin(kMagic), std::end(kMagic));
-  out.reserve(kFixedHeader + 8 + interface_name_.size() + message_name_.size() + body.size());
   out.push_back(kVersion);
   out.push_back(static_cast<std::uint8_t>(kind_));
   out.push_back(kCompressed);
@@ -74,7 +72,7 @@ Bytes BinaryMessage::Finish() const {
   BinaryWriter header(out);
   header.WriteString("InterfaceName", interface_name_);
   header.WriteString("MessageName", message_name_);
-  out.insert(out.end(), body.begin(), body.end());
+  CompressInto(body_out_, out);
   return out;
 }
 

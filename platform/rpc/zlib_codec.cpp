@@ -37,18 +37,24 @@ class ZState {
 
 }  // namespace
 
-Bytes Compress(ByteView data) {
+void CompressInto(ByteView data, Bytes& out) {
   if (data.size() > kSlice) throw StreamError("Message body too large to compress");
   thread_local ZState<deflateReset, deflateEnd> deflater(
       [](z_streamp z) { return deflateInit(z, Z_DEFAULT_COMPRESSION); }, "Cannot start compression");
   z_stream& z = deflater.Reset();
-  Bytes out(deflateBound(&z, static_cast<uLong>(data.size())));
+  const std::size_t start = out.size();
+  out.resize(start + deflateBound(&z, static_cast<uLong>(data.size())));
   z.next_in = const_cast<Bytef*>(data.data());
   z.avail_in = static_cast<uInt>(data.size());
-  z.next_out = out.data();
-  z.avail_out = static_cast<uInt>(std::min(kSlice, out.size()));
+  z.next_out = out.data() + start;
+  z.avail_out = static_cast<uInt>(std::min(kSlice, out.size() - start));
   if (deflate(&z, Z_FINISH) != Z_STREAM_END) throw StreamError("Compression failed");
-  out.resize(z.total_out);
+  out.resize(start + z.total_out);
+}
+
+Bytes Compress(ByteView data) {
+  Bytes out;
+  CompressInto(data, out);
   return out;
 }
 

@@ -8,6 +8,8 @@
 namespace vex::rpc {
 
 Bytes Compress(ByteView data);
+// Appends the compressed `data` to `out`, compressing straight into its free capacity.
+void CompressInto(ByteView data, Bytes& out);
 // Raises StreamError for corrupt data, trailing bytes, or output beyond `max_size`. The output
 // buffer is taken from `lease` as it grows, so an exhausted budget stops inflating at once.
 Bytes Decompress(ByteView data, std::size_t max_size, InflationBudget::Lease* lease = nullptr);
