@@ -1,29 +1,43 @@
-// Round trips per second of a trivial operation (ServerVersion) over HTTP on 127.0.0.1 with 1, 8
-// and 32 concurrent clients: through our whole stack (host, server library, dispatch, class
-// factory, invoker, test service) and through a bare cpp-httplib handler, set up alike, that
-// answers the same bytes. Both are called through the platform's HTTP channel with the same
-// request bytes; the last lines give how many times faster the bare handler is.
+// Latency of a trivial call (ServerVersion) over keep-alive HTTP on 127.0.0.1 at 1, 8, 32 and
+// 128 clients, and at 8 clients beside 500 idle keep-alive connections: through the whole stack
+// (vexserverd's host, the real server library, its service over a set-up database) and through a
+// bare cpp-httplib handler, set up alike, that answers the same bytes. Both are called through
+// the platform's HTTP channel with the same request bytes, one connection per client. Each run
+// reports p50 and p99 in microseconds; the last lines give the medians of the repetitions and
+// the stack over the bare handler. Run under scripts/with-postgres.
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <time.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/host/http_host.h"
-#include "platform/host/tests/served_library.h"
 #include "platform/rpc/binary_message.h"
 #include "platform/rpc/http_channel.h"
+#include "server/service/tests/support/hosted_service.h"
+#include "server/service/tests/support/test_cluster.h"
 #include "vexlib/registry.h"
 
 namespace vex::host {
 namespace {
 
-constexpr int kClientCounts[] = {1, 8, 32};
+constexpr int kClientCounts[] = {1, 8, 32, 128};
+constexpr int kIdleConnections = 500;
+constexpr int kClientsBesideIdle = 8;
 
-// Both servers, started on first use and stopped when the program ends.
+// The served service with its database set up, and the bare server; made on first use.
 class Servers {
  public:
   static Servers& Get() {
@@ -35,86 +49,185 @@ class Servers {
     bare_thread_.join();
   }
 
-  std::string stack_url;
-  std::string bare_url;
-  rpc::Bytes request;
+  int Port(bool stack) const { return stack ? stack_.Port() : bare_port_; }
+  std::string Url(bool stack) const { return stack ? stack_.Url() : bare_url_; }
+  const rpc::Bytes& Request() const { return request_; }
 
  private:
-  Servers() : stack_(VEX_TEST_LIBRARY), bare_(MakeHttpServer(HostSettings{})) {
-    stack_url = stack_.Url("/BIN");
+  Servers() : bare_(MakeHttpServer(HostSettings{})) {
+    service::testing::ServiceClient setup(stack_.Url());
+    if (setup->InitializeDatabaseSettings("", service::testing::ClusterServer(), service::testing::ReadyDatabase(),
+                                          service::testing::ClusterUser(), "") != contract::TResultCode::VEX_RESULT_OK ||
+        setup->InitializeAdminUser("Admin", "pw", "") != contract::TResultCode::VEX_RESULT_OK)
+      throw std::runtime_error("the service did not set up");
 
     rpc::BinaryMessage message(contract::Registry());
     message.Initialize(rpc::MessageKind::Request, "VexService", "ServerVersion");
-    request = message.Finish();
-    const rpc::Bytes answer = rpc::HttpChannel(stack_url).Dispatch(request);
+    request_ = message.Finish();
+    const rpc::Bytes answer = rpc::HttpChannel(stack_.Url()).Dispatch(request_);
     bare_->Post(".*", [body = std::string(answer.begin(), answer.end())](const httplib::Request&,
                                                                          httplib::Response& response) {
       response.set_content(body, "application/octet-stream");
     });
-    bare_url = "http://127.0.0.1:" + std::to_string(BindHttpServer(*bare_, "127.0.0.1", 0)) + "/vex/VexServer.dll/BIN";
+    bare_port_ = BindHttpServer(*bare_, "127.0.0.1", 0);
+    bare_url_ = "http://127.0.0.1:" + std::to_string(bare_port_) + "/vex/VexServer.dll/BIN";
     bare_thread_ = std::thread([this] { bare_->listen_after_bind(); });
   }
 
-  testing::ServedLibrary stack_;
+  service::testing::HostedService stack_;
   std::unique_ptr<httplib::Server> bare_;
+  int bare_port_ = 0;
+  std::string bare_url_;
   std::thread bare_thread_;
+  rpc::Bytes request_;
 };
 
-void RoundTrips(benchmark::State& state, bool through_stack) {
+// Keep-alive connections that made one call each and then wait, as idle desktop clients do.
+class IdleConnections {
+ public:
+  IdleConnections(int port, int count) {
+    const std::string request = "POST /vex/VexServer.dll/BIN HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n";
+    for (int i = 0; i < count; ++i) {
+      int sock = socket(AF_INET, SOCK_STREAM, 0);
+      sockaddr_in address{};
+      address.sin_family = AF_INET;
+      address.sin_port = htons(static_cast<uint16_t>(port));
+      address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      if (sock < 0 || connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+          send(sock, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size()))
+        throw std::runtime_error("cannot open an idle connection");
+      sockets_.push_back(sock);
+    }
+    char buffer[4096];
+    for (int sock : sockets_)
+      if (recv(sock, buffer, sizeof buffer, 0) <= 0) throw std::runtime_error("an idle connection got no answer");
+  }
+  ~IdleConnections() {
+    for (int sock : sockets_) close(sock);
+  }
+
+ private:
+  std::vector<int> sockets_;
+};
+
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// The share of one core the process spends over a second in which nothing but the idle
+// connections is open: what holding them costs the server.
+double IdleCpuShare() {
+  const double before = ProcessCpuSeconds();
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  return ProcessCpuSeconds() - before;
+}
+
+double Percentile(std::vector<double>& sorted, double share) {
+  return sorted[std::min(sorted.size() - 1, static_cast<size_t>(share * static_cast<double>(sorted.size())))];
+}
+
+// One round: every client makes its calls on its own connection; answers the latencies in µs.
+std::vector<double> Round(std::vector<std::unique_ptr<rpc::HttpChannel>>& channels, const rpc::Bytes& request,
+                          int calls_each) {
+  std::vector<std::vector<double>> latencies(channels.size());
+  std::vector<std::thread> clients;
+  for (size_t c = 0; c < channels.size(); ++c)
+    clients.emplace_back([&, c] {
+      latencies[c].reserve(static_cast<size_t>(calls_each));
+      for (int i = 0; i < calls_each; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(channels[c]->Dispatch(request));
+        latencies[c].push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+      }
+    });
+  for (auto& client : clients) client.join();
+  std::vector<double> all;
+  for (auto& client_latencies : latencies) all.insert(all.end(), client_latencies.begin(), client_latencies.end());
+  std::sort(all.begin(), all.end());
+  return all;
+}
+
+void Latencies(benchmark::State& state, bool stack, int clients, int idle) {
   Servers& servers = Servers::Get();
-  rpc::HttpChannel channel(through_stack ? servers.stack_url : servers.bare_url);
-  for (auto _ : state) benchmark::DoNotOptimize(channel.Dispatch(servers.request));
-  state.counters["calls/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                 benchmark::Counter::kIsRate);
+  std::vector<std::unique_ptr<rpc::HttpChannel>> channels;
+  for (int c = 0; c < clients; ++c) {
+    channels.push_back(std::make_unique<rpc::HttpChannel>(servers.Url(stack)));
+    channels.back()->Dispatch(servers.Request());
+  }
+  // Opened for each repetition: the host closes connections idle for longer than its time-out.
+  std::unique_ptr<IdleConnections> idle_connections;
+  if (idle > 0) {
+    idle_connections = std::make_unique<IdleConnections>(servers.Port(stack), idle);
+    state.counters["idle_cpu_%"] = 100 * IdleCpuShare();
+  }
+  const int calls_each = std::max(50, 4000 / clients);
+  std::vector<double> latencies;
+  for (auto _ : state) latencies = Round(channels, servers.Request(), calls_each);
+  state.counters["p50_us"] = Percentile(latencies, 0.50);
+  state.counters["p99_us"] = Percentile(latencies, 0.99);
+  state.counters["calls/s"] = benchmark::Counter(static_cast<double>(latencies.size()), benchmark::Counter::kIsRate);
+}
+
+std::string RunName(bool stack, int clients, int idle) {
+  return std::string("ServerVersion/") + (stack ? "stack" : "bare") + "/clients:" + std::to_string(clients) +
+         (idle > 0 ? "/idle:" + std::to_string(idle) : "");
 }
 
 // The two servers take turns at each client count, so that a change in the machine's load
 // touches both alike.
-void RegisterRoundTrips() {
-  for (int clients : kClientCounts)
-    for (bool through_stack : {true, false})
-      benchmark::RegisterBenchmark(
-          ("RoundTrips/" + std::string(through_stack ? "stack" : "bare") + "/clients:" + std::to_string(clients))
-              .c_str(),
-          RoundTrips, through_stack)
-          ->Threads(clients)
-          ->UseRealTime();
+void RegisterLatencies() {
+  auto add = [](int clients, int idle) {
+    for (bool stack : {true, false})
+      benchmark::RegisterBenchmark(RunName(stack, clients, idle).c_str(), Latencies, stack, clients, idle)
+          ->Iterations(1)
+          ->UseRealTime()
+          ->Unit(benchmark::kMillisecond);
+  };
+  for (int clients : kClientCounts) add(clients, 0);
+  add(kClientsBesideIdle, kIdleConnections);
 }
 
-// The console report, then bare calls/s over stack calls/s for each client count (the mean
-// of the repetitions when they are asked for).
-class RatioReporter : public benchmark::ConsoleReporter {
+// The console report, then per run the median p50 and p99 of the repetitions, stack beside
+// bare with their ratios.
+class LatencyReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      auto rate = run.counters.find("calls/s");
-      if (rate == run.counters.end() || run.run_type == Run::RT_Aggregate) continue;
-      bool stack = run.run_name.function_name.find("stack") != std::string::npos;
-      Mean& mean = (stack ? stack_rates_ : bare_rates_)[static_cast<int>(run.threads)];
-      mean.sum += rate->second.value;
-      ++mean.count;
+      if (run.run_type == Run::RT_Aggregate || !run.counters.count("p50_us")) continue;
+      std::string name = run.run_name.function_name;
+      samples_[name].p50.push_back(run.counters.at("p50_us").value);
+      samples_[name].p99.push_back(run.counters.at("p99_us").value);
     }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    for (int clients : kClientCounts) {
-      if (!stack_rates_.count(clients) || !bare_rates_.count(clients)) continue;
-      const double stack = stack_rates_[clients].Value();
-      const double bare = bare_rates_[clients].Value();
-      std::printf("%2d clients: stack %.0f calls/s, bare %.0f calls/s, bare/stack %.2f\n", clients, stack,
-                  bare, bare / stack);
-    }
+    auto line = [this](int clients, int idle) {
+      Samples& stack = samples_[RunName(true, clients, idle)];
+      Samples& bare = samples_[RunName(false, clients, idle)];
+      if (stack.p50.empty() || bare.p50.empty()) return;
+      const double p50[] = {Median(stack.p50), Median(bare.p50)};
+      const double p99[] = {Median(stack.p99), Median(bare.p99)};
+      std::printf("%3d clients%s: p50 stack %.0f us, bare %.0f us, %.2fx; p99 stack %.0f us, bare %.0f us, %.2fx\n",
+                  clients, idle > 0 ? (" + " + std::to_string(idle) + " idle").c_str() : "", p50[0], p50[1],
+                  p50[0] / p50[1], p99[0], p99[1], p99[0] / p99[1]);
+    };
+    for (int clients : kClientCounts) line(clients, 0);
+    line(kClientsBesideIdle, kIdleConnections);
   }
 
  private:
-  struct Mean {
-    double sum = 0;
-    int count = 0;
-    double Value() const { return sum / count; }
+  struct Samples {
+    std::vector<double> p50;
+    std::vector<double> p99;
   };
-  std::map<int, Mean> stack_rates_;
-  std::map<int, Mean> bare_rates_;
+  static double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+  }
+  std::map<std::string, Samples> samples_;
 };
 
 }  // namespace
@@ -122,8 +235,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  vex::host::RegisterRoundTrips();
-  vex::host::RatioReporter reporter;
+  vex::host::RaiseOpenFileLimit();
+  vex::host::RegisterLatencies();
+  vex::host::LatencyReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

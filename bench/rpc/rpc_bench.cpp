@@ -89,13 +89,14 @@ rpc::Bytes Encode(const TMachineAudit& audit) {
   return out;
 }
 
+// Into a new message each time, as a server answers each request with a new one.
 void BM_EncodeAudit(benchmark::State& state) {
   const auto audit = LargeAudit();
-  std::size_t size = 0;
+  const std::size_t size = Encode(*audit).size();
   for (auto _ : state) {
-    const rpc::Bytes bytes = Encode(*audit);
-    size = bytes.size();
-    benchmark::DoNotOptimize(bytes.data());
+    rpc::BinaryMessage message(Registry());
+    message.Initialize(rpc::MessageKind::Request, "VexService", "SaveAudit").WriteStruct("Audit", audit.get());
+    benchmark::DoNotOptimize(&message);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
   state.counters["bytes"] = static_cast<double>(size);

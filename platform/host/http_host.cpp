@@ -1,6 +1,7 @@
 #include "platform/host/http_host.h"
 
 #include <httplib.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -125,6 +126,13 @@ std::unique_ptr<httplib::Server> MakeHttpServer(const HostSettings& settings) {
   server->set_keep_alive_timeout(kKeepAliveSeconds);
   server->set_tcp_nodelay(true);
   return server;
+}
+
+void RaiseOpenFileLimit() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= files.rlim_max) return;
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
 }
 
 HttpHost::HttpHost(const HostSettings& settings, VexHttpExtensionProc extension)

@@ -24,6 +24,10 @@ std::unique_ptr<httplib::Server> MakeHttpServer(const HostSettings& settings);
 // port. Answers the port; throws when it cannot bind.
 int BindHttpServer(httplib::Server& server, const std::string& address, int port);
 
+// Raises this process's limit of open descriptors to its hard limit: every client keeps
+// connections open, idle ones included, so a host may need far more than the usual 1024.
+void RaiseOpenFileLimit();
+
 class HttpHost {
  public:
   HttpHost(const HostSettings& settings, VexHttpExtensionProc extension);

@@ -1,7 +1,6 @@
 #include "platform/host/server_program.h"
 
 #include <signal.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <iostream>
@@ -37,15 +36,6 @@ sigset_t StopSignals() {
   sigaddset(&set, SIGINT);
   sigaddset(&set, SIGTERM);
   return set;
-}
-
-// Every client keeps connections open, idle ones included, so the host may need far more
-// descriptors than the usual soft limit of 1024.
-void RaiseOpenFileLimit() {
-  rlimit files{};
-  if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= files.rlim_max) return;
-  files.rlim_cur = files.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &files);
 }
 
 }  // namespace

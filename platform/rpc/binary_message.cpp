@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "platform/rpc/errors.h"
 #include "platform/rpc/zlib_codec.h"
@@ -16,6 +17,25 @@ constexpr std::uint8_t kVersion = 1;
 constexpr std::uint8_t kCompressed = 0x01;
 constexpr std::size_t kFixedHeader = 4 + 1 + 1 + 1 + 16;
 constexpr std::size_t kKindOffset = 5;
+
+// A message writes its body into the buffer the thread's last message left: fresh pages cost
+// more than encoding into them, and a server makes a message per request.
+// Messages destroyed after the thread's own objects (static ones, at exit) find it gone.
+constexpr std::size_t kLargestKeptBuffer = std::size_t{16} << 20;
+thread_local bool spare_gone = false;
+struct SpareBody {
+  Bytes bytes;
+  ~SpareBody() { spare_gone = true; }
+};
+thread_local SpareBody spare;
+
+Bytes TakeSpareBody() { return spare_gone ? Bytes() : std::exchange(spare.bytes, Bytes()); }
+
+void KeepSpareBody(Bytes& body) {
+  if (spare_gone || body.capacity() <= spare.bytes.capacity() || body.capacity() > kLargestKeptBuffer) return;
+  spare.bytes = std::move(body);
+  spare.bytes.clear();
+}
 
 // From the kernel's CSPRNG: a client id must not be guessable by another client.
 ClientId RandomClientId() {
@@ -35,7 +55,10 @@ BinaryMessage::BinaryMessage(const ClassRegistry& registry, ReaderOptions option
     : registry_(registry),
       options_(options),
       client_id_(RandomClientId()),
+      body_out_(TakeSpareBody()),
       body_lease_(options.inflation_budget) {}
+
+BinaryMessage::~BinaryMessage() { KeepSpareBody(body_out_); }
 
 BinaryMessage::BinaryMessage(const BinaryMessage& other)
     : registry_(other.registry_),

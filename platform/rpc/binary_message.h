@@ -42,6 +42,7 @@ class BinaryMessage {
   explicit BinaryMessage(const ClassRegistry& registry, ReaderOptions options = {});
   BinaryMessage(const BinaryMessage& other);
   BinaryMessage& operator=(const BinaryMessage&) = delete;
+  ~BinaryMessage();
 
   // Starts a new message; its values are written through the returned writer.
   ValueWriter& Initialize(MessageKind kind, std::string_view interface_name, std::string_view message_name);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 
 #include <chrono>
@@ -214,10 +213,7 @@ TEST(HttpHost, CutsAChunkedBodyOffAtTheLimit) {
 // Idle keep-alive connections hold no worker: with far more of them open than there are
 // workers, every one has its answer and the active clients theirs.
 TEST(HttpHost, ServesActiveClientsBesideManyIdleKeepAliveConnections) {
-  rlimit files{};
-  getrlimit(RLIMIT_NOFILE, &files);
-  files.rlim_cur = files.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &files);
+  RaiseOpenFileLimit();
   HostSettings settings;
   settings.worker_threads = 8;
   ServedEcho served(settings);

@@ -14,6 +14,9 @@ template <class... Handlers>
 struct Overloaded : Handlers... {
   using Handlers::operator()...;
 };
+// Spelled out for clang, which does not deduce an aggregate's arguments (the fuzz build).
+template <class... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 std::int32_t RoundToInt(double value) {
   const double rounded = std::nearbyint(value);
