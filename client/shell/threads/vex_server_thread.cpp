@@ -1,11 +1,7 @@
 #include "client/shell/threads/vex_server_thread.h"
 
-#include <filesystem>
-
-#include "platform/rpc/http_channel.h"
-#include "platform/rpc/library_channel.h"
+#include "client/shell/threads/server_channel.h"
 #include "vex/lib/paths.h"
-#include "vex/lib/server_url.h"
 #include "vexlib/proxy.h"
 #include "vexlib/registry.h"
 
@@ -73,13 +69,7 @@ std::string VexServerThread::GetServerURL() {
 }
 
 rpc::Channel& VexServerThread::OpenChannel() {
-  const std::string server = GetServerURL();
-  const std::string library = lib::GetAppPath() + server;
-  std::error_code error;
-  if (!server.empty() && std::filesystem::is_regular_file(library, error))
-    channel_ = std::make_unique<rpc::LibraryChannel>(library);
-  else
-    channel_ = std::make_unique<rpc::HttpChannel>(lib::BuildServerURL(server));
+  channel_ = OpenServerChannel(lib::GetAppPath(), GetServerURL());
   return *channel_;
 }
 

@@ -1,0 +1,62 @@
+// A record window's data: one item fetched by id into a client table, edited there and saved
+// back as a delta; every call carries the session token and has its result code checked.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "client/shell/session/result_check.h"
+#include "client/shell/session/server_access.h"
+#include "platform/rpc/complex_type.h"
+#include "vex/data/client_table.h"
+
+namespace vex::client {
+
+using BinaryAnswer = std::unique_ptr<rpc::Binary>;
+
+struct RecordOperations {
+  // The item's stream, by session token and id.
+  std::function<BinaryAnswer(contract::IVexService&, const std::string&, std::int32_t, contract::TResultCode&)> fetch;
+  // The processed deltas, for the token and the deltas sent.
+  std::function<BinaryAnswer(contract::IVexService&, const std::string&, const rpc::Binary*, contract::TResultCode&)>
+      update;
+};
+
+class RecordItem {
+ public:
+  RecordItem(std::string dataset, ServerAccess& access, const ResultCheck& check, RecordOperations operations);
+
+  // Fetches the item; false when the result check refused (the table stays empty).
+  bool Open(std::int32_t id);
+  // A new item that is never fetched: one row with a temporary id.
+  void OpenNew(const data::Fields& fields);
+
+  // The item's "Id"; 0 before anything was loaded.
+  std::int32_t ItemId() const;
+  bool IsNew() const { return ItemId() < 0; }
+
+  const data::Value& Get(const std::string& field) const { return table_.Get(0, field); }
+  void Set(const std::string& field, data::Value value);
+
+  bool HasChanges() const { return table_.HasChanges(); }
+  // Back to the item as last loaded or saved.
+  void CancelChanges();
+  // Sends the changes; false when the check refused or the server failed a change (its message
+  // is told and the changes stay).
+  bool Save();
+
+  const data::ClientTable& Table() const { return table_; }
+
+ private:
+  ServerAccess& access_;
+  const ResultCheck& check_;
+  RecordOperations operations_;
+  data::ClientTable table_;
+  data::Dataset loaded_;
+};
+
+// The stream an answer holds, or an empty one.
+data::DataStream DecodedStream(const BinaryAnswer& binary);
+
+}  // namespace vex::client

@@ -1,0 +1,32 @@
+// The one check of a service call's result code: authentication failures ask for a new logon,
+// denials are told, a server error is raised, and every other code lets the caller go on.
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+
+#include "client/shell/session/prompts.h"
+#include "vexlib/types.h"
+
+namespace vex::client {
+
+class ServerError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class ResultCheck {
+ public:
+  // `relogon` shows the logon again (no automatic logon).
+  ResultCheck(Prompts& prompts, std::function<void()> relogon)
+      : prompts_(prompts), relogon_(std::move(relogon)) {}
+
+  // True when the caller may go on. VEX_RESULT_ERROR raises ServerError.
+  bool operator()(contract::TResultCode code) const;
+
+ private:
+  Prompts& prompts_;
+  std::function<void()> relogon_;
+};
+
+}  // namespace vex::client

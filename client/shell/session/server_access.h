@@ -1,0 +1,64 @@
+// The main thread's way to the server for the whole run: the server string of the session, the
+// channel it chooses, the one cached proxy, and the logged-on user, whose session token is read
+// from the settings on every use (another client process of the same user may have logged on).
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "client/shell/session/client_settings.h"
+#include "platform/rpc/binary_message.h"
+#include "platform/rpc/channel.h"
+#include "vexlib/service.h"
+#include "vexlib/types.h"
+
+namespace vex::client {
+
+class ServerAccess {
+ public:
+  // `program_folder` (with a trailing "/") is where a server library named by the server
+  // string lies.
+  ServerAccess(ClientSettings& settings, std::string program_folder, std::string server);
+
+  // The server string of a run: the first command-line argument when there is one, else the
+  // stored "Server URL".
+  static std::string StartServer(const QStringList& arguments, const ClientSettings& settings);
+
+  ClientSettings& Settings() { return settings_; }
+  const std::string& ProgramFolder() const { return program_folder_; }
+  const std::string& Server() const { return server_; }
+
+  // The server string for this session; a changed string takes effect at the next proxy.
+  void SetServer(std::string server);
+  // Keeps the session's server string as "Server URL" for later runs (not when empty).
+  void SaveServer();
+
+  // False when the server library runs in this process.
+  bool IsRemoteServer() const;
+
+  contract::IVexService& Service();
+  void ResetService();
+
+  // The user of the session (empty before a logon) with the stored session token.
+  contract::TUser& CurrentUser();
+  void SetCurrentUser(std::unique_ptr<contract::TUser> user);
+  std::string Token();
+
+  // A value of the current server (ClientSettings::ServerSettingName).
+  QString ServerSetting(const QString& name) const;
+
+  // 1 English, 2 French, 3 German, 4 Spanish.
+  int Language() const { return settings_.ReadInteger("language", 1); }
+
+ private:
+  ClientSettings& settings_;
+  std::string program_folder_;
+  std::string server_;
+  rpc::BinaryMessage message_;
+  std::unique_ptr<rpc::Channel> channel_;
+  std::unique_ptr<contract::IVexService> service_;
+  std::unique_ptr<contract::TUser> user_;
+};
+
+}  // namespace vex::client

@@ -1,0 +1,24 @@
+#include "client/shell/threads/server_channel.h"
+
+#include <filesystem>
+
+#include "platform/rpc/http_channel.h"
+#include "platform/rpc/library_channel.h"
+#include "vex/lib/server_url.h"
+
+namespace vex {
+
+std::string ServerLibraryFile(const std::string& program_folder, const std::string& server) {
+  if (server.empty()) return {};
+  const std::string path = program_folder + server;
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error) ? path : std::string();
+}
+
+std::unique_ptr<rpc::Channel> OpenServerChannel(const std::string& program_folder, const std::string& server) {
+  const std::string library = ServerLibraryFile(program_folder, server);
+  if (!library.empty()) return std::make_unique<rpc::LibraryChannel>(library);
+  return std::make_unique<rpc::HttpChannel>(lib::BuildServerURL(server));
+}
+
+}  // namespace vex

@@ -1,0 +1,208 @@
+#include "client/shell/windows/record_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QTextDocument>
+#include <QToolBar>
+
+#include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/help_topics.h"
+
+namespace vex::client {
+namespace {
+
+QAction* NewAction(QObject* owner, const char* name, const QKeySequence& shortcut = {}) {
+  auto* action = new QAction(owner);
+  action->setObjectName(name);
+  action->setShortcut(shortcut);
+  return action;
+}
+
+const char* const kPlacement[] = {" State", " Top", " Left", " Width", " Height"};
+
+}  // namespace
+
+RecordWindow::RecordWindow(const char* name, ServerAccess& access, const ResultCheck& check, std::string dataset,
+                           RecordOperations operations, QWidget* parent)
+    : QMainWindow(parent),
+      access_(access),
+      prompts_(this, statusBar()),
+      item_(std::move(dataset), access, check, std::move(operations)),
+      save_and_close_(NewAction(this, "actSaveAndClose", QKeySequence(Qt::CTRL | Qt::Key_S))),
+      save_and_new_(NewAction(this, "actSaveAndNew", QKeySequence(Qt::CTRL | Qt::Key_N))),
+      cancel_(NewAction(this, "actAbortAndClose", QKeySequence(Qt::Key_F10))),
+      print_(NewAction(this, "actPrint", QKeySequence(Qt::CTRL | Qt::Key_P))),
+      preview_(NewAction(this, "actPreview")),
+      delete_(NewAction(this, "actDelete")),
+      help_(NewAction(this, "actHelp", QKeySequence(Qt::Key_F1))) {
+  setObjectName(name);
+  setAttribute(Qt::WA_DeleteOnClose);
+  statusBar()->setObjectName("statBar");
+  auto* toolbar = addToolBar(QString());
+  toolbar->setObjectName("barMain");
+  toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  toolbar->setMovable(false);
+  file_menu_ = menuBar()->addMenu(QString());
+  help_menu_ = menuBar()->addMenu(QString());
+  for (const auto& group : {std::initializer_list<QAction*>{save_and_close_, save_and_new_, cancel_},
+                            std::initializer_list<QAction*>{print_, preview_}, std::initializer_list<QAction*>{delete_}}) {
+    for (QAction* action : group) {
+      toolbar->addAction(action);
+      file_menu_->addAction(action);
+    }
+    toolbar->addSeparator();
+    file_menu_->addSeparator();
+  }
+  toolbar->addAction(help_);
+  help_menu_->addAction(help_);
+  // Deleting belongs to each kind of item; the base has none.
+  delete_->setVisible(false);
+
+  connect(save_and_close_, &QAction::triggered, this, &RecordWindow::SaveAndClose);
+  connect(save_and_new_, &QAction::triggered, this, &RecordWindow::SaveAndNew);
+  connect(cancel_, &QAction::triggered, this, &RecordWindow::CancelAndClose);
+  connect(print_, &QAction::triggered, this, [this] { Print(false); });
+  connect(preview_, &QAction::triggered, this, [this] { Print(true); });
+  connect(help_, &QAction::triggered, this, [this] { ShowHelpTopic(access_, HelpTopic()); });
+  RestorePlacement();
+}
+
+RecordWindow::~RecordWindow() = default;
+
+void RecordWindow::Retranslate() {
+  save_and_close_->setText(tr("Save and Close"));
+  save_and_close_->setToolTip(tr("Save any changes and close the current window"));
+  save_and_new_->setText(tr("Save and New"));
+  save_and_new_->setToolTip(tr("Save any changes and create a new item"));
+  cancel_->setText(tr("Cancel"));
+  cancel_->setToolTip(tr("Cancel any changes and close this window"));
+  print_->setText(tr("Print"));
+  print_->setToolTip(tr("Print the details of this item"));
+  preview_->setText(tr("Preview"));
+  preview_->setToolTip(tr("Preview a printed report of the current item"));
+  delete_->setText(tr("Delete"));
+  delete_->setToolTip(tr("Delete this item and close the current window"));
+  help_->setText(tr("Help"));
+  help_->setToolTip(tr("Show the help contents"));
+  file_menu_->setTitle(tr("&File"));
+  help_menu_->setTitle(tr("Help"));
+  setWindowTitle(Caption().isEmpty() ? tr("Item Details") : Caption());
+}
+
+void RecordWindow::Present() {
+  ShowItem();
+  Retranslate();
+}
+
+void RecordWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QMainWindow::changeEvent(event);
+}
+
+void RecordWindow::ShowYourself() {
+  show();
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  raise();
+  activateWindow();
+}
+
+bool RecordWindow::ApplyChanges() {
+  return RunShowingErrors(prompts_, [this] {
+    prompts_.SetStatus(tr("Posting changes to server"));
+    const bool saved = item_.Save();
+    prompts_.SetStatus({});
+    if (saved) Retranslate();  // a new item's caption
+    return saved;
+  });
+}
+
+void RecordWindow::CancelChanges() {
+  item_.CancelChanges();
+  ShowItem();
+}
+
+void RecordWindow::SaveAndClose() {
+  if (!CanSave()) return;
+  if (HasChanges() && !ApplyChanges()) return;
+  closing_by_action_ = true;
+  close();
+}
+
+void RecordWindow::SaveAndNew() {
+  if (!CanSave()) return;
+  if (HasChanges() && !ApplyChanges()) return;
+  closing_by_action_ = true;
+  OpenNewItem();
+  close();
+}
+
+void RecordWindow::CancelAndClose() {
+  if (HasChanges()) {
+    ClientSettings& settings = access_.Settings();
+    bool suppressed = settings.ReadBool("Suppress prompt on cancel", false);
+    if (!suppressed &&
+        !prompts_.AskAssistant(tr("Are you sure you wish to cancel any changes that you've made and close this dialog."),
+                               suppressed))
+      return;
+    CancelChanges();
+    settings.WriteBool("Suppress prompt on cancel", suppressed);
+  }
+  closing_by_action_ = true;
+  close();
+}
+
+void RecordWindow::closeEvent(QCloseEvent* event) {
+  if (!closing_by_action_) {
+    if (HasChanges() && prompts_.AskConfirm(tr("Save changes before closing this window?"))) {
+      if (!ApplyChanges()) {
+        event->ignore();  // the window stays with its changes
+        return;
+      }
+    } else {
+      CancelChanges();
+    }
+  }
+  StorePlacement();
+  event->accept();
+}
+
+void RecordWindow::Print(bool preview) {
+  QTextDocument report;
+  report.setHtml(ItemReport());
+  QPrinter printer;
+  if (!preview) {
+    report.print(&printer);
+    return;
+  }
+  QPrintPreviewDialog dialog(&printer, this);
+  connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&report](QPrinter* target) { report.print(target); });
+  dialog.exec();
+}
+
+void RecordWindow::RestorePlacement() {
+  const ClientSettings& settings = access_.Settings();
+  for (const char* value : kPlacement)
+    if (!settings.Exists("VEX Desk Hub/" + objectName() + value)) return;
+  auto stored = [&](const char* value) { return settings.ReadLayoutInteger(objectName() + value, 0); };
+  if (stored(" State") == Qt::WindowMaximized) {
+    setWindowState(Qt::WindowMaximized);
+    return;
+  }
+  setGeometry(stored(" Left"), stored(" Top"), stored(" Width"), stored(" Height"));
+}
+
+void RecordWindow::StorePlacement() {
+  ClientSettings& settings = access_.Settings();
+  const QRect place = normalGeometry();
+  settings.WriteLayoutInteger(objectName() + " State", isMaximized() ? Qt::WindowMaximized : Qt::WindowNoState);
+  settings.WriteLayoutInteger(objectName() + " Top", place.top());
+  settings.WriteLayoutInteger(objectName() + " Left", place.left());
+  settings.WriteLayoutInteger(objectName() + " Width", place.width());
+  settings.WriteLayoutInteger(objectName() + " Height", place.height());
+}
+
+}  // namespace vex::client

@@ -1,0 +1,127 @@
+// The base of every record window: one item opened by id (a window already showing it comes
+// forward instead) or created new, edited, and left through Save and Close, Save and New or
+// Cancel, with a question before unsaved changes are lost; print and preview of its report;
+// placement kept per window name.
+#pragma once
+
+#include <QApplication>
+#include <QMainWindow>
+#include <memory>
+
+#include "client/shell/session/record_item.h"
+#include "client/shell/windows/dialog_prompts.h"
+
+class QAction;
+
+namespace vex::client {
+
+class RecordWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  ~RecordWindow() override;
+
+  std::int32_t ItemId() const { return item_.ItemId(); }
+  bool HasChanges() const { return item_.HasChanges(); }
+  RecordItem& Item() { return item_; }
+  const RecordItem& Item() const { return item_; }
+
+  // Brings the window to the front with the focus.
+  void ShowYourself();
+
+  // The window of class W for the item: a visible window of that class already showing it comes
+  // forward and nothing is answered; else a new window fetches the item and shows it. `make`
+  // builds the window; it frees itself when closed.
+  template <class W, class Make>
+  static W* OpenItem(std::int32_t id, Make make);
+
+  // A window of class W for a new item, never fetched; Delete is hidden.
+  template <class W, class Make>
+  static W* CreateNew(Make make, bool visible = true);
+
+  QAction* SaveAndCloseAction() const { return save_and_close_; }
+  QAction* SaveAndNewAction() const { return save_and_new_; }
+  QAction* CancelAction() const { return cancel_; }
+
+ protected:
+  RecordWindow(const char* name, ServerAccess& access, const ResultCheck& check, std::string dataset,
+               RecordOperations operations, QWidget* parent = nullptr);
+
+  // The window caption for the item.
+  virtual QString Caption() const = 0;
+  // The fields of a new item.
+  virtual data::Fields NewItemFields() const = 0;
+  // Puts the item's values into the editors.
+  virtual void ShowItem() = 0;
+  virtual bool CanSave() { return true; }
+  // Opens a window for a further new item (Save and New).
+  virtual void OpenNewItem() {}
+  // The printed report of the item, as HTML.
+  virtual QString ItemReport() const = 0;
+  virtual QString HelpTopic() const = 0;
+  virtual void Retranslate();
+
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+  // Saves the changes; false when the save failed (the window keeps its changes).
+  bool ApplyChanges();
+  void CancelChanges();
+
+  ServerAccess& Access() const { return access_; }
+  DialogPrompts& Prompts() { return prompts_; }
+  // Shows the item in the editors and the caption; called once the item is loaded.
+  void Present();
+
+ private:
+  void SaveAndClose();
+  void SaveAndNew();
+  void CancelAndClose();
+  void Print(bool preview);
+  void RestorePlacement();
+  void StorePlacement();
+
+  ServerAccess& access_;
+  DialogPrompts prompts_;
+  RecordItem item_;
+  QAction* save_and_close_;
+  QAction* save_and_new_;
+  QAction* cancel_;
+  QAction* print_;
+  QAction* preview_;
+  QAction* delete_;
+  QAction* help_;
+  QMenu* file_menu_;
+  QMenu* help_menu_;
+  bool closing_by_action_ = false;
+};
+
+template <class W, class Make>
+W* RecordWindow::OpenItem(std::int32_t id, Make make) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->metaObject() != &W::staticMetaObject || !widget->isVisible()) continue;
+    auto* open = static_cast<W*>(widget);
+    if (open->ItemId() == id) {
+      open->ShowYourself();
+      return nullptr;
+    }
+  }
+  std::unique_ptr<W> window(make());
+  if (!window->Item().Open(id)) return nullptr;
+  static_cast<RecordWindow*>(window.get())->Present();
+  W* shown = window.release();
+  shown->ShowYourself();
+  return shown;
+}
+
+template <class W, class Make>
+W* RecordWindow::CreateNew(Make make, bool visible) {
+  W* window = make();
+  RecordWindow* base = window;
+  base->item_.OpenNew(base->NewItemFields());
+  base->delete_->setVisible(false);
+  base->Present();
+  window->setVisible(visible);
+  return window;
+}
+
+}  // namespace vex::client
