@@ -1,0 +1,80 @@
+// A record window's life with the group window: opened, edited, saved, cancelled with its
+// question, and opened again for the same id.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+
+#include "client/shell/session/logon_attempt.h"
+#include "client/shell/windows/dialog_prompts.h"
+#include "client/shell/windows/group_window.h"
+#include "client/shell/windows/tests/modal_answers.h"
+#include "client/shell/windows/tests/served_client.h"
+#include "server/service/tests/support/test_cluster.h"
+
+namespace vex::client::testing {
+namespace {
+
+class GroupWindowTest : public ::testing::Test {
+ protected:
+  GroupWindowTest() {
+    DialogPrompts quiet(nullptr, nullptr);
+    EXPECT_TRUE(LogonAttempt(desk_.access, quiet, DeskhubModules()).Run({QString::fromStdString(server_.Address()), kAdmin, kAdminPassword, false}));
+    EXPECT_EQ(server_.Service().CreateGroup(server_.AdminToken(), "Field team"), contract::TResultCode::VEX_RESULT_OK);
+    group_id_ = std::stoi(service::testing::QueryValue(server_.Catalog(), "SELECT Id FROM qmGroups"));
+  }
+
+  std::string StoredName() {
+    return service::testing::QueryValue(server_.Catalog(), "SELECT GroupName FROM qmGroups WHERE Id = " + std::to_string(group_id_));
+  }
+
+  ServedServer server_;
+  ClientDesk desk_{server_.Address()};
+  DialogPrompts prompts_{nullptr, nullptr};
+  ResultCheck check_{prompts_, nullptr};
+  std::int32_t group_id_ = 0;
+};
+
+TEST_F(GroupWindowTest, OpenEditSaveCancelAndReopen) {
+  QPointer<GroupWindow> window = GroupWindow::Open(desk_.access, check_, group_id_);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->windowTitle(), "Field team");
+  EXPECT_FALSE(window->HasChanges());
+  Type(window, "txtGroupName", "Road team");
+  EXPECT_TRUE(window->HasChanges());
+  window->SaveAndCloseAction()->trigger();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(window) << "closed and freed after the save";
+  EXPECT_EQ(StoredName(), "Road team");
+
+  window = GroupWindow::Open(desk_.access, check_, group_id_);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(GroupWindow::Open(desk_.access, check_, group_id_), nullptr) << "the open window comes forward";
+  Type(window, "txtGroupName", "Never kept");
+  {
+    ModalAnswers answers;
+    answers.ThenAnswer(false);
+    window->CancelAction()->trigger();
+    EXPECT_EQ(answers.Said(), QStringList{"Are you sure you wish to cancel any changes that you've made and close this dialog."});
+  }
+  EXPECT_TRUE(window->isVisible()) << "No keeps the window and its changes";
+  EXPECT_TRUE(window->HasChanges());
+  {
+    ModalAnswers answers;
+    answers.ThenAnswer(true);
+    window->CancelAction()->trigger();
+  }
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(window);
+  EXPECT_EQ(StoredName(), "Road team");
+  EXPECT_FALSE(desk_.settings.ReadBool("Suppress prompt on cancel", true)) << "the question was not silenced";
+
+  window = GroupWindow::Open(desk_.access, check_, group_id_);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->findChild<QLineEdit*>("txtGroupName")->text(), "Road team");
+  window->close();
+}
+
+}  // namespace
+}  // namespace vex::client::testing

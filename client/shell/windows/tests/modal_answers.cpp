@@ -1,0 +1,77 @@
+#include "client/shell/windows/tests/modal_answers.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "client/shell/windows/confirm_boxes.h"
+
+namespace vex::client::testing {
+
+ModalAnswers::ModalAnswers() {
+  auto* timer = new QTimer(qApp);
+  timer->setObjectName("ModalAnswers");
+  QObject::connect(timer, &QTimer::timeout, [this] { Poll(); });
+  timer->start(20);
+}
+
+ModalAnswers::~ModalAnswers() { delete qApp->findChild<QTimer*>("ModalAnswers"); }
+
+ModalAnswers& ModalAnswers::Then(Step step) {
+  steps_.push_back(std::move(step));
+  return *this;
+}
+
+ModalAnswers& ModalAnswers::ThenOk() {
+  return Then([this](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    said_ << (box ? box->text() : QString("<not a message box: %1>").arg(modal->objectName()));
+    if (box)
+      box->button(QMessageBox::Ok)->click();
+    else
+      modal->close();
+  });
+}
+
+ModalAnswers& ModalAnswers::ThenAnswer(bool yes) {
+  return Then([this, yes](QWidget* modal) {
+    said_ << modal->findChild<QLabel*>("txtConfirm")->text();
+    Click(modal, yes ? "btnYes" : "btnNo");
+  });
+}
+
+void ModalAnswers::Poll() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal == nullptr || modal == last_ || !modal->isVisible() || steps_.empty()) return;
+  // A window answered once may stay open (a wizard after an error box); it is answered again
+  // only after another modal window came and went.
+  last_ = modal;
+  Step step = std::move(steps_.front());
+  steps_.pop_front();
+  QObject::connect(modal, &QObject::destroyed, [this, modal] {
+    if (last_ == modal) last_ = nullptr;
+  });
+  // The step may open a nested modal loop; a timer is not fired again while its own slot runs,
+  // so the step runs apart from the polling timer.
+  QTimer::singleShot(0, modal, [step = std::move(step), modal] { step(modal); });
+}
+
+void Click(QWidget* window, const char* button) {
+  auto* target = window->findChild<QAbstractButton*>(button);
+  if (target == nullptr) qFatal("no button %s in %s", button, qPrintable(window->objectName()));
+  QTest::mouseClick(target, Qt::LeftButton);
+}
+
+void Type(QWidget* window, const char* edit, const QString& text) {
+  auto* target = window->findChild<QLineEdit*>(edit);
+  if (target == nullptr) qFatal("no field %s in %s", edit, qPrintable(window->objectName()));
+  target->clear();
+  QTest::keyClicks(target, text);
+}
+
+}  // namespace vex::client::testing

@@ -1,0 +1,46 @@
+// Answers the modal windows a test's action opens, in order: each step sees the window that is
+// modal at that moment (a message box, a question, a wizard) and closes or drives it. What the
+// boxes said is kept for the test to read.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <deque>
+#include <functional>
+
+namespace vex::client::testing {
+
+class ModalAnswers {
+ public:
+  using Step = std::function<void(QWidget* modal)>;
+
+  ModalAnswers();
+  ~ModalAnswers();
+
+  // The next modal window gets this step.
+  ModalAnswers& Then(Step step);
+  // Message boxes and questions: their text is kept; questions answer Yes or No.
+  ModalAnswers& ThenOk();
+  ModalAnswers& ThenAnswer(bool yes);
+
+  // The texts of the boxes answered so far.
+  const QStringList& Said() const { return said_; }
+  // Steps not yet used.
+  std::size_t Pending() const { return steps_.size(); }
+
+ private:
+  void Poll();
+
+  std::deque<Step> steps_;
+  QStringList said_;
+  QWidget* last_ = nullptr;
+  int timer_;
+};
+
+// Clicks the child button of that object name.
+void Click(QWidget* window, const char* button);
+// Types the text into the child line edit of that object name, replacing what it held.
+void Type(QWidget* window, const char* edit, const QString& text);
+
+}  // namespace vex::client::testing

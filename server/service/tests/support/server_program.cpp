@@ -1,0 +1,37 @@
+#include "server/service/tests/support/server_program.h"
+
+#include <signal.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/host/tests/server_process.h"
+#include "platform/rpc/errors.h"
+
+namespace vex::service::testing {
+
+ServerProgram::ServerProgram()
+    : port_(host::testing::FreeLoopbackPort()),
+      pid_(host::testing::StartProgram(VEX_SERVER_PROGRAM,
+                                       {"--data", folder_.Path(), "--listen", "127.0.0.1:" + std::to_string(port_),
+                                        "--library", VEX_SERVICE_LIBRARY})) {}
+
+ServerProgram::~ServerProgram() {
+  kill(pid_, SIGTERM);
+  host::testing::WaitForExit(pid_);
+}
+
+std::string ServerProgram::Address() const { return "http://127.0.0.1:" + std::to_string(port_) + "/vex"; }
+
+contract::TServerStatus StatusOnceServing(ServiceClient& client) {
+  for (int attempt = 0;; ++attempt) {
+    try {
+      return client->ServerStatus();
+    } catch (const rpc::ChannelError&) {
+      if (attempt == 100) throw;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  }
+}
+
+}  // namespace vex::service::testing

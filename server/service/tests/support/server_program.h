@@ -1,0 +1,36 @@
+// The server as it runs in production: the vexserverd program in a process of its own on a free
+// loopback port, loading the server library with this service over a data folder of its own.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "server/settings/tests/temp_folder.h"
+#include "server/service/tests/support/hosted_service.h"
+
+namespace vex::service::testing {
+
+class ServerProgram {
+ public:
+  ServerProgram();
+  ~ServerProgram();
+  ServerProgram(const ServerProgram&) = delete;
+  ServerProgram& operator=(const ServerProgram&) = delete;
+
+  // The address a client is given, without the binary entry.
+  std::string Address() const;
+  // The binary entry's address.
+  std::string Url() const { return Address() + "/VexServer.dll/BIN"; }
+  const vex::testing::TempFolder& Folder() const { return folder_; }
+
+ private:
+  vex::testing::TempFolder folder_;
+  int port_;
+  pid_t pid_;
+};
+
+// The program needs a moment to bind; a refused connection until then is expected.
+contract::TServerStatus StatusOnceServing(ServiceClient& client);
+
+}  // namespace vex::service::testing
