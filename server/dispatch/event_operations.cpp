@@ -2,7 +2,7 @@
 
 #include "platform/rpc/complex_type.h"
 #include "platform/rpc/errors.h"
-#include "server/dispatch/client_id_text.h"
+#include "vex/lib/client_id_text.h"
 #include "vexlib/service.h"
 
 namespace vex::dispatch {
@@ -14,7 +14,7 @@ constexpr std::string_view kGetEvents = "GetEventsData";
 
 rpc::ClientId ReadClientId(rpc::ValueReader& reader) {
   std::string text = reader.ReadString("ClientID");
-  if (auto id = ParseClientId(text)) return *id;
+  if (auto id = lib::ParseClientId(text)) return *id;
   throw rpc::Error("\"" + text + "\" is not a client id");
 }
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "platform/rpc/errors.h"
-#include "server/dispatch/client_id_text.h"
+#include "vex/lib/client_id_text.h"
 #include "vex/lib/text.h"
 
 namespace vex::dispatch {
@@ -29,7 +29,7 @@ bool Contains(const std::vector<std::string>& names, std::string_view name) {
 std::set<rpc::ClientId> ParseSessionList(std::string_view list) {
   std::set<rpc::ClientId> sessions;
   for (const std::string& text : SplitNames(list))
-    if (auto id = ParseClientId(text)) sessions.insert(*id);
+    if (auto id = lib::ParseClientId(text)) sessions.insert(*id);
   return sessions;
 }
 

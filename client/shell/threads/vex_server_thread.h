@@ -75,6 +75,10 @@ class VexServerThread {
 
   lib::IVexServerImplementor& Owner() const { return owner_; }
 
+  // The thread's own message and channel, for calls outside the contract (event polling).
+  rpc::BinaryMessage& Message() { return message_; }
+  rpc::Channel& Channel() { return channel_ ? *channel_ : OpenChannel(); }
+
  private:
   void Execute(Lifetime lifetime);
   rpc::Channel& OpenChannel();

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "server/dispatch/client_id_text.h"
+#include "vex/lib/client_id_text.h"
 #include "server/dispatch/tests/dispatch_fixture.h"
 #include "vexlib/events.h"
 
@@ -23,14 +23,14 @@ class EventOperationsTest : public DispatchTest {
 
   rpc::Bytes Register(const rpc::ClientId& client, const char* token = "valid token") {
     return Request("VexService", "RegisterClient", [&](rpc::ValueWriter& values) {
-      values.WriteString("ClientID", ClientIdText(client));
+      values.WriteString("ClientID", lib::ClientIdText(client));
       values.WriteString("EventTypes", "VexServerEvent");
       values.WriteString("aAuthenticationCode", token);
     });
   }
   rpc::Bytes Unregister(const rpc::ClientId& client) {
     return Request("VexService", "UnregisterClient", [&](rpc::ValueWriter& values) {
-      values.WriteString("ClientID", ClientIdText(client));
+      values.WriteString("ClientID", lib::ClientIdText(client));
       values.WriteString("EventTypes", "VexServerEvent");
     });
   }
@@ -38,7 +38,7 @@ class EventOperationsTest : public DispatchTest {
   std::vector<std::int32_t> Fetch(const rpc::ClientId& client) {
     rpc::BinaryMessage answer(contract::Registry());
     rpc::ValueReader& values = answer.Read(Answer(Request("VexService", "GetEventsData", [&](rpc::ValueWriter& v) {
-      v.WriteString("ClientID", ClientIdText(client));
+      v.WriteString("ClientID", lib::ClientIdText(client));
     })));
     const std::int32_t count = values.ReadInteger("Result");
     std::unique_ptr<rpc::Binary> data = values.ReadBinary("EventsData");

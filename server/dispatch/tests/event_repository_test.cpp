@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/rpc/errors.h"
-#include "server/dispatch/client_id_text.h"
+#include "vex/lib/client_id_text.h"
 
 namespace vex::dispatch {
 namespace {
@@ -107,7 +107,7 @@ TEST_F(EventRepositoryTest, ARegistrationWithoutFetchesExpires) {
 
 TEST_F(EventRepositoryTest, SessionListChoosesTheReceivers) {
   for (std::uint8_t n : {1, 2, 3}) repository_.RegisterClient(Client(n), kServerSink);
-  const std::string list = ClientIdText(Client(2));
+  const std::string list = lib::ClientIdText(Client(2));
   repository_.StoreEvent(Client(1), Event(kServerSink, 1), true, false, list);
   EXPECT_EQ(Counts(Client(2)), std::vector<std::int32_t>{1}) << "only the listed session";
   EXPECT_EQ(Counts(Client(3)), std::vector<std::int32_t>{});

@@ -1,11 +1,11 @@
-#include "server/dispatch/client_id_text.h"
+#include "vex/lib/client_id_text.h"
 
 #include <gtest/gtest.h>
 
-namespace vex::dispatch {
+namespace vex::lib {
 namespace {
 
-constexpr rpc::ClientId kId = {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF,
+constexpr ClientIdBytes kId = {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF,
                                0x10, 0x32, 0x54, 0x76, 0x98, 0xBA, 0xDC, 0xFE};
 
 TEST(ClientIdText, WritesTheBracedForm) {
@@ -25,4 +25,4 @@ TEST(ClientIdText, RefusesOtherText) {
 }
 
 }  // namespace
-}  // namespace vex::dispatch
+}  // namespace vex::lib

@@ -1,8 +1,8 @@
-#include "server/dispatch/client_id_text.h"
+#include "vex/lib/client_id_text.h"
 
 #include "vex/lib/hex.h"
 
-namespace vex::dispatch {
+namespace vex::lib {
 namespace {
 
 // Byte positions after which the text form puts a hyphen.
@@ -17,20 +17,20 @@ int DigitValue(char c) {
 
 }  // namespace
 
-std::string ClientIdText(const rpc::ClientId& id) {
+std::string ClientIdText(const ClientIdBytes& id) {
   std::string text = "{";
   for (size_t i = 0; i < id.size(); ++i) {
-    text += lib::ByteToHex(id[i]);
+    text += ByteToHex(id[i]);
     if (HyphenAfter(i)) text += '-';
   }
   return text + "}";
 }
 
-std::optional<rpc::ClientId> ParseClientId(std::string_view text) {
+std::optional<ClientIdBytes> ParseClientId(std::string_view text) {
   if (text.size() == 38 && text.front() == '{' && text.back() == '}')
     text = text.substr(1, 36);
   if (text.size() != 36) return std::nullopt;
-  rpc::ClientId id{};
+  ClientIdBytes id{};
   size_t pos = 0;
   for (size_t i = 0; i < id.size(); ++i) {
     int high = DigitValue(text[pos]);
@@ -43,4 +43,4 @@ std::optional<rpc::ClientId> ParseClientId(std::string_view text) {
   return id;
 }
 
-}  // namespace vex::dispatch
+}  // namespace vex::lib

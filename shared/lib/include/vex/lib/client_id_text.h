@@ -6,13 +6,17 @@
 #include <string>
 #include <string_view>
 
-#include "platform/rpc/binary_message.h"
+#include <array>
+#include <cstdint>
 
-namespace vex::dispatch {
+namespace vex::lib {
 
-std::string ClientIdText(const rpc::ClientId& id);
+// The 16 bytes of a client id (the binary message's ClientId).
+using ClientIdBytes = std::array<std::uint8_t, 16>;
+
+std::string ClientIdText(const ClientIdBytes& id);
 
 // Accepts the form above with or without braces, digits in either case; nothing otherwise.
-std::optional<rpc::ClientId> ParseClientId(std::string_view text);
+std::optional<ClientIdBytes> ParseClientId(std::string_view text);
 
-}  // namespace vex::dispatch
+}  // namespace vex::lib

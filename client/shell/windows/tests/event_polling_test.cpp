@@ -1,0 +1,75 @@
+// Event polling: a new-messages event raised by a second session reaches the owner on the main
+// thread, and the thread stops cleanly while its relay to the main thread is pending.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <random>
+
+#include "client/shell/threads/server_event_thread.h"
+#include "client/shell/windows/main_thread_pump.h"
+#include "platform/host/tests/served_library.h"
+#include "server/service/tests/support/hosted_service.h"
+
+namespace vex::client::testing {
+namespace {
+
+class EventOwner : public lib::IVexServerEventImplementor {
+ public:
+  explicit EventOwner(std::string server) : server_(std::move(server)) {}
+  std::string GetServerURL() override { return server_; }
+  void ThreadFinished(VexServerThread&) override {}
+  void EventError(const std::exception& error) override { errors.push_back(error.what()); }
+  void NewMessages(int count) override {
+    EXPECT_EQ(QThread::currentThread(), qApp->thread());
+    counts.push_back(count);
+  }
+  std::vector<int> counts;
+  std::vector<std::string> errors;
+
+ private:
+  std::string server_;
+};
+
+class EventPollingTest : public ::testing::Test {
+ protected:
+  // Another session: its own client id, so the event is not its own.
+  void RaiseNewMail() {
+    service::testing::ServiceClient other(served_.Url("/BIN"));
+    std::random_device random;
+    rpc::ClientId id;
+    for (auto& byte : id) byte = static_cast<std::uint8_t>(random());
+    other.message.SetClient(id);
+    ASSERT_EQ(other->CheckMail("valid token"), contract::TResultCode::VEX_RESULT_OK);
+  }
+
+  host::testing::ServedLibrary served_{VEX_NEW_MAIL_LIBRARY};
+  EventOwner owner_{"http://127.0.0.1:" + std::to_string(served_.Port()) + "/vex"};
+  MainThreadPump pump_;
+};
+
+TEST_F(EventPollingTest, DeliversANewMessagesEventOfAnotherSession) {
+  ServerEventThread thread(owner_, &pump_.Queue(), "valid token", std::chrono::milliseconds(500));
+  RaiseNewMail();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !owner_.counts.empty(); }, 10000));
+  EXPECT_EQ(owner_.counts, std::vector<int>{3});
+  EXPECT_TRUE(owner_.errors.empty());
+}
+
+TEST_F(EventPollingTest, StopsCleanlyWhileARelayIsPending) {
+  auto thread = std::make_unique<ServerEventThread>(owner_, &pump_.Queue(), "valid token", std::chrono::milliseconds(500));
+  RaiseNewMail();
+  // The main thread runs no event loop now: the poll's relay waits for it.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  thread.reset();  // stops, serving the pending relay, then unregisters
+  EXPECT_EQ(owner_.counts, std::vector<int>{3});
+}
+
+TEST(EventRegistration, ARefusedRegistrationRaisesToTheCreator) {
+  host::testing::ServedLibrary served(VEX_NEW_MAIL_LIBRARY);
+  EventOwner owner("http://127.0.0.1:" + std::to_string(served.Port()) + "/vex");
+  MainThreadPump pump;
+  EXPECT_THROW(ServerEventThread(owner, &pump.Queue(), "forged", std::chrono::milliseconds(500)), std::exception);
+}
+
+}  // namespace
+}  // namespace vex::client::testing
