@@ -1,0 +1,48 @@
+// The client's settings file: per-server names, types and enciphered values.
+#include "client/shell/session/client_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "server/settings/tests/temp_folder.h"
+
+namespace vex::client {
+namespace {
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  vex::testing::TempFolder folder_;
+  ClientSettings settings_{QString::fromStdString(folder_.Path() + "client.ini")};
+};
+
+TEST_F(SettingsTest, ServerNamesKeepTheirSlashesAndColons) {
+  const QString name = ClientSettings::ServerSettingName("https://desk.example.org:8443/vex/VexServer.dll/BIN", " LastUserName ");
+  EXPECT_EQ(name, "https://desk.example.org:8443/vex LastUserName");
+  EXPECT_EQ(ClientSettings::ServerSettingName("https://desk.example.org:8443/vex/", "LastUserName"), name);
+  EXPECT_EQ(ClientSettings::ServerSettingName("VexServer.dll", "AuthenticationCode"), " AuthenticationCode");
+  settings_.WriteString(name, "ann");
+  settings_.WriteString(ClientSettings::ServerSettingName("http://other:80/vex", "LastUserName"), "bob");
+  ClientSettings reread(settings_.FileName());
+  EXPECT_EQ(reread.ReadString(name), "ann");
+  EXPECT_EQ(reread.ReadString("https:"), "") << "no group was made of the address";
+}
+
+TEST_F(SettingsTest, AValueOfAnotherTypeIsRefused) {
+  settings_.WriteString("Event Check Interval", "soon");
+  EXPECT_THROW(settings_.ReadInteger("Event Check Interval", 30000), SettingTypeError);
+  EXPECT_THROW(settings_.ReadBool("Event Check Interval", false), SettingTypeError);
+  EXPECT_EQ(settings_.ReadInteger("Poll Monitor Interval", 5000), 5000);
+  settings_.WriteBool("Poll Server", false);
+  EXPECT_FALSE(settings_.ReadBool("Poll Server", true));
+}
+
+TEST_F(SettingsTest, EncipheredValuesReadBackAndBadOnesReadEmpty) {
+  settings_.WriteEncrypted("DB Password", "pa ss");
+  EXPECT_EQ(settings_.ReadEncrypted("DB Password"), "pa ss");
+  EXPECT_NE(settings_.ReadString("DB Password"), "pa ss");
+  settings_.WriteString("DB Password", "not hex");
+  EXPECT_EQ(settings_.ReadEncrypted("DB Password", "fallback"), "");
+  EXPECT_EQ(settings_.ReadEncrypted("Missing", "fallback"), "fallback");
+}
+
+}  // namespace
+}  // namespace vex::client
