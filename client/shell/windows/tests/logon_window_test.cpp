@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <filesystem>
 
+#include "client/shell/windows/language.h"
 #include "client/shell/windows/logon_window.h"
 #include "client/shell/windows/tests/modal_answers.h"
 #include "client/shell/windows/tests/served_client.h"
@@ -79,6 +82,21 @@ TEST(LogonWindow, AnUnreachableServerIsNamedAfterThreeTries) {
   answers.ThenOk();
   EXPECT_FALSE(window.DoLogon());
   EXPECT_EQ(answers.Said(), QStringList{"Deskhub was unable to locate an VEX Server at http://127.0.0.1:1/vex"});
+}
+
+TEST(LogonWindow, ChoosingFrenchRetranslatesTheWindowAndIsKept) {
+  ClientDesk desk("http://127.0.0.1:1/vex");
+  LogonWindow window(desk.access, DeskhubModules(), false);
+  auto* language = window.findChild<QComboBox*>("cboLanguage");
+  language->setCurrentIndex(1);
+  emit language->activated(1);
+  QCoreApplication::sendPostedEvents();  // windows hear of the change through posted events
+  EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Connexion au serveur VEX"));
+  EXPECT_EQ(window.findChild<QPushButton*>("btnLogon")->text(), "Connexion");
+  EXPECT_EQ(desk.settings.ReadInteger("language", 1), 2);
+  SetLanguage(desk.settings, kEnglish);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(window.windowTitle(), "VEX Server Logon");
 }
 
 }  // namespace
