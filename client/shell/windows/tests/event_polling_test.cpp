@@ -5,7 +5,7 @@
 #include <QTest>
 #include <random>
 
-#include "client/shell/threads/server_event_thread.h"
+#include "client/shell/threads/event_threads.h"
 #include "client/shell/windows/main_thread_pump.h"
 #include "platform/host/tests/served_library.h"
 #include "server/service/tests/support/hosted_service.h"
@@ -13,7 +13,7 @@
 namespace vex::client::testing {
 namespace {
 
-class EventOwner : public lib::IVexServerEventImplementor {
+class EventOwner : public lib::IVexServerEventImplementor, public lib::IVexMonitorEventImplementor {
  public:
   explicit EventOwner(std::string server) : server_(std::move(server)) {}
   std::string GetServerURL() override { return server_; }
@@ -23,7 +23,11 @@ class EventOwner : public lib::IVexServerEventImplementor {
     EXPECT_EQ(QThread::currentThread(), qApp->thread());
     counts.push_back(count);
   }
+  void MonitorEventReceived(int monitor, const contract::TMonitorEvent& event) override {
+    monitor_events.push_back({monitor, int(event.EventId)});
+  }
   std::vector<int> counts;
+  std::vector<std::pair<int, int>> monitor_events;
   std::vector<std::string> errors;
 
  private:
@@ -47,11 +51,14 @@ class EventPollingTest : public ::testing::Test {
   MainThreadPump pump_;
 };
 
-TEST_F(EventPollingTest, DeliversANewMessagesEventOfAnotherSession) {
-  ServerEventThread thread(owner_, &pump_.Queue(), "valid token", std::chrono::milliseconds(500));
+TEST_F(EventPollingTest, DeliversTheEventsOfAnotherSessionToEachSink) {
+  ServerEventThread mail(owner_, &pump_.Queue(), "valid token", std::chrono::milliseconds(500));
+  MonitorEventThread monitor(owner_, &pump_.Queue(), "valid token", std::chrono::milliseconds(5000));
   RaiseNewMail();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !owner_.counts.empty(); }, 10000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !owner_.counts.empty() && !owner_.monitor_events.empty(); }, 10000));
   EXPECT_EQ(owner_.counts, std::vector<int>{3});
+  const int scan_start = int(contract::TMonitorEventId::mevScanStart);
+  EXPECT_EQ(owner_.monitor_events, (std::vector<std::pair<int, int>>{{7, scan_start}}));
   EXPECT_TRUE(owner_.errors.empty());
 }
 

@@ -1,6 +1,6 @@
 // The service area of a server library for the event polling tests: "CheckMail" raises a
-// new-messages event of 3 for every other client registered for it, as new mail would; the
-// registration takes the token "valid token".
+// new-messages event of 3 for every other client registered for it, as new mail would, and a
+// monitor's "scan started" event of monitor 7; the registration takes the token "valid token".
 #include "server/dispatch/event_repository.h"
 #include "server/library/service_area.h"
 #include "vexlib/events.h"
@@ -20,6 +20,10 @@ class NewMailService final : public contract::VexServiceBase, public dispatch::R
   contract::TResultCode CheckMail(const std::string&) override {
     auto writer = events_->CreateWriter(contract::TVexServerEvent_Writer::kSinkGuid);
     static_cast<contract::TVexServerEvent_Writer&>(*writer).OnNewMessages(client_, 3);
+    contract::TMonitorEvent scan;
+    scan.EventId = contract::TMonitorEventId::mevScanStart;
+    auto monitor = events_->CreateWriter(contract::TVexMonitorEvent_Writer::kSinkGuid);
+    static_cast<contract::TVexMonitorEvent_Writer&>(*monitor).OnMonitorEvent(client_, 7, &scan);
     return contract::TResultCode::VEX_RESULT_OK;
   }
 

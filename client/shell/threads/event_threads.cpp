@@ -1,4 +1,4 @@
-#include "client/shell/threads/server_event_thread.h"
+#include "client/shell/threads/event_threads.h"
 
 #include <random>
 
@@ -9,8 +9,6 @@
 
 namespace vex {
 namespace {
-
-constexpr std::string_view kSink = contract::TVexServerEvent_Writer::kSinkName;
 
 rpc::ClientId NewClientId() {
   std::random_device random;
@@ -27,44 +25,48 @@ std::uint32_t LittleEndian32(const std::vector<std::uint8_t>& data, std::size_t 
 
 }  // namespace
 
-ServerEventThread::ServerEventThread(lib::IVexServerEventImplementor& owner, MainThreadQueue* main_thread,
-                                     const std::string& token, std::chrono::milliseconds interval)
-    : VexServerThread(owner, main_thread), owner_(owner), interval_(interval) {
+EventPollingThread::EventPollingThread(lib::IVexEventImplementor& owner, MainThreadQueue* main_thread,
+                                       const std::string& token, std::chrono::milliseconds interval,
+                                       std::string_view sink_name, std::unique_ptr<rpc::EventInvokerBase> invoker)
+    : VexServerThread(owner, main_thread),
+      owner_(owner),
+      sink_name_(sink_name),
+      invoker_(std::move(invoker)),
+      interval_(interval) {
   // Each thread is its own event client: the server queues each event per client id.
   Message().SetClient(NewClientId());
-  Call("RegisterClient", std::string(kSink), &token);
-  Start();
+  Call("RegisterClient", &token);
 }
 
-ServerEventThread::~ServerEventThread() {
+EventPollingThread::~EventPollingThread() {
   TerminateAndWait();
   try {
-    Call("UnregisterClient", std::string(kSink), nullptr);
+    Call("UnregisterClient", nullptr);
   } catch (...) {
     // The server may be gone at shutdown; its registration then expires there.
   }
 }
 
-void ServerEventThread::SetInterval(std::chrono::milliseconds interval) {
+void EventPollingThread::SetInterval(std::chrono::milliseconds interval) {
   std::lock_guard guard(interval_lock_);
   interval_ = interval;
 }
 
-std::chrono::milliseconds ServerEventThread::Interval() {
+std::chrono::milliseconds EventPollingThread::Interval() {
   std::lock_guard guard(interval_lock_);
   return interval_;
 }
 
-void ServerEventThread::Call(std::string_view operation, const std::string& event_types, const std::string* token) {
+void EventPollingThread::Call(std::string_view operation, const std::string* token) {
   std::lock_guard guard(channel_lock_);
   rpc::ValueWriter& values = Message().Initialize(rpc::MessageKind::Request, contract::kServiceName, operation);
   values.WriteString("ClientID", lib::ClientIdText(Message().Client()));
-  values.WriteString("EventTypes", event_types);
+  values.WriteString("EventTypes", sink_name_);
   if (token != nullptr) values.WriteString("aAuthenticationCode", *token);
   Message().Read(Channel().Dispatch(Message().Finish()));
 }
 
-int ServerEventThread::PollOnce() {
+int EventPollingThread::PollOnce() {
   std::unique_ptr<rpc::Binary> data;
   std::int32_t count = 0;
   {
@@ -77,7 +79,6 @@ int ServerEventThread::PollOnce() {
     data = answer.ReadBinary("EventsData");
   }
   if (count <= 0 || !data) return 0;
-  contract::TVexServerEvent_Invoker invoker;
   int dispatched = 0;
   // Each event: a 4-byte little-endian length, then the event message.
   for (std::size_t at = 0; at + 4 <= data->data.size();) {
@@ -85,17 +86,13 @@ int ServerEventThread::PollOnce() {
     if (length > data->data.size() - at - 4) throw rpc::Error("The events answer is cut short");
     rpc::BinaryMessage event(Message().Registry());
     event.Read(rpc::ByteView(data->data.data() + at + 4, length));
-    if (invoker.Invoke(event, *this)) ++dispatched;
+    if (invoker_->Invoke(event, Sink())) ++dispatched;
     at += 4 + length;
   }
   return dispatched;
 }
 
-void ServerEventThread::OnNewMessages(std::int32_t count) {
-  Synchronize([&] { owner_.NewMessages(count); });
-}
-
-void ServerEventThread::Run() {
+void EventPollingThread::Run() {
   auto last_poll = std::chrono::steady_clock::now() - Interval();  // the first step polls
   try {
     while (!Terminated()) {
@@ -109,13 +106,41 @@ void ServerEventThread::Run() {
       } catch (const MainThreadClosed&) {
         throw;
       } catch (const std::exception& error) {
-        // A failed poll is told and polling goes on at the next interval.
         Synchronize([&] { owner_.EventError(error); });
       }
     }
   } catch (const MainThreadClosed&) {
     // The owner's main thread is gone: nothing is left to tell.
   }
+}
+
+ServerEventThread::ServerEventThread(lib::IVexServerEventImplementor& owner, MainThreadQueue* main_thread,
+                                     const std::string& token, std::chrono::milliseconds interval)
+    : EventPollingThread(owner, main_thread, token, interval, contract::TVexServerEvent_Writer::kSinkName,
+                         std::make_unique<contract::TVexServerEvent_Invoker>()),
+      owner_(owner) {
+  Start();
+}
+
+ServerEventThread::~ServerEventThread() { TerminateAndWait(); }
+
+void ServerEventThread::OnNewMessages(std::int32_t count) {
+  Synchronize([&] { owner_.NewMessages(count); });
+}
+
+MonitorEventThread::MonitorEventThread(lib::IVexMonitorEventImplementor& owner, MainThreadQueue* main_thread,
+                                       const std::string& token, std::chrono::milliseconds interval)
+    : EventPollingThread(owner, main_thread, token, interval, contract::TVexMonitorEvent_Writer::kSinkName,
+                         std::make_unique<contract::TVexMonitorEvent_Invoker>()),
+      owner_(owner) {
+  Start();
+}
+
+MonitorEventThread::~MonitorEventThread() { TerminateAndWait(); }
+
+void MonitorEventThread::OnMonitorEvent(std::int32_t monitor_id, const contract::TMonitorEvent* event) {
+  // The invoker frees the event after this call; the owner reads it while the worker waits.
+  if (event != nullptr) Synchronize([&] { owner_.MonitorEventReceived(monitor_id, *event); });
 }
 
 }  // namespace vex
