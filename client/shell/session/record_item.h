@@ -27,7 +27,8 @@ class RecordItem {
  public:
   RecordItem(std::string dataset, ServerAccess& access, const ResultCheck& check, RecordOperations operations);
 
-  // Fetches the item; false when the result check refused (the table stays empty).
+  // Fetches the item; false when the result check refused (the table stays empty). An answer
+  // without the item raises ServerError.
   bool Open(std::int32_t id);
   // A new item that is never fetched: one row with a temporary id.
   void OpenNew(const data::Fields& fields);
@@ -42,8 +43,8 @@ class RecordItem {
   bool HasChanges() const { return table_.HasChanges(); }
   // Back to the item as last loaded or saved.
   void CancelChanges();
-  // Sends the changes; false when the check refused or the server failed a change (its message
-  // is told and the changes stay).
+  // Sends the changes; false when the result check refused them. A change the server failed
+  // raises ServerError with its message; the changes stay to be saved again.
   bool Save();
 
   const data::ClientTable& Table() const { return table_; }
