@@ -81,6 +81,13 @@ const ProcessorDef* BusinessProcessors::FindFor(std::string_view delta_name) con
   return nullptr;
 }
 
+const ProcessorDef* BusinessProcessors::Named(std::string_view processor_name) const {
+  for (const ProcessorDef& processor : processors_) {
+    if (EqualsIgnoringCase(processor.name, processor_name)) return &processor;
+  }
+  return nullptr;
+}
+
 std::string BusinessProcessors::TargetTable(const ProcessorDef& processor) const {
   for (const std::string* command : {&processor.delete_command, &processor.insert_command, &processor.update_command}) {
     if (!command->empty()) return schema_.GetCommand(*command).target_table;
@@ -140,6 +147,11 @@ std::vector<Delta> BusinessProcessors::Apply(Connection& connection, const std::
     if (processor == nullptr) throw DataError("Cannot find a business processor for delta \"" + delta.name + "\"");
     chosen.push_back(processor);
   }
+  return Apply(connection, chosen, deltas, call);
+}
+
+std::vector<Delta> BusinessProcessors::Apply(Connection& connection, const std::vector<const ProcessorDef*>& chosen,
+                                             const std::vector<Delta>& deltas, ApplyCall& call) const {
   if (deltas.empty()) return {};
   // A retried attempt starts again from the call's state as it was before the first one.
   auto [processed, state] = RunInTransaction(connection, [&](Connection& db) {

@@ -40,14 +40,6 @@ Binary Area::Serve(RowName operation, const std::string& token, std::int32_t id,
   return VexServiceBase::Serve(operation, token, id, result);
 }
 
-Binary Area::Serve(PublicRowName operation, std::int32_t id, Code& result) {
-  if (const DataOperationRow* row = RowOf(operation.name, kPublicRow)) {
-    result = Code::VEX_RESULT_OK;
-    return SingleDataset(DatasetById(Context(), row->dataset, id));
-  }
-  return VexServiceBase::Serve(operation, id, result);
-}
-
 Binary Area::Serve(PageName operation, const std::string& token, std::int32_t page, std::int32_t size,
                    const std::string& order, const Filters* filters, std::int32_t& total, Code& result) {
   if (const DataOperationRow* row = RowOf(operation.name, kFilteredList); row != nullptr && row->parameter.empty())

@@ -24,7 +24,6 @@ class DataOperationsArea : public virtual contract::VexServiceBase, protected vi
   using DeleteName = Name<Code(const std::string&, const std::string&)>;
   using ListName = Name<Binary(const std::string&, Code&)>;
   using RowName = Name<Binary(const std::string&, std::int32_t, Code&)>;
-  using PublicRowName = Name<Binary(std::int32_t, Code&)>;
   using PageName =
       Name<Binary(const std::string&, std::int32_t, std::int32_t, const std::string&, const Filters*, std::int32_t&, Code&)>;
   using ParameterPageName = Name<Binary(const std::string&, std::int32_t, std::int32_t, std::int32_t, const std::string&,
@@ -38,7 +37,6 @@ class DataOperationsArea : public virtual contract::VexServiceBase, protected vi
   Code Serve(DeleteName operation, const std::string& token, const std::string& ids) override;
   Binary Serve(ListName operation, const std::string& token, Code& result) override;
   Binary Serve(RowName operation, const std::string& token, std::int32_t id, Code& result) override;
-  Binary Serve(PublicRowName operation, std::int32_t id, Code& result) override;
   Binary Serve(PageName operation, const std::string& token, std::int32_t page, std::int32_t size,
                const std::string& order, const Filters* filters, std::int32_t& total, Code& result) override;
   Binary Serve(ParameterPageName operation, const std::string& token, std::int32_t parameter, std::int32_t page,

@@ -66,11 +66,15 @@ std::unique_ptr<rpc::Binary> GetFilteredListDA(ServiceContext& context, std::str
                                                std::int32_t& total_records, TResultCode& result) {
   context.last_result = CheckAccess(context, token, modules);
   result = context.last_result;
-  const std::optional<data::FilterCriteriaList> filters = data::FilterFromContract(page.filters);
-  const std::string statement = Wrapped(context, name) + " WHERE " +
-                                (condition.empty() ? std::string("1 = 1") : std::string(condition)) +
-                                data::BuildCriteriaWhere(filters ? &*filters : nullptr, "Z", true);
+  const std::string statement = FilteredStatement(context, name, condition, page.filters);
   return SingleDataset(OpenPagedDataset(context, statement, params, name, page, total_records));
+}
+
+std::string FilteredStatement(ServiceContext& context, std::string_view name, std::string_view condition,
+                              const contract::TqmFilterCriteriaList* filters) {
+  const std::optional<data::FilterCriteriaList> criteria = data::FilterFromContract(filters);
+  return Wrapped(context, name) + " WHERE " + (condition.empty() ? std::string("1 = 1") : std::string(condition)) +
+         data::BuildCriteriaWhere(criteria ? &*criteria : nullptr, "Z", true);
 }
 
 data::Dataset DatasetById(ServiceContext& context, std::string_view name, std::int32_t id) {

@@ -33,6 +33,11 @@ data::Dataset OpenPagedDataset(ServiceContext& context, const std::string& state
 std::unique_ptr<rpc::Binary> GetListDA(ServiceContext& context, std::string_view token, ModuleSet modules,
                                        std::string_view name, contract::TResultCode& result);
 
+// The statement of dataset `name` as Z, where `condition` (none: every row) and the client's
+// filters on Z hold.
+std::string FilteredStatement(ServiceContext& context, std::string_view name, std::string_view condition,
+                              const contract::TqmFilterCriteriaList* filters);
+
 // The page of dataset `name` where `condition` and the client's filters hold.
 std::unique_ptr<rpc::Binary> GetFilteredListDA(ServiceContext& context, std::string_view token, ModuleSet modules,
                                                std::string_view name, std::string_view condition,

@@ -19,8 +19,6 @@ constexpr DataOperationRow kOperations[] = {
     {"GetCategoryDA", kRow, kHelpDesk, "Categories"},
     {"GetHelpcallDA", kRow, kHelpDesk, "Helpcalls"},
     {"GetArticleDA", kRow, kHelpDesk, "Articles"},
-    // The knowledge base's public articles: no session.
-    {"GetFaqArticleDA", kPublicRow, {}, "Articles"},
     {"GetCategoryArticlesDA", kFilteredList, kHelpDesk, "Articles", {}, {}, "Z.CategoryId = :aCategoryId",
      "aCategoryId"},
     {"GetCategorySubCategoriesDA", kFilteredList, kHelpDesk, "Categories", {}, {}, "Z.ParentId = :aCategoryId",
@@ -33,9 +31,6 @@ constexpr DataOperationRow kOperations[] = {
 };
 
 }  // namespace
-
-// The help desk's own handlers (help calls and their activity) are registered here.
-void RegisterHelpDeskHandlers(data::HandlerRegistry&) {}
 
 AreaDeclarations HelpDeskDeclarations() {
   return {{HelpDeskDatasets()}, {HelpDeskCommands()}, kOperations, RegisterHelpDeskHandlers};

@@ -9,6 +9,7 @@ namespace vex::service {
 std::span<const DatasetRow> HelpDeskDatasets();
 std::span<const CommandRow> HelpDeskCommands();
 
+// The handlers of help calls, their references and their activity (helpcall_handlers.cpp).
 void RegisterHelpDeskHandlers(data::HandlerRegistry& handlers);
 
 AreaDeclarations HelpDeskDeclarations();

@@ -125,6 +125,8 @@ class BusinessProcessors {
   void Add(ProcessorDef processor);
   // The first processor that takes deltas of that name, or null.
   const ProcessorDef* FindFor(std::string_view delta_name) const;
+  // The processor of that name, or null.
+  const ProcessorDef* Named(std::string_view processor_name) const;
   // The target table of the delete command, else the insert's, else the update's, else the
   // dataset's.
   std::string TargetTable(const ProcessorDef& processor) const;
@@ -139,6 +141,10 @@ class BusinessProcessors {
   // serialization failure runs again from the start. Raises DataError "Cannot find a business
   // processor for delta "<name>"" before anything runs; any other error rolls the whole call back.
   std::vector<Delta> Apply(Connection& connection, const std::vector<Delta>& deltas, ApplyCall& call) const;
+  // As Apply, with deltas[i] going to processors[i] (both the same length): for an operation
+  // that hands a delta to another processor than the first one that takes its name.
+  std::vector<Delta> Apply(Connection& connection, const std::vector<const ProcessorDef*>& processors,
+                           const std::vector<Delta>& deltas, ApplyCall& call) const;
 
  private:
   const Schema& schema_;

@@ -1,0 +1,36 @@
+// Finding the customer a request comes from, making help calls from requests, and reading a
+// call back as the request it answers.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "server/service/core/service_context.h"
+#include "vexlib/types.h"
+
+namespace vex::service {
+
+// What a lookup may do to the contact or organisation it finds: a technician's lookup marks it
+// as a customer (and gives an organisation without one the address as its registered address);
+// a customer's own request through the portal changes nothing.
+enum class LookupEffects { kMarkCustomer, kNone };
+
+// The id of the contact or organisation (by `type`) that the customer's address and name find.
+std::optional<std::int32_t> LookupCustomer(ServiceContext& context, const contract::TCustomer& customer,
+                                           std::string_view type, LookupEffects effects);
+
+// A new call from the request, linked to the organisation or else the contact its address finds
+// (whatever type the request names); the call's id. Runs in the caller's transaction.
+std::int32_t CreateHelpcallFromRequest(ServiceContext& context, const contract::TSupportRequestNew& request,
+                                       LookupEffects effects);
+
+// The customer and subject of the call as a request; raises for a call that is unknown or archived.
+std::unique_ptr<contract::TSupportRequest> GetSupportRequest(ServiceContext& context, std::int32_t call_id);
+
+// The customer the address finds, or a new one of the customer's type; its calls that have no
+// customer yet are linked to it. The customer's id.
+std::int32_t FindOrCreateCustomer(ServiceContext& context, const contract::TCustomer& customer);
+
+}  // namespace vex::service

@@ -1,0 +1,197 @@
+#include "server/service/helpdesk/helpcall_area.h"
+
+#include <functional>
+#include <span>
+#include <string>
+
+#include "server/schema/procedures.h"
+#include "server/service/core/data_readers.h"
+#include "server/service/core/delta_writers.h"
+#include "server/service/core/id_list.h"
+#include "server/service/core/module_sets.h"
+#include "server/service/helpdesk/helpcall_reads.h"
+#include "vex/data/transaction.h"
+
+namespace vex::service {
+
+using namespace modules;
+using Area = HelpcallArea;
+using Binary = Area::Binary;
+using Code = Area::Code;
+using contract::TCallStatus;
+using contract::TResultCode;
+
+namespace {
+
+constexpr lib::ModuleSet kListModules = Bit(contract::TModuleCode::modMonitor) | kHelpDesk;
+constexpr std::int32_t kStatusClosed = 1;
+constexpr std::int32_t kStatusAssigned = 2;
+constexpr std::int32_t kStatusNew = 0;
+
+struct DeltaRoute {
+  std::string_view delta;
+  std::string_view processor;
+};
+
+// The help-call window saves its call first, so that the references and activity rows sent
+// with a new call find its id in the call's new-id map.
+constexpr DeltaRoute kHelpcallWindow[] = {
+    {"Helpcalls", "bizHelpcalls"},
+    {"References", "bizHelpcallReferences"},
+    {"HelpcallActivity", "bizHelpcallActivity"},
+};
+constexpr DeltaRoute kListEdits[] = {{"Helpcalls", "bizHelpcalls"}};
+
+// Every delta of the route must be in the stream; all are applied in one transaction.
+Binary ApplyRoutedDeltas(ServiceContext& context, std::string_view token, const rpc::Binary* deltas,
+                         std::span<const DeltaRoute> routes, Code& result) {
+  context.last_result = CheckAccess(context, token, kHelpDesk);
+  const data::DataStream stream = ReadStream(deltas);
+  const data::BusinessProcessors& processors = context.Environment().Processors();
+  std::vector<const data::ProcessorDef*> chosen;
+  std::vector<data::Delta> received;
+  for (const DeltaRoute& route : routes) {
+    const data::Delta* delta = stream.FindDelta(route.delta);
+    if (delta == nullptr) throw data::DataError("The update lacks the delta \"" + std::string(route.delta) + "\"");
+    received.push_back(*delta);
+    chosen.push_back(processors.Named(route.processor));
+  }
+  const std::vector<data::Delta> processed = processors.Apply(context.Db(), chosen, received, context.Applied());
+  result = context.last_result;
+  return DeltasToBinary(processed);
+}
+
+// Runs the statement when the check passed; the check's code.
+Code RunIfAllowed(ServiceContext& context, std::string_view token, const std::function<void(data::Connection&)>& work) {
+  const Code result = CheckAccess(context, token, kHelpDesk);
+  if (result == TResultCode::VEX_RESULT_OK) work(context.Db());
+  return result;
+}
+
+bool HelpcallExists(data::Connection& db, std::int32_t id) {
+  return db.Execute("SELECT count(*) FROM qmHelpcalls WHERE Id = $1", {id}).Text(0, 0) == "1";
+}
+
+}  // namespace
+
+Binary Area::GetHelpcallEx(const std::string& t, std::int32_t id, Code& r) {
+  ServiceContext& context = Context();
+  context.last_result = CheckAccess(context, t, kHelpDesk);
+  DatasetOutput output;
+  output.Add(DatasetById(context, "Helpcalls", id));
+  output.Add(ItemReferences(context, id, "qmHelpcalls"));
+  output.Add(HelpcallActivity(context, id, context.LastResultOK() ? CallerTimeOffset(context) : 0));
+  r = context.last_result;
+  return std::move(output).Finish();
+}
+
+Binary Area::UpdateHelpcallsEx(const std::string& t, const rpc::Binary* d, Code& r) {
+  return ApplyRoutedDeltas(Context(), t, d, kHelpcallWindow, r);
+}
+
+Binary Area::UpdateHelpCallSummary(const std::string& t, const rpc::Binary* d, Code& r) {
+  return ApplyRoutedDeltas(Context(), t, d, kListEdits, r);
+}
+
+Binary Area::GetHelpcallReferencesDA(const std::string& t, std::int32_t id, Code& r) {
+  ServiceContext& context = Context();
+  r = context.last_result = CheckAccess(context, t, kHelpDesk);
+  return SingleDataset(ItemReferences(context, id, "qmHelpcalls"));
+}
+
+Binary Area::GetHelpcallActivityDA(const std::string& t, std::int32_t id, Code& r) {
+  ServiceContext& context = Context();
+  r = context.last_result = CheckAccess(context, t, kHelpDesk);
+  return SingleDataset(HelpcallActivity(context, id, context.LastResultOK() ? CallerTimeOffset(context) : 0));
+}
+
+Binary Area::GetHelpCallsSummary(const std::string& t, std::int32_t page, std::int32_t size, const std::string& order,
+                                 contract::TOwnerFilter owner, contract::TActivityFilter activity,
+                                 const contract::TqmFilterCriteriaList* filters, std::int32_t& total, Code& r) {
+  ServiceContext& context = Context();
+  r = context.last_result = CheckAccess(context, t, kListModules);
+  std::string condition = "1 = 1";
+  data::NamedValues params;
+  if (activity != contract::TActivityFilter::aftAll) {
+    condition += " AND Z.Status <> :aClosed";
+    params.Set("aClosed", kStatusClosed);
+  }
+  if (owner == contract::TOwnerFilter::oftPersonal) {
+    condition += " AND Z.AssignedToId = :aUserId";
+    params.Set("aUserId", context.user_id);
+  } else if (owner == contract::TOwnerFilter::oftGroup) {
+    condition += " AND Z.AssignedToId IS NULL";
+  }
+  const std::string statement = FilteredStatement(context, "Helpcalls", condition, filters);
+  return SingleDataset(OpenPagedDataset(context, statement, params, "Helpcalls", {page, size, order, filters}, total));
+}
+
+Binary Area::GetOpenHelpcallSummary(const std::string& t, Code& r) {
+  ServiceContext& context = Context();
+  r = context.last_result = CheckAccess(context, t, kHelpDesk);
+  return SingleDataset(
+      OpenDatasetWhere(context, "OpenHelpcallSummary", context.LastResultOK() ? "" : "1 = 2", {{"aExclude", kStatusClosed}}));
+}
+
+// An unknown call is an error, not a new call.
+TCallStatus Area::GetHelpcallStatus(const std::string& t, std::int32_t id, Code& r) {
+  ServiceContext& context = Context();
+  r = CheckAccess(context, t, kHelpDesk);
+  if (r != TResultCode::VEX_RESULT_OK) return TCallStatus::hcsNew;
+  const data::QueryResult status = context.Db().Execute("SELECT Status FROM qmHelpcalls WHERE Id = $1", {id});
+  if (status.RowCount() == 0) {
+    r = TResultCode::VEX_RESULT_ERROR;
+    return TCallStatus::hcsNew;
+  }
+  return static_cast<TCallStatus>(std::stoi(std::string(status.Text(0, 0))));
+}
+
+// The first technician to claim an unassigned call gets it: the second update waits for the
+// first one's row lock and then finds the call assigned.
+Code Area::ClaimHelpCalls(const std::string& t, const std::string& numbers) {
+  ServiceContext& context = Context();
+  return RunIfAllowed(context, t, [&](data::Connection& db) {
+    const std::string ids = IdArray(ParseIdList(numbers));
+    data::RunInTransaction(db, [&](data::Connection& tx) {
+      tx.Execute("UPDATE qmHelpcalls SET AssignedToId = $1 WHERE Id = ANY($2::integer[]) AND AssignedToId IS NULL",
+                 {context.user_id, ids});
+      tx.Execute("UPDATE qmHelpcalls SET Status = $1 WHERE Id = ANY($2::integer[]) AND Status = $3",
+                 {kStatusAssigned, ids, kStatusNew});
+    });
+  });
+}
+
+Code Area::CloseHelpcall(const std::string& t, std::int32_t number) {
+  return RunIfAllowed(Context(), t, [&](data::Connection& db) {
+    db.Execute("UPDATE qmHelpcalls SET Status = $1, DateClosed = date_trunc('minute', LOCALTIMESTAMP) WHERE Id = $2",
+               {kStatusClosed, number});
+  });
+}
+
+Code Area::ReassignCallNumber(const std::string& t, std::int32_t message, std::int32_t call) {
+  return RunIfAllowed(Context(), t, [&](data::Connection& db) {
+    if (HelpcallExists(db, call)) db.Execute("UPDATE qmMessages SET HelpcallId = $1 WHERE Id = $2", {call, message});
+  });
+}
+
+// All or nothing: a refused merge undoes the merges of the list that went before it.
+Code Area::MergeHelpcalls(const std::string& t, const contract::TIds* ids, std::int32_t target) {
+  return RunIfAllowed(Context(), t, [&](data::Connection& db) {
+    if (ids == nullptr) return;
+    data::RunInTransaction(db, [&](data::Connection& tx) {
+      for (std::int32_t i = 0; i < ids->Count(); ++i) {
+        const schema::MergeResult merged = schema::qm_MergeHelpcalls(tx.Native(), ids->GetItem(i), target);
+        if (merged.returnValue != 0) throw data::DataError(merged.message);
+      }
+    });
+  });
+}
+
+Binary Area::GetActivityHistory(const std::string& t, std::int32_t id, const std::string& type, Code& r) {
+  ServiceContext& context = Context();
+  r = context.last_result = CheckAccess(context, t, kHelpDeskInventory);
+  return SingleDataset(OpenDatasetWhere(context, "ActivityHistory", {},
+                                        {{"AItemId", context.LastResultOK() ? id : -1}, {"AItemType", type}}));
+}
+
+}  // namespace vex::service

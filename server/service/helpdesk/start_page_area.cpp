@@ -1,0 +1,71 @@
+#include "server/service/helpdesk/start_page_area.h"
+
+#include <charconv>
+
+#include "server/service/core/access_checks.h"
+#include "server/service/core/module_sets.h"
+#include "vex/data/item_permission_sql.h"
+
+namespace vex::service {
+
+using namespace modules;
+using contract::TResultCode;
+
+namespace {
+
+std::int32_t Count(const data::QueryResult& result, int column) {
+  const std::string_view text = result.Text(0, column);
+  std::int32_t count = 0;
+  std::from_chars(text.data(), text.data() + text.size(), count);
+  return count;
+}
+
+// The caller's tasks (his own and those he may see) that are not done, measured against his
+// present local time, and his own appointments of today.
+void CountCalendar(data::Connection& db, std::int32_t user, contract::TVEXToday& today) {
+  const std::string tasks = "FROM qmTasks t CROSS JOIN caller WHERE t.IsArchived = 0 AND t.Completed = 0 "
+                            "AND (t.OwnerId = $1 OR t.Id IN " + data::ItemPermissionSQL("qmTasks", user) + ")";
+  const data::QueryResult counts = db.Execute(
+      "WITH caller AS (SELECT (now() AT TIME ZONE 'UTC') - make_interval(mins => coalesce("
+      "(SELECT TimeZoneOffset FROM qmUserConfigs WHERE ProfileId = $1), 0)) AS Now) SELECT "
+      "(SELECT count(*) " + tasks + " AND t.DueDate <= caller.Now), "
+      "(SELECT count(*) " + tasks + " AND (t.StartDate <= caller.Now OR t.StartDate IS NULL)), "
+      "(SELECT count(*) FROM qmAppointments a CROSS JOIN caller WHERE a.OwnerId = $1 AND a.IsArchived = 0 "
+      "AND a.StartDate::date = caller.Now::date)",
+      {user});
+  today.OverdueTasks = Count(counts, 0);
+  today.ActiveTasks = Count(counts, 1);
+  today.Appointments = Count(counts, 2);
+}
+
+void CountHelpDesk(data::Connection& db, contract::TVEXToday& today) {
+  const data::QueryResult counts = db.Execute(
+      "SELECT (SELECT count(*) FROM qmMessages WHERE Status = 0 AND IsArchived = 0 AND FolderId = -1), "
+      "(SELECT count(*) FROM qmHelpcalls WHERE IsArchived = 0 AND Status <> 1)");
+  today.NewMessages = Count(counts, 0);
+  today.OpenHelpcalls = Count(counts, 1);
+}
+
+void CountInventory(data::Connection& db, contract::TVEXToday& today) {
+  const data::QueryResult counts = db.Execute(
+      "SELECT (SELECT count(*) FROM qmMachines WHERE IsArchived = 0), "
+      "(SELECT count(*) FROM qmAlerts a JOIN qmMachines m ON m.Id = a.MachineId AND m.IsArchived = 0)");
+  today.Machines = Count(counts, 0);
+  today.Alerts = Count(counts, 1);
+}
+
+}  // namespace
+
+TResultCode StartPageArea::GetVEXToday(const std::string& t, std::unique_ptr<contract::TVEXToday>& today) {
+  ServiceContext& context = Context();
+  const TResultCode result = CheckAccess(context, t, kAnySession);
+  if (result != TResultCode::VEX_RESULT_OK) return result;
+  today = std::make_unique<contract::TVEXToday>();
+  data::Connection& db = context.Db();
+  if (lib::AccessIncludesAny(context.access, kCalendar)) CountCalendar(db, context.user_id, *today);
+  if (lib::AccessIncludesAny(context.access, kHelpDesk)) CountHelpDesk(db, *today);
+  if (lib::AccessIncludesAny(context.access, Bit(contract::TModuleCode::modInventory))) CountInventory(db, *today);
+  return TResultCode::VEX_RESULT_OK;
+}
+
+}  // namespace vex::service

@@ -1,0 +1,118 @@
+#include "server/service/helpdesk/support_area.h"
+
+#include <stdexcept>
+
+#include "server/service/core/data_readers.h"
+#include "server/service/helpdesk/customer_lookup.h"
+#include "server/service/helpdesk/helpcall_reads.h"
+#include "server/service/helpdesk/portal_rate_limit.h"
+#include "server/service/helpdesk/server_time.h"
+#include "server/settings/event_log.h"
+#include "server/support/mail_address.h"
+#include "vex/data/names.h"
+#include "vex/data/transaction.h"
+
+namespace vex::service {
+
+using Area = SupportArea;
+using Binary = Area::Binary;
+using Code = Area::Code;
+using contract::TResultCode;
+
+namespace {
+
+constexpr std::int32_t kInboxFolder = -1;
+constexpr std::int32_t kNormalPriority = 2;
+constexpr std::int32_t kUnread = 0;
+
+// The step a support operation is at, written to the event log when it fails.
+struct Steps {
+  std::string current;
+  void Fail() const { WriteEventLog("Last action: " + current); }
+};
+
+// A message from the customer in the help desk's inbox, unread, on the call.
+struct PortalMessage {
+  std::int32_t call = 0;
+  std::string body, organization, sender, subject;
+};
+
+void InsertPortalMessage(ServiceContext& context, const PortalMessage& message) {
+  data::Connection& db = context.Db();
+  const data::Value none;
+  context.Environment().Schema().RunCommand(
+      db, "Insert_Message",
+      {{"OwnerId", none}, {"FolderId", kInboxFolder}, {"HelpcallId", message.call}, {"Body", message.body},
+       {"DateSent", ServerNow(db)}, {"Organization", message.organization}, {"Priority", kNormalPriority},
+       {"Recipients", setting::ReadSetting(setting::kSmtpSenderAddress)}, {"ReplyTo", message.sender},
+       {"Sender", message.sender}, {"Subject", message.subject}, {"Status", kUnread}, {"ContentType", "text/plain"},
+       {"BCCList", none}, {"CCList", none}, {"ExtraHeaders", none}, {"MsgId", none}, {"MessageReferences", none},
+       {"UID", none}});
+}
+
+// Runs the work in one transaction; a failure is logged with its step and goes to the caller.
+template <typename Work>
+auto RunSteps(ServiceContext& context, Steps& steps, Work&& work) {
+  try {
+    return data::RunInTransaction(context.Db(), [&](data::Connection&) { return work(); });
+  } catch (const std::exception&) {
+    steps.Fail();
+    throw;
+  }
+}
+
+}  // namespace
+
+// The call and its message are one unit: a message that cannot be stored leaves no call behind.
+Code Area::NewSupportRequest(const contract::TSupportRequestNew* request, std::int32_t& call) {
+  ServiceContext& context = Context();
+  AdmitPortalCall(context);
+  if (request == nullptr) throw std::invalid_argument("A support request needs its details");
+  context.last_result = TResultCode::VEX_RESULT_OK;
+  Steps steps;
+  call = RunSteps(context, steps, [&] {
+    steps.current = "Create helpcall for Support Request";
+    const std::int32_t id = CreateHelpcallFromRequest(context, *request, LookupEffects::kNone);
+    steps.current = "Insert support request message record";
+    InsertPortalMessage(context, {id, request->Details, request->CustomerCompany, request->CustomerEmail,
+                                  request->Subject});
+    return id;
+  });
+  return TResultCode::VEX_RESULT_OK;
+}
+
+Code Area::NewSupportActivity(const contract::TSupportRequestActivity* activity) {
+  ServiceContext& context = Context();
+  AdmitPortalCall(context);
+  if (activity == nullptr) throw std::invalid_argument("A support activity needs its details");
+  context.last_result = TResultCode::VEX_RESULT_OK;
+  Steps steps;
+  RunSteps(context, steps, [&] {
+    steps.current = "Get support request for Support Activity";
+    const auto request = GetSupportRequest(context, activity->HelpcallId);
+    steps.current = "Insert support request message record";
+    InsertPortalMessage(context, {activity->HelpcallId, activity->Details, request->CustomerCompany,
+                                  request->CustomerEmail, request->Subject});
+  });
+  return TResultCode::VEX_RESULT_OK;
+}
+
+// Only the call's own customer, by the address part of its address, reads its history; an
+// address that is empty on either side matches nothing.
+Binary Area::GetSupportHistory(std::int32_t number, const std::string& email, Code& r) {
+  ServiceContext& context = Context();
+  AdmitPortalCall(context);
+  context.last_result = TResultCode::VEX_RESULT_OK;
+  const auto request = GetSupportRequest(context, number);
+  const std::string owner = ExtractEmailAddress(request->CustomerEmail);
+  const std::string given(data::TrimBlanks(email));
+  const bool matches = !owner.empty() && data::EqualsIgnoringCase(given, owner);
+  context.last_result = matches ? TResultCode::VEX_RESULT_OK : TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
+  DatasetOutput output;
+  output.Add(DatasetById(context, "Helpcalls", number));
+  output.Add(HelpcallActivity(context, number, request->TimeZoneOffset, ActivityReader::kCustomer));
+  r = context.last_result;
+  return std::move(output).Finish();
+}
+
+}  // namespace vex::service

@@ -1,0 +1,213 @@
+// Help calls through the real stack: the help-call window's save in one transaction, claiming
+// by two technicians at once, closing, reopening, moving a message, merging, and the paged list.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "server/service/helpdesk/tests/helpdesk_scene.h"
+#include "server/service/tests/support/streams.h"
+#include "vex/lib/date_time.h"
+
+namespace vex::service::testing {
+namespace {
+
+using contract::TActivityFilter;
+using contract::TCallStatus;
+using contract::TModuleCode;
+using contract::TOwnerFilter;
+using contract::TResultCode;
+
+// A new call as the window fills it.
+FieldValues NewCall(std::int32_t client_id, const std::string& subject, int status) {
+  return {{"Id", client_id},        {"Subject", subject},  {"Status", status},
+          {"Priority", 3},          {"ResponseRequired", true}, {"PreferedResponseMethod", 0},
+          {"DateOpened", lib::DateTime{46000.5}}};
+}
+
+class Helpcalls : public ::testing::Test {
+ protected:
+  // The window's three deltas: a new call (client id -1) with a reference from it to `other`
+  // and one to it from `other`, and the removal of a message row from `other`'s activity.
+  std::vector<data::Delta> WindowDeltas(std::int32_t other, std::int32_t message, int status) {
+    data::Delta calls = scene_.EmptyDelta("Helpcalls");
+    AddInsert(calls, NewCall(-1, "Printer jams", status));
+    data::Delta references = scene_.EmptyDelta("References");
+    AddInsert(references, {{"Id", -1}, {"ItemId", -1}, {"ItemType", "qmHelpcalls"}, {"RefId", other}, {"RefType", "qmHelpcalls"}});
+    AddInsert(references, {{"Id", -2}, {"ItemId", other}, {"ItemType", "qmHelpcalls"}, {"RefId", -1}, {"RefType", "qmHelpcalls"}});
+    data::Delta activity = scene_.EmptyDelta("HelpcallActivity");
+    AddDelete(activity, {{"ItemId", other}, {"ActionType", 1}, {"RefId", message}});
+    return {calls, references, activity};
+  }
+
+  HelpDeskScene scene_;
+  contract::IVexService& service_ = scene_.Service();
+};
+
+TEST_F(Helpcalls, TheWindowSavesACallWithItsReferencesAndActivityInOneCall) {
+  const std::int32_t other = scene_.AddCall("Older call");
+  scene_.AddMessage(other, "Question");  // a call whose last message goes is archived with it
+  const std::int32_t message = scene_.AddMessage(other, "Note to self");
+  TResultCode code{};
+  const data::DataStream processed =
+      Decoded(service_.UpdateHelpcallsEx(scene_.Token(), Encoded(WindowDeltas(other, message, 1)).get(), code));
+  ASSERT_EQ(code, TResultCode::VEX_RESULT_OK);
+  const data::Delta* calls = processed.FindDelta("Helpcalls");
+  ASSERT_NE(calls, nullptr);
+  ASSERT_EQ(calls->changes.size(), 1u);  // the insert comes back with the id the database gave it
+  const std::int32_t id = calls->changes[0].new_values[data::FieldIndex(calls->fields, "Id", "")].AsInt32();
+  EXPECT_GE(id, 10000);
+  ASSERT_NE(processed.FindDelta("References"), nullptr);
+  ASSERT_NE(processed.FindDelta("HelpcallActivity"), nullptr);
+
+  EXPECT_EQ(scene_.Value("SELECT count(*) FROM qmReferences WHERE (ItemId = " + std::to_string(id) +
+                         " AND RefId = " + std::to_string(other) + ") OR (ItemId = " + std::to_string(other) +
+                         " AND RefId = " + std::to_string(id) + ")"),
+            "2");
+  EXPECT_EQ(scene_.Value("SELECT IsArchived FROM qmMessages WHERE Id = " + std::to_string(message)), "1");
+  // The window reads the call back with its reference; saved closed, the call was stamped.
+  const data::DataStream window = Decoded(service_.GetHelpcallEx(scene_.Token(), id, code));
+  ASSERT_EQ(window.FindDataset("Helpcalls")->rows.size(), 1u);
+  EXPECT_FALSE(Cell(*window.FindDataset("Helpcalls"), 0, "DateClosed").IsNull());
+  EXPECT_EQ(Column(*window.FindDataset("References"), "RefId"), std::vector<std::string>{std::to_string(other)});
+  // Saved again while closed, it keeps its date.
+  scene_.Value("UPDATE qmHelpcalls SET DateClosed = '2020-01-01' WHERE Id = " + std::to_string(id));
+  const data::Dataset again = DatasetIn(service_.GetHelpcallDA(scene_.Token(), id, code), "Helpcalls");
+  service_.UpdateHelpCallSummary(scene_.Token(), Encoded({UpdateOfFirstRow(again, {{"Subject", "Printer jams daily"}})}).get(), code);
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(scene_.Value("SELECT DateClosed FROM qmHelpcalls WHERE Id = " + std::to_string(id)), "2020-01-01 00:00:00");
+}
+
+TEST_F(Helpcalls, AnUpdateThatFailsOrIsRefusedStoresNothing) {
+  const std::int32_t other = scene_.AddCall("Older call");
+  const std::int32_t message = scene_.AddMessage(other, "Note");
+  const std::string calls = "SELECT count(*) FROM qmHelpcalls";
+  // A bad token: every change comes back refused.
+  TResultCode code{};
+  const data::DataStream refused =
+      Decoded(service_.UpdateHelpcallsEx("expired", Encoded(WindowDeltas(other, message, 0)).get(), code));
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
+  for (const data::Delta& delta : refused.Deltas()) {
+    for (const data::Change& change : delta.changes) EXPECT_EQ(change.status, data::ChangeStatus::kFailed) << delta.name;
+  }
+  // A stream without the activity delta is refused as a whole.
+  std::vector<data::Delta> deltas = WindowDeltas(other, message, 0);
+  deltas.pop_back();
+  EXPECT_ANY_THROW(service_.UpdateHelpcallsEx(scene_.Token(), Encoded(deltas).get(), code));
+  // A reference the database refuses undoes the call saved before it.
+  scene_.Refuse("qmReferences");
+  EXPECT_ANY_THROW(service_.UpdateHelpcallsEx(scene_.Token(), Encoded(WindowDeltas(other, message, 0)).get(), code));
+  EXPECT_EQ(scene_.Value(calls), "1");
+  EXPECT_EQ(scene_.Value("SELECT IsArchived FROM qmMessages WHERE Id = " + std::to_string(message)), "0");
+}
+
+TEST_F(Helpcalls, TwoTechniciansClaimingTheSameCallsAtOnceLeaveEachCallWithOneOfThem) {
+  std::vector<std::int32_t> ids;
+  std::string list;
+  for (int i = 0; i < 20; ++i) {
+    ids.push_back(scene_.AddCall("Call " + std::to_string(i)));
+    list += (list.empty() ? "" : ", ") + std::to_string(ids.back());
+  }
+  const auto ann = scene_.Served().AddUser("Ann", {TModuleCode::modHelpDesk});
+  const auto bob = scene_.Served().AddUser("Bob", {TModuleCode::modHelpDesk});
+  std::vector<std::thread> claims;
+  for (const std::string& token : {ann->AuthenticationCode, bob->AuthenticationCode}) {
+    claims.emplace_back([&, token] {
+      ServiceClient client(scene_.Served().Host().Url());
+      EXPECT_EQ(client->ClaimHelpCalls(token, list), TResultCode::VEX_RESULT_OK);
+    });
+  }
+  for (std::thread& claim : claims) claim.join();
+  const std::string both = std::to_string(ann->Id) + ", " + std::to_string(bob->Id);
+  EXPECT_EQ(scene_.Value("SELECT count(*) FROM qmHelpcalls WHERE Status = 2 AND AssignedToId IN (" + both + ")"), "20");
+  // A claim of calls held already changes no assignee; an item that is not an id changes nothing.
+  const std::string before = scene_.Value("SELECT string_agg(AssignedToId::text, ',' ORDER BY Id) FROM qmHelpcalls");
+  EXPECT_EQ(service_.ClaimHelpCalls(scene_.Token(), list), TResultCode::VEX_RESULT_OK);
+  const std::int32_t fresh = scene_.AddCall("Fresh");
+  EXPECT_ANY_THROW(service_.ClaimHelpCalls(scene_.Token(), std::to_string(fresh) + ", 1; DROP TABLE qmHelpcalls"));
+  EXPECT_EQ(scene_.Value("SELECT string_agg(AssignedToId::text, ',' ORDER BY Id) FROM qmHelpcalls WHERE Id <> " +
+                         std::to_string(fresh)),
+            before);
+  EXPECT_EQ(scene_.Value("SELECT Status FROM qmHelpcalls WHERE Id = " + std::to_string(fresh)), "0");
+}
+
+TEST_F(Helpcalls, CloseReopenMoveAMessageAndMerge) {
+  const std::int32_t call = scene_.AddCall("Broken screen");
+  const std::int32_t other = scene_.AddCall("Screen flickers");
+  const std::int32_t target = scene_.AddCall("Screen problems");
+  const std::int32_t message = scene_.AddMessage(call, "Re: Broken screen");
+  scene_.Value("INSERT INTO qmReferences (ItemId, ItemType, RefId, RefType) VALUES (" + std::to_string(other) +
+               ", 'qmHelpcalls', 7, 'qmMachines')");
+  const std::string id = std::to_string(call);
+  TResultCode code{};
+
+  EXPECT_EQ(service_.CloseHelpcall(scene_.Token(), call), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(service_.GetHelpcallStatus(scene_.Token(), call, code), TCallStatus::hcsClosed);
+  EXPECT_EQ(scene_.Value("SELECT DateClosed = date_trunc('minute', DateClosed) FROM qmHelpcalls WHERE Id = " + id), "t");
+  // Reopened from the list: awaiting the help desk.
+  const data::Dataset row = DatasetIn(service_.GetHelpcallDA(scene_.Token(), call, code), "Helpcalls");
+  service_.UpdateHelpCallSummary(scene_.Token(), Encoded({UpdateOfFirstRow(row, {{"Status", 3}})}).get(), code);
+  EXPECT_EQ(service_.GetHelpcallStatus(scene_.Token(), call, code), TCallStatus::hcsAwaitingHelpdeskResponse);
+  service_.GetHelpcallStatus(scene_.Token(), 99, code);
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_ERROR);
+
+  EXPECT_EQ(service_.ReassignCallNumber(scene_.Token(), message, 99), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(scene_.Value("SELECT HelpcallId FROM qmMessages WHERE Id = " + std::to_string(message)), id);
+  EXPECT_EQ(service_.ReassignCallNumber(scene_.Token(), message, other), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(scene_.Value("SELECT HelpcallId FROM qmMessages WHERE Id = " + std::to_string(message)), std::to_string(other));
+
+  // A merge into an archived call is refused as a whole; a merge into a live one moves
+  // messages and references and removes the merged calls, skipping the target itself.
+  const std::int32_t archived = scene_.AddCall("Gone");
+  scene_.Value("UPDATE qmHelpcalls SET IsArchived = 1 WHERE Id = " + std::to_string(archived));
+  contract::TIds ids;
+  for (std::int32_t each : {call, other, target}) ids.AddItem(each);
+  EXPECT_ANY_THROW(service_.MergeHelpcalls(scene_.Token(), &ids, archived));
+  EXPECT_EQ(scene_.Value("SELECT count(*) FROM qmHelpcalls WHERE IsArchived = 0"), "3");
+  EXPECT_EQ(service_.MergeHelpcalls(scene_.Token(), &ids, target), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(scene_.Value("SELECT string_agg(Id::text, ',') FROM qmHelpcalls WHERE IsArchived = 0"), std::to_string(target));
+  EXPECT_EQ(scene_.Value("SELECT HelpcallId FROM qmMessages WHERE Id = " + std::to_string(message)), std::to_string(target));
+  EXPECT_EQ(scene_.Value("SELECT ItemId FROM qmReferences WHERE RefType = 'qmMachines'"), std::to_string(target));
+}
+
+TEST_F(Helpcalls, TheListIsPagedAndFilteredByOwnerActivityAndTheClientsFilter) {
+  const std::int32_t me = scene_.AdminId();
+  const auto ann = scene_.Served().AddUser("Ann", {TModuleCode::modHelpDesk});
+  for (int i = 0; i < 12; ++i) scene_.AddCall("Mine " + std::to_string(100 + i), i % 3 == 0 ? 1 : 2, me);
+  for (int i = 0; i < 5; ++i) scene_.AddCall("Anns " + std::to_string(i), 2, ann->Id);
+  for (int i = 0; i < 7; ++i) scene_.AddCall("Nobodys " + std::to_string(i));
+  struct Case {
+    TOwnerFilter owner;
+    TActivityFilter activity;
+    std::int32_t total;
+  };
+  for (const Case& c : {Case{TOwnerFilter::oftAll, TActivityFilter::aftAll, 24},
+                        Case{TOwnerFilter::oftAll, TActivityFilter::aftOpen, 20},
+                        Case{TOwnerFilter::oftPersonal, TActivityFilter::aftActive, 8},
+                        Case{TOwnerFilter::oftPersonal, TActivityFilter::aftAll, 12},
+                        Case{TOwnerFilter::oftGroup, TActivityFilter::aftAll, 7}}) {
+    std::int32_t total = -1;
+    TResultCode code{};
+    Decoded(service_.GetHelpCallsSummary(scene_.Token(), 1, 5, "", c.owner, c.activity, nullptr, total, code));
+    EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+    EXPECT_EQ(total, c.total) << int(c.owner) << "/" << int(c.activity);
+  }
+  std::int32_t total = -1;
+  TResultCode code{};
+  const auto filter = LikeFilter("Subject", "Mine%");
+  const data::DataStream page = Decoded(service_.GetHelpCallsSummary(
+      scene_.Token(), 2, 3, "Subject DESC", TOwnerFilter::oftPersonal, TActivityFilter::aftOpen, filter.get(), total, code));
+  EXPECT_EQ(total, 8);
+  EXPECT_EQ(Column(*page.FindDataset("Helpcalls"), "Subject"),
+            (std::vector<std::string>{"\"Mine 107\"", "\"Mine 105\"", "\"Mine 104\""}));
+  EXPECT_EQ(Column(*page.FindDataset("Helpcalls"), "AssignedTo"), (std::vector<std::string>(3, "\"Admin\"")));
+  // Without the help-desk right: no rows, no total.
+  const auto clerk = scene_.Served().AddUser("Clerk", {TModuleCode::modCalendar});
+  const data::DataStream none = Decoded(service_.GetHelpCallsSummary(
+      clerk->AuthenticationCode, 1, 5, "", TOwnerFilter::oftAll, TActivityFilter::aftAll, nullptr, total, code));
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_ACCESS_DENIED);
+  EXPECT_EQ(total, 0);
+  EXPECT_TRUE(none.FindDataset("Helpcalls")->rows.empty());
+}
+
+}  // namespace
+}  // namespace vex::service::testing

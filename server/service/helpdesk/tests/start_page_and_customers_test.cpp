@@ -1,0 +1,90 @@
+// The start page's counters per held module, and customers made and looked up from the
+// help-call window.
+#include <gtest/gtest.h>
+
+#include "server/service/helpdesk/tests/helpdesk_scene.h"
+#include "server/service/tests/support/streams.h"
+
+namespace vex::service::testing {
+namespace {
+
+using contract::TModuleCode;
+using contract::TResultCode;
+
+TEST(StartPage, CountsWhatEachHeldModuleShows) {
+  HelpDeskScene scene;
+  const std::string admin = std::to_string(scene.AdminId());
+  scene.AddCall("Open", 0);
+  scene.AddCall("Closed", 1);
+  scene.AddMessage(scene.AddCall("Waiting", 3), "Unread");
+  scene.Value("INSERT INTO qmMessages (FolderId, Status) VALUES (-1, 1), (-2, 0)");
+  scene.Value("INSERT INTO qmTasks (OwnerId, Description, StartDate, DueDate) VALUES "
+              "(" + admin + ", 'Late', LOCALTIMESTAMP - interval '3 days', LOCALTIMESTAMP - interval '2 days'), "
+              "(" + admin + ", 'Running', NULL, LOCALTIMESTAMP + interval '2 days'), "
+              "(" + admin + ", 'Later', LOCALTIMESTAMP + interval '5 days', LOCALTIMESTAMP + interval '9 days')");
+  scene.Value("INSERT INTO qmTasks (OwnerId, Description, DueDate, Completed) VALUES "
+              "(" + admin + ", 'Done', LOCALTIMESTAMP - interval '2 days', 1)");
+  scene.Value("INSERT INTO qmAppointments (OwnerId, Description, StartDate, EndDate) VALUES "
+              "(" + admin + ", 'Today', LOCALTIMESTAMP, LOCALTIMESTAMP), "
+              "(" + admin + ", 'Next week', LOCALTIMESTAMP + interval '7 days', LOCALTIMESTAMP + interval '7 days')");
+  const std::int32_t machine = scene.Number("INSERT INTO qmMachines (MachineName) VALUES ('PC-1') RETURNING Id");
+  scene.Value("INSERT INTO qmMachines (MachineName, IsArchived) VALUES ('PC-2', 1)");
+  scene.Value("INSERT INTO qmAlerts (MachineId, ItemType, ItemDescription, AlertTimeInfo) VALUES (" +
+              std::to_string(machine) + ", 'qmMachines', 'Disk', LOCALTIMESTAMP)");
+
+  std::unique_ptr<contract::TVEXToday> today;
+  ASSERT_EQ(scene.Service().GetVEXToday(scene.Token(), today), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(today->OverdueTasks, 1);
+  EXPECT_EQ(today->ActiveTasks, 2);
+  EXPECT_EQ(today->Appointments, 1);
+  EXPECT_EQ(today->NewMessages, 1);
+  EXPECT_EQ(today->OpenHelpcalls, 2);
+  EXPECT_EQ(today->Machines, 1);
+  EXPECT_EQ(today->Alerts, 1);
+
+  const auto clerk = scene.Served().AddUser("Clerk", {TModuleCode::modHelpDesk});
+  today.reset();
+  ASSERT_EQ(scene.Service().GetVEXToday(clerk->AuthenticationCode, today), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(today->NewMessages, 1);
+  EXPECT_EQ(today->OpenHelpcalls, 2);
+  EXPECT_EQ(today->OverdueTasks + today->ActiveTasks + today->Appointments + today->Machines + today->Alerts, 0);
+  today.reset();
+  EXPECT_EQ(scene.Service().GetVEXToday("no token", today), TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
+  EXPECT_EQ(today, nullptr);
+}
+
+TEST(Customers, AQuickCustomerTakesOverItsCallsAndShowsItsActivity) {
+  HelpDeskScene scene;
+  const std::int32_t first = scene.AddCall("Modem", 0, 0, "Dora <dora@example.org>");
+  scene.AddCall("Router", 1, 0, "dora@example.org");
+  scene.AddCall("Other", 0, 0, "eve@example.org");
+  contract::TCustomer customer;
+  customer.CustomerType = "qmOrganizations";
+  customer.CustomerCompany = "Dora's Shop";
+  customer.CustomerEmail = "dora@example.org";
+  TResultCode code{};
+  const std::int32_t id = scene.Service().QuickCreateCustomer(scene.Token(), &customer, code);
+  ASSERT_EQ(code, TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(scene.Value("SELECT count(*) FROM qmHelpcalls WHERE CustomerType = 'qmOrganizations' AND CustomerId = " +
+                        std::to_string(id)),
+            "2");
+  // Asked again, the same customer is found rather than made twice.
+  EXPECT_EQ(scene.Service().QuickCreateCustomer(scene.Token(), &customer, code), id);
+
+  const data::DataStream details = Decoded(scene.Service().GetCustomerDetails(scene.Token(), id, "qmOrganizations", code));
+  EXPECT_EQ(Column(*details.FindDataset("CustomerDetails"), "CustomerName"), std::vector<std::string>{"\"Dora's Shop\""});
+  const data::DataStream activity = Decoded(scene.Service().GetCustomerActivity(scene.Token(), id, "qmOrganizations", code));
+  EXPECT_EQ(activity.FindDataset("CustomerActivity")->rows.size(), 2u);
+  EXPECT_EQ(Column(*activity.FindDataset("CustomerActivity"), "Id").front(), std::to_string(first));
+  EXPECT_TRUE(activity.FindDataset("CustomerReferences")->rows.empty());
+
+  customer.CustomerType = "qmSomething";
+  customer.CustomerEmail = "new@example.org";
+  EXPECT_ANY_THROW(scene.Service().QuickCreateCustomer(scene.Token(), &customer, code));
+  const auto clerk = scene.Served().AddUser("Clerk", {TModuleCode::modCalendar});
+  EXPECT_EQ(scene.Service().QuickCreateCustomer(clerk->AuthenticationCode, &customer, code), 0);
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_ACCESS_DENIED);
+}
+
+}  // namespace
+}  // namespace vex::service::testing

@@ -1,0 +1,128 @@
+// The web portal's operations without a session: a request opens a call with an unread inbox
+// message in one unit, activity adds to it, the history answers only the call's own customer,
+// and each source address may make only so many calls a minute.
+#include <gtest/gtest.h>
+
+#include "server/service/helpdesk/portal_rate_limit.h"
+#include "server/service/helpdesk/tests/helpdesk_scene.h"
+#include "server/service/tests/support/streams.h"
+
+namespace vex::service::testing {
+namespace {
+
+using contract::TResultCode;
+
+std::unique_ptr<contract::TSupportRequestNew> Request(const std::string& email, const std::string& subject) {
+  auto request = std::make_unique<contract::TSupportRequestNew>();
+  request->CustomerType = "qmOrganizations";  // the server decides the type by the address
+  request->CustomerName = "Carla Diaz";
+  request->CustomerCompany = "Diaz Bakery";
+  request->CustomerEmail = email;
+  request->Subject = subject;
+  request->Details = "The till does not print.";
+  request->TimeZoneOffset = -60;
+  return request;
+}
+
+class SupportPortal : public ::testing::Test {
+ protected:
+  std::int32_t Open(const std::unique_ptr<contract::TSupportRequestNew>& request) {
+    std::int32_t call = 0;
+    EXPECT_EQ(service_.NewSupportRequest(request.get(), call), TResultCode::VEX_RESULT_OK);
+    return call;
+  }
+
+  HelpDeskScene scene_;
+  contract::IVexService& service_ = scene_.Service();
+};
+
+TEST_F(SupportPortal, ARequestOpensALinkedCallWithAnUnreadInboxMessageAndChangesNoContact) {
+  const std::int32_t contact = scene_.Number(
+      "INSERT INTO qmContacts (OwnerId, FileAs, Email) VALUES (" + std::to_string(scene_.AdminId()) +
+      ", 'Carla Diaz', 'carla@bakery.example') RETURNING Id");
+  const std::int32_t call = Open(Request("Carla Diaz <carla@bakery.example>", "Till"));
+  const std::string id = std::to_string(call);
+  EXPECT_EQ(scene_.Value("SELECT CustomerId || ' ' || CustomerType || ' ' || Status FROM qmHelpcalls WHERE Id = " + id),
+            std::to_string(contact) + " qmContacts 0");
+  EXPECT_EQ(scene_.Value("SELECT IsCustomer FROM qmContacts WHERE Id = " + std::to_string(contact)), "0");
+  EXPECT_EQ(scene_.Value("SELECT FolderId || ' ' || Status || ' ' || ContentType || ' ' || Sender || ' ' || Body "
+                         "FROM qmMessages WHERE HelpcallId = " + id),
+            "-1 0 text/plain Carla Diaz <carla@bakery.example> The till does not print.");
+
+  // The customer adds to the call; the call's status stays.
+  contract::TSupportRequestActivity activity;
+  activity.HelpcallId = call;
+  activity.Details = "It prints again.";
+  activity.CaseClosed = true;
+  EXPECT_EQ(service_.NewSupportActivity(&activity), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(scene_.Value("SELECT count(*) FROM qmMessages WHERE HelpcallId = " + id + " AND Subject = 'Till'"), "2");
+  EXPECT_EQ(scene_.Value("SELECT Status FROM qmHelpcalls WHERE Id = " + id), "0");
+  activity.HelpcallId = 99;
+  EXPECT_ANY_THROW(service_.NewSupportActivity(&activity));
+}
+
+TEST_F(SupportPortal, AMessageThatCannotBeStoredLeavesNoCallBehind) {
+  scene_.Refuse("qmMessages");
+  std::int32_t call = 0;
+  EXPECT_ANY_THROW(service_.NewSupportRequest(Request("someone@example.org", "Help").get(), call));
+  EXPECT_EQ(scene_.Value("SELECT count(*) FROM qmHelpcalls"), "0");
+}
+
+TEST_F(SupportPortal, TheHistoryAnswersOnlyTheCallsOwnAddressAndHidesDrafts) {
+  const std::int32_t call = Open(Request("carla@bakery.example", "Till"));
+  scene_.AddMessage(call, "Half-written reply", 7);
+  scene_.AddMessage(call, "Our answer", 2);
+  struct Case {
+    std::string email;
+    TResultCode code;
+    std::size_t calls, activity;
+  };
+  for (const Case& c : {Case{"Carla@Bakery.EXAMPLE", TResultCode::VEX_RESULT_OK, 1, 2},
+                        Case{"mallory@example.org", TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE, 0, 0},
+                        Case{"", TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE, 0, 0}}) {
+    TResultCode code{};
+    const data::DataStream history = Decoded(service_.GetSupportHistory(call, c.email, code));
+    EXPECT_EQ(code, c.code) << c.email;
+    EXPECT_EQ(history.FindDataset("Helpcalls")->rows.size(), c.calls) << c.email;
+    const data::Dataset* activity = history.FindDataset("HelpcallActivity");
+    EXPECT_EQ(activity->rows.size(), c.activity) << c.email;
+    for (const std::string& summary : Column(*activity, "Summary")) EXPECT_NE(summary, "\"Half-written reply\"");
+  }
+  // A call without an address is nobody's.
+  const std::int32_t anonymous = scene_.AddCall("No address");
+  TResultCode code{};
+  service_.GetSupportHistory(anonymous, "", code);
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
+  EXPECT_ANY_THROW(service_.GetSupportHistory(99, "carla@bakery.example", code));
+}
+
+TEST_F(SupportPortal, AnAddressPastItsLimitGetsAClearErrorUntilTheMinuteIsOver) {
+  const std::string settings = scene_.Served().Host().Folder().ReadFile("settings.ini");
+  const std::string line_end = settings.empty() || settings.back() == '\n' ? "" : "\n";
+  scene_.Served().Host().Folder().WriteFile("settings.ini", settings + line_end + "Portal Requests Per Minute=2\n");
+  TResultCode code{};
+  service_.GetSupportHistory(scene_.AddCall("One"), "x@example.org", code);
+  Open(Request("carla@bakery.example", "Till"));
+  std::int32_t call = 0;
+  try {
+    service_.NewSupportRequest(Request("carla@bakery.example", "Again").get(), call);
+    ADD_FAILURE() << "the third call went through";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("Too many requests from 127.0.0.1"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(scene_.Value("SELECT count(*) FROM qmHelpcalls WHERE Subject = 'Again'"), "0");
+}
+
+TEST(RateLimit, CountsEachAddressInItsOwnMinute) {
+  RateLimit limit;
+  const RateLimit::Clock::time_point start{};
+  EXPECT_TRUE(limit.Admit("10.0.0.1", 2, start));
+  EXPECT_TRUE(limit.Admit("10.0.0.1", 2, start + std::chrono::seconds(10)));
+  EXPECT_FALSE(limit.Admit("10.0.0.1", 2, start + std::chrono::seconds(59)));
+  EXPECT_TRUE(limit.Admit("10.0.0.2", 2, start + std::chrono::seconds(59)));
+  EXPECT_TRUE(limit.Admit("10.0.0.1", 2, start + std::chrono::seconds(60)));
+  EXPECT_TRUE(limit.Admit("10.0.0.1", 0, start + std::chrono::seconds(60)));
+}
+
+}  // namespace
+}  // namespace vex::service::testing
