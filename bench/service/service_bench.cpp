@@ -2,12 +2,10 @@
 // articles) through proxy, HTTP on 127.0.0.1, host, server library and service, beside the same
 // two statements (count and page) run with bare libpq. Run under scripts/with-postgres.
 #include <benchmark/benchmark.h>
-#include <libpq-fe.h>
 
 #include <memory>
-#include <stdexcept>
 
-#include "server/service/tests/support/hosted_service.h"
+#include "bench/service/bench_service.h"
 #include "server/service/tests/support/streams.h"
 #include "server/service/tests/support/test_cluster.h"
 #include "vex/data/filter_sql.h"
@@ -24,14 +22,8 @@ constexpr int kPageSize = 100;
 constexpr char kOrder[] = "Subject DESC";
 
 // A served service with its administrator and the articles; made once for every benchmark.
-struct Scene {
-  Scene() : catalog(ReadyDatabase()) {
-    ServiceClient setup(host.Url());
-    if (setup->InitializeDatabaseSettings("", ClusterServer(), catalog, ClusterUser(), "") != TResultCode::VEX_RESULT_OK ||
-        setup->ServerStatus() != contract::TServerStatus::SERVER_STATUS_NO_ADMIN ||
-        setup->InitializeAdminUser("Admin", "pw", "") != TResultCode::VEX_RESULT_OK) {
-      throw std::runtime_error("the service did not set up");
-    }
+struct Scene : BenchService {
+  Scene() {
     category = std::stoi(QueryValue(catalog, "INSERT INTO qmCategories (Category) VALUES ('Bench') RETURNING Id"));
     QueryValue(catalog, "INSERT INTO qmArticles (OwnerId, CategoryId, Subject, Article) SELECT "
                         "(SELECT min(ProfileId) FROM qmUserConfigs), " + std::to_string(category) +
@@ -39,8 +31,6 @@ struct Scene {
                         "repeat('text ', 20) FROM generate_series(1, " + std::to_string(kArticles) + ") n");
     QueryValue(catalog, "ANALYZE");
   }
-  HostedService host;
-  std::string catalog;
   std::int32_t category = 0;
 };
 
@@ -80,27 +70,15 @@ BENCHMARK(BM_PagedFilteredListOverHttp)->Unit(benchmark::kMillisecond);
 // The statements the service runs for that page, with the category bound as it binds it.
 void BM_PagedFilteredListBareLibpq(benchmark::State& state) {
   Scene& scene = TheScene();
-  const char* keywords[] = {"dbname", nullptr};
-  const char* values[] = {scene.catalog.c_str(), nullptr};
-  PGconn* connection = PQconnectdbParams(keywords, values, 1);
   data::FilterCriteriaList filter;
   filter.items.push_back({"Subject", 6, {{false, "'%printer%'"}}, false, {}});
   const std::string select =
       "SELECT * FROM ( SELECT Id, OwnerId, CategoryId, DatePosted, Subject, Question, Article, DisplayOrder "
       "FROM qmArticles WHERE IsArchived = 0 ) Z WHERE Z.CategoryId = $1" +
       data::BuildCriteriaWhere(&filter, "Z", true);
-  const std::string count = "SELECT COUNT(*) FROM ( " + select + " ) A";
-  const std::string page = data::PagedSelectSQL(select, kPage, kPageSize, kOrder);
-  const std::string category = std::to_string(scene.category);
-  const char* params[] = {category.c_str()};
-  for (auto _ : state) {
-    for (const std::string* sql : {&count, &page}) {
-      PGresult* result = PQexecParams(connection, sql->c_str(), 1, nullptr, params, nullptr, nullptr, 0);
-      if (PQresultStatus(result) != PGRES_TUPLES_OK) state.SkipWithError(PQresultErrorMessage(result));
-      PQclear(result);
-    }
-  }
-  PQfinish(connection);
+  RunBareStatements(state, scene.catalog,
+                    {"SELECT COUNT(*) FROM ( " + select + " ) A", data::PagedSelectSQL(select, kPage, kPageSize, kOrder)},
+                    std::to_string(scene.category));
 }
 BENCHMARK(BM_PagedFilteredListBareLibpq)->Unit(benchmark::kMillisecond);
 
