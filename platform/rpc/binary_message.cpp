@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 #include "platform/rpc/errors.h"
 #include "platform/rpc/zlib_codec.h"
@@ -18,23 +20,54 @@ constexpr std::uint8_t kCompressed = 0x01;
 constexpr std::size_t kFixedHeader = 4 + 1 + 1 + 1 + 16;
 constexpr std::size_t kKindOffset = 5;
 
-// A message writes its body into the buffer the thread's last message left: fresh pages cost
-// more than encoding into them, and a server makes a message per request.
-// Messages destroyed after the thread's own objects (static ones, at exit) find it gone.
+// A message writes its body into a buffer an earlier message left: fresh pages cost more than
+// encoding into them, and a server makes a message per request. The spares are process-wide
+// rather than per thread so that no thread-exit destructor pins the library that holds this code
+// (a server library is loaded and unloaded by its host). Messages destroyed after the spares
+// (static ones, at exit) find them gone.
 constexpr std::size_t kLargestKeptBuffer = std::size_t{16} << 20;
-thread_local bool spare_gone = false;
-struct SpareBody {
-  Bytes bytes;
-  ~SpareBody() { spare_gone = true; }
-};
-thread_local SpareBody spare;
+constexpr std::size_t kMostKeptBytes = std::size_t{64} << 20;
 
-Bytes TakeSpareBody() { return spare_gone ? Bytes() : std::exchange(spare.bytes, Bytes()); }
+bool spares_gone = false;
+
+class SpareBodies {
+ public:
+  ~SpareBodies() { spares_gone = true; }
+
+  Bytes Take() {
+    std::lock_guard lock(mutex_);
+    if (kept_.empty()) return Bytes();
+    Bytes body = std::move(kept_.back());
+    kept_.pop_back();
+    kept_bytes_ -= body.capacity();
+    return body;
+  }
+
+  void Keep(Bytes& body) {
+    const std::size_t size = body.capacity();
+    if (size == 0 || size > kLargestKeptBuffer) return;
+    std::lock_guard lock(mutex_);
+    if (kept_bytes_ + size > kMostKeptBytes) return;
+    body.clear();
+    kept_bytes_ += size;
+    kept_.push_back(std::move(body));
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<Bytes> kept_;
+  std::size_t kept_bytes_ = 0;
+};
+
+SpareBodies& Spares() {
+  static SpareBodies spares;
+  return spares;
+}
+
+Bytes TakeSpareBody() { return spares_gone ? Bytes() : Spares().Take(); }
 
 void KeepSpareBody(Bytes& body) {
-  if (spare_gone || body.capacity() <= spare.bytes.capacity() || body.capacity() > kLargestKeptBuffer) return;
-  spare.bytes = std::move(body);
-  spare.bytes.clear();
+  if (!spares_gone) Spares().Keep(body);
 }
 
 // From the kernel's CSPRNG: a client id must not be guessable by another client.
