@@ -1,0 +1,127 @@
+#include "server/service/inventory/audit_posting_area.h"
+
+#include "platform/rpc/complex_type.h"
+#include "server/service/core/access_checks.h"
+#include "server/service/core/module_sets.h"
+#include "server/service/inventory/alert_saving.h"
+#include "server/service/inventory/audit_values.h"
+#include "server/service/inventory/machine_loader.h"
+#include "server/service/inventory/machine_writer.h"
+#include "server/service/inventory/network_connections.h"
+#include "server/settings/event_log.h"
+#include "server/settings/setting_keys.h"
+#include "vex/data/transaction.h"
+#include "vex/lib/text.h"
+
+namespace vex::service {
+
+using contract::TMachineAudit;
+using contract::TMachineExistsResult;
+using contract::TResultCode;
+using namespace inventory;
+
+namespace {
+
+// Compares the audit with the stored machine it was found to be, and writes the outcome.
+void CompareWithStored(data::Connection& db, TMachineAudit& posted) {
+  const std::int32_t machine_id = ParseId(posted.Id);
+  const std::unique_ptr<TMachineAudit> stored = LoadMachineAudit(db, machine_id);
+  const AlertRules rules(LoadAlertRules(db), stored->Id);
+  AuditDifferences differences = CompareAudits(posted, *stored, rules);
+  if (differences.skipped) return;
+  MachineWriter(db).Apply(differences, stored->Id);
+  MachineWriter(db).SetLastAudited(machine_id, posted.AuditTime);
+  SaveAlerts(db, machine_id, differences.alerts, posted.AuditTime, setting::ReadSetting(setting::kAlertsAddress));
+}
+
+void CreateWithComponents(data::Connection& db, TMachineAudit& audit) {
+  MachineWriter(db).CreateMachine(audit);
+  UpdateMachineStatus(db, ParseId(audit.Id));
+}
+
+// Posts of one machine name wait for each other, so two posts of a new machine create it once.
+void LockMachineName(data::Connection& db, const TMachineAudit& audit) {
+  db.Execute("SELECT pg_advisory_xact_lock(hashtext('audit:' || lower($1)))", {audit.MachineName});
+}
+
+}  // namespace
+
+TResultCode AuditPostingArea::MachineExists(const std::string& aAuthenticationCode,
+                                            std::shared_ptr<TMachineAudit>& AMachineAudit,
+                                            TMachineExistsResult& ASearchResult) {
+  ASearchResult = TMachineExistsResult::MACHINE_NOT_FOUND;
+  const TResultCode result = CheckAccess(Context(), aAuthenticationCode, modules::kInventory);
+  if (result != TResultCode::VEX_RESULT_OK || !AMachineAudit) return result;
+  if (lib::Trim(AMachineAudit->NetworkId).empty()) return result;
+  ASearchResult = FindMachine(Context().Db(), *AMachineAudit);
+  return result;
+}
+
+TResultCode AuditPostingArea::PostScanResults(const std::string& aAuthenticationCode, const TMachineAudit* AMachineAudit,
+                                              TMachineExistsResult& AMachineExists) {
+  AMachineExists = TMachineExistsResult::MACHINE_NOT_FOUND;
+  const TResultCode result = CheckAccess(Context(), aAuthenticationCode, modules::kInventory);
+  if (result != TResultCode::VEX_RESULT_OK || AMachineAudit == nullptr) return result;
+  if (lib::Trim(AMachineAudit->NetworkId).empty()) return result;
+  const std::unique_ptr<TMachineAudit> audit = rpc::CloneOf(AMachineAudit);
+  data::RunInTransaction(Context().Db(), [&](data::Connection& db) {
+    audit->Id = AMachineAudit->Id;
+    AMachineExists = FindMachine(db, *audit);
+    switch (AMachineExists) {
+      case TMachineExistsResult::MACHINE_EXISTS: UpdateKnownMachineConnection(db, *audit); break;
+      case TMachineExistsResult::MACHINE_CONNECTION_ONLY: AssignNetworkConnection(db, *AMachineAudit); break;
+      case TMachineExistsResult::MACHINE_CONNECTION_ASSIGNED: UpdateConnectionStatus(db, *AMachineAudit); break;
+      case TMachineExistsResult::MACHINE_NOT_FOUND: CreateNetworkConnection(db, *AMachineAudit); break;
+    }
+  });
+  return result;
+}
+
+TResultCode AuditPostingArea::PostAuditResults(const std::string& aAuthenticationCode,
+                                               const TMachineAudit* AMachineAudit,
+                                               TMachineExistsResult& AMachineExists) {
+  AMachineExists = TMachineExistsResult::MACHINE_NOT_FOUND;
+  const TResultCode result = CheckAccess(Context(), aAuthenticationCode, modules::kInventory);
+  if (result != TResultCode::VEX_RESULT_OK || AMachineAudit == nullptr) return result;
+  std::string last_action = "Assign Machine Audit";
+  const char* failure = "Error posting audit for unknown machine : ";
+  try {
+    data::RunInTransaction(Context().Db(), [&](data::Connection& db) {
+      // A retried transaction starts again from the posted audit.
+      const std::unique_ptr<TMachineAudit> audit = rpc::CloneOf(AMachineAudit);
+      LockMachineName(db, *audit);
+      last_action = "InternalMachineExists";
+      AMachineExists = FindMachine(db, *audit);
+      switch (AMachineExists) {
+        case TMachineExistsResult::MACHINE_EXISTS:
+          failure = "Error posting audit for existing machine : ";
+          last_action = "Compare Machines";
+          CompareWithStored(db, *audit);
+          last_action = "Update Network Status";
+          UpdateKnownMachineConnection(db, *audit);
+          break;
+        case TMachineExistsResult::MACHINE_CONNECTION_ONLY:
+          failure = "Error posting audit for network connection : ";
+          last_action = "Create Machine";
+          CreateWithComponents(db, *audit);
+          last_action = "Assign network connection";
+          AssignNetworkConnection(db, *audit);
+          break;
+        default:
+          audit->Id.clear();
+          last_action = "Create Machine";
+          CreateWithComponents(db, *audit);
+          last_action = "Create Network Connection";
+          CreateNetworkConnection(db, *audit);
+          break;
+      }
+    });
+  } catch (const std::exception& e) {
+    WriteEventLog("Last action: " + last_action);
+    WriteEventLog(failure + std::string(e.what()));
+    throw;
+  }
+  return result;
+}
+
+}  // namespace vex::service

@@ -1,0 +1,201 @@
+#include "server/service/inventory/machine_loader.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "vex/lib/text.h"
+
+namespace vex::service::inventory {
+namespace {
+
+// Reads the columns of one row by name.
+class RowReader {
+ public:
+  RowReader(const data::QueryResult& result, int row) : result_(result), row_(row) {}
+  std::string Text(std::string_view column) const {
+    const int c = Column(column);
+    return result_.IsNull(row_, c) ? std::string() : std::string(result_.Text(row_, c));
+  }
+  std::int64_t Int64(std::string_view column) const {
+    const std::string text = Text(column);
+    return text.empty() ? 0 : std::stoll(text);
+  }
+  std::int32_t Int(std::string_view column) const { return static_cast<std::int32_t>(Int64(column)); }
+  bool Bool(std::string_view column) const { return Int64(column) != 0; }
+
+ private:
+  int Column(std::string_view column) const {
+    const auto c = result_.FindColumn(column);
+    if (!c) throw std::logic_error("No column " + std::string(column));
+    return *c;
+  }
+  const data::QueryResult& result_;
+  int row_;
+};
+
+constexpr std::string_view kDeviceColumns =
+    "Id, MachineId, DeviceType, Description, ConfigManagerErrorCode, ConfigManagerUserConfig, btrim(WmiId) AS WmiId,"
+    " to_char(InstallDate, 'YYYY-MM-DD') AS InstallDate, Make, AlertLevel, AlertStatus";
+
+void ReadDevice(const RowReader& row, contract::TPNPDevice& device) {
+  device.Id = row.Text("Id");
+  device.MachineId = row.Text("MachineId");
+  device.DeviceType = row.Text("DeviceType");
+  device.Description = row.Text("Description");
+  device.ConfigManagerErrorCode = row.Int("ConfigManagerErrorCode");
+  device.ConfigManagerUserConfig = row.Bool("ConfigManagerUserConfig");
+  device.WmiId = row.Text("WmiId");
+  device.InstallDate = row.Text("InstallDate");
+  device.Make = row.Text("Make");
+  device.AlertLevel = row.Int("AlertLevel");
+  device.AlertStatus = row.Int("AlertStatus");
+}
+
+template <class List, class Read>
+void LoadDevices(data::Connection& db, std::int32_t machine_id, std::string_view from, std::string_view kind_columns,
+                 List& list, Read read) {
+  const std::string sql = "SELECT " + std::string(kDeviceColumns) + std::string(kind_columns) + " FROM " +
+                          std::string(from) + " WHERE MachineId = $1 AND IsArchived = 0 AND IsAudited = 1" +
+                          (from == "qmPNPDevices" ? " AND DeviceType = 'qmPNPDevices'" : "") + " ORDER BY Id";
+  const data::QueryResult result = db.Execute(sql, {machine_id});
+  for (int r = 0; r < result.RowCount(); ++r) {
+    const RowReader row(result, r);
+    auto& item = list.Add();
+    ReadDevice(row, item);
+    read(row, item);
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<contract::TMachineAudit> LoadMachineAudit(data::Connection& db, std::int32_t machine_id) {
+  const data::QueryResult machine = db.Execute(
+      "SELECT Id, Description, SerialNumber, MachineName, PrimaryBus, SecondaryBus, BiosType, BiosVersion,"
+      " OperatingSystem, BuildNumber, ServicePack, to_char(LastBoot, 'YYYY-MM-DD HH24:MI') AS LastBoot, DomainRole,"
+      " RegisteredUser, ProductCode, SuiteMask, Version, CurrentTimeZone, DomainName, Make, Model, PartOfDomain,"
+      " TotalPhysicalMemory, UserName, UserRealName, AlertLevel, AlertStatus"
+      " FROM qmMachines WHERE Id = $1 AND IsArchived = 0",
+      {machine_id});
+  if (machine.RowCount() != 1)
+    throw std::runtime_error("Cannot fetch machine details for a machine that does not exist.");
+  auto audit = std::make_unique<contract::TMachineAudit>();
+  const RowReader m(machine, 0);
+  audit->Id = m.Text("Id");
+  audit->Description = m.Text("Description");
+  audit->SerialNumber = m.Text("SerialNumber");
+  audit->MachineName = m.Text("MachineName");
+  audit->PrimaryBus = m.Text("PrimaryBus");
+  audit->SecondaryBus = m.Text("SecondaryBus");
+  audit->BiosType = m.Text("BiosType");
+  audit->BiosVersion = m.Text("BiosVersion");
+  contract::TOperatingSystem& os = *audit->OperatingSystem;
+  os.Description = m.Text("OperatingSystem");
+  os.BuildNumber = m.Text("BuildNumber");
+  os.ServicePack = m.Text("ServicePack");
+  os.LastBoot = m.Text("LastBoot");
+  os.DomainRole = m.Int("DomainRole");
+  os.RegisteredUser = m.Text("RegisteredUser");
+  os.ProductCode = m.Text("ProductCode");
+  os.SuiteMask = m.Int("SuiteMask");
+  os.Version = m.Text("Version");
+  audit->CurrentTimeZone = m.Int("CurrentTimeZone");
+  audit->DomainName = m.Text("DomainName");
+  audit->Make = m.Text("Make");
+  audit->Model = m.Text("Model");
+  audit->PartOfDomain = m.Bool("PartOfDomain");
+  audit->TotalPhysicalMemory = m.Int64("TotalPhysicalMemory");
+  audit->UserName = m.Text("UserName");
+  audit->UserRealName = m.Text("UserRealName");
+  audit->AlertLevel = m.Int("AlertLevel");
+  audit->AlertStatus = m.Int("AlertStatus");
+
+  LoadDevices(db, machine_id, "qmPNPDevices", "", *audit->PNPDevices, [](const RowReader&, auto&) {});
+  LoadDevices(db, machine_id, "qmPNPDevicesDisks", ", PNPDeviceId, CompressionMethod, DiskSize, InterfaceType, Partitions",
+              *audit->Disks, [](const RowReader& row, contract::TDisk& disk) {
+                disk.PNPDeviceId = row.Text("PNPDeviceId");
+                disk.CompressionMethod = row.Text("CompressionMethod");
+                disk.DiskSize = row.Int64("DiskSize");
+                disk.InterfaceType = row.Text("InterfaceType");
+                disk.Partitions = row.Int("Partitions");
+              });
+  const data::QueryResult slots = db.Execute(
+      "SELECT Id, CurrentUsage, SlotDesignation, SupportsHotPlug, Tag FROM qmSlots"
+      " WHERE MachineId = $1 AND IsArchived = 0 ORDER BY Id",
+      {machine_id});
+  for (int r = 0; r < slots.RowCount(); ++r) {
+    const RowReader row(slots, r);
+    contract::TSlot& slot = audit->Slots->Add();
+    slot.Id = row.Text("Id");
+    slot.CurrentUsage = row.Int("CurrentUsage");
+    slot.SlotDesignation = row.Text("SlotDesignation");
+    slot.SupportsHotPlug = row.Bool("SupportsHotPlug");
+    slot.Tag = row.Text("Tag");
+  }
+  LoadDevices(db, machine_id, "qmPNPDevicesProcessors",
+              ", PNPDeviceId, AddressWidth, Architecture, ExtClock, L2CacheSize, MaxClockSpeed, ProcessorType, Revision",
+              *audit->Processors, [](const RowReader& row, contract::TProcessor& cpu) {
+                cpu.PNPDeviceId = row.Text("PNPDeviceId");
+                cpu.AddressWidth = row.Int("AddressWidth");
+                cpu.Architecture = row.Int("Architecture");
+                cpu.ExtClock = row.Int("ExtClock");
+                cpu.L2CacheSize = row.Int("L2CacheSize");
+                cpu.MaxClockSpeed = row.Int("MaxClockSpeed");
+                cpu.ProcessorType = row.Int("ProcessorType");
+                cpu.Revision = row.Int("Revision");
+              });
+  LoadDevices(db, machine_id, "qmPNPDevicesNetworkAdapters", ", PNPDeviceId, AdapterType, MACAddress, NetConnectionID",
+              *audit->NetworkAdapters, [](const RowReader& row, contract::TNetworkAdapter& adapter) {
+                adapter.PNPDeviceId = row.Text("PNPDeviceId");
+                adapter.AdapterType = row.Text("AdapterType");
+                adapter.MACAddress = row.Text("MACAddress");
+                adapter.NetConnectionID = row.Text("NetConnectionID");
+              });
+  LoadDevices(db, machine_id, "qmPNPDevicesVideoControllers",
+              ", PNPDeviceId, AdapterRAM, CurrentBitsPerPixel, CurrentHorizontalResolution, CurrentRefreshRate,"
+              " CurrentVerticalResolution",
+              *audit->VideoControllers, [](const RowReader& row, contract::TVideoController& video) {
+                video.PNPDeviceId = row.Text("PNPDeviceId");
+                video.AdapterRAM = row.Int("AdapterRAM");
+                video.CurrentBitsPerPixel = row.Int("CurrentBitsPerPixel");
+                video.CurrentHorizontalResolution = row.Int("CurrentHorizontalResolution");
+                video.CurrentRefreshRate = row.Int("CurrentRefreshRate");
+                video.CurrentVerticalResolution = row.Int("CurrentVerticalResolution");
+              });
+  const data::QueryResult software = db.Execute(
+      "SELECT Id, IsMSI, Description, to_char(InstallDate, 'YYYY-MM-DD') AS InstallDate, SpecificVersion, Publisher,"
+      " HelpLink, ProductID, RegUser, RegCompany, btrim(WmiId) AS WmiId, AlertLevel, AlertStatus"
+      " FROM qmMachinesSoftwareEx WHERE MachineId = $1 AND IsArchived = 0 ORDER BY Id",
+      {machine_id});
+  for (int r = 0; r < software.RowCount(); ++r) {
+    const RowReader row(software, r);
+    contract::TSoftwareInstall& install = audit->Software->Add();
+    install.Id = row.Text("Id");
+    install.MachineId = audit->Id;
+    install.IsMSI = row.Bool("IsMSI");
+    install.Description = row.Text("Description");
+    install.InstallDate = row.Text("InstallDate");
+    install.SpecificVersion = row.Text("SpecificVersion");
+    install.Publisher = row.Text("Publisher");
+    install.HelpLink = row.Text("HelpLink");
+    install.ProductID = row.Text("ProductID");
+    install.RegOwner = row.Text("RegUser");
+    install.RegCompany = row.Text("RegCompany");
+    install.WmiId = row.Text("WmiId");
+    install.AlertLevel = row.Int("AlertLevel");
+    install.AlertStatus = row.Int("AlertStatus");
+  }
+  return audit;
+}
+
+std::vector<AlertRule> LoadAlertRules(data::Connection& db) {
+  const data::QueryResult result =
+      db.Execute("SELECT AlertType, MachineId, btrim(WmiId) AS WmiId, AutoChange FROM qmAlertIgnores");
+  std::vector<AlertRule> rules;
+  for (int r = 0; r < result.RowCount(); ++r) {
+    const RowReader row(result, r);
+    rules.push_back({row.Int("AlertType"), row.Text("MachineId"), row.Text("WmiId"), row.Bool("AutoChange")});
+  }
+  return rules;
+}
+
+}  // namespace vex::service::inventory

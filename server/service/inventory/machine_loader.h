@@ -1,0 +1,19 @@
+// Reads a stored machine back into an audit record, as the comparison holds it against a posted one.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "server/service/inventory/alert_rules.h"
+#include "vex/data/connection.h"
+#include "vexlib/types.h"
+
+namespace vex::service::inventory {
+
+// Raises std::runtime_error when the machine is not stored or archived.
+std::unique_ptr<contract::TMachineAudit> LoadMachineAudit(data::Connection& db, std::int32_t machine_id);
+
+std::vector<AlertRule> LoadAlertRules(data::Connection& db);
+
+}  // namespace vex::service::inventory

@@ -1,0 +1,90 @@
+#include "server/service/inventory/network_connections.h"
+
+#include "server/service/inventory/audit_values.h"
+#include "vex/lib/text.h"
+
+namespace vex::service::inventory {
+namespace {
+
+using contract::TMachineExistsResult;
+
+constexpr std::int32_t kRemoteNameTaken = 97;
+
+bool HasNetwork(const contract::TMachineAudit& audit) { return !lib::Trim(audit.NetworkId).empty(); }
+
+}  // namespace
+
+TMachineExistsResult FindMachine(data::Connection& db, contract::TMachineAudit& audit) {
+  if (!HasNetwork(audit)) {
+    if (lib::Trim(audit.MachineName).empty()) return TMachineExistsResult::MACHINE_NOT_FOUND;
+    const data::QueryResult found = db.Execute(
+        "SELECT Id FROM qmMachines WHERE IsArchived = 0 AND MachineName = $1"
+        " AND ($2 = '' OR coalesce(SerialNumber, '') IN ('', $2)) ORDER BY Id LIMIT 1",
+        {audit.MachineName, std::string(lib::Trim(audit.SerialNumber))});
+    if (found.RowCount() == 0) return TMachineExistsResult::MACHINE_NOT_FOUND;
+    audit.Id = std::string(found.Text(0, 0));
+    return TMachineExistsResult::MACHINE_EXISTS;
+  }
+  const std::int32_t network = ParseId(audit.NetworkId);
+  if (!audit.MachineName.empty()) {
+    const data::QueryResult found = db.Execute(
+        "SELECT nm.MachineId FROM qmNetworkMachines nm JOIN qmMachines m ON m.Id = nm.MachineId"
+        " WHERE nm.IsArchived = 0 AND m.IsArchived = 0 AND nm.NetworkId = $1 AND lower(m.MachineName) = lower($2)"
+        " ORDER BY nm.Id LIMIT 1",
+        {network, audit.MachineName});
+    if (found.RowCount() > 0) {
+      audit.Id = std::string(found.Text(0, 0));
+      return TMachineExistsResult::MACHINE_EXISTS;
+    }
+  }
+  if (!audit.RemoteName.empty()) {
+    const data::QueryResult found = db.Execute(
+        "SELECT MachineId FROM qmNetworkMachines WHERE IsArchived = 0 AND NetworkId = $1"
+        " AND lower(RemoteName) = lower($2) ORDER BY Id LIMIT 1",
+        {network, audit.RemoteName});
+    if (found.RowCount() > 0)
+      return found.IsNull(0, 0) ? TMachineExistsResult::MACHINE_CONNECTION_ONLY
+                                : TMachineExistsResult::MACHINE_CONNECTION_ASSIGNED;
+  }
+  return TMachineExistsResult::MACHINE_NOT_FOUND;
+}
+
+void UpdateKnownMachineConnection(data::Connection& db, const contract::TMachineAudit& audit) {
+  if (!HasNetwork(audit)) return;
+  const std::int32_t network = ParseId(audit.NetworkId);
+  const std::int32_t machine = ParseId(audit.Id);
+  db.Execute("UPDATE qmNetworkMachines SET Status = $4, RemoteName = NULL WHERE IsArchived = 0 AND NetworkId = $1"
+             " AND lower(RemoteName) = lower($2) AND MachineId <> $3",
+             {network, audit.RemoteName, machine, kRemoteNameTaken});
+  db.Execute("UPDATE qmNetworkMachines SET Status = $3, RemoteName = $4 WHERE IsArchived = 0 AND NetworkId = $1"
+             " AND MachineId = $2",
+             {network, machine, audit.NetworkStatus, audit.RemoteName});
+  db.Execute("DELETE FROM qmNetworkMachines WHERE RemoteName IS NULL AND MachineId IS NULL");
+}
+
+void AssignNetworkConnection(data::Connection& db, const contract::TMachineAudit& audit) {
+  if (!HasNetwork(audit)) return;
+  db.Execute("UPDATE qmNetworkMachines SET MachineId = $3, Status = $4 WHERE NetworkId = $1"
+             " AND lower(RemoteName) = lower($2) AND MachineId IS NULL",
+             {ParseId(audit.NetworkId), audit.RemoteName, OptionalId(audit.Id), audit.NetworkStatus});
+}
+
+void UpdateConnectionStatus(data::Connection& db, const contract::TMachineAudit& audit) {
+  if (!HasNetwork(audit)) return;
+  db.Execute("UPDATE qmNetworkMachines SET Status = $3 WHERE IsArchived = 0 AND NetworkId = $1"
+             " AND lower(RemoteName) = lower($2)",
+             {ParseId(audit.NetworkId), audit.RemoteName, audit.NetworkStatus});
+}
+
+void CreateNetworkConnection(data::Connection& db, const contract::TMachineAudit& audit) {
+  if (!HasNetwork(audit)) return;
+  const std::int32_t network = ParseId(audit.NetworkId);
+  db.Execute("UPDATE qmNetworkMachines SET RemoteName = NULL WHERE IsArchived = 0 AND NetworkId = $1"
+             " AND lower(RemoteName) = lower($2)",
+             {network, audit.RemoteName});
+  db.Execute("INSERT INTO qmNetworkMachines (NetworkId, MachineId, RemoteName, Status) VALUES ($1, $2, $3, $4)",
+             {network, OptionalId(audit.Id), audit.RemoteName, audit.NetworkStatus});
+  db.Execute("DELETE FROM qmNetworkMachines WHERE RemoteName IS NULL AND MachineId IS NULL");
+}
+
+}  // namespace vex::service::inventory

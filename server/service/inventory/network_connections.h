@@ -1,0 +1,20 @@
+// A machine's connections to the networks it was seen on, and the existence test that finds a
+// posted machine by name or by remote name on its network.
+#pragma once
+
+#include "vex/data/connection.h"
+#include "vexlib/types.h"
+
+namespace vex::service::inventory {
+
+// Sets audit.Id when the machine is found by name. An audit without a network (a snapshot) is
+// found by name, and serial number where it has one, so that posting it twice makes one machine.
+contract::TMachineExistsResult FindMachine(data::Connection& db, contract::TMachineAudit& audit);
+
+// Network upkeep for each existence result; nothing without a network.
+void UpdateKnownMachineConnection(data::Connection& db, const contract::TMachineAudit& audit);
+void AssignNetworkConnection(data::Connection& db, const contract::TMachineAudit& audit);
+void UpdateConnectionStatus(data::Connection& db, const contract::TMachineAudit& audit);
+void CreateNetworkConnection(data::Connection& db, const contract::TMachineAudit& audit);
+
+}  // namespace vex::service::inventory

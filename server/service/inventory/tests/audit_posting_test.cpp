@@ -1,0 +1,143 @@
+// Audits posted through the real stack: this machine's snapshot written by the real agent, stored,
+// posted again unchanged, and posted with fixture edits that the alerts must report.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <future>
+
+#include "client/inventory/audit/snapshot_file.h"
+#include "server/service/tests/support/service_conversation.h"
+#include "server/service/tests/support/test_cluster.h"
+
+namespace vex::service::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using contract::TMachineAudit;
+using contract::TMachineExistsResult;
+using contract::TResultCode;
+
+// The agent's snapshot of this machine, taken once per test process.
+const TMachineAudit& AgentSnapshot() {
+  static const std::unique_ptr<TMachineAudit> snapshot = [] {
+    const fs::path home = fs::temp_directory_path() / ("vex-inventory-agent-" + std::to_string(getpid()));
+    fs::remove_all(home);
+    fs::create_directories(home / "out");
+    fs::copy_file(VEX_AGENT_PROGRAM, home / "VexAudit");
+    const std::string command = (home / "VexAudit").string() + " " + (home / "out").string() + "/ >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::unique_ptr<TMachineAudit> read;
+    for (const auto& entry : fs::directory_iterator(home / "out"))
+      if (entry.path().extension() == ".vxs") read = audit::ReadSnapshot(entry.path().string());
+    fs::remove_all(home);
+    if (!read) ADD_FAILURE() << "the agent wrote no snapshot";
+    return read ? std::move(read) : std::make_unique<TMachineAudit>();
+  }();
+  return *snapshot;
+}
+
+class AuditPosting : public ::testing::Test {
+ protected:
+  TMachineExistsResult Post(const TMachineAudit& audit) {
+    TMachineExistsResult found{};
+    EXPECT_EQ(served_.Service().PostAuditResults(served_.AdminToken(), &audit, found), TResultCode::VEX_RESULT_OK);
+    return found;
+  }
+  std::string Count(const std::string& sql) { return QueryValue(served_.Catalog(), "SELECT count(*) " + sql); }
+  std::string AlertTypes() {
+    return QueryValue(served_.Catalog(),
+                      "SELECT coalesce(string_agg(AlertType::text, ',' ORDER BY AlertType), '') FROM qmAlerts");
+  }
+
+  ServedService served_;
+};
+
+TEST_F(AuditPosting, AgentSnapshotStoredComparedAndAlerted) {
+  const TMachineAudit& snapshot = AgentSnapshot();
+  ASSERT_FALSE(snapshot.MachineName.empty());
+  EXPECT_EQ(Post(snapshot), TMachineExistsResult::MACHINE_NOT_FOUND);
+  EXPECT_EQ(Count("FROM qmMachines"), "1");
+  const std::int32_t devices = snapshot.PNPDevices->Count() + snapshot.Disks->Count() + snapshot.Processors->Count() +
+                               snapshot.NetworkAdapters->Count() + snapshot.VideoControllers->Count();
+  EXPECT_EQ(Count("FROM qmPNPDevices"), std::to_string(devices));
+  EXPECT_EQ(Count("FROM qmMachinesSoftware"), std::to_string(snapshot.Software->Count()));
+  ASSERT_GT(snapshot.Processors->Count(), 0);
+
+  // The same snapshot again: the same machine, nothing new, no alert.
+  EXPECT_EQ(Post(snapshot), TMachineExistsResult::MACHINE_EXISTS);
+  EXPECT_EQ(Count("FROM qmMachines"), "1");
+  EXPECT_EQ(Count("FROM qmPNPDevices"), std::to_string(devices));
+  EXPECT_EQ(AlertTypes(), "");
+
+  // A processor gone, the BIOS version changed and one program added.
+  const auto edited = rpc::CloneOf(&snapshot);
+  edited->Processors->Delete(0);
+  edited->BiosVersion += " (updated)";
+  contract::TSoftwareInstall& added = edited->Software->Add();
+  added.WmiId = "vex-test-added";
+  added.Description = "Added Program";
+  added.SpecificVersion = "1.2";
+  added.Publisher = "Vex Test Publisher";
+  Post(*edited);
+  EXPECT_EQ(AlertTypes(), "1,2,6");
+  EXPECT_EQ(Count("FROM qmMachinesSoftware"), std::to_string(snapshot.Software->Count() + 1));
+  EXPECT_EQ(Count("FROM qmOrganizations WHERE Description = 'Vex Test Publisher' AND IsPublisher = 1"), "1");
+  EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT AlertStatus FROM qmMachines"), "1");
+
+  // Posted again: the alerts stay as they were stored, the new program keeps its alert.
+  const std::string first_ids = QueryValue(served_.Catalog(), "SELECT string_agg(Id::text, ',' ORDER BY Id) FROM qmAlerts");
+  Post(*edited);
+  EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT string_agg(Id::text, ',' ORDER BY Id) FROM qmAlerts"), first_ids);
+}
+
+TEST_F(AuditPosting, ConcurrentPostsOfOneNewMachineCreateItOnce) {
+  TMachineAudit audit;
+  audit.MachineName = "twin-post";
+  audit.SerialNumber = "SN-1";
+  audit.Software->Add().WmiId = "app";
+  auto post = [&] {
+    ServiceClient client(served_.Host().Url());
+    TMachineExistsResult found{};
+    return client->PostAuditResults(served_.AdminToken(), &audit, found);
+  };
+  auto first = std::async(std::launch::async, post);
+  auto second = std::async(std::launch::async, post);
+  EXPECT_EQ(first.get(), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(second.get(), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(Count("FROM qmMachines WHERE MachineName = 'twin-post'"), "1");
+}
+
+TEST_F(AuditPosting, ScanRecordsConnectionThatAnAuditThenTakes) {
+  const std::string network =
+      QueryValue(served_.Catalog(), "INSERT INTO qmNetworks (Description) VALUES ('lan') RETURNING Id");
+  TMachineAudit audit;
+  audit.NetworkId = network;
+  audit.RemoteName = "host-a";
+  audit.MachineName = "HOST-A";
+  TMachineExistsResult found{};
+  ASSERT_EQ(served_.Service().PostScanResults(served_.AdminToken(), &audit, found), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(found, TMachineExistsResult::MACHINE_NOT_FOUND);
+  EXPECT_EQ(Post(audit), TMachineExistsResult::MACHINE_CONNECTION_ONLY);
+  EXPECT_EQ(Count("FROM qmNetworkMachines WHERE MachineId IS NOT NULL"), "1");
+  auto asked = std::make_shared<TMachineAudit>();
+  asked->NetworkId = network;
+  asked->MachineName = "host-a";
+  ASSERT_EQ(served_.Service().MachineExists(served_.AdminToken(), asked, found), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(found, TMachineExistsResult::MACHINE_EXISTS);
+  EXPECT_EQ(asked->Id, QueryValue(served_.Catalog(), "SELECT Id FROM qmMachines"));
+}
+
+TEST_F(AuditPosting, NonNumericNetworkIdIsRefused) {
+  TMachineAudit audit;
+  audit.NetworkId = "1; DROP TABLE qmMachines";
+  audit.MachineName = "x";
+  TMachineExistsResult found{};
+  EXPECT_ANY_THROW(served_.Service().PostAuditResults(served_.AdminToken(), &audit, found));
+  EXPECT_EQ(Count("FROM qmMachines"), "0");
+}
+
+}  // namespace
+}  // namespace vex::service::testing
