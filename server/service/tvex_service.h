@@ -17,7 +17,7 @@
 #include "server/service/core/user_lists_area.h"
 #include "server/service/core/users_area.h"
 #include "server/service/helpdesk/helpdesk_area.h"
-#include "server/service/inventory/audit_posting_area.h"
+#include "server/service/inventory/inventory_area.h"
 
 namespace vex::service {
 
@@ -32,7 +32,7 @@ class TVexService final : public DataOperationsArea,
                           public UserListsArea,
                           public UsersArea,
                           public HelpDeskArea,
-                          public AuditPostingArea,
+                          public InventoryArea,
                           public dispatch::RemoteDataModule {
  public:
   explicit TVexService(ServiceEnvironment& environment) : context_(environment) {}

@@ -1,4 +1,4 @@
-#include "server/service/inventory/audit_posting_area.h"
+#include "server/service/inventory/inventory_area.h"
 
 #include "platform/rpc/complex_type.h"
 #include "server/service/core/access_checks.h"
@@ -46,7 +46,7 @@ void LockMachineName(data::Connection& db, const TMachineAudit& audit) {
 
 }  // namespace
 
-TResultCode AuditPostingArea::MachineExists(const std::string& aAuthenticationCode,
+TResultCode InventoryArea::MachineExists(const std::string& aAuthenticationCode,
                                             std::shared_ptr<TMachineAudit>& AMachineAudit,
                                             TMachineExistsResult& ASearchResult) {
   ASearchResult = TMachineExistsResult::MACHINE_NOT_FOUND;
@@ -57,7 +57,7 @@ TResultCode AuditPostingArea::MachineExists(const std::string& aAuthenticationCo
   return result;
 }
 
-TResultCode AuditPostingArea::PostScanResults(const std::string& aAuthenticationCode, const TMachineAudit* AMachineAudit,
+TResultCode InventoryArea::PostScanResults(const std::string& aAuthenticationCode, const TMachineAudit* AMachineAudit,
                                               TMachineExistsResult& AMachineExists) {
   AMachineExists = TMachineExistsResult::MACHINE_NOT_FOUND;
   const TResultCode result = CheckAccess(Context(), aAuthenticationCode, modules::kInventory);
@@ -77,7 +77,7 @@ TResultCode AuditPostingArea::PostScanResults(const std::string& aAuthentication
   return result;
 }
 
-TResultCode AuditPostingArea::PostAuditResults(const std::string& aAuthenticationCode,
+TResultCode InventoryArea::PostAuditResults(const std::string& aAuthenticationCode,
                                                const TMachineAudit* AMachineAudit,
                                                TMachineExistsResult& AMachineExists) {
   AMachineExists = TMachineExistsResult::MACHINE_NOT_FOUND;

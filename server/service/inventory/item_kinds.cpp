@@ -72,14 +72,14 @@ constexpr ItemField kSoftwareFields[] = {
 
 using contract::TMachineAudit;
 const ItemKind kKinds[] = {
-    {KindId::kDisks, item_type::kDisks, kDiskFields, false, ItemsOf<&TMachineAudit::Disks>},
-    {KindId::kProcessors, item_type::kProcessors, kProcessorFields, false, ItemsOf<&TMachineAudit::Processors>},
-    {KindId::kNetworkAdapters, item_type::kNetworkAdapters, kAdapterFields, false,
+    {KindId::kDisks, item_type::kDisks, kDiskFields, false, true, ItemsOf<&TMachineAudit::Disks>},
+    {KindId::kProcessors, item_type::kProcessors, kProcessorFields, false, true, ItemsOf<&TMachineAudit::Processors>},
+    {KindId::kNetworkAdapters, item_type::kNetworkAdapters, kAdapterFields, false, true,
      ItemsOf<&TMachineAudit::NetworkAdapters>},
-    {KindId::kVideoControllers, item_type::kVideoControllers, kVideoFields, false,
+    {KindId::kVideoControllers, item_type::kVideoControllers, kVideoFields, false, true,
      ItemsOf<&TMachineAudit::VideoControllers>},
-    {KindId::kDevices, item_type::kDevices, kDeviceFields, true, ItemsOf<&TMachineAudit::PNPDevices>},
-    {KindId::kSoftware, item_type::kSoftware, kSoftwareFields, true, ItemsOf<&TMachineAudit::Software>},
+    {KindId::kDevices, item_type::kDevices, kDeviceFields, true, false, ItemsOf<&TMachineAudit::PNPDevices>},
+    {KindId::kSoftware, item_type::kSoftware, kSoftwareFields, true, false, ItemsOf<&TMachineAudit::Software>},
 };
 
 // The device kinds' views: their id is the kind row's id; the kind's own columns live on the kind
@@ -126,6 +126,16 @@ bool SameName(std::string_view a, std::string_view b) {
 std::span<const ItemKind> ItemKinds() { return kKinds; }
 
 const ItemKind& KindOf(KindId id) { return kKinds[static_cast<std::size_t>(id)]; }
+
+const ItemKind* KindOfItemType(std::string_view item_type) {
+  for (const ItemKind& kind : kKinds)
+    if (SameName(kind.item_type, item_type)) return &kind;
+  return nullptr;
+}
+
+bool IsAlertItemType(std::string_view item_type) {
+  return SameName(item_type, item_type::kMachines) || KindOfItemType(item_type) != nullptr;
+}
 
 ColumnHome HomeOf(std::string_view item_type, std::string_view field) {
   const std::string column(field);

@@ -38,12 +38,18 @@ struct ItemKind {
   std::string_view item_type;
   std::span<const ItemField> fields;
   bool install_date_is_date;  // InstallDate is written as a date
+  // The WmiId names the item within its machine only ("CPU0"), so rules about it stay on that machine.
+  bool machine_local_wmi_id;
   std::vector<contract::TAlertable*> (*items)(contract::TMachineAudit& audit);
 };
 
 // In comparison order: disks, processors, network adapters, video controllers, devices, software.
 std::span<const ItemKind> ItemKinds();
 const ItemKind& KindOf(KindId id);
+// The kind of a component item type; null for the machine and for unknown types.
+const ItemKind* KindOfItemType(std::string_view item_type);
+// The item types an alert may name: the machine and the six component kinds.
+bool IsAlertItemType(std::string_view item_type);
 
 // Where a column of an item type lives: the base table, its column, and the condition that finds
 // the row from the item's id bound as $1. Raises std::invalid_argument for an unknown item type.

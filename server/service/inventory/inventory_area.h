@@ -1,5 +1,6 @@
-// Machine audits arriving from the network scan, the agent's snapshots and the monitor: whether a
-// machine is known, a scan's sighting of it, and a full audit stored or compared.
+// The inventory's own operations: machine audits arriving from the network scan, the agent's
+// snapshots and the monitor (audit_posting_area.cpp), and the handling of the alerts they raise
+// (alert_handling_area.cpp).
 #pragma once
 
 #include "server/service/core/service_state.h"
@@ -7,7 +8,7 @@
 
 namespace vex::service {
 
-class AuditPostingArea : public virtual contract::VexServiceBase, protected virtual ServiceState {
+class InventoryArea : public virtual contract::VexServiceBase, protected virtual ServiceState {
  public:
   contract::TResultCode MachineExists(const std::string& aAuthenticationCode,
                                       std::shared_ptr<contract::TMachineAudit>& AMachineAudit,
@@ -18,6 +19,10 @@ class AuditPostingArea : public virtual contract::VexServiceBase, protected virt
   contract::TResultCode PostAuditResults(const std::string& aAuthenticationCode,
                                          const contract::TMachineAudit* AMachineAudit,
                                          contract::TMachineExistsResult& AMachineExists) override;
+
+  contract::TResultCode HandleAlert(const std::string& aAuthenticationCode, std::int32_t aId,
+                                    contract::TAlertAction AAction) override;
+  contract::TResultCode AutoHandleAlerts(const std::string& aAuthenticationCode, const contract::TIds* aAlertIds) override;
 };
 
 }  // namespace vex::service

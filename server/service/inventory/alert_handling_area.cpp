@@ -1,0 +1,51 @@
+#include "server/service/core/access_checks.h"
+#include "server/service/core/module_sets.h"
+#include "server/service/inventory/alert_handling.h"
+#include "server/service/inventory/audit_values.h"
+#include "server/service/inventory/inventory_area.h"
+#include "server/settings/event_log.h"
+
+namespace vex::service {
+
+using contract::TAlertAction;
+using contract::TResultCode;
+
+namespace {
+
+void HandleLogged(data::Connection& db, std::int32_t alert_id, TAlertAction action) {
+  try {
+    inventory::HandleOneAlert(db, alert_id, action);
+  } catch (const std::exception& e) {
+    WriteEventLog(std::string("Error handling alert: ") + e.what());
+    throw;
+  }
+}
+
+}  // namespace
+
+TResultCode InventoryArea::HandleAlert(const std::string& aAuthenticationCode, std::int32_t aId,
+                                       TAlertAction AAction) {
+  const TResultCode result = CheckAccess(Context(), aAuthenticationCode, modules::kInventory);
+  if (result != TResultCode::VEX_RESULT_OK) return result;
+  HandleLogged(Context().Db(), aId, AAction);
+  return result;
+}
+
+TResultCode InventoryArea::AutoHandleAlerts(const std::string& aAuthenticationCode, const contract::TIds* aAlertIds) {
+  const TResultCode result = CheckAccess(Context(), aAuthenticationCode, modules::kInventory);
+  if (result != TResultCode::VEX_RESULT_OK || aAlertIds == nullptr || aAlertIds->Count() == 0) return result;
+  std::string ids;
+  for (std::int32_t i = 0; i < aAlertIds->Count(); ++i)
+    ids += (ids.empty() ? "" : ",") + std::to_string(aAlertIds->GetItem(i));
+  data::Connection& db = Context().Db();
+  const data::QueryResult alerts =
+      db.Execute("SELECT Id, AlertType FROM qmAlerts WHERE Id = ANY($1::int[]) ORDER BY Id", {"{" + ids + "}"});
+  for (int r = 0; r < alerts.RowCount(); ++r) {
+    TAlertAction action{};
+    if (!inventory::AutomaticAction(inventory::ParseId(alerts.Text(r, 1)), action)) continue;
+    HandleLogged(db, inventory::ParseId(alerts.Text(r, 0)), action);
+  }
+  return result;
+}
+
+}  // namespace vex::service
