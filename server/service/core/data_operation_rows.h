@@ -15,7 +15,7 @@ enum class DataOperationKind {
   kDeleteById,    // (token, ids): `command` per id bound to "OLD_Id", after the module check
   kList,          // (token): the whole dataset
   kRow,           // (token, id): the dataset's row, after the check and, given `table`, the item check
-  kFilteredList,  // (token[, parameter], page): a page, where `condition` holds on the parameter
+  kFilteredList,  // (token[, parameter], page): a page, where `condition` holds (on the parameter)
   kApplyDelta,    // (token, delta): the deltas applied, each also checked against its own modules
   kInsertDelta,   // (token, delta, id): as kApplyDelta, answering the new id
 };

@@ -43,8 +43,8 @@ Binary Area::Serve(RowName operation, const std::string& token, std::int32_t id,
 Binary Area::Serve(PageName operation, const std::string& token, std::int32_t page, std::int32_t size,
                    const std::string& order, const Filters* filters, std::int32_t& total, Code& result) {
   if (const DataOperationRow* row = RowOf(operation.name, kFilteredList); row != nullptr && row->parameter.empty())
-    return GetFilteredListDA(Context(), token, row->modules, row->dataset, {}, {}, {page, size, order, filters}, total,
-                             result);
+    return GetFilteredListDA(Context(), token, row->modules, row->dataset, row->condition, {},
+                             {page, size, order, filters}, total, result);
   return VexServiceBase::Serve(operation, token, page, size, order, filters, total, result);
 }
 

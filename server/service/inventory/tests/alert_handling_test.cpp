@@ -4,6 +4,7 @@
 
 #include "platform/rpc/complex_type.h"
 #include "server/service/tests/support/service_conversation.h"
+#include "server/service/tests/support/streams.h"
 #include "server/service/tests/support/test_cluster.h"
 
 namespace vex::service::testing {
@@ -119,6 +120,31 @@ TEST_F(AlertHandling, AutoHandleAcceptsNewRetiresMissingAndLeavesProblems) {
   contract::TIds none;
   EXPECT_EQ(served_.Service().AutoHandleAlerts(served_.AdminToken(), &none), TResultCode::VEX_RESULT_OK);
   EXPECT_EQ(AlertTypes(), "127");
+}
+
+// The machine windows' lists over what the audits stored.
+TEST_F(AlertHandling, ListsShowTheAuditedMachine) {
+  Post(*Audit());
+  const std::int32_t machine = std::stoi(Value("SELECT Id FROM qmMachines"));
+  Value("INSERT INTO qmPNPDevices (DeviceType, Description) VALUES ('qmPNPDevices', 'spare') RETURNING Id");
+  Value("INSERT INTO qmAlerts (MachineId, ItemType, ItemDescription, AlertType, AlertTimeInfo)"
+        " VALUES (" + std::to_string(machine) + ", 'qmMachines', 'pc-h', 3, now()) RETURNING Id");
+  contract::IVexService& service = served_.Service();
+  const std::string& token = served_.AdminToken();
+  TResultCode code{};
+  std::int32_t total = 0;
+  auto rows = [](const std::unique_ptr<rpc::Binary>& answer, const char* name) {
+    const data::DataStream stream = Decoded(answer);
+    const data::Dataset* dataset = stream.FindDataset(name);
+    return dataset == nullptr ? -1 : static_cast<int>(dataset->rows.size());
+  };
+  EXPECT_EQ(rows(service.GetMachines(token, 1, 50, "", nullptr, total, code), "Machines"), 1);
+  EXPECT_EQ(rows(service.GetMachinePNPDevices(token, machine, 1, 50, "", nullptr, total, code), "PNPDevices"), 3);
+  EXPECT_EQ(total, 3);
+  EXPECT_EQ(rows(service.GetMachinesSoftware(token, machine, 1, 50, "", nullptr, total, code), "MachinesSoftware"), 1);
+  EXPECT_EQ(rows(service.GetPartSummary(token, 1, 50, "", nullptr, total, code), "PNPDeviceSummary"), 1);
+  EXPECT_EQ(rows(service.GetAlertsSummary(token, 1, 50, "", nullptr, total, code), "AlertSummary"), 0);
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
 }
 
 }  // namespace
