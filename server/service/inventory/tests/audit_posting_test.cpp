@@ -130,6 +130,41 @@ TEST_F(AuditPosting, ScanRecordsConnectionThatAnAuditThenTakes) {
   EXPECT_EQ(asked->Id, QueryValue(served_.Catalog(), "SELECT Id FROM qmMachines"));
 }
 
+TEST_F(AuditPosting, MachinesToAuditByMethodLeastRecentlyAuditedFirst) {
+  const std::string network =
+      QueryValue(served_.Catalog(), "INSERT INTO qmNetworks (Description) VALUES ('lan') RETURNING Id");
+  const struct {
+    const char* name;
+    contract::TAuditMethod method;
+    double audited;
+  } machines[] = {{"net-b", contract::TAuditMethod::tamTCPIP, 45000.0},
+                  {"snap one", contract::TAuditMethod::tamSnapshot, 45002.0},
+                  {"net-a", contract::TAuditMethod::tamNETBIOS, 44000.0},
+                  {"hand", contract::TAuditMethod::tamManual, 45001.0}};
+  for (const auto& m : machines) {
+    TMachineAudit audit;
+    audit.NetworkId = network;
+    audit.MachineName = audit.RemoteName = m.name;
+    audit.AuditMethod = m.method;
+    audit.AuditTime = m.audited;
+    Post(audit);
+  }
+  const auto names = [&](bool networked, bool snapshots, bool manual) {
+    TResultCode code{};
+    const std::string text = served_.Service().GetNetworkMachinesToAudit(served_.AdminToken(), std::stoi(network),
+                                                                         networked, snapshots, manual, code);
+    EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+    return text;
+  };
+  EXPECT_EQ(names(true, false, false), "net-a,net-b");
+  EXPECT_EQ(names(false, true, false), "\"snap one\"");
+  EXPECT_EQ(names(true, true, true), "net-a,net-b,hand,\"snap one\"");
+  EXPECT_EQ(names(false, false, false), "");
+  TResultCode code{};
+  EXPECT_EQ(served_.Service().GetNetworkMachinesToAudit("bad", std::stoi(network), true, true, true, code), "");
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
+}
+
 TEST_F(AuditPosting, NonNumericNetworkIdIsRefused) {
   TMachineAudit audit;
   audit.NetworkId = "1; DROP TABLE qmMachines";
