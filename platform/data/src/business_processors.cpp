@@ -43,6 +43,30 @@ NamedValues ChangeParameters(const ParsedSql& sql, const ChangeContext& change) 
   return values;
 }
 
+// The type each field of the delta is declared with: the schema dataset's, or the delta's own
+// for a field the dataset lacks.
+std::vector<FieldType> DeclaredTypes(const Fields& dataset_fields, const Delta& delta) {
+  std::vector<FieldType> types;
+  for (const FieldDef& field : delta.fields) {
+    const auto index = FindField(dataset_fields, field.name);
+    types.push_back(index ? dataset_fields[*index].type : field.type);
+  }
+  return types;
+}
+
+// A value that does not fit its field's declared type would reach the database converted (a
+// blob as hex text, a NaN as a number); the call fails instead, naming the field.
+void CheckValueTypes(const Delta& delta, const std::vector<FieldType>& types, const Change& change) {
+  for (const Row* row : {&change.old_values, &change.new_values}) {
+    for (std::size_t f = 0; f < row->size() && f < types.size(); ++f) {
+      if ((*row)[f].Fits(types[f])) continue;
+      throw DataError("Value " + DescribeValue((*row)[f]) + " does not fit the " +
+                      std::string(FieldTypeName(types[f])) + " field \"" + delta.fields[f].name + "\" of \"" +
+                      delta.name + "\"");
+    }
+  }
+}
+
 // Reads the stored row back into the change's new values; fields without a column keep theirs.
 void Refresh(ChangeContext& context, Change& change, const std::string& table, const Fields& dataset_fields) {
   const ParsedSql sql = ParseNamedParameters(RefreshStatement(table, dataset_fields));
@@ -99,8 +123,10 @@ Delta BusinessProcessors::Process(Connection& connection, const ProcessorDef& pr
                                   ApplyCall& call) const {
   const Fields& dataset_fields = schema_.GetDataset(processor.dataset).fields;
   const std::string table = TargetTable(processor);
+  const std::vector<FieldType> types = DeclaredTypes(dataset_fields, delta);
   Delta processed{delta.name, delta.fields, {}};
   for (const Change& arrived : delta.changes) {
+    CheckValueTypes(delta, types, arrived);
     Change change = arrived;
     change.status = ChangeStatus::kPending;
     change.message.clear();

@@ -23,10 +23,18 @@ const Delta* DataStream::FindDelta(std::string_view name) const {
   return FindEntry<Delta>(entries_, name);
 }
 
-std::vector<Delta> DataStream::Deltas() const {
+std::vector<Delta> DataStream::Deltas() const& {
   std::vector<Delta> deltas;
   for (const StreamEntry& entry : entries_) {
     if (auto* d = std::get_if<Delta>(&entry)) deltas.push_back(*d);
+  }
+  return deltas;
+}
+
+std::vector<Delta> DataStream::Deltas() && {
+  std::vector<Delta> deltas;
+  for (StreamEntry& entry : entries_) {
+    if (auto* d = std::get_if<Delta>(&entry)) deltas.push_back(std::move(*d));
   }
   return deltas;
 }

@@ -18,6 +18,8 @@ class Reader {
  public:
   Reader(std::string_view bytes, const StreamLimits& limits) : bytes_(bytes), limits_(limits) {}
 
+  std::uint64_t DecodedBytes() const { return limits_.max_decoded_bytes - decoded_left_; }
+
   DataStream ReadStream() {
     if (Take(kStreamMagic.size(), "stream header") != kStreamMagic) Fail("not a dataset stream");
     const std::uint32_t low = U8("version");
@@ -28,7 +30,8 @@ class Reader {
     for (std::uint32_t i = 0; i < count; ++i) {
       const std::uint8_t kind = U8("entry kind");
       if (kind == kEntryDataset) {
-        stream.Add(ReadDataset());
+        Dataset dataset = ReadDataset();
+        if (!limits_.deltas_only) stream.Add(std::move(dataset));
       } else if (kind == kEntryDelta) {
         stream.Add(ReadDelta());
       } else {
@@ -40,27 +43,38 @@ class Reader {
   }
 
  private:
+  // Read whole unless the options pass datasets over; then only checked, and answered empty.
   Dataset ReadDataset() {
+    const bool keep = !limits_.deltas_only;
     Dataset dataset;
-    dataset.name = Text(limits_.max_name_bytes, "dataset name");
+    dataset.name = Text(limits_.max_name_bytes, "dataset name", keep);
     const std::uint8_t options = U8("dataset options");
     if ((options & ~kDatasetSchemaOnly) != 0) Fail("unknown dataset options");
     dataset.schema_only = (options & kDatasetSchemaOnly) != 0;
-    dataset.fields = ReadFields();
+    dataset.fields = ReadFields(keep);
     if (dataset.schema_only) return dataset;
     const std::size_t bitmap = NullBitmapBytes(dataset.fields.size());
     const std::uint32_t rows = Count(limits_.max_rows, bitmap, "row count");
-    dataset.rows.reserve(rows);
-    for (std::uint32_t i = 0; i < rows; ++i) dataset.rows.push_back(ReadRow(dataset.fields));
+    if (rows > 0 && dataset.fields.empty()) Fail("row count " + std::to_string(rows) + " for a dataset without fields");
+    if (keep) {
+      Reserve(rows, dataset.fields.size(), 1, 0, "row count");
+      dataset.rows.reserve(rows);
+    }
+    for (std::uint32_t i = 0; i < rows; ++i) {
+      Row row = ReadRow(dataset.fields, keep);
+      if (keep) dataset.rows.push_back(std::move(row));
+    }
     return dataset;
   }
 
   Delta ReadDelta() {
     Delta delta;
     delta.name = Text(limits_.max_name_bytes, "delta name");
-    delta.fields = ReadFields();
+    delta.fields = ReadFields(true);
     const std::size_t min_change = kMinChangeHeaderBytes + 2 * NullBitmapBytes(delta.fields.size());
     const std::uint32_t count = Count(limits_.max_rows, min_change, "change count");
+    if (count > 0 && delta.fields.empty()) Fail("change count " + std::to_string(count) + " for a delta without fields");
+    Reserve(count, delta.fields.size(), 2, sizeof(Change) - 2 * sizeof(Row), "change count");
     delta.changes.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
       Change change;
@@ -72,20 +86,21 @@ class Reader {
       if (status > static_cast<std::uint8_t>(ChangeStatus::kFailed)) Fail("unknown change status");
       change.status = static_cast<ChangeStatus>(status);
       change.message = Text(limits_.max_value_bytes, "change message");
-      change.old_values = ReadRow(delta.fields);
-      change.new_values = ReadRow(delta.fields);
+      change.old_values = ReadRow(delta.fields, true);
+      change.new_values = ReadRow(delta.fields, true);
       delta.changes.push_back(std::move(change));
     }
     return delta;
   }
 
-  Fields ReadFields() {
+  Fields ReadFields(bool keep) {
     const std::uint32_t count = Count(limits_.max_fields, kMinFieldBytes, "field count");
+    if (keep) Charge(std::uint64_t{count} * sizeof(FieldDef), "field count");
     Fields fields;
     fields.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
       FieldDef field;
-      field.name = Text(limits_.max_name_bytes, "field name");
+      field.name = Text(limits_.max_name_bytes, "field name", keep);
       const std::uint8_t type = U8("field type");
       if (!IsValidFieldType(type)) Fail("unknown field type " + std::to_string(type));
       field.type = static_cast<FieldType>(type);
@@ -97,19 +112,23 @@ class Reader {
     return fields;
   }
 
-  Row ReadRow(const Fields& fields) {
+  // Without keep the values are checked and passed over, and the row answered empty.
+  Row ReadRow(const Fields& fields, bool keep) {
     const std::string_view bitmap = Take(NullBitmapBytes(fields.size()), "null bitmap");
     for (std::size_t bit = fields.size(); bit < bitmap.size() * 8; ++bit) {
       if (IsNullBit(bitmap, bit)) Fail("unused null bits set");
     }
-    Row row(fields.size());
+    Row row(keep ? fields.size() : 0);
     for (std::size_t i = 0; i < fields.size(); ++i) {
-      if (!IsNullBit(bitmap, i)) row[i] = ReadValue(fields[i].type);
+      if (IsNullBit(bitmap, i)) continue;
+      Value value = ReadValue(fields[i].type, keep);
+      if (keep) row[i] = std::move(value);
     }
     return row;
   }
 
-  Value ReadValue(FieldType type) {
+  // A string or blob that is not kept comes back null, its bytes passed over.
+  Value ReadValue(FieldType type, bool keep) {
     switch (type) {
       case FieldType::kInt32: return static_cast<std::int32_t>(U32("int32 value"));
       case FieldType::kInt64: return static_cast<std::int64_t>(U64("int64 value"));
@@ -121,9 +140,11 @@ class Reader {
       }
       case FieldType::kDateTime: return lib::DateTime{std::bit_cast<double>(U64("date-time value"))};
       case FieldType::kString:
-      case FieldType::kMemo: return Text(limits_.max_value_bytes, "string value");
+      case FieldType::kMemo: return Text(limits_.max_value_bytes, "string value", keep);
       case FieldType::kBlob: {
         const std::string_view bytes = Take(Length(limits_.max_value_bytes, "blob length"), "blob");
+        if (!keep) return {};
+        Charge(bytes.size(), "blob");
         return Blob(bytes.begin(), bytes.end());
       }
     }
@@ -162,8 +183,40 @@ class Reader {
     return length;
   }
 
-  std::string Text(std::uint32_t limit, std::string_view what) {
-    return std::string(Take(Length(limit, what), what));
+  std::string Text(std::uint32_t limit, std::string_view what, bool keep = true) {
+    const std::string_view text = Take(Length(limit, what), what);
+    if (!keep) return {};
+    Charge(text.size(), what);
+    return std::string(text);
+  }
+
+  // Counts `bytes` of decoded memory against the limit before they are allocated.
+  void Charge(std::uint64_t bytes, std::string_view what) {
+    if (bytes > decoded_left_) FailMemory(what);
+    decoded_left_ -= bytes;
+  }
+
+  [[noreturn]] void FailMemory(std::string_view what) const {
+    Fail(std::string(what) + " takes more memory than the limit of " + std::to_string(limits_.max_decoded_bytes) +
+         " bytes for the stream");
+  }
+
+  // `count` rows (or changes of `rows_each` rows, `each_bytes` more of their own) of `fields`
+  // values each, counted against the stream's values and memory before they are reserved.
+  void Reserve(std::uint32_t count, std::size_t fields, std::uint64_t rows_each, std::size_t each_bytes,
+               std::string_view what) {
+    if (count == 0 || fields == 0) return;
+    const std::uint64_t rows = std::uint64_t{count} * rows_each;
+    if (rows > values_left_ / fields) {
+      Fail(std::string(what) + " " + std::to_string(count) + " of " + std::to_string(fields) +
+           " fields over the limit of " + std::to_string(limits_.max_values) + " values in the stream");
+    }
+    const std::uint64_t values = rows * fields;
+    values_left_ -= values;
+    const std::uint64_t row_bytes = std::uint64_t{sizeof(Row)} + fields * sizeof(Value);
+    if (rows > decoded_left_ / row_bytes) FailMemory(what);
+    Charge(rows * row_bytes, what);
+    Charge(std::uint64_t{count} * each_bytes, what);
   }
 
   // A count whose elements take at least min_bytes each must fit into what remains.
@@ -183,12 +236,17 @@ class Reader {
   std::string_view bytes_;
   const StreamLimits& limits_;
   std::size_t pos_ = 0;
+  std::uint64_t values_left_ = limits_.max_values;
+  std::uint64_t decoded_left_ = limits_.max_decoded_bytes;
 };
 
 }  // namespace
 
 DataStream DataStream::Decode(std::string_view bytes, const StreamLimits& limits) {
-  return Reader(bytes, limits).ReadStream();
+  Reader reader(bytes, limits);
+  DataStream stream = reader.ReadStream();
+  stream.decoded_bytes_ = reader.DecodedBytes();
+  return stream;
 }
 
 }  // namespace vex::data

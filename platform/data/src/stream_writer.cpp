@@ -30,6 +30,11 @@ void PutBytes(std::string& out, const void* data, std::size_t size) {
 
 void PutText(std::string& out, std::string_view text) { PutBytes(out, text.data(), text.size()); }
 
+// A reader refuses rows without fields: they would cost memory and carry nothing.
+void CheckHasFields(const Fields& fields, std::size_t rows, std::string_view owner) {
+  if (rows > 0 && fields.empty()) throw DataError("\"" + std::string(owner) + "\" has rows but no fields");
+}
+
 void PutFields(std::string& out, const Fields& fields) {
   PutCount(out, fields.size(), "Field list");
   for (const FieldDef& f : fields) {
@@ -84,6 +89,7 @@ StreamWriter::StreamWriter() {
 }
 
 void StreamWriter::Add(const Dataset& dataset) {
+  if (!dataset.schema_only) CheckHasFields(dataset.fields, dataset.rows.size(), dataset.name);
   PutU8(bytes_, kEntryDataset);
   PutText(bytes_, dataset.name);
   PutU8(bytes_, dataset.schema_only ? kDatasetSchemaOnly : 0);
@@ -96,6 +102,7 @@ void StreamWriter::Add(const Dataset& dataset) {
 }
 
 void StreamWriter::Add(const Delta& delta) {
+  CheckHasFields(delta.fields, delta.changes.size(), delta.name);
   PutU8(bytes_, kEntryDelta);
   PutText(bytes_, delta.name);
   PutFields(bytes_, delta.fields);

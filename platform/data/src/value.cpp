@@ -1,5 +1,6 @@
 #include "vex/data/value.h"
 
+#include <cmath>
 #include <limits>
 
 #include "vex/data/errors.h"
@@ -82,6 +83,24 @@ Value Value::ConvertedTo(FieldType type) const {
     case FieldType::kBlob: return AsBlob();
   }
   WrongKind(*this, "of a known field type");
+}
+
+bool Value::Fits(FieldType type) const {
+  switch (type) {
+    case FieldType::kInt32: {
+      if (!IsInteger()) return IsNull();
+      const std::int64_t v = AsInt64();
+      return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
+    }
+    case FieldType::kInt64: return IsNull() || IsInteger();
+    case FieldType::kDouble: return IsNull() || IsInteger() || (Holds<double>() && std::isfinite(AsDouble()));
+    case FieldType::kBoolean: return IsNull() || Holds<bool>();
+    case FieldType::kDateTime: return IsNull() || (Holds<lib::DateTime>() && std::isfinite(AsDateTime().value));
+    case FieldType::kString:
+    case FieldType::kMemo: return IsNull() || Holds<std::string>();
+    case FieldType::kBlob: return IsNull() || Holds<Blob>();
+  }
+  return false;
 }
 
 std::string DescribeValue(const Value& value) {

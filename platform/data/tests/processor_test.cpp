@@ -1,6 +1,8 @@
 // The business-processor engine on a master and a detail table.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "order_fixture.h"
 #include "query_ids.h"
 #include "test_database.h"
@@ -112,6 +114,50 @@ TEST_F(ProcessorTest, ADatabaseErrorRollsTheWholeCallBack) {
   EXPECT_EQ(QueryIds(database_.Db(), "SELECT count(*) FROM qmOrderLines"), std::vector<int>{0});
   EXPECT_EQ(call_.ids.Text(), "");
 }
+
+struct MistypedCase {
+  std::string name;
+  std::size_t field;
+  FieldType declared;  // as the delta declares the field
+  Value value;
+  std::string message;
+};
+
+void PrintTo(const MistypedCase& c, std::ostream* out) { *out << c.name; }
+
+class MistypedValueTest : public ProcessorTest, public ::testing::WithParamInterface<MistypedCase> {};
+
+// The delete runs first; the mistyped insert after it fails the call and the delete goes too.
+TEST_P(MistypedValueTest, FailsTheWholeCallNamingTheField) {
+  database_.Run("INSERT INTO qmOrders (Id, OwnerId, Description) VALUES (2, 7, 'Kept')");
+  Fields fields = OrderFields();
+  fields[GetParam().field].type = GetParam().declared;
+  Row row = OrderRow(-1, "Printer", 1);
+  row[GetParam().field] = GetParam().value;
+  const Delta delta{"Orders", fields, {Delete(1, OrderRow(2, "Kept", 0)), Insert(2, row)}};
+  try {
+    Apply({delta});
+    FAIL() << "no error";
+  } catch (const DataError& e) {
+    EXPECT_STREQ(e.what(), GetParam().message.c_str());
+  }
+  EXPECT_EQ(QueryIds(database_.Db(), "SELECT Id FROM qmOrders"), std::vector<int>{2});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MistypedValueTest,
+    ::testing::Values(
+        MistypedCase{"BlobForString", 2, FieldType::kBlob, Blob{0x41, 0x42},
+                     "Value blob of 2 bytes does not fit the string field \"Description\" of \"Orders\""},
+        MistypedCase{"NaNForDouble", 3, FieldType::kDouble, std::numeric_limits<double>::quiet_NaN(),
+                     "Value nan does not fit the double field \"Amount\" of \"Orders\""},
+        MistypedCase{"InfinityForDouble", 3, FieldType::kDouble, std::numeric_limits<double>::infinity(),
+                     "Value inf does not fit the double field \"Amount\" of \"Orders\""},
+        MistypedCase{"StringForDouble", 3, FieldType::kString, Value("12"),
+                     "Value \"12\" does not fit the double field \"Amount\" of \"Orders\""},
+        MistypedCase{"BooleanForInteger", 1, FieldType::kBoolean, true,
+                     "Value true does not fit the int32 field \"OwnerId\" of \"Orders\""}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(ProcessorTest, ADeltaWithoutProcessorStopsTheCallBeforeAnythingRuns) {
   try {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "server/service/core/service_context.h"
 #include "vex/data/names.h"
 
 namespace vex::service {
@@ -10,6 +11,9 @@ namespace {
 
 constexpr std::array<std::string_view, 6> kSecretColumns = {"Password",    "WebSession",     "WinSession",
                                                             "SOAPSession", "MonitorSession", "SessionId"};
+
+// A client stream, or what it decoded into, this large leaves freed memory worth giving back.
+constexpr std::size_t kLargeRequestBytes = 4u << 20;
 
 bool IsSecret(std::string_view field) {
   for (std::string_view secret : kSecretColumns) {
@@ -48,10 +52,14 @@ std::unique_ptr<rpc::Binary> SingleDataset(data::Dataset dataset) {
   return std::move(output).Finish();
 }
 
-data::DataStream ReadStream(const rpc::Binary* binary) {
+data::DataStream ReadStream(ServiceContext& context, const rpc::Binary* binary) {
   if (binary == nullptr) return {};
-  return data::DataStream::Decode(
-      std::string_view(reinterpret_cast<const char*>(binary->data.data()), binary->data.size()));
+  if (binary->data.size() >= kLargeRequestBytes) context.TrimMemoryAfterCall();
+  data::DataStream stream = data::DataStream::Decode(
+      std::string_view(reinterpret_cast<const char*>(binary->data.data()), binary->data.size()),
+      data::StreamLimits{.deltas_only = true});
+  if (stream.DecodedBytes() >= kLargeRequestBytes) context.TrimMemoryAfterCall();
+  return stream;
 }
 
 }  // namespace vex::service

@@ -22,7 +22,10 @@ class DatasetOutput {
 // A stream holding this one dataset.
 std::unique_ptr<rpc::Binary> SingleDataset(data::Dataset dataset);
 
-// The stream a client sent; an absent one is empty.
-data::DataStream ReadStream(const rpc::Binary* binary);
+class ServiceContext;
+
+// The deltas of the stream a client sent, its datasets checked and passed over; an absent
+// stream is empty. A stream that took much memory has the call give it back when it ends.
+data::DataStream ReadStream(ServiceContext& context, const rpc::Binary* binary);
 
 }  // namespace vex::service

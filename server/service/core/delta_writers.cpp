@@ -55,7 +55,7 @@ ModuleSet ModulesOfDelta(std::string_view delta) {
 std::unique_ptr<rpc::Binary> ApplyDeltaDA(ServiceContext& context, std::string_view token, const rpc::Binary* deltas,
                                           ModuleSet modules, TResultCode& result) {
   context.last_result = CheckAccess(context, token, modules);
-  const std::vector<data::Delta> received = ReadStream(deltas).Deltas();
+  const std::vector<data::Delta> received = ReadStream(context, deltas).Deltas();
   // The session was checked above; each delta's modules are looked up in the rights it decoded.
   for (const data::Delta& delta : received) {
     const ModuleSet needed = ModulesOfDelta(delta.name);
@@ -86,7 +86,7 @@ std::unique_ptr<rpc::Binary> UpdateNamedDeltas(ServiceContext& context, std::str
                                                const rpc::Binary* deltas, ModuleSet modules,
                                                std::initializer_list<std::string_view> names, TResultCode& result) {
   context.last_result = CheckAccess(context, token, modules);
-  const data::DataStream stream = ReadStream(deltas);
+  const data::DataStream stream = ReadStream(context, deltas);
   const std::vector<data::Delta> processed = data::RunInTransaction(
       context.Db(), [&](data::Connection&) { return ProcessNamedDeltas(context, stream, names); });
   result = context.last_result;

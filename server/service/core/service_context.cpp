@@ -1,6 +1,7 @@
 #include "server/service/core/service_context.h"
 
 #include <arpa/inet.h>
+#include <malloc.h>
 
 #include <exception>
 
@@ -82,6 +83,10 @@ void ServiceContext::Deactivate() noexcept {
   }
   if (connection_) connection_->SetErrorText({});
   connection_.Release();
+  if (trim_after_call_) {
+    trim_after_call_ = false;
+    malloc_trim(0);
+  }
 }
 
 bool ServiceContext::IsLocalCaller() const {

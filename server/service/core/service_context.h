@@ -56,6 +56,10 @@ class ServiceContext final : public data::ConnectionOwner {
   // The calling user's stored profile, loaded once per call; null without a user.
   const contract::TUser* CurrentUser();
 
+  // The allocator's free memory goes back to the system when the call ends: a call that
+  // decoded a large client stream would otherwise leave the process that much larger.
+  void TrimMemoryAfterCall() { trim_after_call_ = true; }
+
  private:
   void Reset();
 
@@ -68,6 +72,7 @@ class ServiceContext final : public data::ConnectionOwner {
   // The database's own text of the call's last refused statement, for the log.
   std::string database_error_;
   data::Connection::ErrorText error_text_;
+  bool trim_after_call_ = false;
 };
 
 }  // namespace vex::service

@@ -88,7 +88,7 @@ std::unique_ptr<rpc::Binary> UserListsArea::UpdateUserEx(const std::string& aAut
   aResultCode = context.last_result;
   if (!context.LastResultOK()) return DeltasToBinary({});
   const std::vector<std::int32_t> groups = ParseIdList(AGroupIds);
-  const data::DataStream stream = ReadStream(aDelta);
+  const data::DataStream stream = ReadStream(context, aDelta);
   const contract::TUserAccess none;
   data::Transaction transaction(context.Db());
   ProcessNamedDeltas(context, stream, {"Users"});

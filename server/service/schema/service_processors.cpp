@@ -81,7 +81,8 @@ std::string MissingField(const data::ParsedSql& command, const data::Fields& fie
   return "";
 }
 
-// Why the change may not be applied, or "" when it may.
+// Why the change may not be applied, or "" when it may; raises DataError for a delta that
+// cannot be applied at all.
 std::string RefusalFor(const data::Schema& schema, const ProcessorRow& processor, const ChangeContext& change,
                        const HandlerRegistry& area_handlers) {
   const std::string name(processor.name);
@@ -95,10 +96,13 @@ std::string RefusalFor(const data::Schema& schema, const ProcessorRow& processor
     }
     return "";
   }
+  // A delta that lacks a field its command takes is an error of the call, not a refusal of
+  // one change: the whole call rolls back.
   const std::string field = MissingField(schema.ParsedCommand(command), change.GetDelta().fields);
   if (!field.empty()) {
-    return "Business processor \"" + name + "\" cannot apply " + kind + " changes: \"" + std::string(command) +
-           "\" takes the field \"" + field + "\", which \"" + change.GetDelta().name + "\" does not carry";
+    throw data::DataError("Business processor \"" + name + "\" cannot apply " + kind + " changes: \"" +
+                          std::string(command) + "\" takes the field \"" + field + "\", which \"" +
+                          change.GetDelta().name + "\" does not carry");
   }
   return "";
 }

@@ -1,9 +1,9 @@
 // The service's business processors over the platform's engine. The handlers they name are
 // registered by the service areas; a change is refused with a clear message, before anything
-// is written, when its processor has no statement for its kind, names a handler that no area
-// registered, or has a command that takes a field the delta does not carry (a summary's delta
-// would otherwise write nulls over the columns it does not show). Statements are never
-// generated from a dataset's fields.
+// is written, when its processor has no statement for its kind or names a handler that no area
+// registered. A command that takes a field the delta does not carry (a summary's delta would
+// otherwise write nulls over the columns it does not show) fails the whole call. Statements are
+// never generated from a dataset's fields.
 #pragma once
 
 #include <span>

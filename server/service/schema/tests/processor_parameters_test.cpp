@@ -1,7 +1,7 @@
 // A processor fills each parameter of its commands from the change it applies ("OLD_x" from
 // the old value of field x, any other from the new value of its field), so every parameter
 // must name a field of the processor's delta. The summaries of machines and devices share the
-// full commands but not their fields: their inserts and updates are refused when applied.
+// full commands but not their fields: their inserts and updates fail the call when applied.
 #include <gtest/gtest.h>
 
 #include "server/service/schema/service_processors.h"

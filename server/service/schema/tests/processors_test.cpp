@@ -1,6 +1,7 @@
 // The service's processors through the platform's engine, with stand-in handlers for the few
-// names these deltas need: round trips with temporary ids, and the refusals of changes that
-// have no statement or a handler no area registered.
+// names these deltas need: round trips with temporary ids, the refusals of changes that have
+// no statement or a handler no area registered, and the failed call of a delta that lacks a
+// field its command takes.
 #include <gtest/gtest.h>
 
 #include "server/service/schema/service_processors.h"
@@ -158,9 +159,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{"ProcessorWithoutAnInsertStatement", "Alerts",
                     "Business processor \"bizAlerts\" has no statement for insert changes"},
-        RefusalCase{"SummaryWhoseCommandTakesAFieldItDoesNotCarry", "MachineSummary",
-                    "Business processor \"bizMachineSummary\" cannot apply insert changes: \"Insert_Machines\" "
-                    "takes the field \"SuiteMask\", which \"MachineSummary\" does not carry"},
         RefusalCase{"HandlerNoAreaRegistered", "Helpcalls",
                     "The handler \"bizHelpcallsBeforeProcessChange\" of business processor \"bizHelpcalls\" is "
                     "not registered"},
@@ -171,6 +169,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "The handler \"bizMonitorsBeforeProcessChange\" of business processor \"bizMonitors\" is not "
                     "registered"}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+// A summary shares the machines' commands but not all their fields: its delete applies, its
+// insert cannot, and the call keeps neither.
+TEST_F(ProcessorTest, ACommandTakingAFieldTheDeltaLacksFailsTheWholeCall) {
+  LoadFixture();
+  const std::string machines = Query("SELECT count(*) FROM qmMachines");
+  const Delta delta = DeltaOf("MachineSummary", {Delete(RowOf("MachineSummary", {{"Id", 2}})),
+                                                 Insert(RowOf("MachineSummary", {{"Id", -1}}))});
+  try {
+    Apply({delta});
+    FAIL() << "no error";
+  } catch (const data::DataError& e) {
+    EXPECT_STREQ(e.what(),
+                 "Business processor \"bizMachineSummary\" cannot apply insert changes: \"Insert_Machines\" "
+                 "takes the field \"SuiteMask\", which \"MachineSummary\" does not carry");
+  }
+  EXPECT_EQ(Query("SELECT count(*) FROM qmMachines"), machines);
+  EXPECT_EQ(Query("SELECT count(*) FROM qmMachines WHERE Id = 2"), "1");
+}
 
 TEST_F(ProcessorTest, AMissingAfterChangeHandlerRefusesTheChangeToo) {
   data::HandlerRegistry handlers = StandInHandlers();

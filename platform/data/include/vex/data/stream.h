@@ -17,7 +17,9 @@
 //             | status u8 (0 pending, 1 applied, 2 failed) | message text | old row | new row
 //   text    = u32 byte length | UTF-8 bytes
 // A reader checks every count and length against the bytes that remain and against
-// StreamLimits, and rejects bytes left over after the last entry.
+// StreamLimits, and rejects bytes left over after the last entry. A dataset or delta without
+// fields carries no rows or changes. The memory an entry will take (its values, rows and
+// texts) is checked against the limits before anything is reserved for it.
 #pragma once
 
 #include <cstdint>
@@ -30,12 +32,19 @@
 
 namespace vex::data {
 
+// Defaults fit what a client sends: a page of rows, a delta of a few thousand changes.
 struct StreamLimits {
   std::uint32_t max_entries = 4096;
   std::uint32_t max_fields = 4096;
   std::uint32_t max_rows = 10'000'000;  // rows of a dataset, changes of a delta
   std::uint32_t max_name_bytes = 1024;  // entry and field names
   std::uint32_t max_value_bytes = 256u << 20;  // one string, memo, blob or message
+  // Values of the whole stream, nulls included: rows x fields, and twice that for changes.
+  std::uint64_t max_values = 1u << 20;
+  // Memory of the whole decoded stream: values, rows, changes and the bytes of every text.
+  std::uint64_t max_decoded_bytes = 256u << 20;
+  // Dataset entries are checked and passed over, never held; for operations that take deltas.
+  bool deltas_only = false;
 };
 
 using StreamEntry = std::variant<Dataset, Delta>;
@@ -63,14 +72,18 @@ class DataStream {
   std::vector<StreamEntry>& Entries() { return entries_; }
   const Dataset* FindDataset(std::string_view name) const;
   const Delta* FindDelta(std::string_view name) const;
-  std::vector<Delta> Deltas() const;  // in stream order
+  std::vector<Delta> Deltas() const&;  // in stream order
+  std::vector<Delta> Deltas() &&;
 
   std::string Encode() const;
   // Raises StreamError with the reason and the byte offset for a malformed stream.
   static DataStream Decode(std::string_view bytes, const StreamLimits& limits = {});
+  // The memory a decoded stream's entries took, as its reader counted it against the limits.
+  std::uint64_t DecodedBytes() const { return decoded_bytes_; }
 
  private:
   std::vector<StreamEntry> entries_;
+  std::uint64_t decoded_bytes_ = 0;
 };
 
 }  // namespace vex::data

@@ -57,6 +57,9 @@ class Value {
   // The value in the representation of a field of that type (null stays null); raises
   // DataError when it does not fit.
   Value ConvertedTo(FieldType type) const;
+  // Whether a field of that type may store the value: as ConvertedTo would take it, and a
+  // number of a double or date-time field finite. Null fits every type.
+  bool Fits(FieldType type) const;
 
   bool IsInteger() const {
     return std::holds_alternative<std::int32_t>(v_) || std::holds_alternative<std::int64_t>(v_);
