@@ -1,12 +1,16 @@
-// Page 50 of 100 rows, ordered and filtered by two criteria, over a table of 100,000 rows:
-// once through the data layer (pooled connection, filter and paging SQL, rows read into the
-// dataset's fields, written as a dataset stream) and once as the same statement with bare libpq
-// whose cells are only touched. Prints both and their ratio.
+// One page of 100 rows, as the service reads it (the count, then the page read from the nearer
+// end of the order, its rows read into the dataset's fields and written as a dataset stream),
+// over tables of 10,000, 100,000 and 1,000,000 rows ordered by an indexed name: the first, the
+// middle and the last page, unfiltered and filtered by two criteria. Each case runs once through
+// the data layer and once as the same two statements with bare libpq whose cells are only
+// touched; every case repeats three times and the medians are compared. The layer's own CPU
+// time is the benchmark thread's: the database works in its own process.
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
 #include <cstdio>
 #include <map>
+#include <string>
 
 #include "vex/data/connection_pool.h"
 #include "vex/data/filter_sql.h"
@@ -18,12 +22,9 @@ namespace {
 
 using namespace vex::data;
 
-constexpr int kTableRows = 100'000;
-constexpr int kPage = 50;
+constexpr int kTableSizes[] = {10'000, 100'000, 1'000'000};
 constexpr int kPageSize = 100;
 const char* const kOrder = "Name ASC";
-const char* const kSelect = "SELECT * FROM (SELECT Id, Name, Category, Amount, IsOpen, Created, Notes "
-                            "FROM vex_bench_items) Z WHERE 1 = 1";
 
 // Empty settings: libpq takes host, port, user and database from the PG* variables.
 const ConnectionSettings kServer{};
@@ -35,41 +36,74 @@ Fields ItemFields() {
           {"Notes", FieldType::kMemo, 0, 0}};
 }
 
-FilterCriteriaList TwoCriteria() {
-  return {0, {{"Category", 0, {{false, "3"}}, false, {}}, {"Amount", 5, {{false, "50"}}, false, {}}}};
-}
+std::string TableName(int rows) { return "vex_bench_items_" + std::to_string(rows); }
 
-std::string PageStatement() {
-  const FilterCriteriaList filter = TwoCriteria();
-  return PagedSelectSQL(std::string(kSelect) + BuildCriteriaWhere(&filter, "Z", true), kPage, kPageSize, kOrder);
-}
-
-void CreateTable() {
-  Connection db(kServer);
-  const QueryResult existing = db.Execute(
-      "SELECT count(*) FROM pg_class WHERE relname = 'vex_bench_items'");
-  if (existing.Text(0, 0) == "1" && db.Execute("SELECT count(*) FROM vex_bench_items").Text(0, 0) ==
-                                        std::to_string(kTableRows)) {
+// Builds the table in SQL unless a complete one is there; a million rows take seconds.
+void CreateTable(Connection& db, int rows) {
+  const std::string table = TableName(rows);
+  if (db.Execute("SELECT count(*) FROM pg_class WHERE relname = $1", {Value(table)}).Text(0, 0) == "1" &&
+      db.Execute("SELECT count(*) FROM " + table).Text(0, 0) == std::to_string(rows)) {
     return;
   }
   db.ExecuteBatch(
-      "DROP TABLE IF EXISTS vex_bench_items;"
-      "CREATE TABLE vex_bench_items (Id integer PRIMARY KEY, Name varchar(100), Category integer,"
+      "DROP TABLE IF EXISTS " + table + ";"
+      "CREATE TABLE " + table + " (Id integer PRIMARY KEY, Name varchar(100), Category integer,"
       " Amount numeric(19,4), IsOpen smallint, Created timestamp(3), Notes text);"
-      "INSERT INTO vex_bench_items SELECT i, 'Item ' || md5(i::text), i % 10, (i * 37 % 1000) / 10.0,"
+      "INSERT INTO " + table + " SELECT i, 'Item ' || md5(i::text), i % 10, (i * 37 % 1000) / 10.0,"
       " i % 2, timestamp '2020-01-01' + i * interval '1 minute', 'Note of item ' || i"
-      " FROM generate_series(1, " + std::to_string(kTableRows) + ") i;"
-      "ANALYZE vex_bench_items;");
+      " FROM generate_series(1, " + std::to_string(rows) + ") i;"
+      "CREATE INDEX ON " + table + " (Name, Id);"
+      "CREATE INDEX ON " + table + " (Category, Name, Id);"
+      "VACUUM ANALYZE " + table + ";");
 }
 
-void BM_PagedListThroughDataLayer(benchmark::State& state) {
+enum class Position { kFirst, kMiddle, kLast };
+
+struct Case {
+  int rows;
+  bool filtered;
+  Position position;
+
+  std::string Name() const {
+    static const char* const kPositions[] = {"first", "middle", "last"};
+    return std::to_string(rows) + (filtered ? "/filtered/" : "/all/") + kPositions[static_cast<int>(position)];
+  }
+
+  std::string Select() const {
+    std::string select = "SELECT * FROM (SELECT Id, Name, Category, Amount, IsOpen, Created, Notes FROM " +
+                         TableName(rows) + ") Z WHERE 1 = 1";
+    if (!filtered) return select;
+    const FilterCriteriaList criteria{0, {{"Category", 0, {{false, "3"}}, false, {}},
+                                          {"Amount", 5, {{false, "50"}}, false, {}}}};
+    return select + BuildCriteriaWhere(&criteria, "Z", true);
+  }
+
+  std::string CountSQL() const { return " SELECT COUNT(*) FROM ( " + Select() + " ) A"; }
+
+  std::int64_t Page(std::int64_t total) const {
+    const std::int64_t pages = (total + kPageSize - 1) / kPageSize;
+    switch (position) {
+      case Position::kFirst: return 1;
+      case Position::kMiddle: return pages / 2;
+      case Position::kLast: break;
+    }
+    return pages;
+  }
+};
+
+std::int64_t ToCount(std::string_view text) { return std::stoll(std::string(text)); }
+
+void ThroughDataLayer(benchmark::State& state, const Case& c) {
   ConnectionPool pool;
   const Fields fields = ItemFields();
+  const std::string select = c.Select(), count = c.CountSQL();
   std::size_t bytes = 0;
   for (auto _ : state) {
     PooledConnection connection = pool.Acquire(kServer);
+    const std::int64_t total = ToCount(connection->Execute(count).Text(0, 0));
     StreamWriter writer;
-    writer.Add(OpenQuery(*connection, PageStatement(), {}, "Items", fields));
+    writer.Add(OpenQuery(*connection, PagedSelectSQL(select, c.Page(total), kPageSize, kOrder, total), {}, "Items",
+                         fields));
     const std::string stream = std::move(writer).Finish();
     bytes = stream.size();
     benchmark::DoNotOptimize(stream.data());
@@ -77,48 +111,63 @@ void BM_PagedListThroughDataLayer(benchmark::State& state) {
   state.counters["stream_bytes"] = static_cast<double>(bytes);
 }
 
-void BM_PagedListBareLibpq(benchmark::State& state) {
+PGresult* Run(PGconn* conn, const std::string& sql, benchmark::State& state) {
+  PGresult* result = PQexecParams(conn, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+  if (PQresultStatus(result) != PGRES_TUPLES_OK) state.SkipWithError(PQresultErrorMessage(result));
+  return result;
+}
+
+void BareLibpq(benchmark::State& state, const Case& c) {
   PGconn* conn = PQconnectdb("");
-  const std::string sql = PageStatement();
+  const std::string select = c.Select(), count = c.CountSQL();
   std::size_t cells = 0;
   for (auto _ : state) {
-    PGresult* result = PQexecParams(conn, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0);
-    if (PQresultStatus(result) != PGRES_TUPLES_OK) {
-      state.SkipWithError(PQresultErrorMessage(result));
-      PQclear(result);
-      break;
-    }
+    PGresult* counted = Run(conn, count, state);
+    const std::int64_t total = PQntuples(counted) == 1 ? ToCount(PQgetvalue(counted, 0, 0)) : 0;
+    PQclear(counted);
+    PGresult* page = Run(conn, PagedSelectSQL(select, c.Page(total), kPageSize, kOrder, total), state);
     std::size_t length = 0;
-    for (int r = 0; r < PQntuples(result); ++r) {
-      for (int c = 0; c < PQnfields(result); ++c) length += static_cast<std::size_t>(PQgetlength(result, r, c));
+    for (int r = 0; r < PQntuples(page); ++r) {
+      for (int f = 0; f < PQnfields(page); ++f) length += static_cast<std::size_t>(PQgetlength(page, r, f));
     }
     cells = length;
     benchmark::DoNotOptimize(length);
-    PQclear(result);
+    PQclear(page);
   }
   state.counters["text_bytes"] = static_cast<double>(cells);
   PQfinish(conn);
 }
 
-BENCHMARK(BM_PagedListThroughDataLayer)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PagedListBareLibpq)->Unit(benchmark::kMicrosecond);
-
-// Keeps each benchmark's time per iteration to print the ratio after the table.
+// Keeps the medians of each case to print the ratios and CPU times after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) {
+      if (run.aggregate_name != "median") continue;
+      const std::string name = run.run_name.function_name;
+      const bool layer = name.rfind("layer/", 0) == 0;
+      Times& times = cases_[name.substr(name.find('/') + 1)];
+      (layer ? times.layer : times.bare) = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+    }
     ConsoleReporter::ReportRuns(runs);
   }
-  void PrintRatio() const {
-    auto layer = times_.find("BM_PagedListThroughDataLayer");
-    auto bare = times_.find("BM_PagedListBareLibpq");
-    if (layer == times_.end() || bare == times_.end() || bare->second <= 0) return;
-    std::printf("data layer / bare libpq: %.3f (target at most 1.3)\n", layer->second / bare->second);
+  void PrintRatios() const {
+    std::printf("\nmedians of 3, ms: case, layer real, bare real, layer/bare, layer CPU, bare CPU\n");
+    for (const auto& [name, t] : cases_) {
+      if (t.bare.real <= 0) continue;
+      std::printf("%-26s %9.3f %9.3f %6.3f %9.3f %9.3f\n", name.c_str(), t.layer.real, t.bare.real,
+                  t.layer.real / t.bare.real, t.layer.cpu, t.bare.cpu);
+    }
   }
 
  private:
-  std::map<std::string, double> times_;
+  struct Time {
+    double real = 0, cpu = 0;
+  };
+  struct Times {
+    Time layer, bare;
+  };
+  std::map<std::string, Times> cases_;
 };
 
 }  // namespace
@@ -126,10 +175,26 @@ class RatioReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  CreateTable();
+  {
+    Connection db(kServer);
+    for (int rows : kTableSizes) CreateTable(db, rows);
+  }
+  for (int rows : kTableSizes) {
+    for (bool filtered : {false, true}) {
+      for (Position position : {Position::kFirst, Position::kMiddle, Position::kLast}) {
+        const Case c{rows, filtered, position};
+        for (auto [prefix, run] : {std::pair{"layer/", &ThroughDataLayer}, std::pair{"bare/", &BareLibpq}}) {
+          benchmark::RegisterBenchmark((prefix + c.Name()).c_str(), [c, run](benchmark::State& s) { run(s, c); })
+              ->Unit(benchmark::kMillisecond)
+              ->Repetitions(3)
+              ->ReportAggregatesOnly(true);
+        }
+      }
+    }
+  }
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio();
+  reporter.PrintRatios();
   benchmark::Shutdown();
   return 0;
 }

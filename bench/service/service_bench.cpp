@@ -77,7 +77,9 @@ void BM_PagedFilteredListBareLibpq(benchmark::State& state) {
       "FROM qmArticles WHERE IsArchived = 0 ) Z WHERE Z.CategoryId = $1" +
       data::BuildCriteriaWhere(&filter, "Z", true);
   RunBareStatements(state, scene.catalog,
-                    {"SELECT COUNT(*) FROM ( " + select + " ) A", data::PagedSelectSQL(select, kPage, kPageSize, kOrder)},
+                    {"SELECT COUNT(*) FROM ( " + select + " ) A",
+                     // The filter matches every second article: the count the service reads first.
+                     data::PagedSelectSQL(select, kPage, kPageSize, kOrder, kArticles / 2)},
                     std::to_string(scene.category));
 }
 BENCHMARK(BM_PagedFilteredListBareLibpq)->Unit(benchmark::kMillisecond);

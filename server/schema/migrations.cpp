@@ -19,6 +19,7 @@ const std::vector<Migration>& SchemaMigrations() {
       {2,
        "help call status and customer data of earlier versions",
        {EmbeddedScriptText("upgrade_helpcall_data.sql")}},
+      {3, "indexes for the lists' default orders", {EmbeddedScriptText("add_list_order_indexes.sql")}},
   };
   return migrations;
 }

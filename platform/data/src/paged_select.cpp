@@ -1,5 +1,6 @@
 #include "vex/data/paged_select.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -50,6 +51,10 @@ bool OrdersById(std::string_view order_by) {
     if (EqualsIgnoringCase(Words(item).front(), "Id")) return true;
   }
   return false;
+}
+
+std::string Window(std::int64_t take, std::int64_t skip) {
+  return " LIMIT " + std::to_string(take) + " OFFSET " + std::to_string(skip);
 }
 
 }  // namespace
@@ -103,8 +108,8 @@ SplitStatement SplitSelect(std::string_view sql) {
 }
 
 std::string PagedSelectSQL(std::string_view sql, std::int64_t page_number, std::int64_t page_size,
-                           std::string_view order_by) {
-  if (page_number < 0 || page_size < 0) {
+                           std::string_view order_by, std::int64_t total_rows) {
+  if (page_number < 0 || page_size < 0 || total_rows < 0) {
     throw FilterError("Invalid page " + std::to_string(page_number) + " of size " + std::to_string(page_size));
   }
   if (page_size > 0 && page_number > std::numeric_limits<std::int64_t>::max() / page_size) {
@@ -114,9 +119,14 @@ std::string PagedSelectSQL(std::string_view sql, std::int64_t page_number, std::
   std::string order(TrimBlanks(order_by).empty() ? std::string_view("1 ASC") : order_by);
   ValidateOrderBy(order);
   if (!OrdersById(order)) order += ", Id ASC";
-  return " SELECT * FROM ( SELECT * FROM ( SELECT * FROM ( " + std::string(sql) + " ) A ORDER BY " +
-         order + " LIMIT " + std::to_string(page_number * page_size) + " ) B ORDER BY " +
-         InvertOrderBy(order) + " LIMIT " + std::to_string(page_size) + " ) C ORDER BY " + order;
+  // The page is the last `take` of the first `end` rows; it is read from whichever end of the
+  // order is nearer, so that the last page costs what the first does.
+  const std::int64_t end = std::min(page_number * page_size, total_rows);
+  const std::int64_t take = std::min(page_size, end);
+  const std::int64_t before = end - take, after = total_rows - end;
+  const std::string rows = " SELECT * FROM ( " + std::string(sql) + " ) A ORDER BY ";
+  if (before <= after) return rows + order + Window(take, before);
+  return " SELECT * FROM (" + rows + InvertOrderBy(order) + Window(take, after) + " ) C ORDER BY " + order;
 }
 
 }  // namespace vex::data

@@ -1,5 +1,6 @@
 // Paging keeps the lists' semantics and, with Id as the tie-breaker, never skips or repeats a
-// row; every shape runs against PostgreSQL on 25 rows with many equal sort keys.
+// row, whether a page is read from the front or from the end; every shape runs against
+// PostgreSQL on 25 rows with many equal sort keys.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,7 +28,7 @@ class PagingFixture : public ::testing::Test {
                   "FROM generate_series(1, 25) i");
   }
   std::vector<int> Page(std::int64_t page, std::int64_t size, std::string_view order) {
-    return QueryIds(database_.Db(), PagedSelectSQL(kSelect, page, size, order));
+    return QueryIds(database_.Db(), PagedSelectSQL(kSelect, page, size, order, kRows));
   }
   TestDatabase database_;
 };
@@ -91,7 +92,7 @@ TEST_F(PagingFixture, CountsAndPagesASplitStatement) {
   EXPECT_EQ(split.select, "SELECT * FROM Items WHERE Category = 1");
   EXPECT_EQ(QueryIds(database_.Db(), split.prefix + " SELECT COUNT(*) FROM ( " + split.select + " ) A"),
             std::vector<int>{5});
-  EXPECT_EQ(QueryIds(database_.Db(), split.prefix + PagedSelectSQL(split.select, 2, 2, "Name DESC")),
+  EXPECT_EQ(QueryIds(database_.Db(), split.prefix + PagedSelectSQL(split.select, 2, 2, "Name DESC", 5)),
             (std::vector<int>{16, 6}));
 }
 
@@ -119,14 +120,15 @@ TEST(InvertOrderBy, ReversesEveryDirectionAndMakesMissingOnesExplicit) {
 TEST(PagedSelectSQL, RefusesOrdersThatAreNotColumnLists) {
   for (const char* order : {"Name; DROP TABLE Items", "(SELECT 1)", "Name ASC DESC", "Z.Name", "[Name]",
                             "Name,", ", Name", "0", "Name COLLATE C", "ASC", "Name NULLS FIRST", "1+1"}) {
-    EXPECT_THROW(PagedSelectSQL(kSelect, 1, 10, order), FilterError) << order;
+    EXPECT_THROW(PagedSelectSQL(kSelect, 1, 10, order, kRows), FilterError) << order;
   }
 }
 
 TEST(PagedSelectSQL, RefusesNegativeAndOverflowingPages) {
-  EXPECT_THROW(PagedSelectSQL(kSelect, -1, 10, "Id"), FilterError);
-  EXPECT_THROW(PagedSelectSQL(kSelect, 1, -10, "Id"), FilterError);
-  EXPECT_THROW(PagedSelectSQL(kSelect, std::numeric_limits<std::int64_t>::max(), 2, "Id"), FilterError);
+  EXPECT_THROW(PagedSelectSQL(kSelect, -1, 10, "Id", kRows), FilterError);
+  EXPECT_THROW(PagedSelectSQL(kSelect, 1, -10, "Id", kRows), FilterError);
+  EXPECT_THROW(PagedSelectSQL(kSelect, 1, 10, "Id", -1), FilterError);
+  EXPECT_THROW(PagedSelectSQL(kSelect, std::numeric_limits<std::int64_t>::max(), 2, "Id", kRows), FilterError);
 }
 
 }  // namespace

@@ -20,12 +20,12 @@ std::string Wrapped(ServiceContext& context, std::string_view name) {
   return "SELECT * FROM ( " + context.Environment().Schema().GetDataset(name).sql + " ) Z";
 }
 
-std::int32_t CountRows(data::Connection& db, const std::string& statement, const data::NamedValues& params) {
+std::int64_t CountRows(data::Connection& db, const std::string& statement, const data::NamedValues& params) {
   const data::QueryResult result = db.Execute(data::ParseNamedParameters(statement), params);
   const std::string_view text = result.Text(0, 0);
   std::int64_t count = 0;
   std::from_chars(text.data(), text.data() + text.size(), count);
-  return static_cast<std::int32_t>(std::min<std::int64_t>(count, INT32_MAX));
+  return count;
 }
 
 }  // namespace
@@ -47,9 +47,11 @@ data::Dataset OpenPagedDataset(ServiceContext& context, const std::string& state
     return data::OpenQuery(context.Db(), split.prefix + "SELECT * FROM (" + split.select + ") Z WHERE 1 = 2", params,
                            def.name, def.fields);
   }
-  total_records = CountRows(context.Db(), split.prefix + " SELECT COUNT(*) FROM ( " + split.select + " ) A", params);
+  const std::int64_t total =
+      CountRows(context.Db(), split.prefix + " SELECT COUNT(*) FROM ( " + split.select + " ) A", params);
+  total_records = static_cast<std::int32_t>(std::min<std::int64_t>(total, INT32_MAX));
   const std::string paged =
-      split.prefix + data::PagedSelectSQL(split.select, page.page_number, page.page_size, page.order_by);
+      split.prefix + data::PagedSelectSQL(split.select, page.page_number, page.page_size, page.order_by, total);
   return data::OpenQuery(context.Db(), paged, params, def.name, def.fields);
 }
 

@@ -1,6 +1,6 @@
 // One page of a SELECT in a client's order. The page keeps the lists' semantics (the first
 // page_number * page_size rows in order, then the last page_size of those, so a page past the
-// end repeats the last rows), with "Id" added to the order as a tie-breaker so that rows with
+// end holds the last rows), with "Id" added to the order as a tie-breaker so that rows with
 // equal sort keys are neither skipped nor repeated between pages.
 #pragma once
 
@@ -25,10 +25,11 @@ struct SplitStatement {
 };
 SplitStatement SplitSelect(std::string_view sql);
 
-// `sql` must be usable as a derived table (no ORDER BY of its own) and have an Id column. An
-// empty order means "1 ASC". Raises FilterError for a bad order, negative numbers or a page
-// product beyond 64 bits.
+// `sql` must be usable as a derived table (no ORDER BY of its own) and have an Id column;
+// `total_rows` is its row count, which the caller has counted for the answer anyway: a page in
+// the second half is read in the inverted order from the end. An empty order means "1 ASC".
+// Raises FilterError for a bad order, negative numbers or a page product beyond 64 bits.
 std::string PagedSelectSQL(std::string_view sql, std::int64_t page_number, std::int64_t page_size,
-                           std::string_view order_by);
+                           std::string_view order_by, std::int64_t total_rows);
 
 }  // namespace vex::data
