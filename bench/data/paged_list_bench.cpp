@@ -53,8 +53,9 @@ void CreateTable(Connection& db, int rows) {
       " i % 2, timestamp '2020-01-01' + i * interval '1 minute', 'Note of item ' || i"
       " FROM generate_series(1, " + std::to_string(rows) + ") i;"
       "CREATE INDEX ON " + table + " (Name, Id);"
-      "CREATE INDEX ON " + table + " (Category, Name, Id);"
-      "VACUUM ANALYZE " + table + ";");
+      "CREATE INDEX ON " + table + " (Category, Name, Id);");
+  // Counts read the indexes only once the visibility map is set.
+  db.ExecuteBatch("VACUUM ANALYZE " + table);
 }
 
 enum class Position { kFirst, kMiddle, kLast };
