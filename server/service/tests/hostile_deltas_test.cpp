@@ -11,7 +11,7 @@
 #include "platform/rpc/errors.h"
 #include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/streams.h"
-#include "server/service/schema/service_schema.h"
+#include "server/service/service_areas.h"
 #include "server/service/tests/support/test_cluster.h"
 
 namespace vex::service::testing {
