@@ -94,7 +94,8 @@ void BM_HelpCallsSummaryBareLibpq(benchmark::State& state) {
   const std::string select = "SELECT * FROM ( " + schema.GetDataset("Helpcalls").sql +
                              " ) Z WHERE 1 = 1 AND Z.Status <> $1" + data::BuildCriteriaWhere(&filter, "Z", true);
   RunBareStatements(state, TheScene().catalog,
-                    {"SELECT COUNT(*) FROM ( " + select + " ) A", data::PagedSelectSQL(select, kPage, kPageSize, kOrder)},
+                    {"SELECT COUNT(*) FROM ( " + select + " ) A",
+                     data::PagedSelectSQL(select, kPage, kPageSize, kOrder, kOpenPrinterCalls)},
                     "1");
 }
 BENCHMARK(BM_HelpCallsSummaryBareLibpq)->Unit(benchmark::kMillisecond);

@@ -46,7 +46,7 @@ constexpr DeltaRoute kListEdits[] = {{"Helpcalls", "bizHelpcalls"}};
 Binary ApplyRoutedDeltas(ServiceContext& context, std::string_view token, const rpc::Binary* deltas,
                          std::span<const DeltaRoute> routes, Code& result) {
   context.last_result = CheckAccess(context, token, kHelpDesk);
-  const data::DataStream stream = ReadStream(deltas);
+  const data::DataStream stream = ReadStream(context, deltas);
   const data::BusinessProcessors& processors = context.Environment().Processors();
   std::vector<const data::ProcessorDef*> chosen;
   std::vector<data::Delta> received;
