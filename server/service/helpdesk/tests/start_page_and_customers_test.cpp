@@ -2,6 +2,8 @@
 // help-call window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "server/service/helpdesk/tests/helpdesk_scene.h"
 #include "server/service/tests/support/streams.h"
 
@@ -56,7 +58,7 @@ TEST(StartPage, CountsWhatEachHeldModuleShows) {
 TEST(Customers, AQuickCustomerTakesOverItsCallsAndShowsItsActivity) {
   HelpDeskScene scene;
   const std::int32_t first = scene.AddCall("Modem", 0, 0, "Dora <dora@example.org>");
-  scene.AddCall("Router", 1, 0, "dora@example.org");
+  const std::int32_t second = scene.AddCall("Router", 1, 0, "dora@example.org");
   scene.AddCall("Other", 0, 0, "eve@example.org");
   contract::TCustomer customer;
   customer.CustomerType = "qmOrganizations";
@@ -74,8 +76,10 @@ TEST(Customers, AQuickCustomerTakesOverItsCallsAndShowsItsActivity) {
   const data::DataStream details = Decoded(scene.Service().GetCustomerDetails(scene.Token(), id, "qmOrganizations", code));
   EXPECT_EQ(Column(*details.FindDataset("CustomerDetails"), "CustomerName"), std::vector<std::string>{"\"Dora's Shop\""});
   const data::DataStream activity = Decoded(scene.Service().GetCustomerActivity(scene.Token(), id, "qmOrganizations", code));
-  EXPECT_EQ(activity.FindDataset("CustomerActivity")->rows.size(), 2u);
-  EXPECT_EQ(Column(*activity.FindDataset("CustomerActivity"), "Id").front(), std::to_string(first));
+  // The list has no order of its own: compare the calls as a set.
+  std::vector<std::string> calls = Column(*activity.FindDataset("CustomerActivity"), "Id");
+  std::sort(calls.begin(), calls.end());
+  EXPECT_EQ(calls, (std::vector<std::string>{std::to_string(first), std::to_string(second)}));
   EXPECT_TRUE(activity.FindDataset("CustomerReferences")->rows.empty());
 
   customer.CustomerType = "qmSomething";
