@@ -18,6 +18,7 @@
 #include "server/service/core/users_area.h"
 #include "server/service/helpdesk/helpdesk_area.h"
 #include "server/service/inventory/inventory_area.h"
+#include "server/service/people/people_area.h"
 
 namespace vex::service {
 
@@ -33,6 +34,7 @@ class TVexService final : public DataOperationsArea,
                           public UsersArea,
                           public HelpDeskArea,
                           public InventoryArea,
+                          public PeopleArea,
                           public dispatch::RemoteDataModule {
  public:
   explicit TVexService(ServiceEnvironment& environment) : context_(environment) {}

@@ -1,5 +1,6 @@
 #include "server/service/people/people_declarations.h"
 
+#include "server/service/core/access_checks.h"
 #include "server/service/core/module_sets.h"
 #include "server/service/core/processor_handlers.h"
 
@@ -14,7 +15,7 @@ constexpr DataOperationRow kOperations[] = {
     {"EWFDeleteProjects", kDeleteOwned, {}, {}, "Delete_Projects", "qmProjects"},
     {"EWFDeleteTasks", kDeleteOwned, {}, {}, "Delete_Tasks", "qmTasks"},
     {"EWFDeleteOrganizations", kDeleteById, kCalendar, {}, "Delete_Organizations"},
-    {"GetContactDA", kRow, kCalendar, "Contacts"},
+    {"GetContactDA", kRow, kCalendar, "Contacts", {}, "qmContacts"},
     {"GetAppointmentDA", kRow, kCalendar, "Appointments", {}, "qmAppointments"},
     {"GetProjectDA", kRow, kCalendar, "Projects", {}, "qmProjects"},
     {"GetTaskDA", kRow, kCalendar, "Tasks", {}, "qmTasks"},
@@ -31,6 +32,18 @@ void RegisterPeopleHandlers(data::HandlerRegistry& handlers) {
     if (!RefuseUnlessResultOK(change)) return;
     SetOwnerOnInsert(change);
     FillBlankFileAs(change);
+  });
+  // A task of a project: new ones take the project saved earlier in the call; changing one
+  // needs the right to change that task.
+  handlers.AddBeforeChange("bizProjectTasksBeforeProcessChange", [](data::ChangeContext& change) {
+    ServiceContext& service = ServiceOf(change);
+    if (service.LastResultOK() && change.Kind() != data::ChangeKind::kInsert) {
+      service.last_result = CheckUserItemAccess(service.Db(), service.user_id, change.OldValue("Id").AsInt32(),
+                                                kItemWrite, "qmTasks");
+    }
+    if (!RefuseUnlessResultOK(change)) return;
+    change.MapDeltaId("ProjectId", "qmProjects");
+    SetOwnerOnInsert(change);
   });
 }
 
