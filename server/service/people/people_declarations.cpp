@@ -21,15 +21,26 @@ constexpr DataOperationRow kOperations[] = {
     {"GetTaskDA", kRow, kCalendar, "Tasks", {}, "qmTasks"},
     {"GetOrganization", kRow, kCalendar, "Organizations"},
     {"UpdateAppointmentsDA", kApplyDelta, kCalendar},
+    {"UpdateContactsEx", kApplyDelta, kCalendar},
     {"UpdateProjectSummary", kApplyDelta, kCalendar},
     {"UpdateTaskSummary", kApplyDelta, kCalendar},
 };
+
+// The contact of a user is his profile: only he or an administrator changes or archives it.
+bool MayChangeContact(data::ChangeContext& change) {
+  if (change.Kind() == data::ChangeKind::kInsert) return true;
+  ServiceContext& service = ServiceOf(change);
+  const std::int32_t id = change.OldValue("Id").AsInt32();
+  if (id == service.user_id || lib::HasAnyModule(service.access, kAdmin)) return true;
+  return service.Db().Execute("SELECT 1 FROM qmUserConfigs WHERE ProfileId = $1", {id}).RowCount() == 0;
+}
 
 }  // namespace
 
 void RegisterPeopleHandlers(data::HandlerRegistry& handlers) {
   handlers.AddBeforeChange("ProcessContactChange", [](data::ChangeContext& change) {
     if (!RefuseUnlessResultOK(change)) return;
+    if (!MayChangeContact(change)) return change.Refuse(std::string(kInsufficientAccess));
     SetOwnerOnInsert(change);
     FillBlankFileAs(change);
   });

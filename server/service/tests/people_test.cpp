@@ -39,6 +39,7 @@ class People : public ::testing::Test {
     const Value end = lib::DateTime{At(2026, 3, 1, 11, 0)};
     if (dataset == "Appointments") return {{"StartDate", start}, {"EndDate", end}, {"Reminder", false}, {"Notice", 0}};
     if (dataset == "Projects") return {{"IsPublic", false}};
+    if (dataset == "Contacts") return {{"IsCustomer", false}, {"CustomerAutoPriority", 0}};
     if (dataset == "Tasks") return {{"IsPublic", false}, {"InheritsPermissions", false}, {"Completed", false}, {"Priority", 3},
               {"Scheduled", 0}, {"Revised", 0}, {"ElapsedTime", 0}};
     if (dataset == "ProjectTasks") return {{"Completed", false}, {"Priority", 3}, {"Scheduled", 0}, {"Revised", 0}, {"ElapsedTime", 0}};
@@ -219,6 +220,21 @@ TEST_F(People, AContactIsReadOnlyWithReadRightsOnIt) {
   EXPECT_EQ(code, TResultCode::VEX_RESULT_ACCESS_DENIED);
   EXPECT_EQ(Decoded(service_.GetContactDA(clerk_->AuthenticationCode, own, code)).FindDataset("Contacts")->rows.size(), 1u);
   EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+}
+
+TEST_F(People, AUsersContactIsChangedOnlyByHimOrAnAdministrator) {
+  const std::int32_t plain = Insert("INSERT INTO qmContacts (OwnerId, FileAs) VALUES (" + Admin() + ", 'Plain')");
+  auto rename = [&](const std::string& token, std::int32_t id, const std::string& name) {
+    TResultCode code{};
+    service_.UpdateContactsEx(token, Encoded({DeltaOf("Contacts", {{ChangeKind::kUpdate, id, {{"FileAs", name}}}})}).get(),
+                              code);
+    return Sql("SELECT FileAs FROM qmContacts WHERE Id = " + std::to_string(id));
+  };
+  EXPECT_EQ(rename(clerk_->AuthenticationCode, served_.Admin().Id, "Renamed by the clerk"),
+            Sql("SELECT FileAs FROM qmUsers WHERE Id = " + Admin()));
+  EXPECT_EQ(rename(clerk_->AuthenticationCode, plain, "Plain, renamed"), "Plain, renamed");
+  EXPECT_EQ(rename(clerk_->AuthenticationCode, clerk_->Id, "Clerk himself"), "Clerk himself");
+  EXPECT_EQ(rename(served_.AdminToken(), clerk_->Id, "Clerk, by the administrator"), "Clerk, by the administrator");
 }
 
 TEST_F(People, AQuickProjectIsOneTheCallerMaySeeOrHisOwnNewOne) {
