@@ -52,7 +52,7 @@ std::unique_ptr<rpc::Binary> PeopleArea::UpdateTasksEx(const std::string& aAuthe
                                                        const rpc::Binary* aDelta, TResultCode& aResultCode) {
   ServiceContext& context = Context();
   context.last_result = CheckAccess(context, aAuthenticationCode, modules::kCalendar);
-  const data::DataStream stream = ReadStream(aDelta);
+  const data::DataStream stream = ReadStream(context, aDelta);
   std::vector<data::Delta> processed;
   {
     data::Transaction transaction(context.Db());
