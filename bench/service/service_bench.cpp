@@ -1,13 +1,19 @@
 // Logon, and one page of a filtered list (page 10 of 100 rows out of 100,000 knowledge-base
 // articles) through proxy, HTTP on 127.0.0.1, host, server library and service, beside the same
-// two statements (count and page) run with bare libpq. Run under scripts/with-postgres.
+// two statements (count and page) run with bare libpq; and the trivial call (ServerVersion) to
+// the service with a configured database, beside a bare cpp-httplib handler answering the same
+// bytes. Run under scripts/with-postgres.
 #include <benchmark/benchmark.h>
+#include <httplib.h>
 
 #include <memory>
+#include <thread>
 
 #include "bench/service/bench_service.h"
 #include "server/service/tests/support/streams.h"
 #include "server/service/tests/support/test_cluster.h"
+#include "platform/host/http_host.h"
+#include "vexlib/registry.h"
 #include "vex/data/filter_sql.h"
 #include "vex/data/paged_select.h"
 
@@ -21,9 +27,14 @@ constexpr int kPage = 10;
 constexpr int kPageSize = 100;
 constexpr char kOrder[] = "Subject DESC";
 
-// A served service with its administrator and the articles; made once for every benchmark.
-struct Scene : BenchService {
-  Scene() {
+BenchService& TheService() {
+  static BenchService service;
+  return service;
+}
+
+// The configured service with the articles the list benchmarks page through.
+struct Scene {
+  Scene() : host(TheService().host), catalog(TheService().catalog) {
     category = std::stoi(QueryValue(catalog, "INSERT INTO qmCategories (Category) VALUES ('Bench') RETURNING Id"));
     QueryValue(catalog, "INSERT INTO qmArticles (OwnerId, CategoryId, Subject, Article) SELECT "
                         "(SELECT min(ProfileId) FROM qmUserConfigs), " + std::to_string(category) +
@@ -31,6 +42,8 @@ struct Scene : BenchService {
                         "repeat('text ', 20) FROM generate_series(1, " + std::to_string(kArticles) + ") n");
     QueryValue(catalog, "ANALYZE");
   }
+  HostedService& host;
+  const std::string& catalog;
   std::int32_t category = 0;
 };
 
@@ -40,7 +53,7 @@ Scene& TheScene() {
 }
 
 void BM_LogonOverHttp(benchmark::State& state) {
-  ServiceClient client(TheScene().host.Url());
+  ServiceClient client(TheService().host.Url());
   for (auto _ : state) {
     std::unique_ptr<contract::TUser> user;
     if (client->Logon(contract::TSessionType::stWeb, "Admin", "pw", 0, user) != TResultCode::VEX_RESULT_OK) {
@@ -83,6 +96,47 @@ void BM_PagedFilteredListBareLibpq(benchmark::State& state) {
                     std::to_string(scene.category));
 }
 BENCHMARK(BM_PagedFilteredListBareLibpq)->Unit(benchmark::kMillisecond);
+
+// A bare cpp-httplib server that answers every POST with the service's ServerVersion answer.
+class BareVersionServer {
+ public:
+  BareVersionServer() : server_(host::MakeHttpServer(host::HostSettings{})) {
+    const rpc::Bytes answer = rpc::HttpChannel(TheService().host.Url()).Dispatch(Request());
+    server_->Post(".*", [body = std::string(answer.begin(), answer.end())](const httplib::Request&,
+                                                                           httplib::Response& response) {
+      response.set_content(body, "application/octet-stream");
+    });
+    url = "http://127.0.0.1:" + std::to_string(host::BindHttpServer(*server_, "127.0.0.1", 0)) +
+          "/vex/VexServer.dll/BIN";
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+  }
+  ~BareVersionServer() {
+    server_->stop();
+    thread_.join();
+  }
+  static rpc::Bytes Request() {
+    rpc::BinaryMessage message(contract::Registry());
+    message.Initialize(rpc::MessageKind::Request, "VexService", "ServerVersion");
+    return message.Finish();
+  }
+  std::string url;
+
+ private:
+  std::unique_ptr<httplib::Server> server_;
+  std::thread thread_;
+};
+
+// ServerVersion round trips through the whole stack with a configured database, or through the
+// bare handler; the bare/stack ratio of calls/s is the stack's per-call cost.
+void ServerVersionRoundTrips(benchmark::State& state, bool through_stack) {
+  static BareVersionServer bare;
+  static const rpc::Bytes request = BareVersionServer::Request();
+  rpc::HttpChannel channel(through_stack ? TheService().host.Url() : bare.url);
+  for (auto _ : state) benchmark::DoNotOptimize(channel.Dispatch(request));
+  state.counters["calls/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK_CAPTURE(ServerVersionRoundTrips, stack, true)->ThreadRange(1, 8)->UseRealTime();
+BENCHMARK_CAPTURE(ServerVersionRoundTrips, bare, false)->ThreadRange(1, 8)->UseRealTime();
 
 }  // namespace
 }  // namespace vex::service::testing
