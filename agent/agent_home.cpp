@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "server/settings/server_paths.h"
+#include "vex/settings/server_paths.h"
 #include "vex/lib/paths.h"
 
 namespace vex::agent {

@@ -1,6 +1,6 @@
 #include "agent/command_line.h"
 
-#include "server/settings/server_paths.h"
+#include "vex/settings/server_paths.h"
 #include "vex/lib/text.h"
 
 namespace vex::agent {

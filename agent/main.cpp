@@ -6,7 +6,7 @@
 #include "agent/agent_home.h"
 #include "agent/command_audit.h"
 #include "agent/command_line.h"
-#include "server/settings/server_paths.h"
+#include "vex/settings/server_paths.h"
 #include "vex/sysinfo/local_transport.h"
 #include "vex/sysinfo/ping.h"
 

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "platform/mail/smtp_client.h"
-#include "server/settings/event_log.h"
-#include "server/settings/setting_keys.h"
+#include "vex/settings/event_log.h"
+#include "vex/settings/setting_keys.h"
 
 namespace vex::agent {
 namespace {
@@ -21,13 +21,13 @@ constexpr std::string_view kDefaultBody = "Snapshot for %s attached.";
 constexpr std::string_view kDefaultSenderName = "VEX Audit";
 constexpr std::string_view kMailer = "VEX Auditor";
 
-mail::SmtpSettings ReadSmtpSettings() {
+mail::SmtpSettings ReadSmtpSettings(const SettingsFile& program) {
   mail::SmtpSettings settings;
-  settings.host = setting::ReadSetting(setting::kSmtpServer);
-  settings.port = setting::ReadSetting(setting::kSmtpPort);
-  settings.user_name = setting::ReadSetting(setting::kSmtpUsername);
-  if (!settings.user_name.empty()) settings.password = setting::ReadSetting(setting::kSmtpPassword);
-  const std::string tls = ReadSettingString(kSmtpTls, "auto");
+  settings.host = setting::ReadSetting(program, setting::kSmtpServer);
+  settings.port = setting::ReadSetting(program, setting::kSmtpPort);
+  settings.user_name = setting::ReadSetting(program, setting::kSmtpUsername);
+  if (!settings.user_name.empty()) settings.password = setting::ReadSetting(program, setting::kSmtpPassword);
+  const std::string tls = program.ReadString(kSmtpTls, "auto");
   const auto mode = mail::ParseTlsMode(tls);
   if (!mode)
     throw std::runtime_error("Invalid value \"" + tls + "\" of setting \"" + std::string(kSmtpTls) +
@@ -63,16 +63,17 @@ std::string FormatWithMachineName(std::string_view format, std::string_view mach
 }
 
 bool EmailSnapshot(const std::string& path, const std::string& machine_name) {
-  const std::string message_format = ReadSettingString(kDeliveryMessage, "");
+  const SettingsFile program = ProgramSettings();
+  const std::string message_format = program.ReadString(kDeliveryMessage, "");
   mail::MailMessage message;
-  message.from = {ReadSettingString(setting::kSmtpSenderName.name, kDefaultSenderName),
-                  setting::ReadSetting(setting::kSmtpSenderAddress)};
-  message.recipients = ReadSettingString(kDeliveryAddress, "");
+  message.from = {program.ReadString(setting::kSmtpSenderName.name, kDefaultSenderName),
+                  setting::ReadSetting(program, setting::kSmtpSenderAddress)};
+  message.recipients = program.ReadString(kDeliveryAddress, "");
   message.subject = FormatWithMachineName(message_format.empty() ? kDefaultSubject : message_format, machine_name);
   message.body = FormatWithMachineName(message_format.empty() ? kDefaultBody : message_format, machine_name);
   message.mailer = kMailer;
   message.attachments.push_back({std::filesystem::path(path).filename().string(), ReadFileBytes(path)});
-  const mail::SmtpSettings settings = ReadSmtpSettings();
+  const mail::SmtpSettings settings = ReadSmtpSettings(program);
   try {
     mail::SendMail(settings, message);
   } catch (const mail::SmtpConnectError& error) {

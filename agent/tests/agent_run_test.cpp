@@ -11,8 +11,8 @@
 #include "client/inventory/audit/snapshot_file.h"
 #include "received_mail.h"
 #include "run_program.h"
-#include "server/settings/server_paths.h"
-#include "server/settings/setting_keys.h"
+#include "vex/settings/server_paths.h"
+#include "vex/settings/setting_keys.h"
 #include "smtp_sink.h"
 
 namespace vex::agent {
@@ -131,12 +131,12 @@ TEST_F(AgentRun, FolderThatCannotBeWrittenFailsWithTheCreationError) {
 
 TEST_F(AgentRun, MailsTheSnapshotAsAnAttachment) {
   mail::testing::SmtpSink sink(mail::testing::Login{"agent", "s3cret"});
-  WriteSetting(setting::kSmtpServer, "127.0.0.1");
-  WriteSetting(setting::kSmtpPort, sink.Port());
-  WriteSetting(setting::kSmtpUsername, "agent");
-  WriteSetting(setting::kSmtpPassword, "s3cret");
-  WriteSetting(setting::kSmtpSenderAddress, "audit@example.org");
-  WriteSettingString("Snapshot Delivery Address", "desk@example.org");
+  WriteSetting(ProgramSettings(), setting::kSmtpServer, "127.0.0.1");
+  WriteSetting(ProgramSettings(), setting::kSmtpPort, sink.Port());
+  WriteSetting(ProgramSettings(), setting::kSmtpUsername, "agent");
+  WriteSetting(ProgramSettings(), setting::kSmtpPassword, "s3cret");
+  WriteSetting(ProgramSettings(), setting::kSmtpSenderAddress, "audit@example.org");
+  ProgramSettings().WriteString("Snapshot Delivery Address", "desk@example.org");
 
   const auto result = Run({"-email", Out()});
   ASSERT_EQ(result.exit_code, 0);
@@ -168,8 +168,8 @@ TEST_F(AgentRun, MailWithoutServerIsLoggedAndTheRunFails) {
 }
 
 TEST_F(AgentRun, BadTlsSettingIsNamedAndNothingIsSent) {
-  WriteSetting(setting::kSmtpServer, "127.0.0.1");
-  WriteSettingString("SMTP TLS", "maybe");
+  WriteSetting(ProgramSettings(), setting::kSmtpServer, "127.0.0.1");
+  ProgramSettings().WriteString("SMTP TLS", "maybe");
   const auto result = Run({"-email", Out()});
   EXPECT_EQ(result.exit_code, 2);
   ASSERT_FALSE(result.lines.empty());

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "server/settings/ini_file.h"
+#include "vex/settings/ini_file.h"
 
 namespace vex::host {
 namespace {

@@ -10,9 +10,9 @@
 #include <typeinfo>
 
 #include "server/crash/call_stack.h"
-#include "server/settings/event_log.h"
-#include "server/settings/server_paths.h"
-#include "server/settings/setting_keys.h"
+#include "vex/settings/event_log.h"
+#include "vex/settings/server_paths.h"
+#include "vex/settings/setting_keys.h"
 
 namespace vex {
 namespace {
@@ -51,7 +51,7 @@ void Append(const std::string& path, const std::string& report) {
 
 void ReportRequestException(std::exception_ptr error, std::string_view request) noexcept {
   try {
-    if (!error || !setting::ReadSetting(setting::kAdvancedErrorReporting)) return;
+    if (!error || !setting::ReadSetting(ProgramSettings(), setting::kAdvancedErrorReporting)) return;
     const auto folder = AppPath();
     const auto caught = Describe(error);
     std::string report;

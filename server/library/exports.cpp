@@ -13,7 +13,7 @@
 #include "platform/rpc/message_block.h"
 #include "server/crash/crash_report.h"
 #include "server/library/server_library.h"
-#include "server/settings/server_paths.h"
+#include "vex/settings/server_paths.h"
 #include "vex/lib/paths.h"
 #include "vexlib/registry.h"
 

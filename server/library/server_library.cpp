@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "server/settings/event_log.h"
-#include "server/settings/server_paths.h"
+#include "vex/settings/event_log.h"
+#include "vex/settings/server_paths.h"
 #include "vex/lib/text.h"
 
 namespace vex::server {

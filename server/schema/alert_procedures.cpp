@@ -1,15 +1,14 @@
 // Reminders of appointments and the alert status of machines.
-#include "server/schema/pg_session.h"
 #include "server/schema/procedures.h"
 
 namespace vex::schema {
 
 // One statement each, so each is one transaction by itself.
 
-void qm_AddAppointmentAlerts(PGconn* connection) {
+void qm_AddAppointmentAlerts(data::Connection& db) {
   // The owner's now is UTC less the owner's offset (UTC minus local time, in minutes). An
   // appointment without description is reminded with an empty text, as the column needs one.
-  Execute(connection,
+  db.Execute(
           "INSERT INTO qmAlerts (ItemId, ItemType, ItemDescription, AlertType, AlertTimeInfo,"
           " Email, SMS, Sent)"
           " SELECT a.Id, 'qmAppointments', coalesce(a.Description, ''), 3, a.StartDate,"
@@ -25,13 +24,13 @@ void qm_AddAppointmentAlerts(PGconn* connection) {
           " WHERE x.ItemType = 'qmAppointments' AND x.AlertType = 3 AND x.ItemId = a.Id)");
 }
 
-void qm_UpdateMachineStatus(PGconn* connection, int machineId) {
-  Execute(connection,
+void qm_UpdateMachineStatus(data::Connection& db, int machineId) {
+  db.Execute(
           "WITH s AS (SELECT CASE WHEN EXISTS (SELECT 1 FROM qmAlerts WHERE MachineId = $1)"
           " THEN 1 ELSE 0 END AS Status)"
           " UPDATE qmMachines SET AlertStatus = s.Status FROM s"
           " WHERE Id = $1 AND AlertStatus <> s.Status",
-          {std::to_string(machineId)});
+          {machineId});
 }
 
 }  // namespace vex::schema

@@ -1,52 +1,46 @@
 // Merging help calls, organisations and products: the first item is folded into the second.
-#include "server/schema/pg_session.h"
 #include "server/schema/procedures.h"
-#include "server/schema/transaction.h"
+#include "vex/data/transaction.h"
 
 namespace vex::schema {
 namespace {
 
-bool IsLiveRow(PGconn* connection, const std::string& table, int id) {
-  const PgResult result =
-      Execute(connection, "SELECT 1 FROM " + table + " WHERE Id = $1 AND IsArchived = 0",
-              {std::to_string(id)});
-  return PQntuples(result.get()) > 0;
+bool IsLiveRow(data::Connection& db, const std::string& table, int id) {
+  return db.Execute("SELECT 1 FROM " + table + " WHERE Id = $1 AND IsArchived = 0", {id}).RowCount() > 0;
 }
 
 // What every merge shares: merging an item into itself does nothing, a missing or archived
 // target is refused with the informational message, and the rest is one unit of work that
 // folds the item in and then deletes it (its delete trigger or keys clear what still names it).
 template <typename Fold>
-MergeResult Merge(PGconn* connection, const std::string& table, int aId, int aMergeId,
+MergeResult Merge(data::Connection& db, const std::string& table, int aId, int aMergeId,
                   const char* refusal, Fold fold) {
   if (aId == aMergeId) return {};
-  Transaction transaction(connection);
-  if (!IsLiveRow(connection, table, aMergeId)) return {1, refusal};
+  data::Transaction transaction(db, data::Nesting::kSavepoint);
+  if (!IsLiveRow(db, table, aMergeId)) return {1, refusal};
   fold();
-  Execute(connection, "DELETE FROM " + table + " WHERE Id = $1", {std::to_string(aId)});
+  db.Execute("DELETE FROM " + table + " WHERE Id = $1", {aId});
   transaction.Commit();
   return {};
 }
 
 // Runs each statement with $1 = the merged item and $2 = the target.
-void MoveAll(PGconn* connection, std::initializer_list<const char*> statements, int aId,
-             int aMergeId) {
-  for (const char* statement : statements) {
-    Execute(connection, statement, {std::to_string(aId), std::to_string(aMergeId)});
-  }
+void MoveAll(data::Connection& db, std::initializer_list<const char*> statements, int aId, int aMergeId) {
+  for (const char* statement : statements) db.Execute(statement, {aId, aMergeId});
 }
 
-PgParam Field(const PgResult& result, int column) {
-  if (PQgetisnull(result.get(), 0, column)) return std::nullopt;
-  return PQgetvalue(result.get(), 0, column);
+// The first row's text in the column, bound again as untyped text; null stays null.
+data::Value Field(const data::QueryResult& result, int column) {
+  if (result.IsNull(0, column)) return {};
+  return data::Value(result.Text(0, column));
 }
 
 }  // namespace
 
-MergeResult qm_MergeHelpcalls(PGconn* connection, int aId, int aMergeId) {
-  return Merge(connection, "qmHelpcalls", aId, aMergeId,
+MergeResult qm_MergeHelpcalls(data::Connection& db, int aId, int aMergeId) {
+  return Merge(db, "qmHelpcalls", aId, aMergeId,
                "Unable to merge helpcalls - merge target does not exist.", [&] {
-    MoveAll(connection,
+    MoveAll(db,
             {"UPDATE qmMessages SET HelpcallId = $2 WHERE HelpcallId = $1",
              "UPDATE qmReferences SET ItemId = $2 WHERE ItemType = 'qmHelpcalls' AND ItemId = $1",
              "UPDATE qmReferences SET RefId = $2 WHERE RefType = 'qmHelpcalls' AND RefId = $1"},
@@ -54,34 +48,31 @@ MergeResult qm_MergeHelpcalls(PGconn* connection, int aId, int aMergeId) {
   });
 }
 
-MergeResult qm_MergeOrganizations(PGconn* connection, int aId, int aMergeId) {
-  return Merge(connection, "qmOrganizations", aId, aMergeId,
+MergeResult qm_MergeOrganizations(data::Connection& db, int aId, int aMergeId) {
+  return Merge(db, "qmOrganizations", aId, aMergeId,
                "Unable to merge organization - merge target does not exist.", [&] {
-    const PgResult names =
-        Execute(connection,
-                "SELECT (SELECT Description FROM qmOrganizations WHERE Id = $1),"
+    const data::QueryResult names =
+        db.Execute("SELECT (SELECT Description FROM qmOrganizations WHERE Id = $1),"
                 " (SELECT Description FROM qmOrganizations WHERE Id = $2)",
-                {std::to_string(aId), std::to_string(aMergeId)});
-    const PgParam oldName = Field(names, 0);
-    const PgParam newName = Field(names, 1);
+                   {aId, aMergeId});
+    const data::Value oldName = Field(names, 0);
+    const data::Value newName = Field(names, 1);
     // A nameless organisation leaves no alias, and texts naming it are renamed only when both
     // names are known; the ids move in any case.
-    if (oldName) {
-      Execute(connection,
-              "DELETE FROM qmAliases WHERE AliasType = 'qmOrganizations' AND AliasDescription = $1",
+    if (!oldName.IsNull()) {
+      db.Execute("DELETE FROM qmAliases WHERE AliasType = 'qmOrganizations' AND AliasDescription = $1",
               {oldName});
-      Execute(connection,
-              "INSERT INTO qmAliases (AliasType, AliasDescription, ItemId)"
+      db.Execute("INSERT INTO qmAliases (AliasType, AliasDescription, ItemId)"
               " VALUES ('qmOrganizations', $1, $2)",
-              {oldName, std::to_string(aMergeId)});
+              {oldName, aMergeId});
     }
-    if (oldName && newName) {
-      Execute(connection, "UPDATE qmSoftwareAliases SET Publisher = $2 WHERE Publisher = $1",
+    if (!oldName.IsNull() && !newName.IsNull()) {
+      db.Execute("UPDATE qmSoftwareAliases SET Publisher = $2 WHERE Publisher = $1",
               {oldName, newName});
-      Execute(connection, "UPDATE qmContacts SET Organization = $2 WHERE Organization = $1",
+      db.Execute("UPDATE qmContacts SET Organization = $2 WHERE Organization = $1",
               {oldName, newName});
     }
-    MoveAll(connection,
+    MoveAll(db,
             {"UPDATE qmAliases SET ItemId = $2 WHERE AliasType = 'qmOrganizations' AND ItemId = $1",
              "UPDATE qmUserConfigs SET SiteId = $2 WHERE SiteId = $1",
              "UPDATE qmMachines SET LocationId = $2 WHERE LocationId = $1",
@@ -110,30 +101,27 @@ MergeResult qm_MergeOrganizations(PGconn* connection, int aId, int aMergeId) {
   });
 }
 
-MergeResult qm_MergeSoftware(PGconn* connection, int aId, int aMergeId) {
-  return Merge(connection, "qmSoftware", aId, aMergeId,
+MergeResult qm_MergeSoftware(data::Connection& db, int aId, int aMergeId) {
+  return Merge(db, "qmSoftware", aId, aMergeId,
                "Unable to merge product - merge target does not exist.", [&] {
-    const PgResult old =
-        Execute(connection,
-                "SELECT coalesce(s.Product, ''), coalesce(s.Version, ''), coalesce(o.Description, '')"
+    const data::QueryResult old =
+        db.Execute("SELECT coalesce(s.Product, ''), coalesce(s.Version, ''), coalesce(o.Description, '')"
                 " FROM qmSoftware s LEFT JOIN qmOrganizations o ON o.Id = s.PublisherId"
                 " WHERE s.Id = $1",
-                {std::to_string(aId)});
+                   {aId});
     // Without the product there is nothing to fold in, and an alias of empty names would claim
     // every nameless product an audit finds.
-    if (PQntuples(old.get()) == 0) return;
-    std::vector<PgParam> alias = {Field(old, 0), Field(old, 1), Field(old, 2)};
-    Execute(connection,
-            "DELETE FROM qmSoftwareAliases WHERE AliasType = 'qmSoftware'"
+    if (old.RowCount() == 0) return;
+    std::vector<data::Value> alias = {Field(old, 0), Field(old, 1), Field(old, 2)};
+    db.Execute("DELETE FROM qmSoftwareAliases WHERE AliasType = 'qmSoftware'"
             " AND Product = $1 AND Version = $2 AND Publisher = $3",
             alias);
     // Alias rows take no automatic number: the next one after the highest in use.
-    alias.push_back(std::to_string(aMergeId));
-    Execute(connection,
-            "INSERT INTO qmSoftwareAliases (Id, AliasType, Product, Version, Publisher, ItemId)"
+    alias.emplace_back(aMergeId);
+    db.Execute("INSERT INTO qmSoftwareAliases (Id, AliasType, Product, Version, Publisher, ItemId)"
             " SELECT coalesce(max(Id), 0) + 1, 'qmSoftware', $1, $2, $3, $4 FROM qmSoftwareAliases",
             alias);
-    MoveAll(connection,
+    MoveAll(db,
             {"UPDATE qmSoftwareAliases SET ItemId = $2 WHERE ItemId = $1",
              "UPDATE qmSoftwareItems SET SoftwareId = $2 WHERE SoftwareId = $1",
              "UPDATE qmMachinesSoftware SET SoftwareId = $2 WHERE SoftwareId = $1"},

@@ -1,11 +1,12 @@
 // The catalog's stored procedures, run from C++: each is named after the procedure the service
 // asks for and runs as one unit of work (all or nothing) on the connection it is given.
-// Failures of the database are thrown as DatabaseError.
+// Failures of the database are thrown as data::DatabaseError. A unit called inside the caller's
+// transaction is a savepoint in it.
 #pragma once
 
-#include <libpq-fe.h>
-
 #include <string>
+
+#include "vex/data/connection.h"
 
 namespace vex::schema {
 
@@ -18,24 +19,24 @@ struct MergeResult {
 
 // Adds a reminder alert (type 3) for every appointment whose notice time has come in its
 // owner's time and that has none yet.
-void qm_AddAppointmentAlerts(PGconn* connection);
+void qm_AddAppointmentAlerts(data::Connection& db);
 
 // Sets the machine's AlertStatus to 1 while it has alerts, else 0.
-void qm_UpdateMachineStatus(PGconn* connection, int machineId);
+void qm_UpdateMachineStatus(data::Connection& db, int machineId);
 
 // Folds help call aId into aMergeId: its messages and links move over and it is deleted.
-MergeResult qm_MergeHelpcalls(PGconn* connection, int aId, int aMergeId);
+MergeResult qm_MergeHelpcalls(data::Connection& db, int aId, int aMergeId);
 
 // Folds organisation aId into aMergeId: its name becomes an alias of the target, every
 // reference moves over, the target takes its roles, and it is deleted.
-MergeResult qm_MergeOrganizations(PGconn* connection, int aId, int aMergeId);
+MergeResult qm_MergeOrganizations(data::Connection& db, int aId, int aMergeId);
 
 // Folds product aId into aMergeId: its name becomes a software alias of the target, its
 // assets, contracts, installations and aliases move over, and it is deleted.
-MergeResult qm_MergeSoftware(PGconn* connection, int aId, int aMergeId);
+MergeResult qm_MergeSoftware(data::Connection& db, int aId, int aMergeId);
 
 // Rebuilds the Ancestry paths of the category and project trees from their ParentId. Rows on
 // a parent cycle, and the rows below them, are left without a path.
-void qm_RebuildAncestry(PGconn* connection);
+void qm_RebuildAncestry(data::Connection& db);
 
 }  // namespace vex::schema

@@ -1,14 +1,13 @@
-#include "server/schema/pg_session.h"
 #include "server/schema/procedures.h"
-#include "server/schema/transaction.h"
+#include "vex/data/transaction.h"
 
 namespace vex::schema {
 namespace {
 
 // Paths grow from the roots down, so a parent cycle, which no root reaches, ends the walk
 // instead of looping; its rows get no path. The parent keys leave no dangling ParentId.
-void RebuildTree(PGconn* connection, const std::string& table) {
-  Execute(connection,
+void RebuildTree(data::Connection& db, const std::string& table) {
+  db.Execute(
           "WITH RECURSIVE tree (Id, Path) AS ("
           " SELECT Id, Id::text FROM " + table + " WHERE ParentId IS NULL"
           " UNION ALL"
@@ -19,10 +18,10 @@ void RebuildTree(PGconn* connection, const std::string& table) {
 
 }  // namespace
 
-void qm_RebuildAncestry(PGconn* connection) {
-  Transaction transaction(connection);
-  RebuildTree(connection, "qmCategories");
-  RebuildTree(connection, "qmProjects");
+void qm_RebuildAncestry(data::Connection& db) {
+  data::Transaction transaction(db, data::Nesting::kSavepoint);
+  RebuildTree(db, "qmCategories");
+  RebuildTree(db, "qmProjects");
   transaction.Commit();
 }
 

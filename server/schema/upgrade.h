@@ -2,13 +2,12 @@
 // "Patch Databases" asks for it.
 #pragma once
 
-#include <libpq-fe.h>
-
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "server/schema/migrations.h"
+#include "vex/data/connection.h"
 
 namespace vex::schema {
 
@@ -29,11 +28,11 @@ struct UpgradeResult {
 // transaction under a database-wide lock, so that servers sharing the database upgrade it
 // once. patchDatabases is the setting's current value. The connection must not be inside a
 // transaction.
-UpgradeResult UpgradeDatabase(PGconn* connection, std::string_view patchDatabases);
-UpgradeResult UpgradeDatabase(PGconn* connection, std::string_view patchDatabases,
+UpgradeResult UpgradeDatabase(data::Connection& db, std::string_view patchDatabases);
+UpgradeResult UpgradeDatabase(data::Connection& db, std::string_view patchDatabases,
                               std::span<const Migration> migrations);
 
 // The version of the last migration the database holds; 0 for a database without any.
-int SchemaVersion(PGconn* connection);
+int SchemaVersion(data::Connection& db);
 
 }  // namespace vex::schema

@@ -23,7 +23,7 @@ ServiceArea MakeServiceArea(const std::string& data_folder) {
     contract::TUserAccess access;
     return DecodeSessionToken(environment->Key(), token, kind, user_id, session_number, access);
   };
-  area.startup_fault = service::StartupFault();
+  area.startup_fault = service::StartupFault(environment->Settings());
   return area;
 }
 

@@ -1,6 +1,6 @@
 #include "server/support/call_tracking.h"
 
-#include "server/settings/setting_keys.h"
+#include "vex/settings/setting_keys.h"
 #include "vex/lib/html.h"
 #include "vex/lib/text.h"
 
@@ -60,9 +60,10 @@ std::optional<std::string> ExtractTaggedNumber(std::string_view tag, std::string
                        NormalizeTagText(lib::TextToHTML(CloseTag(tag))), NormalizeTagText(body));
 }
 
-void InsertCallTrackingTag(std::string_view callNumber, std::string& body, bool isHTML) {
-  const auto tag = setting::ReadSetting(setting::kCallTrackingTag);
-  auto block = setting::ReadSetting(setting::kAutoResponseText);
+void InsertCallTrackingTag(const SettingsFile& settings, std::string_view callNumber, std::string& body,
+                           bool isHTML) {
+  const auto tag = setting::ReadSetting(settings, setting::kCallTrackingTag);
+  auto block = setting::ReadSetting(settings, setting::kAutoResponseText);
   ReplaceAll(block, kPlaceholder, OpenTag(tag) + std::string(callNumber) + CloseTag(tag));
   if (isHTML) {
     block = "<BLOCKQUOTE>" + lib::TextToHTML(block) + "</BLOCKQUOTE>";

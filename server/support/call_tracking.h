@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "vex/settings/settings.h"
+
 namespace vex {
 
 // Only the characters "&;<>/", ASCII letters and digits.
@@ -22,6 +24,7 @@ std::optional<std::string> ExtractTaggedNumber(std::string_view tag, std::string
 
 // Puts the setting "Auto Response Text", with the tagged call number for "<%CALL_TRACKING_TAG%>",
 // in front of a plain body, or as a block quote right after the start tag of an HTML body.
-void InsertCallTrackingTag(std::string_view callNumber, std::string& body, bool isHTML);
+void InsertCallTrackingTag(const SettingsFile& settings, std::string_view callNumber, std::string& body,
+                           bool isHTML);
 
 }  // namespace vex

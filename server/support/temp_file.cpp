@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "server/settings/server_paths.h"
+#include "vex/settings/server_paths.h"
 #include "server/token/random_bytes.h"
 
 namespace vex {

@@ -158,16 +158,19 @@ Connection::Connection(const ConnectionSettings& settings) : settings_(settings)
 
 Connection::~Connection() { PQfinish(conn_); }
 
-QueryResult Connection::Checked(PGresult* raw) const {
+QueryResult Connection::Checked(PGresult* raw, Empty empty) const {
   QueryResult result(raw);
   std::string message;
   std::string sql_state;
   if (raw == nullptr) {
     message = TrimMessage(PQerrorMessage(conn_));
-  } else if (const ExecStatusType status = PQresultStatus(raw); status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+  } else if (const ExecStatusType status = PQresultStatus(raw); status == PGRES_EMPTY_QUERY && empty == Empty::kAllowed) {
+    return result;
+  } else if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
     const char* primary = PQresultErrorField(raw, PG_DIAG_MESSAGE_PRIMARY);
     const char* state = PQresultErrorField(raw, PG_DIAG_SQLSTATE);
-    message = TrimMessage(primary != nullptr ? primary : PQresultErrorMessage(raw));
+    // The primary message exactly as raised: a trigger's refusal text may end in a blank.
+    message = primary != nullptr ? std::string(primary) : TrimMessage(PQresultErrorMessage(raw));
     sql_state = state != nullptr ? state : "";
   } else {
     return result;
@@ -195,7 +198,7 @@ QueryResult Connection::Execute(const ParsedSql& sql, const NamedValues& values)
 }
 
 void Connection::ExecuteBatch(std::string_view sql) {
-  Checked(PQexec(conn_, StatementText(sql).c_str()));
+  Checked(PQexec(conn_, StatementText(sql).c_str()), Empty::kAllowed);
 }
 
 bool Connection::InTransaction() const {

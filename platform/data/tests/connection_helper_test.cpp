@@ -18,7 +18,7 @@ using testing::QueryIds;
 
 struct FakeOwner : ConnectionOwner {
   bool connected = false;
-  bool IsConnected() const override { return connected; }
+  bool IsConnected() override { return connected; }
 };
 
 class ConnectionHelperTest : public ::testing::Test {

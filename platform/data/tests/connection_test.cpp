@@ -100,6 +100,48 @@ TEST(Transaction, CommitAfterAFailedStatementIsAnErrorNotASilentRollback) {
   EXPECT_EQ(QueryIds(db, "SELECT count(*) FROM Items"), std::vector<int>{0});
 }
 
+TEST(Transaction, SavepointFormUndoesOnlyItsOwnWorkInsideTheCallersTransaction) {
+  TestDatabase database;
+  Connection& db = database.Db();
+  db.Execute("BEGIN");
+  db.Execute("INSERT INTO Items (Id) VALUES (1)");
+  {
+    Transaction unit(db, Nesting::kSavepoint);
+    db.Execute("INSERT INTO Items (Id) VALUES (2)");
+  }
+  {
+    Transaction unit(db, Nesting::kSavepoint);
+    db.Execute("INSERT INTO Items (Id) VALUES (3)");
+    EXPECT_THROW(db.Execute("SELECT 1 / 0"), DatabaseError);
+  }
+  EXPECT_TRUE(db.InTransaction());
+  EXPECT_FALSE(db.InFailedTransaction());
+  {
+    Transaction unit(db, Nesting::kSavepoint);
+    db.Execute("INSERT INTO Items (Id) VALUES (4)");
+    unit.Commit();
+  }
+  EXPECT_TRUE(db.InTransaction());  // the caller's transaction is the caller's to end
+  db.Execute("COMMIT");
+  EXPECT_EQ(QueryIds(db, "SELECT Id FROM Items ORDER BY Id"), (std::vector<int>{1, 4}));
+}
+
+TEST(Transaction, SavepointFormWithoutACallersTransactionIsATransaction) {
+  TestDatabase database;
+  Connection& db = database.Db();
+  {
+    Transaction unit(db, Nesting::kSavepoint);
+    db.Execute("INSERT INTO Items (Id) VALUES (1)");
+  }
+  {
+    Transaction unit(db, Nesting::kSavepoint);
+    db.Execute("INSERT INTO Items (Id) VALUES (2)");
+    unit.Commit();
+  }
+  EXPECT_FALSE(db.InTransaction());
+  EXPECT_EQ(QueryIds(db, "SELECT Id FROM Items"), std::vector<int>{2});
+}
+
 // Inserts a row, then fails with the SQLSTATE while `failures` remain.
 int FailingUnit(Connection& db, int& attempts, int failures, const char* state) {
   ++attempts;

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "server/settings/tests/temp_folder.h"
+#include "platform/settings/tests/temp_folder.h"
 
 namespace vex::host {
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/host/tests/self_signed_certificate.h"
 #include "platform/host/tests/served_library.h"
 #include "platform/rpc/tests/peak_memory.h"
-#include "server/settings/tests/temp_folder.h"
+#include "platform/settings/tests/temp_folder.h"
 
 namespace vex::host {
 namespace {

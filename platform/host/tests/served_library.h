@@ -9,7 +9,7 @@
 
 #include "platform/host/extension_library.h"
 #include "platform/host/http_host.h"
-#include "server/settings/tests/temp_folder.h"
+#include "platform/settings/tests/temp_folder.h"
 
 namespace httplib {
 class Client;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/host/tests/server_process.h"
-#include "server/settings/tests/temp_folder.h"
+#include "platform/settings/tests/temp_folder.h"
 
 namespace vex::host {
 namespace {

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "server/settings/server_paths.h"
-#include "server/settings/settings.h"
-#include "server/settings/tests/temp_folder.h"
+#include "vex/settings/server_paths.h"
+#include "vex/settings/settings.h"
+#include "platform/settings/tests/temp_folder.h"
 
 namespace vex {
 namespace {
@@ -16,13 +16,13 @@ class CrashReport : public testing::WorkingFolderTest {};
 
 TEST_F(CrashReport, NothingIsWrittenWhileAdvancedErrorReportingIsOff) {
   ReportRequestException(std::make_exception_ptr(std::runtime_error("boom")), "/BIN");
-  WriteSettingBool("Advanced Error Reporting", false);
+  ProgramSettings().WriteBool("Advanced Error Reporting", false);
   ReportRequestException(std::make_exception_ptr(std::runtime_error("boom")), "/BIN");
   EXPECT_EQ(folder_.ReadFile("errors.txt"), "");
 }
 
 TEST_F(CrashReport, ReportsCarryTheExceptionAndEndWithAnEmptyLine) {
-  WriteSettingBool("Advanced Error Reporting", true);
+  ProgramSettings().WriteBool("Advanced Error Reporting", true);
   ReportRequestException(std::make_exception_ptr(std::out_of_range("index 7 past the end")), "/BIN");
   ReportRequestException(std::make_exception_ptr(42), "/SOAP");
   const auto text = folder_.ReadFile("errors.txt");
@@ -39,7 +39,7 @@ TEST_F(CrashReport, ALongWorkingFolderStillGetsItsReport) {
   const auto deep = folder_.Path() + std::string(100, 'w') + "/";
   ASSERT_TRUE(std::filesystem::create_directory(deep));
   SetAppPath(deep);
-  WriteSettingBool("Advanced Error Reporting", true);
+  ProgramSettings().WriteBool("Advanced Error Reporting", true);
   ReportRequestException(std::make_exception_ptr(std::runtime_error("deep")), "/BIN");
   EXPECT_NE(folder_.ReadFile(std::string(100, 'w') + "/errors.txt").find("deep"),
             std::string::npos);

@@ -3,7 +3,7 @@
 #include <csignal>
 
 #include "server/crash/crash_report.h"
-#include "server/settings/tests/temp_folder.h"
+#include "platform/settings/tests/temp_folder.h"
 
 namespace vex {
 namespace {

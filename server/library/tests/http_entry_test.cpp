@@ -9,7 +9,7 @@
 #include "platform/host/tests/served_library.h"
 #include "platform/rpc/errors.h"
 #include "platform/rpc/http_channel.h"
-#include "server/settings/tests/temp_folder.h"
+#include "platform/settings/tests/temp_folder.h"
 #include "vex/lib/paths.h"
 #include "vexlib/proxy.h"
 #include "vexlib/registry.h"

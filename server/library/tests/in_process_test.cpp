@@ -9,7 +9,7 @@
 
 #include "platform/rpc/errors.h"
 #include "platform/rpc/library_channel.h"
-#include "server/settings/tests/temp_folder.h"
+#include "platform/settings/tests/temp_folder.h"
 #include "vexlib/proxy.h"
 #include "vexlib/registry.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "server/schema/pg_session.h"
 #include "server/schema/procedures.h"
 #include "server/schema/tests/test_database.h"
+#include "vex/data/errors.h"
 
 namespace vex::schema::testing {
 namespace {
@@ -92,7 +92,7 @@ TEST_F(MergeOrganizationsTest, FailureLeavesEverythingAsItWas) {
   Exec("CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS"
        " $$ BEGIN RAISE EXCEPTION 'refused'; END $$;"
        " CREATE TRIGGER refuse BEFORE DELETE ON qmOrganizations FOR EACH ROW EXECUTE FUNCTION refuse()");
-  EXPECT_THROW(qm_MergeOrganizations(db(), 1, 2), DatabaseError);
+  EXPECT_THROW(qm_MergeOrganizations(db(), 1, 2), data::DatabaseError);
   EXPECT_EQ(Query(kReferencesToOrganizations), "1|1/1/1|1|1/1|1|1/1|Acme|Acme");
   EXPECT_EQ(Query("SELECT count(*) FROM qmAliases"), "1");
 }
@@ -140,7 +140,7 @@ TEST_F(MergeSoftwareTest, InsideCallersTransactionLeavesItOpen) {
 struct RefusedMerge {
   std::string name;
   const char* fixture;
-  MergeResult (*merge)(PGconn*, int, int);
+  MergeResult (*merge)(data::Connection&, int, int);
   int aId;
   int aMergeId;
   std::string message;  // empty: answered 0

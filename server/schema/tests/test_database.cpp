@@ -6,14 +6,11 @@
 #include <stdexcept>
 
 #include "server/schema/migrations.h"
-#include "server/schema/pg_session.h"
 #include "server/schema/upgrade.h"
+#include "vex/data/errors.h"
 
 namespace vex::schema::testing {
 namespace {
-
-// Only the database is named: libpq takes the server and user from PGHOST, PGPORT and PGUSER.
-data::ConnectionSettings On(const std::string& database) { return {.dbname = database}; }
 
 std::string TemplateName() {
   std::string scripts;
@@ -23,8 +20,15 @@ std::string TemplateName() {
   return "vex_schema_template_" + std::to_string(std::hash<std::string>{}(scripts) % 1000000007);
 }
 
-// Made under a lock that every test process takes; built under another name and renamed, so
-// a template that exists is always complete.
+}  // namespace
+
+data::ConnectionSettings On(const std::string& database) {
+  data::ConnectionSettings settings;
+  settings.dbname = database;
+  return settings;
+}
+
+// Built under another name and renamed, so a template that exists is always complete.
 const std::string& SchemaTemplate() {
   static const std::string name = [] {
     const std::string templateName = TemplateName();
@@ -36,7 +40,7 @@ const std::string& SchemaTemplate() {
       server.ExecuteBatch("CREATE DATABASE " + building + " TEMPLATE template0");
       {
         data::Connection database(On(building));
-        const UpgradeResult result = UpgradeDatabase(database.Native(), "1");
+        const UpgradeResult result = UpgradeDatabase(database, "1");
         if (result.status != UpgradeStatus::Upgraded) throw std::runtime_error(result.error);
       }
       server.ExecuteBatch("ALTER DATABASE " + building + " RENAME TO " + templateName);
@@ -46,6 +50,8 @@ const std::string& SchemaTemplate() {
   }();
   return name;
 }
+
+namespace {
 
 std::string NextDatabaseName() {
   static int counter = 0;
@@ -72,29 +78,29 @@ TestDatabase::~TestDatabase() {
   }
 }
 
-std::string QueryText(PGconn* connection, std::string_view sql) {
-  const PgResult result = Execute(connection, sql);
+std::string QueryText(data::Connection& db, std::string_view sql) {
+  const data::QueryResult result = db.Execute(sql);
   std::string text;
-  for (int row = 0; row < PQntuples(result.get()); ++row) {
+  for (int row = 0; row < result.RowCount(); ++row) {
     if (row > 0) text += ';';
-    for (int field = 0; field < PQnfields(result.get()); ++field) {
+    for (int field = 0; field < result.ColumnCount(); ++field) {
       if (field > 0) text += '|';
-      text += PQgetisnull(result.get(), row, field) ? "NULL" : PQgetvalue(result.get(), row, field);
+      text += result.IsNull(row, field) ? std::string_view("NULL") : result.Text(row, field);
     }
   }
   return text;
 }
 
-std::string ErrorOf(PGconn* connection, std::string_view sql) {
+std::string ErrorOf(data::Connection& db, std::string_view sql) {
   try {
-    Execute(connection, sql);
+    db.ExecuteBatch(sql);
     return "";
-  } catch (const DatabaseError& error) {
+  } catch (const data::DatabaseError& error) {
     return error.what();
   }
 }
 
-void SchemaTest::Exec(std::string_view sql) { Execute(db(), sql); }
+void SchemaTest::Exec(std::string_view sql) { db().ExecuteBatch(sql); }
 
 void SqlCaseTest::Run(std::string_view fixture) {
   const SqlCase& sqlCase = GetParam();

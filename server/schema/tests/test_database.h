@@ -5,7 +5,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 
 #include <memory>
 #include <ostream>
@@ -16,6 +15,13 @@
 
 namespace vex::schema::testing {
 
+// The database on the test server; libpq takes the server and user from PGHOST, PGPORT and PGUSER.
+data::ConnectionSettings On(const std::string& database);
+
+// The name of a database that holds the current schema, made once per run for every test
+// process under a lock they all take; copy it with CREATE DATABASE ... TEMPLATE.
+const std::string& SchemaTemplate();
+
 class TestDatabase {
  public:
   enum class Contents { Schema, Empty };
@@ -24,7 +30,6 @@ class TestDatabase {
   TestDatabase(const TestDatabase&) = delete;
   TestDatabase& operator=(const TestDatabase&) = delete;
   data::Connection& Db() const { return *connection_; }
-  PGconn* connection() const { return connection_->Native(); }
 
  private:
   std::string name_;
@@ -32,17 +37,17 @@ class TestDatabase {
 };
 
 // The rows of a query as text: fields joined by '|', rows by ';', NULL written NULL.
-std::string QueryText(PGconn* connection, std::string_view sql);
+std::string QueryText(data::Connection& db, std::string_view sql);
 
 // The database's message for the statement's failure, or "" when it ran.
-std::string ErrorOf(PGconn* connection, std::string_view sql);
+std::string ErrorOf(data::Connection& db, std::string_view sql);
 
 // A test on a database of its own that holds the schema (or nothing, for the upgrade).
 class SchemaTest : public ::testing::Test {
  protected:
   explicit SchemaTest(TestDatabase::Contents contents = TestDatabase::Contents::Schema)
       : database_(contents) {}
-  PGconn* db() const { return database_.connection(); }
+  data::Connection& db() const { return database_.Db(); }
   void Exec(std::string_view sql);
   std::string Query(std::string_view sql) { return QueryText(db(), sql); }
   std::string ErrorOf(std::string_view sql) { return testing::ErrorOf(db(), sql); }

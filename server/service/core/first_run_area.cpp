@@ -4,7 +4,7 @@
 #include "server/service/core/startup_fault.h"
 #include "server/service/core/user_loading.h"
 #include "server/service/core/user_writing.h"
-#include "server/settings/event_log.h"
+#include "vex/settings/setting_keys.h"
 #include "vex/data/transaction.h"
 
 namespace vex::service {
@@ -32,8 +32,9 @@ bool IsMissing(const data::DatabaseLogin& login) {
 // What settings.ini names. An unreadable file or a database that cannot be reached tells
 // nothing: an outage must not open the set-up to any local caller.
 NamedDatabase FindNamedDatabase(ServiceContext& context) {
-  if (!SettingsFileFault().empty()) return NamedDatabase::kUnknown;
-  const data::DatabaseLogin login = ReadDatabaseLogin();
+  ServiceSettings& settings = context.Environment().Settings();
+  if (!SettingsFileFault(settings).empty()) return NamedDatabase::kUnknown;
+  const data::DatabaseLogin login = settings.DatabaseLogin();
   if (!data::IsComplete(login)) return NamedDatabase::kNone;
   if (context.IsConnected()) return HoldsCatalog(context.Db()) ? NamedDatabase::kSetUp : NamedDatabase::kWithoutCatalog;
   return IsMissing(login) ? NamedDatabase::kWithoutCatalog : NamedDatabase::kUnknown;
@@ -52,7 +53,7 @@ TResultCode FirstRunArea::InitializeDatabaseSettings(const std::string&, const s
       return static_cast<TResultCode>(data::InitializeResult::kAlreadyConnected);
     case NamedDatabase::kUnknown:
       // The same answer as "already connected": the settings stay as they are.
-      WriteEventLog("Database set-up refused: the database named in " + SettingsFilePath() +
+      context.Environment().Settings().LogEvent("Database set-up refused: the database named in " + context.Settings().Path() +
                     " cannot be reached or the file cannot be read");
       return TResultCode::VEX_RESULT_ACCESS_DENIED;
     case NamedDatabase::kWithoutCatalog:
@@ -64,14 +65,15 @@ TResultCode FirstRunArea::InitializeDatabaseSettings(const std::string&, const s
   const data::DatabaseLogin login{aServer, aCatalog, aUserId, aPassword};
   const data::InitializeResult result = context.Helper().InitializeDatabase(context.HeldConnection(), login);
   if (result != data::InitializeResult::kConnected) return static_cast<TResultCode>(result);
+  const SettingsFile settings = context.Settings();
   // The password first: a value the cipher refuses then leaves the other settings unwritten.
-  setting::WriteSetting(setting::kDbPassword, aPassword);
-  setting::WriteSetting(setting::kDbType, "MSSQL");
-  setting::WriteSetting(setting::kDbServer, aServer);
-  setting::WriteSetting(setting::kDbCatalog, aCatalog);
-  setting::WriteSetting(setting::kDbUserId, aUserId);
+  setting::WriteSetting(settings, setting::kDbPassword, aPassword);
+  setting::WriteSetting(settings, setting::kDbType, "MSSQL");
+  setting::WriteSetting(settings, setting::kDbServer, aServer);
+  setting::WriteSetting(settings, setting::kDbCatalog, aCatalog);
+  setting::WriteSetting(settings, setting::kDbUserId, aUserId);
   // The new database is empty until the next status check has run the migrations.
-  setting::WriteSetting(setting::kPatchDatabases, "1");
+  setting::WriteSetting(settings, setting::kPatchDatabases, "1");
   return TResultCode::VEX_RESULT_OK;
 }
 

@@ -5,7 +5,6 @@
 #include "server/service/core/password_hash.h"
 #include "server/service/core/service_settings.h"
 #include "server/service/core/user_loading.h"
-#include "server/settings/event_log.h"
 #include "server/token/session_token.h"
 
 namespace vex::service {
@@ -21,9 +20,9 @@ const std::string& DummyHash() {
   return hash;
 }
 
-LogonLimits ReadLogonLimits() {
-  return {setting::ReadSetting(kLogonFailureLimit),
-          std::chrono::minutes(std::max(1, setting::ReadSetting(kLogonFailureWindow)))};
+LogonLimits ReadLogonLimits(const SettingsFile& settings) {
+  return {setting::ReadSetting(settings, kLogonFailureLimit),
+          std::chrono::minutes(std::max(1, setting::ReadSetting(settings, kLogonFailureWindow)))};
 }
 
 // The name as the log shows it: control characters cannot start a line of their own.
@@ -47,11 +46,12 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
   ServiceContext& context = Context();
   const std::string& address = context.Caller().remote_address;
   LogonThrottle& throttle = context.Environment().Throttle();
-  const LogonLimits limits = ReadLogonLimits();
+  const LogonLimits limits = ReadLogonLimits(context.Settings());
   if (throttle.Refuses(aUserName, address, limits)) {
-    WriteEventLog("Logon refused for \"" + Printable(aUserName) + "\"" + (address.empty() ? "" : " from " + address) +
-                  ": " + std::to_string(limits.failures) + " failed logons within " +
-                  std::to_string(limits.window.count()) + " minutes");
+    context.Environment().Settings().LogEvent("Logon refused for \"" + Printable(aUserName) + "\"" +
+                                              (address.empty() ? "" : " from " + address) + ": " +
+                                              std::to_string(limits.failures) + " failed logons within " +
+                                              std::to_string(limits.window.count()) + " minutes");
     return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
   }
   data::Connection& db = context.Db();

@@ -3,25 +3,25 @@
 #include <mutex>
 
 #include "server/schema/upgrade.h"
-#include "server/settings/event_log.h"
-#include "server/settings/setting_keys.h"
+#include "vex/settings/setting_keys.h"
 
 namespace vex::service {
 
 bool PatchDatabaseIfNeeded(ServiceContext& context) {
-  if (setting::ReadSetting(setting::kPatchDatabases) == "0") return true;
+  const SettingsFile settings = context.Settings();
+  if (setting::ReadSetting(settings, setting::kPatchDatabases) == "0") return true;
   std::lock_guard guard(context.Environment().PatchLock());
-  const std::string patch = setting::ReadSetting(setting::kPatchDatabases);
+  const std::string patch = setting::ReadSetting(settings, setting::kPatchDatabases);
   if (patch == "0") return true;
   if (!context.IsConnected()) return false;
   // The call's own pooled connection: it comes from the pool outside any transaction, as the
   // upgrade's own transactions need, and concurrent first checks draw no connection beyond it.
-  const schema::UpgradeResult result = schema::UpgradeDatabase(context.Db().Native(), patch);
+  const schema::UpgradeResult result = schema::UpgradeDatabase(context.Db(), patch);
   if (result.status == schema::UpgradeStatus::Failed) {
-    WriteEventLog("Error upgrading database: " + result.error);
+    context.Environment().Settings().LogEvent("Error upgrading database: " + result.error);
     return false;
   }
-  setting::WriteSetting(setting::kPatchDatabases, result.patchDatabases);
+  setting::WriteSetting(settings, setting::kPatchDatabases, result.patchDatabases);
   return true;
 }
 

@@ -6,10 +6,7 @@
 #include <exception>
 
 #include "server/service/core/user_loading.h"
-#include "server/settings/event_log.h"
-#include "server/settings/server_paths.h"
 #include "server/service/core/database_error_text.h"
-#include "server/service/core/service_settings.h"
 
 namespace vex::service {
 namespace {
@@ -42,7 +39,7 @@ NoDatabaseError::NoDatabaseError()
 ServiceContext::ServiceContext(ServiceEnvironment& environment)
     : environment_(environment),
       helper_(*this, environment.Pool(), NoCreateScript,
-              [](const std::string& entry) { WriteEventLog(entry); }),
+              [&environment](const std::string& entry) { environment.Settings().LogEvent(entry); }),
       error_text_([this](const std::string& message, const std::string& sql_state) {
         database_error_ = message;
         return DatabaseErrorText(message, sql_state);
@@ -59,25 +56,32 @@ void ServiceContext::Reset() {
   applied_.owner = this;  // the handlers reach the call through it
   current_user_.reset();
   database_error_.clear();
+  connect_tried_ = false;
 }
 
 void ServiceContext::Activate(const dispatch::CallContext& call) {
   Reset();
   caller_ = call.caller;
-  LoadServerPaths(environment_.DataFolder());
-  try {
-    helper_.TryConnect(connection_, ReadDatabaseLogin(), false);
-  } catch (const std::exception&) {
-    // Unreadable settings count as an unreachable database: ServerStatus says so.
-    connection_.Release();
+}
+
+bool ServiceContext::IsConnected() {
+  if (!connection_ && !connect_tried_) {
+    connect_tried_ = true;
+    try {
+      helper_.TryConnect(connection_, environment_.Settings().DatabaseLogin(), false);
+    } catch (const std::exception&) {
+      // Unreadable settings count as an unreachable database: ServerStatus says so.
+      connection_.Release();
+    }
   }
+  return static_cast<bool>(connection_);
 }
 
 void ServiceContext::Deactivate() noexcept {
   current_user_.reset();
   if (std::uncaught_exceptions() > 0 && !database_error_.empty()) {
     try {
-      WriteEventLog("Database error: " + database_error_);
+      environment_.Settings().LogEvent("Database error: " + database_error_);
     } catch (...) {  // the call's own error still reaches the caller
     }
   }
@@ -94,7 +98,7 @@ bool ServiceContext::IsLocalCaller() const {
 }
 
 data::Connection& ServiceContext::Db() {
-  if (!connection_) throw NoDatabaseError();
+  if (!IsConnected()) throw NoDatabaseError();
   connection_->SetErrorText(error_text_);
   return *connection_;
 }

@@ -25,17 +25,22 @@ class ServiceContext final : public data::ConnectionOwner {
  public:
   explicit ServiceContext(ServiceEnvironment& environment);
 
-  // Loads the paths, reads the database login and takes a pooled connection; a failure to
-  // connect leaves the call without one, unlogged.
   void Activate(const dispatch::CallContext& call);
-  void Deactivate() noexcept;  // in the unwinding of a failed call too
+  // Hands the call's connection, if it took one, back to the pool; in the unwinding of a failed
+  // call too.
+  void Deactivate() noexcept;
 
   ServiceEnvironment& Environment() { return environment_; }
+  // The settings.ini the call reads and writes.
+  SettingsFile Settings() { return environment_.Settings().Settings(); }
   const dispatch::Caller& Caller() const { return caller_; }
   // In-process, or over HTTP from a loopback address.
   bool IsLocalCaller() const;
 
-  bool IsConnected() const override { return static_cast<bool>(connection_); }
+  // Takes a pooled connection with the settings' login on the call's first asking, so that
+  // operations that never touch the database take none; a failure to connect leaves the call
+  // without one, unlogged.
+  bool IsConnected() override;
   // The call's connection; raises NoDatabaseError when there is none. Its refusals raise the
   // system's own texts; the database's reach EventLog.txt when the call ends by one.
   data::Connection& Db();
@@ -67,6 +72,7 @@ class ServiceContext final : public data::ConnectionOwner {
   data::ConnectionHelper helper_;
   dispatch::Caller caller_;
   data::PooledConnection connection_;
+  bool connect_tried_ = false;
   data::ApplyCall applied_;
   std::unique_ptr<contract::TUser> current_user_;
   // The database's own text of the call's last refused statement, for the log.

@@ -7,6 +7,7 @@ namespace vex::service {
 ServiceEnvironment::ServiceEnvironment(std::string data_folder, const ServiceDeclarations& areas,
                                        data::PoolOptions pool_options)
     : data_folder_(std::move(data_folder)),
+      settings_(data_folder_),
       token_key_(LoadOrCreateTokenKey(data_folder_)),
       pool_(pool_options) {
   for (const AreaDeclarations& area : areas) {

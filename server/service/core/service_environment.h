@@ -1,7 +1,7 @@
-// What every service object of one server process shares: the data folder, the session-token
-// key, the connection pool, the schema lock, the failed-logon counts, and what the areas
-// declared: the schema with its business processors and the generic data operations by name.
-// Made once by the server library's service area and outliving every service object.
+// What every service object of one server process shares: the data folder, its settings, the
+// session-token key, the connection pool, the schema lock, the failed-logon counts, and what the
+// areas declared: the schema with its business processors and the generic data operations by
+// name. Made once by the server library's service area and outliving every service object.
 #pragma once
 
 #include <memory>
@@ -12,6 +12,7 @@
 
 #include "server/service/core/area_declarations.h"
 #include "server/service/core/logon_throttle.h"
+#include "server/service/core/service_settings.h"
 #include "server/service/schema/service_processors.h"
 #include "server/token/token_key.h"
 #include "vex/data/business_processor.h"
@@ -29,6 +30,7 @@ class ServiceEnvironment {
   ServiceEnvironment& operator=(const ServiceEnvironment&) = delete;
 
   const std::string& DataFolder() const { return data_folder_; }
+  ServiceSettings& Settings() { return settings_; }
   const TokenKey& Key() const { return token_key_; }
   data::ConnectionPool& Pool() { return pool_; }
   // Serialises schema upgrades within the process (the database lock covers other servers).
@@ -41,6 +43,7 @@ class ServiceEnvironment {
 
  private:
   const std::string data_folder_;
+  ServiceSettings settings_;
   const TokenKey token_key_;
   data::ConnectionPool pool_;
   std::mutex patch_lock_;

@@ -1,17 +1,21 @@
-// Settings of the service beyond the server's shared key table.
+// The server's files as the service reads them: the paths of the data folder's config.ini, the
+// working folder's settings.ini, the database login deciphered from it, and the event log. Each
+// is read again only when its file changed, so a call pays a stat rather than a parse and a
+// decipher. Shared by every service object of the process.
 #pragma once
 
-#include "server/settings/setting_keys.h"
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
 #include "vex/data/connection_helper.h"
+#include "vex/settings/event_log.h"
+#include "vex/settings/ini_file.h"
+#include "vex/settings/server_paths.h"
+#include "vex/settings/setting_keys.h"
 
 namespace vex::service {
-
-// The database the settings name. Raises lib::CredentialError when "DB Password" cannot be
-// deciphered with the settings' cipher key.
-inline data::DatabaseLogin ReadDatabaseLogin() {
-  return {setting::ReadSetting(setting::kDbServer), setting::ReadSetting(setting::kDbCatalog),
-          setting::ReadSetting(setting::kDbUserId), setting::ReadSetting(setting::kDbPassword)};
-}
 
 // The password a user gets when none is mailed to him, and the one a reset sets; kept
 // enciphered, empty by default.
@@ -21,5 +25,33 @@ inline constexpr setting::Ciphered kInitialPassword{"Initial Password"};
 // before logons are refused for the rest of it; 0 allows any number.
 inline constexpr setting::Integer kLogonFailureLimit{"Logon Failure Limit", 10};
 inline constexpr setting::Integer kLogonFailureWindow{"Logon Failure Window", 10};
+
+class ServiceSettings {
+ public:
+  // `data_folder` ends with "/".
+  explicit ServiceSettings(std::string data_folder);
+
+  // The paths config.ini gives now; a change is also published for the crash report.
+  ServerPaths Paths();
+  // settings.ini of the working folder.
+  SettingsFile Settings();
+  // The database login the settings hold; raises what reading a ciphered setting raises.
+  data::DatabaseLogin DatabaseLogin();
+  // A line of the working folder's "EventLog.txt" through the process's one writer; false when
+  // it could not be written.
+  bool LogEvent(std::string_view text);
+
+ private:
+  // Under lock_: the paths of config_'s current document.
+  const ServerPaths& CurrentPaths();
+
+  const std::string data_folder_;
+  const IniFile config_;
+  std::mutex lock_;
+  std::shared_ptr<const IniDocument> paths_source_;
+  ServerPaths paths_;
+  std::shared_ptr<const IniDocument> login_source_;
+  data::DatabaseLogin login_;
+};
 
 }  // namespace vex::service

@@ -3,7 +3,7 @@
 #include "server/service/core/access_checks.h"
 #include "server/service/core/module_sets.h"
 #include "server/service/core/status_area.h"
-#include "server/settings/setting_keys.h"
+#include "vex/settings/setting_keys.h"
 
 namespace vex::service {
 
@@ -16,31 +16,32 @@ TResultCode SettingsArea::GetSystemSettings(const std::string& aAuthenticationCo
   const TResultCode result = CheckAccess(Context(), aAuthenticationCode, modules::kAdmin);
   if (result != TResultCode::VEX_RESULT_OK) return result;
   contract::TSystemSettings& s = *aSystemSettings;
-  ReadSystemInfos(s);
+  const SettingsFile settings = Context().Settings();
+  ReadSystemInfos(settings, s);
   using namespace setting;
-  s.SMTPServer = ReadSetting(kSmtpServer);
-  s.SMTPPort = ReadSetting(kSmtpPort);
-  s.SMTPUsername = ReadSetting(kSmtpUsername);
-  s.WrapText = ReadSetting(kWrapText);
-  s.LineLength = ReadSetting(kLineLength);
-  s.SMTPSenderName = ReadSetting(kSmtpSenderName);
-  s.SMTPOrganization = ReadSetting(kSmtpOrganization);
-  s.SMTPSenderAddress = ReadSetting(kSmtpSenderAddress);
-  s.POPServer = ReadSetting(kPopServer);
-  s.POPPort = ReadSetting(kPopPort);
-  s.POPUserName = ReadSetting(kPopUsername);
-  s.CheckMail = ReadSetting(kCheckMail);
-  s.CheckMailMinutes = ReadSetting(kCheckMailInterval);
-  s.DeleteMail = ReadSetting(kDeleteMail);
-  s.DeleteMailMinutes = ReadSetting(kDeleteMailInterval);
-  s.CallTrackingTag = ReadSetting(kCallTrackingTag);
-  s.CallTrackingTagMessage = ReadSetting(kAutoResponseText);
-  s.AlertsAddress = ReadSetting(kAlertsAddress);
-  s.AlertsReturnTo = ReadSetting(kAlertsReturnTo);
-  s.AlertsFromName = ReadSetting(kAlertsFromName);
+  s.SMTPServer = ReadSetting(settings, kSmtpServer);
+  s.SMTPPort = ReadSetting(settings, kSmtpPort);
+  s.SMTPUsername = ReadSetting(settings, kSmtpUsername);
+  s.WrapText = ReadSetting(settings, kWrapText);
+  s.LineLength = ReadSetting(settings, kLineLength);
+  s.SMTPSenderName = ReadSetting(settings, kSmtpSenderName);
+  s.SMTPOrganization = ReadSetting(settings, kSmtpOrganization);
+  s.SMTPSenderAddress = ReadSetting(settings, kSmtpSenderAddress);
+  s.POPServer = ReadSetting(settings, kPopServer);
+  s.POPPort = ReadSetting(settings, kPopPort);
+  s.POPUserName = ReadSetting(settings, kPopUsername);
+  s.CheckMail = ReadSetting(settings, kCheckMail);
+  s.CheckMailMinutes = ReadSetting(settings, kCheckMailInterval);
+  s.DeleteMail = ReadSetting(settings, kDeleteMail);
+  s.DeleteMailMinutes = ReadSetting(settings, kDeleteMailInterval);
+  s.CallTrackingTag = ReadSetting(settings, kCallTrackingTag);
+  s.CallTrackingTagMessage = ReadSetting(settings, kAutoResponseText);
+  s.AlertsAddress = ReadSetting(settings, kAlertsAddress);
+  s.AlertsReturnTo = ReadSetting(settings, kAlertsReturnTo);
+  s.AlertsFromName = ReadSetting(settings, kAlertsFromName);
   // Deciphered for the administrator alone: the check above admitted nobody else.
-  s.SMTPPassword = ReadSetting(kSmtpPassword);
-  s.POPPassword = ReadSetting(kPopPassword);
+  s.SMTPPassword = ReadSetting(settings, kSmtpPassword);
+  s.POPPassword = ReadSetting(settings, kPopPassword);
   return TResultCode::VEX_RESULT_OK;
 }
 
@@ -50,31 +51,32 @@ TResultCode SettingsArea::SetSystemSettings(const std::string& aAuthenticationCo
   if (result != TResultCode::VEX_RESULT_OK) return result;
   const contract::TSystemSettings empty;
   const contract::TSystemSettings& s = aSystemSettings != nullptr ? *aSystemSettings : empty;
+  const SettingsFile settings = Context().Settings();
   using namespace setting;
-  WriteSetting(kSmtpServer, s.SMTPServer);
-  WriteSetting(kSmtpPort, s.SMTPPort);
-  WriteSetting(kSmtpUsername, s.SMTPUsername);
-  WriteSetting(kSmtpPassword, s.SMTPPassword);
-  WriteSetting(kWrapText, s.WrapText);
-  WriteSetting(kLineLength, s.LineLength);
-  WriteSetting(kAlertsAddress, s.AlertsAddress);
-  WriteSetting(kAlertsReturnTo, s.AlertsReturnTo);
-  WriteSetting(kAlertsFromName, s.AlertsFromName);
-  WriteSetting(kSmtpSenderName, s.SMTPSenderName);
-  WriteSetting(kSmtpOrganization, s.SMTPOrganization);
-  WriteSetting(kSmtpSenderAddress, s.SMTPSenderAddress);
-  WriteSetting(kPopServer, s.POPServer);
-  WriteSetting(kPopPort, s.POPPort);
-  WriteSetting(kPopUsername, s.POPUserName);
-  WriteSetting(kPopPassword, s.POPPassword);
-  WriteSetting(kCheckMail, s.CheckMail);
-  WriteSetting(kCheckMailInterval, s.CheckMailMinutes);
-  WriteSetting(kDeleteMail, s.DeleteMail);
-  WriteSetting(kDeleteMailInterval, s.DeleteMailMinutes);
-  WriteSetting(kCallTrackingTag, s.CallTrackingTag);
-  WriteSetting(kAutoResponseText, s.CallTrackingTagMessage);
-  WriteSetting(kDefaultCurrency, s.DefaultCurrency);
-  WriteSetting(kCurrencySymbol, s.CurrencySymbol);
+  WriteSetting(settings, kSmtpServer, s.SMTPServer);
+  WriteSetting(settings, kSmtpPort, s.SMTPPort);
+  WriteSetting(settings, kSmtpUsername, s.SMTPUsername);
+  WriteSetting(settings, kSmtpPassword, s.SMTPPassword);
+  WriteSetting(settings, kWrapText, s.WrapText);
+  WriteSetting(settings, kLineLength, s.LineLength);
+  WriteSetting(settings, kAlertsAddress, s.AlertsAddress);
+  WriteSetting(settings, kAlertsReturnTo, s.AlertsReturnTo);
+  WriteSetting(settings, kAlertsFromName, s.AlertsFromName);
+  WriteSetting(settings, kSmtpSenderName, s.SMTPSenderName);
+  WriteSetting(settings, kSmtpOrganization, s.SMTPOrganization);
+  WriteSetting(settings, kSmtpSenderAddress, s.SMTPSenderAddress);
+  WriteSetting(settings, kPopServer, s.POPServer);
+  WriteSetting(settings, kPopPort, s.POPPort);
+  WriteSetting(settings, kPopUsername, s.POPUserName);
+  WriteSetting(settings, kPopPassword, s.POPPassword);
+  WriteSetting(settings, kCheckMail, s.CheckMail);
+  WriteSetting(settings, kCheckMailInterval, s.CheckMailMinutes);
+  WriteSetting(settings, kDeleteMail, s.DeleteMail);
+  WriteSetting(settings, kDeleteMailInterval, s.DeleteMailMinutes);
+  WriteSetting(settings, kCallTrackingTag, s.CallTrackingTag);
+  WriteSetting(settings, kAutoResponseText, s.CallTrackingTagMessage);
+  WriteSetting(settings, kDefaultCurrency, s.DefaultCurrency);
+  WriteSetting(settings, kCurrencySymbol, s.CurrencySymbol);
   return TResultCode::VEX_RESULT_OK;
 }
 

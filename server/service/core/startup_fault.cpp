@@ -6,10 +6,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "server/service/core/service_settings.h"
-#include "server/settings/ini_document.h"
 #include "vex/data/connection.h"
 #include "vex/data/errors.h"
+#include "vex/settings/ini_document.h"
 
 namespace vex::service {
 namespace {
@@ -36,29 +35,29 @@ std::string ReadFault(const std::string& path, std::string& text) {
 
 }  // namespace
 
-std::string SettingsFileFault() {
-  const std::string path = SettingsFilePath();
+std::string SettingsFileFault(ServiceSettings& settings) {
+  const std::string path = settings.Settings().Path();
   std::string text;
   if (std::string fault = ReadFault(path, text); !fault.empty()) return fault;
   if (const std::size_t line = IniDocument::Parse(text).FirstMalformedLine()) {
     return path + " line " + std::to_string(line) + " is not a section, a key or a comment";
   }
   try {
-    ReadDatabaseLogin();
+    settings.DatabaseLogin();
   } catch (const std::exception& e) {
     return path + ": " + e.what();
   }
   return {};
 }
 
-std::string StartupFault() {
-  if (std::string fault = SettingsFileFault(); !fault.empty()) return fault;
-  const data::DatabaseLogin login = ReadDatabaseLogin();
+std::string StartupFault(ServiceSettings& settings) {
+  if (std::string fault = SettingsFileFault(settings); !fault.empty()) return fault;
+  const data::DatabaseLogin login = settings.DatabaseLogin();
   if (!data::IsComplete(login)) return {};
   try {
     data::Connection probe(data::SettingsOf(login));
   } catch (const data::DataError& e) {
-    return "The database \"" + login.catalog + "\" on \"" + login.server + "\" named in " + SettingsFilePath() +
+    return "The database \"" + login.catalog + "\" on \"" + login.server + "\" named in " + settings.Settings().Path() +
            " cannot be reached: " + e.what();
   }
   return {};

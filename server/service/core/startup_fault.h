@@ -4,14 +4,16 @@
 
 #include <string>
 
+#include "server/service/core/service_settings.h"
+
 namespace vex::service {
 
 // settings.ini that is there but cannot be read, holds a line no ini reader understands, or a
 // "DB Password" the cipher key cannot read; empty when the file is missing or sound.
-std::string SettingsFileFault();
+std::string SettingsFileFault(ServiceSettings& settings);
 
 // SettingsFileFault, else a database the settings name that cannot be reached; empty when
 // neither.
-std::string StartupFault();
+std::string StartupFault(ServiceSettings& settings);
 
 }  // namespace vex::service

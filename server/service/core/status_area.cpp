@@ -4,8 +4,7 @@
 
 #include "server/service/core/schema_upgrade.h"
 #include "server/service/core/user_loading.h"
-#include "server/settings/event_log.h"
-#include "server/settings/setting_keys.h"
+#include "vex/settings/setting_keys.h"
 #include "vex/lib/date_time.h"
 #include "vex/lib/paths.h"
 
@@ -37,22 +36,23 @@ std::string StatusArea::ServerVersion() {
 
 std::unique_ptr<contract::TVexDiagnosis> StatusArea::Diagnose() {
   auto diagnosis = std::make_unique<contract::TVexDiagnosis>();
-  diagnosis->WorkingDirectory = WriteEventLog("Running server diagnostics");
-  WriteEventLog("Server diagnostics complete");
+  ServiceSettings& settings = Context().Environment().Settings();
+  diagnosis->WorkingDirectory = settings.LogEvent("Running server diagnostics");
+  settings.LogEvent("Server diagnostics complete");
   return diagnosis;
 }
 
-void ReadSystemInfos(contract::TSystemInfos& infos) {
-  infos.DefaultCurrency = setting::ReadSetting(setting::kDefaultCurrency);
-  infos.CurrencySymbol = setting::ReadSetting(setting::kCurrencySymbol);
-  infos.TOCURLFormat = setting::ReadSetting(setting::kTocUrlFormat);
-  infos.CategoryURLFormat = setting::ReadSetting(setting::kCategoryUrlFormat);
-  infos.ArticleURLFormat = setting::ReadSetting(setting::kArticleUrlFormat);
+void ReadSystemInfos(const SettingsFile& settings, contract::TSystemInfos& infos) {
+  infos.DefaultCurrency = setting::ReadSetting(settings, setting::kDefaultCurrency);
+  infos.CurrencySymbol = setting::ReadSetting(settings, setting::kCurrencySymbol);
+  infos.TOCURLFormat = setting::ReadSetting(settings, setting::kTocUrlFormat);
+  infos.CategoryURLFormat = setting::ReadSetting(settings, setting::kCategoryUrlFormat);
+  infos.ArticleURLFormat = setting::ReadSetting(settings, setting::kArticleUrlFormat);
 }
 
 std::unique_ptr<contract::TSystemInfos> StatusArea::GetSystemInfo() {
   auto infos = std::make_unique<contract::TSystemInfos>();
-  ReadSystemInfos(*infos);
+  ReadSystemInfos(Context().Settings(), *infos);
   return infos;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "server/service/core/service_state.h"
+#include "vex/settings/settings.h"
 #include "vexlib/server.h"
 
 namespace vex::service {
@@ -17,6 +18,6 @@ class StatusArea : public virtual contract::VexServiceBase, protected virtual Se
 };
 
 // The TSystemInfos elements from their settings.
-void ReadSystemInfos(contract::TSystemInfos& infos);
+void ReadSystemInfos(const SettingsFile& settings, contract::TSystemInfos& infos);
 
 }  // namespace vex::service

@@ -31,7 +31,7 @@ TResultCode UsersArea::CreateUser(const std::string& aAuthenticationCode, const 
   }
   const contract::TUser empty;
   const contract::TUser& user = aUser != nullptr ? *aUser : empty;
-  const NewUser created{user.UserName, user.Email, setting::ReadSetting(kInitialPassword), context.user_id};
+  const NewUser created{user.UserName, user.Email, setting::ReadSetting(context.Settings(), kInitialPassword), context.user_id};
   aId = data::RunInTransaction(context.Db(), [&](data::Connection& db) { return InsertUser(db, created, *user.Access); });
   return TResultCode::VEX_RESULT_OK;
 }
@@ -40,7 +40,7 @@ TResultCode UsersArea::ResetPassword(const std::string& aAuthenticationCode, std
   const TResultCode result = CheckAccess(Context(), aAuthenticationCode, kAdmin);
   if (result != TResultCode::VEX_RESULT_OK) return result;
   Context().Db().Execute("UPDATE qmUserConfigs SET Password = $1 WHERE ProfileId = $2",
-                         {StoredPassword(setting::ReadSetting(kInitialPassword)), aUserId});
+                         {StoredPassword(setting::ReadSetting(Context().Settings(), kInitialPassword)), aUserId});
   return TResultCode::VEX_RESULT_OK;
 }
 

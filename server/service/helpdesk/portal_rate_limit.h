@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include "server/service/core/service_context.h"
-#include "server/settings/setting_keys.h"
+#include "vex/settings/setting_keys.h"
 
 namespace vex::service {
 

@@ -7,7 +7,6 @@
 #include "server/service/helpdesk/helpcall_reads.h"
 #include "server/service/helpdesk/portal_rate_limit.h"
 #include "server/service/helpdesk/server_time.h"
-#include "server/settings/event_log.h"
 #include "server/support/mail_address.h"
 #include "vex/data/names.h"
 #include "vex/data/transaction.h"
@@ -28,7 +27,7 @@ constexpr std::int32_t kUnread = 0;
 // The step a support operation is at, written to the event log when it fails.
 struct Steps {
   std::string current;
-  void Fail() const { WriteEventLog("Last action: " + current); }
+  void Fail(ServiceContext& context) const { context.Environment().Settings().LogEvent("Last action: " + current); }
 };
 
 // A message from the customer in the help desk's inbox, unread, on the call.
@@ -44,7 +43,7 @@ void InsertPortalMessage(ServiceContext& context, const PortalMessage& message) 
       db, "Insert_Message",
       {{"OwnerId", none}, {"FolderId", kInboxFolder}, {"HelpcallId", message.call}, {"Body", message.body},
        {"DateSent", ServerNow(db)}, {"Organization", message.organization}, {"Priority", kNormalPriority},
-       {"Recipients", setting::ReadSetting(setting::kSmtpSenderAddress)}, {"ReplyTo", message.sender},
+       {"Recipients", setting::ReadSetting(context.Settings(), setting::kSmtpSenderAddress)}, {"ReplyTo", message.sender},
        {"Sender", message.sender}, {"Subject", message.subject}, {"Status", kUnread}, {"ContentType", "text/plain"},
        {"BCCList", none}, {"CCList", none}, {"ExtraHeaders", none}, {"MsgId", none}, {"MessageReferences", none},
        {"UID", none}});
@@ -56,7 +55,7 @@ auto RunSteps(ServiceContext& context, Steps& steps, Work&& work) {
   try {
     return data::RunInTransaction(context.Db(), [&](data::Connection&) { return work(); });
   } catch (const std::exception&) {
-    steps.Fail();
+    steps.Fail(context);
     throw;
   }
 }

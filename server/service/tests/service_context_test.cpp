@@ -6,13 +6,18 @@
 
 #include "server/service/service_areas.h"
 #include "server/service/tests/support/test_cluster.h"
-#include "server/settings/tests/temp_folder.h"
+#include "platform/settings/tests/temp_folder.h"
 
 namespace vex::service {
 namespace {
 
 class ServiceContextTest : public ::testing::Test {
  protected:
+  void UseCatalog(const std::string& catalog) {
+    folder_.WriteFile("settings.ini", "[Settings]\nDB Server=" + testing::ClusterServer() + "\nDB Catalog=" + catalog +
+                                          "\nDB UserId=" + testing::ClusterUser() + "\n");
+  }
+
   vex::testing::TempFolder folder_;
   ServiceEnvironment environment_{folder_.Path(), ServiceAreas()};
   ServiceContext context_{environment_};
@@ -44,8 +49,7 @@ TEST_F(ServiceContextTest, WithoutADatabaseACallGetsAClearError) {
 
 TEST_F(ServiceContextTest, TheCurrentUserIsHisStoredProfileLoadedOncePerCall) {
   const std::string catalog = testing::ReadyDatabase();
-  folder_.WriteFile("settings.ini", "[Settings]\nDB Server=" + testing::ClusterServer() + "\nDB Catalog=" + catalog +
-                                        "\nDB UserId=" + testing::ClusterUser() + "\n");
+  UseCatalog(catalog);
   const std::string id = testing::QueryValue(catalog, "INSERT INTO qmContacts (FileAs, FirstName) VALUES ('Ann', ' Ann ') RETURNING Id");
   testing::QueryValue(catalog, "INSERT INTO qmUserConfigs (ProfileId, UserName, TimeZoneOffset) VALUES (" + id + ", 'ann', 90)");
   context_.Activate({});
@@ -57,6 +61,29 @@ TEST_F(ServiceContextTest, TheCurrentUserIsHisStoredProfileLoadedOncePerCall) {
   EXPECT_EQ(user->TimeZoneOffset, 90);
   EXPECT_EQ(context_.CurrentUser(), user);
   context_.Deactivate();
+}
+
+TEST_F(ServiceContextTest, OnlyACallThatAsksForTheDatabaseTakesAConnection) {
+  UseCatalog(testing::ReadyDatabase());
+  context_.Activate({});
+  context_.Deactivate();
+  EXPECT_EQ(environment_.Pool().OpenCount(), 0u);
+  context_.Activate({});
+  EXPECT_TRUE(context_.IsConnected());
+  EXPECT_EQ(environment_.Pool().OpenCount(), 1u);
+  context_.Deactivate();
+  EXPECT_EQ(environment_.Pool().IdleCount(), 1u);
+}
+
+TEST_F(ServiceContextTest, AChangedDatabaseLoginIsReadByTheNextCall) {
+  const std::string first = testing::ReadyDatabase();
+  const std::string second = testing::ReadyDatabase();
+  for (const std::string& catalog : {first, second, first}) {
+    UseCatalog(catalog);
+    context_.Activate({});
+    EXPECT_EQ(context_.Db().Execute("SELECT current_database()").Text(0, 0), catalog);
+    context_.Deactivate();
+  }
 }
 
 struct CallerCase {

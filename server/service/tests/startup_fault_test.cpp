@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "platform/host/extension_library.h"
-#include "server/settings/tests/temp_folder.h"
+#include "platform/settings/tests/temp_folder.h"
 
 namespace vex::service::testing {
 namespace {

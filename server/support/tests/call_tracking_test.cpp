@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "server/settings/setting_keys.h"
-#include "server/settings/tests/temp_folder.h"
+#include "vex/settings/setting_keys.h"
+#include "platform/settings/tests/temp_folder.h"
 
 namespace vex {
 namespace {
@@ -47,7 +47,7 @@ class InsertCallTrackingTagTest : public testing::WorkingFolderTest {};
 
 TEST_F(InsertCallTrackingTagTest, PlainBodyGetsTheBannerInFront) {
   std::string body = "Your printer is fixed.";
-  InsertCallTrackingTag("1234", body, false);
+  InsertCallTrackingTag(ProgramSettings(), "1234", body, false);
   EXPECT_TRUE(body.starts_with("********************* PLEASE DO NOT DELETE"));
   EXPECT_NE(body.find("\n <VEX Tracking No.>1234</VEX Tracking No.>"), std::string::npos);
   EXPECT_TRUE(body.ends_with("****\n\n\nYour printer is fixed."));
@@ -56,7 +56,7 @@ TEST_F(InsertCallTrackingTagTest, PlainBodyGetsTheBannerInFront) {
 
 TEST_F(InsertCallTrackingTagTest, HtmlBodyGetsAQuoteRightAfterItsBodyTag) {
   std::string body = "<html><body class=\"mail\">Fixed.</body></html>";
-  InsertCallTrackingTag("77", body, true);
+  InsertCallTrackingTag(ProgramSettings(), "77", body, true);
   EXPECT_TRUE(body.starts_with("<html><body class=\"mail\"><BLOCKQUOTE>*****")) << body;
   EXPECT_NE(body.find("&lt;VEX&nbsp;Tracking&nbsp;No.&gt;77&lt;/VEX"), std::string::npos);
   EXPECT_TRUE(body.ends_with("</BLOCKQUOTE>Fixed.</body></html>"));
@@ -65,16 +65,16 @@ TEST_F(InsertCallTrackingTagTest, HtmlBodyGetsAQuoteRightAfterItsBodyTag) {
 
 TEST_F(InsertCallTrackingTagTest, HtmlWithoutACompleteBodyTagGetsTheQuoteInFront) {
   std::string body = "<p>Fixed.</p><BODY";
-  InsertCallTrackingTag("5", body, true);
+  InsertCallTrackingTag(ProgramSettings(), "5", body, true);
   EXPECT_TRUE(body.starts_with("<BLOCKQUOTE>"));
   EXPECT_TRUE(body.ends_with("</BLOCKQUOTE><p>Fixed.</p><BODY"));
 }
 
 TEST_F(InsertCallTrackingTagTest, UsesTheConfiguredTagAndText) {
-  setting::WriteSetting(setting::kCallTrackingTag, "Ticket");
-  setting::WriteSetting(setting::kAutoResponseText, "Ref <%CALL_TRACKING_TAG%>\n");
+  setting::WriteSetting(ProgramSettings(), setting::kCallTrackingTag, "Ticket");
+  setting::WriteSetting(ProgramSettings(), setting::kAutoResponseText, "Ref <%CALL_TRACKING_TAG%>\n");
   std::string body = "Hello";
-  InsertCallTrackingTag("9", body, false);
+  InsertCallTrackingTag(ProgramSettings(), "9", body, false);
   EXPECT_EQ(body, "Ref <Ticket>9</Ticket>\nHello");
 }
 

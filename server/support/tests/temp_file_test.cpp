@@ -6,8 +6,8 @@
 #include <regex>
 #include <stdexcept>
 
-#include "server/settings/server_paths.h"
-#include "server/settings/tests/temp_folder.h"
+#include "vex/settings/server_paths.h"
+#include "platform/settings/tests/temp_folder.h"
 
 namespace vex {
 namespace {

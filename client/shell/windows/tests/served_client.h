@@ -7,7 +7,7 @@
 
 #include "client/shell/session/server_access.h"
 #include "server/service/tests/support/server_program.h"
-#include "server/settings/tests/temp_folder.h"
+#include "platform/settings/tests/temp_folder.h"
 
 namespace vex::client::testing {
 

@@ -15,7 +15,7 @@ class ServiceDatabaseTest : public ::testing::Test {
   ServiceDatabaseTest();
 
   data::Connection& Db() { return database_.Db(); }
-  PGconn* Pg() const { return database_.connection(); }
+  pg_conn* Pg() const { return database_.Db().Native(); }
   const data::Schema& Schema() const { return schema_; }
   // One user (1, "tech") in group 1 and an administrator (3) with a customer contact and organisation, a project and
   // task, an appointment, a help call (10000) with a message, folder and attachment, a
@@ -24,7 +24,7 @@ class ServiceDatabaseTest : public ::testing::Test {
   // the machine on it, a monitor, an alert and an alert rule, a report folder and item, and a
   // currency.
   void LoadFixture();
-  std::string Query(const std::string& sql) { return schema::testing::QueryText(database_.connection(), sql); }
+  std::string Query(const std::string& sql) { return schema::testing::QueryText(database_.Db(), sql); }
 
  private:
   schema::testing::TestDatabase database_;

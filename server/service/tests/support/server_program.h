@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "server/settings/tests/temp_folder.h"
+#include "platform/settings/tests/temp_folder.h"
 #include "server/service/tests/support/hosted_service.h"
 
 namespace vex::service::testing {

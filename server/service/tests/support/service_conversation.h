@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "server/service/tests/support/hosted_service.h"
-#include "server/settings/server_paths.h"
-#include "server/settings/setting_keys.h"
+#include "vex/settings/server_paths.h"
+#include "vex/settings/setting_keys.h"
 #include "vexlib/types.h"
 
 namespace vex::service::testing {
@@ -33,8 +33,7 @@ inline constexpr char kInitialPasswordForTests[] = "first day";
 // Writes a setting into the served data folder's settings.ini, as an administrator would.
 template <typename Key, typename Value>
 void WriteServedSetting(const HostedService& host, Key key, const Value& value) {
-  SetAppPath(host.Folder().Path());
-  setting::WriteSetting(key, value);
+  setting::WriteSetting(SettingsFile(WithTrailingSlash(host.Folder().Path()) + "settings.ini"), key, value);
 }
 
 // A served service set up on a ready database, with its administrator logged on.

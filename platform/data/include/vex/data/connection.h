@@ -77,12 +77,14 @@ class Connection {
   using ErrorText = std::function<std::string(const std::string& message, const std::string& sql_state)>;
   void SetErrorText(ErrorText text) { error_text_ = std::move(text); }
 
-  // The libpq handle, for code that must speak libpq itself (the schema upgrade); it stays
-  // owned by this connection.
+  // The libpq handle, for code that must speak libpq itself (tests that prepare and describe
+  // the declared statements); it stays owned by this connection.
   pg_conn* Native() { return conn_; }
 
  private:
-  QueryResult Checked(pg_result* raw) const;
+  // A batch of comments alone is empty, not an error.
+  enum class Empty : bool { kError, kAllowed };
+  QueryResult Checked(pg_result* raw, Empty empty = Empty::kError) const;
 
   ConnectionSettings settings_;
   pg_conn* conn_ = nullptr;

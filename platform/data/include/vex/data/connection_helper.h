@@ -31,7 +31,8 @@ ConnectionSettings SettingsOf(const DatabaseLogin& login);
 class ConnectionOwner {
  public:
   virtual ~ConnectionOwner() = default;
-  virtual bool IsConnected() const = 0;
+  // Asking may connect: an owner may take its connection on first use.
+  virtual bool IsConnected() = 0;
 };
 
 enum class InitializeResult : std::uint8_t {

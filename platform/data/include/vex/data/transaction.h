@@ -2,6 +2,7 @@
 // of work after a deadlock or a serialization failure.
 #pragma once
 
+#include <cstdint>
 #include <type_traits>
 
 #include "vex/data/connection.h"
@@ -9,20 +10,26 @@
 
 namespace vex::data {
 
+// What a guard does on a connection that already has a transaction open.
+enum class Nesting : std::uint8_t {
+  kRefuse,     // raises DataError: one transaction at a time
+  kSavepoint,  // a unit inside the caller's transaction: undone alone, kept only if the caller commits
+};
+
 class Transaction {
  public:
-  // Raises DataError when the connection already has a transaction open.
-  explicit Transaction(Connection& connection);
-  ~Transaction();  // rolls back unless Commit ran
+  explicit Transaction(Connection& connection, Nesting nesting = Nesting::kRefuse);
+  ~Transaction();  // rolls back (to the savepoint) unless Commit ran
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
 
   // Raises DataError when a statement of the transaction failed: PostgreSQL would answer the
-  // COMMIT with a silent rollback.
+  // COMMIT with a silent rollback. A savepoint is released into the caller's transaction.
   void Commit();
 
  private:
   Connection& connection_;
+  bool savepoint_ = false;
   bool open_ = true;
 };
 

@@ -22,6 +22,9 @@ class EventLogWriter {
 
 // Writes to AppPath() + "EventLog.txt" through the process's one writer.
 bool WriteEventLog(std::string_view text);
+// Writes to `path` through the same writer, so that a start-up fault logged before the first
+// service call is not emptied away by that call's first line.
+bool WriteEventLogTo(const std::string& path, std::string_view text);
 
 // The current local time as "yyyy-mm-dd hh:nn:ss", as log lines and crash reports stamp it.
 std::string LocalTimeStamp();

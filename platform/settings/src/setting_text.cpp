@@ -1,4 +1,4 @@
-#include "server/settings/setting_text.h"
+#include "vex/settings/setting_text.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "server/settings/ini_document.h"
+#include "vex/settings/ini_document.h"
 
 #include <stdexcept>
 

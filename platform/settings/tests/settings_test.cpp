@@ -1,8 +1,8 @@
-#include "server/settings/settings.h"
+#include "vex/settings/settings.h"
 
 #include <gtest/gtest.h>
 
-#include "server/settings/tests/temp_folder.h"
+#include "platform/settings/tests/temp_folder.h"
 
 namespace vex {
 namespace {
@@ -10,18 +10,18 @@ namespace {
 class Settings : public testing::WorkingFolderTest {};
 
 TEST_F(Settings, MissingFileOrKeyGivesTheDefault) {
-  EXPECT_EQ(ReadSettingString("DB Type", "MSSQL"), "MSSQL");
-  EXPECT_EQ(ReadSettingInteger("SMTP Port", 25), 25);
-  EXPECT_TRUE(ReadSettingBool("Wrap Text", true));
+  EXPECT_EQ(ProgramSettings().ReadString("DB Type", "MSSQL"), "MSSQL");
+  EXPECT_EQ(ProgramSettings().ReadInteger("SMTP Port", 25), 25);
+  EXPECT_TRUE(ProgramSettings().ReadBool("Wrap Text", true));
 }
 
 TEST_F(Settings, WrittenValuesReadBackThroughTheWorkingFolder) {
-  WriteSettingString("SMTP Server", "mail.example.org");
-  WriteSettingInteger("Line Length", -70);
-  WriteSettingBool("Check Mail", true);
-  EXPECT_EQ(ReadSettingString("smtp server", ""), "mail.example.org");
-  EXPECT_EQ(ReadSettingInteger("Line Length", 0), -70);
-  EXPECT_TRUE(ReadSettingBool("Check Mail", false));
+  ProgramSettings().WriteString("SMTP Server", "mail.example.org");
+  ProgramSettings().WriteInteger("Line Length", -70);
+  ProgramSettings().WriteBool("Check Mail", true);
+  EXPECT_EQ(ProgramSettings().ReadString("smtp server", ""), "mail.example.org");
+  EXPECT_EQ(ProgramSettings().ReadInteger("Line Length", 0), -70);
+  EXPECT_TRUE(ProgramSettings().ReadBool("Check Mail", false));
   EXPECT_EQ(folder_.ReadFile("settings.ini"),
             "[Settings]\nSMTP Server=mail.example.org\nLine Length=-70\nCheck Mail=1\n");
 }
@@ -37,7 +37,7 @@ class SettingInteger : public testing::WorkingFolderTest,
 
 TEST_P(SettingInteger, ParsesOrFallsBack) {
   folder_.WriteFile("settings.ini", std::string("[Settings]\nN=") + GetParam().stored + "\n");
-  EXPECT_EQ(ReadSettingInteger("N", 7), GetParam().expected);
+  EXPECT_EQ(ProgramSettings().ReadInteger("N", 7), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingInteger,
@@ -65,7 +65,7 @@ class SettingBool : public testing::WorkingFolderTest,
 TEST_P(SettingBool, AnyIntegerButZeroIsTrue) {
   folder_.WriteFile("settings.ini", std::string("[Settings]\nCheck Mail=") +
                                         GetParam().stored + "\n");
-  EXPECT_EQ(ReadSettingBool("Check Mail", false), GetParam().withFalseDefault);
+  EXPECT_EQ(ProgramSettings().ReadBool("Check Mail", false), GetParam().withFalseDefault);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingBool,

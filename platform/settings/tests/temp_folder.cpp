@@ -1,4 +1,4 @@
-#include "server/settings/tests/temp_folder.h"
+#include "platform/settings/tests/temp_folder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -6,7 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "server/settings/server_paths.h"
+#include "vex/settings/server_paths.h"
 
 namespace vex::testing {
 

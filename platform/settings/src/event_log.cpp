@@ -1,4 +1,4 @@
-#include "server/settings/event_log.h"
+#include "vex/settings/event_log.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <ctime>
 
-#include "server/settings/server_paths.h"
+#include "vex/settings/server_paths.h"
 
 namespace vex {
 
@@ -36,9 +36,11 @@ bool EventLogWriter::Write(const std::string& path, std::string_view text) {
   return ok;
 }
 
-bool WriteEventLog(std::string_view text) {
+bool WriteEventLogTo(const std::string& path, std::string_view text) {
   static EventLogWriter writer;
-  return writer.Write(AppPath() + "EventLog.txt", text);
+  return writer.Write(path, text);
 }
+
+bool WriteEventLog(std::string_view text) { return WriteEventLogTo(AppPath() + "EventLog.txt", text); }
 
 }  // namespace vex

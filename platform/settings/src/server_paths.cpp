@@ -1,9 +1,9 @@
-#include "server/settings/server_paths.h"
+#include "vex/settings/server_paths.h"
 
 #include <mutex>
 
-#include "server/settings/ini_document.h"
-#include "server/settings/ini_file.h"
+#include "vex/settings/ini_document.h"
+#include "vex/settings/ini_file.h"
 
 namespace vex {
 namespace {
@@ -11,20 +11,13 @@ namespace {
 std::mutex snapshotLock;
 ServerPaths snapshot;
 
-void Replace(ServerPaths paths) {
-  std::lock_guard guard(snapshotLock);
-  snapshot = std::move(paths);
-}
-
 }  // namespace
 
-void LoadServerPaths(const std::string& dataFolder) {
+ServerPaths ServerPathsOf(const IniDocument& config, const std::string& dataFolder) {
   const auto home = WithTrailingSlash(dataFolder);
-  // One read of the file serves every key; this runs at every call's activation.
-  const auto config = IniFile(home + "config.ini").Document();
   // An empty value would otherwise make the root folder the working folder.
   auto folder = [&](const char* key, const std::string& fallback) {
-    auto value = config->Value("Paths", key).value_or("");
+    auto value = config.Value("Paths", key).value_or("");
     return WithTrailingSlash(value.empty() ? fallback : std::move(value));
   };
   ServerPaths paths;
@@ -32,14 +25,23 @@ void LoadServerPaths(const std::string& dataFolder) {
   paths.UploadsPath = folder("Uploads", home + "Attachments/");
   paths.AttachmentsPath = folder("Attachments", home + "Attachments/");
   paths.TempPath = paths.AppPath + "Temp/";
-  paths.ConfigServerURL = config->Value("Paths", "ServerURL").value_or("");
-  Replace(std::move(paths));
+  paths.ConfigServerURL = config.Value("Paths", "ServerURL").value_or("");
+  return paths;
+}
+
+void PublishServerPaths(ServerPaths paths) {
+  std::lock_guard guard(snapshotLock);
+  snapshot = std::move(paths);
+}
+
+void LoadServerPaths(const std::string& dataFolder) {
+  PublishServerPaths(ServerPathsOf(*IniFile(WithTrailingSlash(dataFolder) + "config.ini").Document(), dataFolder));
 }
 
 void SetAppPath(const std::string& folder) {
   ServerPaths paths;
   paths.AppPath = WithTrailingSlash(folder);
-  Replace(std::move(paths));
+  PublishServerPaths(std::move(paths));
 }
 
 ServerPaths CurrentServerPaths() {

@@ -1,5 +1,7 @@
-// An ini file on disk. Reads share one parsed copy per file, kept while the file's inode, size
-// and modification time stay the same, so that frequent reads do not reparse it; writes go
+// An ini file on disk. Reads share one parsed copy per file, kept while the file's device,
+// inode, size and modification time (to the nanosecond) stay the same, so that a read costs one
+// stat; a copy read while the file was younger than any file system's clock tick is read again,
+// so a change in place that keeps all of them is not missed either; writes go
 // through one process-wide lock as write-to-temporary-then-rename, so concurrent writers of
 // different keys lose none and readers never see a half-written file. Written files are 0600.
 #pragma once
@@ -27,6 +29,7 @@ class IniFile {
   // missing).
   std::optional<std::string> Read(std::string_view section, std::string_view key) const;
   // The whole parsed file at once, for a reader of several keys (an unreadable file is empty).
+  // The same object while the file is unchanged, so a reader may keep what it derived from it.
   std::shared_ptr<const IniDocument> Document() const;
 
   // Throws std::invalid_argument for a name or value an ini line cannot hold, IniWriteError

@@ -1,13 +1,16 @@
-#include "server/settings/ini_file.h"
+#include "vex/settings/ini_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <ctime>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "server/settings/tests/temp_folder.h"
+#include "platform/settings/tests/temp_folder.h"
 
 namespace vex {
 namespace {
@@ -48,6 +51,66 @@ TEST(IniFile, SeesAFileReplacedFromOutside) {
   ASSERT_EQ(file.Read("Settings", "Key"), "ours");
   folder.WriteFile("settings.ini", "[Settings]\nKey=edited by hand\n");
   EXPECT_EQ(file.Read("Settings", "Key"), "edited by hand");
+}
+
+// A change made in place keeps the inode and, here, the size; the modification time is set so
+// that only the nanoseconds differ, or back to exactly what it was.
+struct InPlaceChange {
+  const char* name;
+  int age_seconds;    // how old the file's stamp is when first read
+  long nanoseconds;   // added to the stamp by the change
+};
+
+void PrintTo(const InPlaceChange& change, std::ostream* out) { *out << change.name; }
+
+class InPlaceChanges : public ::testing::TestWithParam<InPlaceChange> {};
+
+TEST_P(InPlaceChanges, AreSeenByTheNextRead) {
+  testing::TempFolder folder;
+  const std::string path = folder.Path() + "settings.ini";
+  folder.WriteFile("settings.ini", "[Settings]\nKey=1\n");
+  timespec stamp{};
+  ::clock_gettime(CLOCK_REALTIME, &stamp);
+  stamp.tv_sec -= GetParam().age_seconds;
+  stamp.tv_nsec = 500'000'000;
+  const timespec times[2] = {stamp, stamp};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+  const IniFile file(path);
+  ASSERT_EQ(file.Read("Settings", "Key"), "1");
+  std::fstream(path, std::ios::in | std::ios::out | std::ios::binary) << "[Settings]\nKey=2\n";
+  timespec changed = stamp;
+  changed.tv_nsec += GetParam().nanoseconds;
+  const timespec after_times[2] = {changed, changed};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), after_times, 0), 0);
+  struct stat after {};
+  ASSERT_EQ(::stat(path.c_str(), &after), 0);
+  ASSERT_EQ(after.st_ino, before.st_ino);
+  ASSERT_EQ(after.st_size, before.st_size);
+
+  EXPECT_EQ(file.Read("Settings", "Key"), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InPlaceChanges,
+    ::testing::Values(InPlaceChange{"SameStampWhileYoung", 0, 0}, InPlaceChange{"NanosecondLaterWhileYoung", 0, 1},
+                      InPlaceChange{"NanosecondLaterWhenOld", 3600, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IniFile, AnUnchangedFileIsParsedOnceAndAChangedOneAgain) {
+  testing::TempFolder folder;
+  const std::string path = folder.Path() + "settings.ini";
+  folder.WriteFile("settings.ini", "[Settings]\nKey=1\n");
+  const timespec old[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), old, 0), 0);
+  const IniFile file(path);
+  const auto first = file.Document();
+  EXPECT_EQ(file.Document(), first);
+  file.Write("Settings", "Key", "2");
+  EXPECT_NE(file.Document(), first);
+  EXPECT_EQ(file.Read("Settings", "Key"), "2");
 }
 
 TEST(IniFile, WrittenFileIsReadableByItsOwnerOnly) {

@@ -1,13 +1,13 @@
 // The keys of section "Settings" of settings.ini with their kinds and defaults, so that every
 // reader of a key agrees on its default. ReadSetting and WriteSetting pick the reader and writer
-// of the key's kind.
+// of the key's kind in the settings file given.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "server/settings/setting_text.h"
-#include "server/settings/settings.h"
+#include "vex/settings/setting_text.h"
+#include "vex/settings/settings.h"
 
 namespace vex::setting {
 
@@ -37,6 +37,8 @@ struct DateTime {
   std::string_view name;
 };
 
+// The client's name for the kind of database; "MSSQL" is the one value it accepts, and the
+// server always stores its data in PostgreSQL whatever the value says.
 inline constexpr Text kDbType{"DB Type", "MSSQL"};
 inline constexpr Text kDbServer{"DB Server", ""};
 inline constexpr Text kDbCatalog{"DB Catalog", ""};
@@ -84,28 +86,32 @@ inline constexpr Text kMachineTagPrefix{"Machine Tag Prefix", "MACHINE"};
 // The credential cipher's settings key (8 characters); the default is the cipher's own.
 inline constexpr std::string_view kSettingsCipherKey = "Settings Cipher Key";
 
-inline std::string ReadSetting(Text key) { return ReadSettingString(key.name, key.fallback); }
-inline int ReadSetting(Integer key) { return ReadSettingInteger(key.name, key.fallback); }
-inline bool ReadSetting(Boolean key) { return ReadSettingBool(key.name, key.fallback); }
-inline std::string ReadSetting(Ciphered key) { return ReadSettingEncrypted(key.name, ""); }
-inline std::string ReadSetting(EscapedText key) {
-  return DecodeSettingText(ReadSettingString(key.name, EncodeSettingText(key.fallback)));
+inline std::string ReadSetting(const SettingsFile& file, Text key) {
+  return file.ReadString(key.name, key.fallback);
 }
-inline lib::DateTime ReadSetting(DateTime key, lib::DateTime fallback) {
-  return ReadSettingDateTime(key.name, fallback);
+inline int ReadSetting(const SettingsFile& file, Integer key) { return file.ReadInteger(key.name, key.fallback); }
+inline bool ReadSetting(const SettingsFile& file, Boolean key) { return file.ReadBool(key.name, key.fallback); }
+inline std::string ReadSetting(const SettingsFile& file, Ciphered key) { return file.ReadEncrypted(key.name, ""); }
+inline std::string ReadSetting(const SettingsFile& file, EscapedText key) {
+  return DecodeSettingText(file.ReadString(key.name, EncodeSettingText(key.fallback)));
+}
+inline lib::DateTime ReadSetting(const SettingsFile& file, DateTime key, lib::DateTime fallback) {
+  return file.ReadDateTime(key.name, fallback);
 }
 
-inline void WriteSetting(Text key, std::string_view value) { WriteSettingString(key.name, value); }
-inline void WriteSetting(Integer key, int value) { WriteSettingInteger(key.name, value); }
-inline void WriteSetting(Boolean key, bool value) { WriteSettingBool(key.name, value); }
-inline void WriteSetting(Ciphered key, std::string_view value) {
-  WriteSettingEncrypted(key.name, value);
+inline void WriteSetting(const SettingsFile& file, Text key, std::string_view value) {
+  file.WriteString(key.name, value);
 }
-inline void WriteSetting(EscapedText key, std::string_view value) {
-  WriteSettingString(key.name, EncodeSettingText(value));
+inline void WriteSetting(const SettingsFile& file, Integer key, int value) { file.WriteInteger(key.name, value); }
+inline void WriteSetting(const SettingsFile& file, Boolean key, bool value) { file.WriteBool(key.name, value); }
+inline void WriteSetting(const SettingsFile& file, Ciphered key, std::string_view value) {
+  file.WriteEncrypted(key.name, value);
 }
-inline void WriteSetting(DateTime key, lib::DateTime value) {
-  WriteSettingDateTime(key.name, value);
+inline void WriteSetting(const SettingsFile& file, EscapedText key, std::string_view value) {
+  file.WriteString(key.name, EncodeSettingText(value));
+}
+inline void WriteSetting(const SettingsFile& file, DateTime key, lib::DateTime value) {
+  file.WriteDateTime(key.name, value);
 }
 
 }  // namespace vex::setting

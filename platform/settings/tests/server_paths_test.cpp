@@ -1,8 +1,8 @@
-#include "server/settings/server_paths.h"
+#include "vex/settings/server_paths.h"
 
 #include <gtest/gtest.h>
 
-#include "server/settings/tests/temp_folder.h"
+#include "platform/settings/tests/temp_folder.h"
 
 namespace vex {
 namespace {

@@ -1,17 +1,19 @@
-#include "server/settings/ini_file.h"
+#include "vex/settings/ini_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
 
-#include "server/settings/ini_document.h"
+#include "vex/settings/ini_document.h"
 
 namespace vex {
 namespace {
@@ -31,9 +33,25 @@ struct FileStamp {
   }
 };
 
+// A file changed in place within one tick of the file system's clock keeps its stamp when the
+// size stays the same. A copy read while its file was that young is read again until the stamp
+// has aged past any clock's tick, so no such change goes unseen.
+constexpr std::int64_t kYoungNanoseconds = 2'000'000'000;
+
+std::int64_t Nanoseconds(const timespec& time) {
+  return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+bool IsYoung(const FileStamp& stamp) {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return Nanoseconds(now) - Nanoseconds(stamp.modified) < kYoungNanoseconds;
+}
+
 struct CachedDocument {
   FileStamp stamp;
   std::shared_ptr<const IniDocument> document;
+  bool young = false;
 };
 
 class FileDescriptor {
@@ -57,8 +75,19 @@ std::unordered_map<std::string, CachedDocument> cache;
 
 void Remember(const std::string& path, const FileStamp& stamp,
               std::shared_ptr<const IniDocument> document) {
+  const bool young = IsYoung(stamp);
   std::lock_guard guard(cacheLock);
-  cache[path] = CachedDocument{stamp, std::move(document)};
+  cache[path] = CachedDocument{stamp, std::move(document), young};
+}
+
+// The cached copy while the file keeps its stamp: one stat, no open and no parse.
+std::shared_ptr<const IniDocument> Cached(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return nullptr;
+  std::lock_guard guard(cacheLock);
+  const auto found = cache.find(path);
+  if (found == cache.end() || found->second.young || !(found->second.stamp == FileStamp::Of(st))) return nullptr;
+  return found->second.document;
 }
 
 bool ReadAll(int fd, std::string& text) {
@@ -95,6 +124,7 @@ enum class Unreadable { AsEmpty, AsWriteError };
 // The file's current parsed content; a missing file is an empty document. A writer must not
 // take an unreadable file for an empty one, or its rewrite would drop every other key.
 std::shared_ptr<const IniDocument> Load(const std::string& path, Unreadable unreadable) {
+  if (auto document = Cached(path)) return document;
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat st {};
   if (file.Get() < 0 || ::fstat(file.Get(), &st) != 0) {
@@ -105,11 +135,6 @@ std::shared_ptr<const IniDocument> Load(const std::string& path, Unreadable unre
     return std::make_shared<const IniDocument>();
   }
   const auto stamp = FileStamp::Of(st);
-  {
-    std::lock_guard guard(cacheLock);
-    const auto found = cache.find(path);
-    if (found != cache.end() && found->second.stamp == stamp) return found->second.document;
-  }
   std::string text;
   if (!ReadAll(file.Get(), text)) {
     if (unreadable == Unreadable::AsWriteError) FailWrite(path, errno);

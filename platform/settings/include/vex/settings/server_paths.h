@@ -1,6 +1,7 @@
 // The folders the server works in, read from "config.ini" (section "Paths") in the data folder
-// given to the host. All folder values end with "/". The values form one process-wide snapshot
-// that each service activation replaces as a whole; readers take a consistent copy.
+// given to the host. All folder values end with "/". The process-wide snapshot serves what
+// runs outside a service call (the crash report, the audit agent); the service keeps its own
+// copy and publishes it here when config.ini changes. Readers take a consistent copy.
 #pragma once
 
 #include <string>
@@ -17,9 +18,16 @@ struct ServerPaths {
   std::string ConfigServerURL;  // the only value without a trailing "/"
 };
 
-// Reads dataFolder + "config.ini" and replaces the snapshot. A missing file, key or empty value
-// gives the default: the data folder, and its "Attachments/" sub-folder for uploads and
-// attachments.
+class IniDocument;
+
+// The paths a parsed dataFolder + "config.ini" gives. A missing key or empty value gives the
+// default: the data folder, and its "Attachments/" sub-folder for uploads and attachments.
+ServerPaths ServerPathsOf(const IniDocument& config, const std::string& dataFolder);
+
+// Replaces the snapshot.
+void PublishServerPaths(ServerPaths paths);
+
+// Reads dataFolder + "config.ini" (a missing file gives the defaults) and replaces the snapshot.
 void LoadServerPaths(const std::string& dataFolder);
 
 // For the audit agent, whose settings and event log live in its program folder; the other values

@@ -1,4 +1,4 @@
-#include "server/settings/event_log.h"
+#include "vex/settings/event_log.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "server/settings/tests/temp_folder.h"
+#include "platform/settings/tests/temp_folder.h"
 
 namespace vex {
 namespace {
