@@ -3,7 +3,6 @@
 #include "server/service/inventory/alert_handling.h"
 #include "server/service/inventory/audit_values.h"
 #include "server/service/inventory/inventory_area.h"
-#include "server/settings/event_log.h"
 
 namespace vex::service {
 
@@ -12,11 +11,11 @@ using contract::TResultCode;
 
 namespace {
 
-void HandleLogged(data::Connection& db, std::int32_t alert_id, TAlertAction action) {
+void HandleLogged(ServiceContext& context, data::Connection& db, std::int32_t alert_id, TAlertAction action) {
   try {
     inventory::HandleOneAlert(db, alert_id, action);
   } catch (const std::exception& e) {
-    WriteEventLog(std::string("Error handling alert: ") + e.what());
+    context.Environment().Settings().LogEvent(std::string("Error handling alert: ") + e.what());
     throw;
   }
 }
@@ -27,7 +26,7 @@ TResultCode InventoryArea::HandleAlert(const std::string& aAuthenticationCode, s
                                        TAlertAction AAction) {
   const TResultCode result = CheckAccess(Context(), aAuthenticationCode, modules::kInventory);
   if (result != TResultCode::VEX_RESULT_OK) return result;
-  HandleLogged(Context().Db(), aId, AAction);
+  HandleLogged(Context(), Context().Db(), aId, AAction);
   return result;
 }
 
@@ -43,7 +42,7 @@ TResultCode InventoryArea::AutoHandleAlerts(const std::string& aAuthenticationCo
   for (int r = 0; r < alerts.RowCount(); ++r) {
     TAlertAction action{};
     if (!inventory::AutomaticAction(inventory::ParseId(alerts.Text(r, 1)), action)) continue;
-    HandleLogged(db, inventory::ParseId(alerts.Text(r, 0)), action);
+    HandleLogged(Context(), db, inventory::ParseId(alerts.Text(r, 0)), action);
   }
   return result;
 }

@@ -46,7 +46,7 @@ void SaveAlerts(data::Connection& db, std::int32_t machine_id, const std::vector
 }
 
 void UpdateMachineStatus(data::Connection& db, std::int32_t machine_id) {
-  schema::qm_UpdateMachineStatus(db.Native(), machine_id);
+  schema::qm_UpdateMachineStatus(db, machine_id);
 }
 
 }  // namespace vex::service::inventory

@@ -8,8 +8,7 @@
 #include "server/service/inventory/machine_loader.h"
 #include "server/service/inventory/machine_writer.h"
 #include "server/service/inventory/network_connections.h"
-#include "server/settings/event_log.h"
-#include "server/settings/setting_keys.h"
+#include "vex/settings/setting_keys.h"
 #include "vex/data/transaction.h"
 #include "vex/lib/text.h"
 
@@ -23,7 +22,7 @@ using namespace inventory;
 namespace {
 
 // Compares the audit with the stored machine it was found to be, and writes the outcome.
-void CompareWithStored(data::Connection& db, TMachineAudit& posted) {
+void CompareWithStored(data::Connection& db, TMachineAudit& posted, const std::string& alerts_address) {
   const std::int32_t machine_id = ParseId(posted.Id);
   const std::unique_ptr<TMachineAudit> stored = LoadMachineAudit(db, machine_id);
   const AlertRules rules(LoadAlertRules(db), stored->Id);
@@ -31,7 +30,7 @@ void CompareWithStored(data::Connection& db, TMachineAudit& posted) {
   if (differences.skipped) return;
   MachineWriter(db).Apply(differences, stored->Id);
   MachineWriter(db).SetLastAudited(machine_id, posted.AuditTime);
-  SaveAlerts(db, machine_id, differences.alerts, posted.AuditTime, setting::ReadSetting(setting::kAlertsAddress));
+  SaveAlerts(db, machine_id, differences.alerts, posted.AuditTime, alerts_address);
 }
 
 void CreateWithComponents(data::Connection& db, TMachineAudit& audit) {
@@ -96,7 +95,7 @@ TResultCode InventoryArea::PostAuditResults(const std::string& aAuthenticationCo
         case TMachineExistsResult::MACHINE_EXISTS:
           failure = "Error posting audit for existing machine : ";
           last_action = "Compare Machines";
-          CompareWithStored(db, *audit);
+          CompareWithStored(db, *audit, setting::ReadSetting(Context().Settings(), setting::kAlertsAddress));
           last_action = "Update Network Status";
           UpdateKnownMachineConnection(db, *audit);
           break;
@@ -117,8 +116,8 @@ TResultCode InventoryArea::PostAuditResults(const std::string& aAuthenticationCo
       }
     });
   } catch (const std::exception& e) {
-    WriteEventLog("Last action: " + last_action);
-    WriteEventLog(failure + std::string(e.what()));
+    Context().Environment().Settings().LogEvent("Last action: " + last_action);
+    Context().Environment().Settings().LogEvent(failure + std::string(e.what()));
     throw;
   }
   return result;
