@@ -70,7 +70,7 @@ TResultCode PeopleArea::MergeOrganizations(const std::string& aAuthenticationCod
   const TResultCode result = CheckAccess(context, aAuthenticationCode, kOrganizationMakers);
   if (result != TResultCode::VEX_RESULT_OK || aIds == nullptr) return result;
   data::RunInTransaction(context.Db(), [&](data::Connection& db) {
-    for (std::int32_t i = 0; i < aIds->Count(); ++i) schema::qm_MergeOrganizations(db.Native(), aIds->GetItem(i), aMergeId);
+    for (std::int32_t i = 0; i < aIds->Count(); ++i) schema::qm_MergeOrganizations(db, aIds->GetItem(i), aMergeId);
   });
   return TResultCode::VEX_RESULT_OK;
 }
