@@ -12,6 +12,8 @@
 #include <thread>
 
 #include "platform/rpc/errors.h"
+#include "server/schema/tests/test_database.h"
+#include "vex/data/connection.h"
 
 #include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/test_cluster.h"
@@ -168,11 +170,14 @@ TEST(FirstRun, ConcurrentFirstStatusChecksAllSeeTheUpgradedDatabase) {
   std::atomic<bool> done = false;
   int most_sessions = 0;
   std::thread watcher([&] {
+    // One session of its own for the whole watch, left out of the count by its pid: it carries
+    // the service's application name, and sessions opened per query would still be ending.
+    data::Connection watch(schema::testing::On(catalog));
     while (!done) {
-      // Only the service's sessions: the watcher's own earlier sessions may still be ending.
-      const std::string others = QueryValue(
-          catalog, "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND application_name = 'vex'");
-      most_sessions = std::max(most_sessions, std::stoi(others));
+      const data::QueryResult result = watch.Execute(
+          "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
+          "AND application_name = 'vex' AND pid <> pg_backend_pid()");
+      most_sessions = std::max(most_sessions, std::stoi(std::string(result.Text(0, 0))));
     }
   });
   std::vector<int> answers(12, -1);
