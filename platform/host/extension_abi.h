@@ -10,7 +10,7 @@
 extern "C" {
 #endif
 
-#define VEX_EXTENSION_ABI_VERSION 1u
+#define VEX_EXTENSION_ABI_VERSION 2u
 
 // Answers of HttpExtensionProc.
 #define VEX_EXTENSION_STATUS_SUCCESS 1u
@@ -20,6 +20,7 @@ typedef struct VexExtensionVersion {
   uint32_t abi_version;     // filled by the library
   char description[256];    // filled by the library, NUL-terminated
   const char* data_folder;  // given by the host: working folder, ini files, logs, attachments, temp
+  uint64_t max_request_bytes;  // given by the host: the largest body it passes on
 } VexExtensionVersion;
 
 typedef struct VexExtensionControlBlock VexExtensionControlBlock;

@@ -21,7 +21,8 @@ Function Resolve(void* handle, const std::string& path, const char* name) {
 
 }  // namespace
 
-ExtensionLibrary::ExtensionLibrary(const std::string& path, const std::string& data_folder) {
+ExtensionLibrary::ExtensionLibrary(const std::string& path, const std::string& data_folder,
+                                   std::uint64_t max_request_bytes) {
   handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle_) throw std::runtime_error("cannot load " + path + ": " + LastDlError());
   bool started = false;
@@ -31,6 +32,7 @@ ExtensionLibrary::ExtensionLibrary(const std::string& path, const std::string& d
     terminate_extension_ = Resolve<VexTerminateExtension>(handle_, path, "TerminateExtension");
     VexExtensionVersion version{};
     version.data_folder = data_folder.c_str();
+    version.max_request_bytes = max_request_bytes;
     started = get_version(&version) != 0;
     if (!started) throw std::runtime_error(path + " refused to start");
     if (version.abi_version != VEX_EXTENSION_ABI_VERSION)

@@ -1,17 +1,21 @@
 // Loads a server library with dlopen and holds its three host exports for the library's life.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/host/extension_abi.h"
+#include "platform/rpc/reader_options.h"
 
 namespace vex::host {
 
 class ExtensionLibrary {
  public:
-  // Loads the library and calls its GetExtensionVersion with data_folder; throws
+  // Loads the library and calls its GetExtensionVersion with data_folder and the largest body
+  // the host passes on, which the library then reads in full; throws
   // std::runtime_error naming the file and the reason when any step fails.
-  ExtensionLibrary(const std::string& path, const std::string& data_folder);
+  ExtensionLibrary(const std::string& path, const std::string& data_folder,
+                   std::uint64_t max_request_bytes = rpc::kDefaultMaxRequestBytes);
   // Calls TerminateExtension, then unloads.
   ~ExtensionLibrary();
   ExtensionLibrary(const ExtensionLibrary&) = delete;

@@ -51,7 +51,7 @@ int RunServerProgram(const CommandLine& command_line) {
     std::string library_file = command_line.library_file.empty() ? DefaultLibraryFile()
                                                                   : command_line.library_file;
     HostSettings settings = ReadHostSettings(data_folder);
-    ExtensionLibrary library(library_file, data_folder);
+    ExtensionLibrary library(library_file, data_folder, settings.max_request_bytes);
     HttpHost host(settings, library.RequestHandler());
     int port = host.Bind(command_line.listen_address, command_line.listen_port);
     std::cout << "vexserverd: serving " << library.Description() << " on "

@@ -16,14 +16,15 @@ std::string_view DefinitionText() {
 }  // namespace
 
 ServerDispatch::ServerDispatch(const std::string& data_folder, ServiceCreator creator,
-                               TokenChecker token_checker, EventRepositoryLimits event_limits)
-    : inflation_budget_(rpc::MaxInflatedRequest(rpc::kDefaultMaxRequestBytes)),
+                               TokenChecker token_checker, EventRepositoryLimits event_limits,
+                               std::size_t max_request_bytes)
+    : inflation_budget_(rpc::MaxInflatedRequest(max_request_bytes)),
       catalog_(DefinitionText()),
       repository_(contract::Registry(), event_limits),
       event_operations_(repository_),
       factory_(std::string(contract::kServiceName), std::move(creator)),
       dispatcher_(data_folder, factory_, event_operations_, catalog_, contract::Registry(),
-                  rpc::RequestReaderOptions(rpc::kDefaultMaxRequestBytes, inflation_budget_)) {
+                  rpc::RequestReaderOptions(max_request_bytes, inflation_budget_)) {
   EventOperations::AddTo(catalog_);
   event_operations_.SetTokenChecker(std::move(token_checker));
 }

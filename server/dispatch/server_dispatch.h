@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/rpc/inflation_budget.h"
+#include "platform/rpc/reader_options.h"
 
 #include "server/dispatch/class_factory.h"
 #include "server/dispatch/event_operations.h"
@@ -18,8 +19,10 @@ namespace vex::dispatch {
 
 class ServerDispatch {
  public:
+  // Requests are read up to `max_request_bytes`, the host's body limit.
   ServerDispatch(const std::string& data_folder, ServiceCreator creator,
-                 TokenChecker token_checker = {}, EventRepositoryLimits event_limits = {});
+                 TokenChecker token_checker = {}, EventRepositoryLimits event_limits = {},
+                 std::size_t max_request_bytes = rpc::kDefaultMaxRequestBytes);
   ServerDispatch(const ServerDispatch&) = delete;
   ServerDispatch& operator=(const ServerDispatch&) = delete;
 

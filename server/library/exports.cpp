@@ -2,6 +2,7 @@
 // (DLLProcessMessage and DLLFreeMessage, framed as the client's library channel expects).
 // Nothing may leave them as an exception: what escapes a request is reported through the
 // crash report and answered with an error.
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <limits>
@@ -11,6 +12,7 @@
 #include "platform/rpc/binary_message.h"
 #include "platform/rpc/errors.h"
 #include "platform/rpc/message_block.h"
+#include "platform/rpc/reader_options.h"
 #include "server/crash/crash_report.h"
 #include "server/library/server_library.h"
 #include "vex/settings/server_paths.h"
@@ -26,6 +28,13 @@ using vex::server::ServerLibrary;
 ServerLibrary& TheLibrary() {
   if (ServerLibrary* library = ServerLibrary::Existing()) return *library;
   return ServerLibrary::Get(vex::lib::GetLibraryPath());
+}
+
+// The host's body limit, or the default where it names none; a size_t holds it on every
+// platform this builds for, and a limit past that is no limit at all.
+std::size_t MaxRequestBytes(std::uint64_t host_limit) {
+  if (host_limit == 0) return vex::rpc::kDefaultMaxRequestBytes;
+  return static_cast<std::size_t>(std::min<std::uint64_t>(host_limit, std::numeric_limits<std::size_t>::max()));
 }
 
 std::string ExceptionText(std::exception_ptr error) {
@@ -65,7 +74,7 @@ extern "C" {
 __attribute__((visibility("default"))) int GetExtensionVersion(VexExtensionVersion* version) {
   try {
     if (version->data_folder)
-      ServerLibrary::Get(version->data_folder);
+      ServerLibrary::Get(version->data_folder, MaxRequestBytes(version->max_request_bytes));
     else
       TheLibrary();
     // Hosted only: a client that loads the library keeps its own signal handling. Reports go

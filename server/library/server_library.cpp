@@ -42,9 +42,9 @@ void ReportStartupFault(std::string_view text) {
   WriteEventLog(line);
 }
 
-ServerLibrary& ServerLibrary::Get(const std::string& data_folder) {
+ServerLibrary& ServerLibrary::Get(const std::string& data_folder, std::size_t max_request_bytes) {
   std::call_once(made, [&] {
-    owner.reset(new ServerLibrary(data_folder));
+    owner.reset(new ServerLibrary(data_folder, max_request_bytes));
     instance.store(owner.get(), std::memory_order_release);
   });
   return *owner;
@@ -52,10 +52,10 @@ ServerLibrary& ServerLibrary::Get(const std::string& data_folder) {
 
 ServerLibrary* ServerLibrary::Existing() { return instance.load(std::memory_order_acquire); }
 
-ServerLibrary::ServerLibrary(const std::string& data_folder)
+ServerLibrary::ServerLibrary(const std::string& data_folder, std::size_t max_request_bytes)
     : data_folder_(WithPathsLoaded(WithTrailingSlash(data_folder))),
       area_(MakeServiceArea(data_folder_)),
-      dispatch_(data_folder_, area_.create_service, area_.check_token) {
+      dispatch_(data_folder_, area_.create_service, area_.check_token, {}, max_request_bytes) {
   if (!area_.startup_fault.empty()) ReportStartupFault(area_.startup_fault);
 }
 

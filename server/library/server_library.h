@@ -8,6 +8,7 @@
 
 #include "platform/host/extension_abi.h"
 #include "platform/rpc/bytes.h"
+#include "platform/rpc/reader_options.h"
 #include "server/dispatch/server_dispatch.h"
 #include "server/library/service_area.h"
 
@@ -18,8 +19,10 @@ void ReportStartupFault(std::string_view text);
 
 class ServerLibrary {
  public:
-  // The library, made on the first call with `data_folder`; later calls ignore their folder.
-  static ServerLibrary& Get(const std::string& data_folder);
+  // The library, made on the first call with `data_folder` and the largest request it reads;
+  // later calls ignore both.
+  static ServerLibrary& Get(const std::string& data_folder,
+                            std::size_t max_request_bytes = rpc::kDefaultMaxRequestBytes);
   // The library if it exists, else null.
   static ServerLibrary* Existing();
 
@@ -35,7 +38,7 @@ class ServerLibrary {
   void Terminate();
 
  private:
-  explicit ServerLibrary(const std::string& data_folder);
+  ServerLibrary(const std::string& data_folder, std::size_t max_request_bytes);
 
   const std::string data_folder_;
   ServiceArea area_;

@@ -1,6 +1,7 @@
 // A server library for the host's tests: echoes each request back, describing what reached it.
 // Path info "/fail" answers the error status without writing an answer.
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -9,6 +10,7 @@
 namespace {
 std::atomic<int> calls{0};
 std::string data_folder;
+std::uint64_t max_request_bytes = 0;
 }  // namespace
 
 extern "C" {
@@ -17,6 +19,7 @@ __attribute__((visibility("default"))) int GetExtensionVersion(VexExtensionVersi
   version->abi_version = VEX_EXTENSION_ABI_VERSION;
   std::strcpy(version->description, "echo extension");
   data_folder = version->data_folder;
+  max_request_bytes = version->max_request_bytes;
   return 1;
 }
 
@@ -27,7 +30,7 @@ __attribute__((visibility("default"))) uint32_t HttpExtensionProc(VexExtensionCo
                         "\r\nX-Path-Info: " + ecb->path_info + "\r\nX-Query: " + ecb->query +
                         "\r\nX-Remote: " + ecb->remote_address + "\r\nX-Calls: " +
                         std::to_string(calls.load()) + "\r\nX-Data-Folder: " + data_folder +
-                        "\r\n";
+                        "\r\nX-Max-Request: " + std::to_string(max_request_bytes) + "\r\n";
   ecb->write_response(ecb, 200, headers.c_str(), ecb->body, ecb->body_length);
   // A second answer is refused; the test sees that through this header's absence.
   ecb->write_response(ecb, 500, "X-Second: 1\r\n", "", 0);

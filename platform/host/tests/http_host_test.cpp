@@ -88,7 +88,9 @@ int CallsSeen(httplib::Client& client) {
 }
 
 TEST(HttpHost, HandsTheRequestToTheLibraryWithItsPathInfo) {
-  ServedEcho served;
+  HostSettings settings;
+  settings.max_request_bytes = std::size_t{3} << 20;
+  ServedEcho served(settings);
   auto client = served.Client();
   auto answer = client.Post("/site/VexServer.dll/BIN?trace=1", "message bytes", "application/x-vex");
   ASSERT_TRUE(answer);
@@ -99,6 +101,7 @@ TEST(HttpHost, HandsTheRequestToTheLibraryWithItsPathInfo) {
   EXPECT_EQ(answer->get_header_value("X-Query"), "trace=1");
   EXPECT_EQ(answer->get_header_value("X-Remote"), "127.0.0.1");
   EXPECT_EQ(answer->get_header_value("X-Data-Folder"), served.Folder().Path());
+  EXPECT_EQ(answer->get_header_value("X-Max-Request"), "3145728") << "the library reads what the host passes on";
   EXPECT_FALSE(answer->has_header("X-Second")) << "a second answer must be refused";
 }
 

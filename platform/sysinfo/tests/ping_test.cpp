@@ -111,7 +111,9 @@ TEST(PingSweep, TheTargetRangeGivesExactlyTheAnsweringHosts) {
       return socket ? socket->EchoAll(Range({169, 254, 80, 0}, 64), std::chrono::milliseconds{300})
                     : std::vector<bool>{};
     });
-    if (!answered.empty()) EXPECT_EQ(answered, expected) << static_cast<int>(kind);
+    if (!answered.empty()) {
+      EXPECT_EQ(answered, expected) << static_cast<int>(kind);
+    }
   }
 }
 

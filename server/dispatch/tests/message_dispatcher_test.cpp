@@ -179,6 +179,25 @@ TEST_F(DispatchTest, AnExceptionOfTheServiceReachesTheCallerAndTheObjectGoesBack
   EXPECT_EQ(made_.size(), 1u) << "the same pooled object serves the next call";
 }
 
+// The host's body limit is the reader's: a raised limit lets a large request through to be
+// read, a lowered one refuses it before reading.
+TEST(ServerDispatch, ReadsRequestsUpToTheLimitItIsGiven) {
+  const rpc::Bytes request(std::size_t{2} << 20, 0);
+  const std::string refusal = "Message of 2097152 bytes exceeds the limit of ";
+  for (const std::size_t limit : {std::size_t{1} << 20, std::size_t{4} << 20}) {
+    ServerDispatch dispatch("/srv/vex/", [] { return std::unique_ptr<contract::IVexService>(); }, {}, {}, limit);
+    const DispatchAnswer answer = dispatch.Dispatcher().ProcessBinary(request, {});
+    ASSERT_TRUE(answer.is_exception);
+    rpc::BinaryMessage reply(contract::Registry());
+    try {
+      reply.Read(answer.body);
+      FAIL() << "no exception";
+    } catch (const rpc::ServerException& e) {
+      EXPECT_EQ(e.ServerMessage().starts_with(refusal), limit < request.size()) << limit << ": " << e.ServerMessage();
+    }
+  }
+}
+
 class NoServiceTest : public ::testing::Test {
  protected:
   ServerDispatch dispatch_{"/srv/vex/", [] { return std::unique_ptr<contract::IVexService>(); }};

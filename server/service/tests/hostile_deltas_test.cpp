@@ -117,7 +117,7 @@ TEST_F(HostileDeltas, AnInsertMissingAFieldFailsTheCallAndItsDeleteIsUndone) {
   EXPECT_EQ(Query("SELECT count(*) FROM qmMachines WHERE IsArchived = 0 AND Id = " + id), "1");
 }
 
-std::size_t ResidentBytes() {
+[[maybe_unused]] std::size_t ResidentBytes() {
   std::ifstream statm("/proc/self/statm");
   std::size_t size = 0, resident = 0;
   statm >> size >> resident;
