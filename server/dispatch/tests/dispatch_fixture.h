@@ -16,6 +16,19 @@
 
 namespace vex::dispatch::testing {
 
+// The server's text of an exception answer; fails the test for any other answer.
+inline std::string AnswerExceptionText(const DispatchAnswer& answer) {
+  EXPECT_TRUE(answer.is_exception);
+  rpc::BinaryMessage message(contract::Registry());
+  try {
+    message.Read(answer.body);
+  } catch (const rpc::ServerException& e) {
+    return e.ServerMessage();
+  }
+  ADD_FAILURE() << "not an exception answer";
+  return {};
+}
+
 class DispatchTest : public ::testing::Test {
  protected:
   explicit DispatchTest(TokenChecker token_checker = {})
@@ -41,19 +54,8 @@ class DispatchTest : public ::testing::Test {
   rpc::Bytes Request(std::string_view interface_name, std::string_view operation) {
     return Request(interface_name, operation, [](rpc::ValueWriter&) {});
   }
-  // The server's text of an exception answer; fails the test for any other answer.
-  std::string ExceptionText(const rpc::Bytes& request) {
-    DispatchAnswer answer = Process(request);
-    EXPECT_TRUE(answer.is_exception);
-    rpc::BinaryMessage message(contract::Registry());
-    try {
-      message.Read(answer.body);
-    } catch (const rpc::ServerException& e) {
-      return e.ServerMessage();
-    }
-    ADD_FAILURE() << "not an exception answer";
-    return {};
-  }
+  // The server's text of the exception answering `request`; fails the test for any other answer.
+  std::string ExceptionText(const rpc::Bytes& request) { return AnswerExceptionText(Process(request)); }
 
   Caller caller_{Transport::InProcess, ""};
   std::vector<TestService*> made_;

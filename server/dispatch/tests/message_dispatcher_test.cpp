@@ -152,15 +152,10 @@ TEST_F(DispatchTest, InflationBombsAreRefusedEarlyWithinABoundedSum) {
   for (std::thread& sender : senders) sender.join();
   EXPECT_LT(rpc::testing::PeakMemory() - peak_before, std::size_t{1} << 30);
   for (const DispatchAnswer& answer : answers) {
-    rpc::BinaryMessage message(contract::Registry());
-    try {
-      message.Read(answer.body);
-      ADD_FAILURE() << "not an exception answer";
-    } catch (const rpc::ServerException& e) {
-      EXPECT_TRUE(e.ServerMessage().starts_with("Decompressed message larger than") ||
-                  e.ServerMessage().starts_with("The server is inflating too many messages at once"))
-          << e.ServerMessage();
-    }
+    const std::string text = AnswerExceptionText(answer);
+    EXPECT_TRUE(text.starts_with("Decompressed message larger than") ||
+                text.starts_with("The server is inflating too many messages at once"))
+        << text;
   }
   EXPECT_TRUE(made_.empty()) << "no service call";
 }
@@ -187,14 +182,8 @@ TEST(ServerDispatch, ReadsRequestsUpToTheLimitItIsGiven) {
   for (const std::size_t limit : {std::size_t{1} << 20, std::size_t{4} << 20}) {
     ServerDispatch dispatch("/srv/vex/", [] { return std::unique_ptr<contract::IVexService>(); }, {}, {}, limit);
     const DispatchAnswer answer = dispatch.Dispatcher().ProcessBinary(request, {});
-    ASSERT_TRUE(answer.is_exception);
-    rpc::BinaryMessage reply(contract::Registry());
-    try {
-      reply.Read(answer.body);
-      FAIL() << "no exception";
-    } catch (const rpc::ServerException& e) {
-      EXPECT_EQ(e.ServerMessage().starts_with(refusal), limit < request.size()) << limit << ": " << e.ServerMessage();
-    }
+    const std::string text = AnswerExceptionText(answer);
+    EXPECT_EQ(text.starts_with(refusal), limit < request.size()) << limit << ": " << text;
   }
 }
 
@@ -207,14 +196,7 @@ TEST_F(NoServiceTest, AFactoryWithoutObjectIsAnsweredWithItsException) {
   rpc::BinaryMessage request(contract::Registry());
   request.Initialize(rpc::MessageKind::Request, "VexService", "ServerVersion");
   DispatchAnswer answer = dispatch_.Dispatcher().ProcessBinary(request.Finish(), {});
-  ASSERT_TRUE(answer.is_exception);
-  rpc::BinaryMessage reply(contract::Registry());
-  try {
-    reply.Read(answer.body);
-    FAIL() << "no exception";
-  } catch (const rpc::ServerException& e) {
-    EXPECT_EQ(e.ServerMessage(), "Class factory did not return an instance of \"VexService\"");
-  }
+  EXPECT_EQ(AnswerExceptionText(answer), "Class factory did not return an instance of \"VexService\"");
 }
 
 }  // namespace
