@@ -19,6 +19,8 @@
 namespace vex::client {
 namespace {
 
+const QString kWidestServer = QStringLiteral("http://127.0.0.1:8080/VexServer.dll/BIN");
+
 QLineEdit* NewEdit(const char* name) {
   auto* edit = new QLineEdit;
   edit->setObjectName(name);
@@ -53,6 +55,8 @@ LogonWindow::LogonWindow(ServerAccess& access, lib::ModuleSet modules, bool auto
   status_->setObjectName("statBar");
   status_->setSizeGripEnabled(false);
   password_->setEchoMode(QLineEdit::Password);
+  // Room for a loopback address with its port and the library part, shown whole.
+  server_->setMinimumWidth(server_->fontMetrics().horizontalAdvance(kWidestServer) + 2 * server_->fontMetrics().averageCharWidth());
   // German and Spanish have no texts: the box offers English and French.
   language_->addItem("English", kEnglish);
   language_->addItem(QString::fromUtf8("Français"), kFrench);

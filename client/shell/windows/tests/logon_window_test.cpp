@@ -11,6 +11,8 @@
 #include "client/shell/windows/logon_window.h"
 #include "client/shell/windows/tests/modal_answers.h"
 #include "client/shell/windows/tests/served_client.h"
+#include "server/service/core/service_settings.h"
+#include "vex/settings/setting_keys.h"
 
 namespace vex::client::testing {
 namespace {
@@ -74,6 +76,24 @@ TEST_F(LogonWindowTest, ARememberedPasswordTheServerRefusesIsDropped) {
   EXPECT_FALSE(desk_.settings.Exists(desk_.access.ServerSetting("LastUserPassword")));
 }
 
+TEST_F(LogonWindowTest, ALockedOutNameIsRefusedEvenWithTheRightPassword) {
+  setting::WriteSetting(SettingsFile(server_.Folder().Path() + "settings.ini"), service::kLogonFailureLimit, 2);
+  LogonWindow window(desk_.access, DeskhubModules(), false);
+  window.show();
+  Type(&window, "txtUserName", kAdmin);
+  for (const char* password : {"wrong", "wrong again", kAdminPassword}) {
+    Type(&window, "txtPassword", password);
+    ModalAnswers answers;
+    answers.ThenOk();
+    EXPECT_FALSE(window.DoLogon()) << password;
+    EXPECT_EQ(answers.Said(), QStringList{"Invalid user name or password - please try again"}) << password;
+  }
+  EXPECT_EQ(Stored("AuthenticationCode"), "");
+  EXPECT_TRUE(window.isVisible());
+  const std::string log = server_.Folder().ReadFile("EventLog.txt");
+  EXPECT_NE(log.find("Logon refused for \"admin\""), std::string::npos) << log;
+}
+
 TEST(LogonWindow, AnUnreachableServerIsNamedAfterThreeTries) {
   ClientDesk desk("http://127.0.0.1:1/vex");
   LogonWindow window(desk.access, DeskhubModules(), false);
@@ -82,6 +102,18 @@ TEST(LogonWindow, AnUnreachableServerIsNamedAfterThreeTries) {
   answers.ThenOk();
   EXPECT_FALSE(window.DoLogon());
   EXPECT_EQ(answers.Said(), QStringList{"Deskhub was unable to locate an VEX Server at http://127.0.0.1:1/vex"});
+}
+
+TEST(LogonWindow, TheServerFieldShowsALoopbackAddressWhole) {
+  const QString address = "http://127.0.0.1:8080/VexServer.dll/BIN";
+  ClientDesk desk(address.toStdString());
+  LogonWindow window(desk.access, DeskhubModules(), false);
+  window.show();
+  auto* server = window.findChild<QLineEdit*>("txtServerURL");
+  EXPECT_EQ(server->text(), address);
+  server->setCursorPosition(0);
+  // With the start in view, the field's right edge still reaches the end of the text.
+  EXPECT_EQ(server->cursorPositionAt(QPoint(server->width() - 2, server->height() / 2)), address.size());
 }
 
 TEST(LogonWindow, ChoosingFrenchRetranslatesTheWindowAndIsKept) {

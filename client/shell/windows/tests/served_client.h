@@ -35,6 +35,8 @@ class ServedServer {
   // A token of the administrator's own session, for calls behind the client's back.
   const std::string& AdminToken() const { return admin_->AuthenticationCode; }
   contract::IVexService& Service() { return *client_.proxy; }
+  // The server's data folder (settings.ini, EventLog.txt).
+  const vex::testing::TempFolder& Folder() const { return program_.Folder(); }
 
  private:
   service::testing::ServerProgram program_;
