@@ -1,11 +1,13 @@
 // VexDeskhub: the desktop client's composition root. It finds its server (the first argument, or
-// the stored "Server URL"), logs the technician on, and ends when the logon is cancelled.
+// the stored "Server URL"), logs the technician on and shows the main window until it closes; a
+// cancelled logon ends the program.
 #include <QApplication>
 
 #include "client/shell/session/client_settings.h"
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/logon_window.h"
+#include "client/shell/windows/main_window.h"
 #include "vex/lib/paths.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +17,12 @@ int main(int argc, char** argv) {
   vex::client::ServerAccess access(settings, vex::lib::GetAppPath(),
                                    vex::client::ServerAccess::StartServer(QApplication::arguments(), settings));
   vex::client::SetLanguage(settings, access.Language());
-  if (!vex::client::Logon(access, vex::client::DeskhubModules(), true)) return 1;
-  return 0;
+  const vex::lib::ModuleSet modules = vex::client::DeskhubModules();
+  if (!vex::client::Logon(access, modules, true)) return 1;
+  vex::client::DialogPrompts prompts(nullptr, nullptr);
+  // An authentication failure of a later call shows the logon again.
+  const vex::client::ResultCheck check(prompts, [&] { vex::client::Logon(access, modules, false); });
+  vex::client::MainWindow window(access, check);
+  window.show();
+  return application.exec();
 }

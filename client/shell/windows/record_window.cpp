@@ -11,6 +11,7 @@
 
 #include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/help_topics.h"
+#include "client/shell/windows/window_placement.h"
 
 namespace vex::client {
 namespace {
@@ -21,8 +22,6 @@ QAction* NewAction(QObject* owner, const char* name, const QKeySequence& shortcu
   action->setShortcut(shortcut);
   return action;
 }
-
-const char* const kPlacement[] = {" State", " Top", " Left", " Width", " Height"};
 
 }  // namespace
 
@@ -68,7 +67,7 @@ RecordWindow::RecordWindow(const char* name, ServerAccess& access, const ResultC
   connect(print_, &QAction::triggered, this, [this] { Print(false); });
   connect(preview_, &QAction::triggered, this, [this] { Print(true); });
   connect(help_, &QAction::triggered, this, [this] { ShowHelpTopic(access_, HelpTopic()); });
-  RestorePlacement();
+  RestorePlacement(*this, access_.Settings());
 }
 
 RecordWindow::~RecordWindow() = default;
@@ -166,7 +165,7 @@ void RecordWindow::closeEvent(QCloseEvent* event) {
       CancelChanges();
     }
   }
-  StorePlacement();
+  StorePlacement(*this, access_.Settings());
   event->accept();
 }
 
@@ -181,28 +180,6 @@ void RecordWindow::Print(bool preview) {
   QPrintPreviewDialog dialog(&printer, this);
   connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&report](QPrinter* target) { report.print(target); });
   dialog.exec();
-}
-
-void RecordWindow::RestorePlacement() {
-  const ClientSettings& settings = access_.Settings();
-  for (const char* value : kPlacement)
-    if (!settings.Exists("VEX Desk Hub/" + objectName() + value)) return;
-  auto stored = [&](const char* value) { return settings.ReadLayoutInteger(objectName() + value, 0); };
-  if (stored(" State") == Qt::WindowMaximized) {
-    setWindowState(Qt::WindowMaximized);
-    return;
-  }
-  setGeometry(stored(" Left"), stored(" Top"), stored(" Width"), stored(" Height"));
-}
-
-void RecordWindow::StorePlacement() {
-  ClientSettings& settings = access_.Settings();
-  const QRect place = normalGeometry();
-  settings.WriteLayoutInteger(objectName() + " State", isMaximized() ? Qt::WindowMaximized : Qt::WindowNoState);
-  settings.WriteLayoutInteger(objectName() + " Top", place.top());
-  settings.WriteLayoutInteger(objectName() + " Left", place.left());
-  settings.WriteLayoutInteger(objectName() + " Width", place.width());
-  settings.WriteLayoutInteger(objectName() + " Height", place.height());
 }
 
 }  // namespace vex::client

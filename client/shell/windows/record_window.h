@@ -77,8 +77,6 @@ class RecordWindow : public QMainWindow {
   void SaveAndNew();
   void CancelAndClose();
   void Print(bool preview);
-  void RestorePlacement();
-  void StorePlacement();
 
   ServerAccess& access_;
   DialogPrompts prompts_;

@@ -1,0 +1,65 @@
+// The shared value lists: the texts a stored value shows, and the order in which a list offers
+// its entries.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "client/shell/session/edit_repository.h"
+#include "vex/sysinfo/wmi_error.h"
+
+namespace vex::client {
+namespace {
+
+TEST(EditRepository, AValueShowsItsEntrysTextOrTheListsDefault) {
+  struct Case {
+    const char* list;
+    QVariant value;
+    QString text;
+  } cases[] = {
+      {"cxAlertStatus", QVariant(), "Not Audited"},
+      {"cxAlertStatus", 2, "Not Audited"},
+      {"cxAlertStatus", 1, "Alert"},
+      {"cxHelpcallStatus", 1, "Closed"},
+      {"cxArchitecture", 6, "ia64"},
+      {"cxArchitecture", 9, "x86"},
+      {"cxCallStatus", QVariant(), "Active"},
+      {"cxDeviceType", QString("qmDisks"), "Hard Disk"},
+      {"cxItemTypeString", QString("qmMachinesSoftwareEx"), "Software"},
+      {"cxDomainRole", 5, "Primary Domain Controller "},
+      {"cxModuleCode", 11, "Invalid module code"},
+      {"cxAlertType", 127, "A problem was found with the device configuration"},
+      {"cxConfigManagerError", 26, "Windows is still setting up this device."},
+      {"cxAlertLevel", QVariant(), ""},
+      // A text is not the number 0.
+      {"cxAlertLevel", QString("abc"), ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(EditText(EditRepositoryItem(c.list), c.value), c.text) << c.list << " " << c.value.toString().toStdString();
+  EXPECT_THROW(EditRepositoryItem("cxNoSuchList"), std::out_of_range);
+}
+
+TEST(EditRepository, ListsOfferTheirEntriesInTheirOwnOrder) {
+  const EditList& status = EditRepositoryItem("cxHelpcallStatus");
+  std::vector<int> order, pictures;
+  for (const EditValue& entry : status.values) {
+    order.push_back(entry.value.toInt());
+    pictures.push_back(entry.picture);
+  }
+  EXPECT_EQ(order, (std::vector<int>{0, 2, 3, 4, 1}));
+  EXPECT_EQ(pictures, (std::vector<int>{0, 1, 2, 3, 4}));
+  std::set<std::string> names;
+  for (const EditList& list : EditRepository()) EXPECT_TRUE(names.insert(list.name).second) << list.name;
+  EXPECT_EQ(EditRepositoryItem("cxConfigManagerError").values.size(), 32u);
+}
+
+TEST(EditRepository, NetworkStatusesNameAuditFailures) {
+  EXPECT_EQ(NetworkStatusText(0), "OK");
+  EXPECT_EQ(NetworkStatusText(100), "Access Denied");
+  EXPECT_EQ(NetworkStatusText(sysinfo::wmi_code::kRpcServerUnavailable), "RPC Server Unavailable");
+  EXPECT_EQ(NetworkStatusText(sysinfo::wmi_code::kLocalCredentials),
+            "WMI Error " + QString::fromStdString(sysinfo::WmiErrorText(sysinfo::wmi_code::kLocalCredentials)));
+  EXPECT_EQ(NetworkStatusText(50), "");
+}
+
+}  // namespace
+}  // namespace vex::client

@@ -1,0 +1,395 @@
+#include "client/shell/windows/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWhatsThis>
+#include <string_view>
+
+#include "client/shell/session/logon_attempt.h"
+#include "client/shell/threads/event_threads.h"
+#include "client/shell/windows/about_box.h"
+#include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/group_window.h"
+#include "client/shell/windows/help_topics.h"
+#include "client/shell/windows/language.h"
+#include "client/shell/windows/window_placement.h"
+
+namespace vex::client {
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("Deskhub", text); }
+
+constexpr int kPageRole = Qt::UserRole;
+constexpr int kNameRole = Qt::UserRole + 1;
+
+std::chrono::milliseconds EventCheckInterval(const ClientSettings& settings) {
+  return std::chrono::milliseconds(settings.ReadInteger("Event Check Interval", 30000));
+}
+
+}  // namespace
+
+MainWindow::MainWindow(ServerAccess& access, const ResultCheck& check, QWidget* parent)
+    : QMainWindow(parent),
+      access_(access),
+      check_(check),
+      prompts_(this, statusBar()),
+      navigation_(new QTreeWidget),
+      stack_(new QStackedWidget),
+      toolbar_(addToolBar(QString())),
+      mail_status_(new QLabel) {
+  setObjectName("frmDeskhub");
+  statusBar()->setObjectName("statBar");
+  mail_status_->setObjectName("statMail");
+  mail_status_->setFixedWidth(200);
+  statusBar()->addPermanentWidget(mail_status_);
+  BuildCommands();
+  BuildMenus();
+  BuildToolbar();
+  BuildNavigation();
+  BuildPages();
+  auto* splitter = new QSplitter;
+  splitter->addWidget(navigation_);
+  splitter->addWidget(stack_);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({200, 1000});
+  setCentralWidget(splitter);
+  resize(1024, 700);
+  GateByRights();
+  ConnectCommands();
+  Retranslate();
+  RestorePlacement(*this, access_.Settings());
+}
+
+MainWindow::~MainWindow() { StopEventThreads(); }
+
+void MainWindow::BuildCommands() {
+  for (const CommandInfo& info : DeskhubCommands()) {
+    auto* action = new QAction(this);
+    action->setObjectName(info.name);
+    action->setShortcut(QKeySequence(QString::fromLatin1(info.shortcut)));
+    action->setEnabled(false);  // until a handler is given
+    commands_[info.name] = action;
+  }
+  for (const PageInfo& page : DeskhubPages()) {
+    if (commands_.count(page.go)) continue;  // Home is a command of the View menu too
+    auto* action = new QAction(this);
+    action->setObjectName(page.go);
+    commands_[page.go] = action;
+  }
+  for (const ToolbarSlot& slot : kToolbarSlots) {
+    auto* action = new QAction(this);
+    action->setObjectName(slot.name);
+    action->setShortcut(QKeySequence(QString::fromLatin1(slot.shortcut)));
+    action->setVisible(false);
+    slots_[slot.name] = action;
+  }
+}
+
+void MainWindow::BuildMenus() {
+  file_menu_ = menuBar()->addMenu(QString());
+  new_menu_ = file_menu_->addMenu(QString());
+  tools_menu_ = menuBar()->addMenu(QString());
+  view_menu_ = menuBar()->addMenu(QString());
+  help_menu_ = menuBar()->addMenu(QString());
+  language_menu_ = tools_menu_->addMenu(QString());
+  auto add = [this](CommandMenu menu, QMenu* target) {
+    for (const CommandInfo& info : DeskhubCommands()) {
+      if (info.menu != menu) continue;
+      if (info.separator_before && !target->isEmpty()) target->addSeparator();
+      target->addAction(commands_.at(info.name));
+    }
+  };
+  add(CommandMenu::kFileNew, new_menu_);
+  file_menu_->addAction(slots_.at("miPrint"));
+  file_menu_->addAction(slots_.at("miPreview"));
+  add(CommandMenu::kFile, file_menu_);
+  file_menu_->addAction(slots_.at("miDelete"));
+  add(CommandMenu::kFileEnd, file_menu_);
+  add(CommandMenu::kTools, tools_menu_);
+  add(CommandMenu::kLanguage, language_menu_);
+  add(CommandMenu::kView, view_menu_);
+  add(CommandMenu::kHelp, help_menu_);
+}
+
+void MainWindow::BuildToolbar() {
+  toolbar_->setObjectName("barMain");
+  toolbar_->setMovable(false);
+  toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  const char* const order[] = {"actGoWelcome", "actNewFolder", "actNewCategory", "miNew", "actNewNetworkMachine",
+                               "miPrint", "miPreview", "|", "actSearch", "actViewInBrowser", "actMergeOrganizations",
+                               "actMergeSoftware", "actMergeHelpcalls", "actAutoHandle", "actCheckMail",
+                               "actMergeMessageHelpcalls", "actScanNetwork", "actAuditMachine", "actInstallParts",
+                               "actClaim", "miRefresh", "|", "miDelete", "|", "actHelp", "actWhatsThis"};
+  for (const char* name : order) {
+    if (std::string_view(name) == "|")
+      toolbar_->addSeparator();
+    else
+      toolbar_->addAction(slots_.count(name) ? slots_.at(name) : commands_.at(name));
+  }
+}
+
+void MainWindow::BuildNavigation() {
+  navigation_->setObjectName("navBar");
+  navigation_->setHeaderHidden(true);
+  navigation_->setRootIsDecorated(false);
+  navigation_->setIndentation(12);
+  for (const NavGroupInfo& group : NavGroups()) {
+    auto* top = new QTreeWidgetItem(navigation_);
+    top->setData(0, kNameRole, QString::fromLatin1(group.name));
+    QFont bold = top->font(0);
+    bold.setBold(true);
+    top->setFont(0, bold);
+    top->setFlags(Qt::ItemIsEnabled);
+    for (const NavItem& item : group.items) {
+      auto* child = new QTreeWidgetItem(top);
+      child->setData(0, kNameRole, QString::fromLatin1(item.name));
+      child->setData(0, kPageRole, static_cast<int>(item.page));
+    }
+    top->setExpanded(true);
+  }
+  connect(navigation_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+    if (item->parent() == nullptr) {
+      item->setExpanded(!item->isExpanded());
+      return;
+    }
+    Command(PageOf(static_cast<DeskhubPage>(item->data(0, kPageRole).toInt())).go)->trigger();
+  });
+  connect(navigation_, &QTreeWidget::itemExpanded, this, &MainWindow::GroupExpanded);
+}
+
+void MainWindow::BuildPages() {
+  stack_->setObjectName("pgMain");
+  for (const PageInfo& info : DeskhubPages()) {
+    auto* page = new QWidget;
+    page->setObjectName(info.name);
+    auto* header = new QLabel;
+    header->setObjectName(QString::fromLatin1(info.name) + "Header");
+    header->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    header->setStyleSheet("background: #316AC5; color: white; font-weight: bold; font-size: 12pt; padding: 6px;");
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(header);
+    layout->addStretch();
+    stack_->addWidget(page);
+    pages_[info.page] = page;
+    headers_[info.page] = header;
+  }
+}
+
+void MainWindow::SetPage(DeskhubPage page, PageContent content) {
+  auto* layout = static_cast<QVBoxLayout*>(pages_.at(page)->layout());
+  if (content.view != nullptr) {
+    delete layout->takeAt(1);  // the stretch that held the place
+    layout->insertWidget(1, content.view, 1);
+  }
+  // The shell's own New command stays unless the list brings one.
+  if (content.new_item == nullptr) content.new_item = contents_[page].new_item;
+  contents_[page] = std::move(content);
+  if (page == current_ && shown_before_) GoTo(page);
+}
+
+void MainWindow::GateByRights() {
+  const contract::TUserAccess& access = *access_.CurrentUser().Access;
+  for (const CommandInfo& info : DeskhubCommands()) commands_.at(info.name)->setVisible(CommandShown(info, access));
+  for (int i = 0; i < navigation_->topLevelItemCount(); ++i)
+    navigation_->topLevelItem(i)->setHidden(!lib::HasModule(access, NavGroups()[i].module));
+  navigation_->setVisible(NavigationShown(access));
+}
+
+void MainWindow::Handle(const char* name, std::function<void()> handler) {
+  QAction* action = Command(name);
+  connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] {
+    RunShowingErrors(prompts_, [&handler] {
+      handler();
+      return true;
+    });
+  });
+  action->setEnabled(true);
+}
+
+QAction* MainWindow::Command(const char* name) const { return commands_.at(name); }
+
+void MainWindow::ConnectCommands() {
+  for (const PageInfo& info : DeskhubPages()) {
+    const DeskhubPage page = info.page;
+    Handle(info.go, [this, page] { GoTo(page); });
+  }
+  Handle("actNewGroup", [this] { RecordWindow::CreateNew<GroupWindow>([this] { return new GroupWindow(access_, check_); }); });
+  Handle("actLogOff", [this] { LogOff(); });
+  Handle("actClose", [this] { close(); });
+  Handle("actGoReports", [this] {
+    if (access_.IsRemoteServer())
+      prompts_.OpenInBrowser(ReportsPage(access_.Server(), access_.CurrentUser().UserName));
+    else
+      QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(access_.ProgramFolder()) + "VexReportLoom"));
+  });
+  Handle("actGoKnowledgeBase", [this] { prompts_.OpenInBrowser(KnowledgeBasePage(access_.Server())); });
+  // The knowledge base is a page of the web portal, which an in-process server has not.
+  Command("actGoKnowledgeBase")->setEnabled(access_.IsRemoteServer());
+  Handle("actHelp", [this] { ShowHelpTopic(access_, "Contents"); });
+  Handle("actWhatsThis", [] {
+    if (QWhatsThis::inWhatsThisMode())
+      QWhatsThis::leaveWhatsThisMode();
+    else
+      QWhatsThis::enterWhatsThisMode();
+  });
+  Handle("actHelpTutorials", [this] { prompts_.OpenInBrowser(TutorialsPage()); });
+  Handle("actHelpAbout", [this] { ShowAbout(access_, this); });
+  Handle("actLangEnglish", [this] { SetLanguage(access_.Settings(), kEnglish); });
+  Handle("actLangFrench", [this] { SetLanguage(access_.Settings(), kFrench); });
+  Handle("actLangGerman", [this] { SetLanguage(access_.Settings(), kGerman); });
+  contents_[DeskhubPage::kGroups].new_item = Command("actNewGroup");
+}
+
+void MainWindow::Retranslate() {
+  setWindowTitle(Tr("VEX Deskhub"));
+  for (const CommandInfo& info : DeskhubCommands()) {
+    QAction* action = commands_.at(info.name);
+    action->setText(Tr(info.caption));
+    action->setToolTip(Tr(info.hint));
+    action->setStatusTip(Tr(info.hint));
+  }
+  for (const PageInfo& info : DeskhubPages()) {
+    if (std::string_view(info.go) != "actGoWelcome") Command(info.go)->setText(Tr(info.caption));
+    headers_.at(info.page)->setText(Tr(info.header));
+  }
+  for (int i = 0; i < navigation_->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* group = navigation_->topLevelItem(i);
+    group->setText(0, Tr(NavGroups()[i].caption));
+    for (int j = 0; j < group->childCount(); ++j)
+      group->child(j)->setText(0, Tr(PageOf(NavGroups()[i].items[j].page).caption));
+  }
+  file_menu_->setTitle(Tr("&File"));
+  new_menu_->setTitle(Tr("&New"));
+  tools_menu_->setTitle(Tr("&Tools"));
+  language_menu_->setTitle(Tr("&Language"));
+  view_menu_->setTitle(Tr("&View"));
+  help_menu_->setTitle(Tr("&Help"));
+  ShowPage(current_);  // the slots take the new texts of their commands
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
+      !access_.Settings().ReadBool("Software run before", false)) {
+    ShowHelpTopic(access_, "InterfaceOverview");
+    access_.Settings().WriteBool("Software run before", true);
+  }
+  QMainWindow::changeEvent(event);
+}
+
+void MainWindow::BindSlot(QAction* slot, QAction* command) {
+  slot->disconnect(this);
+  slot->setVisible(command != nullptr);
+  if (command == nullptr) return;
+  slot->setText(command->text());
+  slot->setToolTip(command->toolTip());
+  slot->setIcon(command->icon());
+  slot->setEnabled(command->isEnabled());
+  connect(slot, &QAction::triggered, this, [command] { command->trigger(); });
+}
+
+void MainWindow::ShowBarGroup(const char* group, bool grid_controls) {
+  const contract::TUserAccess& access = *access_.CurrentUser().Access;
+  std::map<std::string, bool> shown;
+  for (const BarGroup& bar : BarGroups()) {
+    const bool on = std::string_view(bar.name) == kGridControls ? grid_controls : std::string_view(bar.name) == group;
+    for (const char* command : bar.commands) shown[command] = shown[command] || on;
+  }
+  for (const CommandInfo& info : DeskhubCommands()) {
+    auto found = shown.find(info.name);
+    if (found != shown.end()) commands_.at(info.name)->setVisible(found->second && CommandShown(info, access));
+  }
+}
+
+void MainWindow::GoTo(DeskhubPage page) {
+  PageContent& content = contents_[page];
+  if (!loaded_[page] && content.first_load) {
+    content.first_load();
+    loaded_[page] = true;
+  }
+  ShowPage(page);
+}
+
+void MainWindow::ShowPage(DeskhubPage page) {
+  const PageContent& content = contents_[page];
+  const PageInfo& info = PageOf(page);
+  current_ = page;
+  ShowBarGroup(info.bar_group, info.grid_controls);
+  BindSlot(slots_.at("miNew"), content.new_item);
+  BindSlot(slots_.at("miPrint"), content.print);
+  BindSlot(slots_.at("miPreview"), content.preview);
+  BindSlot(slots_.at("miRefresh"), content.refresh);
+  BindSlot(slots_.at("miDelete"), content.remove);
+  stack_->setCurrentWidget(pages_.at(page));
+  GroupsFollowPage();
+}
+
+void MainWindow::GroupExpanded(QTreeWidgetItem* group) {
+  if (navigation_->height() >= kTallNavigation) return;
+  for (int i = 0; i < navigation_->topLevelItemCount(); ++i)
+    if (navigation_->topLevelItem(i) != group) navigation_->topLevelItem(i)->setExpanded(false);
+}
+
+void MainWindow::GroupsFollowPage() {
+  if (!isVisible() || height() >= kTallNavigation) return;
+  const QSignalBlocker quiet(navigation_);  // no accordion while the groups are set
+  for (int i = 0; i < navigation_->topLevelItemCount(); ++i)
+    navigation_->topLevelItem(i)->setExpanded(GroupHoldsPage(NavGroups()[i].group, current_));
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  GroupsFollowPage();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown_before_) return;
+  shown_before_ = true;
+  GoTo(DeskhubPage::kWelcome);
+  StartEventThreads();
+}
+
+void MainWindow::StartEventThreads() {
+  RunShowingErrors(prompts_, [this] {
+    const std::string token = access_.Token();
+    const auto interval = EventCheckInterval(access_.Settings());
+    server_events_ = std::make_unique<ServerEventThread>(*this, &pump_.Queue(), token, interval);
+    monitor_events_ = std::make_unique<MonitorEventThread>(*this, &pump_.Queue(), token, interval);
+    return true;
+  });
+}
+
+// Each thread ends at its next step, serving a relay it has pending, and is awaited.
+void MainWindow::StopEventThreads() {
+  monitor_events_.reset();
+  server_events_.reset();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  StorePlacement(*this, access_.Settings());
+  StopEventThreads();
+  event->accept();
+}
+
+void MainWindow::LogOff() {
+  DropSavedPassword(access_);
+  close();
+}
+
+}  // namespace vex::client

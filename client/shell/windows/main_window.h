@@ -1,0 +1,127 @@
+// The main window: a navigation bar of the user's modules on the left, one page per list, the
+// menus and the toolbar whose five slots follow the page, and the two event threads that poll
+// the server from the first show until the window closes. Lists fill their pages through
+// SetPage; commands whose windows come later stay disabled until a handler is given.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "client/shell/session/deskhub_layout.h"
+#include "client/shell/session/result_check.h"
+#include "client/shell/session/server_access.h"
+#include "client/shell/windows/dialog_prompts.h"
+#include "client/shell/windows/main_thread_pump.h"
+#include "vex/lib/thread_owners.h"
+
+class QLabel;
+class QStackedWidget;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace vex {
+class ServerEventThread;
+class MonitorEventThread;
+}  // namespace vex
+
+namespace vex::client {
+
+class MainWindow : public QMainWindow,
+                   public lib::IVexServerEventImplementor,
+                   public lib::IVexMonitorEventImplementor {
+  Q_OBJECT
+ public:
+  MainWindow(ServerAccess& access, const ResultCheck& check, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // What a list brings to its page: its view, the commands for the five toolbar slots (null
+  // hides a slot) and its first load, run on the first visit. Given once per page.
+  struct PageContent {
+    QWidget* view = nullptr;
+    QAction* new_item = nullptr;
+    QAction* print = nullptr;
+    QAction* preview = nullptr;
+    QAction* refresh = nullptr;
+    QAction* remove = nullptr;
+    std::function<void()> first_load;
+  };
+  void SetPage(DeskhubPage page, PageContent content);
+
+  // The named command ("actGoUsers", "actNewHelpcall"); giving it a handler enables it.
+  QAction* Command(const char* name) const;
+  void Handle(const char* name, std::function<void()> handler);
+
+  void GoTo(DeskhubPage page);
+  DeskhubPage CurrentPage() const { return current_; }
+  bool EventThreadsRunning() const { return server_events_ != nullptr && monitor_events_ != nullptr; }
+
+ signals:
+  // Told on the main thread as the event threads deliver; the event lives for the call only.
+  void NewMessagesArrived(int count);
+  void MonitorEventArrived(int monitor, const contract::TMonitorEvent& event);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  std::string GetServerURL() override { return access_.Server(); }
+  void ThreadFinished(VexServerThread&) override {}
+  // A failed poll is not shown; the thread goes on.
+  void EventError(const std::exception&) override {}
+  void NewMessages(int count) override { emit NewMessagesArrived(count); }
+  void MonitorEventReceived(int monitor, const contract::TMonitorEvent& event) override {
+    emit MonitorEventArrived(monitor, event);
+  }
+
+  void BuildCommands();
+  void BuildMenus();
+  void BuildToolbar();
+  void BuildNavigation();
+  void BuildPages();
+  void GateByRights();
+  void ConnectCommands();
+  void Retranslate();
+  void BindSlot(QAction* slot, QAction* command);
+  void ShowBarGroup(const char* group, bool grid_controls);
+  // The page, its bar group and its slots, without loading it.
+  void ShowPage(DeskhubPage page);
+  void GroupExpanded(QTreeWidgetItem* group);
+  void GroupsFollowPage();
+  void StartEventThreads();
+  void StopEventThreads();
+  void LogOff();
+
+  ServerAccess& access_;
+  const ResultCheck& check_;
+  DialogPrompts prompts_;
+  MainThreadPump pump_;
+  std::map<std::string, QAction*> commands_;
+  std::map<std::string, QAction*> slots_;
+  std::map<DeskhubPage, PageContent> contents_;
+  std::map<DeskhubPage, QWidget*> pages_;
+  std::map<DeskhubPage, QLabel*> headers_;
+  std::map<DeskhubPage, bool> loaded_;
+  QTreeWidget* navigation_;
+  QStackedWidget* stack_;
+  QToolBar* toolbar_;
+  QLabel* mail_status_;
+  QMenu* file_menu_;
+  QMenu* new_menu_;
+  QMenu* tools_menu_;
+  QMenu* language_menu_;
+  QMenu* view_menu_;
+  QMenu* help_menu_;
+  DeskhubPage current_ = DeskhubPage::kWelcome;
+  bool shown_before_ = false;
+  std::unique_ptr<ServerEventThread> server_events_;
+  std::unique_ptr<MonitorEventThread> monitor_events_;
+};
+
+}  // namespace vex::client

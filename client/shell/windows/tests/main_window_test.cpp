@@ -1,0 +1,126 @@
+// The main window of a logged-on administrator against vexserverd: his modules in the navigation,
+// pages reached with their own toolbar buttons and slots, a list's first load run once, the
+// event threads from the first show to the close, and Log Out.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+#include "client/shell/session/logon_attempt.h"
+#include "client/shell/windows/group_window.h"
+#include "client/shell/windows/main_window.h"
+#include "client/shell/windows/tests/modal_answers.h"
+#include "client/shell/windows/tests/served_client.h"
+
+namespace vex::client::testing {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  MainWindowTest() {
+    EXPECT_TRUE(LogonAttempt(desk_.access, prompts_, DeskhubModules()).Run({QString::fromStdString(server_.Address()), kAdmin, kAdminPassword, true}));
+  }
+
+  QTreeWidgetItem* NavigationItem(MainWindow& window, const QString& text) {
+    const auto found = window.findChild<QTreeWidget*>("navBar")->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.front();
+  }
+
+  bool Shown(MainWindow& window, const char* action) {
+    return window.findChild<QAction*>(action)->isVisible();
+  }
+
+  ServedServer server_;
+  ClientDesk desk_{server_.Address()};
+  DialogPrompts prompts_{nullptr, nullptr};
+  ResultCheck check_{prompts_, nullptr};
+};
+
+TEST_F(MainWindowTest, PagesFollowTheNavigationAndLogOutForgetsThePassword) {
+  MainWindow window(desk_.access, check_);
+  int users_loads = 0;
+  window.SetPage(DeskhubPage::kUsers, {.first_load = [&] { ++users_loads; }});
+  window.show();
+  EXPECT_TRUE(window.EventThreadsRunning());
+  EXPECT_EQ(window.windowTitle(), "VEX Deskhub");
+  EXPECT_EQ(window.CurrentPage(), DeskhubPage::kWelcome);
+  EXPECT_EQ(window.findChild<QLabel*>("tabWelcomeHeader")->text(), "Welcome to VEX Deskhub");
+  for (const char* group : {"System", "Calendar", "Helpdesk", "Inventory"}) {
+    ASSERT_TRUE(NavigationItem(window, group)) << group;
+    EXPECT_FALSE(NavigationItem(window, group)->isHidden()) << group;
+  }
+  EXPECT_TRUE(window.Command("actGoKnowledgeBase")->isEnabled()) << "the server is reached over HTTP";
+  EXPECT_FALSE(Shown(window, "miNew"));
+  EXPECT_FALSE(Shown(window, "actSearch")) << "Home has no grid";
+
+  struct Visit {
+    const char* item;
+    DeskhubPage page;
+    const char* header;
+    std::vector<const char*> shown, hidden;
+  } visits[] = {
+      {"Groups", DeskhubPage::kGroups, "System Groups", {"miNew", "actSearch", "actFieldChooser"}, {"actCheckMail", "miDelete"}},
+      {"Messages", DeskhubPage::kMessages, "Messages", {"actCheckMail", "actClaim", "actNewFolder"}, {"miNew", "actScanNetwork"}},
+      {"Helpcalls", DeskhubPage::kHelpcalls, "Helpcalls", {"actClaim", "actMergeHelpcalls"}, {"actCheckMail"}},
+      {"Networks", DeskhubPage::kNetworks, "Networks", {"actScanNetwork", "actAuditMachine"}, {"actClaim"}},
+      {"Appointments", DeskhubPage::kAppointments, "Appointments", {}, {"actSearch", "actScanNetwork"}},
+      {"Users", DeskhubPage::kUsers, "System Users", {"actSearch"}, {}},
+      {"Users", DeskhubPage::kUsers, "System Users", {}, {}},
+  };
+  for (const Visit& visit : visits) {
+    QTreeWidgetItem* item = NavigationItem(window, visit.item);
+    ASSERT_TRUE(item) << visit.item;
+    emit window.findChild<QTreeWidget*>("navBar")->itemClicked(item, 0);
+    EXPECT_EQ(window.CurrentPage(), visit.page) << visit.item;
+    EXPECT_EQ(window.findChild<QStackedWidget*>("pgMain")->currentWidget()->objectName(), PageOf(visit.page).name);
+    EXPECT_EQ(window.findChild<QLabel*>(QString(PageOf(visit.page).name) + "Header")->text(), visit.header);
+    for (const char* action : visit.shown) EXPECT_TRUE(Shown(window, action)) << visit.item << ": " << action;
+    for (const char* action : visit.hidden) EXPECT_FALSE(Shown(window, action)) << visit.item << ": " << action;
+  }
+  EXPECT_EQ(users_loads, 1) << "a page loads its list on the first visit only";
+
+  window.Command("actGoGroups")->trigger();
+  auto* new_slot = window.findChild<QAction*>("miNew");
+  EXPECT_EQ(new_slot->text(), "New Group");
+  EXPECT_EQ(new_slot->shortcut(), QKeySequence("Ctrl+N"));
+  new_slot->trigger();
+  QPointer<GroupWindow> group;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* found = qobject_cast<GroupWindow*>(widget); found && found->isVisible()) group = found;
+  ASSERT_TRUE(group) << "New Group opens a window for a new group";
+  EXPECT_LT(group->ItemId(), 0);
+  {
+    ModalAnswers answers;
+    answers.ThenAnswer(false);  // a new item is a change: closing asks
+    group->close();
+  }
+
+  ASSERT_TRUE(desk_.settings.Exists(desk_.access.ServerSetting("LastUserPassword")));
+  window.Command("actLogOff")->trigger();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(window.EventThreadsRunning()) << "both threads ended with the window";
+  EXPECT_FALSE(desk_.settings.Exists(desk_.access.ServerSetting("LastUserPassword")));
+}
+
+TEST_F(MainWindowTest, ALowWindowKeepsOnlyTheCurrentPagesGroupOpen) {
+  MainWindow window(desk_.access, check_);
+  window.resize(1000, 600);
+  window.show();
+  window.Command("actGoMachines")->trigger();
+  auto expanded = [&](const char* group) { return NavigationItem(window, group)->isExpanded(); };
+  EXPECT_TRUE(expanded("Inventory"));
+  EXPECT_FALSE(expanded("System"));
+  EXPECT_FALSE(expanded("Helpdesk"));
+  NavigationItem(window, "Helpdesk")->setExpanded(true);
+  EXPECT_FALSE(expanded("Inventory")) << "expanding one group collapses the others";
+  window.resize(1000, 900);
+  NavigationItem(window, "System")->setExpanded(true);
+  EXPECT_TRUE(expanded("Helpdesk")) << "a tall window leaves the groups as the user set them";
+  window.close();
+}
+
+}  // namespace
+}  // namespace vex::client::testing
