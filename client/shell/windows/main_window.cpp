@@ -129,11 +129,12 @@ void MainWindow::BuildToolbar() {
   toolbar_->setObjectName("barMain");
   toolbar_->setMovable(false);
   toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  // One separator only: a toolbar does not fold the separators of hidden buttons together.
   const char* const order[] = {"actGoWelcome", "actNewFolder", "actNewCategory", "miNew", "actNewNetworkMachine",
-                               "miPrint", "miPreview", "|", "actSearch", "actViewInBrowser", "actMergeOrganizations",
+                               "miPrint", "miPreview", "actSearch", "actViewInBrowser", "actMergeOrganizations",
                                "actMergeSoftware", "actMergeHelpcalls", "actAutoHandle", "actCheckMail",
                                "actMergeMessageHelpcalls", "actScanNetwork", "actAuditMachine", "actInstallParts",
-                               "actClaim", "miRefresh", "|", "miDelete", "|", "actHelp", "actWhatsThis"};
+                               "actClaim", "miRefresh", "miDelete", "|", "actHelp", "actWhatsThis"};
   for (const char* name : order) {
     if (std::string_view(name) == "|")
       toolbar_->addSeparator();
@@ -336,6 +337,12 @@ void MainWindow::ShowPage(DeskhubPage page) {
   BindSlot(slots_.at("miRefresh"), content.refresh);
   BindSlot(slots_.at("miDelete"), content.remove);
   stack_->setCurrentWidget(pages_.at(page));
+  navigation_->setCurrentItem(nullptr);
+  for (int i = 0; i < navigation_->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* group = navigation_->topLevelItem(i);
+    for (int j = 0; j < group->childCount(); ++j)
+      if (group->child(j)->data(0, kPageRole).toInt() == static_cast<int>(page)) navigation_->setCurrentItem(group->child(j));
+  }
   GroupsFollowPage();
 }
 

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/windows/dialog_prompts.h"
@@ -73,6 +75,46 @@ TEST_F(GroupWindowTest, OpenEditSaveCancelAndReopen) {
   window = GroupWindow::Open(desk_.access, check_, group_id_);
   ASSERT_TRUE(window);
   EXPECT_EQ(window->findChild<QLineEdit*>("txtGroupName")->text(), "Road team");
+  window->close();
+}
+
+TEST_F(GroupWindowTest, ClosingWithChangesAsksWhetherToSaveThem) {
+  struct Case {
+    const char* typed;  // null: nothing changed
+    bool save;
+    std::string stored;
+  } cases[] = {{"Kept on closing", true, "Kept on closing"}, {"Dropped on closing", false, "Kept on closing"},
+               {nullptr, false, "Kept on closing"}};
+  for (const Case& c : cases) {
+    QPointer<GroupWindow> window = GroupWindow::Open(desk_.access, check_, group_id_);
+    ASSERT_TRUE(window);
+    if (c.typed != nullptr) Type(window, "txtGroupName", c.typed);
+    ModalAnswers answers;
+    if (c.typed != nullptr) answers.ThenAnswer(c.save);
+    window->close();
+    EXPECT_EQ(answers.Said(), c.typed ? QStringList{"Save changes before closing this window?"} : QStringList{})
+        << (c.typed ? c.typed : "unchanged");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window);
+    EXPECT_EQ(StoredName(), c.stored);
+  }
+}
+
+TEST_F(GroupWindowTest, PreviewShowsTheItemsReportOnOnePage) {
+  QPointer<GroupWindow> window = GroupWindow::Open(desk_.access, check_, group_id_);
+  ASSERT_TRUE(window);
+  int pages = -1;
+  ModalAnswers answers;
+  answers.Then([&](QWidget* preview) {
+    ASSERT_TRUE(qobject_cast<QPrintPreviewDialog*>(preview)) << preview->metaObject()->className();
+    auto* view = preview->findChild<QPrintPreviewWidget*>();
+    view->updatePreview();
+    pages = view->pageCount();
+    preview->close();
+  });
+  window->findChild<QAction*>("actPreview")->trigger();
+  EXPECT_EQ(pages, 1);
+  EXPECT_EQ(answers.Pending(), 0u);
   window->close();
 }
 

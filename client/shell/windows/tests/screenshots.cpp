@@ -1,6 +1,7 @@
 // Renders every window of the client offscreen into PNG files for review: a private vexserverd
 // with a small sample set (its administrator, a group) serves the windows that show data.
 // Usage (under scripts/with-postgres): vex_client_screenshots DIR
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
@@ -15,6 +16,7 @@
 #include "client/shell/windows/dialog_prompts.h"
 #include "client/shell/windows/group_window.h"
 #include "client/shell/windows/logon_window.h"
+#include "client/shell/windows/main_window.h"
 #include "client/shell/windows/tests/served_client.h"
 #include "server/service/tests/support/test_cluster.h"
 
@@ -63,6 +65,14 @@ int Run(const QDir& folder) {
   window->resize(800, 300);
   Save(*window, folder, "group");
   delete window;
+
+  MainWindow main(desk.access, check);
+  main.resize(1280, 800);
+  Save(main, folder, "main");
+  main.show();
+  main.Command("actGoGroups")->trigger();
+  Save(main, folder, "main-groups");
+  main.close();
   return 0;
 }
 
