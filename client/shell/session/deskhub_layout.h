@@ -12,8 +12,22 @@
 namespace vex::client {
 
 enum class DeskhubPage {
-  kWelcome, kUsers, kGroups, kNetworks, kMachines, kAlerts, kSpareParts, kSoftwareLicensing, kMiscellany,
-  kProjects, kTasks, kAppointments, kContacts, kMessages, kHelpcalls, kArticles
+  kWelcome,
+  kUsers,
+  kGroups,
+  kNetworks,
+  kMachines,
+  kAlerts,
+  kSpareParts,
+  kSoftwareLicensing,
+  kMiscellany,
+  kProjects,
+  kTasks,
+  kAppointments,
+  kContacts,
+  kMessages,
+  kHelpcalls,
+  kArticles
 };
 
 enum class NavGroup { kSystem, kCalendar, kHelpdesk, kInventory };
@@ -25,7 +39,7 @@ struct PageInfo {
   const char* header;   // the right caption of the page's header
   const char* go;       // the command that reaches it
   const char* bar_group;
-  bool grid_controls;   // Search and Field Chooser
+  bool grid_controls;  // Search and Field Chooser
 };
 
 // Every page, in the window's order.

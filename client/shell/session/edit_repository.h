@@ -10,9 +10,9 @@
 namespace vex::client {
 
 struct EditValue {
-  QVariant value;        // an int, a string, or null
-  const char* text;      // a text of the "EditRepository" context; "" for a picture alone
-  int picture = -1;      // the image of the list's image list, -1 for none
+  QVariant value;    // an int, a string, or null
+  const char* text;  // a text of the "EditRepository" context; "" for a picture alone
+  int picture = -1;  // the image of the list's image list, -1 for none
 };
 
 struct EditList {

@@ -130,11 +130,30 @@ void MainWindow::BuildToolbar() {
   toolbar_->setMovable(false);
   toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
   // One separator only: a toolbar does not fold the separators of hidden buttons together.
-  const char* const order[] = {"actGoWelcome", "actNewFolder", "actNewCategory", "miNew", "actNewNetworkMachine",
-                               "miPrint", "miPreview", "actSearch", "actViewInBrowser", "actMergeOrganizations",
-                               "actMergeSoftware", "actMergeHelpcalls", "actAutoHandle", "actCheckMail",
-                               "actMergeMessageHelpcalls", "actScanNetwork", "actAuditMachine", "actInstallParts",
-                               "actClaim", "miRefresh", "miDelete", "|", "actHelp", "actWhatsThis"};
+  const char* const order[] = {"actGoWelcome",
+                               "actNewFolder",
+                               "actNewCategory",
+                               "miNew",
+                               "actNewNetworkMachine",
+                               "miPrint",
+                               "miPreview",
+                               "actSearch",
+                               "actViewInBrowser",
+                               "actMergeOrganizations",
+                               "actMergeSoftware",
+                               "actMergeHelpcalls",
+                               "actAutoHandle",
+                               "actCheckMail",
+                               "actMergeMessageHelpcalls",
+                               "actScanNetwork",
+                               "actAuditMachine",
+                               "actInstallParts",
+                               "actClaim",
+                               "miRefresh",
+                               "miDelete",
+                               "|",
+                               "actHelp",
+                               "actWhatsThis"};
   for (const char* name : order) {
     if (std::string_view(name) == "|")
       toolbar_->addSeparator();
@@ -229,7 +248,8 @@ void MainWindow::ConnectCommands() {
     const DeskhubPage page = info.page;
     Handle(info.go, [this, page] { GoTo(page); });
   }
-  Handle("actNewGroup", [this] { RecordWindow::CreateNew<GroupWindow>([this] { return new GroupWindow(access_, check_); }); });
+  Handle("actNewGroup",
+         [this] { RecordWindow::CreateNew<GroupWindow>([this] { return new GroupWindow(access_, check_); }); });
   Handle("actLogOff", [this] { LogOff(); });
   Handle("actClose", [this] { close(); });
   Handle("actGoReports", [this] {
@@ -257,7 +277,7 @@ void MainWindow::ConnectCommands() {
 }
 
 void MainWindow::Retranslate() {
-  setWindowTitle(Tr("VEX Deskhub"));
+  setWindowTitle(Text("Deskhub", "VEX Deskhub"));
   for (const CommandInfo& info : DeskhubCommands()) {
     QAction* action = commands_.at(info.name);
     action->setText(Tr(info.caption));
@@ -274,12 +294,12 @@ void MainWindow::Retranslate() {
     for (int j = 0; j < group->childCount(); ++j)
       group->child(j)->setText(0, Tr(PageOf(NavGroups()[i].items[j].page).caption));
   }
-  file_menu_->setTitle(Tr("&File"));
-  new_menu_->setTitle(Tr("&New"));
-  tools_menu_->setTitle(Tr("&Tools"));
-  language_menu_->setTitle(Tr("&Language"));
-  view_menu_->setTitle(Tr("&View"));
-  help_menu_->setTitle(Tr("&Help"));
+  file_menu_->setTitle(Text("Deskhub", "&File"));
+  new_menu_->setTitle(Text("Deskhub", "&New"));
+  tools_menu_->setTitle(Text("Deskhub", "&Tools"));
+  language_menu_->setTitle(Text("Deskhub", "&Language"));
+  view_menu_->setTitle(Text("Deskhub", "&View"));
+  help_menu_->setTitle(Text("Deskhub", "&Help"));
   ShowPage(current_);  // the slots take the new texts of their commands
 }
 
@@ -341,7 +361,8 @@ void MainWindow::ShowPage(DeskhubPage page) {
   for (int i = 0; i < navigation_->topLevelItemCount(); ++i) {
     QTreeWidgetItem* group = navigation_->topLevelItem(i);
     for (int j = 0; j < group->childCount(); ++j)
-      if (group->child(j)->data(0, kPageRole).toInt() == static_cast<int>(page)) navigation_->setCurrentItem(group->child(j));
+      if (group->child(j)->data(0, kPageRole).toInt() == static_cast<int>(page))
+        navigation_->setCurrentItem(group->child(j));
   }
   GroupsFollowPage();
 }

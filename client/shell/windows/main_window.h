@@ -30,9 +30,7 @@ class MonitorEventThread;
 
 namespace vex::client {
 
-class MainWindow : public QMainWindow,
-                   public lib::IVexServerEventImplementor,
-                   public lib::IVexMonitorEventImplementor {
+class MainWindow : public QMainWindow, public lib::IVexServerEventImplementor, public lib::IVexMonitorEventImplementor {
   Q_OBJECT
  public:
   MainWindow(ServerAccess& access, const ResultCheck& check, QWidget* parent = nullptr);

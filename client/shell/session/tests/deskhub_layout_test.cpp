@@ -1,11 +1,11 @@
 // The main window's shape as data: what a user's rights show, which groups follow which page,
 // and the portal addresses it opens.
+#include "client/shell/session/deskhub_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <set>
-
-#include "client/shell/session/deskhub_layout.h"
 
 namespace vex::client {
 namespace {
@@ -32,13 +32,25 @@ TEST(DeskhubLayout, RightsShowTheirGroupsAndCommands) {
     bool navigation;
     std::set<std::string> shown, hidden;
   } cases[] = {
-      {"administration only", {TModuleCode::modAdmin}, true, {"actOptions", "actGoKnowledgeBase"},
+      {"administration only",
+       {TModuleCode::modAdmin},
+       true,
+       {"actOptions", "actGoKnowledgeBase"},
        {"actGoReports", "actNewHelpcall", "actScanNetwork", "actNewProject"}},
-      {"no right of the four", {TModuleCode::modMonitor}, false, {"actLogOff", "actHelpAbout"},
+      {"no right of the four",
+       {TModuleCode::modMonitor},
+       false,
+       {"actLogOff", "actHelpAbout"},
        {"actOptions", "actGoReports", "actAlertHandlers"}},
-      {"inventory without calendar", {TModuleCode::modInventory}, true,
-       {"actScanNetwork", "actAuditMachine", "actAlertHandlers", "actNewPart"}, {"actGoReports", "actNewTask"}},
-      {"calendar alone", {TModuleCode::modCalendar}, true, {"actGoReports", "actNewAppointment"},
+      {"inventory without calendar",
+       {TModuleCode::modInventory},
+       true,
+       {"actScanNetwork", "actAuditMachine", "actAlertHandlers", "actNewPart"},
+       {"actGoReports", "actNewTask"}},
+      {"calendar alone",
+       {TModuleCode::modCalendar},
+       true,
+       {"actGoReports", "actNewAppointment"},
        {"actNewMessage", "actOptions"}},
   };
   for (const Case& c : cases) {
@@ -57,8 +69,9 @@ TEST(DeskhubLayout, EveryPageBelongsToAGroupThatReachesIt) {
       if (!GroupHoldsPage(group.group, page.page)) continue;
       ++groups;
       if (page.page != DeskhubPage::kWelcome) {
-        EXPECT_TRUE(std::any_of(group.items.begin(), group.items.end(), [&](const NavItem& item) { return item.page == page.page; }))
-            << page.name;
+        EXPECT_TRUE(std::any_of(group.items.begin(), group.items.end(), [&](const NavItem& item) {
+          return item.page == page.page;
+        })) << page.name;
       }
     }
     EXPECT_EQ(groups, page.page == DeskhubPage::kWelcome ? 2 : 1) << page.name;

@@ -1,10 +1,11 @@
 // The shared value lists: the texts a stored value shows, and the order in which a list offers
 // its entries.
+#include "client/shell/session/edit_repository.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "client/shell/session/edit_repository.h"
 #include "vex/sysinfo/wmi_error.h"
 
 namespace vex::client {
@@ -34,7 +35,8 @@ TEST(EditRepository, AValueShowsItsEntrysTextOrTheListsDefault) {
       {"cxAlertLevel", QString("abc"), ""},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(EditText(EditRepositoryItem(c.list), c.value), c.text) << c.list << " " << c.value.toString().toStdString();
+    EXPECT_EQ(EditText(EditRepositoryItem(c.list), c.value), c.text)
+        << c.list << " " << c.value.toString().toStdString();
   EXPECT_THROW(EditRepositoryItem("cxNoSuchList"), std::out_of_range);
 }
 

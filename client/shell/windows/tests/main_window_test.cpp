@@ -1,17 +1,19 @@
 // The main window of a logged-on administrator against vexserverd: his modules in the navigation,
 // pages reached with their own toolbar buttons and slots, a list's first load run once, the
 // event threads from the first show to the close, and Log Out.
+#include "client/shell/windows/main_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QStackedWidget>
 #include <QTreeWidget>
 
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/windows/group_window.h"
-#include "client/shell/windows/main_window.h"
 #include "client/shell/windows/tests/modal_answers.h"
 #include "client/shell/windows/tests/served_client.h"
 
@@ -21,7 +23,8 @@ namespace {
 class MainWindowTest : public ::testing::Test {
  protected:
   MainWindowTest() {
-    EXPECT_TRUE(LogonAttempt(desk_.access, prompts_, DeskhubModules()).Run({QString::fromStdString(server_.Address()), kAdmin, kAdminPassword, true}));
+    EXPECT_TRUE(LogonAttempt(desk_.access, prompts_, DeskhubModules())
+                    .Run({QString::fromStdString(server_.Address()), kAdmin, kAdminPassword, true}));
   }
 
   QTreeWidgetItem* NavigationItem(MainWindow& window, const QString& text) {
@@ -29,9 +32,7 @@ class MainWindowTest : public ::testing::Test {
     return found.isEmpty() ? nullptr : found.front();
   }
 
-  bool Shown(MainWindow& window, const char* action) {
-    return window.findChild<QAction*>(action)->isVisible();
-  }
+  bool Shown(MainWindow& window, const char* action) { return window.findChild<QAction*>(action)->isVisible(); }
 
   ServedServer server_;
   ClientDesk desk_{server_.Address()};
@@ -62,8 +63,16 @@ TEST_F(MainWindowTest, PagesFollowTheNavigationAndLogOutForgetsThePassword) {
     const char* header;
     std::vector<const char*> shown, hidden;
   } visits[] = {
-      {"Groups", DeskhubPage::kGroups, "System Groups", {"miNew", "actSearch", "actFieldChooser"}, {"actCheckMail", "miDelete"}},
-      {"Messages", DeskhubPage::kMessages, "Messages", {"actCheckMail", "actClaim", "actNewFolder"}, {"miNew", "actScanNetwork"}},
+      {"Groups",
+       DeskhubPage::kGroups,
+       "System Groups",
+       {"miNew", "actSearch", "actFieldChooser"},
+       {"actCheckMail", "miDelete"}},
+      {"Messages",
+       DeskhubPage::kMessages,
+       "Messages",
+       {"actCheckMail", "actClaim", "actNewFolder"},
+       {"miNew", "actScanNetwork"}},
       {"Helpcalls", DeskhubPage::kHelpcalls, "Helpcalls", {"actClaim", "actMergeHelpcalls"}, {"actCheckMail"}},
       {"Networks", DeskhubPage::kNetworks, "Networks", {"actScanNetwork", "actAuditMachine"}, {"actClaim"}},
       {"Appointments", DeskhubPage::kAppointments, "Appointments", {}, {"actSearch", "actScanNetwork"}},
@@ -119,6 +128,23 @@ TEST_F(MainWindowTest, ALowWindowKeepsOnlyTheCurrentPagesGroupOpen) {
   window.resize(1000, 900);
   NavigationItem(window, "System")->setExpanded(true);
   EXPECT_TRUE(expanded("Helpdesk")) << "a tall window leaves the groups as the user set them";
+  window.close();
+}
+
+TEST_F(MainWindowTest, TheLanguageCommandsRetranslateTheWholeWindow) {
+  MainWindow window(desk_.access, check_);
+  window.show();
+  window.Command("actGoGroups")->trigger();
+  window.Command("actLangFrench")->trigger();
+  QCoreApplication::sendPostedEvents();  // windows hear of the change through posted events
+  EXPECT_EQ(window.menuBar()->actions().front()->text(), "&Fichier");
+  EXPECT_TRUE(NavigationItem(window, QString::fromUtf8("Système")));
+  EXPECT_EQ(window.findChild<QLabel*>("tabGroupsHeader")->text(), QString::fromUtf8("Groupes du système"));
+  EXPECT_EQ(window.findChild<QAction*>("miNew")->text(), "Nouveau groupe") << "the slot follows its command";
+  EXPECT_EQ(desk_.settings.ReadInteger("language", 1), 2);
+  window.Command("actLangEnglish")->trigger();
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(window.findChild<QAction*>("miNew")->text(), "New Group");
   window.close();
 }
 

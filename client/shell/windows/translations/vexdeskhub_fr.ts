@@ -11,12 +11,12 @@
     <message>
         <location filename="../../session/admin_setup.cpp" line="24"/>
         <source>You must specify a user name for the administrator account!</source>
-        <translation>Vous devez indiquer un nom d'utilisateur pour le compte administrateur !</translation>
+        <translation>Vous devez indiquer un nom d&apos;utilisateur pour le compte administrateur !</translation>
     </message>
     <message>
         <location filename="../../session/admin_setup.cpp" line="28"/>
         <source>Creating admin user</source>
-        <translation>Création de l'administrateur</translation>
+        <translation>Création de l&apos;administrateur</translation>
     </message>
 </context>
 <context>
@@ -24,7 +24,7 @@
     <message>
         <location filename="../../session/result_check.cpp" line="10"/>
         <source>Authentication Failure - please login.</source>
-        <translation>Échec de l'authentification - veuillez vous connecter.</translation>
+        <translation>Échec de l&apos;authentification - veuillez vous connecter.</translation>
     </message>
     <message>
         <location filename="../../session/result_check.cpp" line="15"/>
@@ -34,12 +34,12 @@
     <message>
         <location filename="../../session/result_check.cpp" line="18"/>
         <source>There was an error processing your request on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors du traitement de votre demande sur le serveur</translation>
     </message>
     <message>
         <location filename="../../session/result_check.cpp" line="21"/>
         <source>The password given does not match the current password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe indiqué ne correspond pas au mot de passe actuel.</translation>
     </message>
 </context>
 <context>
@@ -47,47 +47,1626 @@
     <message>
         <location filename="../../session/database_setup.cpp" line="17"/>
         <source>https://www.example.org/vex/kb/database-connection</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.example.org/vex/kb/database-connection</translation>
     </message>
     <message>
         <location filename="../../session/database_setup.cpp" line="22"/>
         <source>Initializing database settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation des paramètres de la base de données</translation>
     </message>
     <message>
         <location filename="../../session/database_setup.cpp" line="28"/>
         <source>VEX Server was unable to establish a connection to your databases.</source>
-        <translation type="unfinished"></translation>
+        <translation>VEX Server n&apos;a pas pu établir de connexion avec vos bases de données.</translation>
     </message>
     <message>
         <location filename="../../session/database_setup.cpp" line="29"/>
         <source>The following error was returned: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;erreur suivante a été renvoyée : %1.</translation>
     </message>
     <message>
         <location filename="../../session/database_setup.cpp" line="36"/>
         <source>Would you like to view the article in our Knowledge Base that describes some possible solutions to this problem?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous consulter l&apos;article de notre base de connaissances qui décrit des solutions possibles à ce problème ?</translation>
     </message>
     <message>
         <location filename="../../session/database_setup.cpp" line="45"/>
         <source>Authentication failure - Unable to establish VEX databases using specified login name and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;authentification - impossible d&apos;établir les bases de données VEX avec le nom de connexion et le mot de passe indiqués.</translation>
     </message>
     <message>
         <location filename="../../session/database_setup.cpp" line="47"/>
         <source>We recommend you use the sa login for this part of the setup process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous vous recommandons d&apos;utiliser la connexion sa pour cette partie de l&apos;installation.</translation>
     </message>
     <message>
         <location filename="../../session/database_setup.cpp" line="50"/>
         <source>Access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès refusé</translation>
     </message>
     <message>
         <location filename="../../session/database_setup.cpp" line="53"/>
         <source>Error - unable to verify database connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur - impossible de vérifier la connexion à la base de données</translation>
+    </message>
+</context>
+<context>
+    <name>Deskhub</name>
+    <message>
+        <location filename="../main_window.cpp" line="280"/>
+        <source>VEX Deskhub</source>
+        <translation>VEX Deskhub</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="297"/>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="298"/>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="299"/>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="300"/>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="301"/>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="302"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="19"/>
+        <source>Welcome</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="20"/>
+        <source>Welcome to VEX Deskhub</source>
+        <translation>Bienvenue dans VEX Deskhub</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="21"/>
+        <source>Users</source>
+        <translation>Utilisateurs</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="21"/>
+        <source>System Users</source>
+        <translation>Utilisateurs du système</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="23"/>
+        <source>Groups</source>
+        <translation>Groupes</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="23"/>
+        <source>System Groups</source>
+        <translation>Groupes du système</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="25"/>
+        <source>Networks</source>
+        <translation>Réseaux</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="27"/>
+        <source>Machines</source>
+        <translation>Machines</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="29"/>
+        <source>Alerts</source>
+        <translation>Alertes</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="31"/>
+        <location filename="../../session/deskhub_layout.cpp" line="32"/>
+        <source>Spare Parts</source>
+        <translation>Pièces détachées</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="33"/>
+        <source>Software Licensing</source>
+        <translation>Licences logicielles</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="34"/>
+        <source>Software and Licensing</source>
+        <translation>Logiciels et licences</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="35"/>
+        <location filename="../../session/deskhub_layout.cpp" line="36"/>
+        <source>Miscellany</source>
+        <translation>Divers</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="37"/>
+        <source>Projects</source>
+        <translation>Projets</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="39"/>
+        <source>Tasks</source>
+        <translation>Tâches</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="41"/>
+        <location filename="../../session/deskhub_layout.cpp" line="42"/>
+        <source>Appointments</source>
+        <translation>Rendez-vous</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="43"/>
+        <source>Contacts</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="45"/>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="47"/>
+        <location filename="../../session/deskhub_layout.cpp" line="48"/>
+        <source>Helpcalls</source>
+        <translation>Appels d&apos;assistance</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="49"/>
+        <source>Articles</source>
+        <translation>Articles</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="66"/>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="71"/>
+        <source>Calendar</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="79"/>
+        <source>Helpdesk</source>
+        <translation>Assistance</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="84"/>
+        <source>Inventory</source>
+        <translation>Inventaire</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="112"/>
+        <source>New Project</source>
+        <translation>Nouveau projet</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="113"/>
+        <source>Create a new project</source>
+        <translation>Créer un nouveau projet</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="114"/>
+        <source>New Task</source>
+        <translation>Nouvelle tâche</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="115"/>
+        <source>Create a new task</source>
+        <translation>Créer une nouvelle tâche</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="116"/>
+        <source>New Appointment</source>
+        <translation>Nouveau rendez-vous</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="117"/>
+        <source>Create a new appointment</source>
+        <translation>Créer un nouveau rendez-vous</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="118"/>
+        <source>New Contact</source>
+        <translation>Nouveau contact</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="119"/>
+        <source>Create a new contact or organization</source>
+        <translation>Créer un nouveau contact ou une nouvelle organisation</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="120"/>
+        <source>New Helpcall</source>
+        <translation>Nouvel appel d&apos;assistance</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="121"/>
+        <source>Create a new helpcall</source>
+        <translation>Créer un nouvel appel d&apos;assistance</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="122"/>
+        <source>New Message</source>
+        <translation>Nouveau message</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="123"/>
+        <source>Compose a new message</source>
+        <translation>Rédiger un nouveau message</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="124"/>
+        <source>New Article</source>
+        <translation>Nouvel article</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="125"/>
+        <source>Create a new article</source>
+        <translation>Créer un nouvel article</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="126"/>
+        <source>New Network</source>
+        <translation>Nouveau réseau</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="127"/>
+        <source>Create a new network</source>
+        <translation>Créer un nouveau réseau</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="128"/>
+        <location filename="../../session/deskhub_layout.cpp" line="273"/>
+        <source>New Machine</source>
+        <translation>Nouvelle machine</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="129"/>
+        <source>Create a new machine</source>
+        <translation>Créer une nouvelle machine</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="130"/>
+        <source>New Part</source>
+        <translation>Nouvelle pièce</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="131"/>
+        <source>Create a new device</source>
+        <translation>Créer un nouveau périphérique</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="132"/>
+        <source>New Software</source>
+        <translation>Nouveau logiciel</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="133"/>
+        <source>Create a new software product</source>
+        <translation>Créer un nouveau produit logiciel</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="134"/>
+        <source>New Miscellany</source>
+        <translation>Nouvel article divers</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="135"/>
+        <source>Create a new miscellany item</source>
+        <translation>Créer un nouvel article divers</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="137"/>
+        <source>New User</source>
+        <translation>Nouvel utilisateur</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="139"/>
+        <source>Create a new system user</source>
+        <translation>Créer un nouvel utilisateur du système</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="144"/>
+        <source>New Group</source>
+        <translation>Nouveau groupe</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="146"/>
+        <source>Create a new system group</source>
+        <translation>Créer un nouveau groupe du système</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="150"/>
+        <source>Scan Network</source>
+        <translation>Analyser le réseau</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="151"/>
+        <source>Scan the selected network</source>
+        <translation>Analyser le réseau sélectionné</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="152"/>
+        <source>Audit</source>
+        <translation>Auditer</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="153"/>
+        <source>Audit the selected machines</source>
+        <translation>Auditer les machines sélectionnées</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="155"/>
+        <source>Log &amp;Out</source>
+        <translation>&amp;Déconnexion</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="157"/>
+        <source>Forget the saved password and close VEX Deskhub</source>
+        <translation>Oublier le mot de passe enregistré et fermer VEX Deskhub</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="162"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="164"/>
+        <source>Close VEX Deskhub</source>
+        <translation>Fermer VEX Deskhub</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="169"/>
+        <source>&amp;Profile Editor</source>
+        <translation>Éditeur de &amp;profil</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="171"/>
+        <source>Edit your profile</source>
+        <translation>Modifier votre profil</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="176"/>
+        <source>&amp;Search</source>
+        <translation>&amp;Rechercher</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="178"/>
+        <source>Search the current view</source>
+        <translation>Rechercher dans la vue actuelle</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="182"/>
+        <source>S&amp;ettings</source>
+        <translation>&amp;Paramètres</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="183"/>
+        <source>Edit the settings of the VEX Server</source>
+        <translation>Modifier les paramètres du serveur VEX</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="184"/>
+        <source>&amp;Alert Handlers</source>
+        <translation>&amp;Gestionnaires d&apos;alertes</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="185"/>
+        <source>Show the rules that handle alerts</source>
+        <translation>Afficher les règles qui traitent les alertes</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="187"/>
+        <source>Field &amp;Chooser...</source>
+        <translation>&amp;Choix des champs...</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="189"/>
+        <source>Choose the columns of the current view</source>
+        <translation>Choisir les colonnes de la vue actuelle</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="194"/>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="196"/>
+        <source>Show VEX Deskhub in English</source>
+        <translation>Afficher VEX Deskhub en anglais</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="201"/>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="203"/>
+        <source>Show VEX Deskhub in French</source>
+        <translation>Afficher VEX Deskhub en français</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="208"/>
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="210"/>
+        <source>Show VEX Deskhub in German</source>
+        <translation>Afficher VEX Deskhub en allemand</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="215"/>
+        <source>&amp;Home</source>
+        <translation>&amp;Accueil</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="217"/>
+        <source>Show the home page</source>
+        <translation>Afficher la page d&apos;accueil</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="221"/>
+        <source>&amp;Reports</source>
+        <translation>&amp;Rapports</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="222"/>
+        <source>Show the reports</source>
+        <translation>Afficher les rapports</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="224"/>
+        <source>&amp;Knowledge Base</source>
+        <translation>&amp;Base de connaissances</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="226"/>
+        <source>Show the knowledge base in your browser</source>
+        <translation>Afficher la base de connaissances dans votre navigateur</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="231"/>
+        <source>&amp;Help Topics</source>
+        <translation>&amp;Rubriques d&apos;aide</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="233"/>
+        <source>Show the help contents</source>
+        <translation>Afficher le sommaire de l&apos;aide</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="238"/>
+        <source>What&apos;s &amp;This</source>
+        <translation>&amp;Qu&apos;est-ce que c&apos;est ?</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="240"/>
+        <source>Show the what&apos;s this cursor, to get context sensitive help</source>
+        <translation>Afficher le curseur « Qu&apos;est-ce que c&apos;est ? » pour obtenir l&apos;aide contextuelle</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="245"/>
+        <source>Tuto&amp;rials</source>
+        <translation>&amp;Tutoriels</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="247"/>
+        <source>Show the tutorials in your browser</source>
+        <translation>Afficher les tutoriels dans votre navigateur</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="252"/>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="254"/>
+        <source>Show the versions of VEX Deskhub and of your server</source>
+        <translation>Afficher les versions de VEX Deskhub et de votre serveur</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="259"/>
+        <source>New Folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="261"/>
+        <source>Create a new message folder</source>
+        <translation>Créer un nouveau dossier de messages</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="266"/>
+        <source>New Category</source>
+        <translation>Nouvelle catégorie</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="268"/>
+        <source>Create a new article category</source>
+        <translation>Créer une nouvelle catégorie d&apos;articles</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="275"/>
+        <source>Add a machine to the selected network</source>
+        <translation>Ajouter une machine au réseau sélectionné</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="280"/>
+        <source>View in Browser</source>
+        <translation>Afficher dans le navigateur</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="282"/>
+        <source>Show the selected category in your browser</source>
+        <translation>Afficher la catégorie sélectionnée dans votre navigateur</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="287"/>
+        <source>Merge Organizations</source>
+        <translation>Fusionner des organisations</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="289"/>
+        <source>Merge two organizations</source>
+        <translation>Fusionner deux organisations</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="294"/>
+        <source>Merge Software</source>
+        <translation>Fusionner des logiciels</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="296"/>
+        <source>Merge two software products</source>
+        <translation>Fusionner deux produits logiciels</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="301"/>
+        <location filename="../../session/deskhub_layout.cpp" line="322"/>
+        <source>Merge Helpcalls</source>
+        <translation>Fusionner des appels</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="303"/>
+        <source>Merge two helpcalls</source>
+        <translation>Fusionner deux appels d&apos;assistance</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="308"/>
+        <source>Auto Handle</source>
+        <translation>Traitement automatique</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="310"/>
+        <source>Handle the alerts by their rules</source>
+        <translation>Traiter les alertes selon leurs règles</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="315"/>
+        <source>Check Mail</source>
+        <translation>Relever le courrier</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="317"/>
+        <source>Send and receive the helpdesk&apos;s mail now</source>
+        <translation>Envoyer et recevoir maintenant le courrier de l&apos;assistance</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="324"/>
+        <source>Merge the helpcalls of the selected messages</source>
+        <translation>Fusionner les appels d&apos;assistance des messages sélectionnés</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="329"/>
+        <source>Install Parts</source>
+        <translation>Installer des pièces</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="331"/>
+        <source>Install the selected parts in a machine</source>
+        <translation>Installer les pièces sélectionnées dans une machine</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="336"/>
+        <source>Claim</source>
+        <translation>Prendre en charge</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="338"/>
+        <source>Assign the selected helpcalls to yourself</source>
+        <translation>Vous attribuer les appels d&apos;assistance sélectionnés</translation>
+    </message>
+    <message>
+        <location filename="../../session/deskhub_layout.cpp" line="380"/>
+        <source>https://www.example.org/vex/tutorials</source>
+        <translation>https://www.example.org/vex/tutorials</translation>
+    </message>
+</context>
+<context>
+    <name>EditRepository</name>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="30"/>
+        <location filename="../../session/edit_repository.cpp" line="128"/>
+        <location filename="../../session/edit_repository.cpp" line="239"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="31"/>
+        <location filename="../../session/edit_repository.cpp" line="283"/>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="32"/>
+        <source>Missing</source>
+        <translation>Manquant</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="33"/>
+        <source>Reminder</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="34"/>
+        <source>Primary bus type differs</source>
+        <translation>Le type du bus principal diffère</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="35"/>
+        <source>Bios type differs</source>
+        <translation>Le type de BIOS diffère</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="36"/>
+        <source>Bios version changed</source>
+        <translation>La version du BIOS a changé</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="37"/>
+        <source>Operating System differs</source>
+        <translation>Le système d&apos;exploitation diffère</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="38"/>
+        <source>perating System build number changed</source>
+        <translation>Le numéro de build du système d&apos;exploitation a changé</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="39"/>
+        <source>Operating System service pack</source>
+        <translation>Service pack du système d&apos;exploitation</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="40"/>
+        <source>Domain role changed</source>
+        <translation>Le rôle dans le domaine a changé</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="41"/>
+        <source>Registered user changed</source>
+        <translation>L&apos;utilisateur enregistré a changé</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="42"/>
+        <source>Operating System product code differs</source>
+        <translation>Le code produit du système d&apos;exploitation diffère</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="43"/>
+        <source>Operating System suite mask changed</source>
+        <translation>Le masque de suite du système d&apos;exploitation a changé</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="44"/>
+        <source>Operating System version changed</source>
+        <translation>La version du système d&apos;exploitation a changé</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="45"/>
+        <source>Domain name changed</source>
+        <translation>Le nom de domaine a changé</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="46"/>
+        <source>Domain participation changed</source>
+        <translation>L&apos;appartenance au domaine a changé</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="47"/>
+        <source>Physical memory changed</source>
+        <translation>La mémoire physique a changé</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="48"/>
+        <source>Disk interface type differs</source>
+        <translation>Le type d&apos;interface du disque diffère</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="49"/>
+        <source>Disk size differs</source>
+        <translation>La taille du disque diffère</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="50"/>
+        <source>Video memory differs</source>
+        <translation>La mémoire vidéo diffère</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="51"/>
+        <source>Processor type differs</source>
+        <translation>Le type de processeur diffère</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="52"/>
+        <source>Processor clock speed differs</source>
+        <translation>La fréquence du processeur diffère</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="53"/>
+        <source>Processor revision number changed</source>
+        <translation>Le numéro de révision du processeur a changé</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="54"/>
+        <source>Level 2 cache size changed</source>
+        <translation>La taille du cache de niveau 2 a changé</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="55"/>
+        <source>External clock speed changed</source>
+        <translation>La fréquence d&apos;horloge externe a changé</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="56"/>
+        <source>Processor architecture differs</source>
+        <translation>L&apos;architecture du processeur diffère</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="57"/>
+        <source>Processor address width differs</source>
+        <translation>La largeur d&apos;adresse du processeur diffère</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="58"/>
+        <source>Network adapter type differs</source>
+        <translation>Le type de carte réseau diffère</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="59"/>
+        <source>MAC address changed</source>
+        <translation>L&apos;adresse MAC a changé</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="60"/>
+        <source>Publisher changed</source>
+        <translation>L&apos;éditeur a changé</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="61"/>
+        <source>Product code differs</source>
+        <translation>Le code produit diffère</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="62"/>
+        <source>Registered to a different owner</source>
+        <translation>Enregistré au nom d&apos;un autre propriétaire</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="63"/>
+        <source>Registered to a different company</source>
+        <translation>Enregistré au nom d&apos;une autre société</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="64"/>
+        <source>Product help link changed</source>
+        <translation>Le lien d&apos;aide du produit a changé</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="65"/>
+        <source>New software version detected</source>
+        <translation>Nouvelle version du logiciel détectée</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="66"/>
+        <location filename="../../session/edit_repository.cpp" line="67"/>
+        <source>A problem was found with the device configuration</source>
+        <translation>Un problème a été détecté dans la configuration du périphérique</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="74"/>
+        <source>This device is working properly.</source>
+        <translation>Ce périphérique fonctionne correctement.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="75"/>
+        <source>This device is not configured correctly.</source>
+        <translation>Ce périphérique n&apos;est pas configuré correctement.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="76"/>
+        <source>Windows cannot load the driver for this device.</source>
+        <translation>Windows ne peut pas charger le pilote de ce périphérique.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="77"/>
+        <source>The driver for this device might be corrupted, or your system may be running low on memory or other resources.</source>
+        <translation>Le pilote de ce périphérique est peut-être endommagé, ou votre système manque de mémoire ou d&apos;autres ressources.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="80"/>
+        <source>This device is not working properly. One of its drivers or your registry might be corrupted.</source>
+        <translation>Ce périphérique ne fonctionne pas correctement. L&apos;un de ses pilotes ou votre registre est peut-être endommagé.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="83"/>
+        <source>The driver for this device needs a resource that Windows cannot manage.</source>
+        <translation>Le pilote de ce périphérique a besoin d&apos;une ressource que Windows ne peut pas gérer.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="84"/>
+        <source>The boot configuration for this device conflicts with other devices.</source>
+        <translation>La configuration de démarrage de ce périphérique est en conflit avec d&apos;autres périphériques.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="85"/>
+        <source>Cannot filter.</source>
+        <translation>Filtrage impossible.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="86"/>
+        <source>The driver loader for the device is missing.</source>
+        <translation>Le chargeur de pilote du périphérique est manquant.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="87"/>
+        <source>This device is not working properly because the controlling firmware is reporting the resources for the device incorrectly.</source>
+        <translation>Ce périphérique ne fonctionne pas correctement car le microprogramme de contrôle signale mal ses ressources.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="90"/>
+        <source>This device cannot start.</source>
+        <translation>Ce périphérique ne peut pas démarrer.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="91"/>
+        <source>This device failed.</source>
+        <translation>Ce périphérique a échoué.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="92"/>
+        <source>This device cannot find enough free resources that it can use.</source>
+        <translation>Ce périphérique ne trouve pas assez de ressources libres utilisables.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="93"/>
+        <source>Windows cannot verify this device&apos;s resources.</source>
+        <translation>Windows ne peut pas vérifier les ressources de ce périphérique.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="94"/>
+        <source>This device cannot work properly until you restart your computer.</source>
+        <translation>Ce périphérique ne peut pas fonctionner correctement tant que vous n&apos;avez pas redémarré l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="95"/>
+        <source>This device is not working properly because there is probably a re-enumeration problem.</source>
+        <translation>Ce périphérique ne fonctionne pas correctement, probablement à cause d&apos;un problème de réénumération.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="97"/>
+        <source>Windows cannot identify all the resources this device uses.</source>
+        <translation>Windows ne peut pas identifier toutes les ressources utilisées par ce périphérique.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="98"/>
+        <source>This device is asking for an unknown resource type.</source>
+        <translation>Ce périphérique demande un type de ressource inconnu.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="99"/>
+        <source>Reinstall the drivers for this device.</source>
+        <translation>Réinstallez les pilotes de ce périphérique.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="100"/>
+        <source>Failure using the VxD loader.</source>
+        <translation>Échec du chargeur VxD.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="101"/>
+        <source>Your registry might be corrupted.</source>
+        <translation>Votre registre est peut-être endommagé.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="102"/>
+        <source>System failure: Try changing the driver for this device. If that does not work, see your hardware documentation. Windows is removing this device.</source>
+        <translation>Défaillance du système : essayez de changer le pilote de ce périphérique. Si cela ne fonctionne pas, consultez la documentation de votre matériel. Windows supprime ce périphérique.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="105"/>
+        <source>This device is disabled.</source>
+        <translation>Ce périphérique est désactivé.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="106"/>
+        <source>System failure: Try changing the driver for this device. If that doesn&apos;t work, see your hardware documentation.</source>
+        <translation>Défaillance du système : essayez de changer le pilote de ce périphérique. Si cela ne fonctionne pas, consultez la documentation de votre matériel.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="109"/>
+        <source>This device is not present, is not working properly, or does not have all its drivers installed.</source>
+        <translation>Ce périphérique est absent, ne fonctionne pas correctement ou n&apos;a pas tous ses pilotes installés.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="112"/>
+        <location filename="../../session/edit_repository.cpp" line="113"/>
+        <source>Windows is still setting up this device.</source>
+        <translation>Windows est encore en train de configurer ce périphérique.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="114"/>
+        <source>This device does not have valid log configuration.</source>
+        <translation>Ce périphérique n&apos;a pas de configuration logique valide.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="115"/>
+        <source>The drivers for this device are not installed.</source>
+        <translation>Les pilotes de ce périphérique ne sont pas installés.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="116"/>
+        <source>This device is disabled because the firmware of the device did not give it the required resources.</source>
+        <translation>Ce périphérique est désactivé car son microprogramme ne lui a pas fourni les ressources nécessaires.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="119"/>
+        <source>This device is using an Interrupt Request (IRQ) resource that another device is using.</source>
+        <translation>Ce périphérique utilise une ressource d&apos;interruption (IRQ) déjà utilisée par un autre périphérique.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="121"/>
+        <source>This device is not working properly because Windows cannot load the drivers required for this device.</source>
+        <translation>Ce périphérique ne fonctionne pas correctement car Windows ne peut pas charger les pilotes nécessaires.</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="128"/>
+        <source>Error inspecting MAC Address</source>
+        <translation>Erreur lors de l&apos;examen de l&apos;adresse MAC</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="129"/>
+        <source>Error inspecting Machine Name</source>
+        <translation>Erreur lors de l&apos;examen du nom de la machine</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="130"/>
+        <source>Error inspecting Motherboard information</source>
+        <translation>Erreur lors de l&apos;examen des informations de la carte mère</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="131"/>
+        <source>Error inspecting bios information</source>
+        <translation>Erreur lors de l&apos;examen des informations du BIOS</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="132"/>
+        <source>Error inspecting system information</source>
+        <translation>Erreur lors de l&apos;examen des informations système</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="133"/>
+        <source>Error inspecting operating system details</source>
+        <translation>Erreur lors de l&apos;examen du système d&apos;exploitation</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="134"/>
+        <source>Error inspecting PNP devices</source>
+        <translation>Erreur lors de l&apos;examen des périphériques PNP</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="135"/>
+        <source>Error inspecting CPU information</source>
+        <translation>Erreur lors de l&apos;examen des informations du processeur</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="136"/>
+        <source>Error inspecting network adapters</source>
+        <translation>Erreur lors de l&apos;examen des cartes réseau</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="137"/>
+        <source>Error inspecting video controllers</source>
+        <translation>Erreur lors de l&apos;examen des contrôleurs vidéo</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="138"/>
+        <source>Error inspecting slot configuration</source>
+        <translation>Erreur lors de l&apos;examen de la configuration des emplacements</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="139"/>
+        <source>Error inspecting disk information</source>
+        <translation>Erreur lors de l&apos;examen des informations des disques</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="140"/>
+        <source>Error inspecting devices</source>
+        <translation>Erreur lors de l&apos;examen des périphériques</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="141"/>
+        <source>Audit Error</source>
+        <translation>Erreur d&apos;audit</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="141"/>
+        <source>Unknown Error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="142"/>
+        <source>Disconnected</source>
+        <translation>Déconnecté</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="143"/>
+        <source>Invalid credentials</source>
+        <translation>Identifiants non valides</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="144"/>
+        <location filename="../../session/edit_repository.cpp" line="145"/>
+        <source>Access Denied</source>
+        <translation>Accès refusé</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="147"/>
+        <source>RPC Server Unavailable</source>
+        <translation>Serveur RPC indisponible</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="157"/>
+        <location filename="../../session/edit_repository.cpp" line="162"/>
+        <source>x86</source>
+        <translation>x86</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="158"/>
+        <source>MIPS</source>
+        <translation>MIPS</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="159"/>
+        <source>Alpha</source>
+        <translation>Alpha</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="160"/>
+        <source>PowerPC</source>
+        <translation>PowerPC</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="161"/>
+        <source>ia64</source>
+        <translation>ia64</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="165"/>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="166"/>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="167"/>
+        <location filename="../../session/edit_repository.cpp" line="171"/>
+        <source>Central Processor</source>
+        <translation>Processeur central</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="168"/>
+        <source>Math Processor</source>
+        <translation>Coprocesseur mathématique</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="169"/>
+        <source>DSP Processor</source>
+        <translation>Processeur DSP</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="170"/>
+        <source>Video Processor</source>
+        <translation>Processeur vidéo</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="173"/>
+        <location filename="../../session/edit_repository.cpp" line="274"/>
+        <source>Generic PNP Device</source>
+        <translation>Périphérique PNP générique</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="174"/>
+        <location filename="../../session/edit_repository.cpp" line="277"/>
+        <source>Processor</source>
+        <translation>Processeur</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="175"/>
+        <location filename="../../session/edit_repository.cpp" line="275"/>
+        <source>Hard Disk</source>
+        <translation>Disque dur</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="176"/>
+        <location filename="../../session/edit_repository.cpp" line="276"/>
+        <source>Network Adapter</source>
+        <translation>Carte réseau</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="177"/>
+        <location filename="../../session/edit_repository.cpp" line="278"/>
+        <source>Video Controller</source>
+        <translation>Contrôleur vidéo</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="179"/>
+        <source>Notify</source>
+        <translation>Notifier</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="179"/>
+        <location filename="../../session/edit_repository.cpp" line="240"/>
+        <source>Alert</source>
+        <translation>Alerte</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="180"/>
+        <location filename="../../session/edit_repository.cpp" line="184"/>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="183"/>
+        <source>Same as machine</source>
+        <translation>Comme la machine</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="187"/>
+        <location filename="../../session/edit_repository.cpp" line="190"/>
+        <location filename="../../session/edit_repository.cpp" line="193"/>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="187"/>
+        <location filename="../../session/edit_repository.cpp" line="191"/>
+        <source>Read Only</source>
+        <translation>Lecture seule</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="192"/>
+        <source>Full</source>
+        <translation>Complet</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="196"/>
+        <source>Urgent</source>
+        <translation>Urgente</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="197"/>
+        <source>Very High</source>
+        <translation>Très haute</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="198"/>
+        <location filename="../../session/edit_repository.cpp" line="221"/>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="199"/>
+        <location filename="../../session/edit_repository.cpp" line="222"/>
+        <location filename="../../session/edit_repository.cpp" line="224"/>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="200"/>
+        <location filename="../../session/edit_repository.cpp" line="222"/>
+        <source>Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="201"/>
+        <source>Very Low</source>
+        <translation>Très basse</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="202"/>
+        <source>Whenever</source>
+        <translation>Quand possible</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="204"/>
+        <location filename="../../session/edit_repository.cpp" line="206"/>
+        <location filename="../../session/edit_repository.cpp" line="216"/>
+        <location filename="../../session/edit_repository.cpp" line="219"/>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="204"/>
+        <source>My</source>
+        <translation>Les miens</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="205"/>
+        <source>Unclaimed</source>
+        <translation>Non attribués</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="208"/>
+        <location filename="../../session/edit_repository.cpp" line="211"/>
+        <source>Any</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="208"/>
+        <location filename="../../session/edit_repository.cpp" line="209"/>
+        <location filename="../../session/edit_repository.cpp" line="211"/>
+        <location filename="../../session/edit_repository.cpp" line="213"/>
+        <source>Active</source>
+        <translation>Actifs</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="212"/>
+        <source>Incomplete</source>
+        <translation>Inachevées</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="217"/>
+        <source>Personal</source>
+        <translation>Personnelles</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="218"/>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="221"/>
+        <source>Highest</source>
+        <translation>La plus haute</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="223"/>
+        <source>Lowest</source>
+        <translation>La plus basse</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="226"/>
+        <source>Unread</source>
+        <translation>Non lu</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="226"/>
+        <source>Read</source>
+        <translation>Lu</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="227"/>
+        <source>Sent</source>
+        <translation>Envoyé</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="227"/>
+        <source>Queued</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="228"/>
+        <source>Forwarded</source>
+        <translation>Transféré</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="228"/>
+        <source>Replied</source>
+        <translation>Répondu</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="229"/>
+        <source>Resent</source>
+        <translation>Renvoyé</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="229"/>
+        <source>Draft</source>
+        <translation>Brouillon</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="233"/>
+        <source>Organization</source>
+        <translation>Organisation</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="234"/>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="235"/>
+        <source>VEX User</source>
+        <translation>Utilisateur VEX</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="238"/>
+        <location filename="../../session/edit_repository.cpp" line="241"/>
+        <source>Not Audited</source>
+        <translation>Non audité</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="243"/>
+        <source>Flat</source>
+        <translation>Forfait</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="243"/>
+        <source>Weekly</source>
+        <translation>Hebdomadaire</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="244"/>
+        <source>Monthly</source>
+        <translation>Mensuel</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="244"/>
+        <source>Quarterly</source>
+        <translation>Trimestriel</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="245"/>
+        <source>Six Monthly</source>
+        <translation>Semestriel</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="245"/>
+        <source>Annually</source>
+        <translation>Annuel</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="247"/>
+        <source>License Only</source>
+        <translation>Licence seule</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="247"/>
+        <source>Media Only</source>
+        <translation>Support seul</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="248"/>
+        <source>License and Media</source>
+        <translation>Licence et support</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="250"/>
+        <source>User License</source>
+        <translation>Licence utilisateur</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="251"/>
+        <source>Site License</source>
+        <translation>Licence de site</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="252"/>
+        <source>Proprietary License</source>
+        <translation>Licence propriétaire</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="253"/>
+        <source>Freeware</source>
+        <translation>Gratuiciel</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="255"/>
+        <source>Standalone Workstation</source>
+        <translation>Station de travail autonome</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="256"/>
+        <source>Member Workstation </source>
+        <translation>Station de travail membre </translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="257"/>
+        <source>Standalone Server </source>
+        <translation>Serveur autonome </translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="258"/>
+        <source>Member Server</source>
+        <translation>Serveur membre</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="259"/>
+        <source>Backup Domain Controller </source>
+        <translation>Contrôleur de domaine secondaire </translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="260"/>
+        <source>Primary Domain Controller </source>
+        <translation>Contrôleur de domaine principal </translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="262"/>
+        <source>Domain</source>
+        <translation>Domaine</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="262"/>
+        <source>Subnet</source>
+        <translation>Sous-réseau</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="264"/>
+        <source>Server Admin</source>
+        <translation>Administration du serveur</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="265"/>
+        <source>SOAP Developer</source>
+        <translation>Développeur SOAP</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="265"/>
+        <source>Monitor</source>
+        <translation>Moniteur</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="266"/>
+        <source>Report Loom</source>
+        <translation>Report Loom</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="266"/>
+        <source>Calendar</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="267"/>
+        <source>Help Desk</source>
+        <translation>Assistance</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="267"/>
+        <source>Inventory</source>
+        <translation>Inventaire</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="268"/>
+        <location filename="../../session/edit_repository.cpp" line="269"/>
+        <location filename="../../session/edit_repository.cpp" line="270"/>
+        <location filename="../../session/edit_repository.cpp" line="271"/>
+        <location filename="../../session/edit_repository.cpp" line="272"/>
+        <source>Invalid module code</source>
+        <translation>Code de module non valide</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="279"/>
+        <source>Software</source>
+        <translation>Logiciel</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="280"/>
+        <source>Machine</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="284"/>
+        <source>Assigned</source>
+        <translation>Attribué</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="285"/>
+        <source>Awaiting Helpdesk</source>
+        <translation>En attente de l&apos;assistance</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="286"/>
+        <source>Awaiting Customer</source>
+        <translation>En attente du client</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="287"/>
+        <source>Closed</source>
+        <translation>Fermé</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="289"/>
+        <source>Email</source>
+        <translation>Courriel</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="289"/>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="292"/>
+        <source>at any time</source>
+        <translation>à tout moment</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="293"/>
+        <source>during these hours</source>
+        <translation>pendant ces heures</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="294"/>
+        <source>outside these hours</source>
+        <translation>en dehors de ces heures</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="297"/>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="298"/>
+        <location filename="../../session/edit_repository.cpp" line="303"/>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="299"/>
+        <location filename="../../session/edit_repository.cpp" line="304"/>
+        <source>TCP/IP</source>
+        <translation>TCP/IP</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="300"/>
+        <location filename="../../session/edit_repository.cpp" line="305"/>
+        <source>Snapshot</source>
+        <translation>Instantané</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="310"/>
+        <source>Fixed Rate</source>
+        <translation>Taux fixe</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="311"/>
+        <source>Diminishing Value</source>
+        <translation>Valeur dégressive</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="345"/>
+        <source>WMI Error </source>
+        <translation>Erreur WMI </translation>
     </message>
 </context>
 <context>
@@ -95,27 +1674,27 @@
     <message>
         <location filename="../../session/logon_attempt.cpp" line="68"/>
         <source>Deskhub was unable to locate an VEX Server at %1</source>
-        <translation>Deskhub n'a pas trouvé de serveur VEX à l'adresse %1</translation>
+        <translation>Deskhub n&apos;a pas trouvé de serveur VEX à l&apos;adresse %1</translation>
     </message>
     <message>
         <location filename="../../session/logon_attempt.cpp" line="75"/>
         <source>Server failed to initialize VEX databases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n&apos;a pas pu initialiser les bases de données VEX.</translation>
     </message>
     <message>
         <location filename="../../session/logon_attempt.cpp" line="76"/>
         <source>Do you want to run the database setup wizard?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous lancer l&apos;assistant de configuration de la base de données ?</translation>
     </message>
     <message>
         <location filename="../../session/logon_attempt.cpp" line="77"/>
         <source>No administrative user found for this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun administrateur n&apos;a été trouvé pour ce serveur.</translation>
     </message>
     <message>
         <location filename="../../session/logon_attempt.cpp" line="78"/>
         <source>Do you want to run the administrator setup wizard?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous lancer l&apos;assistant de création de l&apos;administrateur ?</translation>
     </message>
     <message>
         <location filename="../../session/logon_attempt.cpp" line="85"/>
@@ -135,7 +1714,7 @@
     <message>
         <location filename="../../session/logon_attempt.cpp" line="108"/>
         <source>Invalid user name or password - please try again</source>
-        <translation>Nom d'utilisateur ou mot de passe incorrect - veuillez réessayer</translation>
+        <translation>Nom d&apos;utilisateur ou mot de passe incorrect - veuillez réessayer</translation>
     </message>
     <message>
         <location filename="../../session/logon_attempt.cpp" line="111"/>
@@ -150,12 +1729,12 @@
     <message>
         <location filename="../../session/server_status_wait.cpp" line="16"/>
         <source>Waiting for the server to bring its database up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de la mise à jour de la base de données par le serveur</translation>
     </message>
     <message>
         <location filename="../../session/server_status_wait.cpp" line="20"/>
         <source>The server could not bring its database up to date (server status %1) after %2 tries. It tries again at each connection: try again later, or see the server&apos;s EventLog.txt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n&apos;a pas pu mettre sa base de données à jour (état du serveur %1) après %2 essais. Il réessaie à chaque connexion : réessayez plus tard ou consultez le fichier EventLog.txt du serveur.</translation>
     </message>
 </context>
 <context>
@@ -163,12 +1742,12 @@
     <message>
         <location filename="../database_wizard.cpp" line="49"/>
         <source>https://www.postgresql.org/download/</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.postgresql.org/download/</translation>
     </message>
     <message>
         <location filename="../language_flags.cpp" line="21"/>
         <source>Change language to English</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer en anglais</translation>
     </message>
 </context>
 <context>
@@ -176,7 +1755,7 @@
     <message>
         <location filename="../../session/record_item.cpp" line="25"/>
         <source>The server holds no item %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur ne contient aucun élément %1</translation>
     </message>
 </context>
 <context>
@@ -184,57 +1763,57 @@
     <message>
         <location filename="../about_box.cpp" line="26"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <location filename="../about_box.cpp" line="27"/>
         <source>No version information found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune information de version trouvée</translation>
     </message>
     <message>
         <location filename="../about_box.cpp" line="29"/>
         <source>VEX Server version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VEX Server version %1</translation>
     </message>
     <message>
         <location filename="../about_box.cpp" line="30"/>
         <source>Solo Edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition Solo</translation>
     </message>
     <message>
         <location filename="../about_box.cpp" line="45"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <location filename="../about_box.cpp" line="45"/>
         <source>https://www.example.org/vex/</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.example.org/vex/</translation>
     </message>
     <message>
         <location filename="../about_box.cpp" line="46"/>
         <source>Ordering</source>
-        <translation type="unfinished"></translation>
+        <translation>Commander</translation>
     </message>
     <message>
         <location filename="../about_box.cpp" line="46"/>
         <source>https://www.example.org/vex/order</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.example.org/vex/order</translation>
     </message>
     <message>
         <location filename="../about_box.cpp" line="47"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance</translation>
     </message>
     <message>
         <location filename="../about_box.cpp" line="47"/>
         <source>https://www.example.org/vex/support</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.example.org/vex/support</translation>
     </message>
     <message>
         <location filename="../about_box.cpp" line="49"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -242,22 +1821,22 @@
     <message>
         <location filename="../admin_wizard.cpp" line="82"/>
         <source>Administration Wizard</source>
-        <translation>Assistant d'administration</translation>
+        <translation>Assistant d&apos;administration</translation>
     </message>
     <message>
         <location filename="../admin_wizard.cpp" line="83"/>
         <source>Administrator Setup Wizard</source>
-        <translation>Assistant de configuration de l'administrateur</translation>
+        <translation>Assistant de configuration de l&apos;administrateur</translation>
     </message>
     <message>
         <location filename="../admin_wizard.cpp" line="85"/>
         <source>Administrative Logon Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants de l&apos;administrateur</translation>
     </message>
     <message>
         <location filename="../admin_wizard.cpp" line="86"/>
         <source>Admin Username</source>
-        <translation>Nom de l'administrateur</translation>
+        <translation>Nom de l&apos;administrateur</translation>
     </message>
     <message>
         <location filename="../admin_wizard.cpp" line="86"/>
@@ -277,22 +1856,22 @@
     <message>
         <location filename="../admin_wizard.cpp" line="87"/>
         <source>Username for the admin user</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur de l&apos;administrateur</translation>
     </message>
     <message>
         <location filename="../admin_wizard.cpp" line="87"/>
         <source>Password for the admin user</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe de l&apos;administrateur</translation>
     </message>
     <message>
         <location filename="../admin_wizard.cpp" line="88"/>
         <source>Enter the password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez de nouveau le mot de passe</translation>
     </message>
     <message>
         <location filename="../admin_wizard.cpp" line="88"/>
         <source>Admin email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse électronique de l&apos;administrateur</translation>
     </message>
     <message>
         <location filename="../admin_wizard.cpp" line="94"/>
@@ -320,107 +1899,107 @@
     <message>
         <location filename="../database_wizard.cpp" line="190"/>
         <source>Establish an SQL Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en place un serveur SQL</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="192"/>
         <source>Welcome to Quillmark Vexillar Server (VEX). VEX is composed of various modules which allow you to collaborate with co-workers, manage your IT Assets and maintain a help desk to support users both within and outside your organization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Quillmark Vexillar Server (VEX). VEX se compose de plusieurs modules qui vous permettent de collaborer avec vos collègues, de gérer votre parc informatique et de tenir un service d&apos;assistance pour les utilisateurs, au sein de votre organisation comme à l&apos;extérieur.</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="196"/>
         <source>To do this, VEX uses an MSDE or MS SQL Server 2000 database to store data relating to each of these modules. As such, the first thing you will need to do is to establish a database server that VEX can use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour cela, VEX utilise une base de données MSDE ou MS SQL Server 2000 pour stocker les données de chacun de ces modules. La première chose à faire est donc de mettre en place un serveur de base de données que VEX pourra utiliser.</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="199"/>
         <source>If you do not have access to an MS SQL Server 2000 database server then you can obtain a free copy of MSDE 2000 from Microsoft, by clicking on the button below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous n&apos;avez pas accès à un serveur de base de données MS SQL Server 2000, vous pouvez obtenir gratuitement MSDE 2000 auprès de Microsoft en cliquant sur le bouton ci-dessous.</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="201"/>
         <source>I have an SQL Server already</source>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;ai déjà un serveur SQL</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="202"/>
         <source>I want to download MSDE for FREE!</source>
-        <translation type="unfinished"></translation>
+        <translation>Je veux télécharger MSDE GRATUITEMENT !</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="203"/>
         <source>Specify the location of your SQL Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez l&apos;emplacement de votre serveur SQL</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="205"/>
         <source>Once you have an SQL Server installed and running, you then need to provide the location of this SQL Server so that VEX Server can make use of this. Exactly how VEX connects to your SQL Server will depend on where your server is located.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois votre serveur SQL installé et démarré, vous devez indiquer son emplacement pour que VEX Server puisse l&apos;utiliser. La façon dont VEX se connecte à votre serveur SQL dépend de l&apos;endroit où il se trouve.</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="208"/>
         <source>Database Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement de la base de données</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="209"/>
         <source>MSDE or MS SQL Server is installed on this machine</source>
-        <translation type="unfinished"></translation>
+        <translation>MSDE ou MS SQL Server est installé sur cette machine</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="210"/>
         <source>Instance Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;instance</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="211"/>
         <source>If your MSDE or MSSQL server was installed as a named instance, you can enter the instance name here</source>
-        <translation type="unfinished"></translation>
+        <translation>Si votre serveur MSDE ou MSSQL a été installé comme instance nommée, vous pouvez saisir ici le nom de l&apos;instance</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="213"/>
         <source>If the setup for MSDE or MSSQL was not run on this machine using the INSTANCENAME parameter, then you should leave the instance name blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si l&apos;installation de MSDE ou MSSQL n&apos;a pas été lancée sur cette machine avec le paramètre INSTANCENAME, laissez le nom de l&apos;instance vide.</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="215"/>
         <source>I have access to an MS SQL Server on the network</source>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;ai accès à un serveur MS SQL sur le réseau</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="216"/>
         <source>Database Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de la base de données</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="218"/>
         <source>The final step in the Database Wizard is to provide VEX with the username and password of a user that has access to your SQL Server. This should typically be either the Server Administrator (sa) or the database owner (dbo).</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière étape de l&apos;assistant consiste à fournir à VEX le nom et le mot de passe d&apos;un utilisateur ayant accès à votre serveur SQL. Il s&apos;agit généralement de l&apos;administrateur du serveur (sa) ou du propriétaire de la base de données (dbo).</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="222"/>
         <source>If the Database Name that you enter below does not exist then VEX will create a database with that name for you and build the necessary database structure within that new database catalog. Alternatively you can have your database administrator create the VEX databases for you by providing him or her with the create_db.sql in your the VEX program installation directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la base de données que vous indiquez ci-dessous n&apos;existe pas, VEX la crée pour vous et y construit la structure nécessaire. Vous pouvez aussi demander à votre administrateur de bases de données de créer les bases VEX en lui fournissant le fichier create_db.sql du dossier d&apos;installation de VEX.</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="226"/>
         <source>Database Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de la base de données</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="227"/>
         <source>Server Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse du serveur</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="227"/>
         <source>Catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogue</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="227"/>
         <source>Username</source>
-        <translation>Nom d'utilisateur</translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="227"/>
@@ -430,47 +2009,47 @@
     <message>
         <location filename="../database_wizard.cpp" line="229"/>
         <source>The URL of your MS SQL Server 2000 or MSDE 2000 database server</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse de votre serveur de base de données MS SQL Server 2000 ou MSDE 2000</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="230"/>
         <source>The name of the database catalogue that contains your VEX Server databases, on the database server</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du catalogue qui contient les bases de données de VEX Server sur le serveur de base de données</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="231"/>
         <source>The SQL Server user name to be used when connecting to the database server</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d&apos;utilisateur SQL Server à utiliser pour se connecter au serveur de base de données</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="232"/>
         <source>The password that protects your SQL Server user account from unauthorized access</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe qui protège votre compte SQL Server contre les accès non autorisés</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="238"/>
         <source>Important</source>
-        <translation type="unfinished"></translation>
+        <translation>Important</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="239"/>
         <source>Your SQL Server MUST be configured to accept SQL Server Authentication, otherwise Vexillar Server will not be able to connect to your databases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre serveur SQL DOIT être configuré pour accepter l&apos;authentification SQL Server, sans quoi Vexillar Server ne pourra pas se connecter à vos bases de données.</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="241"/>
         <source>For details, see our FAQ: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pour plus de détails, consultez notre FAQ : </translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="242"/>
         <source>https://www.example.org/vex/kb/sql-authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.example.org/vex/kb/sql-authentication</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="243"/>
         <source>Configuring SQL Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer l&apos;authentification SQL</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="244"/>
@@ -514,83 +2093,83 @@
     <message>
         <location filename="../group_window.cpp" line="60"/>
         <source>The name used to refer to this group</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom qui désigne ce groupe</translation>
     </message>
 </context>
 <context>
     <name>vex::client::LogonWindow</name>
     <message>
-        <location filename="../logon_window.cpp" line="106"/>
+        <location filename="../logon_window.cpp" line="110"/>
         <source>VEX Server Logon</source>
         <translation>Connexion au serveur VEX</translation>
     </message>
     <message>
-        <location filename="../logon_window.cpp" line="106"/>
+        <location filename="../logon_window.cpp" line="110"/>
         <source>VEX Logon</source>
         <translation>Connexion VEX</translation>
     </message>
     <message>
-        <location filename="../logon_window.cpp" line="111"/>
+        <location filename="../logon_window.cpp" line="115"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <location filename="../logon_window.cpp" line="111"/>
+        <location filename="../logon_window.cpp" line="115"/>
         <source>The language that you would like to use</source>
         <translation>La langue que vous souhaitez utiliser</translation>
     </message>
     <message>
-        <location filename="../logon_window.cpp" line="112"/>
+        <location filename="../logon_window.cpp" line="116"/>
         <source>Server URL</source>
         <translation>Adresse du serveur</translation>
     </message>
     <message>
-        <location filename="../logon_window.cpp" line="112"/>
+        <location filename="../logon_window.cpp" line="116"/>
         <source>The location of your VEX Server</source>
-        <translation>L'emplacement de votre serveur VEX</translation>
+        <translation>L&apos;emplacement de votre serveur VEX</translation>
     </message>
     <message>
-        <location filename="../logon_window.cpp" line="113"/>
+        <location filename="../logon_window.cpp" line="117"/>
         <source>Username</source>
-        <translation>Nom d'utilisateur</translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
-        <location filename="../logon_window.cpp" line="113"/>
+        <location filename="../logon_window.cpp" line="117"/>
         <source>Your username</source>
-        <translation>Votre nom d'utilisateur</translation>
+        <translation>Votre nom d&apos;utilisateur</translation>
     </message>
     <message>
-        <location filename="../logon_window.cpp" line="114"/>
+        <location filename="../logon_window.cpp" line="118"/>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location filename="../logon_window.cpp" line="115"/>
+        <location filename="../logon_window.cpp" line="119"/>
         <source>The password that you use to prevent unauthorized access to your VEX Server user account</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe qui protège votre compte d&apos;utilisateur VEX Server contre les accès non autorisés</translation>
     </message>
     <message>
-        <location filename="../logon_window.cpp" line="116"/>
+        <location filename="../logon_window.cpp" line="120"/>
         <source>Remember password</source>
         <translation>Mémoriser le mot de passe</translation>
     </message>
     <message>
-        <location filename="../logon_window.cpp" line="117"/>
+        <location filename="../logon_window.cpp" line="121"/>
         <source>Have VEX remember your username and password, until you log off explicitly</source>
-        <translation type="unfinished"></translation>
+        <translation>VEX retient votre nom d&apos;utilisateur et votre mot de passe jusqu&apos;à ce que vous vous déconnectiez explicitement</translation>
     </message>
     <message>
-        <location filename="../logon_window.cpp" line="118"/>
+        <location filename="../logon_window.cpp" line="122"/>
         <source>Logon</source>
         <translation>Connexion</translation>
     </message>
     <message>
-        <location filename="../logon_window.cpp" line="119"/>
+        <location filename="../logon_window.cpp" line="123"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../logon_window.cpp" line="120"/>
+        <location filename="../logon_window.cpp" line="124"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -600,7 +2179,7 @@
     <message>
         <location filename="../confirm_boxes.cpp" line="14"/>
         <source>VEX Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant VEX</translation>
     </message>
     <message>
         <location filename="../confirm_boxes.cpp" line="14"/>
@@ -626,98 +2205,98 @@
 <context>
     <name>vex::client::RecordWindow</name>
     <message>
-        <location filename="../record_window.cpp" line="77"/>
+        <location filename="../record_window.cpp" line="76"/>
         <source>Save and Close</source>
         <translation>Enregistrer et fermer</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="78"/>
+        <location filename="../record_window.cpp" line="77"/>
         <source>Save any changes and close the current window</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications et fermer la fenêtre</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="79"/>
+        <location filename="../record_window.cpp" line="78"/>
         <source>Save and New</source>
         <translation>Enregistrer et nouveau</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="80"/>
+        <location filename="../record_window.cpp" line="79"/>
         <source>Save any changes and create a new item</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications et créer un nouvel élément</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="81"/>
+        <location filename="../record_window.cpp" line="80"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="82"/>
+        <location filename="../record_window.cpp" line="81"/>
         <source>Cancel any changes and close this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler les modifications et fermer cette fenêtre</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="83"/>
+        <location filename="../record_window.cpp" line="82"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="84"/>
+        <location filename="../record_window.cpp" line="83"/>
         <source>Print the details of this item</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les détails de cet élément</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="85"/>
+        <location filename="../record_window.cpp" line="84"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="86"/>
+        <location filename="../record_window.cpp" line="85"/>
         <source>Preview a printed report of the current item</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression de l&apos;élément actuel</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="87"/>
+        <location filename="../record_window.cpp" line="86"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="88"/>
+        <location filename="../record_window.cpp" line="87"/>
         <source>Delete this item and close the current window</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer cet élément et fermer la fenêtre</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="89"/>
-        <location filename="../record_window.cpp" line="92"/>
+        <location filename="../record_window.cpp" line="88"/>
+        <location filename="../record_window.cpp" line="91"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="90"/>
+        <location filename="../record_window.cpp" line="89"/>
         <source>Show the help contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le sommaire de l&apos;aide</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="91"/>
+        <location filename="../record_window.cpp" line="90"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="93"/>
+        <location filename="../record_window.cpp" line="92"/>
         <source>Item Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails de l&apos;élément</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="115"/>
+        <location filename="../record_window.cpp" line="114"/>
         <source>Posting changes to server</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi des modifications au serveur</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="148"/>
+        <location filename="../record_window.cpp" line="147"/>
         <source>Are you sure you wish to cancel any changes that you&apos;ve made and close this dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment annuler vos modifications et fermer cette fenêtre ?</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="160"/>
+        <location filename="../record_window.cpp" line="159"/>
         <source>Save changes before closing this window?</source>
         <translation>Enregistrer les modifications avant de fermer cette fenêtre ?</translation>
     </message>
