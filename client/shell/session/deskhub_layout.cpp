@@ -61,34 +61,19 @@ const PageInfo& PageOf(DeskhubPage page) {
 const std::vector<NavGroupInfo>& NavGroups() {
   using P = DeskhubPage;
   static const std::vector<NavGroupInfo> groups = {
-      {NavGroup::kSystem,
-       "navSystem",
-       QT_TRANSLATE_NOOP("Deskhub", "System"),
-       TModuleCode::modAdmin,
-       {{"niUsers", P::kUsers}, {"niGroups", P::kGroups}}},
+      {NavGroup::kSystem, QT_TRANSLATE_NOOP("Deskhub", "System"), TModuleCode::modAdmin, {P::kUsers, P::kGroups}},
       {NavGroup::kCalendar,
-       "navCalendar",
        QT_TRANSLATE_NOOP("Deskhub", "Calendar"),
        TModuleCode::modCalendar,
-       {{"niProjects", P::kProjects},
-        {"niTasks", P::kTasks},
-        {"niAppointments", P::kAppointments},
-        {"niContacts", P::kContacts}}},
+       {P::kProjects, P::kTasks, P::kAppointments, P::kContacts}},
       {NavGroup::kHelpdesk,
-       "navHelpdesk",
        QT_TRANSLATE_NOOP("Deskhub", "Helpdesk"),
        TModuleCode::modHelpDesk,
-       {{"niMessages", P::kMessages}, {"hiHelpcalls", P::kHelpcalls}, {"niArticles", P::kArticles}}},
+       {P::kMessages, P::kHelpcalls, P::kArticles}},
       {NavGroup::kInventory,
-       "navInventory",
        QT_TRANSLATE_NOOP("Deskhub", "Inventory"),
        TModuleCode::modInventory,
-       {{"niNetworks", P::kNetworks},
-        {"niMachines", P::kMachines},
-        {"niAlerts", P::kAlerts},
-        {"niSpareParts", P::kSpareParts},
-        {"niSoftwareLicensing", P::kSoftwareLicensing},
-        {"niMiscellany", P::kMiscellany}}},
+       {P::kNetworks, P::kMachines, P::kAlerts, P::kSpareParts, P::kSoftwareLicensing, P::kMiscellany}},
   };
   return groups;
 }
@@ -97,7 +82,7 @@ bool GroupHoldsPage(NavGroup group, DeskhubPage page) {
   if (page == DeskhubPage::kWelcome) return group == NavGroup::kSystem || group == NavGroup::kCalendar;
   for (const NavGroupInfo& info : NavGroups()) {
     if (info.group != group) continue;
-    return std::any_of(info.items.begin(), info.items.end(), [page](const NavItem& item) { return item.page == page; });
+    return std::any_of(info.items.begin(), info.items.end(), [page](DeskhubPage item) { return item == page; });
   }
   return false;
 }

@@ -46,17 +46,11 @@ struct PageInfo {
 const std::vector<PageInfo>& DeskhubPages();
 const PageInfo& PageOf(DeskhubPage page);
 
-struct NavItem {
-  const char* name;  // "niUsers"
-  DeskhubPage page;
-};
-
 struct NavGroupInfo {
   NavGroup group;
-  const char* name;  // "navSystem"
   const char* caption;
   contract::TModuleCode module;
-  std::vector<NavItem> items;
+  std::vector<DeskhubPage> items;  // the pages its items reach, top to bottom
 };
 
 // The navigation bar's groups, top to bottom.

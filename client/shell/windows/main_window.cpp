@@ -4,9 +4,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFileInfo>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSplitter>
@@ -34,7 +31,6 @@ namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("Deskhub", text); }
 
 constexpr int kPageRole = Qt::UserRole;
-constexpr int kNameRole = Qt::UserRole + 1;
 
 std::chrono::milliseconds EventCheckInterval(const ClientSettings& settings) {
   return std::chrono::milliseconds(settings.ReadInteger("Event Check Interval", 30000));
@@ -169,15 +165,13 @@ void MainWindow::BuildNavigation() {
   navigation_->setIndentation(12);
   for (const NavGroupInfo& group : NavGroups()) {
     auto* top = new QTreeWidgetItem(navigation_);
-    top->setData(0, kNameRole, QString::fromLatin1(group.name));
     QFont bold = top->font(0);
     bold.setBold(true);
     top->setFont(0, bold);
     top->setFlags(Qt::ItemIsEnabled);
-    for (const NavItem& item : group.items) {
+    for (DeskhubPage page : group.items) {
       auto* child = new QTreeWidgetItem(top);
-      child->setData(0, kNameRole, QString::fromLatin1(item.name));
-      child->setData(0, kPageRole, static_cast<int>(item.page));
+      child->setData(0, kPageRole, static_cast<int>(page));
     }
     top->setExpanded(true);
   }
@@ -292,7 +286,7 @@ void MainWindow::Retranslate() {
     QTreeWidgetItem* group = navigation_->topLevelItem(i);
     group->setText(0, Tr(NavGroups()[i].caption));
     for (int j = 0; j < group->childCount(); ++j)
-      group->child(j)->setText(0, Tr(PageOf(NavGroups()[i].items[j].page).caption));
+      group->child(j)->setText(0, Tr(PageOf(NavGroups()[i].items[j]).caption));
   }
   file_menu_->setTitle(Text("Deskhub", "&File"));
   new_menu_->setTitle(Text("Deskhub", "&New"));
@@ -390,6 +384,8 @@ void MainWindow::showEvent(QShowEvent* event) {
   if (shown_before_) return;
   shown_before_ = true;
   GoTo(DeskhubPage::kWelcome);
+  raise();
+  activateWindow();
   StartEventThreads();
 }
 

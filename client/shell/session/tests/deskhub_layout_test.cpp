@@ -69,9 +69,7 @@ TEST(DeskhubLayout, EveryPageBelongsToAGroupThatReachesIt) {
       if (!GroupHoldsPage(group.group, page.page)) continue;
       ++groups;
       if (page.page != DeskhubPage::kWelcome) {
-        EXPECT_TRUE(std::any_of(group.items.begin(), group.items.end(), [&](const NavItem& item) {
-          return item.page == page.page;
-        })) << page.name;
+        EXPECT_NE(std::find(group.items.begin(), group.items.end(), page.page), group.items.end()) << page.name;
       }
     }
     EXPECT_EQ(groups, page.page == DeskhubPage::kWelcome ? 2 : 1) << page.name;
