@@ -15,6 +15,7 @@ namespace {
 using contract::TResultCode;
 
 constexpr std::string_view kNoRows = "1 = 2";
+constexpr std::int32_t kNoItem = -1;
 
 std::string Wrapped(ServiceContext& context, std::string_view name) {
   return "SELECT * FROM ( " + context.Environment().Schema().GetDataset(name).sql + " ) Z";
@@ -68,6 +69,12 @@ std::unique_ptr<rpc::Binary> GetFilteredListDA(ServiceContext& context, std::str
                                                std::int32_t& total_records, TResultCode& result) {
   context.last_result = CheckAccess(context, token, modules);
   result = context.last_result;
+  return FilteredPage(context, name, condition, params, page, total_records);
+}
+
+std::unique_ptr<rpc::Binary> FilteredPage(ServiceContext& context, std::string_view name, std::string_view condition,
+                                          const data::NamedValues& params, const PageRequest& page,
+                                          std::int32_t& total_records) {
   const std::string statement = FilteredStatement(context, name, condition, page.filters);
   return SingleDataset(OpenPagedDataset(context, statement, params, name, page, total_records));
 }
@@ -82,6 +89,19 @@ std::string FilteredStatement(ServiceContext& context, std::string_view name, st
 data::Dataset DatasetById(ServiceContext& context, std::string_view name, std::int32_t id) {
   if (!context.LastResultOK()) return OpenDatasetWhere(context, name, kNoRows);
   return OpenDatasetWhere(context, name, "Z.Id = :aItemId", {{"aItemId", id}});
+}
+
+data::Dataset ItemReferences(ServiceContext& context, std::int32_t item_id, std::string_view item_type) {
+  return OpenDatasetWhere(context, "References", {},
+                          {{"AItemId", context.LastResultOK() ? item_id : kNoItem}, {"AItemType", item_type}});
+}
+
+data::Dataset ItemShares(ServiceContext& context, std::int32_t item_id, std::string_view item_type) {
+  const bool passed = context.LastResultOK();
+  return OpenDatasetWhere(context, "ItemShares", {},
+                          {{"UserId", passed ? context.user_id : kNoItem},
+                           {"ItemId", passed ? item_id : kNoItem},
+                           {"ItemType", item_type}});
 }
 
 std::unique_ptr<rpc::Binary> GetItemDA(ServiceContext& context, std::string_view token, ModuleSet modules,

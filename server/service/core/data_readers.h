@@ -38,7 +38,13 @@ std::unique_ptr<rpc::Binary> GetListDA(ServiceContext& context, std::string_view
 std::string FilteredStatement(ServiceContext& context, std::string_view name, std::string_view condition,
                               const contract::TqmFilterCriteriaList* filters);
 
-// The page of dataset `name` where `condition` and the client's filters hold.
+// The page of dataset `name` where `condition` and the client's filters hold, for a call
+// whose check has run (none after a failed one).
+std::unique_ptr<rpc::Binary> FilteredPage(ServiceContext& context, std::string_view name, std::string_view condition,
+                                          const data::NamedValues& params, const PageRequest& page,
+                                          std::int32_t& total_records);
+
+// CheckAccess, then FilteredPage.
 std::unique_ptr<rpc::Binary> GetFilteredListDA(ServiceContext& context, std::string_view token, ModuleSet modules,
                                                std::string_view name, std::string_view condition,
                                                const data::NamedValues& params, const PageRequest& page,
@@ -46,6 +52,13 @@ std::unique_ptr<rpc::Binary> GetFilteredListDA(ServiceContext& context, std::str
 
 // The row of dataset `name` with that Id (none after a failed check).
 data::Dataset DatasetById(ServiceContext& context, std::string_view name, std::int32_t id);
+
+// "References" of the item (none after a failed check).
+data::Dataset ItemReferences(ServiceContext& context, std::int32_t item_id, std::string_view item_type);
+
+// "ItemShares" of the item for the caller: the groups it is shared with and his other groups at
+// level 2 (none after a failed check).
+data::Dataset ItemShares(ServiceContext& context, std::int32_t item_id, std::string_view item_type);
 
 // CheckAccess, then with a non-empty `item_table` the caller's read right on the item, then
 // the item's row.

@@ -71,24 +71,27 @@ std::unique_ptr<rpc::Binary> ApplyDeltaDA(ServiceContext& context, std::string_v
 }
 
 std::vector<data::Delta> ProcessNamedDeltas(ServiceContext& context, const data::DataStream& stream,
-                                            std::initializer_list<std::string_view> names) {
-  const data::BusinessProcessors& processors = context.Environment().Processors();
+                                            std::initializer_list<std::string_view> processors) {
+  const data::BusinessProcessors& all = context.Environment().Processors();
   std::vector<data::Delta> processed;
-  for (std::string_view name : names) {
-    const data::Delta* delta = stream.FindDelta(name);
+  for (std::string_view name : processors) {
+    const data::ProcessorDef* processor = all.Named(name);
+    if (processor == nullptr) throw data::SchemaError("Unknown business processor \"" + std::string(name) + "\"");
+    const data::Delta* delta = stream.FindDelta(processor->dataset);
     if (delta == nullptr) continue;
-    processed.push_back(processors.Process(context.Db(), *processors.FindFor(name), *delta, context.Applied()));
+    processed.push_back(all.Process(context.Db(), *processor, *delta, context.Applied()));
   }
   return processed;
 }
 
 std::unique_ptr<rpc::Binary> UpdateNamedDeltas(ServiceContext& context, std::string_view token,
                                                const rpc::Binary* deltas, ModuleSet modules,
-                                               std::initializer_list<std::string_view> names, TResultCode& result) {
+                                               std::initializer_list<std::string_view> processors,
+                                               TResultCode& result) {
   context.last_result = CheckAccess(context, token, modules);
   const data::DataStream stream = ReadStream(context, deltas);
   const std::vector<data::Delta> processed = data::RunInTransaction(
-      context.Db(), [&](data::Connection&) { return ProcessNamedDeltas(context, stream, names); });
+      context.Db(), [&](data::Connection&) { return ProcessNamedDeltas(context, stream, processors); });
   result = context.last_result;
   return DeltasToBinary(processed);
 }

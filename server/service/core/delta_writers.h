@@ -25,15 +25,16 @@ std::unique_ptr<rpc::Binary> InsertDeltaDA(ServiceContext& context, std::string_
                                            ModuleSet modules, std::int32_t& id,
                                            contract::TResultCode& result);
 
-// The deltas of these names that the stream holds, each through its processor, within the
+// Each named business processor, in order, applies the delta of its dataset when the stream
+// holds one (a delta name may have several processors: the operation chooses), within the
 // caller's transaction on the call's connection.
 std::vector<data::Delta> ProcessNamedDeltas(ServiceContext& context, const data::DataStream& stream,
-                                            std::initializer_list<std::string_view> names);
+                                            std::initializer_list<std::string_view> processors);
 
 // CheckAccess, then ProcessNamedDeltas in a transaction of its own; the processed deltas.
 std::unique_ptr<rpc::Binary> UpdateNamedDeltas(ServiceContext& context, std::string_view token,
                                                const rpc::Binary* deltas, ModuleSet modules,
-                                               std::initializer_list<std::string_view> names,
+                                               std::initializer_list<std::string_view> processors,
                                                contract::TResultCode& result);
 
 // The processed deltas as a stream.

@@ -15,6 +15,10 @@ enum class ShareChanges {
   kGrantOrWithdraw,  // a change between full and read is not written
 };
 
+// The share of one group brought to `level`, within the caller's transaction.
+void WriteGroupShare(data::Connection& db, std::int32_t item_id, std::string_view item_table, std::int32_t group_id,
+                     contract::TAccessLevel level, ShareChanges changes);
+
 // Within the caller's transaction.
 void WriteItemShares(data::Connection& db, std::int32_t item_id, std::string_view item_table,
                      const contract::TShares& shares, ShareChanges changes);

@@ -24,6 +24,10 @@ void SetOwnerOnInsert(ChangeContext& change) {
   if (change.Kind() == ChangeKind::kInsert) change.SetNewValue("OwnerId", ServiceOf(change).user_id);
 }
 
+bool NamesTable(const data::Value& item_type, std::string_view table) {
+  return !item_type.IsNull() && data::EqualsIgnoringCase(item_type.AsString(), table);
+}
+
 void FillBlankFileAs(ChangeContext& change) {
   if (change.Kind() == ChangeKind::kDelete) return;
   if (!data::TrimBlanks(TextOrEmpty(change.NewValue("FileAs"))).empty()) return;

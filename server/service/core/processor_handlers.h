@@ -20,6 +20,8 @@ ServiceContext& ServiceOf(data::ChangeContext& change);
 bool RefuseUnlessResultOK(data::ChangeContext& change);
 // An insert is owned by the calling user.
 void SetOwnerOnInsert(data::ChangeContext& change);
+// Whether an item-type value names the table (without regard to case).
+bool NamesTable(const data::Value& item_type, std::string_view table);
 // A blank FileAs becomes the first and last name.
 void FillBlankFileAs(data::ChangeContext& change);
 

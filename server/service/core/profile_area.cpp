@@ -39,7 +39,7 @@ std::unique_ptr<rpc::Binary> ProfileArea::GetProfileEx(const std::string& aAuthe
 
 std::unique_ptr<rpc::Binary> ProfileArea::UpdateProfileEx(const std::string& aAuthenticationCode,
                                                           const rpc::Binary* aDelta, TResultCode& aResultCode) {
-  return UpdateNamedDeltas(Context(), aAuthenticationCode, aDelta, modules::kAnySession, {"Profile", "ProfileOptions"},
+  return UpdateNamedDeltas(Context(), aAuthenticationCode, aDelta, modules::kAnySession, {"bizProfile", "bizProfileOptions"},
                            aResultCode);
 }
 

@@ -76,7 +76,7 @@ std::unique_ptr<rpc::Binary> UserListsArea::GetUsersInGroups(const std::string& 
 
 std::unique_ptr<rpc::Binary> UserListsArea::UpdateUsers(const std::string& aAuthenticationCode,
                                                         const rpc::Binary* aDelta, TResultCode& aResultCode) {
-  return UpdateNamedDeltas(Context(), aAuthenticationCode, aDelta, modules::kAdmin, {"Users"}, aResultCode);
+  return UpdateNamedDeltas(Context(), aAuthenticationCode, aDelta, modules::kAdmin, {"bizUsers"}, aResultCode);
 }
 
 std::unique_ptr<rpc::Binary> UserListsArea::UpdateUserEx(const std::string& aAuthenticationCode, std::int32_t aUserId,
@@ -91,7 +91,7 @@ std::unique_ptr<rpc::Binary> UserListsArea::UpdateUserEx(const std::string& aAut
   const data::DataStream stream = ReadStream(context, aDelta);
   const contract::TUserAccess none;
   data::Transaction transaction(context.Db());
-  ProcessNamedDeltas(context, stream, {"Users"});
+  ProcessNamedDeltas(context, stream, {"bizUsers"});
   if (context.LastResultOK()) {
     WriteUserAccess(context.Db(), aUserId, aUserAccess != nullptr ? *aUserAccess : none);
     WriteUserGroups(context.Db(), aUserId, groups);

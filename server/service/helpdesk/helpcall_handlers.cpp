@@ -1,7 +1,6 @@
 #include "server/service/core/processor_handlers.h"
 #include "server/service/helpdesk/helpdesk_declarations.h"
 #include "server/service/helpdesk/server_time.h"
-#include "vex/data/names.h"
 
 namespace vex::service {
 namespace {
@@ -14,10 +13,6 @@ constexpr std::string_view kHelpcalls = "qmHelpcalls";
 
 bool IsClosed(const data::Value& status) { return !status.IsNull() && status.AsInt32() == kStatusClosed; }
 
-bool Names(const data::Value& item_type, std::string_view table) {
-  return !item_type.IsNull() && data::EqualsIgnoringCase(item_type.AsString(), table);
-}
-
 // A call that becomes closed is stamped with the server's time; one closed already keeps its date.
 void StampDateClosed(ChangeContext& change) {
   if (change.Kind() == ChangeKind::kDelete || !IsClosed(change.NewValue("Status"))) return;
@@ -29,8 +24,8 @@ void StampDateClosed(ChangeContext& change) {
 // end the call stands.
 void MapHelpcallEnds(ChangeContext& change) {
   if (change.Kind() != ChangeKind::kInsert) return;
-  if (Names(change.NewValue("ItemType"), kHelpcalls)) change.MapDeltaId("ItemId", kHelpcalls);
-  if (Names(change.NewValue("RefType"), kHelpcalls)) change.MapDeltaId("RefId", kHelpcalls);
+  if (NamesTable(change.NewValue("ItemType"), kHelpcalls)) change.MapDeltaId("ItemId", kHelpcalls);
+  if (NamesTable(change.NewValue("RefType"), kHelpcalls)) change.MapDeltaId("RefId", kHelpcalls);
 }
 
 // An activity row names a message (ActionType 0 or 1) or a task (2) by RefId; deleting the row

@@ -10,11 +10,6 @@ constexpr std::int32_t kStatusDraft = 7;
 
 }  // namespace
 
-data::Dataset ItemReferences(ServiceContext& context, std::int32_t item_id, std::string_view item_type) {
-  return OpenDatasetWhere(context, "References", {},
-                          {{"AItemId", context.LastResultOK() ? item_id : kNoItem}, {"AItemType", item_type}});
-}
-
 data::Dataset HelpcallActivity(ServiceContext& context, std::int32_t call_id, std::int32_t time_offset,
                                ActivityReader reader) {
   data::NamedValues params{{"ACallId", context.LastResultOK() ? call_id : kNoItem},

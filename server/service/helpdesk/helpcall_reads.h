@@ -1,5 +1,4 @@
-// The detail datasets of a help call that several operations write: its references and its
-// activity. After a failed check of the call they come without rows.
+// The detail dataset of a help call that several operations write: its activity. After a failed check of the call they come without rows.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +8,6 @@
 #include "vex/data/dataset.h"
 
 namespace vex::service {
-
-// "References" of the item.
-data::Dataset ItemReferences(ServiceContext& context, std::int32_t item_id, std::string_view item_type);
 
 // Who reads a call's activity: a technician sees every row; the customer on the portal does not
 // see the drafts that were never sent.

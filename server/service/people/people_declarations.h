@@ -11,6 +11,8 @@ std::span<const DatasetRow> CalendarDatasets();
 std::span<const CommandRow> PeopleCommands();
 std::span<const CommandRow> CalendarCommands();
 
+void RegisterContactHandlers(data::HandlerRegistry& handlers);
+void RegisterCalendarHandlers(data::HandlerRegistry& handlers);
 void RegisterPeopleHandlers(data::HandlerRegistry& handlers);
 
 AreaDeclarations PeopleDeclarations();

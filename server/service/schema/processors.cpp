@@ -10,19 +10,22 @@ namespace {
 constexpr ProcessorRow kProcessors[] = {
     {"bizNetworks", "Networks", "Insert_Networks", "Update_Networks", "Delete_Networks", "ProcessIfResultOK",
      "OKProcessChange"},
+    // Its statement handler archives an organisation row with the organisations' command.
     {"bizContactsAndOrgs", "ContactsAndOrganizations", "", "", "Delete_Contacts",
-     "bizContactsAndOrgsBeforeProcessChange", "OKProcessChange"},
+     "bizContactsAndOrgsBeforeProcessChange", "OKProcessChange", "bizContactsAndOrgsGenerateSQL"},
     {"bizProjects", "Projects", "Insert_Projects", "Update_Projects", "Delete_Projects", "ProcessItemChange",
      "OKAndRecordId"},
     {"bizProjectTasks", "ProjectTasks", "Insert_ProjectTasks", "Update_ProjectTasks", "Delete_ProjectTasks",
      "bizProjectTasksBeforeProcessChange", "OKProcessChange"},
+    // Share rows are written by their statement handlers; a share row has no key of its own to
+    // be read back by.
     {"bizProjectShares", "ItemShares", "", "", "", "bizProjectSharesBeforeProcessChange", "OKProcessChange",
-     "bizProjectSharesGenerateSQL"},
+     "bizProjectSharesGenerateSQL", {.refresh = false}},
     {"bizTasks", "Tasks", "Insert_Tasks", "Update_Tasks", "Delete_Tasks", "ProcessItemChange", "OKAndRecordId"},
     {"bizTaskReferences", "References", "Insert_References", "", "Delete_References",
      "bizTaskReferencesBeforeProcessChange", "OKProcessChange"},
     {"bizTaskShares", "ItemShares", "", "", "", "bizTaskSharesBeforeProcessChange", "OKProcessChange",
-     "bizTaskSharesGenerateSQL"},
+     "bizTaskSharesGenerateSQL", {.refresh = false}},
     {"bizAppointments", "Appointments", "Insert_Appointments", "Update_Appointments", "Delete_Appointments",
      "ProcessItemChange", "OKAndRecordId"},
     {"bizContacts", "Contacts", "Insert_Contacts", "Update_Contacts", "Delete_Contacts", "ProcessContactChange",

@@ -1,13 +1,9 @@
-// The people and planning operations through the real stack: appointments over a range of days,
-// saving projects, tasks and appointments with their item rights, organisation merges, contact
-// reads and quick projects.
+// The people and planning saves through the real stack: appointments over a range of days,
+// projects, tasks and appointments with their item rights, shares and references, the contacts
+// list, organisation merges and quick organisations, contact reads and quick projects.
 #include <gtest/gtest.h>
 
-#include "server/service/tests/support/service_conversation.h"
-#include "server/service/tests/support/streams.h"
-#include "server/service/tests/support/test_cluster.h"
-#include "vex/data/stream.h"
-#include "vex/lib/date_time.h"
+#include "server/service/tests/people_fixture.h"
 
 namespace vex::service::testing {
 namespace {
@@ -16,66 +12,6 @@ using contract::TModuleCode;
 using contract::TResultCode;
 using data::ChangeKind;
 using data::Value;
-
-using FieldValues = std::vector<std::pair<std::string, Value>>;
-
-double At(int year, int month, int day, int hour, int minute) {
-  return lib::EncodeDateTime({year, month, day, hour, minute}).value;
-}
-
-// The clerk works with the calendar; the administrator owns what the fixture makes for him.
-class People : public ::testing::Test {
- protected:
-  void SetUp() override { clerk_ = served_.AddUser("Clerk", {TModuleCode::modCalendar}); }
-
-  std::string Sql(const std::string& sql) { return QueryValue(served_.Catalog(), sql); }
-  std::int32_t Insert(const std::string& sql) { return std::stoi(Sql(sql + " RETURNING Id")); }
-  std::string Clerk() const { return std::to_string(clerk_->Id); }
-  std::string Admin() const { return std::to_string(served_.Admin().Id); }
-
-  // What a client always sends for a row of the dataset.
-  static FieldValues RequiredValues(const std::string& dataset) {
-    const Value start = lib::DateTime{At(2026, 3, 1, 10, 0)};
-    const Value end = lib::DateTime{At(2026, 3, 1, 11, 0)};
-    if (dataset == "Appointments") return {{"StartDate", start}, {"EndDate", end}, {"Reminder", false}, {"Notice", 0}};
-    if (dataset == "Projects") return {{"IsPublic", false}};
-    if (dataset == "Contacts") return {{"IsCustomer", false}, {"CustomerAutoPriority", 0}};
-    if (dataset == "Tasks") return {{"IsPublic", false}, {"InheritsPermissions", false}, {"Completed", false}, {"Priority", 3},
-              {"Scheduled", 0}, {"Revised", 0}, {"ElapsedTime", 0}};
-    if (dataset == "ProjectTasks") return {{"Completed", false}, {"Priority", 3}, {"Scheduled", 0}, {"Revised", 0}, {"ElapsedTime", 0}};
-    return {};
-  }
-
-  // A delta of the dataset's fields, each change given by kind, id and the values it sets.
-  struct ChangeOf {
-    ChangeKind kind;
-    std::int32_t id;
-    FieldValues values;
-  };
-  data::Delta DeltaOf(const std::string& dataset, const std::vector<ChangeOf>& changes) {
-    const data::DataStream schema = Decoded(service_.GetDatasetSchema(dataset));
-    const data::Dataset* shape = schema.FindDataset(dataset);
-    data::Delta delta{dataset, shape->fields, {}};
-    for (const ChangeOf& c : changes) {
-      data::Change change;
-      change.id = static_cast<std::int32_t>(delta.changes.size()) + 1;
-      change.kind = c.kind;
-      change.old_values.assign(shape->fields.size(), Value());
-      change.new_values.assign(shape->fields.size(), Value());
-      const std::size_t id_field = data::FieldIndex(shape->fields, "Id", dataset);
-      if (c.kind != ChangeKind::kInsert) change.old_values[id_field] = c.id;
-      change.new_values[id_field] = c.id;
-      for (const auto& [field, value] : RequiredValues(dataset)) change.new_values[data::FieldIndex(shape->fields, field, dataset)] = value;
-      for (const auto& [field, value] : c.values) change.new_values[data::FieldIndex(shape->fields, field, dataset)] = value;
-      delta.changes.push_back(change);
-    }
-    return delta;
-  }
-
-  ServedService served_;
-  contract::IVexService& service_ = served_.Service();
-  std::unique_ptr<contract::TUser> clerk_;
-};
 
 TEST_F(People, AppointmentsOfARangeAreTheCallersStartingOnItsDaysAcrossMidnightAndAMonthEnd) {
   auto add = [&](const std::string& owner, const std::string& description, const std::string& start,
@@ -129,18 +65,207 @@ TEST_F(People, AnAppointmentIsTheOwnersAloneToChange) {
   EXPECT_TRUE(none.FindDataset("Appointments")->rows.empty());
 }
 
-TEST_F(People, ANewProjectWithItsTasksIsSavedInOneCallAndTheTasksCarryItsId) {
+TEST_F(People, ANewProjectWithItsTasksAndShareIsSavedInOneCallAndTheyCarryItsId) {
+  const std::int32_t group = Group("Movers", {clerk_->Id});
   TResultCode code{};
   service_.UpdateProjectsEx(
       clerk_->AuthenticationCode,
       Encoded({DeltaOf("Projects", {{ChangeKind::kInsert, -1, {{"ProjectName", "Move"}, {"IsPublic", false}}}}),
                DeltaOf("ProjectTasks", {{ChangeKind::kInsert, -1, {{"ProjectId", -1}, {"Description", "Pack"}}},
-                                        {ChangeKind::kInsert, -2, {{"ProjectId", -1}, {"Description", "Carry"}}}})})
+                                        {ChangeKind::kInsert, -2, {{"ProjectId", -1}, {"Description", "Carry"}}}}),
+               SharesDelta({{-1, group, 2, 0}})})
           .get(),
       code);
   EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
   const std::string project = Sql("SELECT Id FROM qmProjects WHERE ProjectName = 'Move' AND OwnerId = " + Clerk());
   EXPECT_EQ(Sql("SELECT count(*) FROM qmTasks WHERE OwnerId = " + Clerk() + " AND ProjectId = " + project), "2");
+  EXPECT_EQ(Sql("SELECT string_agg(ItemId || ' ' || ViewOnly, ',') FROM qmGroupItems WHERE ItemType = 'qmProjects'"
+                " AND GroupId = " + std::to_string(group)),
+            project + " 0");
+}
+
+// A share list's rows as the client sends them: only the item's owner (of a task also its
+// assignee) changes them; a refused share change keeps a project's other changes and undoes a
+// task's whole call.
+TEST_F(People, ItemSharesAreChangedByTheOwnerOrTheAssigneeOnly) {
+  const std::int32_t full = Group("Full", {clerk_->Id});
+  const std::int32_t read = Group("Read", {clerk_->Id});
+  const std::string own = std::to_string(
+      Insert("INSERT INTO qmProjects (OwnerId, IsPublic, ProjectName) VALUES (" + Clerk() + ", 0, 'Own')"));
+  Sql("INSERT INTO qmGroupItems (ItemType, ItemId, GroupId, ViewOnly) VALUES ('qmProjects', " + own + ", " +
+      std::to_string(read) + ", 1)");
+  auto shares_of = [&](const std::string& type, const std::string& id) {
+    return Sql("SELECT coalesce(string_agg(GroupId || ':' || ViewOnly, ',' ORDER BY GroupId), '') FROM qmGroupItems"
+               " WHERE ItemType = '" + type + "' AND ItemId = " + id);
+  };
+  TResultCode code{};
+  // One group from none to full, another from read to none: one row in, one row out.
+  service_.UpdateProjectsEx(clerk_->AuthenticationCode,
+                            Encoded({SharesDelta({{std::stoi(own), full, 2, 0}, {std::stoi(own), read, 1, 2}})}).get(),
+                            code);
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(shares_of("qmProjects", own), std::to_string(full) + ":0");
+
+  // A public project is his to change, its shares are not.
+  const std::string open = std::to_string(
+      Insert("INSERT INTO qmProjects (OwnerId, IsPublic, ProjectName) VALUES (" + Admin() + ", 1, 'Open')"));
+  const data::DataStream answer = Decoded(service_.UpdateProjectsEx(
+      clerk_->AuthenticationCode,
+      Encoded({DeltaOf("Projects", {{ChangeKind::kUpdate, std::stoi(open), {{"ProjectName", "Open, renamed"}, {"IsPublic", true}}}}),
+               SharesDelta({{std::stoi(open), full, 2, 0}})})
+          .get(),
+      code));
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_ACCESS_DENIED);
+  EXPECT_EQ(Sql("SELECT ProjectName FROM qmProjects WHERE Id = " + open), "Open, renamed");
+  EXPECT_EQ(shares_of("qmProjects", open), "");
+  ASSERT_NE(answer.FindDelta("ItemShares"), nullptr);
+  EXPECT_EQ(answer.FindDelta("ItemShares")->changes.at(0).message, "Insufficient access to update item shares");
+
+  // A task of a project shared with his group in full: he may change the task, not its shares.
+  const std::string project = std::to_string(
+      Insert("INSERT INTO qmProjects (OwnerId, IsPublic, ProjectName) VALUES (" + Admin() + ", 0, 'Shared')"));
+  Sql("INSERT INTO qmGroupItems (ItemType, ItemId, GroupId, ViewOnly) VALUES ('qmProjects', " + project + ", " +
+      std::to_string(full) + ", 0)");
+  const std::int32_t task = Insert("INSERT INTO qmTasks (OwnerId, ProjectId, InheritsPermissions, Description) VALUES (" +
+                                   Admin() + ", " + project + ", 1, 'Shared task')");
+  const auto save_task = [&](const std::string& description, const Value& assignee) {
+    service_.UpdateTasksEx(clerk_->AuthenticationCode,
+                           Encoded({DeltaOf("Tasks", {{ChangeKind::kUpdate, task,
+                                                       {{"Description", description}, {"ProjectId", std::stoi(project)},
+                                                        {"InheritsPermissions", true}, {"AssignedToId", assignee}}}}),
+                                    SharesDelta({{task, read, 2, 1}})})
+                               .get(),
+                           code);
+  };
+  save_task("Taken over", Value());
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_ACCESS_DENIED);
+  EXPECT_EQ(Sql("SELECT Description FROM qmTasks WHERE Id = " + std::to_string(task)), "Shared task");
+  EXPECT_EQ(shares_of("qmTasks", std::to_string(task)), "");
+
+  // Its assignee may.
+  Sql("UPDATE qmTasks SET AssignedToId = " + Clerk() + " WHERE Id = " + std::to_string(task));
+  save_task("Done by the assignee", clerk_->Id);
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(Sql("SELECT Description FROM qmTasks WHERE Id = " + std::to_string(task)), "Done by the assignee");
+  EXPECT_EQ(shares_of("qmTasks", std::to_string(task)), std::to_string(read) + ":1");
+}
+
+TEST_F(People, TaskReferencesFollowTheRightToChangeTheTask) {
+  const std::string machine = std::to_string(Insert("INSERT INTO qmMachines (MachineName) VALUES ('PC-1')"));
+  const std::string hidden = std::to_string(
+      Insert("INSERT INTO qmTasks (OwnerId, IsPublic, Description) VALUES (" + Admin() + ", 0, 'Hidden')"));
+  const std::string hidden_reference = std::to_string(Insert(
+      "INSERT INTO qmReferences (ItemId, ItemType, RefId, RefType) VALUES (" + hidden + ", 'qmTasks', " + machine +
+      ", 'qmMachines')"));
+  TResultCode code{};
+  // A reference of a new task points at the id the task was given.
+  service_.UpdateTasksEx(
+      clerk_->AuthenticationCode,
+      Encoded({DeltaOf("Tasks", {{ChangeKind::kInsert, -1, {{"Description", "Fix PC-1"}}}}),
+               DeltaOf("References", {{ChangeKind::kInsert, -1, {{"ItemId", -1}, {"ItemType", "qmTasks"},
+                                                                 {"RefId", std::stoi(machine)}, {"RefType", "qmMachines"}}}})})
+          .get(),
+      code);
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  const std::string task = Sql("SELECT Id FROM qmTasks WHERE Description = 'Fix PC-1'");
+  EXPECT_EQ(Sql("SELECT ItemId FROM qmReferences WHERE RefType = 'qmMachines' AND RefId = " + machine +
+                " AND ItemId <> " + hidden),
+            task);
+
+  // Removing a reference of a task he may not change undoes the call.
+  service_.UpdateTasksEx(
+      clerk_->AuthenticationCode,
+      Encoded({DeltaOf("Tasks", {{ChangeKind::kInsert, -1, {{"Description", "Undone"}}}}),
+               DeltaOf("References", {{ChangeKind::kDelete, std::stoi(hidden_reference),
+                                       {{"ItemId", std::stoi(hidden)}, {"ItemType", "qmTasks"}}}})})
+          .get(),
+      code);
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_ACCESS_DENIED);
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmReferences WHERE Id = " + hidden_reference), "1");
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmTasks WHERE Description = 'Undone'"), "0");
+
+  // References made from another window: both ways on his task, none on the hidden one.
+  EXPECT_EQ(service_.CreateTaskReference(clerk_->AuthenticationCode, std::stoi(task), 42, "qmHelpcalls", true),
+            TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmReferences WHERE (ItemId = " + task + " AND RefId = 42 AND RefType = 'qmHelpcalls')"
+                " OR (ItemId = 42 AND ItemType = 'qmHelpcalls' AND RefId = " + task + " AND RefType = 'qmTasks')"),
+            "2");
+  EXPECT_EQ(service_.CreateTaskReference(clerk_->AuthenticationCode, std::stoi(hidden), 42, "qmHelpcalls", false),
+            TResultCode::VEX_RESULT_ACCESS_DENIED);
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmReferences WHERE ItemId = " + hidden), "1");
+}
+
+// The contacts list archives contacts and organisations, each with its own command; a user's
+// contact stays, and so do contacts whose ids the organisations share.
+TEST_F(People, TheContactsListArchivesContactsAndOrganisationsButNoUser) {
+  const std::int32_t contact = Insert("INSERT INTO qmContacts (FileAs) VALUES ('Gone')");
+  const std::int32_t organisation = Insert(
+      "INSERT INTO qmOrganizations (Id, Description) OVERRIDING SYSTEM VALUE VALUES (" + Admin() + ", 'Gone Ltd')");
+  TResultCode code{};
+  const data::DataStream answer = Decoded(service_.UpdateContactsAndOrganizations(
+      clerk_->AuthenticationCode,
+      Encoded({DeltaOf("ContactsAndOrganizations", {{ChangeKind::kDelete, served_.Admin().Id, {{"ItemType", "qmUsers"}}},
+                                                    {ChangeKind::kDelete, contact, {{"ItemType", "qmContacts"}}},
+                                                    {ChangeKind::kDelete, organisation, {{"ItemType", "qmOrganizations"}}},
+                                                    {ChangeKind::kDelete, contact, {{"ItemType", "qmMachines"}}}})})
+          .get(),
+      code));
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(Sql("SELECT IsArchived FROM qmContacts WHERE Id = " + std::to_string(contact)), "1");
+  EXPECT_EQ(Sql("SELECT IsArchived FROM qmOrganizations WHERE Id = " + std::to_string(organisation)), "1");
+  EXPECT_EQ(Sql("SELECT IsArchived FROM qmContacts WHERE Id = " + Admin()), "0");
+  const data::Delta* processed = answer.FindDelta("ContactsAndOrganizations");
+  ASSERT_NE(processed, nullptr);
+  ASSERT_EQ(processed->changes.size(), 2u);
+  EXPECT_EQ(processed->changes[0].message, "Unable to delete contact because the contact is a user!");
+  EXPECT_EQ(processed->changes[1].message, "Invalid ItemType!");
+}
+
+TEST_F(People, ArchivingContactsArchivesNoneWhenOneIsAUser) {
+  const std::string first = std::to_string(Insert("INSERT INTO qmContacts (FileAs) VALUES ('First')"));
+  const std::string second = std::to_string(Insert("INSERT INTO qmContacts (FileAs) VALUES ('Second')"));
+  const std::string archived = "SELECT count(*) FROM qmContacts WHERE IsArchived = 1 AND Id IN (" + first + ", " + second + ")";
+  EXPECT_EQ(service_.EWFDeleteContacts(clerk_->AuthenticationCode, first + "," + Clerk() + "," + second),
+            TResultCode::VEX_RESULT_ACCESS_DENIED);
+  EXPECT_EQ(Sql(archived), "0");
+  EXPECT_ANY_THROW(service_.EWFDeleteContacts(clerk_->AuthenticationCode, first + ",1 OR 1=1"));
+  EXPECT_EQ(Sql(archived), "0");
+  EXPECT_EQ(service_.EWFDeleteContacts(clerk_->AuthenticationCode, first + ", " + second), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(Sql(archived), "2");
+}
+
+TEST_F(People, AQuickOrganisationIsFoundByAliasOrNameAndMarkedWithItsKind) {
+  const std::string vendor = std::to_string(Insert("INSERT INTO qmOrganizations (Description, IsVendor) VALUES ('Acme', 1)"));
+  Insert("INSERT INTO qmOrganizations (Description, IsArchived) VALUES ('Old Corp', 1)");
+  Insert("INSERT INTO qmAliases (AliasType, AliasDescription, ItemId) VALUES ('qmOrganizations', 'Acme Inc', " + vendor + ")");
+  struct Case {
+    std::string name;
+    contract::TOrganizationFilter kind;
+    std::string found;  // the id answered, "new" for a new organisation
+    std::string flags;  // IsVendor IsPublisher IsServiceProvider IsManagedSite of it
+  };
+  const Case cases[] = {
+      {"Acme", contract::TOrganizationFilter::ogtPublisher, vendor, "1 1 0 0"},
+      {"Acme Inc", contract::TOrganizationFilter::ogtServiceProvider, vendor, "1 1 1 0"},
+      {"Old Corp", contract::TOrganizationFilter::ogtSite, "new", "0 0 0 1"},
+  };
+  for (const Case& c : cases) {
+    std::int32_t id = 0;
+    EXPECT_EQ(service_.QuickCreateOrganization(clerk_->AuthenticationCode, c.name, c.kind, id), TResultCode::VEX_RESULT_OK)
+        << c.name;
+    if (c.found != "new") EXPECT_EQ(std::to_string(id), c.found) << c.name;
+    EXPECT_EQ(Sql("SELECT IsVendor || ' ' || IsPublisher || ' ' || IsServiceProvider || ' ' || IsManagedSite "
+                  "FROM qmOrganizations WHERE IsArchived = 0 AND Id = " + std::to_string(id)),
+              c.flags)
+        << c.name;
+  }
+  std::int32_t id = 0;
+  EXPECT_ANY_THROW(service_.QuickCreateOrganization(clerk_->AuthenticationCode, "Any", contract::TOrganizationFilter::ogtAll, id));
+  const auto helpdesk = served_.AddUser("Desk", {TModuleCode::modHelpDesk});
+  EXPECT_EQ(service_.QuickCreateOrganization(helpdesk->AuthenticationCode, "Desk Ltd",
+                                             contract::TOrganizationFilter::ogtVendor, id),
+            TResultCode::VEX_RESULT_ACCESS_DENIED);
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmOrganizations WHERE Description IN ('Any', 'Desk Ltd')"), "0");
 }
 
 TEST_F(People, ProjectSavesKeepTheAcceptedChangesAndTaskSavesUndoTheWholeCall) {

@@ -1,0 +1,54 @@
+// The before-change handlers of contacts and of the contacts-and-organisations list.
+#include "server/service/core/access_checks.h"
+#include "server/service/core/module_sets.h"
+#include "server/service/core/processor_handlers.h"
+#include "server/service/people/people_declarations.h"
+#include "vex/data/names.h"
+
+namespace vex::service {
+namespace {
+
+using data::ChangeContext;
+using data::ChangeKind;
+
+// The contact of a user is his profile: only he or an administrator changes or archives it.
+bool MayChangeContact(ChangeContext& change) {
+  if (change.Kind() == ChangeKind::kInsert) return true;
+  ServiceContext& service = ServiceOf(change);
+  const std::int32_t id = change.OldValue("Id").AsInt32();
+  if (id == service.user_id || lib::HasAnyModule(service.access, modules::kAdmin)) return true;
+  return service.Db().Execute("SELECT 1 FROM qmUserConfigs WHERE ProfileId = $1", {id}).RowCount() == 0;
+}
+
+void ContactChange(ChangeContext& change) {
+  if (!RefuseUnlessResultOK(change)) return;
+  if (!MayChangeContact(change)) return change.Refuse(std::string(kInsufficientAccess));
+  SetOwnerOnInsert(change);
+  FillBlankFileAs(change);
+}
+
+// A row of the list carries its kind: only deletes are taken from it, and a user's contact
+// stays. Customer details share the handler and are taken whole.
+void ContactsAndOrgsChange(ChangeContext& change) {
+  if (!RefuseUnlessResultOK(change) || !data::FindField(change.GetDelta().fields, "ItemType")) return;
+  if (change.Kind() != ChangeKind::kDelete) return change.Refuse("Rows of this list can only be deleted");
+  const data::Value& kind = change.OldValue("ItemType");
+  if (NamesTable(kind, "qmUsers")) return change.Refuse("Unable to delete contact because the contact is a user!");
+  if (!NamesTable(kind, "qmContacts") && !NamesTable(kind, "qmOrganizations")) return change.Refuse("Invalid ItemType!");
+}
+
+// An organisation of the list is archived by its own command; a contact by the processor's.
+std::string ContactsAndOrgsDelete(ChangeContext& change) {
+  if (!NamesTable(change.OldValue("ItemType"), "qmOrganizations")) return {};
+  return ServiceOf(change).Environment().Schema().GetCommand("Delete_Organizations").sql;
+}
+
+}  // namespace
+
+void RegisterContactHandlers(data::HandlerRegistry& handlers) {
+  handlers.AddBeforeChange("ProcessContactChange", ContactChange);
+  handlers.AddBeforeChange("bizContactsAndOrgsBeforeProcessChange", ContactsAndOrgsChange);
+  handlers.AddStatement("bizContactsAndOrgsGenerateSQL", ContactsAndOrgsDelete);
+}
+
+}  // namespace vex::service
