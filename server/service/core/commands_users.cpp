@@ -10,9 +10,7 @@ using enum CommandPattern;
 constexpr CommandRow kUsers[] = {
     // Only the configuration row goes: the user's contact row stays.
     {"Delete_Users", kStatement, "qmUsers", "DELETE FROM qmUserConfigs WHERE ProfileId = :OLD_Id"},
-    {"Insert_Groups", kInsert, "qmGroups", "GroupName"},
-    {"Update_Groups", kUpdate, "qmGroups", "GroupName"},
-    {"Delete_Groups", kDelete, "qmGroups", ""},
+    {"Groups", kEditDelete, "qmGroups", "GroupName"},
     {"Update_Profile", kUpdate, "qmContacts",
      "FileAs FirstName LastName JobTitle Organization Email WorkPhone HomePhone MobilePhone FaxNumber Address "
      "Postal Notes ParentId"},

@@ -8,22 +8,13 @@ namespace {
 using enum CommandPattern;
 
 constexpr CommandRow kPeople[] = {
-    {"Insert_Contacts", kInsert, "qmContacts",
-     "OwnerId IsCustomer FileAs FirstName LastName JobTitle Organization Email WorkPhone HomePhone MobilePhone "
-     "FaxNumber Address Postal Notes ParentId CustomerAutoPriority CustomerAutoAssignToId"},
-    {"Update_Contacts", kUpdate, "qmContacts",
-     "IsCustomer FileAs FirstName LastName JobTitle Organization Email WorkPhone HomePhone MobilePhone "
-     "FaxNumber Address Postal Notes ParentId CustomerAutoPriority CustomerAutoAssignToId"},
-    {"Delete_Contacts", kArchive, "qmContacts", ""},
-    {"Insert_Organizations", kInsert, "qmOrganizations",
-     "OwnerId IsManagedSite IsPublisher IsVendor IsServiceProvider IsCustomer Description GeneralPhone SalesPhone "
-     "SupportPhone FaxNumber GeneralEmail SalesEmail SupportEmail RegisteredEmail WebSite NewsGroups Address "
-     "Postal Notes CustomerAutoPriority CustomerAutoAssignToId"},
-    {"Update_Organizations", kUpdate, "qmOrganizations",
-     "IsManagedSite IsPublisher IsVendor IsServiceProvider IsCustomer Description GeneralPhone SalesPhone "
-     "SupportPhone FaxNumber GeneralEmail SalesEmail SupportEmail RegisteredEmail WebSite NewsGroups Address "
-     "Postal Notes CustomerAutoPriority CustomerAutoAssignToId"},
-    {"Delete_Organizations", kArchive, "qmOrganizations", ""},
+    {"Contacts", kEditArchive, "qmContacts",
+     "OwnerId | IsCustomer FileAs FirstName LastName JobTitle Organization Email WorkPhone HomePhone "
+     "MobilePhone FaxNumber Address Postal Notes ParentId CustomerAutoPriority CustomerAutoAssignToId"},
+    {"Organizations", kEditArchive, "qmOrganizations",
+     "OwnerId | IsManagedSite IsPublisher IsVendor IsServiceProvider IsCustomer Description GeneralPhone "
+     "SalesPhone SupportPhone FaxNumber GeneralEmail SalesEmail SupportEmail RegisteredEmail WebSite "
+     "NewsGroups Address Postal Notes CustomerAutoPriority CustomerAutoAssignToId"},
 
     // A customer is a contact or an organisation, by CustomerType.
     {"Insert_CustomerDetails", kStatement, "qmCustomers",

@@ -9,9 +9,7 @@ namespace {
 using enum CommandPattern;
 
 constexpr CommandRow kReports[] = {
-    {"Insert_ReportFolders", kInsert, "rb_folder", "folder_name parent_id"},
-    {"Update_ReportFolders", kUpdate, "rb_folder", "folder_name parent_id"},
-    {"Delete_ReportFolders", kDelete, "rb_folder", ""},
+    {"ReportFolders", kEditDelete, "rb_folder", "folder_name parent_id"},
     {"Insert_ReportList", kInsert, "rb_item", "folder_id item_name item_size item_type template modified=LOCALTIMESTAMP"},
     {"Update_ReportList", kUpdate, "rb_item", "folder_id item_name item_size item_type template modified=LOCALTIMESTAMP"},
     {"Delete_ReportList", kStatement, "rb_item", "UPDATE rb_item SET deleted = LOCALTIMESTAMP WHERE Id = :OLD_Id"},
@@ -19,9 +17,7 @@ constexpr CommandRow kReports[] = {
     {"Update_ReportItem", kUpdate, "rb_item",
      "folder_id item_name item_size item_type deleted template modified=LOCALTIMESTAMP"},
     {"Delete_ReportItem", kStatement, "rb_item", "UPDATE rb_item SET deleted = LOCALTIMESTAMP WHERE Id = :OLD_Id"},
-    {"Insert_Currencies", kInsert, "qmCurrencies", "Description CurrencySymbol Abbreviation DefaultExchange"},
-    {"Update_Currencies", kUpdate, "qmCurrencies", "Description CurrencySymbol Abbreviation DefaultExchange"},
-    {"Delete_Currencies", kDelete, "qmCurrencies", ""},
+    {"Currencies", kEditDelete, "qmCurrencies", "Description CurrencySymbol Abbreviation DefaultExchange"},
 };
 
 }  // namespace

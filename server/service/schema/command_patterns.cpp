@@ -38,8 +38,6 @@ std::string Joined(const std::vector<Assignment>& columns, std::string (*part)(c
   return text;
 }
 
-}  // namespace
-
 std::string CommandSql(const CommandRow& command) {
   const std::string table(command.target);
   switch (command.pattern) {
@@ -57,9 +55,33 @@ std::string CommandSql(const CommandRow& command) {
     case CommandPattern::kDelete:
       return "DELETE FROM " + table + " WHERE Id = :OLD_Id";
     case CommandPattern::kStatement:
+    case CommandPattern::kEditArchive:
+    case CommandPattern::kEditDelete:
       break;
   }
   return std::string(command.text);
+}
+
+data::CommandDef Def(std::string name, CommandPattern pattern, std::string_view target, std::string_view columns) {
+  return {std::move(name), CommandSql({{}, pattern, target, columns}), std::string(target)};
+}
+
+}  // namespace
+
+std::vector<data::CommandDef> CommandDefs(const CommandRow& command) {
+  const std::string name(command.name);
+  if (command.pattern != CommandPattern::kEditArchive && command.pattern != CommandPattern::kEditDelete) {
+    return {Def(name, command.pattern, command.target, command.text)};
+  }
+  const std::size_t bar = command.text.find('|');
+  const std::string_view shared = bar == std::string_view::npos ? command.text : command.text.substr(bar + 1);
+  std::string inserted(command.text);
+  if (bar != std::string_view::npos) inserted[bar] = ' ';
+  const CommandPattern removal =
+      command.pattern == CommandPattern::kEditArchive ? CommandPattern::kArchive : CommandPattern::kDelete;
+  return {Def("Insert_" + name, CommandPattern::kInsert, command.target, inserted),
+          Def("Update_" + name, CommandPattern::kUpdate, command.target, shared),
+          Def("Delete_" + name, removal, command.target, "")};
 }
 
 }  // namespace vex::service

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "vex/data/schema.h"
+
 namespace vex::service {
 
 // A dataset: its statement (named parameters ":Name"), the table its rows are written back to
@@ -21,12 +23,19 @@ struct DatasetRow {
 // How a command's statement is written. The patterns take `text` as the columns they write,
 // separated by blanks: "Name" is set from the parameter :Name, "Column=expression" from the
 // expression. kStatement takes `text` as the whole statement.
+//
+// The two kEdit patterns stand for the three commands that keep the rows of one table:
+// "Insert_<name>", "Update_<name>" and "Delete_<name>". Their `text` is the columns both the
+// insert and the update write, after the columns only the insert writes and a "|" when there are
+// such ("OwnerId | Description Notes").
 enum class CommandPattern {
   kInsert,     // INSERT of the columns, answering the new identity through "RETURNING Id"
   kUpdate,     // UPDATE of the columns for the row "Id = :OLD_Id"
   kArchive,    // marks the row "Id = :OLD_Id" archived now
   kDelete,     // deletes the row "Id = :OLD_Id"
   kStatement,
+  kEditArchive,  // insert, update and kArchive
+  kEditDelete,   // insert, update and kDelete
 };
 
 // A command; `target` is the table it writes.
@@ -37,7 +46,8 @@ struct CommandRow {
   std::string_view text;
 };
 
-// The statement of a command row; raises data::SchemaError for a column token that does not read.
-std::string CommandSql(const CommandRow& command);
+// The commands of a row (three for the kEdit patterns); raises data::SchemaError for a column
+// token that does not read.
+std::vector<data::CommandDef> CommandDefs(const CommandRow& command);
 
 }  // namespace vex::service

@@ -11,7 +11,9 @@ void AddDatasets(data::Schema& schema, std::span<const DatasetRow> datasets) {
 }
 
 void AddCommands(data::Schema& schema, std::span<const CommandRow> commands) {
-  for (const CommandRow& row : commands) schema.AddCommand({std::string(row.name), CommandSql(row), std::string(row.target)});
+  for (const CommandRow& row : commands) {
+    for (data::CommandDef& command : CommandDefs(row)) schema.AddCommand(std::move(command));
+  }
 }
 
 }  // namespace vex::service

@@ -14,7 +14,9 @@ using data::NamedValues;
 std::vector<std::string> CommandNames() {
   std::vector<std::string> names;
   for (auto table : CommandTables()) {
-    for (const CommandRow& row : table) names.emplace_back(row.name);
+    for (const CommandRow& row : table) {
+      for (const data::CommandDef& command : CommandDefs(row)) names.push_back(command.name);
+    }
   }
   return names;
 }
