@@ -36,7 +36,7 @@ std::int32_t QuickOrganization(data::Connection& db, std::string_view descriptio
     return std::stoi(std::string(made.Text(0, 0)));
   }
   const std::int32_t id = std::stoi(std::string(found.Text(0, 0)));
-  db.Execute("UPDATE qmOrganizations SET " + column + " = 1 WHERE Id = $1", {id});
+  db.Execute("UPDATE qmOrganizations SET " + column + " = 1 WHERE Id = $1 AND " + column + " = 0", {id});
   return id;
 }
 

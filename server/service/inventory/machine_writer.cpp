@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "server/service/core/quick_organization.h"
 #include "server/service/inventory/audit_values.h"
 #include "vex/lib/text.h"
 
@@ -166,21 +167,6 @@ void MachineWriter::SetLastAudited(std::int32_t machine_id, double audit_time) {
   db_.Execute("UPDATE qmMachines SET LastAudited = $1 WHERE Id = $2", {ToMinute(audit_time), machine_id});
 }
 
-std::int32_t MachineWriter::PublisherId(const std::string& publisher) {
-  const data::QueryResult found = db_.Execute(
-      "SELECT o.Id FROM qmOrganizations o WHERE o.IsArchived = 0 AND (o.Description = $1 OR o.Id IN"
-      " (SELECT ItemId FROM qmAliases WHERE AliasType = 'qmOrganizations' AND AliasDescription = $1))"
-      " ORDER BY (o.Description = $1) DESC, o.Id LIMIT 1",
-      {publisher});
-  if (found.RowCount() > 0) {
-    const std::int32_t id = ParseId(found.Text(0, 0));
-    db_.Execute("UPDATE qmOrganizations SET IsPublisher = 1 WHERE Id = $1 AND IsPublisher = 0", {id});
-    return id;
-  }
-  return FirstId(db_.Execute("INSERT INTO qmOrganizations (Description, IsPublisher) VALUES ($1, 1) RETURNING Id",
-                             {publisher}));
-}
-
 std::int32_t MachineWriter::FindOrCreateProduct(const contract::TSoftwareInstall& install) {
   const auto key = std::make_tuple(install.Description, install.SpecificVersion, install.Publisher);
   if (const auto known = products_.find(key); known != products_.end()) return known->second;
@@ -203,7 +189,10 @@ std::int32_t MachineWriter::FindOrCreateProduct(const contract::TSoftwareInstall
     id = ParseId(found.Text(0, 0));
   } else {
     const std::string publisher(lib::Trim(install.Publisher));
-    const Value publisher_id = publisher.empty() ? Value() : Value(PublisherId(install.Publisher));
+    const Value publisher_id =
+        publisher.empty()
+            ? Value()
+            : Value(QuickOrganization(db_, install.Publisher, contract::TOrganizationFilter::ogtPublisher));
     id = FirstId(db_.Execute("INSERT INTO qmSoftware (Product, PublisherId, HelpLink, Version, Platform)"
                              " VALUES ($1, $2, $3, $4, 'Windows') RETURNING Id",
                              {install.Description, publisher_id, install.HelpLink, install.SpecificVersion}));

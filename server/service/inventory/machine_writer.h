@@ -28,7 +28,6 @@ class MachineWriter {
  private:
   void InsertSlot(std::int32_t machine_id, const contract::TSlot& slot);
   std::int32_t FindOrCreateProduct(const contract::TSoftwareInstall& install);
-  std::int32_t PublisherId(const std::string& publisher);
 
   data::Connection& db_;
   std::map<std::tuple<std::string, std::string, std::string>, std::int32_t> products_;

@@ -11,13 +11,19 @@ namespace {
 using data::ChangeContext;
 using data::ChangeKind;
 
+constexpr std::string_view kContactIsUser = "Unable to delete contact because the contact is a user!";
+
+bool IsUsersContact(ChangeContext& change, std::int32_t id) {
+  return change.Db().Execute("SELECT 1 FROM qmUserConfigs WHERE ProfileId = $1", {id}).RowCount() > 0;
+}
+
 // The contact of a user is his profile: only he or an administrator changes or archives it.
 bool MayChangeContact(ChangeContext& change) {
   if (change.Kind() == ChangeKind::kInsert) return true;
   ServiceContext& service = ServiceOf(change);
   const std::int32_t id = change.OldValue("Id").AsInt32();
   if (id == service.user_id || lib::HasAnyModule(service.access, modules::kAdmin)) return true;
-  return service.Db().Execute("SELECT 1 FROM qmUserConfigs WHERE ProfileId = $1", {id}).RowCount() == 0;
+  return !IsUsersContact(change, id);
 }
 
 void ContactChange(ChangeContext& change) {
@@ -28,13 +34,18 @@ void ContactChange(ChangeContext& change) {
 }
 
 // A row of the list carries its kind: only deletes are taken from it, and a user's contact
-// stays. Customer details share the handler and are taken whole.
+// stays, whatever kind the client gave its row. Customer details share the handler and are
+// taken whole.
 void ContactsAndOrgsChange(ChangeContext& change) {
   if (!RefuseUnlessResultOK(change) || !data::FindField(change.GetDelta().fields, "ItemType")) return;
   if (change.Kind() != ChangeKind::kDelete) return change.Refuse("Rows of this list can only be deleted");
   const data::Value& kind = change.OldValue("ItemType");
-  if (NamesTable(kind, "qmUsers")) return change.Refuse("Unable to delete contact because the contact is a user!");
-  if (!NamesTable(kind, "qmContacts") && !NamesTable(kind, "qmOrganizations")) return change.Refuse("Invalid ItemType!");
+  if (NamesTable(kind, "qmUsers")) return change.Refuse(std::string(kContactIsUser));
+  if (NamesTable(kind, "qmContacts")) {
+    if (IsUsersContact(change, change.OldValue("Id").AsInt32())) change.Refuse(std::string(kContactIsUser));
+    return;
+  }
+  if (!NamesTable(kind, "qmOrganizations")) change.Refuse("Invalid ItemType!");
 }
 
 // An organisation of the list is archived by its own command; a contact by the processor's.

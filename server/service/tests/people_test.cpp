@@ -3,7 +3,9 @@
 // list, organisation merges and quick organisations, contact reads and quick projects.
 #include <gtest/gtest.h>
 
+#include "server/schema/procedures.h"
 #include "server/service/tests/people_fixture.h"
+#include "vex/data/connection.h"
 
 namespace vex::service::testing {
 namespace {
@@ -63,6 +65,30 @@ TEST_F(People, AnAppointmentIsTheOwnersAloneToChange) {
   const data::DataStream none = Decoded(service_.GetAppointmentDA(clerk_->AuthenticationCode, other, code));
   EXPECT_EQ(code, TResultCode::VEX_RESULT_ACCESS_DENIED);
   EXPECT_TRUE(none.FindDataset("Appointments")->rows.empty());
+}
+
+// The server agent's appointment-alert procedure reminds a saved appointment once its notice
+// has begun, at its owner's address.
+TEST_F(People, ASavedAppointmentIsRemindedWhenItsNoticeBegins) {
+  const double in_ten_minutes =
+      std::stod(Sql("SELECT extract(epoch FROM now() AT TIME ZONE 'UTC' + interval '10 minutes') / 86400 + 25569"));
+  TResultCode code{};
+  service_.UpdateAppointmentsEx(
+      clerk_->AuthenticationCode,
+      Encoded({DeltaOf("Appointments", {{ChangeKind::kInsert, -1,
+                                         {{"Description", "Stand-up"},
+                                          {"StartDate", lib::DateTime{in_ten_minutes}},
+                                          {"EndDate", lib::DateTime{in_ten_minutes + 1.0 / 24}},
+                                          {"Reminder", true},
+                                          {"Notice", 15}}}})})
+          .get(),
+      code);
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  data::Connection db(data::ConnectionSettings{.dbname = served_.Catalog()});
+  schema::qm_AddAppointmentAlerts(db);
+  EXPECT_EQ(Sql("SELECT string_agg(ItemDescription || ' ' || Email, ',') FROM qmAlerts "
+                "WHERE ItemType = 'qmAppointments' AND AlertType = 3"),
+            "Stand-up Clerk@example.org");
 }
 
 TEST_F(People, ANewProjectWithItsTasksAndShareIsSavedInOneCallAndTheyCarryItsId) {
@@ -196,7 +222,8 @@ TEST_F(People, TaskReferencesFollowTheRightToChangeTheTask) {
 }
 
 // The contacts list archives contacts and organisations, each with its own command; a user's
-// contact stays, and so do contacts whose ids the organisations share.
+// contact stays, even sent as a plain contact, and so does a contact whose id an archived
+// organisation shares.
 TEST_F(People, TheContactsListArchivesContactsAndOrganisationsButNoUser) {
   const std::int32_t contact = Insert("INSERT INTO qmContacts (FileAs) VALUES ('Gone')");
   const std::int32_t organisation = Insert(
@@ -207,18 +234,21 @@ TEST_F(People, TheContactsListArchivesContactsAndOrganisationsButNoUser) {
       Encoded({DeltaOf("ContactsAndOrganizations", {{ChangeKind::kDelete, served_.Admin().Id, {{"ItemType", "qmUsers"}}},
                                                     {ChangeKind::kDelete, contact, {{"ItemType", "qmContacts"}}},
                                                     {ChangeKind::kDelete, organisation, {{"ItemType", "qmOrganizations"}}},
-                                                    {ChangeKind::kDelete, contact, {{"ItemType", "qmMachines"}}}})})
+                                                    {ChangeKind::kDelete, contact, {{"ItemType", "qmMachines"}}},
+                                                    {ChangeKind::kDelete, clerk_->Id, {{"ItemType", "qmContacts"}}}})})
           .get(),
       code));
   EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
   EXPECT_EQ(Sql("SELECT IsArchived FROM qmContacts WHERE Id = " + std::to_string(contact)), "1");
   EXPECT_EQ(Sql("SELECT IsArchived FROM qmOrganizations WHERE Id = " + std::to_string(organisation)), "1");
-  EXPECT_EQ(Sql("SELECT IsArchived FROM qmContacts WHERE Id = " + Admin()), "0");
+  EXPECT_EQ(Sql("SELECT IsArchived FROM qmContacts WHERE Id IN (" + Admin() + ", " + Clerk() + ") GROUP BY IsArchived"),
+            "0");
   const data::Delta* processed = answer.FindDelta("ContactsAndOrganizations");
   ASSERT_NE(processed, nullptr);
-  ASSERT_EQ(processed->changes.size(), 2u);
+  ASSERT_EQ(processed->changes.size(), 3u);
   EXPECT_EQ(processed->changes[0].message, "Unable to delete contact because the contact is a user!");
   EXPECT_EQ(processed->changes[1].message, "Invalid ItemType!");
+  EXPECT_EQ(processed->changes[2].message, "Unable to delete contact because the contact is a user!");
 }
 
 TEST_F(People, ArchivingContactsArchivesNoneWhenOneIsAUser) {
