@@ -96,7 +96,7 @@ void BM_HelpCallsSummaryBareLibpq(benchmark::State& state) {
   RunBareStatements(state, TheScene().catalog,
                     {"SELECT COUNT(*) FROM ( " + select + " ) A",
                      data::PagedSelectSQL(select, kPage, kPageSize, kOrder, kOpenPrinterCalls)},
-                    "1");
+                    {{"1"}});
 }
 BENCHMARK(BM_HelpCallsSummaryBareLibpq)->Unit(benchmark::kMillisecond);
 

@@ -20,16 +20,23 @@ BenchService::BenchService() : catalog(ReadyDatabase()) {
 }
 
 void RunBareStatements(benchmark::State& state, const std::string& catalog, const std::vector<std::string>& statements,
-                       const std::string& parameter) {
+                       const std::vector<std::vector<std::string>>& parameter_sets) {
   const char* keywords[] = {"dbname", nullptr};
   const char* values[] = {catalog.c_str(), nullptr};
   PGconn* connection = PQconnectdbParams(keywords, values, 1);
-  const char* params[] = {parameter.c_str()};
+  std::vector<std::vector<const char*>> sets;
+  for (const std::vector<std::string>& set : parameter_sets) {
+    sets.emplace_back();
+    for (const std::string& value : set) sets.back().push_back(value.c_str());
+  }
   for (auto _ : state) {
-    for (const std::string& sql : statements) {
-      PGresult* result = PQexecParams(connection, sql.c_str(), 1, nullptr, params, nullptr, nullptr, 0);
-      if (PQresultStatus(result) != PGRES_TUPLES_OK) state.SkipWithError(PQresultErrorMessage(result));
-      PQclear(result);
+    for (const std::vector<const char*>& params : sets) {
+      for (const std::string& sql : statements) {
+        PGresult* result = PQexecParams(connection, sql.c_str(), static_cast<int>(params.size()), nullptr,
+                                        params.data(), nullptr, nullptr, 0);
+        if (PQresultStatus(result) != PGRES_TUPLES_OK) state.SkipWithError(PQresultErrorMessage(result));
+        PQclear(result);
+      }
     }
   }
   PQfinish(connection);

@@ -18,9 +18,9 @@ struct BenchService {
   std::string catalog;
 };
 
-// Each iteration runs the statements in order on one bare libpq connection to the catalog,
-// binding `parameter` to $1 as text.
+// Each iteration runs the statements in order on one bare libpq connection to the catalog, once
+// for each set of parameters, binding its values to $1, $2, ... as text.
 void RunBareStatements(benchmark::State& state, const std::string& catalog, const std::vector<std::string>& statements,
-                       const std::string& parameter);
+                       const std::vector<std::vector<std::string>>& parameter_sets);
 
 }  // namespace vex::service::testing

@@ -93,7 +93,7 @@ void BM_PagedFilteredListBareLibpq(benchmark::State& state) {
                     {"SELECT COUNT(*) FROM ( " + select + " ) A",
                      // The filter matches every second article: the count the service reads first.
                      data::PagedSelectSQL(select, kPage, kPageSize, kOrder, kArticles / 2)},
-                    std::to_string(scene.category));
+                    {{std::to_string(scene.category)}});
 }
 BENCHMARK(BM_PagedFilteredListBareLibpq)->Unit(benchmark::kMillisecond);
 
