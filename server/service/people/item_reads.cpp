@@ -33,6 +33,15 @@ std::string ActivityCondition(TActivityFilter activity, bool whole_days) {
   return "1 = 1";
 }
 
+std::unique_ptr<rpc::Binary> ItemWithDetails(ServiceContext& context, std::string_view dataset, std::int32_t id,
+                                             std::string_view table, data::Dataset details) {
+  DatasetOutput output;
+  output.Add(DatasetById(context, dataset, id));
+  output.Add(std::move(details));
+  output.Add(ItemShares(context, id, table));
+  return std::move(output).Finish();
+}
+
 data::Dataset ProjectTasks(ServiceContext& context, std::int32_t project_id, TActivityFilter activity) {
   return OpenDatasetWhere(context, "ProjectTasks", ActivityCondition(activity, false),
                           {{"AProjectId", context.LastResultOK() ? project_id : -1}});

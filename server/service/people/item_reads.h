@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/rpc/complex_type.h"
 #include "server/service/core/access_checks.h"
 #include "vex/data/dataset.h"
 #include "vexlib/enums.h"
@@ -23,6 +25,11 @@ std::string OwnedOrVisible(const ServiceContext& context, std::string_view table
 // The condition on Z of the activity filter ("1 = 1" for aftAll): an active task is not
 // completed and starts no later than now, or with `whole_days` no later than today.
 std::string ActivityCondition(contract::TActivityFilter activity, bool whole_days);
+
+// An item's window: its row of `dataset`, then `details`, then its shares (each empty after a
+// failed check).
+std::unique_ptr<rpc::Binary> ItemWithDetails(ServiceContext& context, std::string_view dataset, std::int32_t id,
+                                             std::string_view table, data::Dataset details);
 
 // "ProjectTasks" of the project narrowed by the activity filter (none after a failed check).
 data::Dataset ProjectTasks(ServiceContext& context, std::int32_t project_id, contract::TActivityFilter activity);

@@ -22,11 +22,7 @@ Binary Area::GetProjectEx(const std::string& aAuthenticationCode, std::int32_t a
                           TResultCode& aResultCode) {
   ServiceContext& context = Context();
   aResultCode = CheckItemRead(context, aAuthenticationCode, kProjects, aId);
-  DatasetOutput output;
-  output.Add(DatasetById(context, "Projects", aId));
-  output.Add(ProjectTasks(context, aId, AActivityFilter));
-  output.Add(ItemShares(context, aId, kProjects));
-  return std::move(output).Finish();
+  return ItemWithDetails(context, "Projects", aId, kProjects, ProjectTasks(context, aId, AActivityFilter));
 }
 
 // Every task of the project for the filter: the page asked for is not applied.

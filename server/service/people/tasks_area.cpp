@@ -37,11 +37,7 @@ std::string OwnerCondition(const ServiceContext& context, TOwnerFilter owner) {
 Binary Area::GetTaskEx(const std::string& aAuthenticationCode, std::int32_t aId, TResultCode& aResultCode) {
   ServiceContext& context = Context();
   aResultCode = CheckItemRead(context, aAuthenticationCode, kTasks, aId);
-  DatasetOutput output;
-  output.Add(DatasetById(context, "Tasks", aId));
-  output.Add(ItemReferences(context, aId, kTasks));
-  output.Add(ItemShares(context, aId, kTasks));
-  return std::move(output).Finish();
+  return ItemWithDetails(context, "Tasks", aId, kTasks, ItemReferences(context, aId, kTasks));
 }
 
 Binary Area::GetTaskReferencesDA(const std::string& aAuthenticationCode, std::int32_t aItemId,
