@@ -89,6 +89,7 @@ class People : public ::testing::Test {
     std::int32_t group;
     std::int32_t old_level;
     std::int32_t new_level;
+    ChangeKind kind = ChangeKind::kUpdate;  // an insert has no old values
   };
   data::Delta SharesDelta(const std::vector<ShareOf>& shares) {
     const data::DataStream schema = Decoded(service_.GetDatasetSchema("ItemShares"));
@@ -96,8 +97,9 @@ class People : public ::testing::Test {
     for (const ShareOf& share : shares) {
       data::Change change;
       change.id = static_cast<std::int32_t>(delta.changes.size()) + 1;
-      change.kind = ChangeKind::kUpdate;
+      change.kind = share.kind;
       change.old_values = {share.group, share.item, "group", share.old_level};
+      if (share.kind == ChangeKind::kInsert) change.old_values.assign(change.old_values.size(), Value());
       change.new_values = {share.group, share.item, "group", share.new_level};
       delta.changes.push_back(change);
     }

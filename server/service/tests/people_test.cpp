@@ -176,6 +176,30 @@ TEST_F(People, ItemSharesAreChangedByTheOwnerOrTheAssigneeOnly) {
   EXPECT_EQ(shares_of("qmTasks", std::to_string(task)), std::to_string(read) + ":1");
 }
 
+// Share rows the client got wrong are refused one by one; an inserted one answers the item it
+// was written for, not another item its group shares.
+TEST_F(People, ShareRowsWithoutAValidLevelAreRefusedAndInsertedOnesKeepTheirItem) {
+  const std::int32_t group = Group("Team", {clerk_->Id});
+  const std::int32_t own =
+      Insert("INSERT INTO qmProjects (OwnerId, IsPublic, ProjectName) VALUES (" + Clerk() + ", 0, 'Own')");
+  const std::int32_t other =
+      Insert("INSERT INTO qmProjects (OwnerId, IsPublic, ProjectName) VALUES (" + Clerk() + ", 0, 'Other')");
+  Sql("INSERT INTO qmGroupItems (ItemType, ItemId, GroupId, ViewOnly) VALUES ('qmProjects', " + std::to_string(other) +
+      ", " + std::to_string(group) + ", 1)");
+  TResultCode code{};
+  const data::DataStream answer = Decoded(service_.UpdateProjectsEx(
+      clerk_->AuthenticationCode,
+      Encoded({SharesDelta({{own, group, 2, 5}, {own, group, 0, 0, ChangeKind::kInsert}})}).get(), code));
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  const data::Delta* shares = answer.FindDelta("ItemShares");
+  ASSERT_NE(shares, nullptr);
+  ASSERT_EQ(shares->changes.size(), 2u);
+  EXPECT_EQ(shares->changes[0].message, "A share names its item, its group and an access level of 0, 1 or 2");
+  EXPECT_EQ(shares->changes[1].new_values.at(data::FieldIndex(shares->fields, "ItemId", "ItemShares")), Value(own));
+  EXPECT_EQ(Sql("SELECT string_agg(ItemId || ':' || ViewOnly, ',' ORDER BY ItemId) FROM qmGroupItems"),
+            std::to_string(own) + ":0," + std::to_string(other) + ":1");
+}
+
 TEST_F(People, TaskReferencesFollowTheRightToChangeTheTask) {
   const std::string machine = std::to_string(Insert("INSERT INTO qmMachines (MachineName) VALUES ('PC-1')"));
   const std::string hidden = std::to_string(
@@ -216,6 +240,10 @@ TEST_F(People, TaskReferencesFollowTheRightToChangeTheTask) {
   EXPECT_EQ(Sql("SELECT count(*) FROM qmReferences WHERE (ItemId = " + task + " AND RefId = 42 AND RefType = 'qmHelpcalls')"
                 " OR (ItemId = 42 AND ItemType = 'qmHelpcalls' AND RefId = " + task + " AND RefType = 'qmTasks')"),
             "2");
+  // The type is taken as text, whatever it holds.
+  EXPECT_EQ(service_.CreateTaskReference(clerk_->AuthenticationCode, std::stoi(task), 43, "qm'Odd", false),
+            TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(Sql("SELECT RefType FROM qmReferences WHERE RefId = 43"), "qm'Odd");
   EXPECT_EQ(service_.CreateTaskReference(clerk_->AuthenticationCode, std::stoi(hidden), 42, "qmHelpcalls", false),
             TResultCode::VEX_RESULT_ACCESS_DENIED);
   EXPECT_EQ(Sql("SELECT count(*) FROM qmReferences WHERE ItemId = " + hidden), "1");
@@ -235,7 +263,8 @@ TEST_F(People, TheContactsListArchivesContactsAndOrganisationsButNoUser) {
                                                     {ChangeKind::kDelete, contact, {{"ItemType", "qmContacts"}}},
                                                     {ChangeKind::kDelete, organisation, {{"ItemType", "qmOrganizations"}}},
                                                     {ChangeKind::kDelete, contact, {{"ItemType", "qmMachines"}}},
-                                                    {ChangeKind::kDelete, clerk_->Id, {{"ItemType", "qmContacts"}}}})})
+                                                    {ChangeKind::kDelete, clerk_->Id, {{"ItemType", "qmContacts"}}},
+                                                    {ChangeKind::kInsert, -1, {{"ItemType", "qmContacts"}, {"FileAs", "New"}}}})})
           .get(),
       code));
   EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
@@ -245,10 +274,12 @@ TEST_F(People, TheContactsListArchivesContactsAndOrganisationsButNoUser) {
             "0");
   const data::Delta* processed = answer.FindDelta("ContactsAndOrganizations");
   ASSERT_NE(processed, nullptr);
-  ASSERT_EQ(processed->changes.size(), 3u);
+  ASSERT_EQ(processed->changes.size(), 4u);
   EXPECT_EQ(processed->changes[0].message, "Unable to delete contact because the contact is a user!");
   EXPECT_EQ(processed->changes[1].message, "Invalid ItemType!");
   EXPECT_EQ(processed->changes[2].message, "Unable to delete contact because the contact is a user!");
+  EXPECT_EQ(processed->changes[3].message, "Rows of this list can only be deleted");
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmContacts WHERE FileAs = 'New'"), "0");
 }
 
 TEST_F(People, ArchivingContactsArchivesNoneWhenOneIsAUser) {
