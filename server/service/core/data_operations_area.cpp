@@ -16,8 +16,11 @@ const DataOperationRow* Area::RowOf(std::string_view operation, DataOperationKin
   return row != nullptr && row->kind == kind ? row : nullptr;
 }
 
+// A schema carries no values: a client saving a network's password needs its field.
 Binary Area::GetDatasetSchema(const std::string& name) {
-  return SingleDataset(Context().Environment().Schema().DatasetSchema(name));
+  DatasetOutput output;
+  output.AddKeepingPassword(Context().Environment().Schema().DatasetSchema(name));
+  return std::move(output).Finish();
 }
 
 Code Area::Serve(DeleteName operation, const std::string& token, const std::string& ids) {

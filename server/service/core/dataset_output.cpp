@@ -15,16 +15,17 @@ constexpr std::array<std::string_view, 6> kSecretColumns = {"Password",    "WebS
 // A client stream, or what it decoded into, this large leaves freed memory worth giving back.
 constexpr std::size_t kLargeRequestBytes = 4u << 20;
 
-bool IsSecret(std::string_view field) {
+bool IsSecret(std::string_view field, bool keep_password) {
+  if (keep_password && data::EqualsIgnoringCase(field, kSecretColumns[0])) return false;
   for (std::string_view secret : kSecretColumns) {
     if (data::EqualsIgnoringCase(field, secret)) return true;
   }
   return false;
 }
 
-void DropSecretColumns(data::Dataset& dataset) {
+void DropSecretColumns(data::Dataset& dataset, bool keep_password) {
   for (std::size_t column = dataset.fields.size(); column-- > 0;) {
-    if (!IsSecret(dataset.fields[column].name)) continue;
+    if (!IsSecret(dataset.fields[column].name, keep_password)) continue;
     dataset.fields.erase(dataset.fields.begin() + static_cast<std::ptrdiff_t>(column));
     for (data::Row& row : dataset.rows) row.erase(row.begin() + static_cast<std::ptrdiff_t>(column));
   }
@@ -33,7 +34,12 @@ void DropSecretColumns(data::Dataset& dataset) {
 }  // namespace
 
 void DatasetOutput::Add(data::Dataset dataset) {
-  DropSecretColumns(dataset);
+  DropSecretColumns(dataset, false);
+  writer_.Add(dataset);
+}
+
+void DatasetOutput::AddKeepingPassword(data::Dataset dataset) {
+  DropSecretColumns(dataset, true);
   writer_.Add(dataset);
 }
 

@@ -1,5 +1,7 @@
 // The binary dataset stream an operation answers. Columns that hold password digests or
-// session numbers are dropped from every dataset on the way out, whatever its statement selects.
+// session numbers are dropped from every dataset on the way out, whatever its statement selects;
+// only the one record whose password its reader needs (a network's enciphered audit password)
+// keeps that column.
 #pragma once
 
 #include <memory>
@@ -12,6 +14,8 @@ namespace vex::service {
 class DatasetOutput {
  public:
   void Add(data::Dataset dataset);
+  // Keeps the "Password" column, dropping the session numbers.
+  void AddKeepingPassword(data::Dataset dataset);
   void Add(const data::Delta& delta);
   std::unique_ptr<rpc::Binary> Finish() &&;
 

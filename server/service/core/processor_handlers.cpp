@@ -35,6 +35,10 @@ void FillBlankFileAs(ChangeContext& change) {
   change.SetNewValue("FileAs", std::string(data::TrimBlanks(name)));
 }
 
+void KeepInsertsOnly(ChangeContext& change) {
+  if (change.Kind() != ChangeKind::kInsert) change.MarkRemovable();
+}
+
 namespace {
 
 // A change of the caller's own profile only: one foreign row refuses the rest of the call.
@@ -47,11 +51,6 @@ data::ChangeHandler OwnProfileOnly(std::string key, bool fill_file_as) {
     if (!RefuseUnlessResultOK(change)) return;
     if (fill_file_as) FillBlankFileAs(change);
   };
-}
-
-// Inserts stay in the answer so that the client learns their ids.
-void KeepInsertsOnly(ChangeContext& change) {
-  if (change.Kind() != ChangeKind::kInsert) change.MarkRemovable();
 }
 
 constexpr std::string_view kUserUpdate =

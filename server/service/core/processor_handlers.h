@@ -24,6 +24,8 @@ void SetOwnerOnInsert(data::ChangeContext& change);
 bool NamesTable(const data::Value& item_type, std::string_view table);
 // A blank FileAs becomes the first and last name.
 void FillBlankFileAs(data::ChangeContext& change);
+// After a change: only inserts stay in the answer, so that the client learns their ids.
+void KeepInsertsOnly(data::ChangeContext& change);
 
 void RegisterCoreHandlers(data::HandlerRegistry& handlers);
 

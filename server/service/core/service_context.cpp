@@ -62,6 +62,8 @@ void ServiceContext::Reset() {
 void ServiceContext::Activate(const dispatch::CallContext& call) {
   Reset();
   caller_ = call.caller;
+  client_ = call.client;
+  events_ = call.events;
 }
 
 bool ServiceContext::IsConnected() {

@@ -36,6 +36,9 @@ class ServiceContext final : public data::ConnectionOwner {
   const dispatch::Caller& Caller() const { return caller_; }
   // In-process, or over HTTP from a loopback address.
   bool IsLocalCaller() const;
+  // The calling client's id, and the process's event store (null where the call came without one).
+  const rpc::ClientId& Client() const { return client_; }
+  dispatch::InMemoryEventRepository* Events() const { return events_; }
 
   // Takes a pooled connection with the settings' login on the call's first asking, so that
   // operations that never touch the database take none; a failure to connect leaves the call
@@ -71,6 +74,8 @@ class ServiceContext final : public data::ConnectionOwner {
   ServiceEnvironment& environment_;
   data::ConnectionHelper helper_;
   dispatch::Caller caller_;
+  rpc::ClientId client_{};
+  dispatch::InMemoryEventRepository* events_ = nullptr;
   data::PooledConnection connection_;
   bool connect_tried_ = false;
   data::ApplyCall applied_;

@@ -1,7 +1,6 @@
 #include "server/service/inventory/inventory_declarations.h"
 
 #include "server/service/core/module_sets.h"
-#include "server/service/core/processor_handlers.h"
 
 namespace vex::service {
 namespace {
@@ -20,6 +19,8 @@ constexpr DataOperationRow kOperations[] = {
     {"GetPNPModelList", kList, kInventory, "PNPModelList"},
     {"GetProductList", kList, kInventory, "ProductList"},
     {"GetTypeList", kList, kInventory, "TypeList"},
+    {"GetMonitors", kList, kInventory, "Monitors"},
+    {"GetCurrencies", kList, kAnySession, "Currencies"},
     {"GetAlert", kRow, kInventory, "Alerts"},
     {"GetMachine", kRow, kInventory, "Machines"},
     {"GetPNPDevice", kRow, kInventory, "PNPDevices"},
@@ -28,6 +29,11 @@ constexpr DataOperationRow kOperations[] = {
     {"GetMonitor", kRow, kInventory, "Monitors"},
     {"GetMiscellanySummary", kFilteredList, kInventory, "MiscellanySummary"},
     {"GetMachines", kFilteredList, kInventory, "Machines"},
+    {"GetNetworks", kFilteredList, kInventory, "Networks"},
+    {"GetSoftwareSummary", kFilteredList, kInventory, "SoftwareSummary"},
+    {"GetNetworkMachinesSummary", kFilteredList, kInventory, "NetworkMachinesSummary", {}, {}, "Z.NetworkId = :ANetworkId",
+     "ANetworkId"},
+    {"GetMiscellanyLoans", kFilteredList, kInventory, "MiscellanyLoans", {}, {}, "1 = 1", "MiscellanyId"},
     {"GetMachineSummary", kFilteredList, kInventory, "MachineSummary"},
     {"GetDisconnectedMachines", kFilteredList, kInventory, "DisconnectedMachines"},
     {"GetPartSummary", kFilteredList, kInventory, "PNPDeviceSummary", {}, {}, "Z.MachineId IS NULL"},
@@ -45,19 +51,7 @@ constexpr DataOperationRow kOperations[] = {
     {"InsertNetwork", kInsertDelta, kInventory},
 };
 
-// Maps the parent key of an insert through the call's new-id map.
-data::ChangeHandler MapParentId(std::string field, std::string table) {
-  return [field, table](data::ChangeContext& change) {
-    if (RefuseUnlessResultOK(change)) change.MapDeltaId(field, table);
-  };
-}
-
 }  // namespace
-
-void RegisterInventoryHandlers(data::HandlerRegistry& handlers) {
-  handlers.AddBeforeChange("SetMachineId", MapParentId("MachineId", "qmMachines"));
-  handlers.AddBeforeChange("SetPNPDeviceId", MapParentId("PNPDeviceId", "qmPNPDevices"));
-}
 
 AreaDeclarations InventoryDeclarations() {
   return {{InventoryDatasets(), NetworkDatasets(), AlertDatasets()}, {InventoryCommands(), NetworkAndAlertCommands()},

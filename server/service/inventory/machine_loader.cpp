@@ -51,19 +51,23 @@ void ReadDevice(const RowReader& row, contract::TPNPDevice& device) {
   device.AlertStatus = row.Int("AlertStatus");
 }
 
+// Adds one item to the list per row of the statement on the machine, read by `read`.
+template <class List, class Read>
+void LoadItems(data::Connection& db, std::int32_t machine_id, const std::string& sql, List& list, Read read) {
+  const data::QueryResult result = db.Execute(sql, {machine_id});
+  for (int r = 0; r < result.RowCount(); ++r) read(RowReader(result, r), list.Add());
+}
+
 template <class List, class Read>
 void LoadDevices(data::Connection& db, std::int32_t machine_id, std::string_view from, std::string_view kind_columns,
                  List& list, Read read) {
   const std::string sql = "SELECT " + std::string(kDeviceColumns) + std::string(kind_columns) + " FROM " +
                           std::string(from) + " WHERE MachineId = $1 AND IsArchived = 0 AND IsAudited = 1" +
                           (from == "qmPNPDevices" ? " AND DeviceType = 'qmPNPDevices'" : "") + " ORDER BY Id";
-  const data::QueryResult result = db.Execute(sql, {machine_id});
-  for (int r = 0; r < result.RowCount(); ++r) {
-    const RowReader row(result, r);
-    auto& item = list.Add();
+  LoadItems(db, machine_id, sql, list, [&read](const RowReader& row, auto& item) {
     ReadDevice(row, item);
     read(row, item);
-  }
+  });
 }
 
 }  // namespace
@@ -118,19 +122,16 @@ std::unique_ptr<contract::TMachineAudit> LoadMachineAudit(data::Connection& db, 
                 disk.InterfaceType = row.Text("InterfaceType");
                 disk.Partitions = row.Int("Partitions");
               });
-  const data::QueryResult slots = db.Execute(
-      "SELECT Id, CurrentUsage, SlotDesignation, SupportsHotPlug, Tag FROM qmSlots"
-      " WHERE MachineId = $1 AND IsArchived = 0 ORDER BY Id",
-      {machine_id});
-  for (int r = 0; r < slots.RowCount(); ++r) {
-    const RowReader row(slots, r);
-    contract::TSlot& slot = audit->Slots->Add();
-    slot.Id = row.Text("Id");
-    slot.CurrentUsage = row.Int("CurrentUsage");
-    slot.SlotDesignation = row.Text("SlotDesignation");
-    slot.SupportsHotPlug = row.Bool("SupportsHotPlug");
-    slot.Tag = row.Text("Tag");
-  }
+  LoadItems(db, machine_id,
+            "SELECT Id, CurrentUsage, SlotDesignation, SupportsHotPlug, Tag FROM qmSlots"
+            " WHERE MachineId = $1 AND IsArchived = 0 ORDER BY Id",
+            *audit->Slots, [](const RowReader& row, contract::TSlot& slot) {
+              slot.Id = row.Text("Id");
+              slot.CurrentUsage = row.Int("CurrentUsage");
+              slot.SlotDesignation = row.Text("SlotDesignation");
+              slot.SupportsHotPlug = row.Bool("SupportsHotPlug");
+              slot.Tag = row.Text("Tag");
+            });
   LoadDevices(db, machine_id, "qmPNPDevicesProcessors",
               ", PNPDeviceId, AddressWidth, Architecture, ExtClock, L2CacheSize, MaxClockSpeed, ProcessorType, Revision",
               *audit->Processors, [](const RowReader& row, contract::TProcessor& cpu) {
@@ -161,29 +162,26 @@ std::unique_ptr<contract::TMachineAudit> LoadMachineAudit(data::Connection& db, 
                 video.CurrentRefreshRate = row.Int("CurrentRefreshRate");
                 video.CurrentVerticalResolution = row.Int("CurrentVerticalResolution");
               });
-  const data::QueryResult software = db.Execute(
-      "SELECT Id, IsMSI, Description, to_char(InstallDate, 'YYYY-MM-DD') AS InstallDate, SpecificVersion, Publisher,"
-      " HelpLink, ProductID, RegUser, RegCompany, btrim(WmiId) AS WmiId, AlertLevel, AlertStatus"
-      " FROM qmMachinesSoftwareEx WHERE MachineId = $1 AND IsArchived = 0 ORDER BY Id",
-      {machine_id});
-  for (int r = 0; r < software.RowCount(); ++r) {
-    const RowReader row(software, r);
-    contract::TSoftwareInstall& install = audit->Software->Add();
-    install.Id = row.Text("Id");
-    install.MachineId = audit->Id;
-    install.IsMSI = row.Bool("IsMSI");
-    install.Description = row.Text("Description");
-    install.InstallDate = row.Text("InstallDate");
-    install.SpecificVersion = row.Text("SpecificVersion");
-    install.Publisher = row.Text("Publisher");
-    install.HelpLink = row.Text("HelpLink");
-    install.ProductID = row.Text("ProductID");
-    install.RegOwner = row.Text("RegUser");
-    install.RegCompany = row.Text("RegCompany");
-    install.WmiId = row.Text("WmiId");
-    install.AlertLevel = row.Int("AlertLevel");
-    install.AlertStatus = row.Int("AlertStatus");
-  }
+  LoadItems(db, machine_id,
+            "SELECT Id, IsMSI, Description, to_char(InstallDate, 'YYYY-MM-DD') AS InstallDate, SpecificVersion,"
+            " Publisher, HelpLink, ProductID, RegUser, RegCompany, btrim(WmiId) AS WmiId, AlertLevel, AlertStatus"
+            " FROM qmMachinesSoftwareEx WHERE MachineId = $1 AND IsArchived = 0 ORDER BY Id",
+            *audit->Software, [&audit](const RowReader& row, contract::TSoftwareInstall& install) {
+              install.Id = row.Text("Id");
+              install.MachineId = audit->Id;
+              install.IsMSI = row.Bool("IsMSI");
+              install.Description = row.Text("Description");
+              install.InstallDate = row.Text("InstallDate");
+              install.SpecificVersion = row.Text("SpecificVersion");
+              install.Publisher = row.Text("Publisher");
+              install.HelpLink = row.Text("HelpLink");
+              install.ProductID = row.Text("ProductID");
+              install.RegOwner = row.Text("RegUser");
+              install.RegCompany = row.Text("RegCompany");
+              install.WmiId = row.Text("WmiId");
+              install.AlertLevel = row.Int("AlertLevel");
+              install.AlertStatus = row.Int("AlertStatus");
+            });
   return audit;
 }
 

@@ -24,10 +24,12 @@ class MachineWriter {
   // Carries out a comparison's corrections, inserts and slot changes for the machine.
   void Apply(AuditDifferences& differences, const std::string& machine_id);
   void SetLastAudited(std::int32_t machine_id, double audit_time);
+  // The product of the installation's name, version and publisher (or an alias of them), made
+  // when there is none.
+  std::int32_t FindOrCreateProduct(const contract::TSoftwareInstall& install);
 
  private:
   void InsertSlot(std::int32_t machine_id, const contract::TSlot& slot);
-  std::int32_t FindOrCreateProduct(const contract::TSoftwareInstall& install);
 
   data::Connection& db_;
   std::map<std::tuple<std::string, std::string, std::string>, std::int32_t> products_;

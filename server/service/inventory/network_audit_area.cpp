@@ -25,4 +25,19 @@ std::string InventoryArea::GetNetworkMachinesToAudit(const std::string& aAuthent
   return inventory::CommaText(names);
 }
 
+// The one read that hands out a network's audit password (in its enciphered form): the lists
+// never carry it.
+std::unique_ptr<rpc::Binary> InventoryArea::GetNetwork(const std::string& aAuthenticationCode, std::int32_t aId,
+                                                       const std::string& ARemoteName, TResultCode& aResultCode) {
+  ServiceContext& context = Context();
+  context.last_result = CheckAccess(context, aAuthenticationCode, modules::kInventory);
+  aResultCode = context.last_result;
+  std::string_view condition = ARemoteName.empty() ? "Z.Id = :aId" : "Z.RemoteName = :aRemoteName";
+  if (!context.LastResultOK()) condition = "1 = 2";
+  DatasetOutput output;
+  output.AddKeepingPassword(
+      OpenDatasetWhere(context, "Networks", condition, {{"aId", aId}, {"aRemoteName", ARemoteName}}));
+  return std::move(output).Finish();
+}
+
 }  // namespace vex::service

@@ -8,8 +8,8 @@ namespace vex::service {
 namespace {
 
 constexpr ProcessorRow kProcessors[] = {
-    {"bizNetworks", "Networks", "Insert_Networks", "Update_Networks", "Delete_Networks", "ProcessIfResultOK",
-     "OKProcessChange"},
+    {"bizNetworks", "Networks", "Insert_Networks", "Update_Networks", "Delete_Networks",
+     "bizNetworksBeforeProcessChange", "OKProcessChange"},
     // Its statement handler archives an organisation row with the organisations' command.
     {"bizContactsAndOrgs", "ContactsAndOrganizations", "", "", "Delete_Contacts",
      "bizContactsAndOrgsBeforeProcessChange", "OKProcessChange", "bizContactsAndOrgsGenerateSQL"},

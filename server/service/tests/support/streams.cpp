@@ -17,6 +17,20 @@ std::unique_ptr<rpc::Binary> Encoded(const std::vector<data::Delta>& deltas) {
   return binary;
 }
 
+data::Delta InsertsOf(const data::Dataset& shape, const std::vector<std::pair<std::int32_t, FieldValues>>& rows) {
+  data::Delta delta{shape.name, shape.fields, {}};
+  for (const auto& [id, values] : rows) {
+    data::Change change;
+    change.id = static_cast<std::int32_t>(delta.changes.size()) + 1;
+    change.old_values.assign(shape.fields.size(), data::Value());
+    change.new_values.assign(shape.fields.size(), data::Value());
+    change.new_values[data::FieldIndex(shape.fields, "Id", shape.name)] = id;
+    for (const auto& [field, value] : values) change.new_values[data::FieldIndex(shape.fields, field, shape.name)] = value;
+    delta.changes.push_back(std::move(change));
+  }
+  return delta;
+}
+
 data::Delta UpdateOfFirstRow(const data::Dataset& rows, const std::vector<std::pair<std::string, data::Value>>& changes) {
   data::Delta delta{rows.name, rows.fields, {}};
   data::Change change;

@@ -16,6 +16,12 @@ data::DataStream Decoded(const std::unique_ptr<rpc::Binary>& binary);
 // The deltas as the stream a client sends.
 std::unique_ptr<rpc::Binary> Encoded(const std::vector<data::Delta>& deltas);
 
+using FieldValues = std::vector<std::pair<std::string, data::Value>>;
+
+// A delta in the fields of `shape` (a dataset's schema) inserting one row per entry: the row's
+// client id and the values it sets, the other fields null.
+data::Delta InsertsOf(const data::Dataset& shape, const std::vector<std::pair<std::int32_t, FieldValues>>& rows);
+
 // A delta that changes the first row of `rows` in the named fields.
 data::Delta UpdateOfFirstRow(const data::Dataset& rows, const std::vector<std::pair<std::string, data::Value>>& changes);
 

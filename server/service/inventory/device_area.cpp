@@ -1,0 +1,78 @@
+#include "server/service/core/access_checks.h"
+#include "server/service/core/id_list.h"
+#include "server/service/core/module_sets.h"
+#include "server/service/inventory/inventory_area.h"
+#include "vex/data/errors.h"
+
+namespace vex::service {
+
+using contract::TResultCode;
+
+namespace {
+
+// Sets the devices' machine (null: they become spare parts). The ids are checked whole before
+// anything changes.
+TResultCode SetDevicesMachine(ServiceContext& context, std::string_view token, const std::string& ids,
+                              const data::Value& machine_id) {
+  const TResultCode result = CheckAccess(context, token, modules::kInventory);
+  if (result != TResultCode::VEX_RESULT_OK) return result;
+  const std::vector<std::int32_t> devices = ParseIdList(ids);
+  if (devices.empty()) return result;
+  context.Db().Execute("UPDATE qmPNPDevices SET MachineId = $1 WHERE Id = ANY($2::int[])",
+                       {machine_id, IdArray(devices)});
+  return result;
+}
+
+// The row of `sql` for the id (archived rows too); raises `unknown` when there is none.
+data::QueryResult LocatedRow(ServiceContext& context, const char* sql, std::int32_t id, const char* unknown) {
+  data::QueryResult row = context.Db().Execute(sql, {id});
+  if (row.RowCount() == 0) throw data::DataError(unknown);
+  return row;
+}
+
+std::string TextOrEmpty(const data::QueryResult& row, int column) {
+  return row.IsNull(0, column) ? std::string() : std::string(row.Text(0, column));
+}
+
+}  // namespace
+
+TResultCode InventoryArea::EWFMoveParts(const std::string& aAuthenticationCode, const std::string& aIds,
+                                        std::int32_t aMachineId) {
+  return SetDevicesMachine(Context(), aAuthenticationCode, aIds, aMachineId);
+}
+
+TResultCode InventoryArea::EWFUninstallParts(const std::string& aAuthenticationCode, const std::string& aIds) {
+  return SetDevicesMachine(Context(), aAuthenticationCode, aIds, data::Value());
+}
+
+TResultCode InventoryArea::LocateDeviceInfo(const std::string& aAuthenticationCode, std::int32_t aDeviceId,
+                                            bool& aIsArchived, std::string& aDeviceType, std::string& aMachineId) {
+  aIsArchived = false;
+  aDeviceType.clear();
+  aMachineId.clear();
+  const TResultCode result = CheckAccess(Context(), aAuthenticationCode, modules::kInventory);
+  if (result != TResultCode::VEX_RESULT_OK) return result;
+  const data::QueryResult row =
+      LocatedRow(Context(), "SELECT coalesce(IsArchived, 0), MachineId, DeviceType FROM qmPNPDevices WHERE Id = $1",
+                 aDeviceId, "Invalid PNP Device Id");
+  aIsArchived = row.Text(0, 0) != "0";
+  aMachineId = TextOrEmpty(row, 1);
+  aDeviceType = TextOrEmpty(row, 2);
+  return result;
+}
+
+TResultCode InventoryArea::LocateSoftwareInfo(const std::string& aAuthenticationCode, std::int32_t aDeviceId,
+                                              bool& aIsArchived, std::string& aMachineId) {
+  aIsArchived = false;
+  aMachineId.clear();
+  const TResultCode result = CheckAccess(Context(), aAuthenticationCode, modules::kInventory);
+  if (result != TResultCode::VEX_RESULT_OK) return result;
+  const data::QueryResult row =
+      LocatedRow(Context(), "SELECT coalesce(IsArchived, 0), MachineId FROM qmMachinesSoftware WHERE Id = $1",
+                 aDeviceId, "Invalid Machine Softare Id");
+  aIsArchived = row.Text(0, 0) != "0";
+  aMachineId = TextOrEmpty(row, 1);
+  return result;
+}
+
+}  // namespace vex::service

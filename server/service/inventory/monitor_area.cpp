@@ -1,0 +1,115 @@
+#include "server/service/core/access_checks.h"
+#include "server/service/core/data_readers.h"
+#include "server/service/core/module_sets.h"
+#include "server/service/inventory/inventory_area.h"
+#include "server/service/inventory/monitor_logon.h"
+#include "server/dispatch/event_repository.h"
+#include "server/support/md5_hex.h"
+#include "server/token/session_token.h"
+#include "vexlib/events.h"
+
+namespace vex::service {
+
+using contract::TResultCode;
+
+namespace {
+
+constexpr lib::ModuleSet kMonitorOnly = modules::Bit(contract::TModuleCode::modMonitor);
+
+// Reads the columns of the monitor's logon row by name; a null reads as 0 or empty.
+class LogonRow {
+ public:
+  explicit LogonRow(const data::Dataset& dataset) : dataset_(dataset) {}
+  const data::Value& Field(std::string_view name) const {
+    return dataset_.rows[0][data::FieldIndex(dataset_.fields, name, dataset_.name)];
+  }
+  std::int32_t Int(std::string_view name) const { return Field(name).IsNull() ? 0 : Field(name).AsInt32(); }
+  bool Bool(std::string_view name) const { return !Field(name).IsNull() && Field(name).AsBoolean(); }
+  std::string Text(std::string_view name) const { return Field(name).IsNull() ? std::string() : Field(name).AsString(); }
+
+ private:
+  const data::Dataset& dataset_;
+};
+
+void FillDay(const LogonRow& row, std::string_view day, contract::TAuditRestriction& restriction) {
+  const std::string name(day);
+  restriction.RestrictionType = static_cast<contract::TAuditRestrictionType>(row.Int("Scan" + name));
+  restriction.Start = row.Int(name + "Start");
+  restriction.Stop = row.Int(name + "Stop");
+}
+
+void FillMonitorUser(const LogonRow& row, contract::TMonitorUser& user) {
+  user.Id = row.Int("Id");
+  user.MonitorURL = row.Text("MonitorURL");
+  user.SnapshotDir = row.Text("SnapshotDir");
+  user.AuditNetwork = row.Bool("AuditNetwork");
+  user.AuditPeriod = row.Int("AuditPeriod");
+  user.ScanNew = row.Bool("ScanNew");
+  user.ScanUnaudited = row.Bool("ScanUnaudited");
+  user.ScanExisting = row.Bool("ScanExisting");
+  user.ThreadMax = row.Int("ThreadMax");
+  contract::TNetwork& network = *user.Network;
+  network.NetType = row.Int("NetType");
+  network.Authority = row.Text("Authority");
+  network.DomainName = row.Text("RemoteName");
+  network.LocationId = row.Int("LocationId");
+  network.UserName = row.Text("UserName");
+  network.Password = row.Text("Password");
+  network.RangeStart = row.Int("RangeStart");
+  network.RangeEnd = row.Int("RangeEnd");
+  contract::TAuditRestrictions& days = *user.Restrictions;
+  FillDay(row, "Mon", *days.Mon);
+  FillDay(row, "Tue", *days.Tue);
+  FillDay(row, "Wed", *days.Wed);
+  FillDay(row, "Thu", *days.Thu);
+  FillDay(row, "Fri", *days.Fri);
+  FillDay(row, "Sat", *days.Sat);
+  FillDay(row, "Sun", *days.Sun);
+}
+
+}  // namespace
+
+// A new logon of the monitor ends the session of its previous one.
+TResultCode InventoryArea::MonitorLogon(const std::string& aMonitorName, std::int32_t aNetworkId,
+                                        const std::string& aAuthenticationCode, std::int32_t aTimeOffset,
+                                        std::unique_ptr<contract::TMonitorUser>& aMonitorUser) {
+  aMonitorUser.reset();
+  ServiceContext& context = Context();
+  if (!setting::ReadSetting(context.Settings(), kMonitorNameCodeLogon)) return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
+  if (aAuthenticationCode != MD5Hex(aMonitorName + std::to_string(aNetworkId))) {
+    return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
+  }
+  const data::Dataset found = OpenDatasetWhere(context, "VerifyMonitorLogon", {},
+                                               {{"aMonitorName", aMonitorName}, {"aNetworkId", aNetworkId}});
+  if (found.rows.size() != 1) return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
+
+  auto user = std::make_unique<contract::TMonitorUser>();
+  FillMonitorUser(LogonRow(found), *user);
+  user->TimeZoneOffset = aTimeOffset;
+  user->MonitorName = aMonitorName;
+  user->Network->Id = aNetworkId;
+  user->Access->AddItem(contract::TModuleCode::modMonitor);
+  const std::int32_t session_number = NewSessionNumber();
+  context.Db().Execute("UPDATE qmMonitors SET SessionId = $1, TimeZoneOffset = $2 WHERE Id = $3",
+                       {session_number, aTimeOffset, user->Id});
+  user->AuthenticationCode = BuildSessionToken(context.Environment().Key(), contract::TSessionType::stMonitor,
+                                               user->Id, session_number, *user->Access);
+  context.Environment().Settings().LogEvent("Monitor \"" + aMonitorName + "\" of network " +
+                                            std::to_string(aNetworkId) + " logged on with its name code");
+  aMonitorUser = std::move(user);
+  return TResultCode::VEX_RESULT_OK;
+}
+
+// The listening desktop clients receive the event as sent, whatever its class.
+TResultCode InventoryArea::LogMonitorEvent(const std::string& aAuthenticationCode,
+                                           const contract::TMonitorEvent* aEvent) {
+  ServiceContext& context = Context();
+  const TResultCode result = CheckAccess(context, aAuthenticationCode, kMonitorOnly);
+  if (result != TResultCode::VEX_RESULT_OK || context.Events() == nullptr) return result;
+  const std::unique_ptr<rpc::EventWriterBase> writer =
+      context.Events()->CreateWriter(contract::TVexMonitorEvent_Writer::kSinkGuid);
+  static_cast<contract::TVexMonitorEvent_Writer&>(*writer).OnMonitorEvent(context.Client(), context.user_id, aEvent);
+  return result;
+}
+
+}  // namespace vex::service

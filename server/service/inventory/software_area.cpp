@@ -1,0 +1,37 @@
+#include "server/schema/procedures.h"
+#include "server/service/core/access_checks.h"
+#include "server/service/core/module_sets.h"
+#include "server/service/inventory/inventory_area.h"
+#include "server/service/inventory/machine_writer.h"
+
+namespace vex::service {
+
+using contract::TResultCode;
+
+namespace {
+
+constexpr lib::ModuleSet kInventoryOnly = modules::Bit(contract::TModuleCode::modInventory);
+
+}  // namespace
+
+// A product of that name without version or publisher, as an audit would find or make it.
+TResultCode InventoryArea::QuickCreateProduct(const std::string& aAuthenticationCode, const std::string& ADescription,
+                                              std::int32_t& aId) {
+  const TResultCode result = CheckAccess(Context(), aAuthenticationCode, kInventoryOnly);
+  if (result != TResultCode::VEX_RESULT_OK) return result;
+  contract::TSoftwareInstall product;
+  product.Description = ADescription;
+  aId = inventory::MachineWriter(Context().Db()).FindOrCreateProduct(product);
+  return result;
+}
+
+// Each product is folded on its own: a failing merge leaves the earlier ones done.
+TResultCode InventoryArea::MergeSoftware(const std::string& aAuthenticationCode, const contract::TIds* aIds,
+                                         std::int32_t aMergeId) {
+  const TResultCode result = CheckAccess(Context(), aAuthenticationCode, kInventoryOnly);
+  if (result != TResultCode::VEX_RESULT_OK || aIds == nullptr) return result;
+  for (std::int32_t i = 0; i < aIds->Count(); ++i) schema::qm_MergeSoftware(Context().Db(), aIds->GetItem(i), aMergeId);
+  return result;
+}
+
+}  // namespace vex::service

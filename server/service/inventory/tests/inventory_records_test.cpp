@@ -1,0 +1,196 @@
+// The inventory's record windows through the real stack: a machine with its components, device
+// moves and look-ups, machine saves, products, lent stock and asset tags.
+#include <gtest/gtest.h>
+
+#include "server/service/tests/support/service_conversation.h"
+#include "server/service/tests/support/streams.h"
+#include "server/service/tests/support/test_cluster.h"
+
+namespace vex::service::testing {
+namespace {
+
+using contract::TModuleCode;
+using contract::TResultCode;
+
+class InventoryRecords : public ::testing::Test {
+ protected:
+  std::string Sql(const std::string& sql) { return QueryValue(served_.Catalog(), sql); }
+  std::int32_t Insert(const std::string& sql) { return std::stoi(Sql(sql + " RETURNING Id")); }
+  std::int32_t Device(std::int32_t machine, const std::string& type) {
+    return Insert("INSERT INTO qmPNPDevices (MachineId, DeviceType, Description) VALUES (" + std::to_string(machine) +
+                  ", '" + type + "', '" + type + "')");
+  }
+  // The dataset names of the answer in order, each with its row count.
+  static std::string Parts(const std::unique_ptr<rpc::Binary>& answer) {
+    std::string parts;
+    const data::DataStream stream = Decoded(answer);
+    for (const data::StreamEntry& entry : stream.Entries()) {
+      const data::Dataset& dataset = std::get<data::Dataset>(entry);
+      parts += (parts.empty() ? "" : " ") + dataset.name + ":" + std::to_string(dataset.rows.size());
+    }
+    return parts;
+  }
+
+  ServedService served_;
+  contract::IVexService& service_ = served_.Service();
+  const std::string& token_ = served_.AdminToken();
+};
+
+TEST_F(InventoryRecords, AMachineIsReadWithItsComponentsAndEachKindOnItsOwn) {
+  const std::int32_t machine = Insert("INSERT INTO qmMachines (MachineName) VALUES ('pc-1')");
+  const std::int32_t disk = Device(machine, "qmDisks");
+  Insert("INSERT INTO qmDisks (PNPDeviceId, DiskSize) VALUES (" + std::to_string(disk) + ", 100)");
+  const std::int32_t bridge = Device(machine, "qmPNPDevices");
+  Insert("INSERT INTO qmSlots (MachineId, Tag) VALUES (" + std::to_string(machine) + ", 'PCI1')");
+  const std::string product = std::to_string(Insert("INSERT INTO qmSoftware (Product) VALUES ('Editor')"));
+  Insert("INSERT INTO qmMachinesSoftware (MachineId, SoftwareId) VALUES (" + std::to_string(machine) + ", " + product + ")");
+  TResultCode code{};
+
+  EXPECT_EQ(Parts(service_.GetMachineEx(token_, machine, code)),
+            "Machines:1 PNPDevices:2 Slots:1 MachinesSoftware:1 Processors:0 Disks:1 NetworkAdapters:0 "
+            "VideoControllers:0");
+  EXPECT_EQ(Parts(service_.GetMachineDisks(token_, machine, code)), "Disks:1");
+  EXPECT_EQ(Parts(service_.GetMachineSlots(token_, machine, code)), "Slots:1");
+  EXPECT_EQ(Parts(service_.GetDisk(token_, disk, code)), "PNPDevices:1 Disks:1");
+  EXPECT_EQ(Parts(service_.GetDisk(token_, bridge, code)), "PNPDevices:1 Disks:0");
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+
+  const auto clerk = served_.AddUser("Clerk", {TModuleCode::modHelpDesk});
+  EXPECT_EQ(Parts(service_.GetMachineEx(clerk->AuthenticationCode, machine, code)),
+            "Machines:0 PNPDevices:0 Slots:0 MachinesSoftware:0 Processors:0 Disks:0 NetworkAdapters:0 "
+            "VideoControllers:0");
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_ACCESS_DENIED);
+}
+
+TEST_F(InventoryRecords, ANewMachinesDevicesAreStoredUnderItsRealId) {
+  const data::Dataset machines = *Decoded(service_.GetDatasetSchema("Machines")).FindDataset("Machines");
+  const data::Dataset devices = *Decoded(service_.GetDatasetSchema("PNPDevices")).FindDataset("PNPDevices");
+  const data::Dataset disks = *Decoded(service_.GetDatasetSchema("Disks")).FindDataset("Disks");
+  TResultCode code{};
+  service_.UpdateMachinesEx(
+      token_,
+      Encoded({InsertsOf(machines, {{-1, {{"MachineName", "new-pc"}, {"AuditMethod", 0}, {"AlertLevel", 0}, {"AlertStatus", 0}}}}),
+               InsertsOf(devices, {{-2, {{"MachineId", -1}, {"DeviceType", "qmDisks"}, {"IsAudited", false},
+                                         {"ConfigManagerUserConfig", false}, {"AlertStatus", 0}}}}),
+               InsertsOf(disks, {{-3, {{"PNPDeviceId", -2}, {"DiskSize", std::int64_t{100}}}}})})
+          .get(),
+      code);
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmDisks k JOIN qmPNPDevices d ON d.Id = k.PNPDeviceId "
+                "JOIN qmMachines m ON m.Id = d.MachineId WHERE m.MachineName = 'new-pc' AND k.DiskSize = 100"),
+            "1");
+}
+
+TEST_F(InventoryRecords, AnUpdateKeepsAMachineManualOrAudited) {
+  struct Case {
+    int stored, sent, kept;
+  };
+  for (const Case c : {Case{0, 2, 0}, Case{2, 0, 2}, Case{1, 2, 2}}) {
+    const std::int32_t machine = Insert("INSERT INTO qmMachines (MachineName, AuditMethod) VALUES ('pc', " +
+                                        std::to_string(c.stored) + ")");
+    TResultCode code{};
+    const data::DataStream read = Decoded(service_.GetMachine(token_, machine, code));
+    service_.UpdateMachinesEx(token_, Encoded({UpdateOfFirstRow(*read.FindDataset("Machines"), {{"AuditMethod", c.sent}})}).get(),
+                              code);
+    EXPECT_EQ(Sql("SELECT AuditMethod FROM qmMachines WHERE Id = " + std::to_string(machine)), std::to_string(c.kept))
+        << c.stored << " -> " << c.sent;
+  }
+}
+
+TEST_F(InventoryRecords, PartsMoveBetweenMachinesAndAreFoundArchivedOrNot) {
+  const std::int32_t machine = Insert("INSERT INTO qmMachines (MachineName) VALUES ('pc-1')");
+  const std::int32_t other = Insert("INSERT INTO qmMachines (MachineName) VALUES ('pc-2')");
+  const std::int32_t first = Device(machine, "qmDisks");
+  const std::int32_t second = Device(machine, "qmPNPDevices");
+  const std::string both = std::to_string(first) + ", " + std::to_string(second);
+  auto machine_of = [&](std::int32_t device) {
+    return Sql("SELECT coalesce(MachineId::text, 'spare') FROM qmPNPDevices WHERE Id = " + std::to_string(device));
+  };
+
+  for (const char* nothing : {"", "  "}) EXPECT_EQ(service_.EWFMoveParts(token_, nothing, other), TResultCode::VEX_RESULT_OK);
+  EXPECT_ANY_THROW(service_.EWFMoveParts(token_, std::to_string(first) + ", 1 OR 1=1", other));
+  EXPECT_EQ(machine_of(first), std::to_string(machine));
+
+  EXPECT_EQ(service_.EWFUninstallParts(token_, both), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(machine_of(second), "spare");
+  TResultCode code{};
+  std::int32_t total = 0;
+  service_.GetPartSummary(token_, 1, 50, "", nullptr, total, code);
+  EXPECT_EQ(total, 2);
+  EXPECT_EQ(service_.EWFMoveParts(token_, both, other), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(machine_of(first), std::to_string(other));
+
+  Sql("UPDATE qmPNPDevices SET IsArchived = 1 WHERE Id = " + std::to_string(first));
+  bool archived = false;
+  std::string type, located;
+  EXPECT_EQ(service_.LocateDeviceInfo(token_, first, archived, type, located), TResultCode::VEX_RESULT_OK);
+  EXPECT_TRUE(archived);
+  EXPECT_EQ(type, "qmDisks");
+  EXPECT_EQ(located, std::to_string(other));
+  EXPECT_ANY_THROW(service_.LocateDeviceInfo(token_, 999999, archived, type, located));
+}
+
+TEST_F(InventoryRecords, ProductsAreMadeOnceReadWithTheirItemsAndMerged) {
+  std::int32_t made = 0, again = 0;
+  ASSERT_EQ(service_.QuickCreateProduct(token_, "Editor", made), TResultCode::VEX_RESULT_OK);
+  ASSERT_EQ(service_.QuickCreateProduct(token_, "Editor", again), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(again, made);
+  const std::string product = std::to_string(made);
+  Insert("INSERT INTO qmSoftwareItems (SoftwareId, Type, SerialNumber) VALUES (" + product + ", 1, 'LIC-1')");
+  Insert("INSERT INTO qmSoftwareItems (SoftwareId, Type, SerialNumber) VALUES (" + product + ", 3, 'SUP-1')");
+  const std::int32_t machine = Insert("INSERT INTO qmMachines (MachineName) VALUES ('pc-1')");
+  const std::int32_t install = Insert("INSERT INTO qmMachinesSoftware (MachineId, SoftwareId, IsArchived) VALUES (" +
+                                      std::to_string(machine) + ", " + product + ", 1)");
+  TResultCode code{};
+  EXPECT_EQ(Parts(service_.GetSoftwareEx(token_, made, code)), "Software:1 SoftwareAssets:1 SoftwareContracts:1");
+  EXPECT_EQ(Parts(service_.GetSoftwareContracts(token_, made, code)), "SoftwareContracts:1");
+  bool archived = false;
+  std::string located;
+  EXPECT_EQ(service_.LocateSoftwareInfo(token_, install, archived, located), TResultCode::VEX_RESULT_OK);
+  EXPECT_TRUE(archived);
+  EXPECT_EQ(located, std::to_string(machine));
+
+  std::int32_t target = 0;
+  service_.QuickCreateProduct(token_, "Editor Pro", target);
+  contract::TIds none;
+  EXPECT_EQ(service_.MergeSoftware(token_, &none, target), TResultCode::VEX_RESULT_OK);
+  contract::TIds ids;
+  ids.AddItem(made);
+  EXPECT_EQ(service_.MergeSoftware(token_, &ids, target), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmSoftwareItems WHERE SoftwareId = " + std::to_string(target)), "2");
+}
+
+TEST_F(InventoryRecords, LentStockCountsItsLoans) {
+  const std::int32_t item = Insert("INSERT INTO qmMiscellany (Description, Total) VALUES ('Projector', 4)");
+  TResultCode code{};
+  std::int32_t usage = -1;
+  EXPECT_EQ(Parts(service_.GetMiscellanyEx(token_, item, usage, code)), "Miscellany:1 MiscellanyLoans:0");
+  EXPECT_EQ(usage, 0);
+
+  Insert("INSERT INTO qmMiscellanyLoans (MiscellanyId, LoanedTo, UsageCount) VALUES (" + std::to_string(item) + ", 'Ann', 2)");
+  const std::int32_t loan = Insert("INSERT INTO qmMiscellanyLoans (MiscellanyId, LoanedTo, UsageCount) VALUES (" +
+                                   std::to_string(item) + ", 'Bob', 1)");
+  EXPECT_EQ(Parts(service_.GetMiscellany(token_, item, usage, code)), "Miscellany:1");
+  EXPECT_EQ(usage, 3);
+  std::int32_t total = 0;
+  EXPECT_EQ(Parts(service_.GetMiscellanyLoans(token_, item, 1, 1, "", total, code)), "MiscellanyLoans:1");
+  EXPECT_EQ(total, 2);
+  EXPECT_EQ(Parts(service_.GetMiscellanyLoan(token_, loan, code)), "MiscellanyLoans:1");
+}
+
+TEST_F(InventoryRecords, AnAssetTagIsTheFirstFreeOfItsNumberItsHoldersAndTheRowCountOnwards) {
+  using contract::TAssetTagType;
+  EXPECT_EQ(service_.GetAssetTag(TAssetTagType::attPart, 5), "PART5");
+  // Devices 1 to 9 hold the tags of 1 to 9.
+  Sql("INSERT INTO qmPNPDevices (Id, DeviceType, Tag) OVERRIDING SYSTEM VALUE SELECT n, 'qmPNPDevices', 'PART' || n FROM generate_series(1, 9) n");
+  EXPECT_EQ(service_.GetAssetTag(TAssetTagType::attPart, 3), "PART10");
+  // Device 20 holds the tag of 12: its own number is free.
+  Sql("INSERT INTO qmPNPDevices (Id, DeviceType, Tag) OVERRIDING SYSTEM VALUE VALUES (20, 'qmPNPDevices', 'PART12')");
+  EXPECT_EQ(service_.GetAssetTag(TAssetTagType::attPart, 12), "PART20");
+
+  WriteServedSetting(served_.Host(), setting::kMachineTagPrefix, "M-");
+  EXPECT_EQ(service_.GetAssetTag(TAssetTagType::attMachine, 7), "M-7");
+}
+
+}  // namespace
+}  // namespace vex::service::testing

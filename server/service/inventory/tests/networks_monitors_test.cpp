@@ -1,0 +1,230 @@
+// Networks and monitors through the real stack: audit passwords leave the server only in one
+// network's record, and the monitor service's logon, session and events.
+#include <gtest/gtest.h>
+
+#include "platform/rpc/http_channel.h"
+#include "server/service/inventory/monitor_logon.h"
+#include "server/service/tests/support/service_conversation.h"
+#include "server/service/tests/support/streams.h"
+#include "server/service/tests/support/test_cluster.h"
+#include "server/support/md5_hex.h"
+#include "vex/lib/client_id_text.h"
+#include "vex/lib/credential_cipher.h"
+#include "vexlib/events.h"
+#include "vexlib/registry.h"
+
+namespace vex::service::testing {
+namespace {
+
+using contract::TModuleCode;
+using contract::TResultCode;
+
+class NetworksAndMonitors : public ::testing::Test {
+ protected:
+  std::string Sql(const std::string& sql) { return QueryValue(served_.Catalog(), sql); }
+  std::int32_t Insert(const std::string& sql) { return std::stoi(Sql(sql + " RETURNING Id")); }
+  std::int32_t Network(const std::string& remote_name) {
+    return Insert("INSERT INTO qmNetworks (Description, RemoteName, UserName, Password) VALUES ('" + remote_name +
+                  "', '" + remote_name + "', 'auditor', '" + stored_ + "')");
+  }
+  std::int32_t Monitor(const std::string& name, std::int32_t network) {
+    return Insert("INSERT INTO qmMonitors (NetworkId, MachineName, ScanTue, TueStart, TueStop) VALUES (" +
+                  std::to_string(network) + ", '" + name + "', 2, 8, 17)");
+  }
+  static std::string CodeOf(const std::string& name, std::int32_t network) {
+    return MD5Hex(name + std::to_string(network));
+  }
+  TResultCode Logon(const std::string& name, std::int32_t network, const std::string& code,
+                    std::unique_ptr<contract::TMonitorUser>& user) {
+    return service_.MonitorLogon(name, network, code, 60, user);
+  }
+
+  const std::string stored_ = lib::EncipherCredential("audit-pw", lib::CipherKeys{}.networkKey);
+  ServedService served_;
+  contract::IVexService& service_ = served_.Service();
+};
+
+const data::Dataset& Only(const data::DataStream& stream, const char* name) {
+  const data::Dataset* dataset = stream.FindDataset(name);
+  if (dataset == nullptr) throw std::runtime_error(std::string("no dataset ") + name);
+  return *dataset;
+}
+
+bool Carries(const data::Dataset& dataset, const char* field) {
+  return data::FindField(dataset.fields, field).has_value();
+}
+
+TEST_F(NetworksAndMonitors, NetworkPasswordsLeaveOnlyInTheRecordOfTheNetwork) {
+  const std::int32_t lan = Network("LAN");
+  const std::int32_t wan = Network("WAN");
+  const std::int32_t machine = Insert("INSERT INTO qmMachines (MachineName) VALUES ('pc-1')");
+  Insert("INSERT INTO qmNetworkMachines (NetworkId, MachineId, RemoteName, Password) VALUES (" + std::to_string(lan) +
+         ", " + std::to_string(machine) + ", 'PC-1', 'x')");
+  const std::string& token = served_.AdminToken();
+  TResultCode code{};
+  std::int32_t total = 0;
+
+  const data::DataStream networks = Decoded(service_.GetNetworks(token, 1, 50, "", nullptr, total, code));
+  EXPECT_EQ(Only(networks, "Networks").rows.size(), 2u);
+  EXPECT_FALSE(Carries(Only(networks, "Networks"), "Password"));
+  const data::DataStream connections =
+      Decoded(service_.GetNetworkMachinesSummary(token, lan, 1, 50, "", nullptr, total, code));
+  EXPECT_EQ(total, 1);
+  EXPECT_FALSE(Carries(Only(connections, "NetworkMachinesSummary"), "Password"));
+
+  // A remote name wins over the id.
+  const data::Dataset one = Only(Decoded(service_.GetNetwork(token, wan, "LAN", code)), "Networks");
+  ASSERT_EQ(one.rows.size(), 1u);
+  EXPECT_EQ(one.rows[0][data::FieldIndex(one.fields, "Id", "")].AsInt32(), lan);
+  EXPECT_EQ(one.rows[0][data::FieldIndex(one.fields, "Password", "")].AsString(), stored_);
+  EXPECT_EQ(Only(Decoded(service_.GetNetwork(token, wan, "", code)), "Networks").rows.size(), 1u);
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+}
+
+TEST_F(NetworksAndMonitors, ANetworkPasswordIsStoredOnlyEnciphered) {
+  const data::Dataset shape = Only(Decoded(service_.GetDatasetSchema("Networks")), "Networks");
+  for (const auto& [password, stored] : {std::pair<std::string, bool>{"plain", false}, {stored_, true}, {"", true}}) {
+    TResultCode code{};
+    std::int32_t id = 0;
+    const data::DataStream answer = Decoded(service_.InsertNetwork(
+        served_.AdminToken(),
+        Encoded({InsertsOf(shape, {{-1, {{"Description", "New " + password}, {"Password", password}}}})}).get(), id,
+        code));
+    EXPECT_EQ(Sql("SELECT count(*) FROM qmNetworks WHERE Description = 'New " + password + "'"), stored ? "1" : "0")
+        << password;
+    if (!stored) EXPECT_EQ(answer.FindDelta("Networks")->changes.at(0).message,
+                           "A network password is stored only in its enciphered form");
+  }
+}
+
+TEST_F(NetworksAndMonitors, MonitorLogonAdmitsOnlyALiveMonitorOfItsNetworkWithItsCode) {
+  const std::int32_t lan = Network("LAN");
+  const std::int32_t wan = Network("WAN");
+  Monitor("mon-1", lan);
+  Sql("UPDATE qmMonitors SET IsArchived = 1 WHERE Id = " + std::to_string(Monitor("mon-old", lan)));
+  Monitor("mon-2", wan);
+  struct Case {
+    const char* said;
+    std::string name;
+    std::int32_t network;
+    std::string code;
+    TResultCode answer;
+  };
+  const Case cases[] = {
+      {"its own code", "mon-1", lan, CodeOf("mon-1", lan), TResultCode::VEX_RESULT_OK},
+      {"a wrong code", "mon-1", lan, std::string(32, '0'), TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE},
+      {"an unknown monitor", "ghost", lan, CodeOf("ghost", lan), TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE},
+      {"another network's monitor", "mon-2", lan, CodeOf("mon-2", lan), TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE},
+      {"an archived monitor", "mon-old", lan, CodeOf("mon-old", lan), TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<contract::TMonitorUser> user;
+    EXPECT_EQ(Logon(c.name, c.network, c.code, user), c.answer) << c.said;
+    EXPECT_EQ(user != nullptr, c.answer == TResultCode::VEX_RESULT_OK) << c.said;
+  }
+
+  std::unique_ptr<contract::TMonitorUser> first;
+  ASSERT_EQ(Logon("mon-1", lan, CodeOf("mon-1", lan), first), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(first->MonitorName, "mon-1");
+  EXPECT_EQ(first->TimeZoneOffset, 60);
+  ASSERT_EQ(first->Access->Count(), 1);
+  EXPECT_EQ(first->Access->GetItem(0), TModuleCode::modMonitor);
+  EXPECT_EQ(first->Network->Id, lan);
+  EXPECT_EQ(first->Network->DomainName, "LAN");
+  EXPECT_EQ(first->Network->Password, stored_);
+  EXPECT_EQ(first->Restrictions->Tue->RestrictionType, contract::TAuditRestrictionType::AUDIT_DURING_HOURS);
+  EXPECT_EQ(first->Restrictions->Tue->Stop, 17);
+  EXPECT_EQ(Sql("SELECT TimeZoneOffset FROM qmMonitors WHERE MachineName = 'mon-1'"), "60");
+  EXPECT_NE(served_.Host().Folder().ReadFile("EventLog.txt").find("\"mon-1\" of network " + std::to_string(lan)),
+            std::string::npos);
+
+  // The monitor does what monitors do, and nothing a user session does.
+  TResultCode code{};
+  EXPECT_EQ(Only(Decoded(service_.GetMonitors(first->AuthenticationCode, code)), "Monitors").rows.size(), 2u);
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  service_.GetCurrencies(first->AuthenticationCode, code);
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_ACCESS_DENIED);
+
+  std::unique_ptr<contract::TMonitorUser> second;
+  ASSERT_EQ(Logon("mon-1", lan, CodeOf("mon-1", lan), second), TResultCode::VEX_RESULT_OK);
+  service_.GetMonitors(first->AuthenticationCode, code);
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
+  service_.GetMonitor(second->AuthenticationCode, second->Id, code);
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+
+  WriteServedSetting(served_.Host(), kMonitorNameCodeLogon, false);
+  std::unique_ptr<contract::TMonitorUser> refused;
+  EXPECT_EQ(Logon("mon-1", lan, CodeOf("mon-1", lan), refused), TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
+  EXPECT_EQ(refused, nullptr);
+}
+
+// A desktop client's event client for the monitor sink, over its own channel.
+class MonitorEventListener : private contract::IVexMonitorEvent {
+ public:
+  MonitorEventListener(const std::string& url, const std::string& token)
+      : channel_(url), message_(contract::Registry()) {
+    message_.SetClient(rpc::ClientId{42});
+    Call("RegisterClient").WriteString("aAuthenticationCode", token);
+    message_.Read(channel_.Dispatch(message_.Finish()));
+  }
+
+  // Fetches the queued events and hands each to the sink.
+  void Poll() {
+    message_.Initialize(rpc::MessageKind::Request, contract::kServiceName, "GetEventsData")
+        .WriteString("ClientID", lib::ClientIdText(message_.Client()));
+    rpc::ValueReader& answer = message_.Read(channel_.Dispatch(message_.Finish()));
+    answer.ReadInteger("Result");
+    const std::unique_ptr<rpc::Binary> data = answer.ReadBinary("EventsData");
+    for (std::size_t at = 0; data && at + 4 <= data->data.size();) {
+      std::uint32_t length = 0;
+      for (int i = 0; i < 4; ++i) length |= std::uint32_t{data->data[at + i]} << (8 * i);
+      rpc::BinaryMessage event(contract::Registry());
+      event.Read(rpc::ByteView(data->data.data() + at + 4, length));
+      contract::TVexMonitorEvent_Invoker().Invoke(event, *this);
+      at += 4 + length;
+    }
+  }
+
+  std::int32_t monitor = 0;
+  std::string event_class;
+  std::string message;
+
+ private:
+  rpc::ValueWriter& Call(std::string_view operation) {
+    rpc::ValueWriter& values = message_.Initialize(rpc::MessageKind::Request, contract::kServiceName, operation);
+    values.WriteString("ClientID", lib::ClientIdText(message_.Client()));
+    values.WriteString("EventTypes", contract::TVexMonitorEvent_Writer::kSinkName);
+    return values;
+  }
+  void OnMonitorEvent(std::int32_t monitor_id, const contract::TMonitorEvent* event) override {
+    monitor = monitor_id;
+    event_class = event != nullptr ? std::string(event->Type().name) : "none";
+    if (const auto* error = dynamic_cast<const contract::TMonitorAuditError*>(event)) message = error->ErrorMessage;
+  }
+
+  rpc::HttpChannel channel_;
+  rpc::BinaryMessage message_;
+};
+
+TEST_F(NetworksAndMonitors, AMonitorsEventReachesTheListeningClientsAsSent) {
+  const std::int32_t lan = Network("LAN");
+  const std::int32_t monitor = Monitor("mon-1", lan);
+  MonitorEventListener listener(served_.Host().Url(), served_.AdminToken());
+  std::unique_ptr<contract::TMonitorUser> user;
+  ASSERT_EQ(Logon("mon-1", lan, CodeOf("mon-1", lan), user), TResultCode::VEX_RESULT_OK);
+
+  contract::TMonitorAuditError event;
+  event.ErrorMessage = "access denied on PC-7";
+  EXPECT_EQ(service_.LogMonitorEvent(user->AuthenticationCode, &event), TResultCode::VEX_RESULT_OK);
+  listener.Poll();
+  EXPECT_EQ(listener.monitor, monitor);
+  EXPECT_EQ(listener.event_class, "TMonitorAuditError");
+  EXPECT_EQ(listener.message, "access denied on PC-7");
+
+  // A user session without the monitor right raises nothing.
+  const auto clerk = served_.AddUser("Clerk", {TModuleCode::modInventory});
+  EXPECT_EQ(service_.LogMonitorEvent(clerk->AuthenticationCode, &event), TResultCode::VEX_RESULT_ACCESS_DENIED);
+}
+
+}  // namespace
+}  // namespace vex::service::testing
