@@ -1,4 +1,5 @@
 #include "server/service/core/access_checks.h"
+#include "server/service/core/data_readers.h"
 #include "server/service/core/module_sets.h"
 #include "server/service/inventory/alert_handling.h"
 #include "server/service/inventory/audit_values.h"
@@ -20,7 +21,27 @@ void HandleLogged(ServiceContext& context, data::Connection& db, std::int32_t al
   }
 }
 
+// The rules a client lists under each kind: ignores name their machine, excludes every machine,
+// smart updates either.
+std::string_view RulesOf(contract::TAlertHandlerType type) {
+  switch (type) {
+    case contract::TAlertHandlerType::ahtIgnore: return "Z.MachineId IS NOT NULL AND Z.AutoChange = 0";
+    case contract::TAlertHandlerType::ahtExclude: return "Z.MachineId IS NULL AND Z.AutoChange = 0";
+    case contract::TAlertHandlerType::ahtSmartUpdate: break;
+  }
+  return "Z.AutoChange = 1";
+}
+
 }  // namespace
+
+std::unique_ptr<rpc::Binary> InventoryArea::GetAlertHandlers(const std::string& aAuthenticationCode,
+                                                             contract::TAlertHandlerType aType,
+                                                             TResultCode& aResultCode) {
+  ServiceContext& context = Context();
+  context.last_result = CheckAccess(context, aAuthenticationCode, modules::kInventory);
+  aResultCode = context.last_result;
+  return SingleDataset(OpenDatasetWhere(context, "AlertHandlers", context.LastResultOK() ? RulesOf(aType) : "1 = 2"));
+}
 
 TResultCode InventoryArea::HandleAlert(const std::string& aAuthenticationCode, std::int32_t aId,
                                        TAlertAction AAction) {

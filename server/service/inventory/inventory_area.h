@@ -76,6 +76,9 @@ class InventoryArea : public virtual contract::VexServiceBase, protected virtual
                      std::int32_t aMergeId) override;
   std::string GetAssetTag(contract::TAssetTagType aAssetType, std::int32_t aAssetId) override;
 
+  std::unique_ptr<rpc::Binary> GetAlertHandlers(const std::string& aAuthenticationCode,
+                                                contract::TAlertHandlerType aType,
+                                                contract::TResultCode& aResultCode) override;
   contract::TResultCode HandleAlert(const std::string& aAuthenticationCode, std::int32_t aId,
                                     contract::TAlertAction AAction) override;
   contract::TResultCode AutoHandleAlerts(const std::string& aAuthenticationCode, const contract::TIds* aAlertIds) override;

@@ -90,6 +90,16 @@ TEST_F(AlertHandling, DecisionsHoldAtTheNextAudit) {
   EXPECT_EQ(Value("SELECT count(*) FROM qmAlertIgnores WHERE WmiId = 'game' AND MachineId IS NULL"), "1");
   EXPECT_EQ(AlertTypes(), "");
   EXPECT_EQ(Value("SELECT AlertStatus FROM qmMachines"), "0");
+  // Each kind of rule lists the rules of its decisions.
+  for (const auto& [kind, rules] : {std::pair{contract::TAlertHandlerType::ahtIgnore, "2"},
+                                    std::pair{contract::TAlertHandlerType::ahtExclude, "1"},
+                                    std::pair{contract::TAlertHandlerType::ahtSmartUpdate, "22"}}) {
+    TResultCode code{};
+    const data::DataStream listed = Decoded(served_.Service().GetAlertHandlers(served_.AdminToken(), kind, code));
+    std::string types;
+    for (const data::Row& row : listed.FindDataset("AlertHandlers")->rows) types += std::to_string(row[1].AsInt32());
+    EXPECT_EQ(types, rules) << static_cast<int>(kind);
+  }
 
   // The same audit again, and a further clock change that the smart update lets pass.
   changed->Processors->GetItem(0)->MaxClockSpeed = 3000;
