@@ -1,0 +1,268 @@
+// PostAuditResults of a machine with 300 devices and 1,500 installed programs through proxy,
+// HTTP on 127.0.0.1, host, server library and service: its first post, an unchanged re-post, a
+// re-post with 500 programs more, and first posts of different machines by 1 and 4 posters at
+// once; beside bare libpq writing the same rows one statement each in one transaction, and
+// reading the stored machine back. The process CPU time is the layer's own (the database runs
+// apart); "round_trips" counts the statements the database received for one post. Run under
+// scripts/with-postgres.
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+
+#include "bench/service/bench_service.h"
+#include "server/service/tests/support/test_cluster.h"
+
+namespace vex::service::testing {
+namespace {
+
+using contract::TResultCode;
+
+constexpr int kPlainDevices = 220;
+constexpr int kDisks = 40;
+constexpr int kAdapters = 20;
+constexpr int kVideo = 10;
+constexpr int kProcessors = 10;  // 300 devices in all
+constexpr int kInstalls = 1'500;
+constexpr int kMoreInstalls = 500;
+
+std::unique_ptr<contract::TMachineAudit> Audit(const std::string& name, int installs) {
+  auto audit = std::make_unique<contract::TMachineAudit>();
+  audit->MachineName = name;
+  audit->OperatingSystem->Description = "Linux";
+  auto device = [](contract::TPNPDevice& item, const std::string& type, int n) {
+    item.WmiId = type + "\\" + std::to_string(n);
+    item.Description = type + " " + std::to_string(n);
+    item.DeviceType = type;
+  };
+  for (int n = 0; n < kPlainDevices; ++n) device(audit->PNPDevices->Add(), "qmPNPDevices", n);
+  for (int n = 0; n < kDisks; ++n) {
+    contract::TDisk& disk = audit->Disks->Add();
+    device(disk, "qmDisks", n);
+    disk.DiskSize = 1'000'000'000LL * (n + 1);
+  }
+  for (int n = 0; n < kAdapters; ++n) device(audit->NetworkAdapters->Add(), "qmNetworkAdapters", n);
+  for (int n = 0; n < kVideo; ++n) device(audit->VideoControllers->Add(), "qmVideoControllers", n);
+  for (int n = 0; n < kProcessors; ++n) {
+    contract::TProcessor& cpu = audit->Processors->Add();
+    device(cpu, "qmProcessors", n);
+    cpu.MaxClockSpeed = 3000;
+  }
+  for (int n = 0; n < installs; ++n) {
+    contract::TSoftwareInstall& install = audit->Software->Add();
+    install.WmiId = "program-" + std::to_string(n);
+    install.Description = "Program " + std::to_string(n % 1'200);  // some products installed twice
+    install.SpecificVersion = std::to_string(n % 7) + ".0";
+    install.Publisher = "Publisher " + std::to_string(n % 40);
+  }
+  return audit;
+}
+
+struct Scene : BenchService {
+  Scene() {
+    ServiceClient client(host.Url());
+    std::unique_ptr<contract::TUser> user;
+    if (client->Logon(contract::TSessionType::stWindows, "Admin", "pw", 0, user) != TResultCode::VEX_RESULT_OK) {
+      throw std::runtime_error("logon refused");
+    }
+    token = user->AuthenticationCode;
+    // The products and publishers exist from here on, as they do on a site audited before.
+    contract::TMachineExistsResult found{};
+    if (client->PostAuditResults(token, Audit(NewName(), kInstalls + kMoreInstalls).get(), found) !=
+        TResultCode::VEX_RESULT_OK) {
+      throw std::runtime_error("warm-up post refused");
+    }
+  }
+  std::string token;
+  std::atomic<int> machines{0};
+  std::string NewName() { return "bench-" + std::to_string(machines++); }
+};
+
+Scene& TheScene() {
+  static Scene scene;
+  return scene;
+}
+
+void Post(ServiceClient& client, const contract::TMachineAudit& audit, benchmark::State& state) {
+  contract::TMachineExistsResult found{};
+  if (client->PostAuditResults(TheScene().token, &audit, found) != TResultCode::VEX_RESULT_OK) {
+    state.SkipWithError("post refused");
+  }
+}
+
+// The statements the cluster logs while `work` runs (log_statement is on only meanwhile).
+long StatementsOf(const std::function<void()>& work) {
+  const std::string& catalog = TheScene().catalog;
+  const std::string log = std::string(std::getenv("PGHOST")) + "/server.log";
+  auto log_size = [&] { return static_cast<long>(std::ifstream(log, std::ios::ate | std::ios::binary).tellg()); };
+  auto set_logging = [&](const char* value) {
+    QueryValue(catalog, std::string("ALTER SYSTEM SET log_statement = '") + value + "'");
+    QueryValue(catalog, "SELECT pg_reload_conf()");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // every backend takes the new setting
+  };
+  set_logging("all");
+  const long from = log_size();
+  work();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const long to = log_size();
+  set_logging("none");
+  std::ifstream in(log, std::ios::binary);
+  in.seekg(from);
+  std::string text(static_cast<std::size_t>(to - from), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  long count = 0;
+  for (const char* mark : {"LOG:  statement: ", "LOG:  execute "}) {
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) ++count;
+  }
+  return count;
+}
+
+void BM_FirstPostOverHttp(benchmark::State& state) {
+  Scene& scene = TheScene();
+  ServiceClient client(scene.host.Url());
+  for (auto _ : state) {
+    state.PauseTiming();
+    const auto audit = Audit(scene.NewName(), kInstalls);
+    state.ResumeTiming();
+    Post(client, *audit, state);
+  }
+  state.SetItemsProcessed(state.iterations());
+  if (state.thread_index() == 0) {
+    const auto audit = Audit(scene.NewName(), kInstalls);
+    state.counters["round_trips"] = static_cast<double>(StatementsOf([&] { Post(client, *audit, state); }));
+  }
+}
+BENCHMARK(BM_FirstPostOverHttp)->Threads(1)->Threads(4)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+void BM_UnchangedRepostOverHttp(benchmark::State& state) {
+  Scene& scene = TheScene();
+  ServiceClient client(scene.host.Url());
+  const auto audit = Audit(scene.NewName(), kInstalls);
+  Post(client, *audit, state);
+  for (auto _ : state) Post(client, *audit, state);
+  state.counters["round_trips"] = static_cast<double>(StatementsOf([&] { Post(client, *audit, state); }));
+}
+BENCHMARK(BM_UnchangedRepostOverHttp)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+void BM_RepostWith500MoreOverHttp(benchmark::State& state) {
+  Scene& scene = TheScene();
+  ServiceClient client(scene.host.Url());
+  auto round = [&](bool timed) {
+    const std::string name = scene.NewName();
+    const auto before = Audit(name, kInstalls);
+    const auto after = Audit(name, kInstalls + kMoreInstalls);
+    Post(client, *before, state);
+    if (!timed) return static_cast<double>(StatementsOf([&] { Post(client, *after, state); }));
+    state.ResumeTiming();
+    Post(client, *after, state);
+    state.PauseTiming();
+    return 0.0;
+  };
+  for (auto _ : state) {
+    state.PauseTiming();
+    round(true);
+    state.ResumeTiming();
+  }
+  state.counters["round_trips"] = round(false);
+}
+BENCHMARK(BM_RepostWith500MoreOverHttp)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// Bare libpq: the rows of a first post, one statement each, in one transaction.
+class Bare {
+ public:
+  Bare() {
+    const char* keywords[] = {"dbname", nullptr};
+    const char* values[] = {TheScene().catalog.c_str(), nullptr};
+    connection_ = PQconnectdbParams(keywords, values, 1);
+  }
+  ~Bare() { PQfinish(connection_); }
+  std::string Run(const std::string& sql, std::initializer_list<std::string> params, benchmark::State& state) {
+    std::vector<const char*> texts;
+    for (const std::string& param : params) texts.push_back(param.c_str());
+    PGresult* result = PQexecParams(connection_, sql.c_str(), static_cast<int>(texts.size()), nullptr, texts.data(),
+                                    nullptr, nullptr, 0);
+    const ExecStatusType status = PQresultStatus(result);
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) state.SkipWithError(PQresultErrorMessage(result));
+    std::string first = PQntuples(result) > 0 ? PQgetvalue(result, 0, 0) : "";
+    PQclear(result);
+    return first;
+  }
+
+ private:
+  PGconn* connection_;
+};
+
+void WriteBare(Bare& db, const contract::TMachineAudit& audit, benchmark::State& state) {
+  db.Run("BEGIN", {}, state);
+  const std::string machine =
+      db.Run("INSERT INTO qmMachines (MachineName, AuditMethod) VALUES ($1, 3) RETURNING Id", {audit.MachineName}, state);
+  const std::string device = "INSERT INTO qmPNPDevices (MachineId, IsAudited, Description, WmiId, DeviceType) "
+                             "VALUES ($1, 1, $2, $3, $4) RETURNING Id";
+  auto device_rows = [&](const auto& list) {
+    for (int i = 0; i < list.Count(); ++i) {
+      const auto* item = list.GetItem(i);
+      db.Run(device, {machine, item->Description, item->WmiId, item->DeviceType}, state);
+    }
+  };
+  for (int i = 0; i < audit.Disks->Count(); ++i) {
+    const auto* item = audit.Disks->GetItem(i);
+    db.Run("WITH d AS (" + device + ") INSERT INTO qmDisks (PNPDeviceId, DiskSize) SELECT d.Id, $5 FROM d",
+           {machine, item->Description, item->WmiId, item->DeviceType, std::to_string(item->DiskSize)}, state);
+  }
+  device_rows(*audit.PNPDevices);
+  device_rows(*audit.NetworkAdapters);
+  device_rows(*audit.VideoControllers);
+  device_rows(*audit.Processors);
+  for (int i = 0; i < audit.Software->Count(); ++i) {
+    const auto* item = audit.Software->GetItem(i);
+    std::string product = db.Run("SELECT Id FROM qmSoftware WHERE Product = $1 AND Version = $2 AND IsArchived = 0",
+                                 {item->Description, item->SpecificVersion}, state);
+    if (product.empty()) {
+      product = db.Run("INSERT INTO qmSoftware (Product, Version) VALUES ($1, $2) RETURNING Id",
+                       {item->Description, item->SpecificVersion}, state);
+    }
+    db.Run("INSERT INTO qmMachinesSoftware (MachineId, IsAudited, Description, WmiId, SoftwareId) "
+           "VALUES ($1, 1, $2, $3, $4)",
+           {machine, item->Description, item->WmiId, product}, state);
+  }
+  db.Run("COMMIT", {}, state);
+}
+
+void BM_FirstPostBareLibpq(benchmark::State& state) {
+  Bare db;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const auto audit = Audit("bare-" + TheScene().NewName(), kInstalls);
+    state.ResumeTiming();
+    WriteBare(db, *audit, state);
+  }
+}
+BENCHMARK(BM_FirstPostBareLibpq)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// Bare libpq: the stored machine read back whole, as a re-post compares against it.
+void BM_StoredMachineReadBareLibpq(benchmark::State& state) {
+  Bare db;
+  const auto audit = Audit("bare-" + TheScene().NewName(), kInstalls);
+  WriteBare(db, *audit, state);
+  const std::string machine = db.Run("SELECT Id FROM qmMachines WHERE MachineName = $1", {audit->MachineName}, state);
+  for (auto _ : state) {
+    db.Run("SELECT * FROM qmMachines WHERE Id = $1", {machine}, state);
+    db.Run("SELECT d.*, k.* FROM qmPNPDevices d LEFT JOIN qmDisks k ON k.PNPDeviceId = d.Id WHERE d.MachineId = $1",
+           {machine}, state);
+    db.Run("SELECT * FROM qmMachinesSoftware WHERE MachineId = $1", {machine}, state);
+    db.Run("UPDATE qmMachines SET LastAudited = now() WHERE Id = $1", {machine}, state);
+  }
+}
+BENCHMARK(BM_StoredMachineReadBareLibpq)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vex::service::testing
+
+BENCHMARK_MAIN();
