@@ -6,7 +6,6 @@
 // apart); "round_trips" counts the statements the database received for one post. Run under
 // scripts/with-postgres.
 #include <benchmark/benchmark.h>
-#include <libpq-fe.h>
 
 #include <atomic>
 #include <chrono>
@@ -16,6 +15,8 @@
 #include <memory>
 #include <stdexcept>
 #include <thread>
+
+#include <libpq-fe.h>
 
 #include "bench/service/bench_service.h"
 #include "server/service/tests/support/test_cluster.h"
@@ -139,7 +140,12 @@ void BM_FirstPostOverHttp(benchmark::State& state) {
     state.counters["round_trips"] = static_cast<double>(StatementsOf([&] { Post(client, *audit, state); }));
   }
 }
-BENCHMARK(BM_FirstPostOverHttp)->Threads(1)->Threads(4)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstPostOverHttp)
+    ->Threads(1)
+    ->Threads(4)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_UnchangedRepostOverHttp(benchmark::State& state) {
   Scene& scene = TheScene();
@@ -201,10 +207,11 @@ class Bare {
 
 void WriteBare(Bare& db, const contract::TMachineAudit& audit, benchmark::State& state) {
   db.Run("BEGIN", {}, state);
-  const std::string machine =
-      db.Run("INSERT INTO qmMachines (MachineName, AuditMethod) VALUES ($1, 3) RETURNING Id", {audit.MachineName}, state);
-  const std::string device = "INSERT INTO qmPNPDevices (MachineId, IsAudited, Description, WmiId, DeviceType) "
-                             "VALUES ($1, 1, $2, $3, $4) RETURNING Id";
+  const std::string machine = db.Run("INSERT INTO qmMachines (MachineName, AuditMethod) VALUES ($1, 3) RETURNING Id",
+                                     {audit.MachineName}, state);
+  const std::string device =
+      "INSERT INTO qmPNPDevices (MachineId, IsAudited, Description, WmiId, DeviceType) "
+      "VALUES ($1, 1, $2, $3, $4) RETURNING Id";
   auto device_rows = [&](const auto& list) {
     for (int i = 0; i < list.Count(); ++i) {
       const auto* item = list.GetItem(i);
@@ -228,9 +235,10 @@ void WriteBare(Bare& db, const contract::TMachineAudit& audit, benchmark::State&
       product = db.Run("INSERT INTO qmSoftware (Product, Version) VALUES ($1, $2) RETURNING Id",
                        {item->Description, item->SpecificVersion}, state);
     }
-    db.Run("INSERT INTO qmMachinesSoftware (MachineId, IsAudited, Description, WmiId, SoftwareId) "
-           "VALUES ($1, 1, $2, $3, $4)",
-           {machine, item->Description, item->WmiId, product}, state);
+    db.Run(
+        "INSERT INTO qmMachinesSoftware (MachineId, IsAudited, Description, WmiId, SoftwareId) "
+        "VALUES ($1, 1, $2, $3, $4)",
+        {machine, item->Description, item->WmiId, product}, state);
   }
   db.Run("COMMIT", {}, state);
 }

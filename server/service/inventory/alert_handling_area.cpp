@@ -25,9 +25,12 @@ void HandleLogged(ServiceContext& context, data::Connection& db, std::int32_t al
 // smart updates either.
 std::string_view RulesOf(contract::TAlertHandlerType type) {
   switch (type) {
-    case contract::TAlertHandlerType::ahtIgnore: return "Z.MachineId IS NOT NULL AND Z.AutoChange = 0";
-    case contract::TAlertHandlerType::ahtExclude: return "Z.MachineId IS NULL AND Z.AutoChange = 0";
-    case contract::TAlertHandlerType::ahtSmartUpdate: break;
+    case contract::TAlertHandlerType::ahtIgnore:
+      return "Z.MachineId IS NOT NULL AND Z.AutoChange = 0";
+    case contract::TAlertHandlerType::ahtExclude:
+      return "Z.MachineId IS NULL AND Z.AutoChange = 0";
+    case contract::TAlertHandlerType::ahtSmartUpdate:
+      break;
   }
   return "Z.AutoChange = 1";
 }
@@ -43,8 +46,7 @@ std::unique_ptr<rpc::Binary> InventoryArea::GetAlertHandlers(const std::string& 
   return SingleDataset(OpenDatasetWhere(context, "AlertHandlers", context.LastResultOK() ? RulesOf(aType) : "1 = 2"));
 }
 
-TResultCode InventoryArea::HandleAlert(const std::string& aAuthenticationCode, std::int32_t aId,
-                                       TAlertAction AAction) {
+TResultCode InventoryArea::HandleAlert(const std::string& aAuthenticationCode, std::int32_t aId, TAlertAction AAction) {
   const TResultCode result = CheckAccess(Context(), aAuthenticationCode, modules::kInventory);
   if (result != TResultCode::VEX_RESULT_OK) return result;
   HandleLogged(Context(), Context().Db(), aId, AAction);

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "server/service/core/access_checks.h"
 #include "server/service/core/id_list.h"
 #include "server/service/core/module_sets.h"
@@ -9,6 +11,10 @@ namespace vex::service {
 using contract::TResultCode;
 
 namespace {
+
+std::string TextOrEmpty(const data::QueryResult& row, int column) {
+  return row.IsNull(0, column) ? std::string() : std::string(row.Text(0, column));
+}
 
 // Sets the devices' machine (null: they become spare parts). The ids are checked whole before
 // anything changes.
@@ -23,15 +29,24 @@ TResultCode SetDevicesMachine(ServiceContext& context, std::string_view token, c
   return result;
 }
 
-// The row of `sql` for the id (archived rows too); raises `unknown` when there is none.
-data::QueryResult LocatedRow(ServiceContext& context, const char* sql, std::int32_t id, const char* unknown) {
-  data::QueryResult row = context.Db().Execute(sql, {id});
-  if (row.RowCount() == 0) throw data::DataError(unknown);
-  return row;
-}
-
-std::string TextOrEmpty(const data::QueryResult& row, int column) {
-  return row.IsNull(0, column) ? std::string() : std::string(row.Text(0, column));
+// Clears what a look-up answers, checks the call, then reads the row of `sql` for the id (archived
+// rows too): its archived flag and its machine (empty for none); the row stays for more columns.
+// Raises `unknown` when there is none.
+struct Located {
+  TResultCode result;
+  std::optional<data::QueryResult> row;
+};
+Located Locate(ServiceContext& context, std::string_view token, const char* sql, std::int32_t id, const char* unknown,
+               bool& archived, std::string& machine) {
+  archived = false;
+  machine.clear();
+  Located located{CheckAccess(context, token, modules::kInventory), std::nullopt};
+  if (located.result != TResultCode::VEX_RESULT_OK) return located;
+  located.row = context.Db().Execute(sql, {id});
+  if (located.row->RowCount() == 0) throw data::DataError(unknown);
+  archived = located.row->Text(0, 0) != "0";
+  machine = TextOrEmpty(*located.row, 1);
+  return located;
 }
 
 }  // namespace
@@ -47,32 +62,21 @@ TResultCode InventoryArea::EWFUninstallParts(const std::string& aAuthenticationC
 
 TResultCode InventoryArea::LocateDeviceInfo(const std::string& aAuthenticationCode, std::int32_t aDeviceId,
                                             bool& aIsArchived, std::string& aDeviceType, std::string& aMachineId) {
-  aIsArchived = false;
   aDeviceType.clear();
-  aMachineId.clear();
-  const TResultCode result = CheckAccess(Context(), aAuthenticationCode, modules::kInventory);
-  if (result != TResultCode::VEX_RESULT_OK) return result;
-  const data::QueryResult row =
-      LocatedRow(Context(), "SELECT coalesce(IsArchived, 0), MachineId, DeviceType FROM qmPNPDevices WHERE Id = $1",
-                 aDeviceId, "Invalid PNP Device Id");
-  aIsArchived = row.Text(0, 0) != "0";
-  aMachineId = TextOrEmpty(row, 1);
-  aDeviceType = TextOrEmpty(row, 2);
-  return result;
+  const Located located =
+      Locate(Context(), aAuthenticationCode,
+             "SELECT coalesce(IsArchived, 0), MachineId, DeviceType FROM qmPNPDevices WHERE Id = $1", aDeviceId,
+             "Invalid PNP Device Id", aIsArchived, aMachineId);
+  if (located.row) aDeviceType = TextOrEmpty(*located.row, 2);
+  return located.result;
 }
 
 TResultCode InventoryArea::LocateSoftwareInfo(const std::string& aAuthenticationCode, std::int32_t aDeviceId,
                                               bool& aIsArchived, std::string& aMachineId) {
-  aIsArchived = false;
-  aMachineId.clear();
-  const TResultCode result = CheckAccess(Context(), aAuthenticationCode, modules::kInventory);
-  if (result != TResultCode::VEX_RESULT_OK) return result;
-  const data::QueryResult row =
-      LocatedRow(Context(), "SELECT coalesce(IsArchived, 0), MachineId FROM qmMachinesSoftware WHERE Id = $1",
-                 aDeviceId, "Invalid Machine Softare Id");
-  aIsArchived = row.Text(0, 0) != "0";
-  aMachineId = TextOrEmpty(row, 1);
-  return result;
+  return Locate(Context(), aAuthenticationCode,
+                "SELECT coalesce(IsArchived, 0), MachineId FROM qmMachinesSoftware WHERE Id = $1", aDeviceId,
+                "Invalid Machine Softare Id", aIsArchived, aMachineId)
+      .result;
 }
 
 }  // namespace vex::service

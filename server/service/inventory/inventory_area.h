@@ -54,8 +54,7 @@ class InventoryArea : public virtual contract::VexServiceBase, protected virtual
   Binary GetVideoController(const std::string& aAuthenticationCode, std::int32_t aId, Code& aResultCode) override;
   Binary GetSoftwareEx(const std::string& aAuthenticationCode, std::int32_t aId, Code& aResultCode) override;
   Binary GetSoftwareAssets(const std::string& aAuthenticationCode, std::int32_t aItemId, Code& aResultCode) override;
-  Binary GetSoftwareContracts(const std::string& aAuthenticationCode, std::int32_t aItemId,
-                              Code& aResultCode) override;
+  Binary GetSoftwareContracts(const std::string& aAuthenticationCode, std::int32_t aItemId, Code& aResultCode) override;
   Binary GetSoftwareAsset(const std::string& aAuthenticationCode, std::int32_t aId, Code& aResultCode) override;
   Binary GetSoftwareContract(const std::string& aAuthenticationCode, std::int32_t aId, Code& aResultCode) override;
   Binary GetMiscellanyLoan(const std::string& aAuthenticationCode, std::int32_t aLoanId, Code& aResultCode) override;
@@ -81,7 +80,8 @@ class InventoryArea : public virtual contract::VexServiceBase, protected virtual
                                                 contract::TResultCode& aResultCode) override;
   contract::TResultCode HandleAlert(const std::string& aAuthenticationCode, std::int32_t aId,
                                     contract::TAlertAction AAction) override;
-  contract::TResultCode AutoHandleAlerts(const std::string& aAuthenticationCode, const contract::TIds* aAlertIds) override;
+  contract::TResultCode AutoHandleAlerts(const std::string& aAuthenticationCode,
+                                         const contract::TIds* aAlertIds) override;
 };
 
 }  // namespace vex::service

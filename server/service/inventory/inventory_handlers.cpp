@@ -55,7 +55,8 @@ void RegisterInventoryHandlers(data::HandlerRegistry& handlers) {
   handlers.AddBeforeChange("SetMiscellanyId", MapParentId("MiscellanyId", "qmMiscellany"));
   handlers.AddBeforeChange("bizMachinesBeforeProcessChange", KeepAuditKind);
   handlers.AddBeforeChange("bizNetworksBeforeProcessChange", RefuseClearPassword);
-  handlers.AddBeforeChange("bizMonitorsBeforeProcessChange", [](ChangeContext& change) { RefuseUnlessResultOK(change); });
+  handlers.AddBeforeChange("bizMonitorsBeforeProcessChange",
+                           [](ChangeContext& change) { RefuseUnlessResultOK(change); });
   handlers.AddAfterChange("bizMonitorsAfterProcessChange", KeepInsertsOnly);
 }
 

@@ -7,9 +7,8 @@ namespace vex::service::inventory {
 void AddItemParts(ServiceContext& context, DatasetOutput& output, std::span<const ItemPart> parts, std::int32_t id) {
   const bool allowed = context.LastResultOK();
   for (const ItemPart& part : parts) {
-    data::Dataset dataset =
-        OpenDatasetWhere(context, part.dataset, allowed ? part.condition : "1 = 2",
-                         {{std::string(part.parameter), allowed ? id : std::int32_t{-1}}});
+    data::Dataset dataset = OpenDatasetWhere(context, part.dataset, allowed ? part.condition : "1 = 2",
+                                             {{std::string(part.parameter), allowed ? id : std::int32_t{-1}}});
     if (!part.written_as.empty()) dataset.name = part.written_as;
     output.Add(std::move(dataset));
   }

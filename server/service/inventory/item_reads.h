@@ -15,9 +15,9 @@ namespace vex::service::inventory {
 
 struct ItemPart {
   std::string_view dataset;
-  std::string_view condition;           // on Z, the id as :aId; empty: the dataset's own parameter holds it
-  std::string_view parameter = "aId";   // the name the id is bound under
-  std::string_view written_as = {};     // the name in the stream, when not the dataset's
+  std::string_view condition;          // on Z, the id as :aId; empty: the dataset's own parameter holds it
+  std::string_view parameter = "aId";  // the name the id is bound under
+  std::string_view written_as = {};    // the name in the stream, when not the dataset's
 };
 
 // The parts in order, each opened for the id (for -1 and no rows after a failed check).

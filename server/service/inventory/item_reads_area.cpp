@@ -54,9 +54,9 @@ std::int32_t UsageCount(ServiceContext& context, std::int32_t id) {
 
 }  // namespace
 
-#define VEX_ITEM_READ(operation, parts)                                                           \
-  Binary InventoryArea::operation(const std::string& token, std::int32_t id, Code& result) {      \
-    return inventory::ReadItemParts(Context(), token, modules::kInventory, parts, id, result);    \
+#define VEX_ITEM_READ(operation, parts)                                                        \
+  Binary InventoryArea::operation(const std::string& token, std::int32_t id, Code& result) {   \
+    return inventory::ReadItemParts(Context(), token, modules::kInventory, parts, id, result); \
   }
 
 VEX_ITEM_READ(GetMachineEx, kMachine)

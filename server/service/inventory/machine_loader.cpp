@@ -3,35 +3,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "server/service/inventory/row_reader.h"
 #include "vex/lib/text.h"
 
 namespace vex::service::inventory {
 namespace {
-
-// Reads the columns of one row by name.
-class RowReader {
- public:
-  RowReader(const data::QueryResult& result, int row) : result_(result), row_(row) {}
-  std::string Text(std::string_view column) const {
-    const int c = Column(column);
-    return result_.IsNull(row_, c) ? std::string() : std::string(result_.Text(row_, c));
-  }
-  std::int64_t Int64(std::string_view column) const {
-    const std::string text = Text(column);
-    return text.empty() ? 0 : std::stoll(text);
-  }
-  std::int32_t Int(std::string_view column) const { return static_cast<std::int32_t>(Int64(column)); }
-  bool Bool(std::string_view column) const { return Int64(column) != 0; }
-
- private:
-  int Column(std::string_view column) const {
-    const auto c = result_.FindColumn(column);
-    if (!c) throw std::logic_error("No column " + std::string(column));
-    return *c;
-  }
-  const data::QueryResult& result_;
-  int row_;
-};
 
 constexpr std::string_view kDeviceColumns =
     "Id, MachineId, DeviceType, Description, ConfigManagerErrorCode, ConfigManagerUserConfig, btrim(WmiId) AS WmiId,"
@@ -114,8 +90,9 @@ std::unique_ptr<contract::TMachineAudit> LoadMachineAudit(data::Connection& db, 
   audit->AlertStatus = m.Int("AlertStatus");
 
   LoadDevices(db, machine_id, "qmPNPDevices", "", *audit->PNPDevices, [](const RowReader&, auto&) {});
-  LoadDevices(db, machine_id, "qmPNPDevicesDisks", ", PNPDeviceId, CompressionMethod, DiskSize, InterfaceType, Partitions",
-              *audit->Disks, [](const RowReader& row, contract::TDisk& disk) {
+  LoadDevices(db, machine_id, "qmPNPDevicesDisks",
+              ", PNPDeviceId, CompressionMethod, DiskSize, InterfaceType, Partitions", *audit->Disks,
+              [](const RowReader& row, contract::TDisk& disk) {
                 disk.PNPDeviceId = row.Text("PNPDeviceId");
                 disk.CompressionMethod = row.Text("CompressionMethod");
                 disk.DiskSize = row.Int64("DiskSize");
@@ -132,18 +109,19 @@ std::unique_ptr<contract::TMachineAudit> LoadMachineAudit(data::Connection& db, 
               slot.SupportsHotPlug = row.Bool("SupportsHotPlug");
               slot.Tag = row.Text("Tag");
             });
-  LoadDevices(db, machine_id, "qmPNPDevicesProcessors",
-              ", PNPDeviceId, AddressWidth, Architecture, ExtClock, L2CacheSize, MaxClockSpeed, ProcessorType, Revision",
-              *audit->Processors, [](const RowReader& row, contract::TProcessor& cpu) {
-                cpu.PNPDeviceId = row.Text("PNPDeviceId");
-                cpu.AddressWidth = row.Int("AddressWidth");
-                cpu.Architecture = row.Int("Architecture");
-                cpu.ExtClock = row.Int("ExtClock");
-                cpu.L2CacheSize = row.Int("L2CacheSize");
-                cpu.MaxClockSpeed = row.Int("MaxClockSpeed");
-                cpu.ProcessorType = row.Int("ProcessorType");
-                cpu.Revision = row.Int("Revision");
-              });
+  LoadDevices(
+      db, machine_id, "qmPNPDevicesProcessors",
+      ", PNPDeviceId, AddressWidth, Architecture, ExtClock, L2CacheSize, MaxClockSpeed, ProcessorType, Revision",
+      *audit->Processors, [](const RowReader& row, contract::TProcessor& cpu) {
+        cpu.PNPDeviceId = row.Text("PNPDeviceId");
+        cpu.AddressWidth = row.Int("AddressWidth");
+        cpu.Architecture = row.Int("Architecture");
+        cpu.ExtClock = row.Int("ExtClock");
+        cpu.L2CacheSize = row.Int("L2CacheSize");
+        cpu.MaxClockSpeed = row.Int("MaxClockSpeed");
+        cpu.ProcessorType = row.Int("ProcessorType");
+        cpu.Revision = row.Int("Revision");
+      });
   LoadDevices(db, machine_id, "qmPNPDevicesNetworkAdapters", ", PNPDeviceId, AdapterType, MACAddress, NetConnectionID",
               *audit->NetworkAdapters, [](const RowReader& row, contract::TNetworkAdapter& adapter) {
                 adapter.PNPDeviceId = row.Text("PNPDeviceId");

@@ -1,9 +1,9 @@
+#include "server/dispatch/event_repository.h"
 #include "server/service/core/access_checks.h"
-#include "server/service/core/data_readers.h"
 #include "server/service/core/module_sets.h"
 #include "server/service/inventory/inventory_area.h"
 #include "server/service/inventory/monitor_logon.h"
-#include "server/dispatch/event_repository.h"
+#include "server/service/inventory/row_reader.h"
 #include "server/support/md5_hex.h"
 #include "server/token/session_token.h"
 #include "vexlib/events.h"
@@ -16,29 +16,14 @@ namespace {
 
 constexpr lib::ModuleSet kMonitorOnly = modules::Bit(contract::TModuleCode::modMonitor);
 
-// Reads the columns of the monitor's logon row by name; a null reads as 0 or empty.
-class LogonRow {
- public:
-  explicit LogonRow(const data::Dataset& dataset) : dataset_(dataset) {}
-  const data::Value& Field(std::string_view name) const {
-    return dataset_.rows[0][data::FieldIndex(dataset_.fields, name, dataset_.name)];
-  }
-  std::int32_t Int(std::string_view name) const { return Field(name).IsNull() ? 0 : Field(name).AsInt32(); }
-  bool Bool(std::string_view name) const { return !Field(name).IsNull() && Field(name).AsBoolean(); }
-  std::string Text(std::string_view name) const { return Field(name).IsNull() ? std::string() : Field(name).AsString(); }
-
- private:
-  const data::Dataset& dataset_;
-};
-
-void FillDay(const LogonRow& row, std::string_view day, contract::TAuditRestriction& restriction) {
+void FillDay(const inventory::RowReader& row, std::string_view day, contract::TAuditRestriction& restriction) {
   const std::string name(day);
   restriction.RestrictionType = static_cast<contract::TAuditRestrictionType>(row.Int("Scan" + name));
   restriction.Start = row.Int(name + "Start");
   restriction.Stop = row.Int(name + "Stop");
 }
 
-void FillMonitorUser(const LogonRow& row, contract::TMonitorUser& user) {
+void FillMonitorUser(const inventory::RowReader& row, contract::TMonitorUser& user) {
   user.Id = row.Int("Id");
   user.MonitorURL = row.Text("MonitorURL");
   user.SnapshotDir = row.Text("SnapshotDir");
@@ -75,16 +60,18 @@ TResultCode InventoryArea::MonitorLogon(const std::string& aMonitorName, std::in
                                         std::unique_ptr<contract::TMonitorUser>& aMonitorUser) {
   aMonitorUser.reset();
   ServiceContext& context = Context();
-  if (!setting::ReadSetting(context.Settings(), kMonitorNameCodeLogon)) return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
+  if (!setting::ReadSetting(context.Settings(), kMonitorNameCodeLogon))
+    return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
   if (aAuthenticationCode != MD5Hex(aMonitorName + std::to_string(aNetworkId))) {
     return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
   }
-  const data::Dataset found = OpenDatasetWhere(context, "VerifyMonitorLogon", {},
-                                               {{"aMonitorName", aMonitorName}, {"aNetworkId", aNetworkId}});
-  if (found.rows.size() != 1) return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
+  const data::QueryResult found = context.Db().Execute(
+      data::ParseNamedParameters(context.Environment().Schema().GetDataset("VerifyMonitorLogon").sql),
+      {{"aMonitorName", aMonitorName}, {"aNetworkId", aNetworkId}});
+  if (found.RowCount() != 1) return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
 
   auto user = std::make_unique<contract::TMonitorUser>();
-  FillMonitorUser(LogonRow(found), *user);
+  FillMonitorUser(inventory::RowReader(found, 0), *user);
   user->TimeZoneOffset = aTimeOffset;
   user->MonitorName = aMonitorName;
   user->Network->Id = aNetworkId;
@@ -92,8 +79,8 @@ TResultCode InventoryArea::MonitorLogon(const std::string& aMonitorName, std::in
   const std::int32_t session_number = NewSessionNumber();
   context.Db().Execute("UPDATE qmMonitors SET SessionId = $1, TimeZoneOffset = $2 WHERE Id = $3",
                        {session_number, aTimeOffset, user->Id});
-  user->AuthenticationCode = BuildSessionToken(context.Environment().Key(), contract::TSessionType::stMonitor,
-                                               user->Id, session_number, *user->Access);
+  user->AuthenticationCode = BuildSessionToken(context.Environment().Key(), contract::TSessionType::stMonitor, user->Id,
+                                               session_number, *user->Access);
   context.Environment().Settings().LogEvent("Monitor \"" + aMonitorName + "\" of network " +
                                             std::to_string(aNetworkId) + " logged on with its name code");
   aMonitorUser = std::move(user);

@@ -13,15 +13,15 @@ std::string InventoryArea::GetNetworkMachinesToAudit(const std::string& aAuthent
                                                      bool aIncludeManual, TResultCode& aResultCode) {
   aResultCode = CheckAccess(Context(), aAuthenticationCode, modules::kInventory);
   if (aResultCode != TResultCode::VEX_RESULT_OK) return {};
-  const data::Dataset machines =
-      OpenDatasetWhere(Context(), "NetworkMachinesToAudit", {},
-                       {{"aNetworkId", aNetworkId},
-                        {"aIncludeNetworked", std::int32_t{aIncludeNetworked ? 1 : 0}},
-                        {"aIncludeSnapshots", std::int32_t{aIncludeSnapshots ? 1 : 0}},
-                        {"aIncludeManual", std::int32_t{aIncludeManual ? 1 : 0}}});
+  const data::Dataset machines = OpenDatasetWhere(Context(), "NetworkMachinesToAudit", {},
+                                                  {{"aNetworkId", aNetworkId},
+                                                   {"aIncludeNetworked", std::int32_t{aIncludeNetworked ? 1 : 0}},
+                                                   {"aIncludeSnapshots", std::int32_t{aIncludeSnapshots ? 1 : 0}},
+                                                   {"aIncludeManual", std::int32_t{aIncludeManual ? 1 : 0}}});
   const std::size_t column = data::FieldIndex(machines.fields, "RemoteName", machines.name);
   std::vector<std::string> names;
-  for (const data::Row& row : machines.rows) names.push_back(row[column].IsNull() ? std::string() : row[column].AsString());
+  for (const data::Row& row : machines.rows)
+    names.push_back(row[column].IsNull() ? std::string() : row[column].AsString());
   return inventory::CommaText(names);
 }
 

@@ -43,7 +43,8 @@ TEST_F(InventoryRecords, AMachineIsReadWithItsComponentsAndEachKindOnItsOwn) {
   const std::int32_t bridge = Device(machine, "qmPNPDevices");
   Insert("INSERT INTO qmSlots (MachineId, Tag) VALUES (" + std::to_string(machine) + ", 'PCI1')");
   const std::string product = std::to_string(Insert("INSERT INTO qmSoftware (Product) VALUES ('Editor')"));
-  Insert("INSERT INTO qmMachinesSoftware (MachineId, SoftwareId) VALUES (" + std::to_string(machine) + ", " + product + ")");
+  Insert("INSERT INTO qmMachinesSoftware (MachineId, SoftwareId) VALUES (" + std::to_string(machine) + ", " + product +
+         ")");
   TResultCode code{};
 
   EXPECT_EQ(Parts(service_.GetMachineEx(token_, machine, code)),
@@ -69,10 +70,16 @@ TEST_F(InventoryRecords, ANewMachinesDevicesAreStoredUnderItsRealId) {
   TResultCode code{};
   service_.UpdateMachinesEx(
       token_,
-      Encoded({InsertsOf(machines, {{-1, {{"MachineName", "new-pc"}, {"AuditMethod", 0}, {"AlertLevel", 0}, {"AlertStatus", 0}}}}),
-               InsertsOf(devices, {{-2, {{"MachineId", -1}, {"DeviceType", "qmDisks"}, {"IsAudited", false},
-                                         {"ConfigManagerUserConfig", false}, {"AlertStatus", 0}}}}),
-               InsertsOf(disks, {{-3, {{"PNPDeviceId", -2}, {"DiskSize", std::int64_t{100}}}}})})
+      Encoded(
+          {InsertsOf(machines,
+                     {{-1, {{"MachineName", "new-pc"}, {"AuditMethod", 0}, {"AlertLevel", 0}, {"AlertStatus", 0}}}}),
+           InsertsOf(devices, {{-2,
+                                {{"MachineId", -1},
+                                 {"DeviceType", "qmDisks"},
+                                 {"IsAudited", false},
+                                 {"ConfigManagerUserConfig", false},
+                                 {"AlertStatus", 0}}}}),
+           InsertsOf(disks, {{-3, {{"PNPDeviceId", -2}, {"DiskSize", std::int64_t{100}}}}})})
           .get(),
       code);
   EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
@@ -86,12 +93,12 @@ TEST_F(InventoryRecords, AnUpdateKeepsAMachineManualOrAudited) {
     int stored, sent, kept;
   };
   for (const Case c : {Case{0, 2, 0}, Case{2, 0, 2}, Case{1, 2, 2}}) {
-    const std::int32_t machine = Insert("INSERT INTO qmMachines (MachineName, AuditMethod) VALUES ('pc', " +
-                                        std::to_string(c.stored) + ")");
+    const std::int32_t machine =
+        Insert("INSERT INTO qmMachines (MachineName, AuditMethod) VALUES ('pc', " + std::to_string(c.stored) + ")");
     TResultCode code{};
     const data::DataStream read = Decoded(service_.GetMachine(token_, machine, code));
-    service_.UpdateMachinesEx(token_, Encoded({UpdateOfFirstRow(*read.FindDataset("Machines"), {{"AuditMethod", c.sent}})}).get(),
-                              code);
+    service_.UpdateMachinesEx(
+        token_, Encoded({UpdateOfFirstRow(*read.FindDataset("Machines"), {{"AuditMethod", c.sent}})}).get(), code);
     EXPECT_EQ(Sql("SELECT AuditMethod FROM qmMachines WHERE Id = " + std::to_string(machine)), std::to_string(c.kept))
         << c.stored << " -> " << c.sent;
   }
@@ -107,7 +114,8 @@ TEST_F(InventoryRecords, PartsMoveBetweenMachinesAndAreFoundArchivedOrNot) {
     return Sql("SELECT coalesce(MachineId::text, 'spare') FROM qmPNPDevices WHERE Id = " + std::to_string(device));
   };
 
-  for (const char* nothing : {"", "  "}) EXPECT_EQ(service_.EWFMoveParts(token_, nothing, other), TResultCode::VEX_RESULT_OK);
+  for (const char* nothing : {"", "  "})
+    EXPECT_EQ(service_.EWFMoveParts(token_, nothing, other), TResultCode::VEX_RESULT_OK);
   EXPECT_ANY_THROW(service_.EWFMoveParts(token_, std::to_string(first) + ", 1 OR 1=1", other));
   EXPECT_EQ(machine_of(first), std::to_string(machine));
 
@@ -167,7 +175,8 @@ TEST_F(InventoryRecords, LentStockCountsItsLoans) {
   EXPECT_EQ(Parts(service_.GetMiscellanyEx(token_, item, usage, code)), "Miscellany:1 MiscellanyLoans:0");
   EXPECT_EQ(usage, 0);
 
-  Insert("INSERT INTO qmMiscellanyLoans (MiscellanyId, LoanedTo, UsageCount) VALUES (" + std::to_string(item) + ", 'Ann', 2)");
+  Insert("INSERT INTO qmMiscellanyLoans (MiscellanyId, LoanedTo, UsageCount) VALUES (" + std::to_string(item) +
+         ", 'Ann', 2)");
   const std::int32_t loan = Insert("INSERT INTO qmMiscellanyLoans (MiscellanyId, LoanedTo, UsageCount) VALUES (" +
                                    std::to_string(item) + ", 'Bob', 1)");
   EXPECT_EQ(Parts(service_.GetMiscellany(token_, item, usage, code)), "Miscellany:1");
@@ -182,7 +191,8 @@ TEST_F(InventoryRecords, AnAssetTagIsTheFirstFreeOfItsNumberItsHoldersAndTheRowC
   using contract::TAssetTagType;
   EXPECT_EQ(service_.GetAssetTag(TAssetTagType::attPart, 5), "PART5");
   // Devices 1 to 9 hold the tags of 1 to 9.
-  Sql("INSERT INTO qmPNPDevices (Id, DeviceType, Tag) OVERRIDING SYSTEM VALUE SELECT n, 'qmPNPDevices', 'PART' || n FROM generate_series(1, 9) n");
+  Sql("INSERT INTO qmPNPDevices (Id, DeviceType, Tag) OVERRIDING SYSTEM VALUE SELECT n, 'qmPNPDevices', 'PART' || n "
+      "FROM generate_series(1, 9) n");
   EXPECT_EQ(service_.GetAssetTag(TAssetTagType::attPart, 3), "PART10");
   // Device 20 holds the tag of 12: its own number is free.
   Sql("INSERT INTO qmPNPDevices (Id, DeviceType, Tag) OVERRIDING SYSTEM VALUE VALUES (20, 'qmPNPDevices', 'PART12')");

@@ -92,8 +92,9 @@ TEST_F(NetworksAndMonitors, ANetworkPasswordIsStoredOnlyEnciphered) {
         code));
     EXPECT_EQ(Sql("SELECT count(*) FROM qmNetworks WHERE Description = 'New " + password + "'"), stored ? "1" : "0")
         << password;
-    if (!stored) EXPECT_EQ(answer.FindDelta("Networks")->changes.at(0).message,
-                           "A network password is stored only in its enciphered form");
+    if (!stored)
+      EXPECT_EQ(answer.FindDelta("Networks")->changes.at(0).message,
+                "A network password is stored only in its enciphered form");
   }
 }
 
