@@ -1,6 +1,7 @@
 #include "vex/data/connection.h"
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <charconv>
 #include <cstdlib>
@@ -211,13 +212,11 @@ bool Connection::InFailedTransaction() const {
 }
 
 bool Connection::IsBroken() const {
-  // Reading what is waiting on the socket notices a server that ended the session while the
-  // connection lay idle, without a round trip.
-  // The server's farewell message comes first and its end of stream second, so read twice.
-  for (int read = 0; read < 2 && PQstatus(conn_) == CONNECTION_OK; ++read) {
-    if (PQconsumeInput(conn_) == 0) return true;
-  }
-  return PQstatus(conn_) != CONNECTION_OK;
+  if (PQstatus(conn_) != CONNECTION_OK) return true;
+  // An idle session is sent nothing unless the server is ending it: its farewell, or the end of
+  // the stream, waiting on the socket means it is gone even when the end has not come yet.
+  pollfd waiting{.fd = PQsocket(conn_), .events = POLLIN, .revents = 0};
+  return poll(&waiting, 1, 0) != 0;
 }
 
 int Connection::BackendPid() const { return PQbackendPID(conn_); }

@@ -126,7 +126,14 @@ TEST(ConnectionPool, AnIdleConnectionTheServerEndedIsReplaced) {
   ConnectionPool pool({.max_size = 1});
   const int pid = pool.Acquire(database.Settings())->BackendPid();
   database.Db().Execute("SELECT pg_terminate_backend($1)", {pid});
-  database.Db().Execute("SELECT pg_sleep(0.05)");  // the session's end reaches the socket
+  // The session is gone once the server lists it no more; a little later its end reaches the
+  // socket. Bounded: a loaded machine may take a while, a broken one fails the test below.
+  for (int tries = 0; tries < 100 && !QueryIds(database.Db(), "SELECT 1 FROM pg_stat_activity WHERE pid = " +
+                                                                  std::to_string(pid)).empty();
+       ++tries) {
+    database.Db().Execute("SELECT pg_sleep(0.05)");
+  }
+  database.Db().Execute("SELECT pg_sleep(0.05)");
   PooledConnection connection = pool.Acquire(database.Settings());
   EXPECT_NE(connection->BackendPid(), pid);
   EXPECT_EQ(QueryIds(*connection, "SELECT 1"), std::vector<int>{1});

@@ -66,6 +66,7 @@ class Connection {
 
   bool InTransaction() const;  // open, or failed and waiting for a rollback
   bool InFailedTransaction() const;
+  // The session has ended, or the server is ending it: an idle session is sent nothing else.
   bool IsBroken() const;
   int BackendPid() const;
   const ConnectionSettings& Settings() const { return settings_; }
