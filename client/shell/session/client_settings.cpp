@@ -110,4 +110,10 @@ void ClientSettings::WriteLayoutInteger(const QString& name, int value) {
   Store(Key(kLayoutGroup + name), QString::number(value));
 }
 
+QString ClientSettings::ReadLayoutString(const QString& name) const { return ReadString(kLayoutGroup + name); }
+
+void ClientSettings::WriteLayoutString(const QString& name, const QString& value) {
+  Store(Key(kLayoutGroup + name), value);
+}
+
 }  // namespace vex::client

@@ -47,6 +47,9 @@ class ClientSettings {
   // Window placement and list state, kept under the application's layout group.
   int ReadLayoutInteger(const QString& name, int fallback) const;
   void WriteLayoutInteger(const QString& name, int value);
+  // A null text when the value is not stored.
+  QString ReadLayoutString(const QString& name) const;
+  void WriteLayoutString(const QString& name, const QString& value);
 
   QString FileName() const { return settings_->fileName(); }
 

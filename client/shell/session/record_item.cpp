@@ -54,20 +54,25 @@ void RecordItem::CancelChanges() {
 }
 
 bool RecordItem::Save() {
+  if (!SendChanges(table_, access_, check_, operations_.update)) return false;
+  loaded_.rows = {table_.RowValues(0)};
+  table_.Load(loaded_);
+  return true;
+}
+
+bool SendChanges(data::ClientTable& table, ServerAccess& access, const ResultCheck& check, const UpdateCall& update) {
   data::DataStream sent;
-  sent.Add(table_.BuildDelta());
+  sent.Add(table.BuildDelta());
   const std::string bytes = sent.Encode();
   rpc::Binary request;
   request.data.assign(bytes.begin(), bytes.end());
   contract::TResultCode code{};
-  const BinaryAnswer answer = operations_.update(access_.Service(), access_.Token(), &request, code);
-  if (!check_(code)) return false;
+  const BinaryAnswer answer = update(access.Service(), access.Token(), &request, code);
+  if (!check(code)) return false;
   const data::DataStream processed = DecodedStream(answer);
-  if (const data::Delta* delta = processed.FindDelta(table_.Name())) table_.MergeProcessed(*delta);
-  const std::vector<std::string> failures = table_.FailureMessages();
+  if (const data::Delta* delta = processed.FindDelta(table.Name())) table.MergeProcessed(*delta);
+  const std::vector<std::string> failures = table.FailureMessages();
   if (!failures.empty()) throw ServerError(failures.front());
-  loaded_.rows = {table_.RowValues(0)};
-  table_.Load(loaded_);
   return true;
 }
 

@@ -14,13 +14,14 @@
 namespace vex::client {
 
 using BinaryAnswer = std::unique_ptr<rpc::Binary>;
+// The processed deltas, for the token and the deltas sent.
+using UpdateCall =
+    std::function<BinaryAnswer(contract::IVexService&, const std::string&, const rpc::Binary*, contract::TResultCode&)>;
 
 struct RecordOperations {
   // The item's stream, by session token and id.
   std::function<BinaryAnswer(contract::IVexService&, const std::string&, std::int32_t, contract::TResultCode&)> fetch;
-  // The processed deltas, for the token and the deltas sent.
-  std::function<BinaryAnswer(contract::IVexService&, const std::string&, const rpc::Binary*, contract::TResultCode&)>
-      update;
+  UpdateCall update;
 };
 
 class RecordItem {
@@ -59,5 +60,10 @@ class RecordItem {
 
 // The stream an answer holds, or an empty one.
 data::DataStream DecodedStream(const BinaryAnswer& binary);
+
+// Sends the table's changes as one delta through `update` and merges the processed delta back;
+// false when the result check refused them. A change the server failed raises ServerError with
+// its message; the changes stay to be sent again.
+bool SendChanges(data::ClientTable& table, ServerAccess& access, const ResultCheck& check, const UpdateCall& update);
 
 }  // namespace vex::client

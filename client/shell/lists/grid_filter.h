@@ -1,0 +1,74 @@
+// A list's filter as the grid and the filter builder hold it (a tree of groups and conditions),
+// turned into the service contract's filter criteria that the paged list calls send; and the
+// grid's sort columns turned into the order text.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "vex/data/value.h"
+#include "vex/lib/variant.h"
+#include "vexlib/types.h"
+
+namespace vex::client {
+
+// The operator kinds the server reads, by their numbers.
+enum class FilterOperator : std::int32_t {
+  kEqual = 0, kNotEqual, kLess, kLessOrEqual, kGreater, kGreaterOrEqual, kLike, kNotLike,
+  kBetween, kNotBetween, kInList, kNotInList,
+  kYesterday, kToday, kTomorrow, kLastWeek, kLastMonth, kLastYear,
+  kThisWeek, kThisMonth, kThisYear, kNextWeek, kNextMonth, kNextYear,
+};
+inline constexpr int kFilterOperatorCount = 24;
+
+enum class FilterJoin : std::int32_t { kAnd = 0, kOr, kAndNot, kOrNot };
+
+// How many values an operator takes: 0 for the relative dates, 2 for the ranges, any number
+// (at least one) for the lists, else 1; -1 stands for "one or more".
+int OperatorValueCount(FilterOperator op);
+// "=", "LIKE", "between", "this week"...: the operator as the builder lists it.
+std::string OperatorCaption(FilterOperator op);
+
+struct FilterNode {
+  bool is_group = false;
+  // A group: its items joined by `join`.
+  FilterJoin join = FilterJoin::kAnd;
+  std::vector<FilterNode> items;
+  // A condition on one field.
+  std::string field;
+  data::FieldType type = data::FieldType::kString;
+  FilterOperator op = FilterOperator::kEqual;
+  std::vector<lib::Variant> values;
+
+  static FilterNode Group(FilterJoin join, std::vector<FilterNode> items = {});
+  static FilterNode Condition(std::string field, data::FieldType type, FilterOperator op,
+                              std::vector<lib::Variant> values = {});
+};
+
+// Raises FilterInputError for a condition without a field or with the wrong number of values:
+// the builder says so before anything is sent.
+class FilterInputError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Nothing for an empty filter; nested groups become items with IsList set and their own list
+// operator; each value becomes a field holding its SQL literal.
+std::unique_ptr<contract::TqmFilterCriteriaList> CriteriaFromFilter(const FilterNode& root);
+
+// The grid's sort columns in sort order.
+struct SortColumn {
+  std::string field;
+  bool descending = false;
+};
+// Each column's field followed by " ASC " or " DESC ", joined by ", "; empty without columns.
+std::string OrderByText(const std::vector<SortColumn>& columns);
+
+// A click on a column header: alone it sorts by that column (turning it round when it already
+// sorts alone); `add` (a click with Ctrl) appends it, or turns it round where it is.
+void ToggleSortColumn(std::vector<SortColumn>& columns, const std::string& field, bool add);
+
+}  // namespace vex::client

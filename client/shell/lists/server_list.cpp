@@ -1,0 +1,62 @@
+#include "client/shell/lists/server_list.h"
+
+#include <variant>
+
+namespace vex::client {
+
+const data::Dataset* FirstDataset(const data::DataStream& stream) {
+  for (const data::StreamEntry& entry : stream.Entries()) {
+    if (const auto* dataset = std::get_if<data::Dataset>(&entry)) return dataset;
+  }
+  return nullptr;
+}
+
+ServerList::ServerList(ListDefinition definition, ServerAccess& access, const ResultCheck& check,
+                       lib::ListStateStore* store)
+    : definition_(std::move(definition)),
+      access_(access),
+      check_(check),
+      model_(definition_.dataset),
+      subscriber_(definition_.subscriber, store) {
+  subscriber_.SetDataset(&model_);
+  subscriber_.SetKeyField(definition_.key_field);
+  subscriber_.SetDefaultPageSize(definition_.page_size);
+  subscriber_.SetPageSize(definition_.page_size);
+  subscriber_.SetOrderBy(definition_.order_by);
+  subscriber_.FinishSetUp();
+  model_.SetSubscriber(&subscriber_);
+  if (definition_.way == LoadWay::kReopened) {
+    model_.on_reopen = [this] { Load(); };
+  } else {
+    subscriber_.on_refresh = [this] { Load(); };
+  }
+}
+
+PageRequest ServerList::NextRequest() const {
+  return {subscriber_.CurrentPage(), subscriber_.PageSize(), subscriber_.OrderBy(), subscriber_.FilterCriteria()};
+}
+
+void ServerList::Load() {
+  if (definition_.modules != 0 && !lib::HasAnyModule(*access_.CurrentUser().Access, definition_.modules)) return;
+  if (definition_.way == LoadWay::kPagedClosedFirst) model_.Close();
+  std::int32_t total = subscriber_.TotalRecords();
+  contract::TResultCode code{};
+  const BinaryAnswer answer = definition_.fetch(access_.Service(), access_.Token(), NextRequest(), total, code);
+  if (!check_(code)) return;
+  const data::DataStream stream = DecodedStream(answer);
+  const data::Dataset* rows = FirstDataset(stream);
+  if (rows == nullptr) throw ServerError("The server sent no rows for the list " + definition_.subscriber);
+  model_.Load(*rows);
+  if (definition_.total == ListTotal::kReported) subscriber_.SetTotalRecords(total);
+  if (definition_.total == ListTotal::kRowsRead) subscriber_.SetTotalRecords(static_cast<std::int32_t>(rows->rows.size()));
+}
+
+bool ServerList::ApplyUpdates() {
+  if (model_.IsEditing()) model_.Post();
+  if (!definition_.update) throw ServerError("The list " + definition_.subscriber + " is not changed here");
+  if (!SendChanges(model_.Table(), access_, check_, definition_.update)) return false;
+  subscriber_.EditEnded();
+  return true;
+}
+
+}  // namespace vex::client
