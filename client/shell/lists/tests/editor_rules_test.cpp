@@ -1,0 +1,172 @@
+// The duration and IT-unit editors' rules, as tables of what is shown, typed and taken.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "client/shell/lists/duration_value.h"
+#include "client/shell/lists/it_unit_field.h"
+#include "vex/lib/number_text.h"
+
+namespace vex::client {
+namespace {
+
+struct Named {
+  template <class Info>
+  std::string operator()(const Info& info) const {
+    return info.param.name;
+  }
+};
+
+struct MinutesCase {
+  const char* name;
+  std::int32_t minutes;
+  TimeUnit biggest;
+  const char* shown;
+};
+void PrintTo(const MinutesCase& c, std::ostream* out) { *out << c.name; }
+
+class DurationShownTest : public testing::TestWithParam<MinutesCase> {};
+
+TEST_P(DurationShownTest, ShowsTheLargestWholeUnitAndGivesTheMinutesBack) {
+  const MinutesCase& c = GetParam();
+  DurationValue duration;
+  duration.SetBiggestUnit(c.biggest);
+  duration.SetMinutes(c.minutes);
+  EXPECT_EQ(duration.Text(), c.shown);
+  EXPECT_EQ(duration.GetMinutes(), c.minutes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Minutes, DurationShownTest,
+    testing::Values(MinutesCase{"Day", 1440, TimeUnit::kYear, "1 Days"}, MinutesCase{"Hour", 60, TimeUnit::kYear, "1 Hours"},
+                    MinutesCase{"Zero", 0, TimeUnit::kYear, "0 Minutes"}, MinutesCase{"Negative", -5, TimeUnit::kYear, "-5 Minutes"},
+                    MinutesCase{"YearBeyondTheBiggestOffered", 525600, TimeUnit::kMonth, "1 Years"},
+                    MinutesCase{"Months", 86400, TimeUnit::kYear, "2 Months"}, MinutesCase{"Week", 10080, TimeUnit::kYear, "1 Weeks"},
+                    MinutesCase{"NinetyMinutes", 90, TimeUnit::kYear, "90 Minutes"},
+                    MinutesCase{"LargestMinutes", 2147483647, TimeUnit::kYear, "2147483647 Minutes"},
+                    MinutesCase{"LargeHours", 2147483640, TimeUnit::kYear, "35791394 Hours"}),
+    Named{});
+
+struct TypedCase {
+  const char* name;
+  const char* typed;
+  const char* completed;
+  std::int64_t minutes;
+};
+void PrintTo(const TypedCase& c, std::ostream* out) { *out << c.name; }
+
+class DurationTypedTest : public testing::TestWithParam<TypedCase> {};
+
+// The box shows days when the user types.
+TEST_P(DurationTypedTest, CompletesTheUnitAndTakesTheCount) {
+  const TypedCase& c = GetParam();
+  DurationValue duration;
+  duration.SetMinutes(2880);
+  const std::string completed = duration.Completed(c.typed);
+  EXPECT_EQ(completed, c.completed);
+  EXPECT_TRUE(std::regex_match(completed, std::regex(duration.Pattern())));
+  duration.Take(completed);
+  EXPECT_EQ(duration.GetMinutes(), c.minutes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, DurationTypedTest,
+    testing::Values(TypedCase{"UnitFromItsFirstLetter", "3 W", "3 Weeks", 30240},
+                    TypedCase{"CompletionIsCaseSensitive", "3 w", "3 Days", 4320},
+                    TypedCase{"NoUnitKeepsTheShownOne", "7", "7 Days", 10080},
+                    TypedCase{"WholeUnitStays", "5 Hours", "5 Hours", 300},
+                    TypedCase{"ClearedBoxIsZero", "", "0 Days", 0}),
+    Named{});
+
+TEST(DurationValueTest, BadCountsAndOverflowsFail) {
+  DurationValue duration;
+  duration.SetMinutes(1440);
+  EXPECT_THROW(duration.Take("x Weeks"), lib::ConversionError);
+  EXPECT_EQ(duration.UnitValue(), 1) << "the count is kept";
+  EXPECT_EQ(duration.DisplayUnit(), TimeUnit::kWeek) << "the unit found in the entry is already taken";
+  duration.SetUnitValue(2147483647);
+  EXPECT_THROW(duration.GetMinutes(), std::overflow_error);
+}
+
+TEST(DurationValueTest, UnitBoundsKeepTheDisplayUnitBetweenThem) {
+  DurationValue monitor;
+  for (auto [unit, text] : {std::pair{TimeUnit::kMinute, "minutes"}, {TimeUnit::kHour, "hours"}, {TimeUnit::kDay, "days"},
+                            {TimeUnit::kWeek, "weeks"}, {TimeUnit::kMonth, "months"}, {TimeUnit::kYear, "years"}}) {
+    monitor.SetUnitText(unit, text);
+  }
+  monitor.SetBiggestUnit(TimeUnit::kMonth);
+  EXPECT_EQ(monitor.Pattern(), "\\d+\\s{1}(minutes|hours|days|weeks|months)?");
+  monitor.SetMinutes(2880);
+  monitor.SetSmallestUnit(TimeUnit::kWeek);
+  EXPECT_EQ(monitor.DisplayUnit(), TimeUnit::kWeek);
+  EXPECT_EQ(monitor.UnitValue(), 2) << "the count stays";
+  monitor.SetBiggestUnit(TimeUnit::kHour);
+  EXPECT_EQ(monitor.SmallestUnit(), TimeUnit::kHour);
+  EXPECT_EQ(monitor.DisplayUnit(), TimeUnit::kHour);
+}
+
+struct UnitCase {
+  const char* name;
+  lib::BaseUnit base;
+  std::optional<std::int64_t> field;
+  const char* shown;
+};
+void PrintTo(const UnitCase& c, std::ostream* out) { *out << c.name; }
+
+class ITUnitShownTest : public testing::TestWithParam<UnitCase> {};
+
+TEST_P(ITUnitShownTest, ShowsTheFieldWithItsUnit) {
+  const UnitCase& c = GetParam();
+  ITUnitField field;
+  field.Helper().SetBase(c.base);
+  field.Helper().SetAutoExponent(true);
+  field.SetFieldValue(c.field);
+  EXPECT_EQ(field.Shown(), c.shown);
+}
+
+constexpr std::int64_t kGiB = std::int64_t{1} << 30;
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, ITUnitShownTest,
+    testing::Values(UnitCase{"NullIsAnEmptyBox", lib::BaseUnit::Hexidecimal, std::nullopt, ""},
+                    UnitCase{"ZeroIsZeroBytes", lib::BaseUnit::Hexidecimal, 0, "0 Bytes"},
+                    UnitCase{"KilobyteAndAHalf", lib::BaseUnit::Hexidecimal, 1536, "1.5 KB"},
+                    UnitCase{"AboveTheRoundLimitDecimalsAreCut", lib::BaseUnit::Hexidecimal,
+                             static_cast<std::int64_t>(114.98 * kGiB), "114 GB"},
+                    UnitCase{"DecimalGigabytes", lib::BaseUnit::Decimal, 2000000000, "2 GB"},
+                    UnitCase{"Petabytes", lib::BaseUnit::Hexidecimal, 3 * (kGiB << 20), "3 PB"}),
+    Named{});
+
+TEST(ITUnitFieldTest, TypedTextsBecomeTheFieldsValue) {
+  ITUnitField field;
+  int changes = 0;
+  field.on_changed = [&] { ++changes; };
+  field.SetFieldValue(1024);
+  EXPECT_EQ(field.Shown(), "0.001 MB") << "the exponent in use without the automatic choice";
+  struct Typed {
+    const char* text;
+    std::optional<std::int64_t> value;
+    const char* shown;
+  };
+  for (const Typed& typed : {Typed{"2 MB", 2097152, "2 MB"}, Typed{"3", 3145728, "3 MB"},
+                             Typed{"1.5 GB", 1610612736, "1.5 GB"}, Typed{"", std::nullopt, ""}}) {
+    if (*typed.text != '\0') EXPECT_TRUE(std::regex_match(std::string(typed.text), std::regex(field.Pattern()))) << typed.text;
+    EXPECT_EQ(field.Take(typed.text), typed.value) << typed.text;
+    EXPECT_EQ(field.Shown(), typed.shown) << typed.text;
+  }
+  EXPECT_GT(changes, 0);
+  field.SetFieldValue(5);
+  EXPECT_THROW(field.Take("x MB"), lib::ConversionError);
+  EXPECT_EQ(field.Helper().IntValue(), 5) << "a failed entry changes no value";
+}
+
+TEST(ITUnitFieldTest, UnitTextsAreTakenLiterallyInThePattern) {
+  ITUnitField field;
+  field.Helper().SetUnitText(lib::Power::Mega, "M(i)B");
+  EXPECT_EQ(field.Pattern(), "\\d+\\.?\\d{0,2}\\s?(Bytes|KB|M\\(i\\)B|GB|TB|PB)?");
+  EXPECT_TRUE(std::regex_match(std::string("12 M(i)B"), std::regex(field.Pattern())));
+  EXPECT_FALSE(std::regex_match(std::string("12 MiB"), std::regex(field.Pattern())));
+}
+
+}  // namespace
+}  // namespace vex::client
