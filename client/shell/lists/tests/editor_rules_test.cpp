@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "client/shell/lists/duration_value.h"
+#include "client/shell/lists/gradient_bands.h"
 #include "client/shell/lists/it_unit_field.h"
 #include "vex/lib/number_text.h"
 
@@ -166,6 +167,19 @@ TEST(ITUnitFieldTest, UnitTextsAreTakenLiterallyInThePattern) {
   EXPECT_EQ(field.Pattern(), "\\d+\\.?\\d{0,2}\\s?(Bytes|KB|M\\(i\\)B|GB|TB|PB)?");
   EXPECT_TRUE(std::regex_match(std::string("12 M(i)B"), std::regex(field.Pattern())));
   EXPECT_FALSE(std::regex_match(std::string("12 MiB"), std::regex(field.Pattern())));
+}
+
+TEST(GradientBandsTest, BandsFollowTheLargestChannelDifference) {
+  const Rgb begin = RgbOf(15780262), end = RgbOf(12937777);
+  EXPECT_EQ(begin, (Rgb{166, 201, 240}));
+  const std::vector<GradientBand> bar = GradientBands(585, begin, end);
+  ASSERT_EQ(bar.size(), 118u);
+  EXPECT_EQ(bar.front().thickness, 5);
+  EXPECT_EQ(bar.front().colour, begin);
+  EXPECT_EQ(bar[1].colour, (Rgb{165, 201, 240})) << "each channel steps with truncating division";
+  EXPECT_EQ(bar.back().start, 117 * 5);
+  EXPECT_TRUE(GradientBands(0, begin, end).empty());
+  EXPECT_EQ(GradientBands(10, begin, begin).size(), 1u) << "one colour is one band";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "client/shell/lists/deskhub_lists.h"
 #include "client/shell/lists/grid_filter.h"
+#include "client/shell/lists/tests/quiet_prompts.h"
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/windows/tests/served_client.h"
 #include "server/service/tests/support/test_cluster.h"
@@ -15,18 +16,6 @@ namespace {
 using service::testing::QueryValue;
 
 constexpr int kCalls = 100'000;
-
-class QuietPrompts : public Prompts {
- public:
-  void SetStatus(const QString&) override {}
-  bool AskConfirm(const QString&) override { return false; }
-  bool AskAssistant(const QString&, bool&) override { return false; }
-  void ShowError(const QString& text) override { said.push_back(text); }
-  void ShowMessage(const QString& text) override { said.push_back(text); }
-  void OpenInBrowser(const QString&) override {}
-  void Wait(std::chrono::milliseconds) override {}
-  QStringList said;
-};
 
 class HelpcallListTest : public ::testing::Test {
  protected:

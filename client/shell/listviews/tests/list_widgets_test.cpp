@@ -1,0 +1,306 @@
+// The list widgets driven offscreen: the grid's header clicks, filter row and builder reach the
+// list's request; the paging bar's caption and steps; the unit editors' typing; the category tree
+// and the reference list.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "client/shell/listviews/category_tree_view.h"
+#include "client/shell/listviews/filter_builder_dialog.h"
+#include "client/shell/listviews/list_grid.h"
+#include "client/shell/listviews/paging_bar.h"
+#include "client/shell/listviews/reference_list_view.h"
+#include "client/shell/listviews/unit_edits.h"
+#include "client/shell/lists/tests/quiet_prompts.h"
+#include "client/shell/windows/tests/served_client.h"
+#include "vex/data/contract_filter.h"
+#include "vex/data/filter_sql.h"
+
+namespace vex::client::testing {
+namespace {
+
+using data::FieldType;
+
+data::Dataset Calls() {
+  data::Dataset calls{"Helpcalls",
+                      {{"Id", FieldType::kInt32, 0, data::kFieldKey},
+                       {"Subject", FieldType::kString, 255, 0},
+                       {"Priority", FieldType::kInt32, 0, 0}},
+                      {}};
+  for (std::int32_t id = 1; id <= 5; ++id) calls.rows.push_back({id, "Call " + std::to_string(id), id % 3});
+  return calls;
+}
+
+// A list whose rows come from the test: the requests it is asked are kept.
+class GridTest : public ::testing::Test {
+ protected:
+  GridTest() {
+    ListDefinition definition{"refHelpcalls", "Helpcalls", "Id", "DateOpened Desc", 100, LoadWay::kPagedKeptOnFailure,
+                              ListTotal::kReported, 0,
+                              [this](contract::IVexService&, const std::string&, const PageRequest& request,
+                                     std::int32_t& total, contract::TResultCode& code) {
+                                requests_.push_back({request.order, Where(request.criteria)});
+                                code = contract::TResultCode::VEX_RESULT_OK;
+                                total = 5;
+                                data::DataStream stream;
+                                stream.Add(Calls());
+                                const std::string bytes = stream.Encode();
+                                auto answer = std::make_unique<rpc::Binary>();
+                                answer->data.assign(bytes.begin(), bytes.end());
+                                return answer;
+                              },
+                              {}};
+    list_ = std::make_unique<ServerList>(definition, desk_.access, check_, nullptr);
+  }
+
+  static std::string Where(const contract::TqmFilterCriteriaList* criteria) {
+    const auto read = data::FilterFromContract(criteria);
+    return data::BuildCriteriaWhere(read ? &*read : nullptr, "Z", false);
+  }
+
+  struct Request {
+    std::string order;
+    std::string where;
+  };
+  ClientDesk desk_{"http://127.0.0.1:9/"};
+  QuietPrompts prompts_;
+  ResultCheck check_{prompts_, nullptr};
+  std::vector<Request> requests_;
+  std::unique_ptr<ServerList> list_;
+};
+
+TEST_F(GridTest, HeaderClicksAndTheFilterRowReloadOnceEach) {
+  ListGrid grid(*list_);
+  grid.resize(600, 300);
+  grid.show();
+  ASSERT_TRUE(list_->Subscriber().EnsureLoaded());
+  ASSERT_EQ(requests_.size(), 1u);
+
+  QHeaderView* header = grid.View()->horizontalHeader();
+  const auto click = [&](int column, Qt::KeyboardModifiers modifiers) {
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, modifiers,
+                      QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+  };
+  click(2, Qt::NoModifier);
+  click(1, Qt::ControlModifier);
+  click(1, Qt::ControlModifier);
+  ASSERT_EQ(requests_.size(), 4u);
+  EXPECT_EQ(requests_[1].order, "Priority ASC ");
+  EXPECT_EQ(requests_.back().order, "Priority ASC , Subject DESC ");
+  EXPECT_EQ(header->sortIndicatorSection(), 2);
+
+  grid.FilterBox("Subject")->setText("print");
+  grid.FilterBox("Priority")->setText("2");
+  QTest::keyClick(grid.FilterBox("Priority"), Qt::Key_Return);
+  ASSERT_EQ(requests_.size(), 5u);
+  EXPECT_EQ(requests_.back().where, " ( Z.Subject LIKE '%print%' AND Z.Priority = 2 ) ");
+
+  QSignalSpy refused(&grid, &ListGrid::FilterRefused);
+  grid.FilterBox("Priority")->setText("high");
+  grid.ApplyFilter();
+  EXPECT_EQ(refused.count(), 1);
+  EXPECT_EQ(requests_.size(), 5u) << "a filter that cannot be sent is not sent";
+
+  grid.FilterBox("Priority")->clear();
+  grid.SetBuiltFilter(FilterNode::Group(FilterJoin::kOr, {FilterNode::Condition("Id", FieldType::kInt32, FilterOperator::kBetween, {2, 4})}));
+  grid.ApplyFilter();
+  EXPECT_EQ(requests_.back().where, " (  ( ( Z.Id >= 2 AND Z.Id <= 4 ) )  AND Z.Subject LIKE '%print%' ) ");
+
+  QSignalSpy activated(&grid, &ListGrid::RowActivated);
+  const QRect cell = grid.View()->visualRect(list_->Model().index(3, 1));
+  QTest::mouseClick(grid.View()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+  QTest::mouseDClick(grid.View()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+  ASSERT_EQ(activated.count(), 1);
+  EXPECT_EQ(activated.front().front().toInt(), 3);
+  EXPECT_EQ(list_->Model().CurrentRow(), 3) << "the grid's row is the list's current row";
+}
+
+TEST_F(GridTest, ColumnLayoutsAreKeptPerWindowAndView) {
+  ASSERT_TRUE(list_->Subscriber().EnsureLoaded());
+  {
+    ListGrid grid(*list_);
+    grid.View()->horizontalHeader()->resizeSection(1, 321);
+    grid.SaveLayout(desk_.settings, "frmDeskhub", "vwHelpcalls");
+  }
+  ListGrid again(*list_);
+  again.RestoreLayout(desk_.settings, "frmDeskhub", "vwHelpcalls");
+  EXPECT_EQ(again.View()->horizontalHeader()->sectionSize(1), 321);
+  ListGrid other(*list_);
+  other.RestoreLayout(desk_.settings, "frmDeskhub", "vwOpenHelpcalls");
+  EXPECT_NE(other.View()->horizontalHeader()->sectionSize(1), 321);
+}
+
+TEST(FilterBuilderTest, BuildsTheTreeAndRefusesValuesThatDoNotFit) {
+  const data::Dataset calls = Calls();
+  FilterBuilderDialog dialog(calls.fields, FilterNode::Group(FilterJoin::kAnd));
+  dialog.AddCondition("Subject", FilterOperator::kLike, "%toner%");
+  dialog.AddGroup(FilterJoin::kOr);
+  dialog.AddCondition("Priority", FilterOperator::kInList, "1; 2; null");
+  dialog.AddCondition("Id", FilterOperator::kGreater, "3");
+  const auto criteria = CriteriaFromFilter(dialog.Filter());
+  const auto read = data::FilterFromContract(criteria.get());
+  EXPECT_EQ(data::BuildCriteriaWhere(&*read, "Z", false),
+            " ( Z.Subject LIKE '%toner%' AND  ( Z.Priority IN (1, 2, NULL) OR Z.Id > 3 )  ) ");
+
+  dialog.AddCondition("Priority", FilterOperator::kBetween, "1");
+  dialog.accept();
+  EXPECT_EQ(dialog.result(), QDialog::Rejected) << "a range needs two values: the dialog stays";
+  dialog.RemoveSelected();
+  dialog.AddCondition("Priority", FilterOperator::kEqual, "urgent");
+  EXPECT_THROW(dialog.Filter(), FilterInputError);
+}
+
+TEST(PagingBarTest, CaptionFollowsTheServersPaging) {
+  struct Case {
+    std::int32_t total, size, page;
+    const char* caption;
+  };
+  for (const Case& c : {Case{0, 50, 4, "No records"}, Case{30, 50, 1, "Rows 1 to 30 of 30 total"},
+                        Case{100, 50, 2, "Rows 51 to 100 of 100 total"}, Case{230, 50, 5, "Rows 181 to 230 of 230 total"},
+                        Case{230, 50, 0, "Rows 1 to 50 of 230 total"},
+                        Case{2147483647, 2147483600, 2147483647, "Rows 48 to 2147483647 of 2147483647 total"}}) {
+    EXPECT_EQ(PagingCaption("Rows %1 to %2 of %3 total", "No records", c.total, c.size, c.page), c.caption);
+  }
+}
+
+TEST(PagingBarTest, ButtonsStepTheSubscriberInTheFetchFrame) {
+  lib::RefreshSubscriber subscriber("refHelpcalls");
+  subscriber.SetPageSize(50);
+  subscriber.FinishSetUp();
+  int reloads = 0;
+  bool fail = false;
+  subscriber.on_refresh = [&] {
+    ++reloads;
+    EXPECT_NE(QApplication::overrideCursor(), nullptr) << "busy while loading";
+    subscriber.SetTotalRecords(230);
+    if (fail) throw std::runtime_error("refused");
+  };
+  QStatusBar status;
+  PagingBar bar;
+  bar.SetStatusBar(&status);
+  bar.SetSubscriber(&subscriber);
+  EXPECT_EQ(bar.RightCaption(), "No records");
+  bar.Refresh();
+  EXPECT_EQ(bar.RightCaption(), "Rows 1 to 50 of 230 total");
+  bar.LastButton()->click();
+  EXPECT_EQ(subscriber.CurrentPage(), 5);
+  EXPECT_EQ(bar.RightCaption(), "Rows 181 to 230 of 230 total");
+  bar.NextButton()->click();
+  EXPECT_EQ(reloads, 2) << "no page after the last";
+  bar.PageSizeButton()->click();
+  EXPECT_EQ(reloads, 2) << "the same page size reloads nothing";
+  bar.PageSizeBox()->setValue(100);
+  bar.PageSizeButton()->click();
+  EXPECT_EQ(reloads, 3);
+  EXPECT_EQ(bar.RightCaption(), "Rows 131 to 230 of 230 total");
+
+  fail = true;
+  subscriber.SetDataset(nullptr);
+  EXPECT_THROW(bar.Refresh(), std::runtime_error);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the cursor is restored";
+  EXPECT_TRUE(status.currentMessage().isEmpty());
+  EXPECT_THROW(bar.SetStatusText("Rows %1 of %2"), std::invalid_argument);
+}
+
+TEST(UnitEditsTest, TypedTextsAreCompletedAndTaken) {
+  DurationEdit duration;
+  duration.SetMinutes(2880);
+  EXPECT_EQ(duration.text(), "2 Days");
+  struct Typed {
+    const char* keys;
+    const char* shown;
+    std::int64_t minutes;
+  };
+  for (const Typed& typed : {Typed{"3 W", "3 Weeks", 30240}, Typed{"3 w", "3 Weeks", 30240}, Typed{"5 Ho", "5 Hours", 300},
+                             Typed{"", "0 Hours", 0}}) {
+    duration.clear();
+    QTest::keyClicks(&duration, typed.keys);
+    QTest::keyClick(&duration, Qt::Key_Return);
+    EXPECT_EQ(duration.text(), typed.shown) << typed.keys;
+    EXPECT_EQ(duration.Minutes(), typed.minutes) << typed.keys;
+  }
+
+  ITUnitEdit size;
+  size.Field().Helper().SetAutoExponent(true);
+  size.SetValue(std::nullopt);
+  EXPECT_EQ(size.text(), "");
+  size.SetValue(1536);
+  EXPECT_EQ(size.text(), "1.5 KB");
+  QSignalSpy taken(&size, &ITUnitEdit::ValueTaken);
+  size.clear();
+  QTest::keyClicks(&size, "2 MB");
+  QTest::keyClick(&size, Qt::Key_Return);
+  ASSERT_EQ(taken.count(), 1);
+  EXPECT_EQ(size.Value(), 2097152);
+  EXPECT_EQ(size.text(), "2 MB");
+  size.clear();
+  QTest::keyClicks(&size, "2 X");
+  EXPECT_EQ(size.text(), "2 ") << "a unit that is not offered cannot be typed";
+}
+
+TEST(CategoryTreeViewTest, ClicksReportTheCategory) {
+  data::Dataset categories{"Categories",
+                           {{"Id", FieldType::kInt32, 0, data::kFieldKey},
+                            {"ParentId", FieldType::kInt32, 0, 0},
+                            {"Category", FieldType::kString, 255, 0}},
+                           {{1, data::Value(), "Hardware"}, {2, 1, "Printers"}, {3, 3, "Loop"}, {4, 77, "Orphan"}}};
+  data::ClientTable table("Categories");
+  table.Load(categories);
+  CategoryTreeView tree;
+  tree.SetExtraNode(-2, "Unassigned");
+  tree.resize(300, 200);
+  tree.show();
+  tree.LoadTree(&table);
+  EXPECT_EQ(tree.topLevelItemCount(), 2);
+  QSignalSpy selected(&tree, &CategoryTreeView::CategorySelected);
+  QTreeWidgetItem* printers = tree.topLevelItem(1)->child(0);
+  QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier, tree.visualItemRect(printers).center());
+  ASSERT_EQ(selected.count(), 1);
+  EXPECT_EQ(selected.front()[0].toInt(), 2);
+  EXPECT_EQ(selected.front()[1].toString(), "Printers");
+  QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier, tree.visualItemRect(tree.topLevelItem(0)).center());
+  EXPECT_EQ(selected.back()[0].toInt(), -2);
+
+  QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier, tree.visualItemRect(printers).center());
+  tree.SelectCategory(&table);
+  EXPECT_EQ(CategoryTreeView::NodeText(tree.currentItem()), "Printers") << "focused again after the rebuild";
+  tree.LoadTree(nullptr);
+  EXPECT_EQ(tree.topLevelItemCount(), 0);
+  EXPECT_THROW(CategoryTreeView::NodeKey(nullptr), std::invalid_argument);
+}
+
+TEST(ReferenceListViewTest, DoubleClickOpensTheReferencedRecord) {
+  data::Dataset references{"References",
+                           {{"RefId", FieldType::kInt32, 0, 0},
+                            {"RefType", FieldType::kString, 30, 0},
+                            {"Description", FieldType::kString, 255, 0}},
+                           {{40, "qmMachines", "Front desk PC"}, {41, "qmHelpcalls", "Helpcall 41"}}};
+  data::ClientTable table("References");
+  table.Load(references);
+  ClientDesk desk("http://127.0.0.1:9/");
+  QuietPrompts prompts;
+  ResultCheck check(prompts, nullptr);
+  ReferenceOpeners openers(desk.access, check, prompts);
+  std::vector<std::int32_t> opened;
+  openers.Register("qmMachines", [&](std::int32_t id) { opened.push_back(id); });
+
+  ReferenceListView view("qmHelpcalls");
+  view.SetOpeners(&openers);
+  view.resize(300, 200);
+  view.show();
+  view.Reload(&table);
+  ASSERT_EQ(view.count(), 1) << "the help call's own kind is not listed";
+  for (const QPoint at : {view.visualItemRect(view.item(0)).center(), QPoint(150, 190)}) {
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  }
+  EXPECT_EQ(opened, std::vector<std::int32_t>{40}) << "a double click on empty space opens nothing";
+  view.Reload(nullptr);
+  EXPECT_EQ(view.count(), 0);
+}
+
+}  // namespace
+}  // namespace vex::client::testing
