@@ -95,6 +95,9 @@ QTreeWidgetItem* FilterBuilderDialog::Add(QTreeWidgetItem* parent, const FilterN
   op->setCurrentIndex(static_cast<int>(node.op));
   auto* values = new QLineEdit(ValuesText(node.values), tree_);
   values->setPlaceholderText(tr("values, separated by ;"));
+  const auto takes_values = [values](int kind) { values->setEnabled(OperatorValueCount(static_cast<FilterOperator>(kind)) != 0); };
+  takes_values(op->currentIndex());
+  connect(op, &QComboBox::currentIndexChanged, values, takes_values);
   tree_->setItemWidget(item, kWhat, field);
   tree_->setItemWidget(item, kOperator, op);
   tree_->setItemWidget(item, kValues, values);

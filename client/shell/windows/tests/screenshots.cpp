@@ -14,6 +14,7 @@
 #include "client/shell/windows/confirm_boxes.h"
 #include "client/shell/windows/database_wizard.h"
 #include "client/shell/windows/dialog_prompts.h"
+#include "client/shell/listviews/tests/list_screenshots.h"
 #include "client/shell/windows/group_window.h"
 #include "client/shell/windows/logon_window.h"
 #include "client/shell/windows/main_window.h"
@@ -73,6 +74,7 @@ int Run(const QDir& folder) {
   main.Command("actGoGroups")->trigger();
   Save(main, folder, "main-groups");
   main.close();
+  SaveListScreenshots(server, desk, check, [&](QWidget& shown, const QString& name) { Save(shown, folder, name); });
   return 0;
 }
 
