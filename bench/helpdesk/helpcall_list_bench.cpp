@@ -7,7 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "bench/service/bench_service.h"
+#include "bench/helpdesk/helpcall_scene.h"
 #include "server/service/service_areas.h"
 #include "server/service/tests/support/streams.h"
 #include "server/service/tests/support/test_cluster.h"
@@ -21,47 +21,13 @@ using contract::TActivityFilter;
 using contract::TOwnerFilter;
 using contract::TResultCode;
 
-constexpr int kCalls = 100'000;
-constexpr int kContacts = 10'000;
-constexpr int kOrganizations = 1'000;
 constexpr int kPage = 10;
 constexpr int kPageSize = 100;
 constexpr char kOrder[] = "DateOpened DESC";
 constexpr char kSubject[] = "%printer%";
-// Status cycles through 0..4, so one call in five is closed; every other subject names a printer.
-constexpr int kOpenPrinterCalls = kCalls / 2 - kCalls / 10;
-
-// The customers and their calls; made once for every benchmark.
-struct Scene : BenchService {
-  Scene() {
-    const std::string n = std::to_string(kCalls), contacts = std::to_string(kContacts),
-                      organizations = std::to_string(kOrganizations);
-    QueryValue(catalog, "INSERT INTO qmContacts (OwnerId, IsCustomer, FileAs, Organization, Email, WorkPhone) "
-                        "SELECT 1, 1, 'Customer ' || n, 'Company ' || n % 500, 'c' || n || '@example.org', "
-                        "'555-' || n FROM generate_series(1, " + contacts + ") n");
-    QueryValue(catalog, "INSERT INTO qmOrganizations (IsCustomer, Description, RegisteredEmail, GeneralPhone) "
-                        "SELECT 1, 'Organisation ' || n, 'o' || n || '@example.org', '556-' || n "
-                        "FROM generate_series(1, " + organizations + ") n");
-    QueryValue(catalog,
-               "INSERT INTO qmHelpcalls (DateOpened, AssignedToId, Subject, Status, Priority, CustomerId, "
-               "CustomerType, CustomerName, CustomerEmail, Details) SELECT "
-               "timestamp '2024-01-01' + n * interval '7 minutes', CASE WHEN n % 3 = 0 THEN NULL ELSE "
-               "(SELECT min(ProfileId) FROM qmUserConfigs) END, 'Call ' || n || CASE WHEN n % 2 = 0 THEN "
-               "' printer' ELSE ' network' END, n % 5, n % 5 + 1, CASE WHEN n % 11 = 0 THEN n % " + organizations +
-               " + (SELECT min(Id) FROM qmOrganizations) ELSE n % " + contacts + " + (SELECT min(Id) FROM qmContacts) "
-               "END, CASE WHEN n % 11 = 0 THEN 'qmOrganizations' ELSE 'qmContacts' END, 'Caller ' || n, "
-               "'caller' || n || '@example.org', repeat('details ', 20) FROM generate_series(1, " + n + ") n");
-    QueryValue(catalog, "ANALYZE");
-  }
-};
-
-Scene& TheScene() {
-  static Scene scene;
-  return scene;
-}
 
 struct LoggedOn {
-  explicit LoggedOn(Scene& scene) : client(scene.host.Url()) {
+  explicit LoggedOn(HelpcallScene& scene) : client(scene.host.Url()) {
     if (client->Logon(contract::TSessionType::stWindows, "Admin", "pw", 0, user) != TResultCode::VEX_RESULT_OK) {
       throw std::runtime_error("logon refused");
     }
@@ -71,7 +37,7 @@ struct LoggedOn {
 };
 
 void BM_HelpCallsSummaryOverHttp(benchmark::State& state) {
-  LoggedOn session(TheScene());
+  LoggedOn session(TheHelpcallScene());
   const auto filter = LikeFilter("Subject", kSubject);
   for (auto _ : state) {
     std::int32_t total = 0;
@@ -93,7 +59,7 @@ void BM_HelpCallsSummaryBareLibpq(benchmark::State& state) {
   filter.items.push_back({"Subject", 6, {{false, std::string("'") + kSubject + "'"}}, false, {}});
   const std::string select = "SELECT * FROM ( " + schema.GetDataset("Helpcalls").sql +
                              " ) Z WHERE 1 = 1 AND Z.Status <> $1" + data::BuildCriteriaWhere(&filter, "Z", true);
-  RunBareStatements(state, TheScene().catalog,
+  RunBareStatements(state, TheHelpcallScene().catalog,
                     {"SELECT COUNT(*) FROM ( " + select + " ) A",
                      data::PagedSelectSQL(select, kPage, kPageSize, kOrder, kOpenPrinterCalls)},
                     {{"1"}});
@@ -102,7 +68,7 @@ BENCHMARK(BM_HelpCallsSummaryBareLibpq)->Unit(benchmark::kMillisecond);
 
 // The whole list by date, at page state.range(0) of 100.
 void BM_HelpCallsSummaryDeepPageOverHttp(benchmark::State& state) {
-  LoggedOn session(TheScene());
+  LoggedOn session(TheHelpcallScene());
   const auto page_number = static_cast<std::int32_t>(state.range(0));
   for (auto _ : state) {
     std::int32_t total = 0;

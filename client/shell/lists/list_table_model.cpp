@@ -202,6 +202,16 @@ void ListTableModel::DeleteRow(int row) {
   SetCurrentRow(row);
 }
 
+void ListTableModel::AddLocalRow(data::Row values) {
+  data::Dataset rows{table_.Name(), table_.GetFields(), {}};
+  for (std::size_t row = 0; row < table_.RowCount(); ++row) rows.rows.push_back(table_.RowValues(row));
+  values.resize(rows.fields.size());
+  rows.rows.push_back(std::move(values));
+  const int current = current_row_;
+  Load(rows);
+  SetCurrentRow(current);
+}
+
 bool ListTableModel::HasField(std::string_view field) const { return !field.empty() && FieldColumn(field) >= 0; }
 
 lib::Variant ListTableModel::CurrentValue(std::string_view field) const {

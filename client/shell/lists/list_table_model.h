@@ -54,6 +54,9 @@ class ListTableModel : public QAbstractTableModel, public lib::RefreshDataset {
   void Cancel();
   // Posts any edit, then deletes the row (logged for the next update).
   void DeleteRow(int row);
+  // A row shown until the next reload and never sent (the local pick lists, which hold no
+  // changes); fewer values than fields are nulls.
+  void AddLocalRow(data::Row values);
 
   // lib::RefreshDataset
   bool IsOpen() const override { return open_; }

@@ -2,11 +2,13 @@
 
 #include <variant>
 
+#include "client/shell/lists/table_fields.h"
+
 namespace vex::client {
 
-const data::Dataset* FirstDataset(const data::DataStream& stream) {
-  for (const data::StreamEntry& entry : stream.Entries()) {
-    if (const auto* dataset = std::get_if<data::Dataset>(&entry)) return dataset;
+data::Dataset* FirstDataset(data::DataStream& stream) {
+  for (data::StreamEntry& entry : stream.Entries()) {
+    if (auto* dataset = std::get_if<data::Dataset>(&entry)) return dataset;
   }
   return nullptr;
 }
@@ -43,9 +45,10 @@ void ServerList::Load() {
   contract::TResultCode code{};
   const BinaryAnswer answer = definition_.fetch(access_.Service(), access_.Token(), NextRequest(), total, code);
   if (!check_(code)) return;
-  const data::DataStream stream = DecodedStream(answer);
-  const data::Dataset* rows = FirstDataset(stream);
+  data::DataStream stream = DecodedStream(answer);
+  data::Dataset* rows = FirstDataset(stream);
   if (rows == nullptr) throw ServerError("The server sent no rows for the list " + definition_.subscriber);
+  ApplyTableFields(definition_.subscriber, *rows);
   model_.Load(*rows);
   if (definition_.total == ListTotal::kReported) subscriber_.SetTotalRecords(total);
   if (definition_.total == ListTotal::kRowsRead) subscriber_.SetTotalRecords(static_cast<std::int32_t>(rows->rows.size()));

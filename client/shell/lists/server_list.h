@@ -76,6 +76,6 @@ class ServerList {
 };
 
 // The first dataset of an answer's stream; none when it holds no dataset.
-const data::Dataset* FirstDataset(const data::DataStream& stream);
+data::Dataset* FirstDataset(data::DataStream& stream);
 
 }  // namespace vex::client

@@ -75,7 +75,7 @@ void ClientTable::Set(std::size_t row, std::string_view field, Value value) {
   RowRecord& record = rows_.at(row);
   const std::size_t column = Index(field);
   Value converted = value.ConvertedTo(fields_[column].type);
-  if (ChangeOfRow(record.handle) == nullptr) {
+  if (ChangeOfRow(record.handle) == nullptr && !fields_[column].IsNotSent()) {
     log_.push_back({next_change_id_++, ChangeKind::kUpdate, record.handle, record.values, "", false});
   }
   record.values[column] = std::move(converted);
@@ -100,8 +100,13 @@ Delta ClientTable::BuildDelta() {
   for (LoggedChange& logged : log_) {
     logged.sent = true;
     const RowRecord* row = logged.kind == ChangeKind::kDelete ? nullptr : RowOf(logged.row);
-    delta.changes.push_back({logged.id, logged.kind, ChangeStatus::kPending, "", logged.old_values,
-                             row != nullptr ? row->values : Row(fields_.size())});
+    Row new_values = row != nullptr ? row->values : Row(fields_.size());
+    if (row != nullptr) {
+      for (std::size_t f = 0; f < fields_.size(); ++f) {
+        if (fields_[f].IsNotSent()) new_values[f] = logged.old_values[f];
+      }
+    }
+    delta.changes.push_back({logged.id, logged.kind, ChangeStatus::kPending, "", logged.old_values, std::move(new_values)});
   }
   return delta;
 }

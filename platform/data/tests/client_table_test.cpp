@@ -60,6 +60,24 @@ TEST(ClientTable, EditsBecomeADeltaWithFullOldAndNewValues) {
   EXPECT_THROW(orders.Set(0, "IsOpen", "yes"), DataError);
 }
 
+TEST(ClientTable, FieldsNotSentChangeOnlyLocally) {
+  Dataset orders = Orders();
+  orders.fields[6].flags |= kFieldNotSent;  // the owner's name, joined in for display
+  ClientTable table("Orders");
+  table.Load(orders);
+  table.Set(0, "OwnerName", "Somebody else");
+  EXPECT_FALSE(table.HasChanges());
+  EXPECT_EQ(table.Get(0, "OwnerName"), Value("Somebody else"));
+  table.Set(1, "Description", "Stool");
+  table.Set(1, "OwnerName", "Owner 8");
+  table.Insert({-1, Value(), "Lamp", 3.5, true, Value(), "Owner 9"});
+  const Delta delta = table.BuildDelta();
+  ASSERT_EQ(delta.changes.size(), 2u);
+  EXPECT_EQ(delta.changes[0].new_values[2], Value("Stool"));
+  EXPECT_EQ(delta.changes[0].new_values[6], Value("Owner 7")) << "the server sees the name unchanged";
+  EXPECT_TRUE(delta.changes[1].new_values[6].IsNull());
+}
+
 TEST(ClientTable, MergeReplacesTemporaryIdsAlsoInLinkedDetailRows) {
   ClientTable orders("Orders"), lines("OrderLines");
   orders.Load({"Orders", OrderFields(), {}, false});

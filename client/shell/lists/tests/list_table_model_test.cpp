@@ -1,5 +1,6 @@
 // The list model's edit states and what reaches the change log, and a reload that meets an edit.
 #include "client/shell/lists/list_table_model.h"
+#include "client/shell/lists/table_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,56 @@ TEST(ListTableModelTest, ReloadWaitsForTheEditAndKeepsTheRowByKey) {
   subscriber.EditEnded();
   EXPECT_EQ(reloads, 1);
   EXPECT_EQ(model.Value(model.CurrentRow(), "Id"), data::Value(12)) << "the row moved down by one and is still current";
+}
+
+// The flags the client gives each list's fields over those the server sent.
+TEST(TableFieldsTest, KeysFieldsNotSentAndReadOnlyLists) {
+  struct Case {
+    const char* list;
+    std::vector<const char*> fields;
+    std::uint32_t server_flags;  // on every field
+    std::vector<std::string> keys;
+    std::vector<std::string> not_sent;
+    bool read_only;
+  };
+  for (const Case& c : {Case{"refHelpcalls", {"Id", "Subject", "AssignedTo"}, 0, {"Id"}, {"AssignedTo"}, false},
+                        Case{"refPlatforms", {"Platform"}, 0, {"Platform"}, {}, false},
+                        Case{"refCustomerList", {"Id", "CustomerType", "CustomerName"}, data::kFieldKey, {"Id", "CustomerType"}, {}, false},
+                        Case{"refCategories", {"Id", "Category", "ArticleCount"}, 0, {"Id"}, {"ArticleCount"}, true},
+                        Case{"refMachineMakeList", {"Make"}, data::kFieldKey, {}, {}, false}}) {
+    data::Dataset dataset{"Rows", {}, {}};
+    for (const char* field : c.fields) dataset.fields.push_back({field, FieldType::kString, 50, c.server_flags});
+    ApplyTableFields(c.list, dataset);
+    std::vector<std::string> keys, not_sent;
+    bool all_read_only = true;
+    for (const data::FieldDef& field : dataset.fields) {
+      if (field.IsKey()) keys.push_back(field.name);
+      if (field.IsNotSent()) not_sent.push_back(field.name);
+      all_read_only = all_read_only && field.IsReadOnly();
+    }
+    EXPECT_EQ(keys, c.keys) << c.list;
+    EXPECT_EQ(not_sent, c.not_sent) << c.list;
+    EXPECT_EQ(all_read_only, c.read_only) << c.list;
+  }
+}
+
+// The server flags no key on the help-call list, whose first field is not its key: its rows are
+// still deleted and merged by Id, never by a value many rows share.
+TEST(TableFieldsTest, ListsWithoutAKeyDeleteByTheirId) {
+  data::Dataset calls = Calls();
+  for (data::FieldDef& field : calls.fields) field.flags = 0;
+  calls.fields.insert(calls.fields.begin(), {"Priority2", FieldType::kInt32, 0, 0});
+  for (data::Row& row : calls.rows) row.insert(row.begin(), data::Value(9));
+  ApplyTableFields("refHelpcalls", calls);
+  ListTableModel model("Helpcalls");
+  model.Load(calls);
+  model.DeleteRow(1);
+  const data::Delta delta = model.Table().BuildDelta();
+  model.Table().MergeProcessed(delta);
+  EXPECT_FALSE(model.Table().HasChanges());
+  EXPECT_EQ(delta.changes.at(0).old_values[1], data::Value(12));
+  EXPECT_TRUE(data::FindField(model.Table().GetFields(), "Id").has_value());
+  EXPECT_TRUE(model.Table().GetFields()[1].IsKey());
 }
 
 }  // namespace

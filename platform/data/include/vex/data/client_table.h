@@ -1,6 +1,7 @@
 // The client side of a dataset (standard C++; the Qt model adapter lives with the client): rows
 // loaded from a stream, edits kept in a change log, the log sent as a delta, and the processed
 // delta merged back. Rows are known by their key field (the field flagged as key, else "Id").
+// Fields flagged not sent change locally only.
 #pragma once
 
 #include <cstdint>

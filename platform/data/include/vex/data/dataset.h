@@ -14,6 +14,7 @@ enum FieldFlag : std::uint32_t {
   kFieldKey = 1,
   kFieldRequired = 2,
   kFieldReadOnly = 4,
+  kFieldNotSent = 8,  // a client table's own: its changes are not logged and never reach the server
 };
 
 struct FieldDef {
@@ -24,6 +25,7 @@ struct FieldDef {
 
   bool IsKey() const { return (flags & kFieldKey) != 0; }
   bool IsReadOnly() const { return (flags & kFieldReadOnly) != 0; }
+  bool IsNotSent() const { return (flags & kFieldNotSent) != 0; }
   bool operator==(const FieldDef&) const = default;
 };
 

@@ -1,0 +1,21 @@
+// The help-call list's benchmark scene: a served service with 100,000 help calls of 11,000
+// customers (one in five closed, every other one about a printer), made once per process.
+#pragma once
+
+#include "bench/service/bench_service.h"
+
+namespace vex::service::testing {
+
+constexpr int kCalls = 100'000;
+constexpr int kContacts = 10'000;
+constexpr int kOrganizations = 1'000;
+// Status cycles through 0..4, so one call in five is closed; every other subject names a printer.
+constexpr int kOpenPrinterCalls = kCalls / 2 - kCalls / 10;
+
+struct HelpcallScene : BenchService {
+  HelpcallScene();
+};
+
+HelpcallScene& TheHelpcallScene();
+
+}  // namespace vex::service::testing
