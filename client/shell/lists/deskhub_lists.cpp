@@ -13,9 +13,9 @@ using Code = TResultCode;
 using Filter = contract::TqmFilterCriteriaList;
 
 constexpr std::int32_t kWhole = lib::RefreshSubscriber::kWholeList;
-constexpr auto P = LoadWay::kPagedClosedFirst;
-constexpr auto K = LoadWay::kPagedKeptOnFailure;
-constexpr auto R = LoadWay::kReopened;
+constexpr auto kP = LoadWay::kPagedClosedFirst;  // the ways, short for the table below
+constexpr auto kK = LoadWay::kPagedKeptOnFailure;
+constexpr auto kR = LoadWay::kReopened;
 constexpr auto kReported = ListTotal::kReported;
 constexpr auto kRowsRead = ListTotal::kRowsRead;
 constexpr auto kNone = ListTotal::kNone;
@@ -97,78 +97,78 @@ DeskhubLists::DeskhubLists(ServerAccess& access, const ResultCheck& check)
   using contract::TAlertHandlerType;
 
   const std::vector<ListDefinition> definitions = {
-      {"refMiscellany", "MiscellanySummary", "Id", "Description ASC", 100, P, kReported, inventory, Paged(&IVexService::GetMiscellanySummary), kUpdateData},
-      {"refMachines", "MachineSummary", "Id", "MachineName ASC", 100, P, kReported, inventory, Paged(&IVexService::GetMachineSummary), kUpdateData},
-      {"refNetworks", "Networks", "Id", "Description ASC", kWhole, P, kReported, inventory, Paged(&IVexService::GetNetworks), kUpdateData},
-      {"refSoftware", "SoftwareSummary", "Id", "Product ASC", 100, P, kReported, inventory, Paged(&IVexService::GetSoftwareSummary), kUpdateData},
-      {"refConnections", "NetworkMachinesSummary", "Id", "RemoteName ASC", 100, P, kReported, inventory,
+      {"refMiscellany", "MiscellanySummary", "Id", "Description ASC", 100, kP, kReported, inventory, Paged(&IVexService::GetMiscellanySummary), kUpdateData},
+      {"refMachines", "MachineSummary", "Id", "MachineName ASC", 100, kP, kReported, inventory, Paged(&IVexService::GetMachineSummary), kUpdateData},
+      {"refNetworks", "Networks", "Id", "Description ASC", kWhole, kP, kReported, inventory, Paged(&IVexService::GetNetworks), kUpdateData},
+      {"refSoftware", "SoftwareSummary", "Id", "Product ASC", 100, kP, kReported, inventory, Paged(&IVexService::GetSoftwareSummary), kUpdateData},
+      {"refConnections", "NetworkMachinesSummary", "Id", "RemoteName ASC", 100, kP, kReported, inventory,
        [&s](IVexService& v, const std::string& t, const PageRequest& r, std::int32_t& total, Code& code) {
          return v.GetNetworkMachinesSummary(t, s.network, r.page, r.size, r.order, r.criteria, total, code);
        }, kUpdateData},
-      {"refPublishers", "OrganizationList", "Id", "Description ASC", 100, K, kNone, organizations, Organizations(TOrganizationFilter::ogtPublisher), {}},
-      {"refVendors", "OrganizationList", "Id", "Description ASC", 100, K, kNone, organizations, Organizations(TOrganizationFilter::ogtVendor), {}},
-      {"refServicors", "OrganizationList", "Id", "Description ASC", 100, K, kNone, organizations, Organizations(TOrganizationFilter::ogtServiceProvider), {}},
-      {"refSites", "OrganizationList", "Id", "Description ASC", 100, K, kNone, organizations, Organizations(TOrganizationFilter::ogtSite), {}},
-      {"refPlatforms", "PlatformList", "Platform", "Platform ASC", 100, R, kNone, pick_lists, Whole(&IVexService::GetPlatformList), {}},
-      {"refMachineUsers", "MachineUserList", "UserName", "UserName ASC", 100, R, kNone, pick_lists, Whole(&IVexService::GetMachineUserList), {}},
-      {"refOperatingSystems", "OperatingSystemList", "OperatingSystem", "OperatingSystem ASC", 100, R, kNone, pick_lists, Whole(&IVexService::GetOperatingSystemList), {}},
-      {"refParts", "PNPDeviceSummary", "Id", "Description ASC", 100, P, kReported, inventory, Paged(&IVexService::GetPartSummary), kUpdateData},
-      {"refCustomTypes", "TypeList", "CustomType", "Description ASC", 100, R, kNone, pick_lists, Whole(&IVexService::GetTypeList), {}},
-      {"refAlerts", "AlertSummary", "Id", "AlertTimeInfo ASC", 100, P, kReported, inventory, Paged(&IVexService::GetAlertsSummary), {}},
-      {"refMachineList", "MachineList", "Id", "Description ASC", 100, R, kNone, pick_lists, Whole(&IVexService::GetMachineList), {}},
-      {"refProductList", "ProductList", "Id", "Description ASC", 100, R, kNone, pick_lists, Whole(&IVexService::GetProductList), {}},
-      {"refProjects", "ProjectSummary", "Id", "ProjectName ASC", 100, P, kReported, calendar, Paged(&IVexService::GetProjectSummary), kUpdateData},
-      {"refTasks", "TaskSummary", "Id", "Priority ASC", 100, P, kReported, calendar,
+      {"refPublishers", "OrganizationList", "Id", "Description ASC", 100, kK, kNone, organizations, Organizations(TOrganizationFilter::ogtPublisher), {}},
+      {"refVendors", "OrganizationList", "Id", "Description ASC", 100, kK, kNone, organizations, Organizations(TOrganizationFilter::ogtVendor), {}},
+      {"refServicors", "OrganizationList", "Id", "Description ASC", 100, kK, kNone, organizations, Organizations(TOrganizationFilter::ogtServiceProvider), {}},
+      {"refSites", "OrganizationList", "Id", "Description ASC", 100, kK, kNone, organizations, Organizations(TOrganizationFilter::ogtSite), {}},
+      {"refPlatforms", "PlatformList", "Platform", "Platform ASC", 100, kR, kNone, pick_lists, Whole(&IVexService::GetPlatformList), {}},
+      {"refMachineUsers", "MachineUserList", "UserName", "UserName ASC", 100, kR, kNone, pick_lists, Whole(&IVexService::GetMachineUserList), {}},
+      {"refOperatingSystems", "OperatingSystemList", "OperatingSystem", "OperatingSystem ASC", 100, kR, kNone, pick_lists, Whole(&IVexService::GetOperatingSystemList), {}},
+      {"refParts", "PNPDeviceSummary", "Id", "Description ASC", 100, kP, kReported, inventory, Paged(&IVexService::GetPartSummary), kUpdateData},
+      {"refCustomTypes", "TypeList", "CustomType", "Description ASC", 100, kR, kNone, pick_lists, Whole(&IVexService::GetTypeList), {}},
+      {"refAlerts", "AlertSummary", "Id", "AlertTimeInfo ASC", 100, kP, kReported, inventory, Paged(&IVexService::GetAlertsSummary), {}},
+      {"refMachineList", "MachineList", "Id", "Description ASC", 100, kR, kNone, pick_lists, Whole(&IVexService::GetMachineList), {}},
+      {"refProductList", "ProductList", "Id", "Description ASC", 100, kR, kNone, pick_lists, Whole(&IVexService::GetProductList), {}},
+      {"refProjects", "ProjectSummary", "Id", "ProjectName ASC", 100, kP, kReported, calendar, Paged(&IVexService::GetProjectSummary), kUpdateData},
+      {"refTasks", "TaskSummary", "Id", "Priority ASC", 100, kP, kReported, calendar,
        [&s](IVexService& v, const std::string& t, const PageRequest& r, std::int32_t& total, Code& code) {
          return v.GetTaskSummary(t, r.page, r.size, r.order, s.task_owner, s.task_activity, r.criteria, total, code);
        }, kUpdateData},
       // The calendar asks for its own range and order, whatever the list keeps.
-      {"refAppointments", "Appointments", "Id", "Description ASC", 100, P, kReported, calendar,
+      {"refAppointments", "Appointments", "Id", "Description ASC", 100, kP, kReported, calendar,
        [&s](IVexService& v, const std::string& t, const PageRequest& r, std::int32_t& total, Code& code) {
          return v.GetAppointmentsDA(t, r.page, r.size, "StartDate Desc", s.calendar_origin, EndOfNextMonth(s.calendar_origin), total, code);
        }, kUpdateData},
-      {"refContacts", "ContactsAndOrganizations", "Id", "FileAs ASC", 100, P, kReported, calendar, Paged(&IVexService::GetContactsAndOrgs), kUpdateData},
-      {"refFolders", "Folders", "Id", "Description ASC", 100, K, kReported, helpdesk,
+      {"refContacts", "ContactsAndOrganizations", "Id", "FileAs ASC", 100, kP, kReported, calendar, Paged(&IVexService::GetContactsAndOrgs), kUpdateData},
+      {"refFolders", "Folders", "Id", "Description ASC", 100, kK, kReported, helpdesk,
        [](IVexService& v, const std::string& t, const PageRequest&, std::int32_t& total, Code& code) {
          return v.GetFolders(t, 1, kWhole, "Description ASC", total, code);
        }, kUpdateData},
-      {"refMessages", "FolderMessages", "Id", "DateSent Desc", 100, K, kReported, helpdesk,
+      {"refMessages", "FolderMessages", "Id", "DateSent Desc", 100, kK, kReported, helpdesk,
        [&s](IVexService& v, const std::string& t, const PageRequest& r, std::int32_t& total, Code& code) {
          return v.GetFolderMessagesDA(t, s.message_folder, r.page, r.size, r.order, r.criteria, total, code);
        }, kUpdateData},
-      {"refHelpcalls", "Helpcalls", "Id", "DateOpened Desc", 100, K, kReported, helpdesk,
+      {"refHelpcalls", "Helpcalls", "Id", "DateOpened Desc", 100, kK, kReported, helpdesk,
        [&s](IVexService& v, const std::string& t, const PageRequest& r, std::int32_t& total, Code& code) {
          return v.GetHelpCallsSummary(t, r.page, r.size, r.order, s.helpcall_owner, s.helpcall_activity, r.criteria, total, code);
        }, kUpdateData},
-      {"refCategories", "Categories", "Id", "Description ASC", 100, K, kReported, helpdesk,
+      {"refCategories", "Categories", "Id", "Description ASC", 100, kK, kReported, helpdesk,
        [](IVexService& v, const std::string& t, const PageRequest&, std::int32_t& total, Code& code) {
          return v.GetCategoriesDA(t, 1, kWhole, "DisplayOrder ASC", total, code);
        }, kUpdateData},
-      {"refArticles", "Articles", "Id", "Subject ASC", 100, K, kReported, helpdesk,
+      {"refArticles", "Articles", "Id", "Subject ASC", 100, kK, kReported, helpdesk,
        [&s](IVexService& v, const std::string& t, const PageRequest& r, std::int32_t& total, Code& code) {
          return v.GetCategoryArticlesDA(t, s.article_category, r.page, r.size, r.order, r.criteria, total, code);
        }, kUpdateData},
-      {"refTechnicians", "TechnicianList", "Id", "Description ASC", 100, R, kNone, helpdesk, Whole(&IVexService::GetTechnicianList), {}},
-      {"refIgnores", "AlertHandlers", "Id", "Description ASC", 100, R, kNone, inventory, AlertHandlers(TAlertHandlerType::ahtIgnore), kUpdateData},
-      {"refExcludes", "AlertHandlers", "Id", "Description ASC", 100, R, kNone, inventory, AlertHandlers(TAlertHandlerType::ahtExclude), kUpdateData},
-      {"refUpdates", "AlertHandlers", "Id", "Description ASC", 100, R, kNone, inventory, AlertHandlers(TAlertHandlerType::ahtSmartUpdate), kUpdateData},
-      {"refProjectList", "ProjectList", "Id", "Description ASC", 100, R, kNone, calendar, Whole(&IVexService::GetProjectList), {}},
-      {"refDisconnected", "DisconnectedMachines", "Id", "MachineName ASC", 100, P, kReported, inventory, Paged(&IVexService::GetDisconnectedMachines), kUpdateData},
-      {"refCurrencies", "Currencies", "Id", "Description ASC", 100, R, kNone, 0, Whole(&IVexService::GetCurrencies), kUpdateData},
-      {"refAddressList", "AddressList", "Id", "FileAs ASC", 100, K, kReported, calendar,
+      {"refTechnicians", "TechnicianList", "Id", "Description ASC", 100, kR, kNone, helpdesk, Whole(&IVexService::GetTechnicianList), {}},
+      {"refIgnores", "AlertHandlers", "Id", "Description ASC", 100, kR, kNone, inventory, AlertHandlers(TAlertHandlerType::ahtIgnore), kUpdateData},
+      {"refExcludes", "AlertHandlers", "Id", "Description ASC", 100, kR, kNone, inventory, AlertHandlers(TAlertHandlerType::ahtExclude), kUpdateData},
+      {"refUpdates", "AlertHandlers", "Id", "Description ASC", 100, kR, kNone, inventory, AlertHandlers(TAlertHandlerType::ahtSmartUpdate), kUpdateData},
+      {"refProjectList", "ProjectList", "Id", "Description ASC", 100, kR, kNone, calendar, Whole(&IVexService::GetProjectList), {}},
+      {"refDisconnected", "DisconnectedMachines", "Id", "MachineName ASC", 100, kP, kReported, inventory, Paged(&IVexService::GetDisconnectedMachines), kUpdateData},
+      {"refCurrencies", "Currencies", "Id", "Description ASC", 100, kR, kNone, 0, Whole(&IVexService::GetCurrencies), kUpdateData},
+      {"refAddressList", "AddressList", "Id", "FileAs ASC", 100, kK, kReported, calendar,
        [](IVexService& v, const std::string& t, const PageRequest& r, std::int32_t& total, Code& code) {
          return v.GetAddressList(t, r.page, r.size, r.order, total, code);
        }, kUpdateData},
-      {"refUsers", "Users", "Id", "FileAs ASC", 100, K, kReported, admin, Paged(&IVexService::GetUsers), kUpdateData},
-      {"refGroups", "GroupSummary", "Id", "GroupName ASC", 100, K, kReported, admin, Paged(&IVexService::GetGroupSummary), kUpdateData},
-      {"refUserList", "UserList", "Id", "FileAs ASC", 100, R, kNone, 0, Whole(&IVexService::GetUserList), {}},
-      {"refOrganizations", "OrganizationList", "Id", "Description ASC", 100, K, kNone, organizations, Organizations(TOrganizationFilter::ogtAll), {}},
-      {"refCustomerList", "CustomerList", "Id", "CustomerName ASC", 100, K, kNone, customers, Whole(&IVexService::GetCustomerList), {}},
-      {"refOpenHelpcalls", "OpenHelpcallSummary", "Id", "DateOpened Desc", 100, R, kNone, helpdesk, Whole(&IVexService::GetOpenHelpcallSummary), kUpdateData},
-      {"refMonitors", "Monitors", "Id", "Description ASC", kWhole, P, kRowsRead, inventory, Whole(&IVexService::GetMonitors), kUpdateData},
+      {"refUsers", "Users", "Id", "FileAs ASC", 100, kK, kReported, admin, Paged(&IVexService::GetUsers), kUpdateData},
+      {"refGroups", "GroupSummary", "Id", "GroupName ASC", 100, kK, kReported, admin, Paged(&IVexService::GetGroupSummary), kUpdateData},
+      {"refUserList", "UserList", "Id", "FileAs ASC", 100, kR, kNone, 0, Whole(&IVexService::GetUserList), {}},
+      {"refOrganizations", "OrganizationList", "Id", "Description ASC", 100, kK, kNone, organizations, Organizations(TOrganizationFilter::ogtAll), {}},
+      {"refCustomerList", "CustomerList", "Id", "CustomerName ASC", 100, kK, kNone, customers, Whole(&IVexService::GetCustomerList), {}},
+      {"refOpenHelpcalls", "OpenHelpcallSummary", "Id", "DateOpened Desc", 100, kR, kNone, helpdesk, Whole(&IVexService::GetOpenHelpcallSummary), kUpdateData},
+      {"refMonitors", "Monitors", "Id", "Description ASC", kWhole, kP, kRowsRead, inventory, Whole(&IVexService::GetMonitors), kUpdateData},
       // Their key names no field of theirs: the row is not found again by key after a reload.
-      {"refMachineMakeList", "MachineMakeList", "CustomType", "Make ASC", 100, R, kNone, pick_lists, Whole(&IVexService::GetMachineMakeList), {}},
-      {"refMachineModelList", "MachineModelList", "CustomType", "Model ASC", 100, R, kNone, pick_lists, Whole(&IVexService::GetMachineModelList), {}},
+      {"refMachineMakeList", "MachineMakeList", "CustomType", "Make ASC", 100, kR, kNone, pick_lists, Whole(&IVexService::GetMachineMakeList), {}},
+      {"refMachineModelList", "MachineModelList", "CustomType", "Model ASC", 100, kR, kNone, pick_lists, Whole(&IVexService::GetMachineModelList), {}},
   };
   for (const ListDefinition& definition : definitions) {
     lists_.push_back(std::make_unique<ServerList>(definition, access, check, &state_));
