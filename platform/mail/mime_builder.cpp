@@ -2,6 +2,7 @@
 
 #include <gmime/gmime.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "platform/mail/gobject_ptr.h"
@@ -47,6 +48,34 @@ GObjectPtr<GMimePart> AttachmentPart(const Attachment& attachment) {
   return part;
 }
 
+constexpr int kNormalPriority = 2;
+
+// X-Priority counts 1 (highest) to 5 (lowest).
+int XPriority(int priority) { return std::clamp(priority, 0, 4) + 1; }
+
+void AddList(GMimeMessage* mime, GMimeAddressType type, std::string_view list) {
+  if (const auto parsed = ParseList(list)) internet_address_list_append(g_mime_message_get_addresses(mime, type), parsed.get());
+}
+
+void SetHeader(GMimeMessage* mime, const char* name, const std::string& value) {
+  if (!value.empty()) g_mime_object_set_header(GMIME_OBJECT(mime), name, value.c_str(), "utf-8");
+}
+
+// Only well-formed ids travel: a value with a line break or without its brackets is left out.
+void AddReferences(GMimeMessage* mime, const std::vector<std::string>& ids) {
+  std::string references;
+  std::string last;
+  for (const std::string& id : ids) {
+    const bool bracketed = id.size() > 2 && id.front() == '<' && id.back() == '>';
+    if (!bracketed || std::any_of(id.begin(), id.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; }))
+      continue;
+    references += (references.empty() ? "" : " ") + id;
+    last = id;
+  }
+  SetHeader(mime, "In-Reply-To", last);
+  SetHeader(mime, "References", references);
+}
+
 }  // namespace
 
 std::vector<std::string> RecipientAddresses(std::string_view list) {
@@ -61,19 +90,22 @@ std::string BuildMime(const MailMessage& message) {
   const char* sender_name = message.from.name.empty() ? nullptr : message.from.name.c_str();
   g_mime_message_add_mailbox(mime.get(), GMIME_ADDRESS_TYPE_FROM, sender_name, message.from.address.c_str());
   g_mime_message_add_mailbox(mime.get(), GMIME_ADDRESS_TYPE_SENDER, sender_name, message.from.address.c_str());
-  if (const auto recipients = ParseList(message.recipients))
-    internet_address_list_append(g_mime_message_get_addresses(mime.get(), GMIME_ADDRESS_TYPE_TO), recipients.get());
+  AddList(mime.get(), GMIME_ADDRESS_TYPE_TO, message.recipients);
+  AddList(mime.get(), GMIME_ADDRESS_TYPE_CC, message.cc);
+  AddList(mime.get(), GMIME_ADDRESS_TYPE_REPLY_TO, message.reply_to);
   g_mime_message_set_subject(mime.get(), message.subject.c_str(), "utf-8");
-  GDateTime* now = g_date_time_new_now_local();
-  g_mime_message_set_date(mime.get(), now);
-  g_date_time_unref(now);
+  GDateTime* date = message.date ? g_date_time_new_from_unix_local(*message.date) : g_date_time_new_now_local();
+  g_mime_message_set_date(mime.get(), date);
+  g_date_time_unref(date);
   char* message_id = g_mime_utils_generate_message_id(MessageIdDomain(message.from.address).c_str());
   g_mime_message_set_message_id(mime.get(), message_id);
   g_free(message_id);
-  if (!message.mailer.empty())
-    g_mime_object_set_header(GMIME_OBJECT(mime.get()), "X-Mailer", message.mailer.c_str(), "utf-8");
+  SetHeader(mime.get(), "X-Mailer", message.mailer);
+  SetHeader(mime.get(), "Organization", message.organization);
+  if (message.priority != kNormalPriority) SetHeader(mime.get(), "X-Priority", std::to_string(XPriority(message.priority)));
+  AddReferences(mime.get(), message.references);
 
-  GObjectPtr<GMimeTextPart> text(g_mime_text_part_new_with_subtype("plain"));
+  GObjectPtr<GMimeTextPart> text(g_mime_text_part_new_with_subtype(message.html ? "html" : "plain"));
   g_mime_text_part_set_text(text.get(), message.body.c_str());
   if (message.attachments.empty()) {
     g_mime_message_set_mime_part(mime.get(), GMIME_OBJECT(text.get()));

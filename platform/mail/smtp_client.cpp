@@ -12,9 +12,6 @@
 namespace vex::mail {
 namespace {
 
-struct CurlCleanup {
-  void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
-};
 struct SlistFree {
   void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
@@ -68,10 +65,20 @@ std::optional<TlsMode> ParseTlsMode(std::string_view text) {
   return std::nullopt;
 }
 
-void SendMail(const SmtpSettings& settings, const MailMessage& message) {
-  const std::string host(lib::Trim(settings.host));
+SmtpSession::SmtpSession(SmtpSettings settings) : settings_(std::move(settings)) {}
+
+SmtpSession::~SmtpSession() {
+  if (curl_ != nullptr) curl_easy_cleanup(static_cast<CURL*>(curl_));
+}
+
+void SmtpSession::Send(const MailMessage& message) {
+  const std::string host(lib::Trim(settings_.host));
   if (host.empty()) throw SmtpConnectError("No SMTP server configured");
-  const std::vector<std::string> recipients = RecipientAddresses(message.recipients);
+  std::vector<std::string> recipients = RecipientAddresses(message.recipients);
+  for (const std::string* list : {&message.cc, &message.bcc}) {
+    const std::vector<std::string> more = RecipientAddresses(*list);
+    recipients.insert(recipients.end(), more.begin(), more.end());
+  }
   if (recipients.empty()) throw SmtpSendError("The mail has no recipients");
 
   std::unique_ptr<curl_slist, SlistFree> rcpt;
@@ -84,29 +91,30 @@ void SendMail(const SmtpSettings& settings, const MailMessage& message) {
   const std::string from = EnvelopeAddress(message.from.address);
   const std::string mime = BuildMime(message);
 
-  std::unique_ptr<CURL, CurlCleanup> curl(curl_easy_init());
-  if (!curl) throw SmtpConnectError("Cannot start the SMTP client");
-  const std::string scheme = settings.tls == TlsMode::Implicit ? "smtps://" : "smtp://";
-  const std::string url = scheme + host + ":" + std::to_string(settings.port);
+  if (curl_ == nullptr) curl_ = curl_easy_init();
+  if (curl_ == nullptr) throw SmtpConnectError("Cannot start the SMTP client");
+  CURL* handle = static_cast<CURL*>(curl_);
+  curl_easy_reset(handle);
+  const std::string scheme = settings_.tls == TlsMode::Implicit ? "smtps://" : "smtp://";
+  const std::string url = scheme + host + ":" + std::to_string(settings_.port);
   Upload upload{mime};
   char error[CURL_ERROR_SIZE] = "";
-  CURL* handle = curl.get();
   curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
   curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, error);
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(settings.timeout.count()));
+  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(settings_.timeout.count()));
   // A large attachment may take long; only a stalled transfer times out.
   curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(settings.timeout.count()));
-  switch (settings.tls) {
+  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(settings_.timeout.count()));
+  switch (settings_.tls) {
     case TlsMode::WhenOffered: curl_easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY)); break;
     case TlsMode::Required: curl_easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL)); break;
     case TlsMode::Implicit:
     case TlsMode::Off: break;
   }
-  if (!settings.user_name.empty()) {
-    curl_easy_setopt(handle, CURLOPT_USERNAME, settings.user_name.c_str());
-    curl_easy_setopt(handle, CURLOPT_PASSWORD, settings.password.c_str());
+  if (!settings_.user_name.empty()) {
+    curl_easy_setopt(handle, CURLOPT_USERNAME, settings_.user_name.c_str());
+    curl_easy_setopt(handle, CURLOPT_PASSWORD, settings_.password.c_str());
     curl_easy_setopt(handle, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN");
   }
   curl_easy_setopt(handle, CURLOPT_MAIL_FROM, from.c_str());
@@ -116,10 +124,13 @@ void SendMail(const SmtpSettings& settings, const MailMessage& message) {
   curl_easy_setopt(handle, CURLOPT_UPLOAD, 1L);
 
   const CURLcode code = curl_easy_perform(handle);
+  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, nullptr);
   if (code == CURLE_OK) return;
   const std::string text = *error != '\0' ? error : curl_easy_strerror(code);
   if (IsConnectFailure(code, handle)) throw SmtpConnectError(text);
   throw SmtpSendError(text);
 }
+
+void SendMail(const SmtpSettings& settings, const MailMessage& message) { SmtpSession(settings).Send(message); }
 
 }  // namespace vex::mail

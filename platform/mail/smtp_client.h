@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/mail/mail_message.h"
 
@@ -42,7 +43,25 @@ class SmtpSendError : public MailError {
   using MailError::MailError;
 };
 
-// A blank host raises SmtpConnectError "No SMTP server configured".
+// One SMTP session: mails sent through it share its connection, so a run of mails costs one
+// greeting and one login. The first Send connects.
+class SmtpSession {
+ public:
+  explicit SmtpSession(SmtpSettings settings);
+  ~SmtpSession();
+  SmtpSession(const SmtpSession&) = delete;
+  SmtpSession& operator=(const SmtpSession&) = delete;
+
+  // To the recipients, CC and BCC lists. A blank host raises SmtpConnectError "No SMTP server
+  // configured".
+  void Send(const MailMessage& message);
+
+ private:
+  SmtpSettings settings_;
+  void* curl_ = nullptr;
+};
+
+// One mail in a session of its own.
 void SendMail(const SmtpSettings& settings, const MailMessage& message);
 
 }  // namespace vex::mail
