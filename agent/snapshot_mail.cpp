@@ -5,7 +5,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "platform/mail/smtp_client.h"
+#include "platform/mail/mail_settings.h"
 #include "vex/settings/event_log.h"
 #include "vex/settings/setting_keys.h"
 
@@ -15,26 +15,10 @@ namespace {
 // Keys only the agent reads; the SMTP server's keys are the server's own.
 constexpr std::string_view kDeliveryMessage = "Snapshot Delivery Message";
 constexpr std::string_view kDeliveryAddress = "Snapshot Delivery Address";
-constexpr std::string_view kSmtpTls = "SMTP TLS";
 constexpr std::string_view kDefaultSubject = "Snapshot for %s";
 constexpr std::string_view kDefaultBody = "Snapshot for %s attached.";
 constexpr std::string_view kDefaultSenderName = "VEX Audit";
 constexpr std::string_view kMailer = "VEX Auditor";
-
-mail::SmtpSettings ReadSmtpSettings(const SettingsFile& program) {
-  mail::SmtpSettings settings;
-  settings.host = setting::ReadSetting(program, setting::kSmtpServer);
-  settings.port = setting::ReadSetting(program, setting::kSmtpPort);
-  settings.user_name = setting::ReadSetting(program, setting::kSmtpUsername);
-  if (!settings.user_name.empty()) settings.password = setting::ReadSetting(program, setting::kSmtpPassword);
-  const std::string tls = program.ReadString(kSmtpTls, "auto");
-  const auto mode = mail::ParseTlsMode(tls);
-  if (!mode)
-    throw std::runtime_error("Invalid value \"" + tls + "\" of setting \"" + std::string(kSmtpTls) +
-                             "\": auto, starttls, smtps or none");
-  settings.tls = *mode;
-  return settings;
-}
 
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -73,7 +57,7 @@ bool EmailSnapshot(const std::string& path, const std::string& machine_name) {
   message.body = FormatWithMachineName(message_format.empty() ? kDefaultBody : message_format, machine_name);
   message.mailer = kMailer;
   message.attachments.push_back({std::filesystem::path(path).filename().string(), ReadFileBytes(path)});
-  const mail::SmtpSettings settings = ReadSmtpSettings(program);
+  const mail::SmtpSettings settings = mail::SmtpSettingsFrom(program);
   try {
     mail::SendMail(settings, message);
   } catch (const mail::SmtpConnectError& error) {

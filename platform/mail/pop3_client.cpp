@@ -74,6 +74,7 @@ void Pop3Session::Reconnect() {
 }
 
 std::string Pop3Session::Run(const std::string& path, const std::string& command, bool body) {
+  if (curl_ == nullptr) Open();  // a reconnection that failed is tried again
   CURL* handle = static_cast<CURL*>(curl_);
   const std::string scheme = settings_.tls == TlsMode::Implicit ? "pop3s://" : "pop3://";
   const std::string url = scheme + settings_.host + ":" + std::to_string(settings_.port) + "/" + path;

@@ -62,7 +62,8 @@ class Pop3Session {
   std::string Retrieve(int number);
   // Marks the mail for deletion (DELE).
   void Delete(int number);
-  // Ends this session with QUIT and opens a new one.
+  // Ends this session with QUIT and opens a new one; when that fails, the next command tries
+  // again.
   void Reconnect();
 
  private:

@@ -61,7 +61,7 @@ ServerLibrary::ServerLibrary(const std::string& data_folder, std::size_t max_req
 
 void ServerLibrary::HandleHttpRequest(VexExtensionControlBlock& ecb) {
   std::call_once(agent_started_, [this] {
-    if (area_.start_agent) area_.start_agent();
+    if (area_.start_agent) area_.start_agent(dispatch_.Events());
   });
   const std::string_view path_info = ecb.path_info;
   const dispatch::Caller caller{dispatch::Transport::Http, ecb.remote_address};

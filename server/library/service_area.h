@@ -6,13 +6,15 @@
 #include <string>
 
 #include "server/dispatch/event_operations.h"
+#include "server/dispatch/event_repository.h"
 #include "server/dispatch/remote_data_module.h"
 
 namespace vex::server {
 
 struct ServiceArea {
   dispatch::ServiceCreator create_service;  // the class factory's creator
-  std::function<void()> start_agent;        // run on the first web request, never in-process
+  // Run on the first web request, never in-process, with the process's event store.
+  std::function<void(dispatch::InMemoryEventRepository& events)> start_agent;
   std::function<void()> stop_agent;         // run when the host terminates the library
   dispatch::TokenChecker check_token;       // "RegisterClient"'s token check; empty: none
   std::string startup_fault;                // what start-up found wrong, naming the file; empty: nothing

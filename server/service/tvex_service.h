@@ -18,6 +18,8 @@
 #include "server/service/core/users_area.h"
 #include "server/service/helpdesk/helpdesk_area.h"
 #include "server/service/inventory/inventory_area.h"
+#include "server/service/mail/mail_area.h"
+#include "server/service/mail/message_area.h"
 #include "server/service/people/people_area.h"
 
 namespace vex::service {
@@ -34,6 +36,8 @@ class TVexService final : public DataOperationsArea,
                           public UsersArea,
                           public HelpDeskArea,
                           public InventoryArea,
+                          public MailArea,
+                          public MessageArea,
                           public PeopleArea,
                           public dispatch::RemoteDataModule {
  public:

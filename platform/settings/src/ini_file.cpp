@@ -1,6 +1,7 @@
 #include "vex/settings/ini_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -156,6 +157,12 @@ std::optional<std::string> IniFile::Read(std::string_view section, std::string_v
 void IniFile::Write(std::string_view section, std::string_view key,
                     std::string_view value) const {
   std::lock_guard writing(writeLock);
+  // Other processes (and other copies of this library) that share the folder take turns too:
+  // each write reads the file, changes one key and replaces the file.
+  const auto slash = path_.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path_.substr(0, slash);
+  FileDescriptor folder_lock(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder_lock.Get() < 0 || ::flock(folder_lock.Get(), LOCK_EX) != 0) FailWrite(path_, errno);
   auto document = *Load(path_, Unreadable::AsWriteError);
   document.SetValue(section, key, value);
 

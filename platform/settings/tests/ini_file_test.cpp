@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <fstream>
@@ -33,6 +35,30 @@ TEST(IniFile, ConcurrentWritersOfDifferentKeysLoseNone) {
     for (int k = 0; k < kKeysPerThread; ++k)
       EXPECT_EQ(file.Read("Settings", "Key " + std::to_string(t) + "." + std::to_string(k)),
                 std::to_string(t * 1000 + k));
+}
+
+// Server processes that share one working folder write its settings.ini too.
+TEST(IniFile, WritersInTwoProcessesLoseNoKey) {
+  testing::TempFolder folder;
+  const IniFile file(folder.Path() + "settings.ini");
+  constexpr int kKeys = 40;
+  const auto write = [&file](const char* prefix) {
+    for (int k = 0; k < kKeys; ++k) file.Write("Settings", prefix + std::to_string(k), "1");
+  };
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    write("Child ");
+    _exit(0);
+  }
+  write("Parent ");
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  for (int k = 0; k < kKeys; ++k) {
+    EXPECT_TRUE(file.Read("Settings", "Child " + std::to_string(k))) << k;
+    EXPECT_TRUE(file.Read("Settings", "Parent " + std::to_string(k))) << k;
+  }
 }
 
 TEST(IniFile, TheNextReadSeesTheValueJustWritten) {

@@ -16,7 +16,7 @@ ServiceArea MakeServiceArea(const std::string& data_folder) {
   };
   ServiceArea area;
   area.create_service = [] { return std::make_unique<dispatch::testing::TestService>(); };
-  area.start_agent = [note, fails = data_folder + "agent-fails"] {
+  area.start_agent = [note, fails = data_folder + "agent-fails"](dispatch::InMemoryEventRepository&) {
     if (std::filesystem::exists(fails)) throw std::runtime_error("the agent cannot start");
     note("started");
   };

@@ -57,6 +57,8 @@ void ServiceContext::Reset() {
   current_user_.reset();
   database_error_.clear();
   connect_tried_ = false;
+  last_action.clear();
+  events_ = nullptr;
 }
 
 void ServiceContext::Activate(const dispatch::CallContext& call) {

@@ -36,7 +36,8 @@ class ServiceContext final : public data::ConnectionOwner {
   const dispatch::Caller& Caller() const { return caller_; }
   // In-process, or over HTTP from a loopback address.
   bool IsLocalCaller() const;
-  // The calling client's id, and the process's event store (null where the call came without one).
+  // The calling client's id, the sender of the events the call raises, and the process's event
+  // store (null where the call came through neither the dispatcher nor the agent).
   const rpc::ClientId& Client() const { return client_; }
   dispatch::InMemoryEventRepository* Events() const { return events_; }
 
@@ -63,6 +64,9 @@ class ServiceContext final : public data::ConnectionOwner {
 
   // The calling user's stored profile, loaded once per call; null without a user.
   const contract::TUser* CurrentUser();
+
+  // The step under way, for the event log when a unit of mail work fails.
+  std::string last_action;
 
   // The allocator's free memory goes back to the system when the call ends: a call that
   // decoded a large client stream would otherwise leave the process that much larger.

@@ -1,5 +1,7 @@
 #include "server/service/core/service_environment.h"
 
+#include <openssl/crypto.h>
+
 #include "vex/data/schema.h"
 
 namespace vex::service {
@@ -24,6 +26,17 @@ ServiceEnvironment::ServiceEnvironment(std::string data_folder, const ServiceDec
 const DataOperationRow* ServiceEnvironment::DataOperation(std::string_view operation) const {
   const auto found = operations_.find(operation);
   return found == operations_.end() ? nullptr : &found->second;
+}
+
+void ServiceEnvironment::SetAgentCode(std::string code) {
+  std::lock_guard lock(agent_lock_);
+  agent_code_ = std::move(code);
+}
+
+bool ServiceEnvironment::IsAgentCode(std::string_view code) const {
+  std::lock_guard lock(agent_lock_);
+  return !agent_code_.empty() && code.size() == agent_code_.size() &&
+         CRYPTO_memcmp(code.data(), agent_code_.data(), code.size()) == 0;
 }
 
 }  // namespace vex::service

@@ -38,6 +38,11 @@ class ServiceEnvironment {
   LogonThrottle& Throttle() { return throttle_; }
   const data::Schema& Schema() const { return schema_; }
   const data::BusinessProcessors& Processors() const { return processors_->Engine(); }
+  // The secret the process's server agent shows its service calls; none until the agent
+  // starts. Compared in constant time; no code matches while there is none.
+  void SetAgentCode(std::string code);
+  bool IsAgentCode(std::string_view code) const;
+
   // The row of a generic data operation, or null.
   const DataOperationRow* DataOperation(std::string_view operation) const;
 
@@ -52,6 +57,8 @@ class ServiceEnvironment {
   data::HandlerRegistry handlers_;
   std::unique_ptr<ServiceProcessors> processors_;
   std::map<std::string_view, DataOperationRow, std::less<>> operations_;
+  mutable std::mutex agent_lock_;
+  std::string agent_code_;
 };
 
 }  // namespace vex::service

@@ -8,6 +8,7 @@
 #include "server/service/core/user_loading.h"
 #include "server/service/core/user_rights.h"
 #include "server/service/core/user_writing.h"
+#include "server/support/random_password.h"
 #include "vex/data/transaction.h"
 
 namespace vex::service {
@@ -17,30 +18,50 @@ using contract::TResultCode;
 
 using modules::kAdmin;
 
+namespace {
+
+// A user whose login details could not be mailed goes again, whole.
+void RemoveUser(data::Connection& db, std::int32_t id) {
+  data::RunInTransaction(db, [id](data::Connection& unit) {
+    unit.Execute("DELETE FROM qmModuleUsers WHERE UserId = $1", {id});
+    unit.Execute("DELETE FROM qmUserConfigs WHERE ProfileId = $1", {id});
+    unit.Execute("DELETE FROM qmContacts WHERE Id = $1", {id});
+  });
+}
+
+}  // namespace
+
+// The user is committed before his password is mailed: no transaction stays open while the
+// SMTP server is slow to answer.
 TResultCode UsersArea::CreateUser(const std::string& aAuthenticationCode, const contract::TUser* aUser,
                                   bool& aSendPassword, std::int32_t& aId) {
   aId = 0;
   ServiceContext& context = Context();
   const TResultCode result = CheckAccess(context, aAuthenticationCode, kAdmin);
   if (result != TResultCode::VEX_RESULT_OK) return result;
-  // This server has no mail sender for login details: a mailed password counts as not sent,
-  // and then nothing is created.
-  if (aSendPassword) {
+  const contract::TUser empty;
+  const contract::TUser& user = aUser != nullptr ? *aUser : empty;
+  const std::string password =
+      aSendPassword ? RandomPassword(8) : setting::ReadSetting(context.Settings(), kInitialPassword);
+  const NewUser created{user.UserName, user.Email, password, context.user_id};
+  const std::int32_t id =
+      data::RunInTransaction(context.Db(), [&](data::Connection& db) { return InsertUser(db, created, *user.Access); });
+  if (aSendPassword && !SendLoginDetails(user.UserName, user.Email, password)) {
+    RemoveUser(context.Db(), id);
     aSendPassword = false;
     return TResultCode::VEX_RESULT_PASSWORD_FAILURE;
   }
-  const contract::TUser empty;
-  const contract::TUser& user = aUser != nullptr ? *aUser : empty;
-  const NewUser created{user.UserName, user.Email, setting::ReadSetting(context.Settings(), kInitialPassword), context.user_id};
-  aId = data::RunInTransaction(context.Db(), [&](data::Connection& db) { return InsertUser(db, created, *user.Access); });
+  aId = id;
   return TResultCode::VEX_RESULT_OK;
 }
 
+// An empty initial password would lock the user out: the reset is refused instead.
 TResultCode UsersArea::ResetPassword(const std::string& aAuthenticationCode, std::int32_t aUserId) {
   const TResultCode result = CheckAccess(Context(), aAuthenticationCode, kAdmin);
   if (result != TResultCode::VEX_RESULT_OK) return result;
-  Context().Db().Execute("UPDATE qmUserConfigs SET Password = $1 WHERE ProfileId = $2",
-                         {StoredPassword(setting::ReadSetting(Context().Settings(), kInitialPassword)), aUserId});
+  const std::string password = setting::ReadSetting(Context().Settings(), kInitialPassword);
+  if (password.empty()) return TResultCode::VEX_RESULT_PASSWORD_FAILURE;
+  Context().Db().Execute("UPDATE qmUserConfigs SET Password = $1 WHERE ProfileId = $2", {StoredPassword(password), aUserId});
   return TResultCode::VEX_RESULT_OK;
 }
 

@@ -1,12 +1,15 @@
 // Administration of users and groups, and each user's own password.
 #pragma once
 
+#include "server/service/core/login_mailer.h"
 #include "server/service/core/service_state.h"
 #include "vexlib/server.h"
 
 namespace vex::service {
 
-class UsersArea : public virtual contract::VexServiceBase, protected virtual ServiceState {
+class UsersArea : public virtual contract::VexServiceBase,
+                  protected virtual ServiceState,
+                  protected virtual LoginMailer {
  public:
   contract::TResultCode CreateUser(const std::string& aAuthenticationCode, const contract::TUser* aUser,
                                    bool& aSendPassword, std::int32_t& aId) override;

@@ -37,7 +37,7 @@ class NewMailService final : public contract::VexServiceBase, public dispatch::R
 ServiceArea MakeServiceArea(const std::string&) {
   ServiceArea area;
   area.create_service = [] { return std::make_unique<NewMailService>(); };
-  area.start_agent = [] {};
+  area.start_agent = [](dispatch::InMemoryEventRepository&) {};
   area.stop_agent = [] {};
   area.check_token = [](std::string_view token) { return token == "valid token"; };
   return area;

@@ -53,6 +53,9 @@ inline constexpr Ciphered kSmtpPassword{"SMTP Password"};
 inline constexpr Text kSmtpSenderName{"SMTP SenderName", ""};
 inline constexpr Text kSmtpSenderAddress{"SMTP SenderAddress", ""};
 inline constexpr Text kSmtpOrganization{"SMTP Organization", ""};
+// "auto" (TLS when the server offers it), "starttls" (TLS or no login), "smtps" (TLS from the
+// first byte), "none"; a password never goes in the clear to a server that offers TLS.
+inline constexpr Text kSmtpTls{"SMTP TLS", "auto"};
 inline constexpr Boolean kWrapText{"Wrap Text", true};
 inline constexpr Integer kLineLength{"Line Length", 70};
 inline constexpr Text kAlertsAddress{"Alerts Address", ""};
@@ -62,6 +65,8 @@ inline constexpr Text kPopServer{"POP Server", ""};
 inline constexpr Integer kPopPort{"POP Port", 110};
 inline constexpr Text kPopUsername{"POP Username", ""};
 inline constexpr Ciphered kPopPassword{"POP Password"};
+// As "SMTP TLS", with "pop3s" for TLS from the first byte.
+inline constexpr Text kPopTls{"POP TLS", "auto"};
 inline constexpr Boolean kCheckMail{"Check Mail", false};
 inline constexpr Integer kCheckMailInterval{"Check Mail Interval", 30};  // minutes
 inline constexpr Boolean kDeleteMail{"Delete Mail", false};

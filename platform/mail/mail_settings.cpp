@@ -1,0 +1,43 @@
+#include "platform/mail/mail_settings.h"
+
+#include <stdexcept>
+
+#include "vex/lib/text.h"
+#include "vex/settings/setting_keys.h"
+
+namespace vex::mail {
+namespace {
+
+TlsMode TlsSetting(const SettingsFile& file, setting::Text key, std::string_view implicit) {
+  const std::string text = setting::ReadSetting(file, key);
+  if (lib::SameText(lib::Trim(text), implicit)) return TlsMode::Implicit;
+  const auto mode = ParseTlsMode(text);
+  if (!mode || *mode == TlsMode::Implicit)
+    throw std::runtime_error("Invalid value \"" + text + "\" of setting \"" + std::string(key.name) +
+                             "\": auto, starttls, " + std::string(implicit) + " or none");
+  return *mode;
+}
+
+}  // namespace
+
+SmtpSettings SmtpSettingsFrom(const SettingsFile& file) {
+  SmtpSettings settings;
+  settings.host = setting::ReadSetting(file, setting::kSmtpServer);
+  settings.port = setting::ReadSetting(file, setting::kSmtpPort);
+  settings.user_name = setting::ReadSetting(file, setting::kSmtpUsername);
+  if (!settings.user_name.empty()) settings.password = setting::ReadSetting(file, setting::kSmtpPassword);
+  settings.tls = TlsSetting(file, setting::kSmtpTls, "smtps");
+  return settings;
+}
+
+Pop3Settings Pop3SettingsFrom(const SettingsFile& file) {
+  Pop3Settings settings;
+  settings.host = setting::ReadSetting(file, setting::kPopServer);
+  settings.port = setting::ReadSetting(file, setting::kPopPort);
+  settings.user_name = setting::ReadSetting(file, setting::kPopUsername);
+  settings.password = setting::ReadSetting(file, setting::kPopPassword);
+  settings.tls = TlsSetting(file, setting::kPopTls, "pop3s");
+  return settings;
+}
+
+}  // namespace vex::mail

@@ -1,0 +1,172 @@
+#include "server/service/mail/mail_area.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "server/service/core/access_checks.h"
+#include "server/service/core/module_sets.h"
+#include "server/service/mail/alert_mailing.h"
+#include "server/service/mail/mail_fetch.h"
+#include "server/service/mail/message_files.h"
+#include "server/service/mail/outgoing_mail.h"
+#include "server/support/call_tracking.h"
+#include "server/support/wrap_text.h"
+#include "vex/lib/date_time.h"
+#include "vex/settings/setting_keys.h"
+
+namespace vex::service {
+
+using contract::TMessageAction;
+using contract::TResultCode;
+using contract::TSendOption;
+using Code = MailArea::Code;
+
+namespace {
+
+constexpr double kMinute = 1.0 / (24 * 60);
+
+SendOptions OptionsOf(TSendOption option, TMessageAction action) {
+  if (action == TMessageAction::MESSAGE_ACTION_DRAFT_ONLY) return {TSendOption::sopSaveCopy, TSendOption::sopDraftOnly};
+  if (option == TSendOption::sopLeaveStatus) return {TSendOption::sopLeaveStatus, TSendOption::sopSaveCopy};
+  if (option == TSendOption::sopCaseClosed) return {TSendOption::sopCaseClosed, TSendOption::sopSaveCopy};
+  return {option, TSendOption::sopSaveCopy};
+}
+
+// The file-name part of a client's attachment name, kept in the caller's own folder.
+mail::Attachment KeepAttachment(ServiceContext& context, const contract::TMessageAttachment& attachment) {
+  const std::string& given = attachment.FileName;
+  const std::size_t separator = given.find_last_of("/\\");
+  const std::string name = separator == std::string::npos ? given : given.substr(separator + 1);
+  const std::string folder = MessageFileFolder(context) + std::to_string(context.user_id) + "/";
+  const auto path = FileInFolder(folder, name);
+  if (!path) throw std::invalid_argument("Invalid attachment file name \"" + given + "\"");
+  std::filesystem::create_directories(folder);
+  const std::vector<std::uint8_t>& bytes = attachment.Attachment->data;
+  std::ofstream file(*path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  if (!file) throw std::runtime_error("Cannot write the attachment " + name);
+  return {name, bytes};
+}
+
+lib::DateTime Now() {
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+      std::chrono::system_clock::now().time_since_epoch()).count();
+  // The timers in settings.ini are local times, as every other date the server writes there.
+  const std::time_t now = seconds;
+  std::tm local{};
+  localtime_r(&now, &local);
+  return lib::EncodeDateTime({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                              local.tm_sec, 0});
+}
+
+// Moves the timer on and answers true when it was due; a timer that is not due stays.
+bool TimerDue(const SettingsFile& settings, setting::DateTime timer, int minutes) {
+  const lib::DateTime now = Now();
+  const lib::DateTime due = setting::ReadSetting(settings, timer, lib::DateTime{now.value - kMinute});
+  if (now.value <= due.value) return false;
+  setting::WriteSetting(settings, timer, lib::DateTime{now.value + minutes * kMinute});
+  return true;
+}
+
+}  // namespace
+
+Code MailArea::SendMessage(const std::string& aAuthenticationCode, const std::string& ATo, const std::string& ACC,
+                           const std::string& ABCC, const std::string& AFrom, const std::string& AFromAddress,
+                           std::int32_t APriority, const std::string& ASubject, const std::string& ABody,
+                           const std::string& ACallNumber, TSendOption aSendOption,
+                           const contract::TMessageAttachments* AAttachments, const std::string& AOldMsgId,
+                           TMessageAction AAction, bool aHTMLFormat) {
+  ServiceContext& context = Context();
+  const TResultCode result = CheckAccess(context, aAuthenticationCode, modules::kHelpDesk);
+  if (result != TResultCode::VEX_RESULT_OK) return result;
+  const SettingsFile settings = context.Settings();
+  const bool draft = AAction == TMessageAction::MESSAGE_ACTION_DRAFT_ONLY;
+  mail::MailMessage message;
+  message.html = aHTMLFormat;
+  message.recipients = ATo;
+  message.cc = ACC;
+  message.bcc = ABCC;
+  message.priority = APriority;
+  message.subject = ASubject;
+  message.body = ABody;
+  message.mailer = kServerMailer;
+  if (!ACallNumber.empty() && !draft) InsertCallTrackingTag(settings, ACallNumber, message.body, aHTMLFormat);
+  if (setting::ReadSetting(settings, setting::kWrapText) && !aHTMLFormat)
+    message.body = WrapMessageText(message.body, "\r\n", " \t-.", setting::ReadSetting(settings, setting::kLineLength));
+  if (AAttachments != nullptr)
+    for (std::int32_t i = 0; i < AAttachments->Count(); ++i)
+      if (const contract::TMessageAttachment* attachment = AAttachments->GetItem(i))
+        message.attachments.push_back(KeepAttachment(context, *attachment));
+  message.from = {setting::ReadSetting(settings, setting::kSmtpSenderName),
+                  setting::ReadSetting(settings, setting::kSmtpSenderAddress)};
+  if (message.from.name.empty()) message.from.name = AFrom;
+  if (message.from.address.empty()) message.from.address = AFromAddress;
+  message.organization = setting::ReadSetting(settings, setting::kSmtpOrganization);
+  message.references = ReferencedMessageIds(context.Db(), AOldMsgId);
+
+  OutgoingMail smtp(context);
+  const Delivery delivery = DeliverMessage(context, smtp, message,
+                                           {context.user_id, ACallNumber, OptionsOf(aSendOption, AAction), AAction, AOldMsgId});
+  if (delivery == Delivery::kUnreachable)
+    throw std::runtime_error("The SMTP server cannot be reached: the message was queued and goes out with the next "
+                             "mail check");
+  return result;
+}
+
+Code MailArea::CheckMail(const std::string& aAuthenticationCode) {
+  ServiceContext& context = Context();
+  const TResultCode result = CheckAccess(context, aAuthenticationCode, modules::kHelpDesk);
+  if (result != TResultCode::VEX_RESULT_OK) return result;
+  RetrievePopMail(context);
+  OutgoingMail smtp(context);
+  SendQueuedMessages(context, smtp);
+  return result;
+}
+
+Code MailArea::AgentCheckAlerts(const std::string& aAgentAuthentication) {
+  ServiceContext& context = Context();
+  if (ServerStatus() != contract::TServerStatus::SERVER_STATUS_OK) return TResultCode::VEX_RESULT_OK;
+  if (!context.Environment().IsAgentCode(aAgentAuthentication)) return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
+  if (TimerDue(context.Settings(), setting::kNextAlertCheck, 5)) {
+    OutgoingMail smtp(context);
+    SendPendingAlerts(context, smtp);
+  }
+  return TResultCode::VEX_RESULT_OK;
+}
+
+Code MailArea::AgentCheckMail(const std::string& aAgentAuthentication, std::int32_t& aNewMessages) {
+  ServiceContext& context = Context();
+  aNewMessages = 0;
+  if (ServerStatus() != contract::TServerStatus::SERVER_STATUS_OK) return TResultCode::VEX_RESULT_OK;
+  if (!context.Environment().IsAgentCode(aAgentAuthentication)) return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
+  const SettingsFile settings = context.Settings();
+  if (setting::ReadSetting(settings, setting::kCheckMail) &&
+      TimerDue(settings, setting::kNextMailCheck, setting::ReadSetting(settings, setting::kCheckMailInterval))) {
+    RetrievePopMail(context);
+    OutgoingMail smtp(context);
+    SendQueuedMessages(context, smtp);
+  }
+  aNewMessages = UnreadMessageCount(context.Db());
+  return TResultCode::VEX_RESULT_OK;
+}
+
+bool MailArea::SendLoginDetails(const std::string& user_name, const std::string& address, const std::string& password) {
+  ServiceContext& context = Context();
+  mail::MailMessage message;
+  message.from = {"VEX Server", setting::ReadSetting(context.Settings(), setting::kSmtpSenderAddress)};
+  message.recipients = address;
+  message.subject = "Your VEX Server login details";
+  message.body =
+      "This is an automatic message from your VEX Server to let you know that your new VEX Server login details "
+      "are now as follows:\r\n\r\nUsername: " + user_name + "\r\nPassword: " + password;
+  message.mailer = kServerMailer;
+  try {
+    return OutgoingMail(context).Send(message);
+  } catch (const mail::SmtpSendError& e) {
+    context.Environment().Settings().LogEvent(std::string("Error sending message: ") + e.what());
+    return false;
+  }
+}
+
+}  // namespace vex::service

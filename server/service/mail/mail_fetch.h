@@ -1,0 +1,15 @@
+// Fetching the help desk's POP3 mailbox: every mail not stored yet becomes an unread message in
+// the inbox, each in a unit of its own; stored mails older than "Delete Mail Interval" days
+// leave the mailbox when "Delete Mail" is on; connected clients hear of new unread mail.
+#pragma once
+
+#include "server/service/core/service_context.h"
+
+namespace vex::service {
+
+// One fetch at a time per database: a fetch that finds another under way returns at once.
+// A mailbox that cannot be reached is a line in EventLog.txt; a listing that cannot be read
+// raises.
+void RetrievePopMail(ServiceContext& context);
+
+}  // namespace vex::service

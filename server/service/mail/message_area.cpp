@@ -1,0 +1,141 @@
+#include "server/service/mail/message_area.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+#include <sys/stat.h>
+
+#include "server/service/core/data_readers.h"
+#include "server/service/core/delta_writers.h"
+#include "server/service/core/module_sets.h"
+#include "server/service/helpdesk/helpcall_reads.h"
+#include "server/service/mail/message_files.h"
+#include "vex/data/transaction.h"
+
+namespace vex::service {
+
+using contract::TResultCode;
+using Area = MessageArea;
+using Binary = Area::Binary;
+using Code = Area::Code;
+using modules::kHelpDesk;
+
+namespace {
+
+constexpr std::int64_t kChunkSize = 65536;
+
+std::optional<std::string> AttachmentFile(ServiceContext& context, const std::string& name) {
+  return FileInFolder(MessageFileFolder(context), name);
+}
+
+}  // namespace
+
+Binary Area::GetMessageEx(const std::string& t, std::int32_t id, Code& r) {
+  ServiceContext& context = Context();
+  r = context.last_result = CheckAccess(context, t, kHelpDesk);
+  const std::int32_t shown = context.LastResultOK() ? id : -1;
+  DatasetOutput output;
+  output.Add(context.Environment().Schema().OpenDataset(context.Db(), "Message", {{"Id", shown}, {"UserId", context.user_id}}));
+  data::Dataset messages = context.Environment().Schema().OpenDataset(
+      context.Db(), "Attachments", {{"AItemId", shown}, {"AItemType", "qmMessages"}});
+  output.Add(std::move(messages));
+  if (context.LastResultOK()) context.Db().Execute("UPDATE qmMessages SET Status = 1 WHERE Id = $1 AND Status = 0", {id});
+  return std::move(output).Finish();
+}
+
+// Attachment rows are the server's own: their delta goes back as it came.
+Binary Area::UpdateMessagesEx(const std::string& t, const rpc::Binary* d, Code& r) {
+  ServiceContext& context = Context();
+  context.last_result = CheckAccess(context, t, kHelpDesk);
+  const data::DataStream stream = ReadStream(context, d);
+  std::vector<data::Delta> deltas = data::RunInTransaction(
+      context.Db(), [&](data::Connection&) { return ProcessNamedDeltas(context, stream, {"Messages"}); });
+  if (const data::Delta* attachments = stream.FindDelta("Attachments")) deltas.push_back(*attachments);
+  r = context.last_result;
+  return DeltasToBinary(deltas);
+}
+
+Code Area::CreateFolder(const std::string& t, const std::string& name) {
+  ServiceContext& context = Context();
+  const TResultCode result = CheckAccess(context, t, kHelpDesk);
+  if (result == TResultCode::VEX_RESULT_OK)
+    context.Db().Execute("INSERT INTO qmFolders (OwnerId, Description) VALUES ($1, $2)", {context.user_id, name});
+  return result;
+}
+
+Code Area::RenameMessageFolder(const std::string& t, std::int32_t id, const std::string& name) {
+  ServiceContext& context = Context();
+  const TResultCode result = CheckAccess(context, t, kHelpDesk);
+  if (result == TResultCode::VEX_RESULT_OK)
+    context.Db().Execute("UPDATE qmFolders SET Description = $1 WHERE Id = $2", {name, id});
+  return result;
+}
+
+Binary Area::GetFolders(const std::string& t, std::int32_t page, std::int32_t size, const std::string& order,
+                        std::int32_t& total, Code& r) {
+  ServiceContext& context = Context();
+  return GetFilteredListDA(context, t, kHelpDesk, "Folders", {}, {}, {page, size, order, nullptr}, total, r);
+}
+
+Binary Area::GetFolderMessagesDA(const std::string& t, std::int32_t folder, std::int32_t page, std::int32_t size,
+                                 const std::string& order, const contract::TqmFilterCriteriaList* filters,
+                                 std::int32_t& total, Code& r) {
+  ServiceContext& context = Context();
+  context.last_result = CheckAccess(context, t, kHelpDesk);
+  r = context.last_result;
+  const data::NamedValues params = {{"aFolderId", folder},
+                                    {"aTimeOffset", context.LastResultOK() ? CallerTimeOffset(context) : 0}};
+  const std::string statement = FilteredStatement(context, "FolderMessages", {}, filters);
+  return SingleDataset(OpenPagedDataset(context, statement, params, "FolderMessages", {page, size, order, filters}, total));
+}
+
+Code Area::GetAttachment(const std::string& t, const std::string& name, std::unique_ptr<rpc::Binary>& file) {
+  ServiceContext& context = Context();
+  const TResultCode result = CheckAccess(context, t, kHelpDesk);
+  if (result != TResultCode::VEX_RESULT_OK) return result;
+  const auto path = AttachmentFile(context, name);
+  if (!path) return TResultCode::VEX_RESULT_ERROR;
+  std::ifstream in(*path, std::ios::binary);
+  if (!in) return TResultCode::VEX_RESULT_ERROR;
+  file = std::make_unique<rpc::Binary>();
+  file->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return result;
+}
+
+// Chunk k holds the bytes from k * 65536 on; offsets are 64-bit, so files past 2 GiB read whole.
+Code Area::GetAttachmentChunk(const std::string& t, const std::string& name, std::int32_t number,
+                              std::unique_ptr<rpc::Binary>& chunk) {
+  ServiceContext& context = Context();
+  const TResultCode result = CheckAccess(context, t, kHelpDesk);
+  if (result != TResultCode::VEX_RESULT_OK) return result;
+  const auto path = AttachmentFile(context, name);
+  if (!path || number < 0) return TResultCode::VEX_RESULT_ERROR;
+  std::ifstream in(*path, std::ios::binary);
+  if (!in) throw std::system_error(errno, std::generic_category(), "Cannot open " + name);
+  chunk = std::make_unique<rpc::Binary>();
+  in.seekg(0, std::ios::end);
+  const std::int64_t size = in.tellg();
+  const std::int64_t offset = static_cast<std::int64_t>(number) * kChunkSize;
+  if (offset >= size) return result;
+  chunk->data.resize(static_cast<std::size_t>(std::min(kChunkSize, size - offset)));
+  in.seekg(offset);
+  in.read(reinterpret_cast<char*>(chunk->data.data()), static_cast<std::streamsize>(chunk->data.size()));
+  if (!in) throw std::runtime_error("Cannot read " + name);
+  return result;
+}
+
+Code Area::GetAttachmentSize(const std::string& t, const std::string& name, std::int64_t& size) {
+  size = 0;
+  ServiceContext& context = Context();
+  const TResultCode result = CheckAccess(context, t, kHelpDesk);
+  if (result != TResultCode::VEX_RESULT_OK) return result;
+  const auto path = AttachmentFile(context, name);
+  if (!path) return TResultCode::VEX_RESULT_ERROR;
+  struct stat st {};
+  if (::stat(path->c_str(), &st) == 0 && S_ISREG(st.st_mode)) size = st.st_size;
+  return result;
+}
+
+}  // namespace vex::service

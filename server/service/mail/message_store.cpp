@@ -1,0 +1,221 @@
+#include "server/service/mail/message_store.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+
+#include "server/service/helpdesk/customer_lookup.h"
+#include "server/service/mail/message_files.h"
+#include "server/support/call_tracking.h"
+#include "server/support/mail_address.h"
+#include "vex/data/errors.h"
+#include "vex/data/timestamp.h"
+#include "vex/lib/text.h"
+#include "vex/settings/setting_keys.h"
+
+namespace vex::service {
+
+using contract::TMessageStatus;
+using contract::TSendOption;
+
+namespace {
+
+constexpr double kUnixEpochDays = 25569.0;  // 1970-01-01 as a date-time
+
+bool CallExists(data::Connection& db, std::int32_t id) {
+  return db.Execute("SELECT 1 FROM qmHelpcalls WHERE Id = $1 AND IsArchived = 0", {id}).RowCount() > 0;
+}
+
+// A call number is a positive 32-bit number; anything else names no call.
+std::optional<std::int32_t> CallNumber(std::string_view text) {
+  text = lib::Trim(text);
+  std::int32_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size() || number <= 0) return std::nullopt;
+  return number;
+}
+
+std::optional<std::int32_t> TaggedCall(ServiceContext& context, std::string_view body) {
+  const auto tagged = ExtractTaggedNumber(setting::ReadSetting(context.Settings(), setting::kCallTrackingTag), body);
+  if (!tagged) return std::nullopt;
+  const auto number = CallNumber(*tagged);
+  if (!number || !CallExists(context.Db(), *number)) return std::nullopt;
+  return number;
+}
+
+std::int32_t NewCallFor(ServiceContext& context, const mail::IncomingMail& mail, const StoreRequest& request) {
+  // The help desk's own copy names its customer among the recipients, never in From.
+  const std::string& customer = request.folder == kInboxFolder ? mail.from : mail.recipients;
+  contract::TSupportRequestNew call;
+  call.CustomerName = CutToColumn(ExtractEmailName(customer), 80);
+  call.CustomerEmail = CutToColumn(ExtractEmailAddress(customer), 255);
+  call.Subject = CutToColumn(mail.subject, 255);
+  call.CategoryId = -2;
+  call.ResponseRequired = true;
+  return CreateHelpcallFromRequest(context, call, LookupEffects::kMarkCustomer);
+}
+
+std::optional<std::int32_t> HelpcallFor(ServiceContext& context, const mail::IncomingMail& mail, const StoreRequest& request,
+                                        const std::string& body) {
+  data::Connection& db = context.Db();
+  if (request.status == TMessageStatus::MESSAGE_STATUS_DRAFT_ONLY) {
+    context.last_action = "Calculate draft helpcall_id";
+    if (lib::Trim(request.call_number).empty()) return std::nullopt;
+    const auto number = CallNumber(request.call_number);
+    if (!number) throw data::DataError("\"" + request.call_number + "\" is not a call number");
+    return CallExists(db, *number) ? number : std::nullopt;
+  }
+  if (const auto number = CallNumber(request.call_number); number && CallExists(db, *number)) return number;
+  if (const auto tagged = TaggedCall(context, body)) {
+    if (request.folder == kInboxFolder) {
+      context.last_action = "Flag helpcall as awaiting helpdesk response";
+      db.Execute("UPDATE qmHelpcalls SET Status = 3, DateClosed = NULL WHERE Id = $1 AND Status IN (1, 4)", {*tagged});
+    }
+    return tagged;
+  }
+  context.last_action = "Create helpcall for message";
+  return NewCallFor(context, mail, request);
+}
+
+data::Value Text(std::string_view text, std::size_t column = 0) {
+  if (text.empty()) return {};
+  return column == 0 ? std::string(text) : CutToColumn(text, column);
+}
+
+// The files of one mail, removed again unless the mail was stored whole.
+class PartFiles {
+ public:
+  ~PartFiles() {
+    std::error_code ignored;
+    if (!kept_)
+      for (const std::string& path : written_) std::filesystem::remove(path, ignored);
+  }
+  void Write(const std::string& path, const std::string& content) {
+    written_.push_back(path);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(content.data(), static_cast<std::streamsize>(content.size()));
+    file.close();
+    if (!file) throw std::runtime_error("Cannot write " + path);
+  }
+  void Keep() { kept_ = true; }
+
+ private:
+  std::vector<std::string> written_;
+  bool kept_ = false;
+};
+
+void SaveMessagePart(ServiceContext& context, std::int32_t id, int index, const mail::MailPart& part, PartFiles& files) {
+  const std::string folder = MessageFileFolder(context);
+  const std::string prefix = std::to_string(id) + "_" + std::to_string(index) + "_";
+  std::string name;
+  const bool text = part.is_text;
+  if (text && lib::Trim(part.content).empty()) return;
+  try {
+    std::filesystem::create_directories(folder);
+    if (text) {
+      const bool html = part.content_type == "text/html";
+      context.last_action = html ? "Get html file name" : "Get text file name";
+      name = prefix + "Part" + std::to_string(index) + (html ? ".html" : ".txt");
+      if (html) context.last_action = "Save html file " + folder + name;
+    } else {
+      name = prefix + SanitizeAttachmentName(part.file_name);
+    }
+    files.Write(folder + name, part.content);
+    context.last_action = text ? "Insert text part file record" : "Insert attachment record";
+    context.Db().Execute("INSERT INTO qmAttachments (ItemId, ItemType, FilePath) VALUES ($1, 'qmMessages', $2)",
+                         {id, name});
+  } catch (const std::exception& e) {
+    context.Environment().Settings().LogEvent(std::string(text ? "Error saving text part " : "Error saving file part ") +
+                                              name + ": " + e.what());
+    throw;
+  }
+}
+
+}  // namespace
+
+std::string CutToColumn(std::string_view text, std::size_t characters) {
+  std::size_t end = 0;
+  for (std::size_t count = 0; end < text.size() && count < characters; ++count) {
+    ++end;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+  }
+  return std::string(text.substr(0, end));
+}
+
+lib::DateTime LocalMailDate(data::Connection& db, std::optional<std::int64_t> date) {
+  if (!date) return data::ParseTimestamp(db.Execute("SELECT LOCALTIMESTAMP(3)").Text(0, 0));
+  const std::string offset(
+      db.Execute("SELECT extract(epoch FROM LOCALTIMESTAMP - (now() AT TIME ZONE 'UTC'))::bigint").Text(0, 0));
+  return {kUnixEpochDays + static_cast<double>(*date + std::stoll(offset)) / 86400.0};
+}
+
+std::int32_t UnreadMessageCount(data::Connection& db) {
+  return std::stoi(std::string(
+      db.Execute("SELECT count(*) FROM qmMessages WHERE Status = 0 AND IsArchived = 0 AND FolderId = -1").Text(0, 0)));
+}
+
+ChosenBody ChooseMessageBody(ServiceContext& context, const mail::IncomingMail& mail) {
+  ChosenBody chosen;
+  bool taken = false;
+  bool taken_tagged = false;
+  for (std::size_t i = 0; i < mail.parts.size(); ++i) {
+    const mail::MailPart& part = mail.parts[i];
+    if (!part.is_text) continue;
+    const bool tagged = TaggedCall(context, part.content).has_value();
+    if (taken_tagged && !tagged) continue;
+    const bool better_format = part.content_type == "text/html" || chosen.media_type != "text/html";
+    if (!taken || (tagged && !taken_tagged) || better_format) {
+      chosen = {part.content, part.content_type, static_cast<int>(i)};
+      taken = true;
+      taken_tagged = tagged;
+    }
+  }
+  if (!taken) chosen = {mail.body, mail.content_type, -1};
+  if (chosen.media_type.empty()) chosen.media_type = "text/plain";
+  return chosen;
+}
+
+std::int32_t StoreMessage(ServiceContext& context, const mail::IncomingMail& mail, const StoreRequest& request) {
+  context.last_action = "Adding message";
+  data::Connection& db = context.Db();
+  context.last_action = "Get body string";
+  const ChosenBody body = ChooseMessageBody(context, mail);
+  const std::optional<std::int32_t> call = HelpcallFor(context, mail, request, body.text);
+  context.last_action = "Build message insert statement";
+  const data::Value none;
+  const data::NamedValues values = {
+      {"OwnerId", request.owner ? data::Value(*request.owner) : none},
+      {"FolderId", request.folder},
+      {"HelpcallId", call ? data::Value(*call) : none},
+      {"BCCList", Text(mail.bcc)},
+      {"Body", body.text},
+      {"CCList", Text(mail.cc)},
+      {"DateSent", LocalMailDate(db, mail.date)},
+      {"ExtraHeaders", Text(mail.extra_headers)},
+      {"MsgId", request.folder == kSentFolder ? none : Text(mail.message_id, 70)},
+      {"Organization", Text(mail.organization, 255)},
+      {"Priority", mail.priority},
+      {"Recipients", Text(mail.recipients)},
+      {"MessageReferences", Text(mail.references, 255)},
+      {"ReplyTo", Text(mail.reply_to)},
+      {"Sender", Text(mail.from, 255)},
+      {"Subject", Text(mail.subject, 255)},
+      {"Status", static_cast<std::int32_t>(request.status)},
+      {"UID", Text(request.uid, 70)},
+      {"ContentType", CutToColumn(body.media_type, 32)}};
+  context.last_action = "Insert message record";
+  const std::int32_t id =
+      context.Environment().Schema().RunCommand(db, "Insert_Message", values).identity.AsInt32();
+  context.last_action = "Add file attachments";
+  PartFiles files;
+  for (std::size_t n = 0; n < mail.parts.size(); ++n)
+    if (static_cast<int>(n) != body.index) SaveMessagePart(context, id, static_cast<int>(n), mail.parts[n], files);
+  if (call && request.options.Has(TSendOption::sopCaseClosed))
+    db.Execute("UPDATE qmHelpcalls SET Status = 1, DateClosed = LOCALTIMESTAMP WHERE Id = $1", {*call});
+  else if (call && request.options.Has(TSendOption::sopAwaitResponse))
+    db.Execute("UPDATE qmHelpcalls SET Status = 4 WHERE Id = $1", {*call});
+  files.Keep();
+  return id;
+}
+
+}  // namespace vex::service

@@ -1,0 +1,66 @@
+// Storing one mail as a message of the help desk: the body chosen from its text parts, the help
+// call it belongs to (by call number, tracking tag, or a new call), its header texts cut to
+// their columns, and its other parts as files in the message-file folder.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/mail/incoming_mail.h"
+#include "server/service/core/service_context.h"
+#include "vexlib/enums.h"
+
+namespace vex::service {
+
+inline constexpr std::int32_t kInboxFolder = -1;
+inline constexpr std::int32_t kSentFolder = -2;
+inline constexpr std::int32_t kDraftsFolder = -3;
+
+class SendOptions {
+ public:
+  SendOptions(std::initializer_list<contract::TSendOption> options = {}) {
+    for (contract::TSendOption option : options) bits_ |= Bit(option);
+  }
+  bool Has(contract::TSendOption option) const { return (bits_ & Bit(option)) != 0; }
+
+ private:
+  static unsigned Bit(contract::TSendOption option) { return 1u << static_cast<unsigned>(option); }
+  unsigned bits_ = 0;
+};
+
+struct StoreRequest {
+  std::int32_t folder = kInboxFolder;
+  std::optional<std::int32_t> owner;
+  SendOptions options;
+  contract::TMessageStatus status = contract::TMessageStatus::MESSAGE_STATUS_UNREAD;
+  std::string call_number;  // the client's call-number text
+  std::string uid;          // the mailbox's unique id of a fetched mail
+};
+
+struct ChosenBody {
+  std::string text;
+  std::string media_type;
+  int index = -1;  // the part it came from; -1 for the mail's own body
+};
+
+// The text parts' choice: HTML over plain text, a part carrying the tag of an existing call over
+// one without; the mail's own body when it has no text part.
+ChosenBody ChooseMessageBody(ServiceContext& context, const mail::IncomingMail& mail);
+
+// The new message's id. Runs in the caller's transaction; a part that cannot be saved raises
+// (after its line in EventLog.txt) and leaves none of the mail's files behind.
+std::int32_t StoreMessage(ServiceContext& context, const mail::IncomingMail& mail, const StoreRequest& request);
+
+// Unread, not archived messages in the help desk's inbox.
+std::int32_t UnreadMessageCount(data::Connection& db);
+
+// The first `characters` characters of UTF-8 text, as a varchar column of that size keeps it.
+std::string CutToColumn(std::string_view text, std::size_t characters);
+
+// The mail's date in the database's local time; the database's present time for none.
+lib::DateTime LocalMailDate(data::Connection& db, std::optional<std::int64_t> date);
+
+}  // namespace vex::service

@@ -1,0 +1,165 @@
+#include "server/service/mail/outgoing_mail.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/mail/mail_settings.h"
+#include "server/service/core/id_list.h"
+#include "server/service/mail/message_files.h"
+#include "server/support/mail_address.h"
+#include "vex/data/transaction.h"
+#include "vex/lib/text.h"
+
+namespace vex::service {
+
+using contract::TMessageAction;
+using contract::TMessageStatus;
+using contract::TSendOption;
+
+namespace {
+
+std::vector<std::uint8_t> FileBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("Cannot read " + path);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void MarkAnswered(data::Connection& db, const std::vector<std::int32_t>& ids, TMessageAction action) {
+  for (std::int32_t id : ids) {
+    if (action == TMessageAction::MESSAGE_ACTION_REPLY || action == TMessageAction::MESSAGE_ACTION_FORWARD) {
+      const std::int32_t status = action == TMessageAction::MESSAGE_ACTION_REPLY ? 5 : 4;
+      db.Execute("UPDATE qmMessages SET Status = $1 WHERE Id = $2 AND Status NOT IN (2, 3, 7)", {status, id});
+    } else if (action == TMessageAction::MESSAGE_ACTION_RESEND) {
+      db.Execute("UPDATE qmMessages SET Status = 6 WHERE Id = $1 AND Status = 2", {id});
+    }
+  }
+}
+
+std::string Column(const data::QueryResult& row, const char* name) {
+  const int column = *row.FindColumn(name);
+  return row.IsNull(0, column) ? std::string() : std::string(row.Text(0, column));
+}
+
+mail::MailMessage BuildMailMessage(ServiceContext& context, const data::QueryResult& row, std::int32_t id) {
+  data::Connection& db = context.Db();
+  mail::MailMessage message;
+  const std::string sender = Column(row, "Sender");
+  message.from = {ExtractEmailName(sender), ExtractEmailAddress(sender)};
+  message.recipients = Column(row, "Recipients");
+  message.cc = Column(row, "CCList");
+  message.bcc = Column(row, "BCCList");
+  message.reply_to = Column(row, "ReplyTo");
+  message.subject = Column(row, "Subject");
+  message.body = Column(row, "Body");
+  message.html = lib::SameText(Column(row, "ContentType"), "text/html");
+  message.organization = Column(row, "Organization");
+  message.priority = std::stoi(Column(row, "Priority"));
+  message.references = ReferencedMessageIds(db, Column(row, "MessageReferences"));
+  message.mailer = kServerMailer;
+  const std::string folder = MessageFileFolder(context);
+  const data::QueryResult files =
+      db.Execute("SELECT FilePath FROM qmAttachments WHERE ItemId = $1 AND ItemType = 'qmMessages' ORDER BY Id", {id});
+  for (int i = 0; i < files.RowCount(); ++i) {
+    const std::string name(files.Text(i, 0));
+    const auto path = FileInFolder(folder, name);
+    if (!path) throw std::runtime_error("Invalid attachment file name \"" + name + "\"");
+    message.attachments.push_back({std::string(lib::StripAttachmentPrefix(name)), FileBytes(*path)});
+  }
+  return message;
+}
+
+}  // namespace
+
+bool OutgoingMail::Send(const mail::MailMessage& message) {
+  if (unreachable_) return false;
+  try {
+    if (!session_) session_.emplace(mail::SmtpSettingsFrom(context_.Settings()));
+    session_->Send(message);
+    return true;
+  } catch (const mail::SmtpSendError&) {
+    throw;
+  } catch (const std::exception& e) {
+    unreachable_ = true;
+    context_.Environment().Settings().LogEvent(std::string("Error connecting to SMTP server: ") + e.what());
+    return false;
+  }
+}
+
+mail::IncomingMail CopyOf(const mail::MailMessage& message) {
+  mail::IncomingMail copy;
+  copy.from = message.from.name.empty() ? message.from.address
+                                        : "\"" + message.from.name + "\" <" + message.from.address + ">";
+  copy.recipients = message.recipients;
+  copy.cc = message.cc;
+  copy.bcc = message.bcc;
+  copy.reply_to = message.reply_to;
+  copy.subject = message.subject;
+  copy.organization = message.organization;
+  copy.priority = message.priority;
+  copy.date = message.date;
+  copy.content_type = message.html ? "text/html" : "text/plain";
+  copy.body = message.body;
+  for (const mail::Attachment& attachment : message.attachments)
+    copy.parts.push_back({"application/octet-stream", false, attachment.file_name,
+                          std::string(attachment.data.begin(), attachment.data.end())});
+  return copy;
+}
+
+std::vector<std::string> ReferencedMessageIds(data::Connection& db, std::string_view ids) {
+  std::vector<std::string> references;
+  for (std::int32_t id : ParseIdList(ids)) {
+    const data::QueryResult found = db.Execute("SELECT MsgId FROM qmMessages WHERE Id = $1 AND MsgId IS NOT NULL", {id});
+    if (found.RowCount() > 0) references.emplace_back(found.Text(0, 0));
+  }
+  return references;
+}
+
+Delivery DeliverMessage(ServiceContext& context, OutgoingMail& smtp, const mail::MailMessage& message,
+                        const OutgoingDelivery& delivery) {
+  StoreRequest request{kSentFolder, delivery.owner, delivery.options, TMessageStatus::MESSAGE_STATUS_QUEUED,
+                       delivery.call_number, ""};
+  Delivery result = Delivery::kQueued;
+  if (delivery.options.Has(TSendOption::sopSendImmediately)) {
+    const bool sent = smtp.Send(message);
+    result = sent ? Delivery::kSent : Delivery::kUnreachable;
+    if (sent) request.status = TMessageStatus::MESSAGE_STATUS_SENT;
+  } else if (delivery.options.Has(TSendOption::sopDraftOnly)) {
+    request = {kDraftsFolder, delivery.owner, delivery.options, TMessageStatus::MESSAGE_STATUS_DRAFT_ONLY,
+               delivery.call_number, ""};
+    result = Delivery::kDrafted;
+  }
+  mail::IncomingMail copy = CopyOf(message);
+  copy.references = delivery.old_message_ids;
+  const std::vector<std::int32_t> answered = ParseIdList(delivery.old_message_ids);
+  data::RunInTransaction(context.Db(), [&](data::Connection& db) {
+    if (delivery.options.Has(TSendOption::sopSaveCopy) || result == Delivery::kUnreachable)
+      StoreMessage(context, copy, request);
+    if (result != Delivery::kUnreachable) MarkAnswered(db, answered, delivery.action);
+  });
+  return result;
+}
+
+void SendQueuedMessages(ServiceContext& context, OutgoingMail& smtp) {
+  data::Connection& db = context.Db();
+  const data::QueryResult queued = db.Execute("SELECT Id FROM qmMessages WHERE Status = 3 AND IsArchived = 0 ORDER BY Id");
+  for (int i = 0; i < queued.RowCount(); ++i) {
+    const std::int32_t id = std::stoi(std::string(queued.Text(i, 0)));
+    data::Transaction claim(db);
+    // Another run that holds the row sends it; one that sent it already changed its status.
+    const data::QueryResult row = db.Execute(
+        "SELECT * FROM qmMessages WHERE Id = $1 AND Status = 3 AND IsArchived = 0 FOR UPDATE SKIP LOCKED", {id});
+    if (row.RowCount() == 0) continue;
+    const mail::MailMessage message = BuildMailMessage(context, row, id);
+    try {
+      if (!smtp.Send(message)) return;
+    } catch (const mail::SmtpSendError& e) {
+      context.Environment().Settings().LogEvent(std::string("Error sending message: ") + e.what());
+      continue;
+    }
+    db.Execute("UPDATE qmMessages SET Status = 2 WHERE Id = $1", {id});
+    claim.Commit();
+  }
+}
+
+}  // namespace vex::service

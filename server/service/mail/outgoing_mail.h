@@ -1,0 +1,61 @@
+// The server's outgoing mail: one SMTP session per run of mails, delivery of a mail a
+// technician writes (sent, queued or drafted, with its copy stored), and the queue sender.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/mail/incoming_mail.h"
+#include "platform/mail/smtp_client.h"
+#include "server/service/core/service_context.h"
+#include "server/service/mail/message_store.h"
+
+namespace vex::service {
+
+// The X-Mailer of every mail the server sends.
+inline constexpr const char* kServerMailer = "Quillmark Vex Server";
+
+// Mails sent with the settings' SMTP server over one connection.
+class OutgoingMail {
+ public:
+  explicit OutgoingMail(ServiceContext& context) : context_(context) {}
+
+  // True when sent. False when no connection could be made ("Error connecting to SMTP server: "
+  // in EventLog.txt); every later mail of the run is then false at once. A failure while
+  // sending raises mail::SmtpSendError.
+  bool Send(const mail::MailMessage& message);
+
+ private:
+  ServiceContext& context_;
+  std::optional<mail::SmtpSession> session_;
+  bool unreachable_ = false;
+};
+
+// The mail object a stored copy of an outgoing mail is made from.
+mail::IncomingMail CopyOf(const mail::MailMessage& message);
+
+enum class Delivery { kSent, kQueued, kDrafted, kUnreachable };
+
+struct OutgoingDelivery {
+  std::int32_t owner = 0;
+  std::string call_number;
+  SendOptions options;
+  contract::TMessageAction action = contract::TMessageAction::MESSAGE_ACTION_SEND;
+  std::string old_message_ids;  // the comma-separated ids of the messages answered
+};
+
+// Sends, queues or drafts the mail and stores its copy; the messages it answers, forwards or
+// resends take their new status. A mail that should have gone at once but found no server is
+// stored queued (kUnreachable), never lost.
+Delivery DeliverMessage(ServiceContext& context, OutgoingMail& smtp, const mail::MailMessage& message,
+                        const OutgoingDelivery& delivery);
+
+// The Message-IDs of the stored messages a comma-separated id list names, for In-Reply-To and
+// References; raises data::DataError for an item that is not an integer.
+std::vector<std::string> ReferencedMessageIds(data::Connection& db, std::string_view ids);
+
+// Sends the queued messages, each claimed so that no other run sends it too; stops at the first
+// connection failure, logs a send failure and goes on.
+void SendQueuedMessages(ServiceContext& context, OutgoingMail& smtp);
+
+}  // namespace vex::service

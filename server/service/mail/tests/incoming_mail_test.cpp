@@ -1,0 +1,157 @@
+// Mail fetched from a real POP3 mailbox becomes inbox messages with their parts, on the calls
+// their tracking tags name.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+
+#include "server/service/mail/tests/mail_scene.h"
+
+namespace vex::service::testing {
+namespace {
+
+struct StoredRow {
+  const char* file;
+  std::string subject;
+  int part_files = 0;  // attachment rows, each a file in the message-file folder
+  std::string content_type = "text/plain";
+};
+
+const StoredRow kFixtures[] = {
+    {"missing-charset.eml", "Caf\xC3\xA9 machine"},
+    {"wrong-charset.eml", "Gr\xC3\xBC\xC3\x9F" "e"},
+    {"broken-from.eml", "Broken sender"},
+    {"long-date.eml", "Odd date"},
+    {"unquoted-boundary.eml", "Unquoted boundary", 1},
+    {"rfc2231-name.eml", "Report", 1},
+    {"attached-message.eml", "Fwd: outage", 1},
+    {"empty-body.eml", "Nothing to say"},
+    {"no-message-id.eml", "No id"},
+    {"nested-multipart.eml", "Nested", 2, "text/html"},
+    {"uuencode.eml", "Old style", 1},
+    {"long-references.eml", "Re: Re: Re: thread"},
+};
+
+std::string MessageOf(MailScene& scene, const std::string& subject, const std::string& column) {
+  return scene.Sql("SELECT " + column + " FROM qmMessages WHERE Subject = '" + subject + "'");
+}
+
+class IncomingMail : public ::testing::Test {
+ protected:
+  MailScene scene_;
+};
+
+// The first mail fetched (the last in the mailbox) is stored as message 1: a folder in the way
+// of its part file makes it fail, and only it.
+TEST_F(IncomingMail, EveryFixtureIsStoredWithItsPartsAndABadMailStopsNoOther) {
+  for (const StoredRow& row : kFixtures) scene_.Mailbox().Deliver(MailFixture(row.file));
+  std::string blocked = MailFixture("unquoted-boundary.eml");
+  blocked.replace(blocked.find("<unquoted-boundary@"), 19, "<blocked@");
+  scene_.Mailbox().Deliver("X-Blocked: yes\r\n" + blocked);
+  std::filesystem::create_directories(scene_.MessageFolder() + "1_1_log.txt");
+  scene_.CheckMail();
+  EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmMessages"), std::to_string(std::size(kFixtures)));
+  EXPECT_NE(scene_.EventLog().find("Error saving file part 1_1_log.txt"), std::string::npos);
+  EXPECT_NE(scene_.EventLog().find("Error adding message: "), std::string::npos);
+  for (const StoredRow& row : kFixtures) {
+    SCOPED_TRACE(row.file);
+    const std::string id = MessageOf(scene_, row.subject, "min(Id)");
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(MessageOf(scene_, row.subject, "min(ContentType)"), row.content_type);
+    EXPECT_EQ(MessageOf(scene_, row.subject, "min(FolderId)::text || min(Status)::text"), "-10");
+    EXPECT_NE(MessageOf(scene_, row.subject, "min(HelpcallId)"), "");
+    EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmAttachments WHERE ItemId = " + id), std::to_string(row.part_files));
+    const std::string files =
+        scene_.Sql("SELECT coalesce(string_agg(FilePath, '|'), '') FROM qmAttachments WHERE ItemId = " + id);
+    for (std::size_t start = 0; !files.empty() && start <= files.size();) {
+      const std::size_t end = std::min(files.find('|', start), files.size());
+      EXPECT_TRUE(std::filesystem::is_regular_file(scene_.MessageFolder() + files.substr(start, end - start)));
+      start = end + 1;
+    }
+  }
+  const std::string report = MessageOf(scene_, "Report", "min(Id)");
+  EXPECT_EQ(scene_.Sql("SELECT FilePath FROM qmAttachments WHERE ItemId = " + report),
+            report + "_1_Bericht f\xC3\xBCr M\xC3\xA4rz.pdf");
+  // Once the way is clear, the next fetch stores the mail that failed, and nothing twice.
+  std::filesystem::remove(scene_.MessageFolder() + "1_1_log.txt");
+  scene_.CheckMail();
+  EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmMessages"), std::to_string(std::size(kFixtures) + 1));
+  EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmMessages WHERE ExtraHeaders LIKE '%X-Blocked: yes%'"), "1");
+}
+
+TEST_F(IncomingMail, HeaderTextsAreCutToTheirColumnsAndAMailWithoutDateTakesTheFetchTime) {
+  scene_.Mailbox().Deliver(MailFixture("long-references.eml"));
+  scene_.Mailbox().Deliver(MailFixture("long-date.eml"));
+  scene_.CheckMail();
+  EXPECT_EQ(MessageOf(scene_, "Re: Re: Re: thread", "length(MessageReferences)"), "255");
+  EXPECT_EQ(MessageOf(scene_, "Odd date", "(abs(extract(epoch FROM DateSent - DateReceived)) < 60)::text"), "true");
+}
+
+TEST_F(IncomingMail, FetchingTwiceStoresNothingTwiceAlsoAfterTheClockMoved) {
+  scene_.Mailbox().Deliver(MailFixture("no-message-id.eml"));
+  scene_.Mailbox().Deliver(MailFixture("nested-multipart.eml"));
+  scene_.CheckMail();
+  ASSERT_EQ(scene_.Sql("SELECT count(*) FROM qmMessages"), "2");
+  // As if the server's zone had changed since: the stored dates no longer match the headers'.
+  scene_.Sql("UPDATE qmMessages SET DateSent = DateSent + interval '1 hour' RETURNING 1");
+  scene_.CheckMail();
+  scene_.Mailbox().Deliver(MailFixture("empty-body.eml"));
+  scene_.CheckMail();
+  EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmMessages"), "3");
+  EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmMessages WHERE Status = 0 AND FolderId = -1"), "3");
+}
+
+std::string Tagged(const std::string& number, const std::string& subject) {
+  return "From: Cust <cust@example.org>\r\nTo: desk@example.org\r\nSubject: " + subject +
+         "\r\nDate: Mon, 14 Dec 2026 10:00:00 +0000\r\n\r\nThanks.\r\n<VEX Tracking No.>" + number +
+         "</VEX Tracking No.>\r\n";
+}
+
+TEST_F(IncomingMail, AReplyWithItsTrackingTagLandsOnItsCallAndReopensIt) {
+  const std::string closed = scene_.Sql(
+      "INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority, CategoryId, DateClosed) "
+      "VALUES (LOCALTIMESTAMP, 'Printer', 1, 3, -2, LOCALTIMESTAMP) RETURNING Id");
+  scene_.Mailbox().Deliver(Tagged(closed, "Re: Printer"));
+  scene_.Mailbox().Deliver(Tagged("99999", "Unknown call"));
+  scene_.Mailbox().Deliver(Tagged("4294967297", "Not a 32-bit number"));
+  scene_.Mailbox().Deliver(Tagged("0", "Zero"));
+  scene_.CheckMail();
+  EXPECT_EQ(MessageOf(scene_, "Re: Printer", "min(HelpcallId)"), closed);
+  EXPECT_EQ(scene_.Sql("SELECT Status::text || (DateClosed IS NULL)::text FROM qmHelpcalls WHERE Id = " + closed), "3true");
+  for (const char* subject : {"Unknown call", "Not a 32-bit number", "Zero"}) {
+    SCOPED_TRACE(subject);
+    const std::string call = MessageOf(scene_, subject, "min(HelpcallId)");
+    EXPECT_NE(call, closed);
+    EXPECT_EQ(scene_.Sql("SELECT CustomerEmail || '|' || Subject FROM qmHelpcalls WHERE Id = " + call),
+              std::string("cust@example.org|") + subject);
+  }
+}
+
+TEST_F(IncomingMail, OnlyStoredMailOlderThanTheIntervalLeavesTheMailbox) {
+  scene_.Set(setting::kDeleteMail, true);
+  scene_.Set(setting::kDeleteMailInterval, 5);
+  const auto dated = [](const std::string& subject, int days_ago) {
+    const std::time_t then = std::time(nullptr) - days_ago * 86400;
+    std::tm utc{};
+    gmtime_r(&then, &utc);
+    char date[64];
+    std::strftime(date, sizeof date, "%a, %d %b %Y %H:%M:%S +0000", &utc);
+    return "From: a@example.org\r\nSubject: " + subject + "\r\nDate: " + date + "\r\n\r\nbody\r\n";
+  };
+  scene_.Mailbox().Deliver(dated("Six days", 6));
+  scene_.Mailbox().Deliver(dated("Four days", 4));
+  scene_.CheckMail();
+  EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmMessages"), "2");
+  EXPECT_EQ(scene_.Mailbox().MailCount(), 1u);
+}
+
+TEST_F(IncomingMail, AnUnreachableMailboxIsOneLineAndNoChange) {
+  scene_.Set(setting::kPopServer, "");
+  scene_.Mailbox().Deliver(MailFixture("empty-body.eml"));
+  scene_.CheckMail();
+  EXPECT_NE(scene_.EventLog().find("Error connecting to POP server: No POP server configured"), std::string::npos);
+  EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmMessages"), "0");
+}
+
+}  // namespace
+}  // namespace vex::service::testing
