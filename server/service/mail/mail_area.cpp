@@ -49,6 +49,16 @@ mail::Attachment KeepAttachment(ServiceContext& context, const contract::TMessag
   return {name, bytes};
 }
 
+// Every line ended by CR LF, so that the wrap counts each line from its own start.
+std::string WithCrLf(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out.push_back('\r');
+    out.push_back(text[i]);
+  }
+  return out;
+}
+
 lib::DateTime Now() {
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
       std::chrono::system_clock::now().time_since_epoch()).count();
@@ -93,7 +103,8 @@ Code MailArea::SendMessage(const std::string& aAuthenticationCode, const std::st
   message.mailer = kServerMailer;
   if (!ACallNumber.empty() && !draft) InsertCallTrackingTag(settings, ACallNumber, message.body, aHTMLFormat);
   if (setting::ReadSetting(settings, setting::kWrapText) && !aHTMLFormat)
-    message.body = WrapMessageText(message.body, "\r\n", " \t-.", setting::ReadSetting(settings, setting::kLineLength));
+    message.body =
+        WrapMessageText(WithCrLf(message.body), "\r\n", " \t-.", setting::ReadSetting(settings, setting::kLineLength));
   if (AAttachments != nullptr)
     for (std::int32_t i = 0; i < AAttachments->Count(); ++i)
       if (const contract::TMessageAttachment* attachment = AAttachments->GetItem(i))

@@ -36,11 +36,13 @@ Binary Area::GetMessageEx(const std::string& t, std::int32_t id, Code& r) {
   ServiceContext& context = Context();
   r = context.last_result = CheckAccess(context, t, kHelpDesk);
   const std::int32_t shown = context.LastResultOK() ? id : -1;
+  const data::Schema& schema = context.Environment().Schema();
+  // The user's view of the message travels as "Messages", the name the client's table reads.
+  data::Dataset message = schema.OpenDataset(context.Db(), "Message", {{"Id", shown}, {"UserId", context.user_id}});
+  message.name = "Messages";
   DatasetOutput output;
-  output.Add(context.Environment().Schema().OpenDataset(context.Db(), "Message", {{"Id", shown}, {"UserId", context.user_id}}));
-  data::Dataset messages = context.Environment().Schema().OpenDataset(
-      context.Db(), "Attachments", {{"AItemId", shown}, {"AItemType", "qmMessages"}});
-  output.Add(std::move(messages));
+  output.Add(std::move(message));
+  output.Add(schema.OpenDataset(context.Db(), "Attachments", {{"AItemId", shown}, {"AItemType", "qmMessages"}}));
   if (context.LastResultOK()) context.Db().Execute("UPDATE qmMessages SET Status = 1 WHERE Id = $1 AND Status = 0", {id});
   return std::move(output).Finish();
 }

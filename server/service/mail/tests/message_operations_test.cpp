@@ -1,0 +1,111 @@
+// The client's mail windows: one message, folders and their messages, attachment files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/rpc/errors.h"
+#include "server/service/mail/tests/mail_scene.h"
+#include "server/service/tests/support/streams.h"
+
+namespace vex::service::testing {
+namespace {
+
+using contract::TResultCode;
+
+class MessageOperations : public ::testing::Test {
+ protected:
+  void File(const std::string& name, std::size_t size) {
+    std::filesystem::create_directories(scene_.MessageFolder());
+    std::ofstream(scene_.MessageFolder() + name, std::ios::binary) << std::string(size, 'x');
+  }
+  std::string Unread() {
+    return scene_.Sql("INSERT INTO qmMessages (FolderId, Status, Subject, Body, DateReceived) "
+                      "VALUES (-1, 0, 'Hello', 'Body', LOCALTIMESTAMP) RETURNING Id");
+  }
+  MailScene scene_;
+};
+
+TEST_F(MessageOperations, OpeningAnUnreadMessageShowsItUnreadAndLeavesItRead) {
+  const std::string id = Unread();
+  TResultCode code{};
+  const data::DataStream refused = Decoded(scene_.Service().GetMessageEx("not a token", std::stoi(id), code));
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
+  ASSERT_NE(refused.FindDataset("Messages"), nullptr);
+  EXPECT_TRUE(refused.FindDataset("Messages")->rows.empty());
+  EXPECT_EQ(scene_.Sql("SELECT Status FROM qmMessages WHERE Id = " + id), "0");
+  const data::DataStream opened = Decoded(scene_.Service().GetMessageEx(scene_.Token(), std::stoi(id), code));
+  ASSERT_EQ(code, TResultCode::VEX_RESULT_OK);
+  const data::Dataset& messages = *opened.FindDataset("Messages");
+  ASSERT_EQ(messages.rows.size(), 1u);
+  EXPECT_EQ(messages.rows[0][data::FieldIndex(messages.fields, "Status", "Messages")].AsInt32(), 0);
+  EXPECT_NE(opened.FindDataset("Attachments"), nullptr);
+  EXPECT_EQ(scene_.Sql("SELECT Status FROM qmMessages WHERE Id = " + id), "1");
+}
+
+TEST_F(MessageOperations, FoldersKeepTheirNamesAsGivenAndCountPendingMessages) {
+  ASSERT_EQ(scene_.Service().CreateFolder(scene_.Token(), "Vendors"), TResultCode::VEX_RESULT_OK);
+  const std::string folder = scene_.Sql("SELECT Id FROM qmFolders WHERE Description = 'Vendors'");
+  ASSERT_EQ(scene_.Service().RenameMessageFolder(scene_.Token(), std::stoi(folder), "O'Neil; --"), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(scene_.Sql("SELECT Description FROM qmFolders WHERE Id = " + folder), "O'Neil; --");
+  Unread();
+  std::int32_t total = 0;
+  TResultCode code{};
+  const data::DataStream folders = Decoded(scene_.Service().GetFolders(scene_.Token(), 1, 50, "", total, code));
+  ASSERT_EQ(code, TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(total, 2);  // the inbox, which has a pending message, and the user folder
+  const data::DataStream inbox =
+      Decoded(scene_.Service().GetFolderMessagesDA(scene_.Token(), -1, 1, 50, "", nullptr, total, code));
+  ASSERT_EQ(code, TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(total, 1);
+  EXPECT_EQ(inbox.FindDataset("FolderMessages")->rows.size(), 1u);
+}
+
+struct ChunkRow {
+  const char* name;
+  std::size_t file_size;
+  std::int32_t chunk;
+  std::size_t chunk_size;
+};
+
+class Chunks : public MessageOperations, public ::testing::WithParamInterface<ChunkRow> {};
+
+TEST_P(Chunks, CoverTheFileIn64KiBPieces) {
+  File("1_0_data.bin", GetParam().file_size);
+  std::unique_ptr<rpc::Binary> chunk;
+  ASSERT_EQ(scene_.Service().GetAttachmentChunk(scene_.Token(), "1_0_data.bin", GetParam().chunk, chunk),
+            TResultCode::VEX_RESULT_OK);
+  ASSERT_NE(chunk, nullptr);
+  EXPECT_EQ(chunk->data.size(), GetParam().chunk_size);
+  EXPECT_EQ(scene_.Service().GetAttachmentChunk("bad token", "1_0_data.bin", GetParam().chunk, chunk),
+            TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Chunks,
+                         ::testing::Values(ChunkRow{"ExactFirst", 65536, 0, 65536}, ChunkRow{"ExactPastEnd", 65536, 1, 0},
+                                           ChunkRow{"ShortLast", 65537, 1, 1}, ChunkRow{"FarPastEnd", 10, 40000, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MessageOperations, NamesWithAPathPartAndNegativeChunksAreRefused) {
+  File("1_0_ok.txt", 3);
+  std::int64_t size = -1;
+  ASSERT_EQ(scene_.Service().GetAttachmentSize(scene_.Token(), "1_0_ok.txt", size), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(size, 3);
+  ASSERT_EQ(scene_.Service().GetAttachmentSize(scene_.Token(), "missing.txt", size), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(size, 0);
+  std::unique_ptr<rpc::Binary> bytes;
+  ASSERT_EQ(scene_.Service().GetAttachment(scene_.Token(), "1_0_ok.txt", bytes), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(bytes->data.size(), 3u);
+  EXPECT_EQ(scene_.Service().GetAttachmentChunk(scene_.Token(), "1_0_ok.txt", -1, bytes), TResultCode::VEX_RESULT_ERROR);
+  for (const char* name : {"..", ".", "../settings.ini", "..\\settings.ini", "/etc/passwd", "a\nb"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(scene_.Service().GetAttachment(scene_.Token(), name, bytes), TResultCode::VEX_RESULT_ERROR);
+    EXPECT_EQ(scene_.Service().GetAttachmentChunk(scene_.Token(), name, 0, bytes), TResultCode::VEX_RESULT_ERROR);
+    EXPECT_EQ(scene_.Service().GetAttachmentSize(scene_.Token(), name, size), TResultCode::VEX_RESULT_ERROR);
+    EXPECT_EQ(size, 0);
+  }
+  EXPECT_THROW(scene_.Service().GetAttachmentChunk(scene_.Token(), "missing.txt", 0, bytes), rpc::ServerException);
+}
+
+}  // namespace
+}  // namespace vex::service::testing

@@ -1,0 +1,176 @@
+// Mail technicians write: sent at once, queued, drafted, replies and forwards, as a real SMTP
+// server receives it.
+#include <gtest/gtest.h>
+
+#include "platform/rpc/errors.h"
+#include "received_mail.h"
+#include "server/service/mail/tests/mail_scene.h"
+
+namespace vex::service::testing {
+namespace {
+
+using contract::TMessageAction;
+using contract::TSendOption;
+
+struct Outgoing {
+  std::string to = "Cust <cust@example.org>";
+  std::string cc;
+  std::string bcc;
+  std::string subject = "Your printer";
+  std::string body = "It works again.";
+  std::string call;
+  TSendOption option = TSendOption::sopSendImmediately;
+  TMessageAction action = TMessageAction::MESSAGE_ACTION_SEND;
+  std::string old_ids;
+  bool html = false;
+  std::vector<std::pair<std::string, std::string>> attachments;
+};
+
+contract::TResultCode Send(MailScene& scene, const Outgoing& mail) {
+  contract::TMessageAttachments attachments;
+  for (const auto& [name, content] : mail.attachments) {
+    contract::TMessageAttachment& attachment = attachments.Add();
+    attachment.FileName = name;
+    attachment.Attachment->data.assign(content.begin(), content.end());
+  }
+  return scene.Service().SendMessage(scene.Token(), mail.to, mail.cc, mail.bcc, "Clerk", "clerk@example.org", 2,
+                                     mail.subject, mail.body, mail.call, mail.option, &attachments, mail.old_ids,
+                                     mail.action, mail.html);
+}
+
+std::string NewCall(MailScene& scene, int status = 2) {
+  return scene.Sql("INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority, CategoryId) VALUES (LOCALTIMESTAMP, "
+                   "'Printer', " + std::to_string(status) + ", 3, -2) RETURNING Id");
+}
+
+class OutgoingMail : public ::testing::Test {
+ protected:
+  std::string Message(const std::string& column) {
+    return scene_.Sql("SELECT " + column + " FROM qmMessages WHERE Subject = 'Your printer'");
+  }
+  MailScene scene_;
+};
+
+TEST_F(OutgoingMail, ImmediateMailArrivesWithItsHeadersAttachmentsAndNoBccHeader) {
+  const std::string call = NewCall(scene_);
+  Outgoing mail;
+  mail.cc = "boss@example.org";
+  mail.bcc = "audit@example.org";
+  mail.call = call;
+  mail.attachments = {{"../../etc/report.txt", "line\n"}, {"C:\\Users\\a\\photo.png", std::string("\x89PNG\0", 5)}};
+  ASSERT_EQ(Send(scene_, mail), contract::TResultCode::VEX_RESULT_OK);
+  const auto received = scene_.Smtp().WaitForMessages(1);
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].recipients,
+            (std::vector<std::string>{"cust@example.org", "boss@example.org", "audit@example.org"}));
+  EXPECT_EQ(received[0].data.find("audit@example.org"), std::string::npos);
+  const auto parsed = mail::testing::ParseMail(received[0].data);
+  EXPECT_EQ(parsed.from, "Help Desk <desk@example.org>");
+  EXPECT_EQ(parsed.subject, "Your printer");
+  EXPECT_EQ(parsed.mailer, "Quillmark Vex Server");
+  EXPECT_NE(parsed.body.find("<VEX Tracking No.>" + call + "</VEX Tracking No.>"), std::string::npos) << parsed.body;
+  EXPECT_NE(parsed.body.find("\r\n\r\nIt works again."), std::string::npos) << received[0].data;
+  ASSERT_EQ(parsed.attachments.size(), 2u);
+  EXPECT_EQ(parsed.attachments.count("report.txt"), 1u);
+  EXPECT_EQ(parsed.attachments.at("photo.png").size(), 5u);
+  EXPECT_EQ(Message("FolderId::text || '|' || Status::text || '|' || HelpcallId::text"), "-2|2|" + call);
+  EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmAttachments a JOIN qmMessages m ON m.Id = a.ItemId "
+                       "WHERE m.Subject = 'Your printer'"),
+            "2");
+}
+
+struct StatusRow {
+  const char* name;
+  TSendOption option;
+  TMessageAction action;
+  std::string folder_status;  // "<FolderId>|<Status>" of the stored copy
+  int call_status;             // of the call named, after the delivery
+  bool tagged;
+  std::size_t sent_at_once;
+};
+
+class Deliveries : public OutgoingMail, public ::testing::WithParamInterface<StatusRow> {};
+
+TEST_P(Deliveries, StoreTheCopyAndMoveTheCallAsTheOptionSays) {
+  const StatusRow& row = GetParam();
+  const std::string call = NewCall(scene_);
+  Outgoing mail;
+  mail.call = call;
+  mail.option = row.option;
+  mail.action = row.action;
+  ASSERT_EQ(Send(scene_, mail), contract::TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(Message("FolderId::text || '|' || Status::text"), row.folder_status);
+  EXPECT_EQ(Message("HelpcallId"), call);
+  EXPECT_EQ(Message("(position('</VEX Tracking No.>' in Body) > 0)::text"), row.tagged ? "true" : "false");
+  EXPECT_EQ(scene_.Sql("SELECT Status FROM qmHelpcalls WHERE Id = " + call), std::to_string(row.call_status));
+  EXPECT_EQ(scene_.Smtp().WaitForMessages(row.sent_at_once, std::chrono::milliseconds{300}).size(), row.sent_at_once);
+  // The queue goes out with the next mail check; drafts never do.
+  scene_.CheckMail();
+  const bool queued = row.folder_status == "-2|3";
+  EXPECT_EQ(scene_.Smtp().WaitForMessages(row.sent_at_once + (queued ? 1 : 0)).size(),
+            row.sent_at_once + (queued ? 1 : 0));
+  if (queued) EXPECT_EQ(Message("Status"), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, Deliveries,
+    ::testing::Values(StatusRow{"Immediate", TSendOption::sopSendImmediately, TMessageAction::MESSAGE_ACTION_SEND, "-2|2", 2, true, 1},
+                      StatusRow{"AwaitResponse", TSendOption::sopAwaitResponse, TMessageAction::MESSAGE_ACTION_SEND, "-2|3", 4, true, 0},
+                      StatusRow{"CaseClosed", TSendOption::sopCaseClosed, TMessageAction::MESSAGE_ACTION_SEND, "-2|3", 1, true, 0},
+                      StatusRow{"LeaveStatus", TSendOption::sopLeaveStatus, TMessageAction::MESSAGE_ACTION_QUEUE, "-2|3", 2, true, 0},
+                      StatusRow{"Draft", TSendOption::sopSendImmediately, TMessageAction::MESSAGE_ACTION_DRAFT_ONLY, "-3|7", 2, false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OutgoingMail, AReplyMarksItsMailRepliedAndCarriesItsMessageIdNeverADatabaseId) {
+  const std::string received = scene_.Sql(
+      "INSERT INTO qmMessages (FolderId, Status, Subject, MsgId, DateReceived) "
+      "VALUES (-1, 1, 'Help', '<q1@customer.example>', LOCALTIMESTAMP) RETURNING Id");
+  const std::string queued = scene_.Sql(
+      "INSERT INTO qmMessages (FolderId, Status, Subject, DateReceived) VALUES (-2, 3, 'Later', LOCALTIMESTAMP) "
+      "RETURNING Id");
+  Outgoing reply;
+  reply.action = TMessageAction::MESSAGE_ACTION_REPLY;
+  reply.old_ids = received;
+  ASSERT_EQ(Send(scene_, reply), contract::TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(scene_.Sql("SELECT Status FROM qmMessages WHERE Id = " + received), "5");
+  const auto mails = scene_.Smtp().WaitForMessages(1);
+  ASSERT_EQ(mails.size(), 1u);
+  EXPECT_NE(mails[0].data.find("In-Reply-To: <q1@customer.example>"), std::string::npos) << mails[0].data;
+  EXPECT_NE(mails[0].data.find("References: <q1@customer.example>"), std::string::npos);
+  Outgoing forward;
+  forward.action = TMessageAction::MESSAGE_ACTION_FORWARD;
+  forward.old_ids = queued;
+  forward.option = TSendOption::sopLeaveStatus;
+  ASSERT_EQ(Send(scene_, forward), contract::TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(scene_.Sql("SELECT Status FROM qmMessages WHERE Id = " + queued), "3");
+}
+
+TEST_F(OutgoingMail, AnUnreachableServerNeverLosesAnImmediateMail) {
+  scene_.Set(setting::kSmtpPort, mail::testing::ClosedPort());
+  try {
+    Send(scene_, Outgoing{});
+    FAIL() << "the mail counted as sent";
+  } catch (const rpc::ServerException& e) {
+    EXPECT_NE(std::string(e.what()).find("the message was queued"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Message("FolderId::text || '|' || Status::text"), "-2|3");
+  EXPECT_NE(scene_.EventLog().find("Error connecting to SMTP server: "), std::string::npos);
+  scene_.Set(setting::kSmtpPort, scene_.Smtp().Port());
+  scene_.CheckMail();
+  EXPECT_EQ(scene_.Smtp().WaitForMessages(1).size(), 1u);
+  EXPECT_EQ(Message("Status"), "2");
+}
+
+TEST_F(OutgoingMail, AnAttachmentNameWithoutAFileNameIsRefused) {
+  for (const char* name : {"..", "dir/", "", "a\x01" "b"}) {
+    SCOPED_TRACE(name);
+    Outgoing mail;
+    mail.attachments = {{name, "x"}};
+    EXPECT_THROW(Send(scene_, mail), rpc::ServerException);
+  }
+  EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmMessages"), "0");
+  EXPECT_TRUE(scene_.Smtp().WaitForMessages(1, std::chrono::milliseconds{300}).empty());
+}
+
+}  // namespace
+}  // namespace vex::service::testing
