@@ -43,11 +43,13 @@ def main():
         ok = auth_data.login == args.user.encode() and auth_data.password == args.password.encode()
         return AuthResult(success=ok, handled=False)  # handled=False: the server answers 535
 
+    store = Store(args.folder)  # one numbering for every connection
+
     def make_server():
         options = dict(auth_require_tls=False)
         if args.user is not None:
             options.update(auth_required=True, authenticator=authenticate)
-        return SMTP(Store(args.folder), **options)
+        return SMTP(store, **options)
 
     loop = asyncio.new_event_loop()
     server = loop.run_until_complete(loop.create_server(make_server, "127.0.0.1", 0))

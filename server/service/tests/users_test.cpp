@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/rpc/errors.h"
+#include "server/service/core/service_settings.h"
 #include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/streams.h"
 #include "server/service/tests/support/test_cluster.h"
@@ -98,6 +99,13 @@ TEST_F(Users, GroupMembershipsAndTheUsersOfGroups) {
 
   ASSERT_EQ(service_.SetUserGroups(served_.AdminToken(), clerk->Id, ""), TResultCode::VEX_RESULT_OK);
   EXPECT_EQ(Sql("SELECT count(*) FROM qmGroupUsers"), "0");
+}
+
+TEST_F(Users, AResetToAnEmptyInitialPasswordIsRefused) {
+  const auto clerk = served_.AddUser("Clerk", {TModuleCode::modHelpDesk});
+  WriteServedSetting(served_.Host(), kInitialPassword, "");
+  EXPECT_EQ(service_.ResetPassword(served_.AdminToken(), clerk->Id), TResultCode::VEX_RESULT_PASSWORD_FAILURE);
+  served_.LogOn("Clerk", kInitialPasswordForTests);
 }
 
 TEST_F(Users, AResetPasswordIsTheInitialOne) {

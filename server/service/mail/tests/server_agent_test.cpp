@@ -1,0 +1,77 @@
+// The server agent's checks, beside clients that check mail at the same moment.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "received_mail.h"
+#include "server/dispatch/event_repository.h"
+#include "server/service/mail/server_agent.h"
+#include "server/service/mail/tests/mail_scene.h"
+#include "server/service/service_areas.h"
+#include "server/service/tvex_service.h"
+#include "vexlib/registry.h"
+
+namespace vex::service::testing {
+namespace {
+
+using contract::TResultCode;
+
+TEST(ServerAgent, SendsAQueuedMailAndAPendingAlertExactlyOnceBesideClientsCheckingMail) {
+  MailScene scene;
+  scene.Set(setting::kCheckMail, true);
+  scene.Set(setting::kAlertsAddress, "ops@example.org");
+  scene.Set(setting::kAlertsReturnTo, "alerts@example.org");
+  scene.Set(setting::kNextAlertCheck, lib::DateTime{1.0});
+  scene.Set(setting::kNextMailCheck, lib::DateTime{1.0});
+  scene.Sql("INSERT INTO qmMessages (FolderId, Status, Subject, Body, Sender, Recipients, DateReceived) VALUES "
+            "(-2, 3, 'Queued', 'Later', 'Help Desk <desk@example.org>', 'cust@example.org', LOCALTIMESTAMP) RETURNING Id");
+  const std::string machine = scene.Sql("INSERT INTO qmMachines (MachineName) VALUES ('PC1') RETURNING Id");
+  scene.Sql("INSERT INTO qmAlerts (MachineId, ItemType, ItemDescription, AlertType, AlertTimeInfo, Email) VALUES (" +
+            machine + ", 'qmPNPDevicesDisks', 'ST3200 ', 1, LOCALTIMESTAMP, 'tech@example.org') RETURNING Id");
+
+  // The hosted library runs an agent of its own: it only knows its own code.
+  EXPECT_EQ(scene.Service().AgentCheckAlerts("0123456789ABCDEF0123456789ABCDEF"),
+            TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
+
+  ServiceEnvironment environment(WithTrailingSlash(scene.Served().Host().Folder().Path()), ServiceAreas());
+  dispatch::InMemoryEventRepository events(contract::Registry());
+  std::vector<std::thread> clients;
+  {
+    ServerAgent agent(environment, [&environment] { return std::make_unique<TVexService>(environment); }, events,
+                      std::chrono::milliseconds{20});
+    for (int i = 0; i < 3; ++i)
+      clients.emplace_back([&scene] {
+        ServiceClient client(scene.Served().Host().Url());
+        for (int pass = 0; pass < 3; ++pass) client->CheckMail(scene.Token());
+      });
+    for (std::thread& client : clients) client.join();
+    scene.Smtp().WaitForMessages(2);
+  }  // the agent stops here, its pass under way ended
+  const auto mails = scene.Smtp().WaitForMessages(3, std::chrono::milliseconds{500});
+  ASSERT_EQ(mails.size(), 2u);
+  std::vector<std::string> subjects;
+  for (const auto& mail : mails) subjects.push_back(mail::testing::ParseMail(mail.data).subject);
+  std::sort(subjects.begin(), subjects.end());
+  EXPECT_EQ(subjects, (std::vector<std::string>{"Queued", "ST3200 installed in PC1"}));
+  EXPECT_EQ(scene.Sql("SELECT Sent FROM qmAlerts"), "1");
+  EXPECT_EQ(scene.Sql("SELECT Status FROM qmMessages WHERE Subject = 'Queued'"), "2");
+}
+
+TEST(ServerAgent, AReminderWithoutAddressIsMarkedSentUnmailed) {
+  MailScene scene;
+  scene.Set(setting::kNextAlertCheck, lib::DateTime{1.0});
+  scene.Sql("INSERT INTO qmAlerts (ItemType, ItemDescription, AlertType, AlertTimeInfo) VALUES "
+            "('qmAppointments', 'Dentist', 3, LOCALTIMESTAMP) RETURNING Id");
+  ServiceEnvironment environment(WithTrailingSlash(scene.Served().Host().Folder().Path()), ServiceAreas());
+  dispatch::InMemoryEventRepository events(contract::Registry());
+  {
+    ServerAgent agent(environment, [&environment] { return std::make_unique<TVexService>(environment); }, events);
+    for (int wait = 0; wait < 200 && scene.Sql("SELECT Sent FROM qmAlerts") != "1"; ++wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds{25});
+  }
+  EXPECT_EQ(scene.Sql("SELECT Sent FROM qmAlerts"), "1");
+  EXPECT_TRUE(scene.Smtp().WaitForMessages(1, std::chrono::milliseconds{300}).empty());
+}
+
+}  // namespace
+}  // namespace vex::service::testing
