@@ -161,6 +161,13 @@ TEST_F(OutgoingMail, AnUnreachableServerNeverLosesAnImmediateMail) {
   EXPECT_EQ(Message("Status"), "2");
 }
 
+TEST_F(OutgoingMail, ACopyWithoutACallOpensOneForTheRecipientNeverTheHelpDesk) {
+  ASSERT_EQ(Send(scene_, Outgoing{}), contract::TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(scene_.Sql("SELECT h.CustomerName || '|' || h.CustomerEmail FROM qmHelpcalls h JOIN qmMessages m "
+                       "ON m.HelpcallId = h.Id WHERE m.Subject = 'Your printer'"),
+            "Cust|cust@example.org");
+}
+
 TEST_F(OutgoingMail, AnAttachmentNameWithoutAFileNameIsRefused) {
   for (const char* name : {"..", "dir/", "", "a\x01" "b"}) {
     SCOPED_TRACE(name);

@@ -1,0 +1,128 @@
+// CheckMail over a mailbox of 1,000 mails of about 20 KB with two attachments each, from a real
+// POP3 server on loopback, through proxy, HTTP, host, server library and service (every mail
+// stored with its part files and a help call), beside bare libcurl fetching the same mailbox
+// (LIST, then RETR of every mail) in the same run; and a second CheckMail of the unchanged
+// mailbox, which UIDL lets pass every stored mail over. Run under scripts/with-postgres.
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+
+#include <filesystem>
+#include <random>
+#include <stdexcept>
+
+#include "bench/service/bench_service.h"
+#include "platform/mail/mime_builder.h"
+#include "pop3_mailbox.h"
+#include "server/service/tests/support/service_conversation.h"
+#include "server/service/tests/support/test_cluster.h"
+
+namespace vex::service::testing {
+namespace {
+
+using contract::TResultCode;
+
+constexpr int kMails = 1000;
+
+std::vector<std::uint8_t> RandomBytes(std::mt19937& random, std::size_t size) {
+  std::vector<std::uint8_t> bytes(size);
+  for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(random());
+  return bytes;
+}
+
+// Two attachments of 6 KB (8 KB in base64) and a 4 KB body: about 20 KB a mail.
+std::string Mail(std::mt19937& random, int n) {
+  mail::MailMessage message;
+  message.from = {"Customer " + std::to_string(n), "c" + std::to_string(n % 200) + "@example.org"};
+  message.recipients = "desk@example.org";
+  message.subject = "Request " + std::to_string(n);
+  for (int line = 0; line < 60; ++line) message.body += "The printer on floor " + std::to_string(line) + " jams again today.\r\n";
+  message.attachments.push_back({"log-" + std::to_string(n) + ".txt", RandomBytes(random, 6000)});
+  message.attachments.push_back({"screen-" + std::to_string(n) + ".png", RandomBytes(random, 6000)});
+  return mail::BuildMime(message);
+}
+
+struct Scene : BenchService {
+  Scene() {
+    std::mt19937 random(7);
+    for (int n = 1; n <= kMails; ++n) mailbox.Deliver(Mail(random, n));
+    WriteServedSetting(host, setting::kPopServer, "127.0.0.1");
+    WriteServedSetting(host, setting::kPopPort, mailbox.Port());
+    WriteServedSetting(host, setting::kPopUsername, mail::testing::Pop3Mailbox::kUser);
+    WriteServedSetting(host, setting::kPopPassword, mail::testing::Pop3Mailbox::kPassword);
+    if (client->Logon(contract::TSessionType::stWindows, "Admin", "pw", 0, user) != TResultCode::VEX_RESULT_OK)
+      throw std::runtime_error("logon refused");
+  }
+  // The database and the message files as before the first fetch.
+  void Forget() {
+    for (const char* table : {"qmAttachments", "qmMessages", "qmHelpcalls"}) QueryValue(catalog, std::string("DELETE FROM ") + table);
+    std::filesystem::remove_all(WithTrailingSlash(host.Folder().Path()) + "Attachments/qmMessages");
+  }
+  void CheckMail() {
+    if (client->CheckMail(user->AuthenticationCode) != TResultCode::VEX_RESULT_OK) throw std::runtime_error("refused");
+  }
+  std::string Stored() { return QueryValue(catalog, "SELECT count(*) FROM qmMessages"); }
+
+  mail::testing::Pop3Mailbox mailbox;
+  ServiceClient client{host.Url()};
+  std::unique_ptr<contract::TUser> user;
+};
+
+Scene& TheScene() {
+  static Scene scene;
+  return scene;
+}
+
+void BM_CheckMailStoresTheMailbox(benchmark::State& state) {
+  Scene& scene = TheScene();
+  for (auto _ : state) {
+    state.PauseTiming();
+    scene.Forget();
+    state.ResumeTiming();
+    scene.CheckMail();
+  }
+  if (scene.Stored() != std::to_string(kMails)) state.SkipWithError("not every mail was stored");
+}
+
+void BM_CheckMailOfTheUnchangedMailbox(benchmark::State& state) {
+  Scene& scene = TheScene();
+  scene.Forget();
+  scene.CheckMail();
+  for (auto _ : state) scene.CheckMail();
+  if (scene.Stored() != std::to_string(kMails)) state.SkipWithError("a mail was stored twice or not at all");
+}
+
+std::size_t Discard(char*, std::size_t size, std::size_t count, void* total) {
+  *static_cast<std::size_t*>(total) += size * count;
+  return size * count;
+}
+
+void BM_BareLibcurlRetr(benchmark::State& state) {
+  Scene& scene = TheScene();
+  const std::string base = "pop3://127.0.0.1:" + std::to_string(scene.mailbox.Port()) + "/";
+  for (auto _ : state) {
+    CURL* curl = curl_easy_init();
+    std::size_t bytes = 0;
+    curl_easy_setopt(curl, CURLOPT_USERNAME, mail::testing::Pop3Mailbox::kUser);
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, mail::testing::Pop3Mailbox::kPassword);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Discard);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &bytes);
+    curl_easy_setopt(curl, CURLOPT_URL, base.c_str());
+    if (curl_easy_perform(curl) != CURLE_OK) state.SkipWithError("LIST failed");
+    for (int n = 1; n <= kMails; ++n) {
+      const std::string url = base + std::to_string(n);
+      curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+      if (curl_easy_perform(curl) != CURLE_OK) state.SkipWithError("RETR failed");
+    }
+    curl_easy_cleanup(curl);
+    state.counters["bytes"] = static_cast<double>(bytes);
+  }
+}
+
+BENCHMARK(BM_BareLibcurlRetr)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_CheckMailStoresTheMailbox)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_CheckMailOfTheUnchangedMailbox)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+}  // namespace
+}  // namespace vex::service::testing
+
+BENCHMARK_MAIN();
