@@ -2,7 +2,9 @@
 // POP3 server on loopback, through proxy, HTTP, host, server library and service (every mail
 // stored with its part files and a help call), beside bare libcurl fetching the same mailbox
 // (LIST, then RETR of every mail) in the same run; and a second CheckMail of the unchanged
-// mailbox, which UIDL lets pass every stored mail over. Run under scripts/with-postgres.
+// mailbox, which UIDL lets pass every stored mail over. CPU time is the process's: client, host,
+// library and service (the database and the POP3 server are other processes). Run under
+// scripts/with-postgres.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
@@ -118,9 +120,9 @@ void BM_BareLibcurlRetr(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_BareLibcurlRetr)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_CheckMailStoresTheMailbox)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_CheckMailOfTheUnchangedMailbox)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_BareLibcurlRetr)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_CheckMailStoresTheMailbox)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_CheckMailOfTheUnchangedMailbox)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 }  // namespace vex::service::testing

@@ -1,5 +1,7 @@
 #include "server/service/mail/mail_fetch.h"
 
+#include <unordered_set>
+
 #include "platform/mail/mail_settings.h"
 #include "server/dispatch/event_repository.h"
 #include "server/service/mail/message_store.h"
@@ -32,13 +34,38 @@ class MailboxLock {
   bool held_ = false;
 };
 
-bool KnownUid(data::Connection& db, const std::string& uid) {
-  return !uid.empty() && db.Execute("SELECT 1 FROM qmMessages WHERE UID = $1 LIMIT 1", {CutToColumn(uid, 70)}).RowCount() > 0;
+// A PostgreSQL text array of the ids; unique ids are printable ASCII, quoted all the same.
+std::string TextArray(const std::vector<std::string>& items) {
+  std::string array = "{";
+  for (const std::string& item : items) {
+    array += array.size() > 1 ? ",\"" : "\"";
+    for (char c : CutToColumn(item, 70)) {
+      if (c == '"' || c == '\\') array += '\\';
+      array += c;
+    }
+    array += '"';
+  }
+  return array + "}";
+}
+
+// Which of the unique ids stored messages carry (where `condition` holds), in one statement.
+std::unordered_set<std::string> StoredUids(data::Connection& db, const std::vector<std::string>& ids,
+                                           const std::string& condition = "TRUE", std::vector<data::Value> params = {}) {
+  params.insert(params.begin(), TextArray(ids));
+  const data::QueryResult found =
+      db.Execute("SELECT DISTINCT UID FROM qmMessages WHERE UID = ANY($1::varchar[]) AND " + condition, params);
+  std::unordered_set<std::string> stored;
+  for (int i = 0; i < found.RowCount(); ++i) stored.emplace(found.Text(i, 0));
+  return stored;
+}
+
+bool IsIn(const std::unordered_set<std::string>& stored, const std::string& uid) {
+  return !uid.empty() && stored.count(CutToColumn(uid, 70)) > 0;
 }
 
 // The same mail stored before under no unique id: the cut header texts and the date to the
 // second match. It takes the unique id now, so the next fetch passes it over unread.
-bool KnownByHeaders(data::Connection& db, const mail::IncomingMail& mail, const std::string& uid) {
+bool KnownByHeaders(data::Connection& db, const mail::IncomingMail& mail, const std::string& uid, lib::DateTime sent) {
   const auto text = [](const std::string& value, std::size_t column) {
     return value.empty() ? data::Value() : data::Value(CutToColumn(value, column));
   };
@@ -46,7 +73,7 @@ bool KnownByHeaders(data::Connection& db, const mail::IncomingMail& mail, const 
       "SELECT Id FROM qmMessages WHERE MsgId IS NOT DISTINCT FROM $1 AND Sender IS NOT DISTINCT FROM $2 "
       "AND Subject IS NOT DISTINCT FROM $3 AND date_trunc('second', DateSent) = date_trunc('second', $4::timestamp) "
       "AND FolderId = -1 LIMIT 1",
-      {text(mail.message_id, 70), text(mail.from, 255), text(mail.subject, 255), LocalMailDate(db, mail.date)});
+      {text(mail.message_id, 70), text(mail.from, 255), text(mail.subject, 255), sent});
   if (found.RowCount() == 0) return false;
   if (!uid.empty())
     db.Execute("UPDATE qmMessages SET UID = $1 WHERE Id = $2::integer AND UID IS NULL",
@@ -57,9 +84,11 @@ bool KnownByHeaders(data::Connection& db, const mail::IncomingMail& mail, const 
 void RetrieveNewMessages(ServiceContext& context, mail::Pop3Session& session, const std::vector<std::string>& ids) {
   data::Connection& db = context.Db();
   ServiceSettings& log = context.Environment().Settings();
+  const LocalClock clock(db);
+  const std::unordered_set<std::string> stored = StoredUids(db, ids);
   for (int number = session.Count(); number >= 1; --number) {
     const std::string& uid = ids[static_cast<std::size_t>(number - 1)];
-    if (KnownUid(db, uid)) continue;
+    if (IsIn(stored, uid)) continue;
     try {
       context.last_action = "Pop Retrieve";
       std::string raw;
@@ -70,11 +99,14 @@ void RetrieveNewMessages(ServiceContext& context, mail::Pop3Session& session, co
         throw;
       }
       const mail::IncomingMail mail = mail::ReadMail(raw);
+      const lib::DateTime sent = clock.Local(mail.date);
       data::RunInTransaction(db, [&](data::Connection&) {
-        if (KnownByHeaders(db, mail, uid)) return;
+        // The mail stays in the mailbox until the fetch has made every stored mail durable.
+        db.Execute("SET LOCAL synchronous_commit TO OFF");
+        if (KnownByHeaders(db, mail, uid, sent)) return;
         StoreMessage(context, mail,
                      {kInboxFolder, std::nullopt, {contract::TSendOption::sopLeaveStatus},
-                      contract::TMessageStatus::MESSAGE_STATUS_UNREAD, "", uid});
+                      contract::TMessageStatus::MESSAGE_STATUS_UNREAD, "", uid, sent});
       });
     } catch (const std::exception& e) {
       log.LogEvent("Last action: " + context.last_action);
@@ -93,16 +125,15 @@ void DeleteOldMessages(ServiceContext& context, mail::Pop3Session& session, cons
   const SettingsFile settings = context.Settings();
   if (!setting::ReadSetting(settings, setting::kDeleteMail)) return;
   const int days = setting::ReadSetting(settings, setting::kDeleteMailInterval);
+  context.last_action = "Retrieve message header";
+  data::Connection& db = context.Db();
+  // A transaction of its own with a synchronous commit, which makes every stored mail's commit
+  // before it durable too.
+  db.Execute("SELECT txid_current()");
+  const std::unordered_set<std::string> old =
+      StoredUids(db, ids, "DateSent <= LOCALTIMESTAMP - make_interval(days => $2)", {days});
   for (int number = session.Count(); number >= 1; --number) {
-    const std::string& uid = ids[static_cast<std::size_t>(number - 1)];
-    if (uid.empty()) continue;
-    context.last_action = "Retrieve message header";
-    const bool old = context.Db()
-                         .Execute("SELECT 1 FROM qmMessages WHERE UID = $1 "
-                                  "AND DateSent <= LOCALTIMESTAMP - make_interval(days => $2) LIMIT 1",
-                                  {CutToColumn(uid, 70), days})
-                         .RowCount() > 0;
-    if (!old) continue;
+    if (!IsIn(old, ids[static_cast<std::size_t>(number - 1)])) continue;
     context.last_action = "Delete message";
     session.Delete(number);
   }

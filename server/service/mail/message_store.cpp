@@ -1,6 +1,7 @@
 #include "server/service/mail/message_store.h"
 
 #include <charconv>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -9,7 +10,6 @@
 #include "server/support/call_tracking.h"
 #include "server/support/mail_address.h"
 #include "vex/data/errors.h"
-#include "vex/data/timestamp.h"
 #include "vex/lib/text.h"
 #include "vex/settings/setting_keys.h"
 
@@ -142,11 +142,13 @@ std::string CutToColumn(std::string_view text, std::size_t characters) {
   return std::string(text.substr(0, end));
 }
 
-lib::DateTime LocalMailDate(data::Connection& db, std::optional<std::int64_t> date) {
-  if (!date) return data::ParseTimestamp(db.Execute("SELECT LOCALTIMESTAMP(3)").Text(0, 0));
-  const std::string offset(
-      db.Execute("SELECT extract(epoch FROM LOCALTIMESTAMP - (now() AT TIME ZONE 'UTC'))::bigint").Text(0, 0));
-  return {kUnixEpochDays + static_cast<double>(*date + std::stoll(offset)) / 86400.0};
+LocalClock::LocalClock(data::Connection& db)
+    : offset_(std::stoll(std::string(
+          db.Execute("SELECT extract(epoch FROM LOCALTIMESTAMP - (now() AT TIME ZONE 'UTC'))::bigint").Text(0, 0)))) {}
+
+lib::DateTime LocalClock::Local(std::optional<std::int64_t> date) const {
+  const std::int64_t utc = date ? *date : static_cast<std::int64_t>(std::time(nullptr));
+  return {kUnixEpochDays + static_cast<double>(utc + offset_) / 86400.0};
 }
 
 std::int32_t UnreadMessageCount(data::Connection& db) {
@@ -190,7 +192,7 @@ std::int32_t StoreMessage(ServiceContext& context, const mail::IncomingMail& mai
       {"BCCList", Text(mail.bcc)},
       {"Body", body.text},
       {"CCList", Text(mail.cc)},
-      {"DateSent", LocalMailDate(db, mail.date)},
+      {"DateSent", request.date_sent ? *request.date_sent : LocalClock(db).Local(mail.date)},
       {"ExtraHeaders", Text(mail.extra_headers)},
       {"MsgId", request.folder == kSentFolder ? none : Text(mail.message_id, 70)},
       {"Organization", Text(mail.organization, 255)},

@@ -38,6 +38,7 @@ struct StoreRequest {
   contract::TMessageStatus status = contract::TMessageStatus::MESSAGE_STATUS_UNREAD;
   std::string call_number;  // the client's call-number text
   std::string uid;          // the mailbox's unique id of a fetched mail
+  std::optional<lib::DateTime> date_sent;  // the mail's date in local time, when the caller has it
 };
 
 struct ChosenBody {
@@ -60,7 +61,15 @@ std::int32_t UnreadMessageCount(data::Connection& db);
 // The first `characters` characters of UTF-8 text, as a varchar column of that size keeps it.
 std::string CutToColumn(std::string_view text, std::size_t characters);
 
-// The mail's date in the database's local time; the database's present time for none.
-lib::DateTime LocalMailDate(data::Connection& db, std::optional<std::int64_t> date);
+// The database's local time, read once for a run of mails.
+class LocalClock {
+ public:
+  explicit LocalClock(data::Connection& db);
+  // The local time of a date (seconds since 1970 UTC); the present time for none.
+  lib::DateTime Local(std::optional<std::int64_t> date) const;
+
+ private:
+  std::int64_t offset_ = 0;  // seconds from UTC to the database's local time
+};
 
 }  // namespace vex::service
