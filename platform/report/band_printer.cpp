@@ -1,0 +1,322 @@
+#include "platform/report/band_printer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/report/rich_text.h"
+#include "platform/report/value_format.h"
+#include "vex/lib/date_format.h"
+
+namespace vex::report {
+
+namespace {
+
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+bool IsTrue(const Cell& cell) { return cell && (*cell == "t" || *cell == "true" || *cell == "1"); }
+
+bool IsNumeric(ValueKind kind) { return kind == ValueKind::kInteger || kind == ValueKind::kNumber; }
+
+}  // namespace
+
+BandPrinter::BandPrinter(const Template& report, const ReportRun& run, ScriptEngine& scripts, const TextShaper& shaper,
+                         PageSink& sink, int page_count)
+    : report_(report), run_(run), scripts_(scripts), shaper_(shaper), sink_(sink), page_count_(page_count) {}
+
+void BandPrinter::Run() {
+  scripts_.SetScope(this);
+  sink_.Begin(report_.page, report_.name, page_count_);
+  page_.number = 0;
+  RunSection(report_.main, nullptr, report_.page.left);
+  FinishPage();
+  sink_.End();
+  scripts_.SetScope(nullptr);
+}
+
+void BandPrinter::RunSection(const Section& section, const Scope* outer, double indent) {
+  Scope scope{&section, outer, indent, {}, nullptr, std::vector<VariableState>(section.variables.size())};
+  active_.push_back(&scope);
+  if (!outer) StartPage();
+  std::unique_ptr<RowCursor> cursor;
+  if (!section.data_view.empty()) {
+    const DataView& view = *report_.FindView(section.data_view);
+    Cell link;
+    if (outer) {
+      FieldRef master = Field(*outer, view.link.master_field);
+      if (master.cell) link = *master.cell;
+    }
+    cursor = run_.data->Open(BuildQuery(view, run_.tables, link));
+    scope.columns = cursor->Columns();
+  }
+  std::vector<std::size_t> group_columns;
+  for (const Group& group : section.groups) {
+    auto it = std::find_if(scope.columns.begin(), scope.columns.end(),
+                           [&](const Column& c) { return SameName(c.name, group.field); });
+    if (it == scope.columns.end()) throw TemplateError("Report template: group " + group.name + " reads no column");
+    group_columns.push_back(static_cast<std::size_t>(it - scope.columns.begin()));
+  }
+
+  PrintBand(section.title, scope);
+  Row rows[2];
+  int current = 0;
+  bool have_previous = false, once = !cursor;
+  while (cursor ? cursor->Next(rows[current]) : std::exchange(once, false)) {
+    Row& row = rows[current];
+    Row& previous = rows[1 - current];
+    std::size_t level = have_previous ? section.groups.size() : 0;
+    for (std::size_t i = 0; have_previous && i < group_columns.size(); ++i)
+      if (row[group_columns[i]] != previous[group_columns[i]]) {
+        level = i;
+        break;
+      }
+    if (have_previous) {
+      scope.row = &previous;
+      for (std::size_t j = section.groups.size(); j-- > level;) PrintBand(section.groups[j].footer, scope);
+    }
+    scope.row = &row;
+    for (std::size_t j = level; j < section.groups.size(); ++j) {
+      Reset(section.groups[j].name);
+      if (section.groups[j].new_page && !page_fresh_) {
+        FinishPage();
+        StartPage();
+      }
+      PrintBand(section.groups[j].header, scope);
+    }
+    Accumulate(scope);
+    PrintBand(section.detail, scope);
+    have_previous = true;
+    current = 1 - current;
+  }
+  if (have_previous) {
+    scope.row = &rows[1 - current];
+    for (std::size_t j = section.groups.size(); j-- > 0;) PrintBand(section.groups[j].footer, scope);
+  }
+  PrintBand(section.summary, scope);
+  active_.pop_back();
+}
+
+bool BandPrinter::LayOut(const Band& band, Scope& scope, std::vector<PageItem>& items, double& height,
+                         std::vector<const Component*>* sub_reports) {
+  if (!band.present) return false;
+  Scope* saved = std::exchange(current_, &scope);
+  BandScriptOutcome outcome;
+  if (!band.before_print.empty()) outcome = scripts_.RunBand(band.before_print);
+  height = band.height;
+  if (outcome.visible) {
+    for (const Component& c : band.components) {
+      if (c.kind == ComponentKind::kSubReport) {
+        if (sub_reports) sub_reports->push_back(&c);
+      } else {
+        AddItem(c, outcome, items, height);
+      }
+    }
+  }
+  current_ = saved;
+  return outcome.visible;
+}
+
+void BandPrinter::PrintBand(const Band& band, Scope& scope) {
+  std::vector<PageItem> items;
+  std::vector<const Component*> sub_reports;
+  double height = 0;
+  if (!LayOut(band, scope, items, height, &sub_reports)) return;
+  if (!page_fresh_ && y_ + height > content_bottom_) {
+    FinishPage();
+    StartPage();
+  }
+  Place(items, scope.indent, y_);
+  y_ += height;
+  page_fresh_ = false;
+  for (const Component* c : sub_reports) RunSection(*c->section, &scope, scope.indent + c->x);
+}
+
+void BandPrinter::AddItem(const Component& c, const BandScriptOutcome& outcome, std::vector<PageItem>& items,
+                          double& height) {
+  height = std::max(height, c.y + c.height);
+  switch (c.kind) {
+    case ComponentKind::kLine:
+      items.push_back(LineItem{c.x, c.y, c.x + c.width, c.y + c.height, c.line_width});
+      return;
+    case ComponentKind::kRectangle:
+      items.push_back(RectItem{c.x, c.y, c.width, c.height, c.line_width});
+      return;
+    case ComponentKind::kImage:
+      items.push_back(ImageItem{c.x, c.y, c.width, c.height, c.png});
+      return;
+    case ComponentKind::kCheckBox: {
+      FieldRef ref = Field(*current_, c.source);
+      items.push_back(CheckItem{c.x, c.y, std::min(c.width, c.height), ref.cell && IsTrue(*ref.cell)});
+      return;
+    }
+    default:
+      break;
+  }
+  TextItem text{c.x, c.y, c.width, c.height, {}, c.font, c.align, c.stretch};
+  auto replaced = outcome.texts.find(c.name);
+  std::string content = !c.name.empty() && replaced != outcome.texts.end() ? replaced->second : ComponentText(c);
+  if (c.kind == ComponentKind::kRichText) text.runs = ParseRichText(content);
+  else text.runs.push_back(TextRun{std::move(content)});
+  if (c.stretch) {
+    text.height = std::max(c.height, shaper_.Height(text));
+    height = std::max(height, c.y + text.height);
+  }
+  items.push_back(std::move(text));
+}
+
+std::string BandPrinter::ComponentText(const Component& c) {
+  switch (c.kind) {
+    case ComponentKind::kLabel:
+      return c.text;
+    case ComponentKind::kRichText:
+      if (c.source.empty()) return c.text;
+      [[fallthrough]];
+    case ComponentKind::kField:
+    case ComponentKind::kMemo: {
+      FieldRef ref = Field(*current_, c.source);
+      return ref.cell ? FormatCell(*ref.cell, ref.kind, c.format) : std::string();
+    }
+    case ComponentKind::kVariable:
+      return FormatNumber(VariableValue(*current_, c.source), c.format);
+    case ComponentKind::kExpression: {
+      ScriptValue value = scripts_.Evaluate(c.source);
+      if (!c.format.empty() && std::holds_alternative<double>(value)) return FormatNumber(std::get<double>(value), c.format);
+      if (!c.format.empty() && std::holds_alternative<std::int64_t>(value))
+        return FormatNumber(static_cast<double>(std::get<std::int64_t>(value)), c.format);
+      return ScriptText(value);
+    }
+    case ComponentKind::kSystem: {
+      std::string page = std::to_string(page_.number);
+      std::string count = std::to_string(page_count_ ? page_count_ : page_.number);
+      if (c.source == "PageNumber") return page;
+      if (c.source == "PageCount") return count;
+      if (c.source == "PageNofM") return "Page " + page + " of " + count;
+      if (c.source == "Date") return lib::FormatDateTime(c.format.empty() ? "yyyy-mm-dd" : c.format, run_.now);
+      if (c.source == "Time") return lib::FormatDateTime(c.format.empty() ? "hh:nn" : c.format, run_.now);
+      if (c.source == "DateTime") return lib::FormatDateTime(c.format.empty() ? "yyyy-mm-dd hh:nn" : c.format, run_.now);
+      return report_.name;
+    }
+    default:
+      return {};
+  }
+}
+
+void BandPrinter::Place(std::vector<PageItem>& items, double x, double y) {
+  for (PageItem& item : items) {
+    std::visit(
+        [&](auto& i) {
+          if constexpr (std::is_same_v<std::decay_t<decltype(i)>, LineItem>) {
+            i.x1 += x, i.x2 += x, i.y1 += y, i.y2 += y;
+          } else {
+            i.x += x, i.y += y;
+          }
+        },
+        item);
+    page_.items.push_back(std::move(item));
+  }
+}
+
+void BandPrinter::PlaceFrameBand(const Band& band, double top) {
+  std::vector<PageItem> items;
+  double height = 0;
+  if (LayOut(band, *active_.front(), items, height, nullptr)) Place(items, report_.page.left, top);
+}
+
+void BandPrinter::StartPage() {
+  const Section& main = report_.main;
+  page_ = Page{page_.number + 1, {}};
+  y_ = report_.page.top;
+  content_bottom_ = report_.page.height - report_.page.bottom - (main.page_footer.present ? main.page_footer.height : 0);
+  Reset("page");
+  if (main.page_header.present) {
+    PlaceFrameBand(main.page_header, y_);
+    y_ += main.page_header.height;
+  }
+  page_fresh_ = true;
+}
+
+void BandPrinter::FinishPage() {
+  const Section& main = report_.main;
+  if (main.page_footer.present)
+    PlaceFrameBand(main.page_footer, report_.page.height - report_.page.bottom - main.page_footer.height);
+  sink_.Write(page_);
+}
+
+BandPrinter::FieldRef BandPrinter::Field(const Scope& scope, std::string_view name) const {
+  for (const Scope* s = &scope; s; s = s->outer) {
+    for (std::size_t i = 0; i < s->columns.size(); ++i)
+      if (SameName(s->columns[i].name, name)) return {s->columns[i].kind, s->row ? &(*s->row)[i] : nullptr};
+  }
+  throw TemplateError("Report template: no column \"" + std::string(name) + "\"");
+}
+
+double BandPrinter::VariableValue(const Scope& scope, std::string_view name) const {
+  for (const Scope* s = &scope; s; s = s->outer) {
+    const auto& variables = s->section->variables;
+    for (std::size_t i = 0; i < variables.size(); ++i) {
+      if (variables[i].name != name) continue;
+      const VariableState& v = s->variables[i];
+      switch (variables[i].aggregate) {
+        case Aggregate::kSum: return v.sum;
+        case Aggregate::kCount: return static_cast<double>(v.count);
+        case Aggregate::kMin: return v.min;
+        case Aggregate::kMax: return v.max;
+        case Aggregate::kAvg: return v.count ? v.sum / static_cast<double>(v.count) : 0;
+      }
+    }
+  }
+  throw TemplateError("Report template: no variable \"" + std::string(name) + "\"");
+}
+
+void BandPrinter::Accumulate(Scope& scope) {
+  const auto& variables = scope.section->variables;
+  for (std::size_t i = 0; i < variables.size(); ++i) {
+    VariableState& v = scope.variables[i];
+    if (variables[i].field.empty()) {
+      ++v.count;
+      continue;
+    }
+    FieldRef ref = Field(scope, variables[i].field);
+    if (!ref.cell || !*ref.cell) continue;
+    double value = IsNumeric(ref.kind) ? std::strtod((*ref.cell)->c_str(), nullptr) : 0;
+    v.min = v.count ? std::min(v.min, value) : value;
+    v.max = v.count ? std::max(v.max, value) : value;
+    v.sum += value;
+    ++v.count;
+  }
+}
+
+void BandPrinter::Reset(std::string_view key) {
+  for (Scope* scope : active_) {
+    const auto& variables = scope->section->variables;
+    for (std::size_t i = 0; i < variables.size(); ++i)
+      if (variables[i].reset == key) scope->variables[i] = {};
+  }
+}
+
+ScriptValue BandPrinter::Field(std::string_view name) const {
+  FieldRef ref = Field(*current_, name);
+  if (!ref.cell || !*ref.cell) return std::monostate{};
+  const std::string& text = **ref.cell;
+  switch (ref.kind) {
+    case ValueKind::kInteger: return static_cast<std::int64_t>(std::strtoll(text.c_str(), nullptr, 10));
+    case ValueKind::kNumber: return std::strtod(text.c_str(), nullptr);
+    case ValueKind::kBoolean: return IsTrue(*ref.cell);
+    default: return text;
+  }
+}
+
+// Whole values read as integers, so that counts and sums of integers concatenate as such.
+ScriptValue BandPrinter::Variable(std::string_view name) const {
+  double value = VariableValue(*current_, name);
+  if (value == std::floor(value) && std::fabs(value) < 9e15) return static_cast<std::int64_t>(value);
+  return value;
+}
+
+}  // namespace vex::report

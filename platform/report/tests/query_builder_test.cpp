@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "platform/report/query_builder.h"
+
+namespace vex::report {
+namespace {
+
+constexpr std::string_view kTables[] = {"qmMachines", "qmHelpcalls"};
+
+Criterion Field(std::string field, int type, CriterionOperator op, std::string value) {
+  Criterion c;
+  c.field = std::move(field);
+  c.data_type = type;
+  c.op = op;
+  c.value = std::move(value);
+  return c;
+}
+
+Criterion Kind(CriterionKind kind) {
+  Criterion c;
+  c.kind = kind;
+  return c;
+}
+
+DataView Machines(std::vector<Criterion> criteria) {
+  DataView view;
+  view.name = "m";
+  view.table = "QMMACHINES";
+  view.fields = {"Id", "MachineName"};
+  view.order_by = {{"MachineName", false}, {"Id", true}};
+  view.criteria = std::move(criteria);
+  return view;
+}
+
+TEST(QueryBuilder, EveryOperatorBindsItsValues) {
+  using enum CriterionOperator;
+  struct Case {
+    Criterion criterion;
+    std::string where;
+    std::vector<Cell> params;
+  };
+  const Case cases[] = {
+      {Field("Cpu", 4, kEqual, "3"), "Cpu = $1::bigint", {"3"}},
+      {Field("Cpu", 4, kNotEqual, "-3"), "Cpu <> $1::bigint", {"-3"}},
+      {Field("Ram", 6, kLess, "1.5"), "Ram < $1::double precision", {"1.5"}},
+      {Field("Ram", 8, kLessOrEqual, "2"), "Ram <= $1::numeric", {"2"}},
+      {Field("Seen", 1, kGreater, "2024-02-01"), "Seen > $1::date", {"2024-02-01"}},
+      {Field("Seen", 3, kGreaterOrEqual, "2024-02-01 10:30"), "Seen >= $1::timestamp", {"2024-02-01 10:30"}},
+      {Field("Name", 10, kLike, "web%"), "Name::text LIKE $1", {"web%"}},
+      {Field("Name", 10, kNotLike, "'; DROP TABLE x; --"), "Name::text NOT LIKE $1", {"'; DROP TABLE x; --"}},
+      {Field("Seen", 1, kBetween, "2024-01-01,2024-12-31"), "Seen BETWEEN $1::date AND $2::date",
+       {"2024-01-01", "2024-12-31"}},
+      {Field("Seen", 3, kNotBetween, "2024-01-01 08:00, 2024-01-01 17:00"),
+       "Seen NOT BETWEEN $1::timestamp AND $2::timestamp", {"2024-01-01 08:00", "2024-01-01 17:00"}},
+      {Field("Cpu", 4, kInList, "1, 2,3"), "Cpu IN ($1::bigint, $2::bigint, $3::bigint)", {"1", "2", "3"}},
+      {Field("Name", 10, kNotInList, "a,b"), "Name NOT IN ($1::text, $2::text)", {"a", "b"}},
+      {Field("Name", 10, kBlank, ""), "(Name IS NULL OR Name::text = '')", {}},
+      {Field("Cpu", 4, kNotBlank, ""), "Cpu IS NOT NULL", {}},
+      {Field("Active", 0, kEqual, "T"), "Active = $1::boolean", {"true"}},
+  };
+  for (const Case& c : cases) {
+    BuiltQuery q = BuildQuery(Machines({c.criterion}), kTables);
+    EXPECT_EQ(q.sql, "SELECT Id, MachineName FROM qmMachines WHERE " + c.where + " ORDER BY MachineName, Id DESC");
+    EXPECT_EQ(q.params, c.params) << c.where;
+  }
+}
+
+TEST(QueryBuilder, JoinsCriteriaWithAndOrNotAndParentheses) {
+  using enum CriterionOperator;
+  Criterion all = Field("Cpu", 4, kEqual, "9");
+  all.show_all = true;
+  BuiltQuery q = BuildQuery(Machines({Kind(CriterionKind::kOpen), Field("A", 4, kEqual, "1"), Kind(CriterionKind::kOr),
+                                      Field("B", 4, kEqual, "2"), Kind(CriterionKind::kClose), Kind(CriterionKind::kNot),
+                                      Field("C", 10, kEqual, "x"), all}),
+                            kTables);
+  EXPECT_NE(q.sql.find("WHERE (A = $1::bigint OR B = $2::bigint) AND NOT C = $3::text AND TRUE ORDER"),
+            std::string::npos)
+      << q.sql;
+}
+
+TEST(QueryBuilder, WrapsOneSelectAndBindsTheMasterLink) {
+  DataView view;
+  view.name = "s";
+  view.sql = "SELECT MachineId, Name FROM qmSoftware -- no ; here\n;";
+  view.link = {"Id", "MachineId"};
+  view.criteria = {Field("Name", 10, CriterionOperator::kLike, "a%")};
+  BuiltQuery q = BuildQuery(view, kTables, Cell("42"));
+  EXPECT_EQ(q.sql, "SELECT * FROM (SELECT MachineId, Name FROM qmSoftware -- no ; here\n\n) AS view_rows "
+                   "WHERE (Name::text LIKE $1) AND MachineId::text = $2");
+  EXPECT_EQ(q.params, (std::vector<Cell>{"a%", "42"}));
+}
+
+TEST(QueryBuilder, RefusesUnsafeOrBrokenViews) {
+  using enum CriterionOperator;
+  DataView other = Machines({});
+  other.table = "pg_authid";
+  DataView column = Machines({});
+  column.fields = {"Id; DROP TABLE qmMachines"};
+  DataView two = Machines({});
+  two.table.clear();
+  two.sql = "SELECT 1; DELETE FROM qmMachines";
+  DataView dollar = two;
+  dollar.sql = "SELECT $$x$$";
+  DataView update = two;
+  update.sql = "UPDATE qmMachines SET Id = 1";
+  const std::pair<DataView, std::string> cases[] = {
+      {other, "not a table of the dictionary"},
+      {column, "not a plain column"},
+      {two, "one SELECT"},
+      {dollar, "one SELECT"},
+      {update, "one SELECT"},
+      {Machines({Field("Seen", 1, kBetween, "2024-01-01")}), "needs two values"},
+      {Machines({Field("Seen", 1, kEqual, "01/02/2024")}), "does not read as its type"},
+      {Machines({Field("Seen", 1, kEqual, "2024-02-30")}), "does not read as its type"},
+      {Machines({Field("Cpu", 4, kEqual, "1 OR 1=1")}), "does not read as its type"},
+      {Machines({Field("Ram", 6, kEqual, "1e")}), "does not read as its type"},
+      {Machines({Kind(CriterionKind::kOpen), Field("A", 4, kEqual, "1")}), "end unfinished"},
+      {Machines({Field("A", 4, kEqual, "1"), Kind(CriterionKind::kOr)}), "end unfinished"},
+      {Machines({Kind(CriterionKind::kClose)}), "unbalanced"},
+  };
+  for (const auto& [view, message] : cases) {
+    try {
+      BuildQuery(view, kTables);
+      ADD_FAILURE() << "built: " << message;
+    } catch (const TemplateError& e) {
+      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vex::report

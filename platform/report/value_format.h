@@ -1,0 +1,16 @@
+// A cell or a number as a component shows it. Number formats: "0", "0.00", "#,##0.00" (the
+// zeros after the point are the decimals, a comma asks for thousands separators); date formats
+// use the date patterns ("dd/mm/yyyy hh:nn"); booleans "yes;no" pick the text for true and false.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/report/data_source.h"
+
+namespace vex::report {
+
+std::string FormatCell(const Cell& cell, ValueKind kind, std::string_view format);
+std::string FormatNumber(double value, std::string_view format);
+
+}  // namespace vex::report
