@@ -11,15 +11,6 @@ namespace vex::report {
 
 namespace {
 
-lib::DateTime ReadDateTime(const std::string& text) {
-  lib::DateTimeParts parts;
-  if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &parts.year, &parts.month, &parts.day, &parts.hour,
-                  &parts.minute, &parts.second) < 3 ||
-      !lib::IsValidDate(parts.year, parts.month, parts.day))
-    return {};
-  return lib::EncodeDateTime(parts);
-}
-
 std::string WithThousands(std::string digits) {
   std::size_t start = digits.starts_with('-') ? 1 : 0;
   for (auto i = static_cast<long>(digits.size()) - 3; i > static_cast<long>(start); i -= 3)
@@ -28,6 +19,15 @@ std::string WithThousands(std::string digits) {
 }
 
 }  // namespace
+
+lib::DateTime ReadCellDateTime(const std::string& text) {
+  lib::DateTimeParts parts;
+  if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &parts.year, &parts.month, &parts.day, &parts.hour,
+                  &parts.minute, &parts.second) < 3 ||
+      !lib::IsValidDate(parts.year, parts.month, parts.day) || parts.hour > 23 || parts.minute > 59 || parts.second > 59)
+    return {};
+  return lib::EncodeDateTime(parts);
+}
 
 std::string FormatNumber(double value, std::string_view format) {
   char text[64];
@@ -61,9 +61,9 @@ std::string FormatCell(const Cell& cell, ValueKind kind, std::string_view format
       return std::string(value ? format.substr(0, split) : format.substr(split + 1));
     }
     case ValueKind::kDate:
-      return lib::FormatDateTime(format.empty() ? "yyyy-mm-dd" : format, ReadDateTime(text));
+      return lib::FormatDateTime(format.empty() ? "yyyy-mm-dd" : format, ReadCellDateTime(text));
     case ValueKind::kDateTime:
-      return lib::FormatDateTime(format.empty() ? "yyyy-mm-dd hh:nn" : format, ReadDateTime(text));
+      return lib::FormatDateTime(format.empty() ? "yyyy-mm-dd hh:nn" : format, ReadCellDateTime(text));
     default:
       return text;
   }

@@ -7,8 +7,12 @@
 #include <string_view>
 
 #include "platform/report/data_source.h"
+#include "vex/lib/date_time.h"
 
 namespace vex::report {
+
+// "yyyy-mm-dd[ hh:mm[:ss]]" as a date-time; an unreadable text gives the zero date.
+lib::DateTime ReadCellDateTime(const std::string& text);
 
 std::string FormatCell(const Cell& cell, ValueKind kind, std::string_view format);
 std::string FormatNumber(double value, std::string_view format);

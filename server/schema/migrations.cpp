@@ -20,6 +20,7 @@ const std::vector<Migration>& SchemaMigrations() {
        "help call status and customer data of earlier versions",
        {EmbeddedScriptText("upgrade_helpcall_data.sql")}},
       {3, "indexes for the lists' default orders", {EmbeddedScriptText("add_list_order_indexes.sql")}},
+      {4, "the report templates that ship with the system", {EmbeddedScriptText("install_shipped_reports.sql")}},
   };
   return migrations;
 }

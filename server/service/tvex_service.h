@@ -21,6 +21,7 @@
 #include "server/service/mail/mail_area.h"
 #include "server/service/mail/message_area.h"
 #include "server/service/people/people_area.h"
+#include "server/service/reports/reports_area.h"
 
 namespace vex::service {
 
@@ -39,6 +40,7 @@ class TVexService final : public DataOperationsArea,
                           public MailArea,
                           public MessageArea,
                           public PeopleArea,
+                          public ReportsArea,
                           public dispatch::RemoteDataModule {
  public:
   explicit TVexService(ServiceEnvironment& environment) : context_(environment) {}

@@ -96,6 +96,8 @@ int QueryResult::RowCount() const { return PQntuples(result_.get()); }
 int QueryResult::ColumnCount() const { return PQnfields(result_.get()); }
 std::string_view QueryResult::ColumnName(int column) const { return PQfname(result_.get(), column); }
 
+std::uint32_t QueryResult::ColumnType(int column) const { return PQftype(result_.get(), column); }
+
 std::optional<int> QueryResult::FindColumn(std::string_view name) const {
   for (int c = 0; c < ColumnCount(); ++c) {
     if (EqualsIgnoringCase(ColumnName(c), name)) return c;

@@ -92,7 +92,7 @@ constexpr ProcessorRow kProcessors[] = {
      "Delete_SoftwareAssets", "SetSoftwareId", "OKProcessChange"},
     {"bizAlerts", "Alerts", "", "Update_Alerts", "", "ProcessIfResultOK", "OKProcessChange"},
     {"bizReportFolders", "ReportFolders", "Insert_ReportFolders", "Update_ReportFolders", "Delete_ReportFolders",
-     "ProcessIfResultOK", "OKProcessChange"},
+     "bizReportFoldersBeforeProcessChange", "OKProcessChange"},
     {"bizReportList", "ReportList", "Insert_ReportList", "Update_ReportList", "Delete_ReportList",
      "ProcessIfResultOK", "OKProcessChange"},
     {"bizReportItem", "ReportItem", "Insert_ReportItem", "Update_ReportItem", "Delete_ReportItem",

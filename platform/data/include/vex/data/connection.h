@@ -38,6 +38,7 @@ class QueryResult {
   int RowCount() const;
   int ColumnCount() const;
   std::string_view ColumnName(int column) const;
+  std::uint32_t ColumnType(int column) const;  // the column's type OID
   std::optional<int> FindColumn(std::string_view name) const;  // without regard to case
   bool IsNull(int row, int column) const;
   std::string_view Text(int row, int column) const;

@@ -1,0 +1,92 @@
+#include "server/service/reports/report_data_source.h"
+
+#include <algorithm>
+
+namespace vex::service {
+
+namespace {
+
+constexpr int kBatchRows = 256;
+
+report::ValueKind KindOfType(std::uint32_t oid) {
+  using enum report::ValueKind;
+  switch (oid) {
+    case 16: return kBoolean;
+    case 20: case 21: case 23: case 26: return kInteger;
+    case 700: case 701: case 790: case 1700: return kNumber;
+    case 1082: return kDate;
+    case 1114: case 1184: return kDateTime;
+    case 17: return kBinary;
+    default: return kText;
+  }
+}
+
+class DatabaseCursor : public report::RowCursor {
+ public:
+  DatabaseCursor(data::Connection& db, std::string name) : db_(db), fetch_("FETCH " + std::to_string(kBatchRows) + " FROM " + name) {
+    Fetch();
+    for (int c = 0; c < batch_->ColumnCount(); ++c)
+      columns_.push_back({std::string(batch_->ColumnName(c)), KindOfType(batch_->ColumnType(c))});
+  }
+
+  const std::vector<report::Column>& Columns() const override { return columns_; }
+
+  bool Next(report::Row& row) override {
+    if (next_ == batch_->RowCount()) {
+      if (batch_->RowCount() < kBatchRows) return false;
+      Fetch();
+      if (batch_->RowCount() == 0) return false;
+    }
+    row.resize(columns_.size());
+    for (int c = 0; c < static_cast<int>(columns_.size()); ++c) {
+      if (batch_->IsNull(next_, c)) row[c].reset();
+      else row[c].emplace(batch_->Text(next_, c));
+    }
+    ++next_;
+    return true;
+  }
+
+ private:
+  void Fetch() {
+    batch_.emplace(db_.Execute(fetch_));
+    next_ = 0;
+  }
+
+  data::Connection& db_;
+  std::string fetch_;
+  std::optional<data::QueryResult> batch_;
+  int next_ = 0;
+  std::vector<report::Column> columns_;
+};
+
+constexpr std::string_view kDictionary[] = {
+    "qmActivityHistory", "qmAlertIgnores", "qmAlertSummary", "qmAlerts", "qmAliases", "qmAppointments",
+    "qmArticles", "qmAttachments", "qmCategories", "qmContacts", "qmCurrencies", "qmCustomers", "qmDisks",
+    "qmFolders", "qmFreewareLicenseInstalls", "qmGroupItems", "qmGroupSummary", "qmGroupUsers", "qmGroups",
+    "qmHelpcallActivity", "qmHelpcalls", "qmLicensedSoftware", "qmMachines", "qmMachinesSoftware",
+    "qmMachinesSoftwareEx", "qmMessages", "qmMiscellany", "qmMiscellanyLoans", "qmMiscellanySummary",
+    "qmModuleUsers", "qmMonitors", "qmNetworkAdapters", "qmNetworkMachines", "qmNetworkMachinesSummary",
+    "qmNetworks", "qmOptions", "qmOrganizations", "qmPNPDevices", "qmPNPDevicesDisks",
+    "qmPNPDevicesNetworkAdapters", "qmPNPDevicesProcessors", "qmPNPDevicesVideoControllers", "qmProcessors",
+    "qmProjects", "qmProprietaryLicenseInstalls", "qmReferences", "qmSiteLicenseInstalls",
+    "qmSiteLicenseSummary", "qmSlots", "qmSnapshots", "qmSoftware", "qmSoftwareAliases", "qmSoftwareAssets",
+    "qmSoftwareContracts", "qmSoftwareItems", "qmSoftwareSummary", "qmTasks", "qmUnlicensedSoftware",
+    "qmUserConfigs", "qmUserLicenseInstalls", "qmUsers", "qmVideoControllers"};
+
+}  // namespace
+
+ReportDataSource::ReportDataSource(data::Connection& db) : db_(db), transaction_(db) {
+  db_.Execute("SET TRANSACTION READ ONLY");
+}
+
+std::unique_ptr<report::RowCursor> ReportDataSource::Open(const report::BuiltQuery& query) {
+  std::string name = "report_rows_" + std::to_string(++cursors_);
+  std::vector<data::Value> params;
+  for (const report::Cell& cell : query.params) params.push_back(cell ? data::Value(*cell) : data::Value());
+  db_.Execute("DECLARE " + name + " NO SCROLL CURSOR FOR " + query.sql, params);
+  return std::make_unique<DatabaseCursor>(db_, std::move(name));
+}
+
+report::TableList ReportDictionaryTables() { return kDictionary; }
+
+}  // namespace vex::service

@@ -1,0 +1,137 @@
+#include "server/service/reports/reports_area.h"
+
+#include <ctime>
+
+#include "platform/report/report_renderer.h"
+#include "server/service/core/data_readers.h"
+#include "server/service/core/module_sets.h"
+#include "server/service/reports/report_data_source.h"
+#include "server/service/reports/report_functions.h"
+#include "server/service/reports/report_mail.h"
+#include "server/service/reports/report_store.h"
+#include "server/service/reports/stored_report.h"
+
+namespace vex::service {
+
+using contract::TOutputStyle;
+using contract::TResultCode;
+
+namespace {
+
+constexpr std::string_view kNoRows = "1 = 2";
+
+lib::DateTime LocalNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return lib::EncodeDateTime({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                              local.tm_sec, 0});
+}
+
+std::vector<std::uint8_t> Render(ServiceContext& context, const report::Template& report, report::OutputKind kind) {
+  std::vector<std::uint8_t> output;
+  ReportDataSource data(context.Db());
+  report::ReportRun run;
+  run.tables = ReportDictionaryTables();
+  run.data = &data;
+  run.functions = ReportFunctions(context);
+  run.now = LocalNow();
+  report::RenderReport(report, run, kind, [&](std::string_view bytes) { output.insert(output.end(), bytes.begin(), bytes.end()); });
+  return output;
+}
+
+}  // namespace
+
+TResultCode ReportsArea::GenerateReport(const std::string& token, std::int32_t id, const contract::TCriteriaValues* criteria,
+                                        TOutputStyle style, Binary& out) {
+  ServiceContext& context = Context();
+  TResultCode result = CheckAccess(context, token, modules::kCalendar);
+  if (result != TResultCode::VEX_RESULT_OK) return result;
+  std::optional<StoredReport> stored = LoadStoredReport(context.Db(), id);
+  if (!stored) return TResultCode::VEX_RESULT_ERROR;
+  result = CheckReportFolderRead(context, stored->folder_id);
+  if (result != TResultCode::VEX_RESULT_OK) return result;
+  if (criteria) ApplyCriteria(stored->report, *criteria);
+
+  auto report = std::make_unique<rpc::Binary>();
+  report->data = Render(context, stored->report, style == TOutputStyle::rosHTML ? report::OutputKind::kHtml
+                                                                                 : report::OutputKind::kPdf);
+  if (style == TOutputStyle::rosEmail) {
+    if (MailReportToUser(context, stored->name, std::move(report->data)) == ReportMailOutcome::kFailed)
+      return TResultCode::VEX_RESULT_ERROR;
+    report->data.clear();
+  }
+  out = std::move(report);
+  return TResultCode::VEX_RESULT_OK;
+}
+
+TResultCode ReportsArea::GetReportCriteria(const std::string& token, std::int32_t id,
+                                           std::unique_ptr<contract::TCriteriaValues>& criteria) {
+  ServiceContext& context = Context();
+  TResultCode result = CheckAccess(context, token, modules::kCalendar);
+  if (result != TResultCode::VEX_RESULT_OK) return result;
+  std::optional<StoredReport> stored = LoadStoredReport(context.Db(), id);
+  if (!stored) return TResultCode::VEX_RESULT_ERROR;
+  result = CheckReportFolderRead(context, stored->folder_id);
+  if (result != TResultCode::VEX_RESULT_OK) return result;
+  criteria = CriteriaOf(stored->report);
+  return TResultCode::VEX_RESULT_OK;
+}
+
+ReportsArea::Binary ReportsArea::GetReport(const std::string& token, std::int32_t id, Code& result) {
+  ServiceContext& context = Context();
+  context.last_result = result = CheckAccess(context, token, modules::kReports);
+  return SingleDataset(OpenDatasetWhere(context, "ReportItem", context.LastResultOK() ? "" : kNoRows, {{"Id", id}}));
+}
+
+ReportsArea::Binary ReportsArea::GetReportFoldersDA(const std::string& token, std::int32_t page, std::int32_t size,
+                                                    const std::string& order, std::int32_t& total, Code& result) {
+  ServiceContext& context = Context();
+  context.last_result = result = CheckAccess(context, token, modules::kReports | modules::kCalendar);
+  std::string_view shared;
+  if (!lib::HasAnyModule(context.access, modules::kReports))
+    shared = "Z.Id IN (SELECT gi.ItemId FROM qmGroupItems gi JOIN qmGroupUsers gu ON gu.GroupId = gi.GroupId "
+             "WHERE gi.ItemType = 'rb_folder' AND gu.UserId = :aUserId)";
+  return SingleDataset(OpenPagedDataset(context, FilteredStatement(context, "ReportFolders", shared, nullptr),
+                                        {{"aUserId", context.user_id}}, "ReportFolders", {page, size, order, nullptr},
+                                        total));
+}
+
+ReportsArea::Binary ReportsArea::GetReportListDA(const std::string& token, std::int32_t folder, std::int32_t page,
+                                                 std::int32_t size, const std::string& order, std::int32_t& total,
+                                                 Code& result) {
+  ServiceContext& context = Context();
+  context.last_result = CheckAccess(context, token, modules::kReports | modules::kCalendar);
+  if (context.LastResultOK()) context.last_result = CheckReportFolderRead(context, folder);
+  result = context.last_result;
+  return SingleDataset(OpenPagedDataset(context, FilteredStatement(context, "ReportList", "", nullptr),
+                                        {{"aFolderId", context.LastResultOK() ? folder : -1}, {"aUserId", context.user_id}},
+                                        "ReportList", {page, size, order, nullptr}, total));
+}
+
+ReportsArea::Binary ReportsArea::GetReportFolderSharesDA(const std::string& token, std::int32_t id, Code& result) {
+  ServiceContext& context = Context();
+  context.last_result = result = CheckAccess(context, token, modules::kReports);
+  return SingleDataset(
+      OpenDatasetWhere(context, "ReportFolderShares", context.LastResultOK() ? "" : kNoRows, {{"aFolderId", id}}));
+}
+
+TResultCode ReportsArea::InstallReport(const std::string& token, const rpc::Binary* report, const std::string& name,
+                                       std::int32_t folder) {
+  ServiceContext& context = Context();
+  TResultCode result = CheckAccess(context, token, modules::kAdminReports);
+  if (result != TResultCode::VEX_RESULT_OK) return result;
+  InstallReportItem(context.Db(), folder, name, report ? report->data : std::vector<std::uint8_t>{});
+  return TResultCode::VEX_RESULT_OK;
+}
+
+TResultCode ReportsArea::InstallReports(const std::string& token, const contract::TqmReportItems* items,
+                                        std::int32_t folder) {
+  ServiceContext& context = Context();
+  TResultCode result = CheckAccess(context, token, modules::kAdminReports);
+  if (result != TResultCode::VEX_RESULT_OK) return result;
+  if (items) InstallReportItems(context.Db(), *items, folder);
+  return TResultCode::VEX_RESULT_OK;
+}
+
+}  // namespace vex::service

@@ -1,0 +1,265 @@
+// Reports through the real stack: templates stored in the catalog, generated to PDF and HTML
+// with the caller's criteria, mailed to the caller over a real SMTP server on loopback, their
+// script functions, folder rights, installation and folder deletion.
+#include <gtest/gtest.h>
+
+#include "platform/mail/tests/received_mail.h"
+#include "platform/mail/tests/smtp_sink.h"
+#include "server/service/tests/support/service_conversation.h"
+#include "server/service/tests/support/streams.h"
+#include "server/service/tests/support/test_cluster.h"
+#include "vex/data/stream.h"
+
+namespace vex::service::testing {
+namespace {
+
+using contract::TModuleCode;
+using contract::TOutputStyle;
+using contract::TResultCode;
+
+// Machines of the years 2023 and 2024 from three makers; the template keeps the 2024 machines
+// from Dell and HP with at least 1024 MB.
+constexpr char kMachines[] = R"j({
+  "format": "vex-report", "version": 1, "name": "Machines",
+  "dataViews": [{"name": "m", "table": "qmMachines",
+    "fields": ["MachineName", "Make", "TotalPhysicalMemory", "DomainRole", "LastAudited"],
+    "orderBy": [{"field": "MachineName"}],
+    "criteria": [
+      {"field": "Make", "dataType": 10, "operator": 10, "value": "Dell,HP"},
+      {"field": "LastAudited", "dataType": 1, "operator": 8, "value": "2024-01-01,2024-06-30"},
+      {"field": "TotalPhysicalMemory", "dataType": 17, "operator": 5, "value": "1024", "mandatory": true},
+      {"field": "MachineName", "dataType": 10, "operator": 13, "autoSearch": false}]}],
+  "section": {"dataView": "m",
+    "detail": {"height": 6, "components": [
+      {"type": "field", "source": "MachineName", "width": 50, "height": 5},
+      {"type": "expression", "source": "DomainRoleString(row.DomainRole)", "x": 52, "width": 40, "height": 5},
+      {"type": "expression", "source": "IntToBytes(row.TotalPhysicalMemory * 1000000)", "x": 94, "width": 30, "height": 5}]}}
+})j";
+
+class Reports : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Sql("INSERT INTO qmMachines (MachineName, Make, TotalPhysicalMemory, DomainRole, LastAudited) VALUES "
+        "('<script>', 'Dell', 2048, 5, '2024-03-01'), ('web1', 'HP', 4096, 1, '2024-05-01'), "
+        "('old', 'Dell', 4096, 0, '2023-05-01'), ('tiny', 'HP', 512, 0, '2024-02-01'), "
+        "('ibm', 'IBM', 8192, 0, '2024-02-01')");
+    folder_ = Insert("INSERT INTO rb_folder (folder_name, parent_id) VALUES ('Inventory', 0)");
+  }
+
+  std::string Sql(const std::string& sql) { return QueryValue(served_.Catalog(), sql); }
+  std::int32_t Insert(const std::string& sql) { return std::stoi(Sql(sql + " RETURNING Id")); }
+
+  std::int32_t Store(const std::string& name, const std::string& json) {
+    EXPECT_EQ(service_.InstallReport(served_.AdminToken(), Bytes(json).get(), name, folder_), TResultCode::VEX_RESULT_OK);
+    return std::stoi(Sql("SELECT max(Id) FROM rb_item"));
+  }
+
+  static std::unique_ptr<rpc::Binary> Bytes(const std::string& text) {
+    auto binary = std::make_unique<rpc::Binary>();
+    binary->data.assign(text.begin(), text.end());
+    return binary;
+  }
+
+  std::string Generate(const std::string& token, std::int32_t id, TOutputStyle style,
+                       const contract::TCriteriaValues* criteria = nullptr, TResultCode expected = TResultCode::VEX_RESULT_OK) {
+    std::unique_ptr<rpc::Binary> out;
+    EXPECT_EQ(service_.GenerateReport(token, id, criteria, style, out), expected);
+    return out ? std::string(out->data.begin(), out->data.end()) : std::string();
+  }
+
+  ServedService served_;
+  contract::IVexService& service_ = served_.Service();
+  std::int32_t folder_ = 0;
+};
+
+TEST_F(Reports, GeneratesHtmlAndPdfWithTheCallersCriteriaAndEscapedData) {
+  const std::int32_t id = Store("Machines", kMachines);
+
+  std::string html = Generate(served_.AdminToken(), id, TOutputStyle::rosHTML);
+  EXPECT_EQ(html.find("<script>"), std::string::npos);
+  EXPECT_NE(html.find(">&lt;script&gt;<"), std::string::npos);
+  EXPECT_NE(html.find(">Domain Controller<"), std::string::npos);
+  EXPECT_NE(html.find(">4.096 GB<"), std::string::npos);
+  for (const char* absent : {">old<", ">tiny<", ">ibm<"}) EXPECT_EQ(html.find(absent), std::string::npos) << absent;
+
+  std::unique_ptr<contract::TCriteriaValues> criteria;
+  ASSERT_EQ(service_.GetReportCriteria(served_.AdminToken(), id, criteria), TResultCode::VEX_RESULT_OK);
+  ASSERT_EQ(criteria->Count(), 3);  // the name criterion is not auto-search
+  EXPECT_EQ(criteria->GetItem(1)->Value, "2024-01-01,2024-06-30");
+  EXPECT_EQ(criteria->GetItem(1)->Operator, 8);
+  EXPECT_EQ(criteria->GetItem(2)->FieldName, "TotalPhysicalMemory");
+  EXPECT_TRUE(criteria->GetItem(2)->Mandatory);
+
+  // Two values for three criteria: the third keeps the template's; both dates of the between hold.
+  contract::TCriteriaValues two;
+  two.AddItem(criteria->SetItem(0, nullptr));
+  two.AddItem(criteria->SetItem(1, nullptr));
+  two.GetItem(0)->Value = "HP";
+  two.GetItem(1)->Value = "2024-04-01,2024-12-31";
+  html = Generate(served_.AdminToken(), id, TOutputStyle::rosHTML, &two);
+  EXPECT_NE(html.find(">web1<"), std::string::npos);
+  for (const char* absent : {"&lt;script&gt;", ">tiny<", ">old<"}) EXPECT_EQ(html.find(absent), std::string::npos) << absent;
+
+  two.GetItem(0)->ShowAll = true;
+  two.GetItem(1)->Value = "2024-01-01";  // a between needs both ends
+  EXPECT_THROW(Generate(served_.AdminToken(), id, TOutputStyle::rosHTML, &two), std::exception);
+
+  std::string pdf = Generate(served_.AdminToken(), id, TOutputStyle::rosPDF);
+  EXPECT_TRUE(pdf.starts_with("%PDF-"));
+  EXPECT_NE(pdf.find("/FontFile"), std::string::npos);
+
+  Generate(served_.AdminToken(), 99999, TOutputStyle::rosPDF, nullptr, TResultCode::VEX_RESULT_ERROR);
+
+  TResultCode code{};
+  data::DataStream stored = Decoded(service_.GetReport(served_.AdminToken(), id, code));
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(stored.FindDataset("ReportItem")->rows.size(), 1u);
+  stored = Decoded(service_.GetReport("bad token", id, code));
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
+  EXPECT_TRUE(stored.FindDataset("ReportItem")->rows.empty());
+}
+
+TEST_F(Reports, ScriptFunctionsAnswerForTheCallerAndNeverTheToken) {
+  Sql("INSERT INTO qmGroups (GroupName) VALUES ('Desk')");
+  const std::string admin = std::to_string(served_.Admin().Id);
+  const std::string project = std::to_string(Insert("INSERT INTO qmProjects (OwnerId, IsPublic, ProjectName) VALUES (" + admin + ", 0, 'p')"));
+  const std::string calls =
+      "table.concat({CurrentUserId(Report), GetUserItems(Report, 'qmProjects'), GetUserProperty(Report, 'UserName'), "
+      "ModuleCodeToStr(3), SpeakFrench(Report, 'Weekly'), SpeakGerman(Report, 'Weekly'), "
+      "DaysBetween('2024-01-03 00:00:00', '2024-01-01 00:00:00'), HoursBetween('2024-01-01 00:00:00', '2024-01-02 06:00:00'), "
+      "MinutesBetween('2024-01-01 00:00:00', '2024-01-01 01:30:00'), "
+      "table.concat({TimeBetween('2024-01-03 00:00:00', '2024-01-01 00:00:00')}, ','), "
+      "AccessLevelString(1), TaskPriorityString(42), MessagePriorityString(0), MessageStatusString(7), "
+      "ArchitectureString(6), ComponentAlertLevelString(1), DeviceTypeString('qmdisks'), DeviceTypeString('qmDisks'), "
+      "MachineAlertLevelString(1), ProcessorTypeString(3), AlertStatusString(2), AlertTypeString(0, 'qmMachines'), "
+      "NetworkTypeString(1), DomainRoleString(3), LicenseTypeString(3), AssetTypeString(2), PaymentTypeString(4), "
+      "IntToClockSpeed(2400), IntToBytes(150000000000)}, '|')";
+  const std::string json = std::string(R"j({"format":"vex-report","version":1,"name":"F","section":{"title":{"height":10,"components":[)j") +
+                           R"j({"type":"expression","width":200,"height":8,"source":")j" + calls + R"j("}]}}})j";
+  std::string html = Generate(served_.AdminToken(), Store("Functions", json), TOutputStyle::rosHTML);
+  const std::string expected = admin + "|" + project + "|Admin|Report Loom|Hebdomadaire||2|30|90|2,0,0|Read Only|Normal|"
+                               "Highest||ia64|||Hard Disk|Alert|Central Processor|Not Audited|";
+  EXPECT_NE(html.find(expected), std::string::npos) << html;
+  EXPECT_NE(html.find("|Subnet|Server|Freeware|License and Media|Six Monthly|2.4 GHz|150 GB<"), std::string::npos) << html;
+
+  const std::string token_script = R"j({"format":"vex-report","version":1,"name":"T","section":{"title":{"height":5,"components":[)j"
+                                   R"j({"type":"expression","width":50,"height":5,"source":"GetUserProperty(Report, 'AuthenticationCode')"}]}}})j";
+  EXPECT_THROW(Generate(served_.AdminToken(), Store("Token", token_script), TOutputStyle::rosHTML), std::exception);
+  const std::string escape = R"j({"format":"vex-report","version":1,"name":"E","section":{"title":{"height":5,"components":[)j"
+                             R"j({"type":"expression","width":50,"height":5,"source":"GetUserItems(Report, 'qmProjects; DROP TABLE qmMachines')"}]}}})j";
+  EXPECT_THROW(Generate(served_.AdminToken(), Store("Escape", escape), TOutputStyle::rosHTML), std::exception);
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmMachines"), "5");
+}
+
+TEST_F(Reports, ACallerWithoutTheReportRightSeesOnlySharedFolders) {
+  const std::int32_t id = Store("Machines", kMachines);
+  auto clerk = served_.AddUser("Clerk", {TModuleCode::modCalendar});
+  std::unique_ptr<contract::TCriteriaValues> criteria;
+  EXPECT_EQ(service_.GetReportCriteria(clerk->AuthenticationCode, id, criteria), TResultCode::VEX_RESULT_ACCESS_DENIED);
+  Generate(clerk->AuthenticationCode, id, TOutputStyle::rosHTML, nullptr, TResultCode::VEX_RESULT_ACCESS_DENIED);
+  std::int32_t total = -1;
+  TResultCode code{};
+  data::DataStream folders = Decoded(service_.GetReportFoldersDA(clerk->AuthenticationCode, 0, 50, "", total, code));
+  EXPECT_EQ(total, 0);
+  Decoded(service_.GetReportListDA(clerk->AuthenticationCode, folder_, 0, 50, "", total, code));
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_ACCESS_DENIED);
+
+  const std::string group = std::to_string(Insert("INSERT INTO qmGroups (GroupName) VALUES ('Clerks')"));
+  Sql("INSERT INTO qmGroupUsers (GroupId, UserId) VALUES (" + group + ", " + std::to_string(clerk->Id) + ")");
+  Sql("INSERT INTO qmGroupItems (ItemType, ItemId, GroupId, ViewOnly) VALUES ('rb_folder', " + std::to_string(folder_) +
+      ", " + group + ", 1)");
+  EXPECT_NE(Generate(clerk->AuthenticationCode, id, TOutputStyle::rosHTML).find(">web1<"), std::string::npos);
+  folders = Decoded(service_.GetReportFoldersDA(clerk->AuthenticationCode, 0, 50, "", total, code));
+  EXPECT_EQ(total, 1);
+  data::DataStream list = Decoded(service_.GetReportListDA(clerk->AuthenticationCode, folder_, 0, 50, "", total, code));
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(total, 1);
+  data::DataStream shares = Decoded(service_.GetReportFolderSharesDA(served_.AdminToken(), folder_, code));
+  EXPECT_FALSE(shares.FindDataset("ReportFolderShares")->rows.empty());
+}
+
+TEST_F(Reports, MailsThePdfToTheCallerAndReportsAFailedMailing) {
+  const std::int32_t id = Store("Machines\r\nBcc: victim@example.org", kMachines);
+  const std::string admin = std::to_string(served_.Admin().Id);
+  // Without an address there is nothing to send, and that is no error.
+  Sql("UPDATE qmContacts SET Email = '' WHERE Id = " + admin);
+  EXPECT_EQ(Generate(served_.AdminToken(), id, TOutputStyle::rosEmail), "");
+
+  Sql("UPDATE qmContacts SET Email = 'admin@example.org' WHERE Id = " + admin);
+  WriteServedSetting(served_.Host(), setting::kSmtpServer, std::string("127.0.0.1"));
+  WriteServedSetting(served_.Host(), setting::kSmtpPort, mail::testing::ClosedPort());
+  Generate(served_.AdminToken(), id, TOutputStyle::rosEmail, nullptr, TResultCode::VEX_RESULT_ERROR);
+
+  mail::testing::SmtpSink sink;
+  WriteServedSetting(served_.Host(), setting::kSmtpPort, sink.Port());
+  WriteServedSetting(served_.Host(), setting::kSmtpSenderAddress, std::string("vex@example.org"));
+  EXPECT_EQ(Generate(served_.AdminToken(), id, TOutputStyle::rosEmail), "");
+  auto received = sink.WaitForMessages(1);
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].recipients, std::vector<std::string>{"admin@example.org"});
+  mail::testing::ParsedMail mail = mail::testing::ParseMail(received[0].data);
+  EXPECT_EQ(mail.subject, "Machines  Bcc: victim@example.org");
+  EXPECT_NE(mail.body.find("Report attached: Machines  Bcc"), std::string::npos);
+  ASSERT_EQ(mail.attachments.count("Machines  Bcc: victim@example.org.PDF"), 1u);
+  EXPECT_EQ(std::string(mail.attachments.begin()->second.begin(), mail.attachments.begin()->second.begin() + 5), "%PDF-");
+}
+
+TEST_F(Reports, InstallsNumberedNamesAndTreesAndKeepsFoldersThatHoldReports) {
+  Store("Sales", kMachines);
+  Store("Sales", kMachines);
+  Sql("INSERT INTO rb_item (folder_id, item_name, item_type, modified) VALUES (" + std::to_string(folder_) +
+      ", 'Sales2', 2, LOCALTIMESTAMP)");  // a code module does not take the name
+  Store("Sales", kMachines);
+  EXPECT_EQ(Sql("SELECT string_agg(item_name, ',' ORDER BY Id) FROM rb_item WHERE item_type = 1 AND folder_id = " +
+                std::to_string(folder_)),
+            "Sales,Sales1,Sales2");
+
+  EXPECT_THROW(service_.InstallReport(served_.AdminToken(), Bytes("not a template").get(), "Bad", folder_), std::exception);
+  EXPECT_EQ(Sql("SELECT count(*) FROM rb_item WHERE item_name = 'Bad'"), "0");
+
+  // Two elements name the same folder: the second finds the first's.
+  contract::TqmReportItems tree;
+  tree.Resize(2);
+  for (int i = 0; i < 2; ++i) {
+    auto sub = std::make_unique<contract::TqmReportFolder>();
+    sub->FolderName = "Licences";
+    sub->ReportItems = std::make_unique<contract::TqmReportItems>();
+    auto item = std::make_unique<contract::TqmReport>();
+    item->ReportName = "Installs";
+    item->ReportStream = Bytes(kMachines);
+    sub->ReportItems->Resize(1);
+    sub->ReportItems->SetItem(0, std::move(item));
+    tree.SetItem(i, std::move(sub));
+  }
+  EXPECT_EQ(service_.InstallReports(served_.AdminToken(), &tree, folder_), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(Sql("SELECT count(*) FROM rb_folder WHERE folder_name = 'Licences'"), "1");
+  EXPECT_EQ(Sql("SELECT string_agg(item_name, ',' ORDER BY item_name) FROM rb_item i JOIN rb_folder f ON f.Id = i.folder_id "
+                "WHERE f.folder_name = 'Licences'"),
+            "Installs,Installs1");
+  auto clerk = served_.AddUser("Clerk", {TModuleCode::modCalendar});
+  EXPECT_EQ(service_.InstallReports(clerk->AuthenticationCode, &tree, folder_), TResultCode::VEX_RESULT_ACCESS_DENIED);
+}
+
+TEST_F(Reports, ShippedReportsAreInstalledWithTheSystemAndPrint) {
+  const std::string admin = std::to_string(served_.Admin().Id);
+  const std::string software = std::to_string(Insert("INSERT INTO qmSoftware (Product, Version) VALUES ('Office & Co', '16')"));
+  Sql("INSERT INTO qmMachinesSoftware (MachineId, SoftwareId) SELECT Id, " + software + " FROM qmMachines");
+  Sql("INSERT INTO qmSoftwareItems (SoftwareId, Type, LicenseType, LicenseCount) VALUES (" + software + ", 0, 0, 3)");
+  Sql("INSERT INTO qmHelpcalls (OwnerId, AssignedToId, Subject, Priority) VALUES (" + admin + ", " + admin +
+      ", 'Printer <jammed>', 0), (" + admin + ", NULL, 'No mail', 5)");
+  const std::pair<const char*, std::vector<const char*>> shipped[] = {
+      {"Machines with their software", {">&lt;script&gt;<", ">Office &amp; Co<", ">1<", ">5<", "Page 1 of 1"}},
+      {"Software licences against installs", {">Office &amp; Co<", ">3<", ">5<", ">-2<", ">short<"}},
+      {"Open help calls per technician", {">Printer &lt;jammed&gt;<", ">Urgent<", ">Unassigned<", ">Very Low<", ">2<"}},
+  };
+  for (const auto& [name, texts] : shipped) {
+    const std::int32_t id = std::stoi(Sql(std::string("SELECT i.Id FROM rb_item i JOIN rb_folder f ON f.Id = i.folder_id "
+                                                      "WHERE f.folder_name = 'Standard Reports' AND i.item_name = '") + name + "'"));
+    const std::string html = Generate(served_.AdminToken(), id, TOutputStyle::rosHTML);
+    for (const char* text : texts) EXPECT_NE(html.find(text), std::string::npos) << name << ": " << text;
+    EXPECT_TRUE(Generate(served_.AdminToken(), id, TOutputStyle::rosPDF).starts_with("%PDF-")) << name;
+  }
+}
+
+}  // namespace
+}  // namespace vex::service::testing
