@@ -9,18 +9,11 @@
 #include "platform/report/rich_text.h"
 #include "platform/report/value_format.h"
 #include "vex/lib/date_format.h"
+#include "vex/lib/text.h"
 
 namespace vex::report {
 
 namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-bool IsTrue(const Cell& cell) { return cell && (*cell == "t" || *cell == "true" || *cell == "1"); }
 
 bool IsNumeric(ValueKind kind) { return kind == ValueKind::kInteger || kind == ValueKind::kNumber; }
 
@@ -58,7 +51,7 @@ void BandPrinter::RunSection(const Section& section, const Scope* outer, double 
   std::vector<std::size_t> group_columns;
   for (const Group& group : section.groups) {
     auto it = std::find_if(scope.columns.begin(), scope.columns.end(),
-                           [&](const Column& c) { return SameName(c.name, group.field); });
+                           [&](const Column& c) { return lib::SameText(c.name, group.field); });
     if (it == scope.columns.end()) throw TemplateError("Report template: group " + group.name + " reads no column");
     group_columns.push_back(static_cast<std::size_t>(it - scope.columns.begin()));
   }
@@ -152,7 +145,7 @@ void BandPrinter::AddItem(const Component& c, const BandScriptOutcome& outcome, 
       return;
     case ComponentKind::kCheckBox: {
       FieldRef ref = Field(*current_, c.source);
-      items.push_back(CheckItem{c.x, c.y, std::min(c.width, c.height), ref.cell && IsTrue(*ref.cell)});
+      items.push_back(CheckItem{c.x, c.y, std::min(c.width, c.height), ref.cell && CellIsTrue(*ref.cell)});
       return;
     }
     default:
@@ -251,7 +244,7 @@ void BandPrinter::FinishPage() {
 BandPrinter::FieldRef BandPrinter::Field(const Scope& scope, std::string_view name) const {
   for (const Scope* s = &scope; s; s = s->outer) {
     for (std::size_t i = 0; i < s->columns.size(); ++i)
-      if (SameName(s->columns[i].name, name)) return {s->columns[i].kind, s->row ? &(*s->row)[i] : nullptr};
+      if (lib::SameText(s->columns[i].name, name)) return {s->columns[i].kind, s->row ? &(*s->row)[i] : nullptr};
   }
   throw TemplateError("Report template: no column \"" + std::string(name) + "\"");
 }
@@ -307,7 +300,7 @@ ScriptValue BandPrinter::Field(std::string_view name) const {
   switch (ref.kind) {
     case ValueKind::kInteger: return static_cast<std::int64_t>(std::strtoll(text.c_str(), nullptr, 10));
     case ValueKind::kNumber: return std::strtod(text.c_str(), nullptr);
-    case ValueKind::kBoolean: return IsTrue(*ref.cell);
+    case ValueKind::kBoolean: return CellIsTrue(*ref.cell);
     default: return text;
   }
 }

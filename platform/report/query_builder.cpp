@@ -5,6 +5,7 @@
 
 #include "vex/lib/date_format.h"
 #include "vex/lib/number_text.h"
+#include "vex/lib/text.h"
 
 namespace vex::report {
 
@@ -22,18 +23,6 @@ bool IsIdentifier(std::string_view name) {
 const std::string& Identifier(const DataView& view, const std::string& name) {
   if (!IsIdentifier(name)) Fail(view, "\"" + name + "\" is not a plain column or table name");
   return name;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-  return text;
 }
 
 bool IsTextType(CriterionDataType type) { return type == 9 || type == 10 || type == 11 || type == 14 || type > 17; }
@@ -54,7 +43,7 @@ std::string_view Cast(CriterionDataType type) {
 // The value as the statement's cast reads it, checked here so that a bad value is the
 // caller's clear error rather than the server's.
 std::string CheckedValue(const DataView& view, const Criterion& c, std::string_view raw) {
-  std::string value(Trimmed(raw));
+  std::string value(lib::Trim(raw));
   auto bad = [&] {
     return TemplateError("Report template: data view " + view.name + ": the value \"" + value + "\" of " + c.field +
                          " does not read as its type");
@@ -199,14 +188,14 @@ class Builder {
   BuiltQuery Build(TableList tables, const Cell& link_value) {
     std::string from;
     if (!view_.table.empty()) {
-      auto known = std::find_if(tables.begin(), tables.end(), [&](std::string_view t) { return SameName(t, view_.table); });
+      auto known = std::find_if(tables.begin(), tables.end(), [&](std::string_view t) { return lib::SameText(t, view_.table); });
       if (known == tables.end()) Fail(view_, "\"" + view_.table + "\" is not a table of the dictionary");
       std::string columns;
       for (const std::string& f : view_.fields) columns += (columns.empty() ? "" : ", ") + Identifier(view_, f);
       query_.sql = "SELECT " + (columns.empty() ? std::string("*") : columns) + " FROM " + std::string(*known);
     } else {
       if (!IsSingleSelect(view_.sql)) Fail(view_, "the statement must be one SELECT");
-      std::string_view body = Trimmed(view_.sql);
+      std::string_view body = lib::Trim(view_.sql);
       if (body.ends_with(';')) body.remove_suffix(1);
       query_.sql = "SELECT * FROM (" + std::string(body) + "\n) AS view_rows";
     }
@@ -259,7 +248,7 @@ bool IsSingleSelect(std::string_view sql) {
       ++i;
     }
   }
-  std::string_view head = Trimmed(sql);
+  std::string_view head = lib::Trim(sql);
   std::string first;
   for (char c : head) {
     if (!std::isalpha(static_cast<unsigned char>(c))) break;

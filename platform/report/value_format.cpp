@@ -29,6 +29,8 @@ lib::DateTime ReadCellDateTime(const std::string& text) {
   return lib::EncodeDateTime(parts);
 }
 
+bool CellIsTrue(const Cell& cell) { return cell && (*cell == "t" || *cell == "true" || *cell == "1"); }
+
 std::string FormatNumber(double value, std::string_view format) {
   char text[64];
   if (format.empty()) {
@@ -55,7 +57,7 @@ std::string FormatCell(const Cell& cell, ValueKind kind, std::string_view format
     case ValueKind::kNumber:
       return format.empty() ? text : FormatNumber(std::strtod(text.c_str(), nullptr), format);
     case ValueKind::kBoolean: {
-      bool value = text == "t" || text == "true" || text == "1";
+      bool value = CellIsTrue(cell);
       auto split = format.find(';');
       if (split == std::string_view::npos) return value ? "True" : "False";
       return std::string(value ? format.substr(0, split) : format.substr(split + 1));

@@ -14,6 +14,9 @@ namespace vex::report {
 // "yyyy-mm-dd[ hh:mm[:ss]]" as a date-time; an unreadable text gives the zero date.
 lib::DateTime ReadCellDateTime(const std::string& text);
 
+// A boolean cell's text ("t", "true" or "1") reads as true.
+bool CellIsTrue(const Cell& cell);
+
 std::string FormatCell(const Cell& cell, ValueKind kind, std::string_view format);
 std::string FormatNumber(double value, std::string_view format);
 

@@ -240,6 +240,34 @@ TEST_F(Reports, InstallsNumberedNamesAndTreesAndKeepsFoldersThatHoldReports) {
   EXPECT_EQ(service_.InstallReports(clerk->AuthenticationCode, &tree, folder_), TResultCode::VEX_RESULT_ACCESS_DENIED);
 }
 
+TEST_F(Reports, AFolderThatHoldsReportsOrFoldersIsNotDeleted) {
+  Store("Machines", kMachines);
+  const std::int32_t parent = Insert("INSERT INTO rb_folder (folder_name, parent_id) VALUES ('Parent', 0)");
+  Insert("INSERT INTO rb_folder (folder_name, parent_id) VALUES ('Child', " + std::to_string(parent) + ")");
+  const std::int32_t empty = Insert("INSERT INTO rb_folder (folder_name, parent_id) VALUES ('Empty', 0)");
+  data::Delta delta{"ReportFolders",
+                    {{"Id", data::FieldType::kInt32, 0, data::kFieldKey},
+                     {"folder_name", data::FieldType::kString, 60, 0},
+                     {"parent_id", data::FieldType::kInt32, 0, 0}},
+                    {}};
+  for (std::int32_t id : {folder_, parent, empty}) {
+    data::Change change;
+    change.id = static_cast<std::int32_t>(delta.changes.size()) + 1;
+    change.kind = data::ChangeKind::kDelete;
+    change.old_values = {id, data::Value("x"), 0};
+    change.new_values = {data::Value(), data::Value(), data::Value()};
+    delta.changes.push_back(change);
+  }
+  TResultCode code{};
+  const data::DataStream processed = Decoded(service_.UpdateData(served_.AdminToken(), Encoded({delta}).get(), code));
+  std::vector<std::string> messages;
+  for (const data::Change& change : processed.FindDelta("ReportFolders")->changes) messages.push_back(change.message);
+  EXPECT_EQ(messages, (std::vector<std::string>{"The report folder is not empty", "The report folder is not empty"}));
+  EXPECT_EQ(Sql("SELECT string_agg(folder_name, ',' ORDER BY Id) FROM rb_folder WHERE Id IN (" + std::to_string(folder_) +
+                ", " + std::to_string(parent) + ", " + std::to_string(empty) + ")"),
+            "Inventory,Parent");
+}
+
 TEST_F(Reports, ShippedReportsAreInstalledWithTheSystemAndPrint) {
   const std::string admin = std::to_string(served_.Admin().Id);
   const std::string software = std::to_string(Insert("INSERT INTO qmSoftware (Product, Version) VALUES ('Office & Co', '16')"));
