@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "memory_source.h"
+#include "platform/report/base64.h"
 #include "platform/report/report_renderer.h"
 
 namespace vex::report {
@@ -191,6 +192,31 @@ TEST(Render, NoRowsPrintsOnePageAndAFailedScriptStopsTheRun) {
   t.main.detail.before_print = "error('stop here')";
   MemorySource data([](const BuiltQuery&) { return Machines(); });
   EXPECT_THROW(Render(t, data, OutputKind::kPdf), ScriptError);
+}
+
+std::string SquarePng() {
+  cairo_surface_t* square = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 8, 8);
+  std::string png;
+  cairo_surface_write_to_png_stream(
+      square,
+      [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+      },
+      &png);
+  cairo_surface_destroy(square);
+  return png;
+}
+
+TEST(Render, ImagesAreDrawnIntoThePdfAndABrokenOneStopsTheRun) {
+  auto with_image = [](const std::string& png) {
+    return ParseTemplate(R"j({"format":"vex-report","version":1,"section":{"title":{"components":[)j"
+                         R"j({"type":"image","width":20,"height":20,"png":")j" + EncodeBase64(png) + R"j("}]}}})j");
+  };
+  MemorySource none([](const BuiltQuery&) { return MemoryTable{}; });
+  std::string pdf = Render(with_image(SquarePng()), none, OutputKind::kPdf);
+  EXPECT_NE(pdf.find("/Subtype /Image"), std::string::npos);
+  EXPECT_THROW(Render(with_image("not a png at all"), none, OutputKind::kPdf), TemplateError);
 }
 
 }  // namespace

@@ -75,8 +75,10 @@ constexpr std::string_view kDictionary[] = {
 
 }  // namespace
 
+// One snapshot for the whole run, so that the counting pass and the printing pass (and every
+// sub-report) read the same rows.
 ReportDataSource::ReportDataSource(data::Connection& db) : db_(db), transaction_(db) {
-  db_.Execute("SET TRANSACTION READ ONLY");
+  db_.Execute("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY");
 }
 
 std::unique_ptr<report::RowCursor> ReportDataSource::Open(const report::BuiltQuery& query) {

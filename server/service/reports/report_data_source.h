@@ -1,6 +1,6 @@
-// The report engine's rows from PostgreSQL: every view of a run reads inside one read-only
-// transaction through a cursor, a batch of rows at a time, so a report of any length holds one
-// batch per open view.
+// The report engine's rows from PostgreSQL: every view of a run reads inside one read-only,
+// repeatable-read transaction through a cursor, a batch of rows at a time, so a report of any
+// length holds one batch per open view.
 #pragma once
 
 #include "platform/report/query_builder.h"

@@ -40,16 +40,23 @@ std::vector<std::uint8_t> Render(ServiceContext& context, const report::Template
   return output;
 }
 
+// The calendar right, the stored report (none: an error), the folder read test.
+TResultCode OpenReadableReport(ServiceContext& context, const std::string& token, std::int32_t id,
+                               std::optional<StoredReport>& stored) {
+  TResultCode result = CheckAccess(context, token, modules::kCalendar);
+  if (result != TResultCode::VEX_RESULT_OK) return result;
+  stored = LoadStoredReport(context.Db(), id);
+  if (!stored) return TResultCode::VEX_RESULT_ERROR;
+  return CheckReportFolderRead(context, stored->folder_id);
+}
+
 }  // namespace
 
 TResultCode ReportsArea::GenerateReport(const std::string& token, std::int32_t id, const contract::TCriteriaValues* criteria,
                                         TOutputStyle style, Binary& out) {
   ServiceContext& context = Context();
-  TResultCode result = CheckAccess(context, token, modules::kCalendar);
-  if (result != TResultCode::VEX_RESULT_OK) return result;
-  std::optional<StoredReport> stored = LoadStoredReport(context.Db(), id);
-  if (!stored) return TResultCode::VEX_RESULT_ERROR;
-  result = CheckReportFolderRead(context, stored->folder_id);
+  std::optional<StoredReport> stored;
+  TResultCode result = OpenReadableReport(context, token, id, stored);
   if (result != TResultCode::VEX_RESULT_OK) return result;
   if (criteria) ApplyCriteria(stored->report, *criteria);
 
@@ -67,12 +74,8 @@ TResultCode ReportsArea::GenerateReport(const std::string& token, std::int32_t i
 
 TResultCode ReportsArea::GetReportCriteria(const std::string& token, std::int32_t id,
                                            std::unique_ptr<contract::TCriteriaValues>& criteria) {
-  ServiceContext& context = Context();
-  TResultCode result = CheckAccess(context, token, modules::kCalendar);
-  if (result != TResultCode::VEX_RESULT_OK) return result;
-  std::optional<StoredReport> stored = LoadStoredReport(context.Db(), id);
-  if (!stored) return TResultCode::VEX_RESULT_ERROR;
-  result = CheckReportFolderRead(context, stored->folder_id);
+  std::optional<StoredReport> stored;
+  TResultCode result = OpenReadableReport(Context(), token, id, stored);
   if (result != TResultCode::VEX_RESULT_OK) return result;
   criteria = CriteriaOf(stored->report);
   return TResultCode::VEX_RESULT_OK;
