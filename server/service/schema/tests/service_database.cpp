@@ -74,6 +74,9 @@ INSERT INTO qmAlertIgnores (Id, AlertType, MachineId, ItemDescription) OVERRIDIN
   VALUES (1, 1, 1, 'Disk 0');
 INSERT INTO qmReferences (Id, ItemId, ItemType, RefId, RefType) OVERRIDING SYSTEM VALUE
   VALUES (1, 1, 'qmTasks', 10000, 'qmHelpcalls'), (2, 10000, 'qmHelpcalls', 1, 'qmTasks');
+-- The fixture's own report tree in place of the templates that ship with the system.
+DELETE FROM rb_item;
+DELETE FROM rb_folder;
 INSERT INTO rb_folder (Id, folder_name, parent_id) OVERRIDING SYSTEM VALUE VALUES (1, 'Standard', 0);
 INSERT INTO rb_item (Id, folder_id, item_name, modified, template) OVERRIDING SYSTEM VALUE
   VALUES (1, 1, 'Machines', '2020-01-04 12:00', '\x0102');
