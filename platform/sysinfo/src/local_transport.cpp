@@ -13,11 +13,13 @@ LocalTransport::LocalTransport(std::filesystem::path root) : root_(std::move(roo
 
 std::unique_ptr<AuditSession> LocalTransport::Open(std::string_view host, const Credentials& credentials,
                                                    std::stop_token) {
-  auto files = std::make_unique<RootFiles>(root_);
-  const bool namesThisMachine = lib::SameText(host, ComputerName(*files)) || IsLocalAddress(ResolveHostAddress(host));
-  if (!namesThisMachine) throw WmiError(wmi_code::kRpcServerUnavailable, "connecting to " + std::string(host));
+  if (!NamesThisMachine(host)) throw WmiError(wmi_code::kRpcServerUnavailable, "connecting to " + std::string(host));
   if (!credentials.Empty()) throw WmiError(wmi_code::kLocalCredentials, "connecting to " + std::string(host));
-  return std::make_unique<MachineSession>(std::move(files));
+  return std::make_unique<MachineSession>(std::make_unique<RootFiles>(root_));
+}
+
+bool LocalTransport::NamesThisMachine(std::string_view host) const {
+  return lib::SameText(host, ComputerName(RootFiles(root_))) || IsLocalAddress(ResolveHostAddress(host));
 }
 
 }  // namespace vex::sysinfo

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "scan_owner.h"
 #include "shared/contract/testing/serve_request.h"
 #include "vexlib/server.h"
 #include "test_namespace.h"
@@ -26,6 +27,7 @@ using contract::TMachineExistsResult;
 using contract::TMonitorEventId;
 using contract::TResultCode;
 using Clock = std::chrono::steady_clock;
+using scan_testing::ScanOwner;
 
 // The service's side of a scan: every machine the server was asked about or sent, by operation.
 class RecordingService final : public contract::VexServiceBase {
@@ -88,46 +90,6 @@ class ServedService {
   httplib::Server server_;
   int port_ = 0;
   std::thread thread_;
-};
-
-// The scan window's side: lists, counters and events, all on the test's main thread.
-class ScanOwner final : public lib::IVexScanImplementor {
- public:
-  explicit ScanOwner(std::string server) : server_(std::move(server)) { user_.AuthenticationCode = "token"; }
-
-  std::string GetServerURL() override { return server_; }
-  void ThreadFinished(VexServerThread&) override { finished_ = true; }
-  const contract::TCustomUser* GetUser() override { return &user_; }
-  void LogEvent(const contract::TMonitorEvent& event) override {
-    const auto* audit_event = dynamic_cast<const contract::TMonitorAuditEvent*>(&event);
-    events.emplace_back(event.EventId, audit_event ? audit_event->MachineName : std::string());
-  }
-  void GetNetworkedMachines(int, std::vector<std::string>& machines) override { machines = networked; }
-  void GetManualMachines(int, std::vector<std::string>& machines) override { machines = manual; }
-  void GetSnapshotMachines(int, std::vector<std::string>& machines) override { machines = snapshots; }
-  void UpdateProgress(int total, int new_machines, int scanned, int audited) override {
-    progress = {total, new_machines, scanned, audited};
-  }
-
-  // Runs the main thread's calls until the scan has finished; false when it took longer.
-  bool RunUntilFinished(std::chrono::milliseconds limit) {
-    const auto deadline = Clock::now() + limit;
-    while (!finished_ && Clock::now() < deadline) queue.Drain(10ms);
-    return finished_;
-  }
-  int Count(TMonitorEventId id) const {
-    return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.first == id; }));
-  }
-
-  MainThreadQueue queue;
-  std::vector<std::string> networked, manual, snapshots;
-  std::vector<std::pair<TMonitorEventId, std::string>> events;
-  std::array<int, 4> progress{};
-
- private:
-  std::string server_;
-  contract::TCustomUser user_;
-  bool finished_ = false;
 };
 
 int ThreadCount() {

@@ -6,13 +6,15 @@
 #include <string>
 
 #include "client/shell/session/server_access.h"
-#include "server/service/tests/support/server_program.h"
+#include "server/service/tests/support/served_server.h"
+#include "server/service/tests/support/service_conversation.h"
 #include "platform/settings/tests/temp_folder.h"
 
 namespace vex::client::testing {
 
-inline constexpr char kAdmin[] = "admin";
-inline constexpr char kAdminPassword[] = "s3cret pw";
+// The administrator of a ServedServer.
+inline constexpr const char* kAdmin = service::testing::kAdminName;
+using service::testing::kAdminPassword;
 
 // A client set up as a technician's desk: settings of its own, nothing remembered yet.
 class ClientDesk {
@@ -26,23 +28,6 @@ class ClientDesk {
   ServerAccess access;
 };
 
-// vexserverd set up on a ready database with its administrator.
-class ServedServer {
- public:
-  ServedServer();
-  std::string Address() const { return program_.Address(); }
-  const std::string& Catalog() const { return catalog_; }
-  // A token of the administrator's own session, for calls behind the client's back.
-  const std::string& AdminToken() const { return admin_->AuthenticationCode; }
-  contract::IVexService& Service() { return *client_.proxy; }
-  // The server's data folder (settings.ini, EventLog.txt).
-  const vex::testing::TempFolder& Folder() const { return program_.Folder(); }
-
- private:
-  service::testing::ServerProgram program_;
-  service::testing::ServiceClient client_{program_.Url()};
-  std::string catalog_;
-  std::unique_ptr<contract::TUser> admin_;
-};
+using service::testing::ServedServer;
 
 }  // namespace vex::client::testing

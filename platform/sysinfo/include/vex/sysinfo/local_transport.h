@@ -16,6 +16,8 @@ public:
   // like WMI, refuses credentials for it (wmi_code::kLocalCredentials).
   std::unique_ptr<AuditSession> Open(std::string_view host, const Credentials& credentials,
                                      std::stop_token stop) override;
+  // Its name, a loopback address, or an address of one of its interfaces.
+  bool NamesThisMachine(std::string_view host) const;
 
 private:
   std::filesystem::path root_;

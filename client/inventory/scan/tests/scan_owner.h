@@ -1,0 +1,57 @@
+// The scan window's side of a scan test.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "client/inventory/scan/scan_thread.h"
+
+namespace vex::scan_testing {
+
+// The scan window's side: lists, counters and events, all on the test's main thread.
+class ScanOwner final : public lib::IVexScanImplementor {
+ public:
+  explicit ScanOwner(std::string server, std::string token = "token") : server_(std::move(server)) {
+    user_.AuthenticationCode = std::move(token);
+  }
+
+  std::string GetServerURL() override { return server_; }
+  void ThreadFinished(VexServerThread&) override { finished_ = true; }
+  const contract::TCustomUser* GetUser() override { return &user_; }
+  void LogEvent(const contract::TMonitorEvent& event) override {
+    const auto* audit_event = dynamic_cast<const contract::TMonitorAuditEvent*>(&event);
+    events.emplace_back(event.EventId, audit_event ? audit_event->MachineName : std::string());
+  }
+  void GetNetworkedMachines(int, std::vector<std::string>& machines) override { machines = networked; }
+  void GetManualMachines(int, std::vector<std::string>& machines) override { machines = manual; }
+  void GetSnapshotMachines(int, std::vector<std::string>& machines) override { machines = snapshots; }
+  void UpdateProgress(int total, int new_machines, int scanned, int audited) override {
+    progress = {total, new_machines, scanned, audited};
+  }
+
+  // Runs the main thread's calls until the scan has finished; false when it took longer.
+  bool RunUntilFinished(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!finished_ && std::chrono::steady_clock::now() < deadline) queue.Drain(std::chrono::milliseconds(10));
+    return finished_;
+  }
+  int Count(contract::TMonitorEventId id) const {
+    return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.first == id; }));
+  }
+
+  MainThreadQueue queue;
+  std::vector<std::string> networked, manual, snapshots;
+  std::vector<std::pair<contract::TMonitorEventId, std::string>> events;
+  std::array<int, 4> progress{};
+
+ private:
+  std::string server_;
+  contract::TCustomUser user_;
+  bool finished_ = false;
+};
+
+}  // namespace vex::scan_testing
