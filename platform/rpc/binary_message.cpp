@@ -2,6 +2,7 @@
 
 #include <sys/random.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -28,11 +29,16 @@ constexpr std::size_t kKindOffset = 5;
 constexpr std::size_t kLargestKeptBuffer = std::size_t{16} << 20;
 constexpr std::size_t kMostKeptBytes = std::size_t{64} << 20;
 
-bool spares_gone = false;
+// Atomic, and set under the spares' lock: a thread that ends just before the exit (a detached
+// worker freeing itself) may have kept a body a moment earlier.
+std::atomic<bool> spares_gone{false};
 
 class SpareBodies {
  public:
-  ~SpareBodies() { spares_gone = true; }
+  ~SpareBodies() {
+    std::lock_guard lock(mutex_);
+    spares_gone = true;
+  }
 
   Bytes Take() {
     std::lock_guard lock(mutex_);

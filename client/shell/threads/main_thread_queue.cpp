@@ -25,8 +25,9 @@ void MainThreadQueue::Run(std::function<void()> call) {
     std::lock_guard guard(lock_);
     if (closed_) throw MainThreadClosed();
     pending_.push_back(pending);
+    // Under the lock: once the call has run, the main thread may destroy the queue at once.
+    queued_.notify_all();
   }
-  queued_.notify_all();
   done.get();
 }
 

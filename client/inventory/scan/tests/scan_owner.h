@@ -1,9 +1,11 @@
-// The scan window's side of a scan test.
+// The scan window's side of a scan test, and the threads a scan leaves.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <filesystem>
+#include <thread>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,5 +55,16 @@ class ScanOwner final : public lib::IVexScanImplementor {
   contract::TCustomUser user_;
   bool finished_ = false;
 };
+
+inline int ThreadCount() {
+  return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                                        std::filesystem::directory_iterator()));
+}
+
+// Self-freeing threads end just after telling their pool; give them that moment.
+inline bool BackTo(int threads) {
+  for (int i = 0; i < 100 && ThreadCount() > threads; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return ThreadCount() == threads;
+}
 
 }  // namespace vex::scan_testing

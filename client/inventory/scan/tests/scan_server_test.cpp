@@ -51,10 +51,12 @@ class ScanIntoServer : public ::testing::Test {
     ScanOwner owner(served_->Address(), served_->AdminToken());
     owner.networked = {"localhost"};
     sysinfo::MachineTransport transport(sshd_->Settings());
+    const int threads = scan_testing::ThreadCount();
     sysinfo::TestNetwork::RunIn(network_->PingerSide(), [&] {
       ScanThread::StartForNetwork(owner, network_record_, 7, {{transport, sysinfo::PingHost}}, &owner.queue);
     });
     EXPECT_TRUE(owner.RunUntilFinished(60s));
+    EXPECT_TRUE(scan_testing::BackTo(threads));
     EXPECT_EQ(owner.Count(TMonitorEventId::mevAuditAuditComplete), 2);
     for (const auto& [id, machine] : owner.events)
       EXPECT_TRUE(id == TMonitorEventId::mevAuditStart || id == TMonitorEventId::mevAuditAuditComplete)

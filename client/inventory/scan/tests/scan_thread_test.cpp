@@ -27,7 +27,7 @@ using contract::TMachineExistsResult;
 using contract::TMonitorEventId;
 using contract::TResultCode;
 using Clock = std::chrono::steady_clock;
-using scan_testing::ScanOwner;
+using namespace scan_testing;
 
 // The service's side of a scan: every machine the server was asked about or sent, by operation.
 class RecordingService final : public contract::VexServiceBase {
@@ -92,17 +92,6 @@ class ServedService {
   std::thread thread_;
 };
 
-int ThreadCount() {
-  return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
-                                        std::filesystem::directory_iterator()));
-}
-
-// Self-freeing threads end just after telling their pool; give them that moment.
-bool BackTo(int threads) {
-  for (int i = 0; i < 100 && ThreadCount() > threads; ++i) std::this_thread::sleep_for(10ms);
-  return ThreadCount() == threads;
-}
-
 lib::Network Range(const std::string& first, const std::string& last, int thread_max = 4) {
   lib::Network network;
   network.Id = 7;
@@ -117,10 +106,13 @@ class ScanTest : public testing::Test {
  protected:
   ScanTest() { fake_.AddRow("Win32_ComputerSystem", {{"Name", std::string("WKS")}}); }
   ScanSource Source() { return {{fake_, [](std::string_view) { return true; }}}; }
+  // Every scan leaves no thread of its own behind, not even one still freeing itself.
+  void TearDown() override { EXPECT_TRUE(BackTo(threads_)); }
 
   ServedService served_;
   ScanOwner owner_{served_.ServerString()};
   sysinfo::FakeTransport fake_;
+  const int threads_ = ThreadCount();
 };
 
 using Names = std::multiset<std::string>;
@@ -128,14 +120,12 @@ using Names = std::multiset<std::string>;
 TEST_F(ScanTest, SweepAuditsEveryAnsweringAddressOnceAndSkipsSnapshotMachines) {
   owner_.networked = {"localhost", "wks-9"};  // localhost is found by its address
   owner_.snapshots = {"127.0.0.3"};
-  const int threads = ThreadCount();
   ScanThread::StartForNetwork(owner_, Range("127.0.0.1", "127.0.0.4"), 7, Source(), &owner_.queue);
   ASSERT_TRUE(owner_.RunUntilFinished(10s));
   EXPECT_EQ(served_.service.Posted("PostAuditResults"), (Names{"127.0.0.1", "127.0.0.2", "127.0.0.4", "wks-9"}));
   EXPECT_EQ(owner_.Count(TMonitorEventId::mevAuditIgnoreSnapshotMachine), 1);
   EXPECT_EQ(owner_.Count(TMonitorEventId::mevAuditAuditComplete), 4);
   EXPECT_EQ(owner_.progress, (std::array<int, 4>{4, 4, 4, 4}));
-  EXPECT_TRUE(BackTo(threads));
 }
 
 TEST_F(ScanTest, NamedMachinesSkipManualOnesAndGoOnAfterARefusedPost) {
@@ -189,7 +179,6 @@ class SilentTransport final : public sysinfo::AuditTransport {
 
 TEST_F(ScanTest, StopMidwayReturnsPromptlyPostsNothingAndLeavesNoThread) {
   SilentTransport silent;
-  const int threads = ThreadCount();
   ScanThread* scan = ScanThread::StartForMachines(owner_, Range("10.0.0.1", "10.0.0.1", 3), "a, b, c, d, e, f",
                                                   {{silent, [](std::string_view) { return true; }}}, &owner_.queue);
   while (silent.opened < 3) owner_.queue.Drain(10ms);
@@ -200,7 +189,6 @@ TEST_F(ScanTest, StopMidwayReturnsPromptlyPostsNothingAndLeavesNoThread) {
   EXPECT_EQ(silent.opened, 3);
   EXPECT_TRUE(served_.service.Posted("PostScanResults").empty());
   EXPECT_EQ(owner_.Count(TMonitorEventId::mevAuditScanMachineError), 0);
-  EXPECT_TRUE(BackTo(threads));
 }
 
 TEST(ScanNetwork, SweepOfANamespaceNetworkAuditsExactlyTheAnsweringHosts) {
@@ -212,12 +200,14 @@ TEST(ScanNetwork, SweepOfANamespaceNetworkAuditsExactlyTheAnsweringHosts) {
   const auto served = sysinfo::TestNetwork::RunIn(network->PingerSide(), [] { return std::make_unique<ServedService>(); });
   sysinfo::FakeTransport fake;
   ScanOwner owner(served->ServerString());
+  const int threads = ThreadCount();
   sysinfo::TestNetwork::RunIn(network->PingerSide(), [&] {
     ScanThread::StartForNetwork(owner, Range("169.254.80.0", "169.254.80.255"), 7,
                                 {{fake, [](std::string_view) { return true; }}}, &owner.queue);
   });
   ASSERT_TRUE(owner.RunUntilFinished(20s));
   EXPECT_EQ(served->service.Posted("PostAuditResults"), (Names{"169.254.80.200", "169.254.80.5", "169.254.80.9"}));
+  EXPECT_TRUE(BackTo(threads));
 }
 
 }  // namespace
