@@ -1,8 +1,11 @@
 // The client's settings file: per-server names, types and enciphered values.
 #include "client/shell/session/client_settings.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
+#include "client/shell/session/scan_settings.h"
 #include "platform/settings/tests/temp_folder.h"
 
 namespace vex::client {
@@ -42,6 +45,12 @@ TEST_F(SettingsTest, EncipheredValuesReadBackAndBadOnesReadEmpty) {
   settings_.WriteString("DB Password", "not hex");
   EXPECT_EQ(settings_.ReadEncrypted("DB Password", "fallback"), "");
   EXPECT_EQ(settings_.ReadEncrypted("Missing", "fallback"), "fallback");
+}
+
+TEST_F(SettingsTest, ScanTrustsTheKnownHostsFileOfTheSettingOrTheUsersOwn) {
+  EXPECT_EQ(ScanSshSettings(settings_).knownHosts, (QDir::homePath() + "/.ssh/known_hosts").toStdString());
+  settings_.WriteString("Known Hosts File", "/etc/vex/known_hosts");
+  EXPECT_EQ(ScanSshSettings(settings_).knownHosts, "/etc/vex/known_hosts");
 }
 
 }  // namespace
