@@ -91,7 +91,7 @@ TEST_F(LogonWindowTest, ALockedOutNameIsRefusedEvenWithTheRightPassword) {
   EXPECT_EQ(Stored("AuthenticationCode"), "");
   EXPECT_TRUE(window.isVisible());
   const std::string log = server_.Folder().ReadFile("EventLog.txt");
-  EXPECT_NE(log.find("Logon refused for \"admin\""), std::string::npos) << log;
+  EXPECT_NE(log.find("Logon refused for \"" + std::string(kAdmin) + "\""), std::string::npos) << log;
 }
 
 TEST(LogonWindow, AnUnreachableServerIsNamedAfterThreeTries) {
