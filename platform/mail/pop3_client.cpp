@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "platform/mail/curl_transfer.h"
 #include "vex/lib/text.h"
 
 namespace vex::mail {
@@ -80,18 +81,7 @@ std::string Pop3Session::Run(const std::string& path, const std::string& command
   const std::string url = scheme + settings_.host + ":" + std::to_string(settings_.port) + "/" + path;
   std::string answer;
   char error[CURL_ERROR_SIZE] = "";
-  curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, error);
-  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(settings_.timeout.count()));
-  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(settings_.timeout.count()));
-  switch (settings_.tls) {
-    case TlsMode::WhenOffered: curl_easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY)); break;
-    case TlsMode::Required: curl_easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL)); break;
-    case TlsMode::Implicit:
-    case TlsMode::Off: break;
-  }
+  SetTransferOptions(handle, url, error, settings_.timeout, settings_.tls);
   curl_easy_setopt(handle, CURLOPT_USERNAME, settings_.user_name.c_str());
   curl_easy_setopt(handle, CURLOPT_PASSWORD, settings_.password.c_str());
   curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, command.empty() ? nullptr : command.c_str());

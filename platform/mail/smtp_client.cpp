@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/mail/curl_transfer.h"
 #include "platform/mail/mime_builder.h"
 #include "vex/lib/text.h"
 
@@ -99,19 +100,7 @@ void SmtpSession::Send(const MailMessage& message) {
   const std::string url = scheme + host + ":" + std::to_string(settings_.port);
   Upload upload{mime};
   char error[CURL_ERROR_SIZE] = "";
-  curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, error);
-  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(settings_.timeout.count()));
-  // A large attachment may take long; only a stalled transfer times out.
-  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(settings_.timeout.count()));
-  switch (settings_.tls) {
-    case TlsMode::WhenOffered: curl_easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY)); break;
-    case TlsMode::Required: curl_easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL)); break;
-    case TlsMode::Implicit:
-    case TlsMode::Off: break;
-  }
+  SetTransferOptions(handle, url, error, settings_.timeout, settings_.tls);
   if (!settings_.user_name.empty()) {
     curl_easy_setopt(handle, CURLOPT_USERNAME, settings_.user_name.c_str());
     curl_easy_setopt(handle, CURLOPT_PASSWORD, settings_.password.c_str());

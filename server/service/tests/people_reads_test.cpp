@@ -44,7 +44,7 @@ TEST_F(People, OrganisationListsSelectByKindAndAddressListsByAddress) {
 TEST_F(People, AContactComesWithTheMachinesHeIsTheCustomerOf) {
   const std::string contact =
       std::to_string(Insert("INSERT INTO qmContacts (OwnerId, FileAs) VALUES (" + Clerk() + ", 'Customer')"));
-  for (const std::string& machine : {"PC-1", "PC-2"})
+  for (const std::string machine : {"PC-1", "PC-2"})
     Insert("INSERT INTO qmMachines (MachineName, CustomerId, CustomerType) VALUES ('" + machine + "', " + contact +
            ", 'qmContacts')");
   Insert("INSERT INTO qmMachines (MachineName, CustomerId, CustomerType, IsArchived) VALUES ('Old', " + contact +
@@ -98,7 +98,7 @@ TEST_F(People, ProjectListsHoldTheProjectsTheCallerMaySee) {
   const data::DataStream refused =
       Decoded(service_.GetProjectEx(clerk_->AuthenticationCode, std::stoi(hidden), TActivityFilter::aftAll, code));
   EXPECT_EQ(code, TResultCode::VEX_RESULT_ACCESS_DENIED);
-  for (const std::string& dataset : {"Projects", "ProjectTasks", "ItemShares"})
+  for (const std::string dataset : {"Projects", "ProjectTasks", "ItemShares"})
     EXPECT_TRUE(refused.FindDataset(dataset)->rows.empty()) << dataset;
 
   // A project not saved yet shows his groups, none sharing it.
@@ -170,7 +170,7 @@ TEST_F(People, ATaskComesWithItsReferencesSharesAndTeamToThoseWhoMaySeeIt) {
   const auto stranger = served_.AddUser("Stranger", {contract::TModuleCode::modCalendar});
   const data::DataStream refused = Decoded(service_.GetTaskEx(stranger->AuthenticationCode, std::stoi(task), code));
   EXPECT_EQ(code, TResultCode::VEX_RESULT_ACCESS_DENIED);
-  for (const std::string& dataset : {"Tasks", "References", "ItemShares"})
+  for (const std::string dataset : {"Tasks", "References", "ItemShares"})
     EXPECT_TRUE(refused.FindDataset(dataset)->rows.empty()) << dataset;
   EXPECT_TRUE(Column(Decoded(service_.GetTaskTeam(stranger->AuthenticationCode, std::stoi(task), code)), "TaskTeam",
                      "FileAs")

@@ -314,7 +314,9 @@ TEST_F(People, AQuickOrganisationIsFoundByAliasOrNameAndMarkedWithItsKind) {
     std::int32_t id = 0;
     EXPECT_EQ(service_.QuickCreateOrganization(clerk_->AuthenticationCode, c.name, c.kind, id), TResultCode::VEX_RESULT_OK)
         << c.name;
-    if (c.found != "new") EXPECT_EQ(std::to_string(id), c.found) << c.name;
+    if (c.found != "new") {
+      EXPECT_EQ(std::to_string(id), c.found) << c.name;
+    }
     EXPECT_EQ(Sql("SELECT IsVendor || ' ' || IsPublisher || ' ' || IsServiceProvider || ' ' || IsManagedSite "
                   "FROM qmOrganizations WHERE IsArchived = 0 AND Id = " + std::to_string(id)),
               c.flags)
