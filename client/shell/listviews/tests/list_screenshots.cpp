@@ -61,6 +61,7 @@ void SaveListScreenshots(ServedServer& server, ClientDesk& desk, const ResultChe
   }
   grid->View()->setColumnWidth(calls.Model().FieldColumn("Subject"), 260);
   grid->View()->setColumnWidth(calls.Model().FieldColumn("DateOpened"), 170);
+  grid->View()->setColumnWidth(calls.Model().FieldColumn("CustomerName"), 140);
   grid->SortBy("Priority", false);
   grid->SortBy("DateOpened", true);
   bar->NextButton()->click();
