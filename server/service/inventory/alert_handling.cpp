@@ -18,10 +18,6 @@ namespace {
 using contract::TAlertAction;
 using data::Value;
 
-constexpr std::int32_t kNewComponent = 1;
-constexpr std::int32_t kMissingComponent = 2;
-constexpr std::int32_t kConfigurationProblem = 127;
-
 struct StoredAlert {
   std::int32_t id = 0;
   std::int32_t machine_id = 0;

@@ -12,9 +12,6 @@ namespace {
 using contract::TAlertable;
 using contract::TMachineAudit;
 
-constexpr std::int32_t kNewComponent = 1;
-constexpr std::int32_t kMissingComponent = 2;
-constexpr std::int32_t kConfigurationProblem = 127;
 constexpr std::int32_t kNotCompared = 2;  // AlertLevel
 constexpr std::int32_t kUnaccepted = 1;   // AlertStatus
 

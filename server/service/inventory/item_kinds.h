@@ -15,6 +15,12 @@
 
 namespace vex::service::inventory {
 
+// Alert types that are not a field's: a component that came or went, and a problem the audit
+// reported.
+inline constexpr std::int32_t kNewComponent = 1;
+inline constexpr std::int32_t kMissingComponent = 2;
+inline constexpr std::int32_t kConfigurationProblem = 127;
+
 namespace item_type {
 inline constexpr std::string_view kMachines = "qmMachines";
 inline constexpr std::string_view kDevices = "qmPNPDevices";
