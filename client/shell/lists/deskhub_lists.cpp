@@ -1,6 +1,6 @@
 #include "client/shell/lists/deskhub_lists.h"
 
-#include <ctime>
+#include <QDate>
 
 namespace vex::client {
 
@@ -79,6 +79,8 @@ const std::vector<std::string>& DeskhubLists::SpeakerNames() {
 DeskhubLists::DeskhubLists(ServerAccess& access, const ResultCheck& check)
     : access_(access), state_(access.Settings()) {
   for (const std::string& name : SpeakerNames()) speakers_[name] = std::make_unique<lib::RefreshSpeaker>();
+  const QDate today = QDate::currentDate();
+  selections.calendar_date = lib::EncodeDateTime({today.year(), today.month(), today.day(), 0, 0, 0, 0}).value;
   ClientSettings& settings = access.Settings();
   selections.task_activity = static_cast<contract::TActivityFilter>(settings.ReadInteger("Task Activity Filter", 1));
   selections.task_owner = static_cast<contract::TOwnerFilter>(settings.ReadInteger("Task Owner Filter", 0));
@@ -195,7 +197,7 @@ DeskhubLists::DeskhubLists(ServerAccess& access, const ResultCheck& check)
   }
 }
 
-ServerList& DeskhubLists::List(const std::string& subscriber) {
+ServerList& DeskhubLists::List(const std::string& subscriber) const {
   for (const auto& list : lists_) {
     if (list->Definition().subscriber == subscriber) return *list;
   }
@@ -224,13 +226,35 @@ void DeskhubLists::SetNetworkFilter(std::int32_t network) {
   List(network == -2 ? "refDisconnected" : "refConnections").Subscriber().Refresh();
 }
 
-std::string DeskhubLists::LookupText(const ServerList& list, const std::string& key_field, const data::Value& key,
-                                     const std::string& text_field) {
-  if (key.IsNull()) return {};
-  const data::ClientTable& table = list.Model().Table();
-  const std::optional<std::size_t> row = table.Locate(key_field, key);
-  if (!row) return {};
-  return lib::VarToStr(ToVariant(table.Get(*row, text_field)));
+bool DeskhubLists::SetMessageFolder(std::int32_t folder) {
+  if (folder == selections.message_folder) return false;
+  selections.message_folder = folder;
+  return true;
+}
+
+bool DeskhubLists::SetArticleCategory(std::int32_t category) {
+  if (category == selections.article_category) return false;
+  selections.article_category = category;
+  return true;
+}
+
+void DeskhubLists::SetCalendarOrigin(double origin) {
+  if (origin == selections.calendar_origin) return;
+  selections.calendar_origin = origin;
+  List("refAppointments").Subscriber().Refresh();
+}
+
+std::vector<int> DeskhubLists::CalendarDayAppointments() const {
+  const lib::DateTimeParts day = lib::DecodeDateTime(lib::DateTime{selections.calendar_date});
+  const ListTableModel& appointments = List("refAppointments").Model();
+  std::vector<int> rows;
+  for (int row = 0; row < appointments.rowCount(); ++row) {
+    const data::Value& start = appointments.Value(row, "StartDate");
+    if (start.IsNull()) continue;
+    const lib::DateTimeParts parts = lib::DecodeDateTime(start.AsDateTime());
+    if (parts.year == day.year && parts.month == day.month && parts.day == day.day) rows.push_back(row);
+  }
+  return rows;
 }
 
 }  // namespace vex::client

@@ -25,6 +25,7 @@ struct ListSelections {
   std::int32_t message_folder = 0;
   std::int32_t article_category = 0;
   double calendar_origin = 0;  // first day of the calendar's month view, as an OLE date
+  double calendar_date = 0;    // the day chosen in the calendar, today at first
 };
 
 class DeskhubLists {
@@ -33,7 +34,7 @@ class DeskhubLists {
 
   DeskhubLists(ServerAccess& access, const ResultCheck& check);
 
-  ServerList& List(const std::string& subscriber);
+  ServerList& List(const std::string& subscriber) const;
   lib::RefreshSpeaker& Speaker(const std::string& name);
   // The lists in the order they stand here, which is each speaker's order of reloading.
   const std::vector<std::unique_ptr<ServerList>>& Lists() const { return lists_; }
@@ -45,11 +46,15 @@ class DeskhubLists {
   void SetTaskFilters(contract::TOwnerFilter owner, contract::TActivityFilter activity);
   // A different network reloads its list (the disconnected machines for -2).
   void SetNetworkFilter(std::int32_t network);
-
-  // The text of `text_field` in the loaded row whose `key_field` equals `key`; empty for a Null
-  // key or no such row.
-  static std::string LookupText(const ServerList& list, const std::string& key_field, const data::Value& key,
-                                const std::string& text_field);
+  // Each answers whether the value changed; the caller reloads.
+  bool SetMessageFolder(std::int32_t folder);
+  bool SetArticleCategory(std::int32_t category);
+  // A different first day of the month view reloads the appointments.
+  void SetCalendarOrigin(double origin);
+  // Nothing reloads: the calendar's callers do.
+  void SetCalendarDate(double date) { selections.calendar_date = date; }
+  // The loaded appointments that start on the calendar's day, by row: the day's printout.
+  std::vector<int> CalendarDayAppointments() const;
 
  private:
   ServerAccess& access_;

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include "client/shell/session/prompts.h"
 #include "vex/data/errors.h"
 
 namespace vex::client {
@@ -159,6 +160,7 @@ void ListTableModel::Append(data::Row values) {
 }
 
 void ListTableModel::Post() {
+  if (state_ != EditState::kBrowse) CheckRequiredFields();
   if (state_ == EditState::kInsert) {
     table_.Insert(edit_values_);
   } else if (state_ == EditState::kEdit) {
@@ -169,6 +171,15 @@ void ListTableModel::Post() {
     }
   }
   EndEdit();
+}
+
+void ListTableModel::CheckRequiredFields() const {
+  const data::Fields& fields = table_.GetFields();
+  for (std::size_t f = 0; f < fields.size(); ++f) {
+    if ((fields[f].flags & data::kFieldRequired) != 0 && edit_values_[f].IsNull()) {
+      throw data::DataError(Text("Lists", "The field %1 needs a value.").arg(QString::fromStdString(fields[f].name)).toStdString());
+    }
+  }
 }
 
 void ListTableModel::Cancel() {

@@ -49,7 +49,8 @@ class ListTableModel : public QAbstractTableModel, public lib::RefreshDataset {
   EditState State() const { return state_; }
   // A new row at the end, in insert state, with these values (one per field; fewer are nulls).
   void Append(data::Row values);
-  // The edited row into the table's change log; raises data::DataError when a value does not fit.
+  // The edited row into the table's change log; raises data::DataError when a value does not fit
+  // or a required field is empty, and the edit stays open.
   void Post();
   void Cancel();
   // Posts any edit, then deletes the row (logged for the next update).
@@ -80,6 +81,7 @@ class ListTableModel : public QAbstractTableModel, public lib::RefreshDataset {
 
  private:
   const data::Row& RowShown(int row) const;
+  void CheckRequiredFields() const;
   void EndEdit();
 
   data::ClientTable table_;

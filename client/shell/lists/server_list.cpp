@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "client/shell/lists/table_fields.h"
+#include "vex/lib/temp_id.h"
 
 namespace vex::client {
 
@@ -52,6 +53,15 @@ void ServerList::Load() {
   model_.Load(*rows);
   if (definition_.total == ListTotal::kReported) subscriber_.SetTotalRecords(total);
   if (definition_.total == ListTotal::kRowsRead) subscriber_.SetTotalRecords(static_cast<std::int32_t>(rows->rows.size()));
+}
+
+void ServerList::AppendNew() {
+  const data::Fields& fields = model_.Table().GetFields();
+  data::Row values = NewRowValues(definition_.subscriber, fields);
+  for (std::size_t f = 0; f < fields.size(); ++f) {
+    if (fields[f].IsKey() && fields[f].type == data::FieldType::kInt32 && values[f].IsNull()) values[f] = lib::NewTempId();
+  }
+  model_.Append(std::move(values));
 }
 
 bool ServerList::ApplyUpdates() {

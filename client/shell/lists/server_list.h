@@ -59,6 +59,10 @@ class ServerList {
   const ListTableModel& Model() const { return model_; }
   lib::RefreshSubscriber& Subscriber() { return subscriber_; }
 
+  // A new row in insert state holding the list's defaults; an integer key left empty takes a
+  // temporary id, which the server's own replaces when the row is sent.
+  void AppendNew();
+
   // The request the next load sends.
   PageRequest NextRequest() const;
   // Sends the model's changes (posting an edit first); false when the result check refused

@@ -1,10 +1,15 @@
-// The desk's shared texts, and what quick creation and the pick lists do without the server.
+// The desk's shared texts, and what quick creation, the pick lists, the filters and the
+// selections do without the server.
 #include "client/shell/lists/desk_services.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "client/shell/lists/audit_difference_texts.h"
 #include "client/shell/lists/tests/quiet_prompts.h"
 #include "client/shell/windows/tests/served_client.h"
+#include "vex/lib/inventory_texts.h"
 
 namespace vex::client::testing {
 namespace {
@@ -19,6 +24,23 @@ TEST(DeskTextsTest, TimeZonesAndDeviceProblems) {
   EXPECT_EQ(ConfigManagerErrorText(31), "This device is not working properly because Windows cannot load the drivers required for this device.");
   EXPECT_EQ(ConfigManagerErrorText(45), "");
   EXPECT_EQ(ConfigManagerErrorText(255), "");
+}
+
+// Every text the shared library gives an alert of an item the inventory audits is a key of the
+// translations, so that none is left untranslated.
+TEST(DeskTextsTest, AuditDifferencesAreKeysOfTheTranslations) {
+  const std::vector<const char*>& keys = AuditDifferenceKeys();
+  for (const char* table : {"qmPNPDevices", "qmPNPDevicesDisks", "qmPNPDevicesNetworkAdapters", "qmPNPDevicesProcessors",
+                            "qmPNPDevicesVideoControllers", "qmMachinesSoftwareEx"}) {
+    for (int code = 0; code < 256; ++code) {
+      const std::string english = lib::AlertTypeText(code, table);
+      if (english.empty()) continue;
+      EXPECT_TRUE(std::ranges::any_of(keys, [&](const char* key) { return english == key; })) << english;
+      EXPECT_EQ(AuditDifferenceText(code, table), english) << "no translation installed";
+    }
+  }
+  EXPECT_EQ(AuditDifferenceText(2, "qmPNPDevicesDisks"), "Missing disk");
+  EXPECT_EQ(AuditDifferenceText(40, "qmPNPDevices"), "");
 }
 
 class DeskServicesTest : public ::testing::Test {
@@ -46,6 +68,35 @@ TEST_F(DeskServicesTest, TypedNamesJoinThePickListOnce) {
   EXPECT_EQ(users.Value(2, "UserName"), data::Value("Bob ")) << "kept as typed";
   EXPECT_FALSE(users.Table().HasChanges()) << "never sent";
   EXPECT_FALSE(users.IsEditing()) << "the next reload is not held back";
+}
+
+// The list filters live in the user's settings; the selections only for the run.
+TEST_F(DeskServicesTest, FiltersAreKeptInTheSettings) {
+  EXPECT_EQ(lists_.selections.task_owner, contract::TOwnerFilter::oftAll);
+  EXPECT_EQ(lists_.selections.task_activity, contract::TActivityFilter::aftActive);
+  EXPECT_EQ(lists_.selections.helpcall_owner, contract::TOwnerFilter::oftAll);
+  EXPECT_EQ(lists_.selections.helpcall_activity, contract::TActivityFilter::aftActive);
+  lists_.SetTaskFilters(contract::TOwnerFilter::oftPersonal, contract::TActivityFilter::aftOpen);
+  lists_.SetHelpcallFilters(contract::TOwnerFilter::oftGroup, contract::TActivityFilter::aftAll);
+  EXPECT_EQ(desk_.settings.ReadInteger("Task Owner Filter", -1), 1);
+  EXPECT_EQ(desk_.settings.ReadInteger("Helpcall Activity Filter", -1), 0);
+
+  const DeskhubLists next_run(desk_.access, check_);
+  EXPECT_EQ(next_run.selections.task_owner, contract::TOwnerFilter::oftPersonal);
+  EXPECT_EQ(next_run.selections.task_activity, contract::TActivityFilter::aftOpen);
+  EXPECT_EQ(next_run.selections.helpcall_owner, contract::TOwnerFilter::oftGroup);
+  EXPECT_EQ(next_run.selections.helpcall_activity, contract::TActivityFilter::aftAll);
+}
+
+TEST_F(DeskServicesTest, FolderAndCategorySelectionsSayWhetherTheyChanged) {
+  EXPECT_FALSE(lists_.SetMessageFolder(0));
+  EXPECT_TRUE(lists_.SetMessageFolder(12));
+  EXPECT_FALSE(lists_.SetMessageFolder(12));
+  EXPECT_TRUE(lists_.SetArticleCategory(-1));
+  EXPECT_FALSE(lists_.SetArticleCategory(-1));
+  EXPECT_EQ(lists_.selections.message_folder, 12);
+  EXPECT_FALSE(lists_.List("refMessages").Model().IsOpen()) << "nothing reloads";
+  EXPECT_FALSE(lists_.List("refArticles").Model().IsOpen());
 }
 
 }  // namespace

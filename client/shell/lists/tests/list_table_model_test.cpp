@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "vex/data/errors.h"
+
 namespace vex::client {
 namespace {
 
@@ -146,6 +148,68 @@ TEST(TableFieldsTest, ListsWithoutAKeyDeleteByTheirId) {
   EXPECT_EQ(delta.changes.at(0).old_values[1], data::Value(12));
   EXPECT_TRUE(data::FindField(model.Table().GetFields(), "Id").has_value());
   EXPECT_TRUE(model.Table().GetFields()[1].IsKey());
+}
+
+// A new row's values come from the list's table of defaults, in the types the server sent.
+TEST(TableFieldsTest, NewRowsTakeTheirListsDefaults) {
+  struct Case {
+    const char* list;
+    std::vector<std::pair<const char*, FieldType>> fields;
+    data::Row expected;
+  };
+  for (const Case& c :
+       {Case{"refHelpcalls",
+             {{"Id", FieldType::kInt32}, {"Subject", FieldType::kString}, {"Status", FieldType::kInt32},
+              {"Priority", FieldType::kInt32}, {"ResponseRequired", FieldType::kBoolean},
+              {"PreferedResponseMethod", FieldType::kInt32}},
+             {{}, {}, 0, 3, true, 0}},
+        Case{"refMonitors",
+             {{"Id", FieldType::kInt32}, {"ScanFri", FieldType::kInt32}, {"FriStart", FieldType::kInt32},
+              {"FriStop", FieldType::kInt32}, {"ThreadMax", FieldType::kInt32}, {"ScanUnaudited", FieldType::kBoolean},
+              {"AuditPeriod", FieldType::kInt32}},
+             {{}, 0, 0, 24, 1, true, {}}},
+        Case{"refCurrencies", {{"DefaultExchange", FieldType::kDouble}}, {1.0}},
+        Case{"refIgnores", {{"AutoChange", FieldType::kBoolean}, {"AlertType", FieldType::kInt32}}, {true, {}}},
+        Case{"refArticles", {{"CategoryId", FieldType::kInt64}}, {std::int64_t{-1}}},
+        Case{"refTasks", {{"Priority", FieldType::kInt32}}, {{}}}}) {
+    data::Fields fields;
+    for (auto [name, type] : c.fields) fields.push_back({name, type, 0, 0});
+    EXPECT_EQ(NewRowValues(c.list, fields), c.expected) << c.list;
+  }
+}
+
+// The table decides which fields are required, whatever the server flagged; an empty one is
+// refused when the row is posted, naming the field, and the edit stays open.
+TEST(TableFieldsTest, PostingARowWithARequiredFieldEmptyIsRefused) {
+  data::Dataset articles{"Articles",
+                         {{"Id", FieldType::kInt32, 0, 0},
+                          {"CategoryId", FieldType::kInt32, 0, 0},
+                          {"Subject", FieldType::kString, 255, 0},
+                          {"Question", FieldType::kMemo, 0, data::kFieldRequired}},
+                         {{7, 1, "Printing", {}}}};
+  ApplyTableFields("refArticles", articles);
+  EXPECT_FALSE(articles.fields[3].flags & data::kFieldRequired) << "not required by the table";
+  ListTableModel model("Articles");
+  model.Load(articles);
+  model.Append(NewRowValues("refArticles", model.Table().GetFields()));
+  EXPECT_EQ(model.Value(1, "CategoryId"), data::Value(-1));
+  try {
+    model.Post();
+    ADD_FAILURE() << "posted without a subject";
+  } catch (const data::DataError& error) {
+    EXPECT_EQ(std::string(error.what()), "The field Subject needs a value.");
+  }
+  EXPECT_EQ(model.State(), EditState::kInsert);
+  EXPECT_FALSE(model.Table().HasChanges());
+
+  ASSERT_TRUE(model.setData(model.index(1, 2), QString("Scanning")));
+  model.Post();
+  EXPECT_TRUE(model.Table().HasChanges());
+
+  ASSERT_TRUE(model.setData(model.index(0, 2), QVariant()));
+  EXPECT_THROW(model.Post(), data::DataError) << "an edit that empties it is refused too";
+  model.Cancel();
+  EXPECT_EQ(model.Value(0, "Subject"), data::Value("Printing"));
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+// The audit-difference texts of alerts in the current language. Their English texts (the shared
+// library's) are the keys of the client's translations.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vex::client {
+
+// The text of the alert type for an item of that table ("Missing disk"); empty for a type
+// without a text. A text the translations do not hold stays in English.
+std::string AuditDifferenceText(int alert_type, std::string_view item_table);
+
+// Every English text the translations hold for the audit differences.
+const std::vector<const char*>& AuditDifferenceKeys();
+
+}  // namespace vex::client
