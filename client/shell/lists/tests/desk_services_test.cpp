@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTranslator>
 #include <algorithm>
 
 #include "client/shell/lists/audit_difference_texts.h"
@@ -27,7 +28,7 @@ TEST(DeskTextsTest, TimeZonesAndDeviceProblems) {
 }
 
 // Every text the shared library gives an alert of an item the inventory audits is a key of the
-// translations, so that none is left untranslated.
+// translations, so that none is left untranslated; the compiled French ones translate them.
 TEST(DeskTextsTest, AuditDifferencesAreKeysOfTheTranslations) {
   const std::vector<const char*>& keys = AuditDifferenceKeys();
   for (const char* table : {"qmPNPDevices", "qmPNPDevicesDisks", "qmPNPDevicesNetworkAdapters", "qmPNPDevicesProcessors",
@@ -39,8 +40,17 @@ TEST(DeskTextsTest, AuditDifferencesAreKeysOfTheTranslations) {
       EXPECT_EQ(AuditDifferenceText(code, table), english) << "no translation installed";
     }
   }
-  EXPECT_EQ(AuditDifferenceText(2, "qmPNPDevicesDisks"), "Missing disk");
   EXPECT_EQ(AuditDifferenceText(40, "qmPNPDevices"), "");
+
+  int argc = 1;
+  char name[] = "vex_client_lists_tests";
+  char* argv[] = {name, nullptr};
+  const QCoreApplication application(argc, argv);  // translators need one
+  QTranslator french;
+  ASSERT_TRUE(french.load(QStringLiteral(":/i18n/vexdeskhub_fr.qm")));
+  QCoreApplication::installTranslator(&french);
+  EXPECT_EQ(AuditDifferenceText(2, "qmPNPDevicesDisks"), "Disque manquant");
+  EXPECT_EQ(AuditDifferenceText(5, "qmPNPDevices"), "Le type de BIOS diffère");
 }
 
 class DeskServicesTest : public ::testing::Test {

@@ -1670,6 +1670,476 @@
     </message>
 </context>
 <context>
+    <name>Lists</name>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="17"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="18"/>
+        <source>New device detected</source>
+        <translation>Nouveau périphérique détecté</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="19"/>
+        <source>New disk detected</source>
+        <translation>Nouveau disque détecté</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="20"/>
+        <source>New network adapter detected</source>
+        <translation>Nouvelle carte réseau détectée</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="21"/>
+        <source>New processor detected</source>
+        <translation>Nouveau processeur détecté</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="22"/>
+        <source>New video controller detected</source>
+        <translation>Nouveau contrôleur vidéo détecté</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="23"/>
+        <source>New software detected</source>
+        <translation>Nouveau logiciel détecté</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="24"/>
+        <source>Missing device</source>
+        <translation>Périphérique manquant</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="25"/>
+        <source>Missing disk</source>
+        <translation>Disque manquant</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="26"/>
+        <source>Missing network adapter</source>
+        <translation>Carte réseau manquante</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="27"/>
+        <source>Missing processor</source>
+        <translation>Processeur manquant</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="28"/>
+        <source>Missing video controller</source>
+        <translation>Contrôleur vidéo manquant</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="29"/>
+        <source>Missing software</source>
+        <translation>Logiciel manquant</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="30"/>
+        <source>Reminder</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="31"/>
+        <source>Primary bus type differs</source>
+        <translation>Le type du bus principal diffère</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="32"/>
+        <source>Bios type differs</source>
+        <translation>Le type de BIOS diffère</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="33"/>
+        <source>Bios version changed</source>
+        <translation>La version du BIOS a changé</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="34"/>
+        <source>Operating System differs</source>
+        <translation>Le système d&apos;exploitation diffère</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="35"/>
+        <source>Operating System build number changed</source>
+        <translation>Le numéro de build du système d&apos;exploitation a changé</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="36"/>
+        <source>Operating System service pack</source>
+        <translation>Service pack du système d&apos;exploitation</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="37"/>
+        <source>Domain role changed</source>
+        <translation>Le rôle dans le domaine a changé</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="38"/>
+        <source>Registered user changed</source>
+        <translation>L&apos;utilisateur enregistré a changé</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="39"/>
+        <source>Operating System product code differs</source>
+        <translation>Le code produit du système d&apos;exploitation diffère</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="40"/>
+        <source>Operating System suite mask changed</source>
+        <translation>Le masque de suite du système d&apos;exploitation a changé</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="41"/>
+        <source>Operating System version changed</source>
+        <translation>La version du système d&apos;exploitation a changé</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="42"/>
+        <source>Domain name changed</source>
+        <translation>Le nom de domaine a changé</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="43"/>
+        <source>Domain participation changed</source>
+        <translation>L&apos;appartenance au domaine a changé</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="44"/>
+        <source>Physical memory changed</source>
+        <translation>La mémoire physique a changé</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="45"/>
+        <source>Disk interface type differs</source>
+        <translation>Le type d&apos;interface du disque diffère</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="46"/>
+        <source>Disk size differs</source>
+        <translation>La taille du disque diffère</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="47"/>
+        <source>Video memory differs</source>
+        <translation>La mémoire vidéo diffère</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="48"/>
+        <source>Processor type differs</source>
+        <translation>Le type de processeur diffère</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="49"/>
+        <source>Processor clock speed differs</source>
+        <translation>La fréquence du processeur diffère</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="50"/>
+        <source>Processor revision number changed</source>
+        <translation>Le numéro de révision du processeur a changé</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="51"/>
+        <source>Level 2 cache size changed</source>
+        <translation>La taille du cache de niveau 2 a changé</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="52"/>
+        <source>External clock speed changed</source>
+        <translation>La fréquence d&apos;horloge externe a changé</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="53"/>
+        <source>Processor architecture differs</source>
+        <translation>L&apos;architecture du processeur diffère</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="54"/>
+        <source>Processor address width differs</source>
+        <translation>La largeur d&apos;adresse du processeur diffère</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="55"/>
+        <source>Network adapter type differs</source>
+        <translation>Le type de carte réseau diffère</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="56"/>
+        <source>MAC address changed</source>
+        <translation>L&apos;adresse MAC a changé</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="57"/>
+        <source>Publisher changed</source>
+        <translation>L&apos;éditeur a changé</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="58"/>
+        <source>Product code differs</source>
+        <translation>Le code produit diffère</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="59"/>
+        <source>Registered to a different owner</source>
+        <translation>Enregistré au nom d&apos;un autre propriétaire</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="60"/>
+        <source>Registered to a different company</source>
+        <translation>Enregistré au nom d&apos;une autre société</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="61"/>
+        <source>Product help link changed</source>
+        <translation>Le lien d&apos;aide du produit a changé</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="62"/>
+        <source>New software version detected</source>
+        <translation>Nouvelle version du logiciel détectée</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="63"/>
+        <source>Serial number changed</source>
+        <translation>Le numéro de série a changé</translation>
+    </message>
+    <message>
+        <location filename="../../lists/audit_difference_texts.cpp" line="64"/>
+        <source>A problem was found with the device configuration</source>
+        <translation>Un problème a été détecté dans la configuration du périphérique</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="25"/>
+        <source>%1 is not listed as a publisher on your VEX Server.</source>
+        <translation>%1 ne figure pas parmi les éditeurs de votre serveur VEX.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="26"/>
+        <source>Would you like to automatically add this to your list of publishers?</source>
+        <translation>Voulez-vous l&apos;ajouter automatiquement à votre liste d&apos;éditeurs ?</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="27"/>
+        <source>%1 is not listed as a vendor on your VEX Server.</source>
+        <translation>%1 ne figure pas parmi les fournisseurs de votre serveur VEX.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="28"/>
+        <source>Would you like to automatically add this to your list of vendors?</source>
+        <translation>Voulez-vous l&apos;ajouter automatiquement à votre liste de fournisseurs ?</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="30"/>
+        <source>%1 is not listed as a service providers on your VEX Server.</source>
+        <translation>%1 ne figure pas parmi les prestataires de services de votre serveur VEX.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="31"/>
+        <source>Would you like to automatically add this to your list of service providers?</source>
+        <translation>Voulez-vous l&apos;ajouter automatiquement à votre liste de prestataires de services ?</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="32"/>
+        <source>%1 is not listed as a site that you manage.</source>
+        <translation>%1 ne figure pas parmi les sites que vous gérez.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="33"/>
+        <source>Would you like to automatically add this to your list of managed sites?</source>
+        <translation>Voulez-vous l&apos;ajouter automatiquement à votre liste de sites gérés ?</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="55"/>
+        <source>The project &quot;%1&quot; does not exist on your VEX Server.</source>
+        <translation>Le projet « %1 » n&apos;existe pas sur votre serveur VEX.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="56"/>
+        <source>Would you like to automatically create a project with this name?</source>
+        <translation>Voulez-vous créer automatiquement un projet portant ce nom ?</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="93"/>
+        <source>This device is working properly.</source>
+        <translation>Ce périphérique fonctionne correctement.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="94"/>
+        <source>This device is not configured correctly.</source>
+        <translation>Ce périphérique n&apos;est pas configuré correctement.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="95"/>
+        <source>Windows cannot load the driver for this device.</source>
+        <translation>Windows ne peut pas charger le pilote de ce périphérique.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="96"/>
+        <source>The driver for this device might be corrupted, or your system may be running low on memory or other resources.</source>
+        <translation>Le pilote de ce périphérique est peut-être endommagé, ou votre système manque de mémoire ou d&apos;autres ressources.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="97"/>
+        <source>This device is not working properly. One of its drivers or your registry might be corrupted.</source>
+        <translation>Ce périphérique ne fonctionne pas correctement. L&apos;un de ses pilotes ou votre registre est peut-être endommagé.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="98"/>
+        <source>The driver for this device needs a resource that Windows cannot manage.</source>
+        <translation>Le pilote de ce périphérique a besoin d&apos;une ressource que Windows ne peut pas gérer.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="99"/>
+        <source>The boot configuration for this device conflicts with other devices.</source>
+        <translation>La configuration de démarrage de ce périphérique est en conflit avec d&apos;autres périphériques.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="100"/>
+        <source>Cannot filter.</source>
+        <translation>Filtrage impossible.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="101"/>
+        <source>The driver loader for the device is missing.</source>
+        <translation>Le chargeur de pilote du périphérique est manquant.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="102"/>
+        <source>This device is not working properly because the controlling firmware is reporting the resources for the device incorrectly.</source>
+        <translation>Ce périphérique ne fonctionne pas correctement car le microprogramme de contrôle signale mal ses ressources.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="103"/>
+        <source>This device cannot start.</source>
+        <translation>Ce périphérique ne peut pas démarrer.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="104"/>
+        <source>This device failed.</source>
+        <translation>Ce périphérique a échoué.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="105"/>
+        <source>This device cannot find enough free resources that it can use.</source>
+        <translation>Ce périphérique ne trouve pas assez de ressources libres utilisables.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="106"/>
+        <source>Windows cannot verify this device&apos;s resources.</source>
+        <translation>Windows ne peut pas vérifier les ressources de ce périphérique.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="107"/>
+        <source>This device cannot work properly until you restart your computer.</source>
+        <translation>Ce périphérique ne peut pas fonctionner correctement tant que vous n&apos;avez pas redémarré l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="108"/>
+        <source>This device is not working properly because there is probably a re-enumeration problem.</source>
+        <translation>Ce périphérique ne fonctionne pas correctement, probablement à cause d&apos;un problème de réénumération.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="109"/>
+        <source>Windows cannot identify all the resources this device uses.</source>
+        <translation>Windows ne peut pas identifier toutes les ressources utilisées par ce périphérique.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="110"/>
+        <source>This device is asking for an unknown resource type.</source>
+        <translation>Ce périphérique demande un type de ressource inconnu.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="111"/>
+        <source>Reinstall the drivers for this device.</source>
+        <translation>Réinstallez les pilotes de ce périphérique.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="112"/>
+        <source>Your registry might be corrupted.</source>
+        <translation>Votre registre est peut-être endommagé.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="113"/>
+        <source>Failure using the VxD loader.</source>
+        <translation>Échec du chargeur VxD.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="114"/>
+        <source>System failure: Try changing the driver for this device. If that does not work, see your hardware documentation. Windows is removing this device.</source>
+        <translation>Défaillance du système : essayez de changer le pilote de ce périphérique. Si cela ne fonctionne pas, consultez la documentation de votre matériel. Windows supprime ce périphérique.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="115"/>
+        <source>This device is disabled.</source>
+        <translation>Ce périphérique est désactivé.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="116"/>
+        <source>System failure: Try changing the driver for this device. If that doesn&apos;t work, see your hardware documentation.</source>
+        <translation>Défaillance du système : essayez de changer le pilote de ce périphérique. Si cela ne fonctionne pas, consultez la documentation de votre matériel.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="117"/>
+        <source>This device is not present, is not working properly, or does not have all its drivers installed.</source>
+        <translation>Ce périphérique est absent, ne fonctionne pas correctement ou n&apos;a pas tous ses pilotes installés.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="118"/>
+        <location filename="../../lists/desk_services.cpp" line="119"/>
+        <source>Windows is still setting up this device.</source>
+        <translation>Windows est encore en train de configurer ce périphérique.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="120"/>
+        <source>This device does not have valid log configuration.</source>
+        <translation>Ce périphérique n&apos;a pas de configuration logique valide.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="121"/>
+        <source>The drivers for this device are not installed.</source>
+        <translation>Les pilotes de ce périphérique ne sont pas installés.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="122"/>
+        <source>This device is disabled because the firmware of the device did not give it the required resources.</source>
+        <translation>Ce périphérique est désactivé car son microprogramme ne lui a pas fourni les ressources nécessaires.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="123"/>
+        <source>This device is using an Interrupt Request (IRQ) resource that another device is using.</source>
+        <translation>Ce périphérique utilise une ressource d&apos;interruption (IRQ) déjà utilisée par un autre périphérique.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/desk_services.cpp" line="124"/>
+        <source>This device is not working properly because Windows cannot load the drivers required for this device.</source>
+        <translation>Ce périphérique ne fonctionne pas correctement car Windows ne peut pas charger les pilotes nécessaires.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/list_table_model.cpp" line="180"/>
+        <source>The field %1 needs a value.</source>
+        <translation>Le champ %1 doit recevoir une valeur.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/reference_openers.cpp" line="32"/>
+        <location filename="../../lists/reference_openers.cpp" line="55"/>
+        <source>Device has been archived</source>
+        <translation>Le périphérique a été archivé</translation>
+    </message>
+    <message>
+        <location filename="../../lists/reference_openers.cpp" line="44"/>
+        <source>Invalid device type</source>
+        <translation>Type de périphérique non valide</translation>
+    </message>
+    <message>
+        <location filename="../../lists/reference_openers.cpp" line="59"/>
+        <source>Unable to locate machine.</source>
+        <translation>Impossible de trouver la machine.</translation>
+    </message>
+</context>
+<context>
     <name>Logon</name>
     <message>
         <location filename="../../session/logon_attempt.cpp" line="68"/>
