@@ -7,9 +7,7 @@
 #include <functional>
 
 #include "client/shell/lists/desk_lookups.h"
-#include "client/shell/lists/tests/quiet_prompts.h"
-#include "client/shell/session/logon_attempt.h"
-#include "client/shell/windows/tests/served_client.h"
+#include "client/shell/lists/tests/served_desk.h"
 #include "server/service/tests/support/test_cluster.h"
 #include "vex/data/errors.h"
 
@@ -22,33 +20,16 @@ double OleDate(int year, int month, int day, int hour = 0) {
   return lib::EncodeDateTime({year, month, day, hour, 0, 0, 0}).value;
 }
 
-class DeskOnServerTest : public ::testing::Test {
+class DeskOnServerTest : public ServedDeskTest {
  protected:
-  static void SetUpTestSuite() { server_ = new ServedServer; }
-  static void TearDownTestSuite() {
-    delete server_;
-    server_ = nullptr;
-  }
-
-  DeskOnServerTest() {
-    EXPECT_TRUE(LogonAttempt(desk_.access, prompts_, DeskhubModules())
-                    .Run({QString::fromStdString(server_->Address()), kAdmin, kAdminPassword, false}));
-  }
   ~DeskOnServerTest() override { EXPECT_TRUE(prompts_.said.isEmpty()) << prompts_.said.join("; ").toStdString(); }
 
   static std::string Sql(const std::string& sql) { return QueryValue(server_->Catalog(), sql); }
   static data::Value IdOf(const std::string& insert) { return data::Value(std::stoi(Sql(insert + " RETURNING Id"))); }
   ServerList& List(const std::string& name) { return lists_.List(name); }
 
-  static ServedServer* server_;
-  ClientDesk desk_{server_->Address()};
-  QuietPrompts prompts_;
-  ResultCheck check_{prompts_, nullptr};
-  DeskhubLists lists_{desk_.access, check_};
   DeskLookups lookups_{lists_};
 };
-
-ServedServer* DeskOnServerTest::server_ = nullptr;
 
 TEST_F(DeskOnServerTest, LookupsGiveTheTextOfTheRowWithTheKey) {
   const data::Value category = IdOf("INSERT INTO qmCategories (Category) VALUES ('Printers')");

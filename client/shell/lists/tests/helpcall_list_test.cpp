@@ -3,11 +3,8 @@
 // same query gives in SQL; a save refreshes the subscribed lists keeping the current row by key.
 #include <gtest/gtest.h>
 
-#include "client/shell/lists/deskhub_lists.h"
 #include "client/shell/lists/grid_filter.h"
-#include "client/shell/lists/tests/quiet_prompts.h"
-#include "client/shell/session/logon_attempt.h"
-#include "client/shell/windows/tests/served_client.h"
+#include "client/shell/lists/tests/served_desk.h"
 #include "server/service/tests/support/test_cluster.h"
 
 namespace vex::client::testing {
@@ -17,11 +14,11 @@ using service::testing::QueryValue;
 
 constexpr int kCalls = 100'000;
 
-class HelpcallListTest : public ::testing::Test {
+class HelpcallListTest : public ServedDeskTest {
  protected:
   // The calls are only read, but for the one test that saves a subject and adds a call.
   static void SetUpTestSuite() {
-    server_ = new ServedServer;
+    ServedDeskTest::SetUpTestSuite();
     QueryValue(server_->Catalog(),
                "INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority, CustomerName) SELECT "
                "timestamp '2024-01-01' + n * interval '7 minutes', 'Call ' || n || CASE WHEN n % 2 = 0 THEN "
@@ -29,14 +26,8 @@ class HelpcallListTest : public ::testing::Test {
                    std::to_string(kCalls) + ") n");
     QueryValue(server_->Catalog(), "ANALYZE qmHelpcalls");
   }
-  static void TearDownTestSuite() {
-    delete server_;
-    server_ = nullptr;
-  }
 
   HelpcallListTest() {
-    EXPECT_TRUE(LogonAttempt(desk_.access, prompts_, DeskhubModules())
-                    .Run({QString::fromStdString(server_->Address()), kAdmin, kAdminPassword, false}));
     lists_.selections.helpcall_activity = contract::TActivityFilter::aftAll;
     ListDefinition counted = lists_.List("refHelpcalls").Definition();
     counted.fetch = [this, fetch = counted.fetch](contract::IVexService& s, const std::string& t, const PageRequest& r,
@@ -62,16 +53,9 @@ class HelpcallListTest : public ::testing::Test {
                                           " OFFSET " + std::to_string(offset) + ") x");
   }
 
-  static ServedServer* server_;
-  ClientDesk desk_{server_->Address()};
-  QuietPrompts prompts_;
-  ResultCheck check_{prompts_, nullptr};
-  DeskhubLists lists_{desk_.access, check_};
   std::unique_ptr<ServerList> calls_;
   int round_trips_ = 0;
 };
-
-ServedServer* HelpcallListTest::server_ = nullptr;
 
 TEST_F(HelpcallListTest, OpensSortsFiltersAndPagesInOneRoundTripEach) {
   lib::RefreshSubscriber& list = calls_->Subscriber();
