@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/host/http_host.h"
+#include "platform/host/tests/bare_http_server.h"
 #include "platform/rpc/binary_message.h"
 #include "platform/rpc/http_channel.h"
 #include "server/service/tests/support/hosted_service.h"
@@ -54,7 +55,7 @@ class Servers {
   const rpc::Bytes& Request() const { return request_; }
 
  private:
-  Servers() : bare_(MakeHttpServer(HostSettings{})) {
+  Servers() : bare_(testing::MakeBareHttpServer()) {
     service::testing::ServiceClient setup(stack_.Url());
     if (setup->InitializeDatabaseSettings("", service::testing::ClusterServer(), service::testing::ReadyDatabase(),
                                           service::testing::ClusterUser(), "") != contract::TResultCode::VEX_RESULT_OK ||
@@ -69,7 +70,7 @@ class Servers {
                                                                          httplib::Response& response) {
       response.set_content(body, "application/octet-stream");
     });
-    bare_port_ = BindHttpServer(*bare_, "127.0.0.1", 0);
+    bare_port_ = testing::BindBareHttpServer(*bare_, "127.0.0.1", 0);
     bare_url_ = "http://127.0.0.1:" + std::to_string(bare_port_) + "/vex/VexServer.dll/BIN";
     bare_thread_ = std::thread([this] { bare_->listen_after_bind(); });
   }

@@ -12,7 +12,7 @@
 #include "bench/service/bench_service.h"
 #include "server/service/tests/support/streams.h"
 #include "server/service/tests/support/test_cluster.h"
-#include "platform/host/http_host.h"
+#include "platform/host/tests/bare_http_server.h"
 #include "vexlib/registry.h"
 #include "vex/data/filter_sql.h"
 #include "vex/data/paged_select.h"
@@ -100,13 +100,13 @@ BENCHMARK(BM_PagedFilteredListBareLibpq)->Unit(benchmark::kMillisecond);
 // A bare cpp-httplib server that answers every POST with the service's ServerVersion answer.
 class BareVersionServer {
  public:
-  BareVersionServer() : server_(host::MakeHttpServer(host::HostSettings{})) {
+  BareVersionServer() : server_(host::testing::MakeBareHttpServer()) {
     const rpc::Bytes answer = rpc::HttpChannel(TheService().host.Url()).Dispatch(Request());
     server_->Post(".*", [body = std::string(answer.begin(), answer.end())](const httplib::Request&,
                                                                            httplib::Response& response) {
       response.set_content(body, "application/octet-stream");
     });
-    url = "http://127.0.0.1:" + std::to_string(host::BindHttpServer(*server_, "127.0.0.1", 0)) +
+    url = "http://127.0.0.1:" + std::to_string(host::testing::BindBareHttpServer(*server_, "127.0.0.1", 0)) +
           "/vex/VexServer.dll/BIN";
     thread_ = std::thread([this] { server_->listen_after_bind(); });
   }

@@ -1,132 +1,130 @@
 #include "platform/host/http_host.h"
 
-#include <httplib.h>
+#include <gnutls/gnutls.h>
+#include <microhttpd.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
-#include <string_view>
+#include <vector>
 
-#include "vex/lib/text.h"
-#include "platform/host/connection_threads.h"
+#include "platform/host/extension_call.h"
 #include "platform/host/library_path_info.h"
 
 namespace vex::host {
 namespace {
 
-constexpr size_t kKeepAliveRequestsPerConnection = 100000;
-// An idle keep-alive connection holds a connection thread (not a worker) until this time-out.
-constexpr time_t kKeepAliveSeconds = 5;
-// Connections served at once; more wait for a thread. Each desktop client keeps two or so.
-constexpr size_t kMaxConnectionThreads = 4096;
-// cpp-httplib listens with a backlog of 5, which drops connections when many clients connect
-// at once; listening again on the bound socket raises it.
+// An idle keep-alive connection costs a socket and a little memory, no thread, and is closed
+// after this time.
+constexpr unsigned kKeepAliveSeconds = 5;
+// Counted from the opening of a connection or from its previous answer, idle time included.
+constexpr std::chrono::seconds kHeaderSeconds{10};
+// Bursts of clients connecting at once must not overflow the queue of the listening socket.
 constexpr int kListenBacklog = 512;
+// Descriptors kept for everything but connections: the database pool, logs, attachments.
+constexpr rlim_t kReservedDescriptors = 128;
 
-// Holds one of the host's worker slots for the length of a service call.
-class CallSlot {
- public:
-  explicit CallSlot(std::counting_semaphore<>& slots) : slots_(slots) { slots_.acquire(); }
-  ~CallSlot() { slots_.release(); }
-  CallSlot(const CallSlot&) = delete;
-  CallSlot& operator=(const CallSlot&) = delete;
-
- private:
-  std::counting_semaphore<>& slots_;
-};
-
-// The answer of one request as the library writes it through the control block.
-struct ResponseSlot {
-  httplib::Response* response;
-  bool written = false;
-};
-
-void AddHeaderLines(std::string_view lines, httplib::Response& response,
-                      std::string& content_type) {
-  while (!lines.empty()) {
-    size_t end = lines.find("\r\n");
-    std::string_view line = lines.substr(0, end);
-    lines = end == std::string_view::npos ? std::string_view{} : lines.substr(end + 2);
-    size_t colon = line.find(':');
-    if (colon == std::string_view::npos) continue;
-    std::string name(line.substr(0, colon));
-    std::string_view value = line.substr(colon + 1);
-    while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
-    if (lib::SameText(name, "Content-Type"))
-      content_type = value;
-    else
-      response.set_header(name, std::string(value));
-  }
+std::string ReadFile(const std::string& path, const char* what) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  if (!(file && text << file.rdbuf())) throw std::runtime_error(std::string("cannot read the ") + what + " " + path);
+  return text.str();
 }
 
-int WriteResponse(VexExtensionControlBlock* ecb, int status, const char* headers,
-                   const void* body, uint64_t body_length) {
-  auto* slot = static_cast<ResponseSlot*>(ecb->connection);
-  if (slot->written) return 0;
-  slot->written = true;
-  std::string content_type = "application/octet-stream";
-  AddHeaderLines(headers ? headers : "", *slot->response, content_type);
-  slot->response->status = status;
-  slot->response->set_content(static_cast<const char*>(body), body_length, content_type);
-  return 1;
+unsigned ConnectionLimit() {
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  return static_cast<unsigned>(std::clamp<rlim_t>(files.rlim_cur, 2 * kReservedDescriptors, 1 << 20) -
+                               kReservedDescriptors);
 }
 
-std::string QueryOf(const std::string& target) {
-  size_t mark = target.find('?');
-  return mark == std::string::npos ? std::string() : target.substr(mark + 1);
-}
-
-// Reads the body as it arrives, whatever its transfer encoding, and stops at `limit` bytes.
-// Answers false when the body could not be read whole; `too_large` tells the limit was hit.
-bool ReadBody(const httplib::ContentReader& reader, size_t limit, std::string& body, bool& too_large) {
-  too_large = false;
-  return reader([&](const char* data, size_t length) {
-    if (length > limit - body.size()) {
-      too_large = true;
-      return false;
+// A listening TCP socket on `address` (a name or a numeric address) and `port`.
+int Listen(const std::string& address, int port) {
+  addrinfo hints{};
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_STREAM;
+  hints.ai_flags = AI_PASSIVE;
+  addrinfo* found = nullptr;
+  const std::string service = std::to_string(port);
+  if (getaddrinfo(address.empty() ? nullptr : address.c_str(), service.c_str(), &hints, &found) == 0) {
+    for (addrinfo* candidate = found; candidate; candidate = candidate->ai_next) {
+      int sock = socket(candidate->ai_family, candidate->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
+                        candidate->ai_protocol);
+      if (sock < 0) continue;
+      int yes = 1;
+      setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+      if (bind(sock, candidate->ai_addr, candidate->ai_addrlen) == 0 && listen(sock, kListenBacklog) == 0) {
+        freeaddrinfo(found);
+        return sock;
+      }
+      close(sock);
     }
-    body.append(data, length);
-    return true;
-  });
+    freeaddrinfo(found);
+  }
+  throw std::runtime_error("cannot listen on " + address + ":" + service);
 }
 
-// An answer after which the connection is closed: the rest of the body is never read, so the
-// connection cannot carry another request.
-void AnswerAndClose(httplib::Response& response, int status, std::string text) {
-  response.status = status;
-  response.set_header("Connection", "close");
-  auto shared_text = std::make_shared<const std::string>(std::move(text));
-  response.set_content_provider(shared_text->size(), "text/plain",
-                                [shared_text](size_t offset, size_t length, httplib::DataSink& sink) {
-                                  sink.write(shared_text->data() + offset, length);
-                                  return false;  // cpp-httplib closes a connection whose answer was cut short
-                                });
+int LocalPort(int sock) {
+  sockaddr_storage local{};
+  socklen_t length = sizeof local;
+  getsockname(sock, reinterpret_cast<sockaddr*>(&local), &length);
+  return ntohs(local.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6&>(local).sin6_port
+                                           : reinterpret_cast<sockaddr_in&>(local).sin_port);
+}
+
+int SocketOf(MHD_Connection* connection) {
+  return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+}
+
+std::string RemoteAddress(MHD_Connection* connection) {
+  const sockaddr* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+  char text[NI_MAXHOST] = "";
+  socklen_t length = address->sa_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
+  getnameinfo(address, length, text, sizeof text, nullptr, 0, NI_NUMERICHOST);
+  return text;
+}
+
+std::string HeaderValue(MHD_Connection* connection, const char* name) {
+  const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+  return value ? value : "";
+}
+
+std::string TooLargeText(size_t limit) {
+  return "The request is larger than " + std::to_string(limit) + " bytes";
+}
+
+// An answer before the body was read: libmicrohttpd then closes the connection.
+MHD_Result AnswerAtOnce(MHD_Connection* connection, unsigned status, const std::string& text) {
+  MHD_Response* response = NewTextResponse(text);
+  MHD_Result queued = MHD_queue_response(connection, status, response);
+  MHD_destroy_response(response);
+  return queued;
+}
+
+// A body found too large while it arrives (chunked): libmicrohttpd takes no answer until the
+// body has ended, which a hostile client never lets happen, so the 413 goes out on the socket
+// (or the TLS session) here, and returning MHD_NO closes the connection unread.
+MHD_Result RefuseTheRestOfTheBody(MHD_Connection* connection, size_t limit) {
+  const std::string text = TooLargeText(limit);
+  const std::string answer = "HTTP/1.1 413 Payload Too Large\r\nConnection: close\r\nContent-Type: text/plain\r\n"
+                             "Content-Length: " + std::to_string(text.size()) + "\r\n\r\n" + text;
+  if (const MHD_ConnectionInfo* tls = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_GNUTLS_SESSION))
+    gnutls_record_send(static_cast<gnutls_session_t>(tls->tls_session), answer.data(), answer.size());
+  else
+    send(SocketOf(connection), answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+  return MHD_NO;
 }
 
 }  // namespace
-
-std::unique_ptr<httplib::Server> MakeHttpServer(const HostSettings& settings) {
-  std::unique_ptr<httplib::Server> server;
-  bool tls = !settings.certificate_file.empty() || !settings.private_key_file.empty();
-  if (tls) {
-    if (settings.certificate_file.empty() || settings.private_key_file.empty())
-      throw std::runtime_error("TLS needs both a certificate and a private key");
-    server = std::make_unique<httplib::SSLServer>(settings.certificate_file.c_str(),
-                                                  settings.private_key_file.c_str());
-    if (!server->is_valid())
-      throw std::runtime_error("cannot use the certificate " + settings.certificate_file +
-                               " with the private key " + settings.private_key_file);
-  } else {
-    server = std::make_unique<httplib::Server>();
-  }
-  server->new_task_queue = [] { return new ConnectionThreads(kMaxConnectionThreads); };
-  server->set_payload_max_length(settings.max_request_bytes);
-  server->set_keep_alive_max_count(kKeepAliveRequestsPerConnection);
-  server->set_keep_alive_timeout(kKeepAliveSeconds);
-  server->set_tcp_nodelay(true);
-  return server;
-}
 
 void RaiseOpenFileLimit() {
   rlimit files{};
@@ -135,69 +133,132 @@ void RaiseOpenFileLimit() {
   setrlimit(RLIMIT_NOFILE, &files);
 }
 
+// libmicrohttpd calls these on its one thread.
+struct HostCallbacks {
+  static void OnConnection(void* host, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode event) {
+    auto& self = *static_cast<HttpHost*>(host);
+    if (event == MHD_CONNECTION_NOTIFY_CLOSED) return self.header_deadlines_.Forget(connection);
+    int sock = SocketOf(connection);
+    int yes = 1;
+    setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    self.header_deadlines_.Await(connection, sock);
+  }
+
+  // The raw URI still holds the query; what this answers is the request's state.
+  static void* OnRequestLine(void*, const char* uri, MHD_Connection*) {
+    auto* request = new Request;
+    if (const char* mark = std::strchr(uri, '?')) request->query = mark + 1;
+    return request;
+  }
+
+  static void OnRequestDone(void* host, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
+    delete static_cast<Request*>(*state);
+    *state = nullptr;
+    static_cast<HttpHost*>(host)->header_deadlines_.Await(connection, SocketOf(connection));
+  }
+
+  static MHD_Result OnRequest(void* host, MHD_Connection* connection, const char* url, const char* method,
+                              const char*, const char* upload_data, size_t* upload_data_size, void** state) {
+    auto& self = *static_cast<HttpHost*>(host);
+    auto& request = *static_cast<Request*>(*state);
+    if (!request.headers_seen) return OnHeaders(self, connection, url, method, request);
+    if (*upload_data_size > 0) {
+      if (*upload_data_size > self.max_request_bytes_ - request.body.size())
+        return RefuseTheRestOfTheBody(connection, self.max_request_bytes_);
+      request.body.append(upload_data, *upload_data_size);
+      *upload_data_size = 0;
+      return MHD_YES;
+    }
+    if (request.answer) return MHD_queue_response(connection, static_cast<unsigned>(request.status), request.answer);
+    return StartCall(self, connection, request);
+  }
+
+  static MHD_Result OnHeaders(HttpHost& self, MHD_Connection* connection, const char* url, const char* method,
+                              Request& request) {
+    request.headers_seen = true;
+    self.header_deadlines_.Forget(connection);
+    std::optional<std::string> path_info = LibraryPathInfo(url);
+    if (!path_info || std::strcmp(method, MHD_HTTP_METHOD_POST) != 0)
+      return AnswerAtOnce(connection, MHD_HTTP_NOT_FOUND, "Not found");
+    // A declared length over the limit is refused before a byte of the body is read.
+    const std::string declared = HeaderValue(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
+    if (!declared.empty() && std::strtoull(declared.c_str(), nullptr, 10) > self.max_request_bytes_)
+      return AnswerAtOnce(connection, MHD_HTTP_PAYLOAD_TOO_LARGE, TooLargeText(self.max_request_bytes_));
+    request.path_info = std::move(*path_info);
+    return MHD_YES;
+  }
+
+  // The connection sleeps while a worker runs the call; the worker wakes it with the answer.
+  static MHD_Result StartCall(HttpHost& self, MHD_Connection* connection, Request& request) {
+    request.content_type = HeaderValue(connection, MHD_HTTP_HEADER_CONTENT_TYPE);
+    request.remote_address = RemoteAddress(connection);
+    MHD_suspend_connection(connection);
+    bool queued = self.workers_.Submit([&self, connection, &request] {
+      CallExtension(self.extension_, request);
+      MHD_resume_connection(connection);
+    });
+    if (!queued) {
+      request.SetAnswer(MHD_HTTP_SERVICE_UNAVAILABLE, NewTextResponse("The server is stopping"));
+      MHD_resume_connection(connection);
+    }
+    return MHD_YES;
+  }
+};
+
 HttpHost::HttpHost(const HostSettings& settings, VexHttpExtensionProc extension)
-    : server_(MakeHttpServer(settings)),
-      extension_(extension),
-      uses_tls_(!settings.certificate_file.empty()),
+    : extension_(extension),
       max_request_bytes_(settings.max_request_bytes),
-      call_slots_(static_cast<std::ptrdiff_t>(std::max<size_t>(settings.worker_threads, 1))) {
-  server_->Post(".*", [this](const httplib::Request& request, httplib::Response& response,
-                             const httplib::ContentReader& reader) {
-    std::optional<std::string> path_info = LibraryPathInfo(request.path);
-    if (!path_info) return AnswerAndClose(response, 404, "Not found");
-    std::string body;
-    bool too_large = false;
-    if (!ReadBody(reader, max_request_bytes_, body, too_large)) {
-      if (too_large || response.status == 413)
-        return AnswerAndClose(response, 413, "The request is larger than " + std::to_string(max_request_bytes_) + " bytes");
-      return AnswerAndClose(response, 400, "The request body could not be read");
-    }
-    ResponseSlot slot{&response};
-    std::string query = QueryOf(request.target);
-    std::string content_type = request.get_header_value("Content-Type");
-    VexExtensionControlBlock ecb{};
-    ecb.size = sizeof ecb;
-    ecb.connection = &slot;
-    ecb.method = request.method.c_str();
-    ecb.path_info = path_info->c_str();
-    ecb.query = query.c_str();
-    ecb.content_type = content_type.c_str();
-    ecb.body = body.data();
-    ecb.body_length = body.size();
-    ecb.remote_address = request.remote_addr.c_str();
-    ecb.write_response = WriteResponse;
-    {
-      CallSlot slot_taken(call_slots_);
-      extension_(&ecb);
-    }
-    // A library that failed without answering still owes the client an answer.
-    if (!slot.written) {
-      response.status = 500;
-      response.set_content("the server library gave no answer", "text/plain");
-    }
-  });
+      workers_(settings.worker_threads),
+      header_deadlines_(kHeaderSeconds) {
+  if (settings.certificate_file.empty() != settings.private_key_file.empty())
+    throw std::runtime_error("TLS needs both a certificate and a private key");
+  if (!settings.certificate_file.empty()) {
+    certificate_ = ReadFile(settings.certificate_file, "certificate");
+    private_key_ = ReadFile(settings.private_key_file, "private key");
+    certificate_file_ = settings.certificate_file;
+    private_key_file_ = settings.private_key_file;
+  }
 }
 
-HttpHost::~HttpHost() = default;
+HttpHost::~HttpHost() { Stop(); }
 
-int BindHttpServer(httplib::Server& server, const std::string& address, int port) {
-  socket_t listening = -1;
-  server.set_socket_options([&listening](socket_t sock) {
-    httplib::default_socket_options(sock);
-    listening = sock;
-  });
-  bool bound = port == 0 ? (port = server.bind_to_any_port(address)) > 0
-                         : server.bind_to_port(address, port);
-  server.set_socket_options(httplib::default_socket_options);
-  if (!bound || ::listen(listening, kListenBacklog) != 0)
-    throw std::runtime_error("cannot listen on " + address + ":" + std::to_string(port));
-  return port;
+int HttpHost::Start(const std::string& address, int port) {
+  int sock = Listen(address, port);
+  std::vector<MHD_OptionItem> options = {
+      {MHD_OPTION_LISTEN_SOCKET, sock, nullptr},
+      {MHD_OPTION_CONNECTION_TIMEOUT, kKeepAliveSeconds, nullptr},
+      {MHD_OPTION_CONNECTION_LIMIT, ConnectionLimit(), nullptr},
+      {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&HostCallbacks::OnConnection), this},
+      {MHD_OPTION_URI_LOG_CALLBACK, reinterpret_cast<intptr_t>(&HostCallbacks::OnRequestLine), this},
+      {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&HostCallbacks::OnRequestDone), this},
+  };
+  unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME;
+  if (UsesTls()) {
+    flags |= MHD_USE_TLS;
+    options.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, certificate_.data()});
+    options.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, private_key_.data()});
+  }
+  options.push_back({MHD_OPTION_END, 0, nullptr});
+  daemon_ = MHD_start_daemon(flags, 0, nullptr, nullptr, &HostCallbacks::OnRequest, this, MHD_OPTION_ARRAY,
+                             options.data(), MHD_OPTION_END);
+  if (!daemon_) {
+    close(sock);
+    throw std::runtime_error(UsesTls() ? "cannot use the certificate " + certificate_file_ + " with the private key " +
+                                             private_key_file_
+                                       : "cannot serve on " + address + ":" + std::to_string(port));
+  }
+  return LocalPort(sock);
 }
 
-int HttpHost::Bind(const std::string& address, int port) { return BindHttpServer(*server_, address, port); }
-
-void HttpHost::Run() { server_->listen_after_bind(); }
-
-void HttpHost::Stop() { server_->stop(); }
+void HttpHost::Stop() {
+  if (!daemon_) return;
+  int sock = MHD_quiesce_daemon(daemon_);
+  if (sock >= 0) close(sock);
+  // No connection may stay suspended when the daemon stops: the calls queued run and answer,
+  // and later requests are answered 503.
+  workers_.Stop();
+  MHD_stop_daemon(daemon_);
+  daemon_ = nullptr;
+}
 
 }  // namespace vex::host

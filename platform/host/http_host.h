@@ -1,28 +1,21 @@
-// The HTTP side of the host: a cpp-httplib server that hands every POST naming the server
-// library to that library's HttpExtensionProc. Connections, idle keep-alive ones included,
-// each have a thread of their own; the service calls run on at most "Worker Threads" of them
-// at once.
+// The HTTP side of the host: libmicrohttpd with one epoll thread for every connection, idle
+// keep-alive ones included, and the service calls on at most "Worker Threads" workers. The
+// connection of a running call is suspended and resumed with its answer, so a slow call holds
+// one worker and nothing else.
 #pragma once
 
 #include <memory>
-#include <semaphore>
 #include <string>
 
 #include "platform/host/extension_abi.h"
+#include "platform/host/header_deadlines.h"
 #include "platform/host/host_settings.h"
+#include "platform/host/worker_pool.h"
 
-namespace httplib {
-class Server;
-}
+struct MHD_Connection;
+struct MHD_Daemon;
 
 namespace vex::host {
-
-// A server set up as the host runs it (TLS, connection threads, keep-alive, body limit, no
-// Nagle delay), without any handler; throws std::runtime_error when the TLS files cannot be used.
-std::unique_ptr<httplib::Server> MakeHttpServer(const HostSettings& settings);
-// Binds and listens with a backlog that bursts of clients do not overflow; port 0 picks a free
-// port. Answers the port; throws when it cannot bind.
-int BindHttpServer(httplib::Server& server, const std::string& address, int port);
 
 // Raises this process's limit of open descriptors to its hard limit: every client keeps
 // connections open, idle ones included, so a host may need far more than the usual 1024.
@@ -30,24 +23,33 @@ void RaiseOpenFileLimit();
 
 class HttpHost {
  public:
+  // Reads the TLS files when set; throws std::runtime_error when they cannot be read.
   HttpHost(const HostSettings& settings, VexHttpExtensionProc extension);
+  // Stops.
   ~HttpHost();
   HttpHost(const HttpHost&) = delete;
   HttpHost& operator=(const HttpHost&) = delete;
 
-  // Binds and listens; port 0 picks a free port. Answers the port; throws when it cannot bind.
-  int Bind(const std::string& address, int port);
-  // Serves until Stop() is called (from any thread).
-  void Run();
+  // Listens and serves; port 0 picks a free port. Answers the port; throws when it cannot
+  // listen or the TLS files do not make a key pair.
+  int Start(const std::string& address, int port);
+  // Stops listening, lets the calls that have started answer, then closes every connection.
   void Stop();
-  bool UsesTls() const { return uses_tls_; }
+  bool UsesTls() const { return !certificate_.empty(); }
 
  private:
-  std::unique_ptr<httplib::Server> server_;
+  friend struct HostCallbacks;  // libmicrohttpd's callbacks, in the source file
+
   VexHttpExtensionProc extension_;
-  bool uses_tls_;
   size_t max_request_bytes_;
-  std::counting_semaphore<> call_slots_;
+  std::string certificate_;  // PEM text
+  std::string private_key_;
+  std::string certificate_file_;
+  std::string private_key_file_;
+  std::string address_;
+  MHD_Daemon* daemon_ = nullptr;
+  WorkerPool workers_;
+  HeaderDeadlines header_deadlines_;
 };
 
 }  // namespace vex::host

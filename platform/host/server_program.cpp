@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
-#include <thread>
 
 #include "platform/host/extension_library.h"
 #include "platform/host/http_host.h"
@@ -53,16 +52,14 @@ int RunServerProgram(const CommandLine& command_line) {
     HostSettings settings = ReadHostSettings(data_folder);
     ExtensionLibrary library(library_file, data_folder, settings.max_request_bytes);
     HttpHost host(settings, library.RequestHandler());
-    int port = host.Bind(command_line.listen_address, command_line.listen_port);
+    int port = host.Start(command_line.listen_address, command_line.listen_port);
     std::cout << "vexserverd: serving " << library.Description() << " on "
               << (host.UsesTls() ? "https://" : "http://") << command_line.listen_address << ':'
               << port << " with data in " << data_folder << std::endl;
-    std::thread server([&host] { host.Run(); });
     int received = 0;
     sigwait(&signals, &received);
     std::cout << "vexserverd: stopping" << std::endl;
     host.Stop();
-    server.join();
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "vexserverd: " << error.what() << std::endl;

@@ -7,15 +7,12 @@ namespace vex::host::testing {
 ServedLibrary::ServedLibrary(const std::string& library_file, const HostSettings& settings)
     : library_(std::make_unique<ExtensionLibrary>(library_file, folder_.Path(), settings.max_request_bytes)),
       host_(std::make_unique<HttpHost>(settings, library_->RequestHandler())),
-      port_(host_->Bind("127.0.0.1", 0)),
-      thread_([this] { host_->Run(); }) {}
+      port_(host_->Start("127.0.0.1", 0)) {}
 
 ServedLibrary::~ServedLibrary() { Stop(); }
 
 void ServedLibrary::Stop() {
   if (!host_) return;
-  host_->Stop();
-  thread_.join();
   host_.reset();
   library_.reset();
 }

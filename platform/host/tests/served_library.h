@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "platform/host/extension_library.h"
 #include "platform/host/http_host.h"
@@ -38,7 +37,6 @@ class ServedLibrary {
   std::unique_ptr<ExtensionLibrary> library_;
   std::unique_ptr<HttpHost> host_;
   int port_;
-  std::thread thread_;
 };
 
 }  // namespace vex::host::testing

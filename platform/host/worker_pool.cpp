@@ -1,20 +1,19 @@
-#include "platform/host/connection_threads.h"
+#include "platform/host/worker_pool.h"
 
 namespace vex::host {
 
-ConnectionThreads::~ConnectionThreads() { shutdown(); }
-
-void ConnectionThreads::enqueue(std::function<void()> job) {
+bool WorkerPool::Submit(std::function<void()> job) {
   std::lock_guard lock(mutex_);
+  if (stopping_) return false;
   jobs_.push_back(std::move(job));
-  if (idle_ >= jobs_.size() || threads_.size() >= max_threads_) {
+  if (idle_ >= jobs_.size() || threads_.size() >= max_threads_)
     wake_.notify_one();
-    return;
-  }
-  threads_.emplace_back([this] { Serve(); });
+  else
+    threads_.emplace_back([this] { Serve(); });
+  return true;
 }
 
-void ConnectionThreads::Serve() {
+void WorkerPool::Serve() {
   std::unique_lock lock(mutex_);
   for (;;) {
     ++idle_;
@@ -29,7 +28,7 @@ void ConnectionThreads::Serve() {
   }
 }
 
-void ConnectionThreads::shutdown() {
+void WorkerPool::Stop() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;

@@ -1,0 +1,82 @@
+#include "platform/host/extension_call.h"
+
+#include <microhttpd.h>
+
+#include <string_view>
+
+#include "vex/lib/text.h"
+
+namespace vex::host {
+namespace {
+
+void AddHeaderLines(std::string_view lines, MHD_Response* response, std::string& content_type) {
+  while (!lines.empty()) {
+    size_t end = lines.find("\r\n");
+    std::string_view line = lines.substr(0, end);
+    lines = end == std::string_view::npos ? std::string_view{} : lines.substr(end + 2);
+    size_t colon = line.find(':');
+    if (colon == std::string_view::npos) continue;
+    std::string name(line.substr(0, colon));
+    std::string_view value = line.substr(colon + 1);
+    while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
+    if (lib::SameText(name, "Content-Type"))
+      content_type = value;
+    else
+      MHD_add_response_header(response, name.c_str(), std::string(value).c_str());
+  }
+}
+
+int WriteResponse(VexExtensionControlBlock* ecb, int status, const char* headers, const void* body,
+                  uint64_t body_length) {
+  auto* request = static_cast<Request*>(ecb->connection);
+  if (request->answer) return 0;
+  // The library's buffer is its own only for the call.
+  MHD_Response* response = MHD_create_response_from_buffer(static_cast<size_t>(body_length), const_cast<void*>(body),
+                                                           MHD_RESPMEM_MUST_COPY);
+  std::string content_type = "application/octet-stream";
+  AddHeaderLines(headers ? headers : "", response, content_type);
+  MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, content_type.c_str());
+  return request->SetAnswer(status, response) ? 1 : 0;
+}
+
+}  // namespace
+
+Request::~Request() {
+  if (answer) MHD_destroy_response(answer);
+}
+
+bool Request::SetAnswer(int answer_status, MHD_Response* response) {
+  if (answer) {
+    MHD_destroy_response(response);
+    return false;
+  }
+  answer = response;
+  status = answer_status;
+  return true;
+}
+
+MHD_Response* NewTextResponse(const std::string& text) {
+  MHD_Response* response =
+      MHD_create_response_from_buffer(text.size(), const_cast<char*>(text.data()), MHD_RESPMEM_MUST_COPY);
+  MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "text/plain");
+  return response;
+}
+
+void CallExtension(VexHttpExtensionProc extension, Request& request) {
+  VexExtensionControlBlock ecb{};
+  ecb.size = sizeof ecb;
+  ecb.connection = &request;
+  ecb.method = "POST";
+  ecb.path_info = request.path_info.c_str();
+  ecb.query = request.query.c_str();
+  ecb.content_type = request.content_type.c_str();
+  ecb.body = request.body.data();
+  ecb.body_length = request.body.size();
+  ecb.remote_address = request.remote_address.c_str();
+  ecb.write_response = WriteResponse;
+  extension(&ecb);
+  // A library that failed without answering still owes the client an answer.
+  if (!request.answer) request.SetAnswer(500, NewTextResponse("the server library gave no answer"));
+}
+
+}  // namespace vex::host

@@ -1,0 +1,40 @@
+// One request on its way to the server library: what the host collected on its connection,
+// and the answer the library wrote through the control block.
+#pragma once
+
+#include <string>
+
+#include "platform/host/extension_abi.h"
+
+struct MHD_Response;
+
+namespace vex::host {
+
+struct Request {
+  std::string query;  // after "?", as the client sent it
+  bool headers_seen = false;
+  std::string path_info;
+  std::string content_type;
+  std::string remote_address;
+  std::string body;
+  // Set by the worker before it resumes the connection; the connection's thread queues it.
+  MHD_Response* answer = nullptr;
+  int status = 0;
+
+  Request() = default;
+  ~Request();
+  Request(const Request&) = delete;
+  Request& operator=(const Request&) = delete;
+
+  // Keeps `response` as the answer, unless there is one already; answers whether it did.
+  bool SetAnswer(int answer_status, MHD_Response* response);
+};
+
+// A plain-text answer; the caller owns it.
+MHD_Response* NewTextResponse(const std::string& text);
+
+// Hands `request` to the library and keeps its answer in request.answer; a library that gave
+// none leaves a 500 there.
+void CallExtension(VexHttpExtensionProc extension, Request& request);
+
+}  // namespace vex::host

@@ -1,0 +1,53 @@
+#include "platform/host/header_deadlines.h"
+
+#include <sys/socket.h>
+
+namespace vex::host {
+
+HeaderDeadlines::HeaderDeadlines(std::chrono::seconds allowance)
+    : allowance_(allowance), watcher_([this] { Watch(); }) {}
+
+HeaderDeadlines::~HeaderDeadlines() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_one();
+  watcher_.join();
+}
+
+void HeaderDeadlines::Await(const void* connection, int socket) {
+  std::lock_guard lock(mutex_);
+  bool was_empty = waiting_.empty();
+  waiting_.insert_or_assign(connection, Waiting{socket, Clock::now() + allowance_});
+  if (was_empty) wake_.notify_one();
+}
+
+void HeaderDeadlines::Forget(const void* connection) {
+  std::lock_guard lock(mutex_);
+  waiting_.erase(connection);
+}
+
+void HeaderDeadlines::Watch() {
+  std::unique_lock lock(mutex_);
+  while (!stopping_) {
+    if (waiting_.empty()) {
+      wake_.wait(lock);
+      continue;
+    }
+    wake_.wait_for(lock, std::chrono::seconds(1));
+    const Clock::time_point now = Clock::now();
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+      if (it->second.deadline > now) {
+        ++it;
+        continue;
+      }
+      // The server's own thread sees the end of the stream and closes the connection; the
+      // socket is still open, since Forget comes before its close.
+      shutdown(it->second.socket, SHUT_RDWR);
+      it = waiting_.erase(it);
+    }
+  }
+}
+
+}  // namespace vex::host

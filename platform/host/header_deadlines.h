@@ -1,0 +1,45 @@
+// Closes a connection whose request headers have not arrived whole within the allowance: a
+// client that sends them a byte at a time keeps the idle time-out from ever running out.
+// The watch thread sleeps while no connection waits for headers and looks once a second
+// while some do.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+namespace vex::host {
+
+class HeaderDeadlines {
+ public:
+  explicit HeaderDeadlines(std::chrono::seconds allowance);
+  ~HeaderDeadlines();
+  HeaderDeadlines(const HeaderDeadlines&) = delete;
+  HeaderDeadlines& operator=(const HeaderDeadlines&) = delete;
+
+  // `connection` (with its socket) now waits for a request's headers; the allowance runs from
+  // now. The socket must stay open until Forget(connection).
+  void Await(const void* connection, int socket);
+  // Its headers arrived, or it closed.
+  void Forget(const void* connection);
+
+ private:
+  void Watch();
+
+  using Clock = std::chrono::steady_clock;
+  struct Waiting {
+    int socket;
+    Clock::time_point deadline;
+  };
+
+  const std::chrono::seconds allowance_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::unordered_map<const void*, Waiting> waiting_;
+  bool stopping_ = false;
+  std::thread watcher_;
+};
+
+}  // namespace vex::host
