@@ -115,7 +115,7 @@ MHD_Result AnswerAtOnce(MHD_Connection* connection, unsigned status, const std::
 // (or the TLS session) here, and returning MHD_NO closes the connection unread.
 MHD_Result RefuseTheRestOfTheBody(MHD_Connection* connection, size_t limit) {
   const std::string text = TooLargeText(limit);
-  const std::string answer = "HTTP/1.1 413 Payload Too Large\r\nConnection: close\r\nContent-Type: text/plain\r\n"
+  const std::string answer = "HTTP/1.1 413 Content Too Large\r\nConnection: close\r\nContent-Type: text/plain\r\n"
                              "Content-Length: " + std::to_string(text.size()) + "\r\n\r\n" + text;
   if (const MHD_ConnectionInfo* tls = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_GNUTLS_SESSION))
     gnutls_record_send(static_cast<gnutls_session_t>(tls->tls_session), answer.data(), answer.size());

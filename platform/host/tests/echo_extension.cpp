@@ -1,9 +1,12 @@
 // A server library for the host's tests: echoes each request back, describing what reached it.
-// Path info "/fail" answers the error status without writing an answer.
+// Path info "/fail" answers the error status without writing an answer; "/slow" echoes after a
+// second.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "platform/host/extension_abi.h"
 
@@ -26,6 +29,7 @@ __attribute__((visibility("default"))) int GetExtensionVersion(VexExtensionVersi
 __attribute__((visibility("default"))) uint32_t HttpExtensionProc(VexExtensionControlBlock* ecb) {
   ++calls;
   if (std::strcmp(ecb->path_info, "/fail") == 0) return VEX_EXTENSION_STATUS_ERROR;
+  if (std::strcmp(ecb->path_info, "/slow") == 0) std::this_thread::sleep_for(std::chrono::seconds(1));
   std::string headers = std::string("Content-Type: ") + ecb->content_type +
                         "\r\nX-Path-Info: " + ecb->path_info + "\r\nX-Query: " + ecb->query +
                         "\r\nX-Remote: " + ecb->remote_address + "\r\nX-Calls: " +

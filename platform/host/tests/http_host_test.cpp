@@ -6,6 +6,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -126,15 +127,29 @@ TEST(HttpHost, PathsWithoutTheLibraryAndOtherMethodsMakeNoCall) {
   EXPECT_EQ(CallsSeen(client), before + 1);
 }
 
-TEST(HttpHost, RefusesABodyOverTheLimitWithoutACall) {
+// The status code of the answer to `body` posted with a length or in one chunk.
+std::string StatusOfPost(int port, bool chunked, const std::string& body) {
+  int sock = Connect(port);
+  bool sent = chunked ? SendAll(sock, PostHeader("Transfer-Encoding: chunked") + Chunk(body) + "0\r\n\r\n")
+                      : SendAll(sock, PostHeader("Content-Length: " + std::to_string(body.size())) + body);
+  std::string answer = sent ? ReceiveUntil(sock, "\r\n") : "";
+  close(sock);
+  return answer.rfind("HTTP/1.1 ", 0) == 0 ? answer.substr(9, 3) : answer;
+}
+
+TEST(HttpHost, RefusesABodyOverTheLimitWithoutACallWhateverItsFraming) {
   HostSettings settings;
   settings.max_request_bytes = 16;
   ServedEcho served(settings);
   auto client = served.Client();
   int before = CallsSeen(client);
-  EXPECT_EQ(client.Post("/VexServer.dll/BIN", std::string(17, 'x'), "text/plain")->status, 413);
-  EXPECT_EQ(client.Post("/VexServer.dll/BIN", std::string(16, 'x'), "text/plain")->status, 200);
-  EXPECT_EQ(CallsSeen(client), before + 2);
+  for (bool chunked : {false, true}) {
+    EXPECT_EQ(StatusOfPost(served.Port(), chunked, std::string(17, 'x')), "413")
+        << (chunked ? "chunked" : "with a length");
+    EXPECT_EQ(StatusOfPost(served.Port(), chunked, std::string(16, 'x')), "200")
+        << (chunked ? "chunked" : "with a length");
+  }
+  EXPECT_EQ(CallsSeen(client), before + 3);
 }
 
 TEST(HttpHost, LibraryFailureWithoutAnAnswerIs500) {
@@ -247,6 +262,90 @@ TEST(HttpHost, ServesActiveClientsBesideManyIdleKeepAliveConnections) {
   for (auto& thread : active) thread.join();
   for (int c = 0; c < kActive; ++c) EXPECT_EQ(good[c], kCallsEach) << "client " << c;
   for (int sock : idle) close(sock);
+}
+
+// 2,000 clients connecting in one burst all get their answers.
+TEST(HttpHost, AnswersABurstOfTwoThousandConnections) {
+  RaiseOpenFileLimit();
+  ServedEcho served;
+  std::vector<int> burst;
+  for (int i = 0; i < 2000; ++i) burst.push_back(Connect(served.Port(), 30));
+  const std::string request = PostHeader("Content-Length: 5") + "burst";
+  for (int sock : burst) ASSERT_TRUE(SendAll(sock, request));
+  int answered = 0;
+  for (int sock : burst) {
+    answered += ReceiveUntil(sock, "\r\n\r\nburst").rfind("HTTP/1.1 200", 0) == 0;
+    close(sock);
+  }
+  EXPECT_EQ(answered, 2000);
+}
+
+// A call in progress holds its worker and nothing else: the other clients' calls are answered
+// while it runs.
+TEST(HttpHost, ASlowCallHoldsOnlyItsWorker) {
+  HostSettings settings;
+  settings.worker_threads = 2;
+  ServedEcho served(settings);
+  std::atomic<bool> slow_answered = false;
+  std::thread slow([&] {
+    auto answer = served.Client().Post("/VexServer.dll/slow", "slow", "text/plain");
+    EXPECT_TRUE(answer && answer->status == 200);
+    slow_answered = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  auto client = served.Client();
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(client.Post("/VexServer.dll/BIN", "fast", "text/plain")->status, 200);
+  EXPECT_FALSE(slow_answered) << "the fast calls waited for the slow one";
+  slow.join();
+}
+
+// The worker of a call whose client went away finishes the call and serves the next one.
+TEST(HttpHost, AClientLeavingDuringItsCallGivesItsWorkerBack) {
+  HostSettings settings;
+  settings.worker_threads = 1;
+  ServedEcho served(settings);
+  int sock = Connect(served.Port());
+  ASSERT_TRUE(SendAll(sock, "POST /VexServer.dll/slow HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 4\r\n\r\nbye!"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  close(sock);
+  auto answer = served.Client().Post("/VexServer.dll/BIN", "next", "text/plain");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->body, "next");
+}
+
+// A client sending its headers a byte a second holds no worker, and its connection is closed
+// once the time for headers has run out, though every byte counts as activity.
+TEST(HttpHost, ClosesAConnectionWhoseHeadersTrickleIn) {
+  HostSettings settings;
+  settings.worker_threads = 1;
+  ServedEcho served(settings);
+  int sock = Connect(served.Port(), 30);
+  const std::string header = PostHeader("X-Trickle: " + std::string(40, 'x'));
+  std::atomic<size_t> sent = 0;
+  std::thread trickle([&] {
+    while (sent < header.size() && send(sock, &header[sent], 1, MSG_NOSIGNAL) == 1) {
+      ++sent;
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+  });
+  EXPECT_EQ(served.Client().Post("/VexServer.dll/BIN", "x", "text/plain")->status, 200);
+  char byte;
+  EXPECT_LE(recv(sock, &byte, 1, 0), 0) << "the connection stayed open";
+  trickle.join();
+  EXPECT_LT(sent, header.size()) << "the headers arrived whole";
+  close(sock);
+}
+
+// Stopping while a call runs lets the call end; no connection is left suspended.
+TEST(HttpHost, StopsWhileACallRuns) {
+  auto served = std::make_unique<ServedEcho>();
+  int sock = Connect(served->Port());
+  ASSERT_TRUE(SendAll(sock, "POST /VexServer.dll/slow HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 4\r\n\r\nstop"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  auto stopping = std::chrono::steady_clock::now();
+  served.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(5));
+  close(sock);
 }
 
 TEST(HttpHost, ServesOverTlsWithTheConfiguredCertificate) {
