@@ -1,10 +1,12 @@
 // Latency of a trivial call (ServerVersion) over keep-alive HTTP on 127.0.0.1 at 1, 8, 32 and
 // 128 clients, and at 8 clients beside 500 idle keep-alive connections: through the whole stack
 // (vexserverd's host, the real server library, its service over a set-up database) and through a
-// bare cpp-httplib handler, set up alike, that answers the same bytes. Both are called through
-// the platform's HTTP channel with the same request bytes, one connection per client. Each run
-// reports p50 and p99 in microseconds; the last lines give the medians of the repetitions and
-// the stack over the bare handler. Run under scripts/with-postgres.
+// bare cpp-httplib handler, set up as a host would be, that answers the same bytes. Both are
+// called through the platform's HTTP channel with the same request bytes, one connection per
+// client. Each run reports p50 and p99 in microseconds, and beside the idle connections the
+// share of a core the process spent over a second in which they alone were open; the last
+// lines give the medians of the repetitions and the stack over the bare handler. Run under
+// scripts/with-postgres.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -38,6 +40,12 @@ constexpr int kClientCounts[] = {1, 8, 32, 128};
 constexpr int kIdleConnections = 500;
 constexpr int kClientsBesideIdle = 8;
 
+// The servers compared; every run carries its server's name.
+enum class Server { kStack, kBare };
+constexpr Server kServers[] = {Server::kStack, Server::kBare};
+
+const char* NameOf(Server server) { return server == Server::kStack ? "stack" : "bare"; }
+
 // The served service with its database set up, and the bare server; made on first use.
 class Servers {
  public:
@@ -50,8 +58,10 @@ class Servers {
     bare_thread_.join();
   }
 
-  int Port(bool stack) const { return stack ? stack_.Port() : bare_port_; }
-  std::string Url(bool stack) const { return stack ? stack_.Url() : bare_url_; }
+  int Port(Server server) const { return server == Server::kStack ? stack_.Port() : bare_port_; }
+  std::string Url(Server server) const {
+    return "http://127.0.0.1:" + std::to_string(Port(server)) + "/vex/VexServer.dll/BIN";
+  }
   const rpc::Bytes& Request() const { return request_; }
 
  private:
@@ -71,14 +81,12 @@ class Servers {
       response.set_content(body, "application/octet-stream");
     });
     bare_port_ = testing::BindBareHttpServer(*bare_, "127.0.0.1", 0);
-    bare_url_ = "http://127.0.0.1:" + std::to_string(bare_port_) + "/vex/VexServer.dll/BIN";
     bare_thread_ = std::thread([this] { bare_->listen_after_bind(); });
   }
 
   service::testing::HostedService stack_;
   std::unique_ptr<httplib::Server> bare_;
   int bare_port_ = 0;
-  std::string bare_url_;
   std::thread bare_thread_;
   rpc::Bytes request_;
 };
@@ -150,17 +158,17 @@ std::vector<double> Round(std::vector<std::unique_ptr<rpc::HttpChannel>>& channe
   return all;
 }
 
-void Latencies(benchmark::State& state, bool stack, int clients, int idle) {
+void Latencies(benchmark::State& state, Server server, int clients, int idle) {
   Servers& servers = Servers::Get();
   std::vector<std::unique_ptr<rpc::HttpChannel>> channels;
   for (int c = 0; c < clients; ++c) {
-    channels.push_back(std::make_unique<rpc::HttpChannel>(servers.Url(stack)));
+    channels.push_back(std::make_unique<rpc::HttpChannel>(servers.Url(server)));
     channels.back()->Dispatch(servers.Request());
   }
   // Opened for each repetition: the host closes connections idle for longer than its time-out.
   std::unique_ptr<IdleConnections> idle_connections;
   if (idle > 0) {
-    idle_connections = std::make_unique<IdleConnections>(servers.Port(stack), idle);
+    idle_connections = std::make_unique<IdleConnections>(servers.Port(server), idle);
     state.counters["idle_cpu_%"] = 100 * IdleCpuShare();
   }
   const int calls_each = std::max(50, 4000 / clients);
@@ -171,17 +179,17 @@ void Latencies(benchmark::State& state, bool stack, int clients, int idle) {
   state.counters["calls/s"] = benchmark::Counter(static_cast<double>(latencies.size()), benchmark::Counter::kIsRate);
 }
 
-std::string RunName(bool stack, int clients, int idle) {
-  return std::string("ServerVersion/") + (stack ? "stack" : "bare") + "/clients:" + std::to_string(clients) +
+std::string RunName(Server server, int clients, int idle) {
+  return std::string("ServerVersion/") + NameOf(server) + "/clients:" + std::to_string(clients) +
          (idle > 0 ? "/idle:" + std::to_string(idle) : "");
 }
 
-// The two servers take turns at each client count, so that a change in the machine's load
-// touches both alike.
+// The servers take turns at each client count, so that a change in the machine's load touches
+// them alike.
 void RegisterLatencies() {
   auto add = [](int clients, int idle) {
-    for (bool stack : {true, false})
-      benchmark::RegisterBenchmark(RunName(stack, clients, idle).c_str(), Latencies, stack, clients, idle)
+    for (Server server : kServers)
+      benchmark::RegisterBenchmark(RunName(server, clients, idle).c_str(), Latencies, server, clients, idle)
           ->Iterations(1)
           ->UseRealTime()
           ->Unit(benchmark::kMillisecond);
@@ -198,31 +206,39 @@ class LatencyReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Aggregate || !run.counters.count("p50_us")) continue;
-      std::string name = run.run_name.function_name;
-      samples_[name].p50.push_back(run.counters.at("p50_us").value);
-      samples_[name].p99.push_back(run.counters.at("p99_us").value);
+      Samples& samples = samples_[run.run_name.function_name];
+      samples.p50.push_back(run.counters.at("p50_us").value);
+      samples.p99.push_back(run.counters.at("p99_us").value);
+      if (run.counters.count("idle_cpu_%")) samples.idle_cpu.push_back(run.counters.at("idle_cpu_%").value);
     }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    auto line = [this](int clients, int idle) {
-      Samples& stack = samples_[RunName(true, clients, idle)];
-      Samples& bare = samples_[RunName(false, clients, idle)];
-      if (stack.p50.empty() || bare.p50.empty()) return;
-      const double p50[] = {Median(stack.p50), Median(bare.p50)};
-      const double p99[] = {Median(stack.p99), Median(bare.p99)};
-      std::printf("%3d clients%s: p50 stack %.0f us, bare %.0f us, %.2fx; p99 stack %.0f us, bare %.0f us, %.2fx\n",
+    auto line = [this](Server server, int clients, int idle) {
+      Samples& measured = samples_[RunName(server, clients, idle)];
+      Samples& bare = samples_[RunName(Server::kBare, clients, idle)];
+      if (measured.p50.empty() || bare.p50.empty()) return;
+      const double p50[] = {Median(measured.p50), Median(bare.p50)};
+      const double p99[] = {Median(measured.p99), Median(bare.p99)};
+      std::printf("%-5s %3d clients%s: p50 %.0f us, bare %.0f us, %.2fx; p99 %.0f us, bare %.0f us, %.2fx", NameOf(server),
                   clients, idle > 0 ? (" + " + std::to_string(idle) + " idle").c_str() : "", p50[0], p50[1],
                   p50[0] / p50[1], p99[0], p99[1], p99[0] / p99[1]);
+      if (!measured.idle_cpu.empty())
+        std::printf("; idle CPU %.1f%% of a core, bare %.1f%%", Median(measured.idle_cpu), Median(bare.idle_cpu));
+      std::printf("\n");
     };
-    for (int clients : kClientCounts) line(clients, 0);
-    line(kClientsBesideIdle, kIdleConnections);
+    for (Server server : kServers) {
+      if (server == Server::kBare) continue;
+      for (int clients : kClientCounts) line(server, clients, 0);
+      line(server, kClientsBesideIdle, kIdleConnections);
+    }
   }
 
  private:
   struct Samples {
     std::vector<double> p50;
     std::vector<double> p99;
+    std::vector<double> idle_cpu;
   };
   static double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
