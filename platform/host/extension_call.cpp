@@ -36,23 +36,15 @@ int WriteResponse(VexExtensionControlBlock* ecb, int status, const char* headers
   std::string content_type = "application/octet-stream";
   AddHeaderLines(headers ? headers : "", response, content_type);
   MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, content_type.c_str());
-  return request->SetAnswer(status, response) ? 1 : 0;
+  request->answer = response;
+  request->status = status;
+  return 1;
 }
 
 }  // namespace
 
 Request::~Request() {
   if (answer) MHD_destroy_response(answer);
-}
-
-bool Request::SetAnswer(int answer_status, MHD_Response* response) {
-  if (answer) {
-    MHD_destroy_response(response);
-    return false;
-  }
-  answer = response;
-  status = answer_status;
-  return true;
 }
 
 MHD_Response* NewTextResponse(const std::string& text) {
@@ -76,7 +68,10 @@ void CallExtension(VexHttpExtensionProc extension, Request& request) {
   ecb.write_response = WriteResponse;
   extension(&ecb);
   // A library that failed without answering still owes the client an answer.
-  if (!request.answer) request.SetAnswer(500, NewTextResponse("the server library gave no answer"));
+  if (!request.answer) {
+    request.answer = NewTextResponse("the server library gave no answer");
+    request.status = 500;
+  }
 }
 
 }  // namespace vex::host

@@ -17,7 +17,6 @@ struct Request {
   std::string content_type;
   std::string remote_address;
   std::string body;
-  // Set by the worker before it resumes the connection; the connection's thread queues it.
   MHD_Response* answer = nullptr;
   int status = 0;
 
@@ -25,9 +24,6 @@ struct Request {
   ~Request();
   Request(const Request&) = delete;
   Request& operator=(const Request&) = delete;
-
-  // Keeps `response` as the answer, unless there is one already; answers whether it did.
-  bool SetAnswer(int answer_status, MHD_Response* response);
 };
 
 // A plain-text answer; the caller owns it.

@@ -2,6 +2,8 @@
 
 #include <sys/socket.h>
 
+#include <utility>
+
 namespace vex::host {
 
 HeaderDeadlines::HeaderDeadlines(std::chrono::seconds allowance)
@@ -17,10 +19,13 @@ HeaderDeadlines::~HeaderDeadlines() {
 }
 
 void HeaderDeadlines::Await(const void* connection, int socket) {
-  std::lock_guard lock(mutex_);
-  bool was_empty = waiting_.empty();
-  waiting_.insert_or_assign(connection, Waiting{socket, Clock::now() + allowance_});
-  if (was_empty) wake_.notify_one();
+  bool wake = false;
+  {
+    std::lock_guard lock(mutex_);
+    waiting_.insert_or_assign(connection, Waiting{socket, Clock::now() + allowance_});
+    wake = std::exchange(dormant_, false);
+  }
+  if (wake) wake_.notify_one();
 }
 
 void HeaderDeadlines::Forget(const void* connection) {
@@ -32,7 +37,8 @@ void HeaderDeadlines::Watch() {
   std::unique_lock lock(mutex_);
   while (!stopping_) {
     if (waiting_.empty()) {
-      wake_.wait(lock);
+      dormant_ = true;
+      wake_.wait(lock, [this] { return stopping_ || !dormant_; });
       continue;
     }
     wake_.wait_for(lock, std::chrono::seconds(1));

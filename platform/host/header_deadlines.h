@@ -1,7 +1,7 @@
 // Closes a connection whose request headers have not arrived whole within the allowance: a
 // client that sends them a byte at a time keeps the idle time-out from ever running out.
-// The watch thread sleeps while no connection waits for headers and looks once a second
-// while some do.
+// The watch thread looks once a second while connections wait for headers, and sleeps once
+// none did at a look; a request's wait then costs no wake-up.
 #pragma once
 
 #include <chrono>
@@ -38,6 +38,7 @@ class HeaderDeadlines {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::unordered_map<const void*, Waiting> waiting_;
+  bool dormant_ = false;
   bool stopping_ = false;
   std::thread watcher_;
 };

@@ -23,8 +23,7 @@
 namespace vex::host {
 namespace {
 
-// An idle keep-alive connection costs a socket and a little memory, no thread, and is closed
-// after this time.
+// An idle keep-alive connection is closed after this time.
 constexpr unsigned kKeepAliveSeconds = 5;
 // Counted from the opening of a connection or from its previous answer, idle time included.
 constexpr std::chrono::seconds kHeaderSeconds{10};
@@ -133,7 +132,7 @@ void RaiseOpenFileLimit() {
   setrlimit(RLIMIT_NOFILE, &files);
 }
 
-// libmicrohttpd calls these on its one thread.
+// libmicrohttpd calls these on its listening thread and on the connections' threads.
 struct HostCallbacks {
   static void OnConnection(void* host, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode event) {
     auto& self = *static_cast<HttpHost*>(host);
@@ -169,8 +168,7 @@ struct HostCallbacks {
       *upload_data_size = 0;
       return MHD_YES;
     }
-    if (request.answer) return MHD_queue_response(connection, static_cast<unsigned>(request.status), request.answer);
-    return StartCall(self, connection, request);
+    return Call(self, connection, request);
   }
 
   static MHD_Result OnHeaders(HttpHost& self, MHD_Connection* connection, const char* url, const char* method,
@@ -188,27 +186,21 @@ struct HostCallbacks {
     return MHD_YES;
   }
 
-  // The connection sleeps while a worker runs the call; the worker wakes it with the answer.
-  static MHD_Result StartCall(HttpHost& self, MHD_Connection* connection, Request& request) {
+  // Runs on the connection's own thread, once one of the call slots is free.
+  static MHD_Result Call(HttpHost& self, MHD_Connection* connection, Request& request) {
     request.content_type = HeaderValue(connection, MHD_HTTP_HEADER_CONTENT_TYPE);
     request.remote_address = RemoteAddress(connection);
-    MHD_suspend_connection(connection);
-    bool queued = self.workers_.Submit([&self, connection, &request] {
-      CallExtension(self.extension_, request);
-      MHD_resume_connection(connection);
-    });
-    if (!queued) {
-      request.SetAnswer(MHD_HTTP_SERVICE_UNAVAILABLE, NewTextResponse("The server is stopping"));
-      MHD_resume_connection(connection);
-    }
-    return MHD_YES;
+    self.call_slots_.acquire();
+    CallExtension(self.extension_, request);
+    self.call_slots_.release();
+    return MHD_queue_response(connection, static_cast<unsigned>(request.status), request.answer);
   }
 };
 
 HttpHost::HttpHost(const HostSettings& settings, VexHttpExtensionProc extension)
     : extension_(extension),
       max_request_bytes_(settings.max_request_bytes),
-      workers_(settings.worker_threads),
+      call_slots_(static_cast<std::ptrdiff_t>(std::max<size_t>(settings.worker_threads, 1))),
       header_deadlines_(kHeaderSeconds) {
   if (settings.certificate_file.empty() != settings.private_key_file.empty())
     throw std::runtime_error("TLS needs both a certificate and a private key");
@@ -232,7 +224,7 @@ int HttpHost::Start(const std::string& address, int port) {
       {MHD_OPTION_URI_LOG_CALLBACK, reinterpret_cast<intptr_t>(&HostCallbacks::OnRequestLine), this},
       {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&HostCallbacks::OnRequestDone), this},
   };
-  unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME;
+  unsigned flags = MHD_USE_POLL_INTERNAL_THREAD | MHD_USE_THREAD_PER_CONNECTION | MHD_USE_ITC;
   if (UsesTls()) {
     flags |= MHD_USE_TLS;
     options.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, certificate_.data()});
@@ -254,9 +246,6 @@ void HttpHost::Stop() {
   if (!daemon_) return;
   int sock = MHD_quiesce_daemon(daemon_);
   if (sock >= 0) close(sock);
-  // No connection may stay suspended when the daemon stops: the calls queued run and answer,
-  // and later requests are answered 503.
-  workers_.Stop();
   MHD_stop_daemon(daemon_);
   daemon_ = nullptr;
 }

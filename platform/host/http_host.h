@@ -1,16 +1,16 @@
-// The HTTP side of the host: libmicrohttpd with one epoll thread for every connection, idle
-// keep-alive ones included, and the service calls on at most "Worker Threads" workers. The
-// connection of a running call is suspended and resumed with its answer, so a slow call holds
-// one worker and nothing else.
+// The HTTP side of the host: libmicrohttpd with a thread per open connection, and at most
+// "Worker Threads" service calls at once. An idle keep-alive connection's thread sleeps in
+// poll() until the client writes or the keep-alive time runs out, so idle clients cost no CPU
+// and hold no call slot. (One epoll thread for all connections, with the calls on a worker
+// pool, measured 2 to 20 times slower per call: every call then crosses three threads.)
 #pragma once
 
-#include <memory>
+#include <semaphore>
 #include <string>
 
 #include "platform/host/extension_abi.h"
 #include "platform/host/header_deadlines.h"
 #include "platform/host/host_settings.h"
-#include "platform/host/worker_pool.h"
 
 struct MHD_Connection;
 struct MHD_Daemon;
@@ -33,7 +33,7 @@ class HttpHost {
   // Listens and serves; port 0 picks a free port. Answers the port; throws when it cannot
   // listen or the TLS files do not make a key pair.
   int Start(const std::string& address, int port);
-  // Stops listening, lets the calls that have started answer, then closes every connection.
+  // Stops listening, lets the calls that have started end, then closes every connection.
   void Stop();
   bool UsesTls() const { return !certificate_.empty(); }
 
@@ -48,7 +48,7 @@ class HttpHost {
   std::string private_key_file_;
   std::string address_;
   MHD_Daemon* daemon_ = nullptr;
-  WorkerPool workers_;
+  std::counting_semaphore<> call_slots_;
   HeaderDeadlines header_deadlines_;
 };
 

@@ -4,34 +4,22 @@
 
 #include <stdexcept>
 
-#include "platform/host/worker_pool.h"
+#include "platform/host/tests/connection_threads.h"
 
 namespace vex::host::testing {
 namespace {
 
 constexpr size_t kKeepAliveRequestsPerConnection = 100000;
 constexpr time_t kKeepAliveSeconds = 5;
-// cpp-httplib keeps a connection on its thread while it waits for the next keep-alive request,
-// so every open connection needs a thread of its own.
 constexpr size_t kMaxConnectionThreads = 4096;
 // cpp-httplib listens with a backlog of 5; listening again on the bound socket raises it.
 constexpr int kListenBacklog = 512;
-
-class ConnectionThreads final : public httplib::TaskQueue {
- public:
-  ConnectionThreads() : threads_(kMaxConnectionThreads) {}
-  void enqueue(std::function<void()> job) override { threads_.Submit(std::move(job)); }
-  void shutdown() override { threads_.Stop(); }
-
- private:
-  WorkerPool threads_;
-};
 
 }  // namespace
 
 std::unique_ptr<httplib::Server> MakeBareHttpServer() {
   auto server = std::make_unique<httplib::Server>();
-  server->new_task_queue = [] { return new ConnectionThreads; };
+  server->new_task_queue = [] { return new ConnectionThreads(kMaxConnectionThreads); };
   server->set_keep_alive_max_count(kKeepAliveRequestsPerConnection);
   server->set_keep_alive_timeout(kKeepAliveSeconds);
   server->set_tcp_nodelay(true);

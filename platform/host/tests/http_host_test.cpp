@@ -264,14 +264,17 @@ TEST(HttpHost, ServesActiveClientsBesideManyIdleKeepAliveConnections) {
   for (int sock : idle) close(sock);
 }
 
-// 2,000 clients connecting in one burst all get their answers.
+// 2,000 clients connecting in one burst, each sending its request at once, all get their
+// answers; the answers are read only once every connection is open.
 TEST(HttpHost, AnswersABurstOfTwoThousandConnections) {
   RaiseOpenFileLimit();
   ServedEcho served;
-  std::vector<int> burst;
-  for (int i = 0; i < 2000; ++i) burst.push_back(Connect(served.Port(), 30));
   const std::string request = PostHeader("Content-Length: 5") + "burst";
-  for (int sock : burst) ASSERT_TRUE(SendAll(sock, request));
+  std::vector<int> burst;
+  for (int i = 0; i < 2000; ++i) {
+    burst.push_back(Connect(served.Port(), 30));
+    ASSERT_TRUE(SendAll(burst.back(), request));
+  }
   int answered = 0;
   for (int sock : burst) {
     answered += ReceiveUntil(sock, "\r\n\r\nburst").rfind("HTTP/1.1 200", 0) == 0;
@@ -336,7 +339,7 @@ TEST(HttpHost, ClosesAConnectionWhoseHeadersTrickleIn) {
   close(sock);
 }
 
-// Stopping while a call runs lets the call end; no connection is left suspended.
+// Stopping while a call runs waits for that call and no longer.
 TEST(HttpHost, StopsWhileACallRuns) {
   auto served = std::make_unique<ServedEcho>();
   int sock = Connect(served->Port());

@@ -1,19 +1,20 @@
-#include "platform/host/worker_pool.h"
+#include "platform/host/tests/connection_threads.h"
 
-namespace vex::host {
+namespace vex::host::testing {
 
-bool WorkerPool::Submit(std::function<void()> job) {
+ConnectionThreads::~ConnectionThreads() { shutdown(); }
+
+void ConnectionThreads::enqueue(std::function<void()> job) {
   std::lock_guard lock(mutex_);
-  if (stopping_) return false;
   jobs_.push_back(std::move(job));
-  if (idle_ >= jobs_.size() || threads_.size() >= max_threads_)
+  if (idle_ >= jobs_.size() || threads_.size() >= max_threads_) {
     wake_.notify_one();
-  else
-    threads_.emplace_back([this] { Serve(); });
-  return true;
+    return;
+  }
+  threads_.emplace_back([this] { Serve(); });
 }
 
-void WorkerPool::Serve() {
+void ConnectionThreads::Serve() {
   std::unique_lock lock(mutex_);
   for (;;) {
     ++idle_;
@@ -28,7 +29,7 @@ void WorkerPool::Serve() {
   }
 }
 
-void WorkerPool::Stop() {
+void ConnectionThreads::shutdown() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -38,4 +39,4 @@ void WorkerPool::Stop() {
     if (thread.joinable()) thread.join();
 }
 
-}  // namespace vex::host
+}  // namespace vex::host::testing
