@@ -1,5 +1,6 @@
-// Closes a connection whose request headers have not arrived whole within the allowance: a
-// client that sends them a byte at a time keeps the idle time-out from ever running out.
+// Closes a connection whose next request header has not arrived whole within the allowance of
+// its opening or of its previous answer: the host's keep-alive time-out, which a client sending
+// its headers a byte at a time cannot keep restarting as it would an idle time-out.
 // The watch thread looks once a second while connections wait for headers, and sleeps once
 // none did at a look; a request's wait then costs no wake-up.
 #pragma once

@@ -23,10 +23,14 @@
 namespace vex::host {
 namespace {
 
-// An idle keep-alive connection is closed after this time.
-constexpr unsigned kKeepAliveSeconds = 5;
-// Counted from the opening of a connection or from its previous answer, idle time included.
-constexpr std::chrono::seconds kHeaderSeconds{10};
+// A connection without a whole request header this long after its opening or its previous
+// answer is closed: the keep-alive time-out, and the end of a client that sends its headers a
+// byte at a time (every byte would restart an idle time-out).
+constexpr std::chrono::seconds kIdleSeconds{5};
+// libmicrohttpd's own time-out, for a connection gone silent within a request. Idle
+// connections are left to the header deadline: libmicrohttpd's poll() waits whole seconds, so a
+// connection's thread spins through the last second of this time-out.
+constexpr unsigned kStalledSeconds = 30;
 // Bursts of clients connecting at once must not overflow the queue of the listening socket.
 constexpr int kListenBacklog = 512;
 // Descriptors kept for everything but connections: the database pool, logs, attachments.
@@ -201,7 +205,7 @@ HttpHost::HttpHost(const HostSettings& settings, VexHttpExtensionProc extension)
     : extension_(extension),
       max_request_bytes_(settings.max_request_bytes),
       call_slots_(static_cast<std::ptrdiff_t>(std::max<size_t>(settings.worker_threads, 1))),
-      header_deadlines_(kHeaderSeconds) {
+      header_deadlines_(kIdleSeconds) {
   if (settings.certificate_file.empty() != settings.private_key_file.empty())
     throw std::runtime_error("TLS needs both a certificate and a private key");
   if (!settings.certificate_file.empty()) {
@@ -218,7 +222,7 @@ int HttpHost::Start(const std::string& address, int port) {
   int sock = Listen(address, port);
   std::vector<MHD_OptionItem> options = {
       {MHD_OPTION_LISTEN_SOCKET, sock, nullptr},
-      {MHD_OPTION_CONNECTION_TIMEOUT, kKeepAliveSeconds, nullptr},
+      {MHD_OPTION_CONNECTION_TIMEOUT, kStalledSeconds, nullptr},
       {MHD_OPTION_CONNECTION_LIMIT, ConnectionLimit(), nullptr},
       {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&HostCallbacks::OnConnection), this},
       {MHD_OPTION_URI_LOG_CALLBACK, reinterpret_cast<intptr_t>(&HostCallbacks::OnRequestLine), this},

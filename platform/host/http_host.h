@@ -46,7 +46,6 @@ class HttpHost {
   std::string private_key_;
   std::string certificate_file_;
   std::string private_key_file_;
-  std::string address_;
   MHD_Daemon* daemon_ = nullptr;
   std::counting_semaphore<> call_slots_;
   HeaderDeadlines header_deadlines_;
