@@ -1,10 +1,13 @@
 #include "server/service/mail/mail_fetch.h"
 
+#include <optional>
+#include <set>
 #include <unordered_set>
 
 #include "platform/mail/mail_settings.h"
 #include "server/dispatch/event_repository.h"
 #include "server/service/mail/message_store.h"
+#include "vex/data/timestamp.h"
 #include "vex/data/transaction.h"
 #include "vex/settings/setting_keys.h"
 #include "vexlib/events.h"
@@ -14,6 +17,12 @@ namespace {
 
 // The advisory lock that makes fetches of one database take turns.
 constexpr std::int64_t kMailboxLock = 0x7665782D706F7033;  // "vex-pop3"
+
+// Mails stored in one transaction: a commit per mail costs more than storing it. Fewer than
+// the 64 subtransactions PostgreSQL caches per transaction, past which every snapshot slows;
+// and a bound on the memory the fetched mails hold.
+constexpr std::size_t kMailsPerBatch = 50;
+constexpr std::size_t kBytesPerBatch = 16 << 20;
 
 class MailboxLock {
  public:
@@ -34,24 +43,12 @@ class MailboxLock {
   bool held_ = false;
 };
 
-// A PostgreSQL text array of the ids; unique ids are printable ASCII, quoted all the same.
-std::string TextArray(const std::vector<std::string>& items) {
-  std::string array = "{";
-  for (const std::string& item : items) {
-    array += array.size() > 1 ? ",\"" : "\"";
-    for (char c : CutToColumn(item, 70)) {
-      if (c == '"' || c == '\\') array += '\\';
-      array += c;
-    }
-    array += '"';
-  }
-  return array + "}";
-}
-
 // Which of the unique ids stored messages carry (where `condition` holds), in one statement.
 std::unordered_set<std::string> StoredUids(data::Connection& db, const std::vector<std::string>& ids,
                                            const std::string& condition = "TRUE", std::vector<data::Value> params = {}) {
-  params.insert(params.begin(), TextArray(ids));
+  std::vector<std::optional<std::string>> cut;
+  for (const std::string& id : ids) cut.push_back(CutToColumn(id, 70));
+  params.insert(params.begin(), TextArray(cut));
   const data::QueryResult found =
       db.Execute("SELECT DISTINCT UID FROM qmMessages WHERE UID = ANY($1::varchar[]) AND " + condition, params);
   std::unordered_set<std::string> stored;
@@ -63,61 +60,148 @@ bool IsIn(const std::unordered_set<std::string>& stored, const std::string& uid)
   return !uid.empty() && stored.count(CutToColumn(uid, 70)) > 0;
 }
 
-// The same mail stored before under no unique id: the cut header texts and the date to the
-// second match. It takes the unique id now, so the next fetch passes it over unread.
-bool KnownByHeaders(data::Connection& db, const mail::IncomingMail& mail, const std::string& uid, lib::DateTime sent) {
-  const auto text = [](const std::string& value, std::size_t column) {
-    return value.empty() ? data::Value() : data::Value(CutToColumn(value, column));
+struct FetchedMail {
+  std::string uid;
+  mail::IncomingMail mail;
+  lib::DateTime sent;
+  std::size_t size = 0;  // of the raw mail
+};
+
+// What finds a mail stored under no unique id again: the header texts as their columns keep them
+// (none for an empty one) and the date to the second.
+struct HeaderTexts {
+  std::optional<std::string> message_id, sender, subject;
+  std::string date;
+  auto operator<=>(const HeaderTexts&) const = default;
+};
+
+HeaderTexts HeaderTextsOf(const FetchedMail& fetched) {
+  const auto text = [](const std::string& value, std::size_t column) -> std::optional<std::string> {
+    if (value.empty()) return std::nullopt;
+    return CutToColumn(value, column);
   };
+  return {text(fetched.mail.message_id, 70), text(fetched.mail.from, 255), text(fetched.mail.subject, 255),
+          data::FormatTimestamp(fetched.sent).substr(0, 19)};
+}
+
+// Which mails of the batch were stored before under no unique id, in one statement; they take
+// their unique id now, so the next fetch passes them over unread.
+std::vector<bool> KnownByHeaders(data::Connection& db, const std::vector<FetchedMail>& batch) {
+  std::vector<std::optional<std::string>> ids, senders, subjects, dates, uids;
+  for (const FetchedMail& fetched : batch) {
+    HeaderTexts texts = HeaderTextsOf(fetched);
+    ids.push_back(std::move(texts.message_id));
+    senders.push_back(std::move(texts.sender));
+    subjects.push_back(std::move(texts.subject));
+    dates.push_back(std::move(texts.date));
+    uids.push_back(fetched.uid.empty() ? std::nullopt : std::optional(CutToColumn(fetched.uid, 70)));
+  }
+  // The coalesced equalities only let the join hash; the exact test is the one beside them.
   const data::QueryResult found = db.Execute(
-      "SELECT Id FROM qmMessages WHERE MsgId IS NOT DISTINCT FROM $1 AND Sender IS NOT DISTINCT FROM $2 "
-      "AND Subject IS NOT DISTINCT FROM $3 AND date_trunc('second', DateSent) = date_trunc('second', $4::timestamp) "
-      "AND FolderId = -1 LIMIT 1",
-      {text(mail.message_id, 70), text(mail.from, 255), text(mail.subject, 255), sent});
-  if (found.RowCount() == 0) return false;
-  if (!uid.empty())
-    db.Execute("UPDATE qmMessages SET UID = $1 WHERE Id = $2::integer AND UID IS NULL",
-               {CutToColumn(uid, 70), std::string(found.Text(0, 0))});
-  return true;
+      "WITH mail AS (SELECT * FROM unnest($1::varchar[], $2::varchar[], $3::varchar[], $4::timestamp[], $5::varchar[]) "
+      "WITH ORDINALITY AS m(MsgId, Sender, Subject, DateSent, UID, n)), "
+      "known AS (SELECT DISTINCT ON (m.n) m.n, q.Id, m.UID FROM mail m JOIN qmMessages q "
+      "ON coalesce(q.MsgId, '') = coalesce(m.MsgId, '') AND coalesce(q.Sender, '') = coalesce(m.Sender, '') "
+      "AND coalesce(q.Subject, '') = coalesce(m.Subject, '') AND date_trunc('second', q.DateSent) = m.DateSent "
+      "AND q.MsgId IS NOT DISTINCT FROM m.MsgId AND q.Sender IS NOT DISTINCT FROM m.Sender "
+      "AND q.Subject IS NOT DISTINCT FROM m.Subject AND q.FolderId = -1 ORDER BY m.n, q.Id), "
+      "named AS (UPDATE qmMessages q SET UID = k.UID FROM known k WHERE q.Id = k.Id AND q.UID IS NULL "
+      "AND k.UID IS NOT NULL) "
+      "SELECT n FROM known",
+      {TextArray(ids), TextArray(senders), TextArray(subjects), TextArray(dates), TextArray(uids)});
+  std::vector<bool> known(batch.size(), false);
+  for (int row = 0; row < found.RowCount(); ++row) known[std::stoul(std::string(found.Text(row, 0))) - 1] = true;
+  return known;
+}
+
+// A mail that failed: its lines in EventLog.txt, and a new POP3 session in case the old one broke.
+void ReportFailure(ServiceContext& context, mail::Pop3Session& session, const std::exception& error) {
+  ServiceSettings& log = context.Environment().Settings();
+  log.LogEvent("Last action: " + context.last_action);
+  log.LogEvent(std::string("Error adding message: ") + error.what());
+  try {
+    session.Reconnect();
+  } catch (const std::exception& failed) {
+    log.LogEvent(std::string("Error reconnecting to POP server: ") + failed.what());
+  }
+}
+
+std::optional<FetchedMail> Fetch(ServiceContext& context, mail::Pop3Session& session, int number, const std::string& uid,
+                                 const LocalClock& clock) {
+  try {
+    context.last_action = "Pop Retrieve";
+    std::string raw;
+    try {
+      raw = session.Retrieve(number);
+    } catch (const std::exception& e) {
+      context.Environment().Settings().LogEvent(std::string("Error retrieving pop message: ") + e.what());
+      throw;
+    }
+    mail::IncomingMail mail = mail::ReadMail(raw);
+    const lib::DateTime sent = clock.Local(mail.date);
+    return FetchedMail{uid, std::move(mail), sent, raw.size()};
+  } catch (const std::exception& e) {
+    ReportFailure(context, session, e);
+    return std::nullopt;
+  }
+}
+
+// The batch in one transaction, each mail under a savepoint of its own: a mail that fails is
+// undone alone, with its files, and the others are stored. The files of a batch that does not
+// commit go with it.
+void StoreBatch(ServiceContext& context, mail::Pop3Session& session, const std::vector<FetchedMail>& batch) {
+  if (batch.empty()) return;
+  data::Connection& db = context.Db();
+  WrittenFiles files;
+  try {
+    data::Transaction transaction(db);
+    // The mails stay in the mailbox until the fetch has made every stored mail durable.
+    db.Execute("SET LOCAL synchronous_commit TO OFF");
+    const std::vector<bool> known = KnownByHeaders(db, batch);
+    std::set<HeaderTexts> stored;  // a second copy of a mail in the batch is known by the first
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+      HeaderTexts texts = HeaderTextsOf(batch[i]);
+      if (known[i] || stored.count(texts) > 0) continue;
+      try {
+        WrittenFiles mail_files;
+        data::Transaction unit(db, data::Nesting::kSavepoint);
+        StoreMessage(context, batch[i].mail,
+                     {kInboxFolder, std::nullopt, {contract::TSendOption::sopLeaveStatus},
+                      contract::TMessageStatus::MESSAGE_STATUS_UNREAD, "", batch[i].uid, batch[i].sent},
+                     mail_files);
+        unit.Commit();
+        files.Adopt(mail_files);
+        stored.insert(std::move(texts));
+      } catch (const std::exception& e) {
+        ReportFailure(context, session, e);
+      }
+    }
+    transaction.Commit();
+    files.Keep();
+  } catch (const std::exception& e) {
+    ReportFailure(context, session, e);
+  }
 }
 
 void RetrieveNewMessages(ServiceContext& context, mail::Pop3Session& session, const std::vector<std::string>& ids) {
-  data::Connection& db = context.Db();
-  ServiceSettings& log = context.Environment().Settings();
-  const LocalClock clock(db);
-  const std::unordered_set<std::string> stored = StoredUids(db, ids);
+  const LocalClock clock(context.Db());
+  const std::unordered_set<std::string> stored = StoredUids(context.Db(), ids);
+  std::vector<FetchedMail> batch;
+  std::size_t bytes = 0;
   for (int number = session.Count(); number >= 1; --number) {
     const std::string& uid = ids[static_cast<std::size_t>(number - 1)];
     if (IsIn(stored, uid)) continue;
-    try {
-      context.last_action = "Pop Retrieve";
-      std::string raw;
-      try {
-        raw = session.Retrieve(number);
-      } catch (const std::exception& e) {
-        log.LogEvent(std::string("Error retrieving pop message: ") + e.what());
-        throw;
-      }
-      const mail::IncomingMail mail = mail::ReadMail(raw);
-      const lib::DateTime sent = clock.Local(mail.date);
-      data::RunInTransaction(db, [&](data::Connection&) {
-        // The mail stays in the mailbox until the fetch has made every stored mail durable.
-        db.Execute("SET LOCAL synchronous_commit TO OFF");
-        if (KnownByHeaders(db, mail, uid, sent)) return;
-        StoreMessage(context, mail,
-                     {kInboxFolder, std::nullopt, {contract::TSendOption::sopLeaveStatus},
-                      contract::TMessageStatus::MESSAGE_STATUS_UNREAD, "", uid, sent});
-      });
-    } catch (const std::exception& e) {
-      log.LogEvent("Last action: " + context.last_action);
-      log.LogEvent(std::string("Error adding message: ") + e.what());
-      try {
-        session.Reconnect();
-      } catch (const std::exception& failed) {
-        log.LogEvent(std::string("Error reconnecting to POP server: ") + failed.what());
-      }
+    if (auto fetched = Fetch(context, session, number, uid, clock)) {
+      bytes += fetched->size;
+      batch.push_back(std::move(*fetched));
+    }
+    if (batch.size() >= kMailsPerBatch || bytes >= kBytesPerBatch) {
+      StoreBatch(context, session, batch);
+      batch.clear();
+      bytes = 0;
     }
   }
+  StoreBatch(context, session, batch);
 }
 
 // Only mails stored under their unique id leave the mailbox, counted from their date.

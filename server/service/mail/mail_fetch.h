@@ -1,5 +1,5 @@
 // Fetching the help desk's POP3 mailbox: every mail not stored yet becomes an unread message in
-// the inbox, each in a unit of its own; stored mails older than "Delete Mail Interval" days
+// the inbox, each all or nothing, several to a transaction; stored mails older than "Delete Mail Interval" days
 // leave the mailbox when "Delete Mail" is on; connected clients hear of new unread mail.
 #pragma once
 

@@ -1,6 +1,9 @@
 #include "server/service/mail/message_files.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
 
 #include "vex/lib/text.h"
 
@@ -38,6 +41,24 @@ std::string SanitizeAttachmentName(std::string_view name) {
   }
   clean = std::string(lib::Trim(clean));
   return clean.empty() ? "unknown" : clean;
+}
+
+WrittenFiles::~WrittenFiles() {
+  std::error_code ignored;
+  for (const std::string& path : written_) std::filesystem::remove(path, ignored);
+}
+
+void WrittenFiles::Write(const std::string& path, const std::string& content) {
+  written_.push_back(path);
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(content.data(), static_cast<std::streamsize>(content.size()));
+  file.close();
+  if (!file) throw std::runtime_error("Cannot write " + path);
+}
+
+void WrittenFiles::Adopt(WrittenFiles& other) {
+  written_.insert(written_.end(), other.written_.begin(), other.written_.end());
+  other.written_.clear();
 }
 
 std::optional<std::string> FileInFolder(const std::string& folder, std::string_view name) {

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 
 #include "server/service/helpdesk/customer_lookup.h"
 #include "server/service/mail/message_files.h"
@@ -82,34 +81,13 @@ data::Value Text(std::string_view text, std::size_t column = 0) {
   return column == 0 ? std::string(text) : CutToColumn(text, column);
 }
 
-// The files of one mail, removed again unless the mail was stored whole.
-class PartFiles {
- public:
-  ~PartFiles() {
-    std::error_code ignored;
-    if (!kept_)
-      for (const std::string& path : written_) std::filesystem::remove(path, ignored);
-  }
-  void Write(const std::string& path, const std::string& content) {
-    written_.push_back(path);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(content.data(), static_cast<std::streamsize>(content.size()));
-    file.close();
-    if (!file) throw std::runtime_error("Cannot write " + path);
-  }
-  void Keep() { kept_ = true; }
-
- private:
-  std::vector<std::string> written_;
-  bool kept_ = false;
-};
-
-void SaveMessagePart(ServiceContext& context, std::int32_t id, int index, const mail::MailPart& part, PartFiles& files) {
-  const std::string folder = MessageFileFolder(context);
+// Writes the part's file; its name in the folder, none for a blank text part.
+std::optional<std::string> SaveMessagePart(ServiceContext& context, const std::string& folder, std::int32_t id,
+                                           int index, const mail::MailPart& part, WrittenFiles& files) {
   const std::string prefix = std::to_string(id) + "_" + std::to_string(index) + "_";
   std::string name;
   const bool text = part.is_text;
-  if (text && lib::Trim(part.content).empty()) return;
+  if (text && lib::Trim(part.content).empty()) return std::nullopt;
   try {
     std::filesystem::create_directories(folder);
     if (text) {
@@ -121,9 +99,7 @@ void SaveMessagePart(ServiceContext& context, std::int32_t id, int index, const 
       name = prefix + SanitizeAttachmentName(part.file_name);
     }
     files.Write(folder + name, part.content);
-    context.last_action = text ? "Insert text part file record" : "Insert attachment record";
-    context.Db().Execute("INSERT INTO qmAttachments (ItemId, ItemType, FilePath) VALUES ($1, 'qmMessages', $2)",
-                         {id, name});
+    return name;
   } catch (const std::exception& e) {
     context.Environment().Settings().LogEvent(std::string(text ? "Error saving text part " : "Error saving file part ") +
                                               name + ": " + e.what());
@@ -131,7 +107,42 @@ void SaveMessagePart(ServiceContext& context, std::int32_t id, int index, const 
   }
 }
 
+// The files of the parts other than the body, listed in one statement.
+void SaveMessageParts(ServiceContext& context, std::int32_t id, const mail::IncomingMail& mail, int body_index,
+                      WrittenFiles& files) {
+  const std::string folder = MessageFileFolder(context);
+  std::vector<std::optional<std::string>> names;
+  for (std::size_t n = 0; n < mail.parts.size(); ++n) {
+    if (static_cast<int>(n) == body_index) continue;
+    if (auto name = SaveMessagePart(context, folder, id, static_cast<int>(n), mail.parts[n], files)) names.push_back(name);
+  }
+  if (names.empty()) return;
+  context.last_action = "Insert attachment record";
+  context.Db().Execute(
+      "INSERT INTO qmAttachments (ItemId, ItemType, FilePath) SELECT $1, 'qmMessages', f.path "
+      "FROM unnest($2::varchar[]) WITH ORDINALITY AS f(path, n) ORDER BY f.n",
+      {id, TextArray(names)});
+}
+
 }  // namespace
+
+std::string TextArray(const std::vector<std::optional<std::string>>& items) {
+  std::string array = "{";
+  for (const std::optional<std::string>& item : items) {
+    if (array.size() > 1) array += ',';
+    if (!item) {
+      array += "NULL";
+      continue;
+    }
+    array += '"';
+    for (char c : *item) {
+      if (c == '"' || c == '\\') array += '\\';
+      array += c;
+    }
+    array += '"';
+  }
+  return array + "}";
+}
 
 std::string CutToColumn(std::string_view text, std::size_t characters) {
   std::size_t end = 0;
@@ -178,6 +189,14 @@ ChosenBody ChooseMessageBody(ServiceContext& context, const mail::IncomingMail& 
 }
 
 std::int32_t StoreMessage(ServiceContext& context, const mail::IncomingMail& mail, const StoreRequest& request) {
+  WrittenFiles files;
+  const std::int32_t id = StoreMessage(context, mail, request, files);
+  files.Keep();
+  return id;
+}
+
+std::int32_t StoreMessage(ServiceContext& context, const mail::IncomingMail& mail, const StoreRequest& request,
+                          WrittenFiles& files) {
   context.last_action = "Adding message";
   data::Connection& db = context.Db();
   context.last_action = "Get body string";
@@ -209,14 +228,11 @@ std::int32_t StoreMessage(ServiceContext& context, const mail::IncomingMail& mai
   const std::int32_t id =
       context.Environment().Schema().RunCommand(db, "Insert_Message", values).identity.AsInt32();
   context.last_action = "Add file attachments";
-  PartFiles files;
-  for (std::size_t n = 0; n < mail.parts.size(); ++n)
-    if (static_cast<int>(n) != body.index) SaveMessagePart(context, id, static_cast<int>(n), mail.parts[n], files);
+  SaveMessageParts(context, id, mail, body.index, files);
   if (call && request.options.Has(TSendOption::sopCaseClosed))
     db.Execute("UPDATE qmHelpcalls SET Status = 1, DateClosed = LOCALTIMESTAMP WHERE Id = $1", {*call});
   else if (call && request.options.Has(TSendOption::sopAwaitResponse))
     db.Execute("UPDATE qmHelpcalls SET Status = 4 WHERE Id = $1", {*call});
-  files.Keep();
   return id;
 }
 

@@ -8,9 +8,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/mail/incoming_mail.h"
 #include "server/service/core/service_context.h"
+#include "server/service/mail/message_files.h"
 #include "vexlib/enums.h"
 
 namespace vex::service {
@@ -54,9 +56,16 @@ ChosenBody ChooseMessageBody(ServiceContext& context, const mail::IncomingMail& 
 // The new message's id. Runs in the caller's transaction; a part that cannot be saved raises
 // (after its line in EventLog.txt) and leaves none of the mail's files behind.
 std::int32_t StoreMessage(ServiceContext& context, const mail::IncomingMail& mail, const StoreRequest& request);
+// The same, with the part files left to `files`: the caller keeps them once its transaction
+// has committed.
+std::int32_t StoreMessage(ServiceContext& context, const mail::IncomingMail& mail, const StoreRequest& request,
+                          WrittenFiles& files);
 
 // Unread, not archived messages in the help desk's inbox.
 std::int32_t UnreadMessageCount(data::Connection& db);
+
+// A PostgreSQL array literal of the texts, none written as NULL, bound as one parameter.
+std::string TextArray(const std::vector<std::optional<std::string>>& items);
 
 // The first `characters` characters of UTF-8 text, as a varchar column of that size keeps it.
 std::string CutToColumn(std::string_view text, std::size_t characters);
