@@ -162,17 +162,18 @@ void StoreBatch(ServiceContext& context, mail::Pop3Session& session, const std::
     for (std::size_t i = 0; i < batch.size(); ++i) {
       HeaderTexts texts = HeaderTextsOf(batch[i]);
       if (known[i] || stored.count(texts) > 0) continue;
+      WrittenFiles mail_files;
+      // Released with the batch's commit: one statement less a mail.
+      db.Execute("SAVEPOINT mail");
       try {
-        WrittenFiles mail_files;
-        data::Transaction unit(db, data::Nesting::kSavepoint);
         StoreMessage(context, batch[i].mail,
                      {kInboxFolder, std::nullopt, {contract::TSendOption::sopLeaveStatus},
                       contract::TMessageStatus::MESSAGE_STATUS_UNREAD, "", batch[i].uid, batch[i].sent},
                      mail_files);
-        unit.Commit();
         files.Adopt(mail_files);
         stored.insert(std::move(texts));
       } catch (const std::exception& e) {
+        db.Execute("ROLLBACK TO SAVEPOINT mail");
         ReportFailure(context, session, e);
       }
     }

@@ -9,6 +9,7 @@
 #include "server/support/call_tracking.h"
 #include "server/support/mail_address.h"
 #include "vex/data/errors.h"
+#include "vex/data/schema.h"
 #include "vex/lib/text.h"
 #include "vex/settings/setting_keys.h"
 
@@ -81,47 +82,53 @@ data::Value Text(std::string_view text, std::size_t column = 0) {
   return column == 0 ? std::string(text) : CutToColumn(text, column);
 }
 
-// Writes the part's file; its name in the folder, none for a blank text part.
-std::optional<std::string> SaveMessagePart(ServiceContext& context, const std::string& folder, std::int32_t id,
-                                           int index, const mail::MailPart& part, WrittenFiles& files) {
-  const std::string prefix = std::to_string(id) + "_" + std::to_string(index) + "_";
-  std::string name;
-  const bool text = part.is_text;
-  if (text && lib::Trim(part.content).empty()) return std::nullopt;
-  try {
-    std::filesystem::create_directories(folder);
-    if (text) {
-      const bool html = part.content_type == "text/html";
-      context.last_action = html ? "Get html file name" : "Get text file name";
-      name = prefix + "Part" + std::to_string(index) + (html ? ".html" : ".txt");
-      if (html) context.last_action = "Save html file " + folder + name;
-    } else {
-      name = prefix + SanitizeAttachmentName(part.file_name);
+// A part other than the body, kept as a file named after the message: "<id>" + suffix.
+struct PartFile {
+  const mail::MailPart* part;
+  std::string suffix;  // "_<index>_<name>"
+};
+
+std::vector<PartFile> PartFilesOf(ServiceContext& context, const mail::IncomingMail& mail, int body_index) {
+  std::vector<PartFile> files;
+  for (std::size_t n = 0; n < mail.parts.size(); ++n) {
+    const mail::MailPart& part = mail.parts[n];
+    if (static_cast<int>(n) == body_index || (part.is_text && lib::Trim(part.content).empty())) continue;
+    const std::string prefix = "_" + std::to_string(n) + "_";
+    if (!part.is_text) {
+      files.push_back({&part, prefix + SanitizeAttachmentName(part.file_name)});
+      continue;
     }
-    files.Write(folder + name, part.content);
-    return name;
-  } catch (const std::exception& e) {
-    context.Environment().Settings().LogEvent(std::string(text ? "Error saving text part " : "Error saving file part ") +
-                                              name + ": " + e.what());
-    throw;
+    const bool html = part.content_type == "text/html";
+    context.last_action = html ? "Get html file name" : "Get text file name";
+    files.push_back({&part, prefix + "Part" + std::to_string(n) + (html ? ".html" : ".txt")});
+  }
+  return files;
+}
+
+void WritePartFiles(ServiceContext& context, std::int32_t id, const std::vector<PartFile>& parts, WrittenFiles& files) {
+  const std::string folder = MessageFileFolder(context);
+  for (const PartFile& file : parts) {
+    const std::string name = std::to_string(id) + file.suffix;
+    const bool text = file.part->is_text;
+    try {
+      std::filesystem::create_directories(folder);
+      if (text && file.part->content_type == "text/html") context.last_action = "Save html file " + folder + name;
+      files.Write(folder + name, file.part->content);
+    } catch (const std::exception& e) {
+      context.Environment().Settings().LogEvent(
+          std::string(text ? "Error saving text part " : "Error saving file part ") + name + ": " + e.what());
+      throw;
+    }
   }
 }
 
-// The files of the parts other than the body, listed in one statement.
-void SaveMessageParts(ServiceContext& context, std::int32_t id, const mail::IncomingMail& mail, int body_index,
-                      WrittenFiles& files) {
-  const std::string folder = MessageFileFolder(context);
-  std::vector<std::optional<std::string>> names;
-  for (std::size_t n = 0; n < mail.parts.size(); ++n) {
-    if (static_cast<int>(n) == body_index) continue;
-    if (auto name = SaveMessagePart(context, folder, id, static_cast<int>(n), mail.parts[n], files)) names.push_back(name);
-  }
-  if (names.empty()) return;
-  context.last_action = "Insert attachment record";
-  context.Db().Execute(
-      "INSERT INTO qmAttachments (ItemId, ItemType, FilePath) SELECT $1, 'qmMessages', f.path "
-      "FROM unnest($2::varchar[]) WITH ORDINALITY AS f(path, n) ORDER BY f.n",
-      {id, TextArray(names)});
+// The message row and the rows of its part files in one statement.
+data::ParsedSql MessageInsert(ServiceContext& context) {
+  return data::ParseNamedParameters(
+      "WITH msg AS (" + context.Environment().Schema().GetCommand("Insert_Message").sql +
+      "), parts AS (INSERT INTO qmAttachments (ItemId, ItemType, FilePath) SELECT msg.Id, 'qmMessages', msg.Id || p.suffix "
+      "FROM msg CROSS JOIN unnest(:PartFiles::varchar[]) WITH ORDINALITY AS p(suffix, n) ORDER BY p.n) "
+      "SELECT Id FROM msg");
 }
 
 }  // namespace
@@ -204,6 +211,9 @@ std::int32_t StoreMessage(ServiceContext& context, const mail::IncomingMail& mai
   const std::optional<std::int32_t> call = HelpcallFor(context, mail, request, body.text);
   context.last_action = "Build message insert statement";
   const data::Value none;
+  const std::vector<PartFile> parts = PartFilesOf(context, mail, body.index);
+  std::vector<std::optional<std::string>> suffixes;
+  for (const PartFile& part : parts) suffixes.push_back(part.suffix);
   const data::NamedValues values = {
       {"OwnerId", request.owner ? data::Value(*request.owner) : none},
       {"FolderId", request.folder},
@@ -223,12 +233,12 @@ std::int32_t StoreMessage(ServiceContext& context, const mail::IncomingMail& mai
       {"Subject", Text(mail.subject, 255)},
       {"Status", static_cast<std::int32_t>(request.status)},
       {"UID", Text(request.uid, 70)},
-      {"ContentType", CutToColumn(body.media_type, 32)}};
+      {"ContentType", CutToColumn(body.media_type, 32)},
+      {"PartFiles", TextArray(suffixes)}};
   context.last_action = "Insert message record";
-  const std::int32_t id =
-      context.Environment().Schema().RunCommand(db, "Insert_Message", values).identity.AsInt32();
+  const std::int32_t id = data::RunStatement(db, MessageInsert(context), values).identity.AsInt32();
   context.last_action = "Add file attachments";
-  SaveMessageParts(context, id, mail, body.index, files);
+  WritePartFiles(context, id, parts, files);
   if (call && request.options.Has(TSendOption::sopCaseClosed))
     db.Execute("UPDATE qmHelpcalls SET Status = 1, DateClosed = LOCALTIMESTAMP WHERE Id = $1", {*call});
   else if (call && request.options.Has(TSendOption::sopAwaitResponse))

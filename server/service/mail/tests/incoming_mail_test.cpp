@@ -127,22 +127,51 @@ TEST_F(IncomingMail, AReplyWithItsTrackingTagLandsOnItsCallAndReopensIt) {
   }
 }
 
+// A mail from a@example.org dated `days_ago` days back, its headers followed by `rest`.
+std::string Dated(const std::string& subject, int days_ago, const std::string& rest = "\r\nbody\r\n") {
+  const std::time_t then = std::time(nullptr) - days_ago * 86400;
+  std::tm utc{};
+  gmtime_r(&then, &utc);
+  char date[64];
+  std::strftime(date, sizeof date, "%a, %d %b %Y %H:%M:%S +0000", &utc);
+  return "From: a@example.org\r\nSubject: " + subject + "\r\nDate: " + date + "\r\n" + rest;
+}
+
 TEST_F(IncomingMail, OnlyStoredMailOlderThanTheIntervalLeavesTheMailbox) {
   scene_.Set(setting::kDeleteMail, true);
   scene_.Set(setting::kDeleteMailInterval, 5);
-  const auto dated = [](const std::string& subject, int days_ago) {
-    const std::time_t then = std::time(nullptr) - days_ago * 86400;
-    std::tm utc{};
-    gmtime_r(&then, &utc);
-    char date[64];
-    std::strftime(date, sizeof date, "%a, %d %b %Y %H:%M:%S +0000", &utc);
-    return "From: a@example.org\r\nSubject: " + subject + "\r\nDate: " + date + "\r\n\r\nbody\r\n";
-  };
-  scene_.Mailbox().Deliver(dated("Six days", 6));
-  scene_.Mailbox().Deliver(dated("Four days", 4));
+  scene_.Mailbox().Deliver(Dated("Six days", 6));
+  scene_.Mailbox().Deliver(Dated("Four days", 4));
   scene_.CheckMail();
   EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmMessages"), "2");
   EXPECT_EQ(scene_.Mailbox().MailCount(), 1u);
+}
+
+// Mails are stored several to a transaction: the second fetched (message 2) fails on its second
+// part file, after its first was written.
+TEST_F(IncomingMail, ABadMailAmongOthersIsNeitherStoredNorDeletedNorLeavesAFile) {
+  scene_.Set(setting::kDeleteMail, true);
+  scene_.Set(setting::kDeleteMailInterval, 0);
+  const std::string parts =
+      "Content-Type: multipart/mixed; boundary=\"b\"\r\n\r\n--b\r\nContent-Type: text/plain\r\n\r\nbody\r\n"
+      "--b\r\nContent-Type: application/octet-stream\r\nContent-Disposition: attachment; filename=\"first.bin\"\r\n\r\none\r\n"
+      "--b\r\nContent-Type: application/octet-stream\r\nContent-Disposition: attachment; filename=\"second.bin\"\r\n\r\ntwo\r\n"
+      "--b--\r\n";
+  for (const char* subject : {"Third", "Bad", "First"}) scene_.Mailbox().Deliver(Dated(subject, 1, parts));
+  std::filesystem::create_directories(scene_.MessageFolder() + "2_2_second.bin");
+  scene_.CheckMail();
+  EXPECT_EQ(scene_.Sql("SELECT string_agg(Subject, ',' ORDER BY Id) FROM qmMessages"), "First,Third");
+  EXPECT_EQ(scene_.Sql("SELECT string_agg(FilePath, ',' ORDER BY Id) FROM qmAttachments"),
+            "1_1_first.bin,1_2_second.bin,3_1_first.bin,3_2_second.bin");
+  for (const char* file : {"1_1_first.bin", "1_2_second.bin", "3_1_first.bin", "3_2_second.bin"})
+    EXPECT_TRUE(std::filesystem::is_regular_file(scene_.MessageFolder() + file)) << file;
+  EXPECT_FALSE(std::filesystem::exists(scene_.MessageFolder() + "2_1_first.bin"));
+  EXPECT_NE(scene_.EventLog().find("Error saving file part 2_2_second.bin"), std::string::npos);
+  EXPECT_EQ(scene_.Mailbox().MailCount(), 1u);
+  std::filesystem::remove(scene_.MessageFolder() + "2_2_second.bin");
+  scene_.CheckMail();
+  EXPECT_EQ(scene_.Sql("SELECT string_agg(Subject, ',' ORDER BY Id) FROM qmMessages"), "First,Third,Bad");
+  EXPECT_EQ(scene_.Mailbox().MailCount(), 0u);
 }
 
 TEST_F(IncomingMail, AnUnreachableMailboxIsOneLineAndNoChange) {
