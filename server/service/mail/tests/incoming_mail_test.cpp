@@ -101,6 +101,13 @@ TEST_F(IncomingMail, FetchingTwiceStoresNothingTwiceAlsoAfterTheClockMoved) {
   EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmMessages WHERE Status = 0 AND FolderId = -1"), "3");
 }
 
+TEST_F(IncomingMail, TwoCopiesOfAMailInOneFetchAreStoredOnce) {
+  scene_.Mailbox().Deliver(MailFixture("no-message-id.eml"));
+  scene_.Mailbox().Deliver(MailFixture("no-message-id.eml"));
+  scene_.CheckMail();
+  EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmMessages"), "1");
+}
+
 std::string Tagged(const std::string& number, const std::string& subject) {
   return "From: Cust <cust@example.org>\r\nTo: desk@example.org\r\nSubject: " + subject +
          "\r\nDate: Mon, 14 Dec 2026 10:00:00 +0000\r\n\r\nThanks.\r\n<VEX Tracking No.>" + number +
