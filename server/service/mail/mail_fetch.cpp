@@ -163,7 +163,7 @@ void StoreBatch(ServiceContext& context, mail::Pop3Session& session, const std::
       HeaderTexts texts = HeaderTextsOf(batch[i]);
       if (known[i] || stored.count(texts) > 0) continue;
       WrittenFiles mail_files;
-      // Released with the batch's commit: one statement less a mail.
+      // Never released: the batch's commit ends it, one statement less a mail.
       db.Execute("SAVEPOINT mail");
       try {
         StoreMessage(context, batch[i].mail,
@@ -173,8 +173,8 @@ void StoreBatch(ServiceContext& context, mail::Pop3Session& session, const std::
         files.Adopt(mail_files);
         stored.insert(std::move(texts));
       } catch (const std::exception& e) {
-        db.Execute("ROLLBACK TO SAVEPOINT mail");
         ReportFailure(context, session, e);
+        db.Execute("ROLLBACK TO SAVEPOINT mail");
       }
     }
     transaction.Commit();
