@@ -18,9 +18,9 @@ namespace {
 // The advisory lock that makes fetches of one database take turns.
 constexpr std::int64_t kMailboxLock = 0x7665782D706F7033;  // "vex-pop3"
 
-// Mails stored in one transaction: a commit per mail costs more than storing it. Fewer than
-// the 64 subtransactions PostgreSQL caches per transaction, past which every snapshot slows;
-// and a bound on the memory the fetched mails hold.
+// Mails stored in one transaction, so that the round trips of a transaction and of the duplicate
+// check are paid once a batch. Fewer than the 64 subtransactions PostgreSQL caches per
+// transaction, past which every snapshot slows; and a bound on the memory fetched mails hold.
 constexpr std::size_t kMailsPerBatch = 50;
 constexpr std::size_t kBytesPerBatch = 16 << 20;
 
