@@ -30,7 +30,8 @@ std::string AlertText(const std::string& item_type, const std::string& descripti
   return description;
 }
 
-mail::MailMessage AlertMail(ServiceContext& context, const data::Dataset& alerts, const data::Row& row) {
+mail::MailMessage AlertMail(ServiceContext& context, const OutgoingMail& smtp, const data::Dataset& alerts,
+                            const data::Row& row) {
   const SettingsFile settings = context.Settings();
   const std::string item_type = Field(alerts, row, "ItemType");
   const int alert_type = row[data::FieldIndex(alerts.fields, "AlertType", alerts.name)].AsInt32();
@@ -41,7 +42,7 @@ mail::MailMessage AlertMail(ServiceContext& context, const data::Dataset& alerts
   message.priority = kHighPriority;
   message.mailer = kServerMailer;
   if (alert_type == kReminder) {
-    message.from = {"VEX Server", setting::ReadSetting(settings, setting::kSmtpSenderAddress)};
+    message.from = smtp.ServerSender();
     message.recipients = Field(alerts, row, "Email");
     if (lib::SameText(item_type, "qmAppointments")) {
       message.subject = (time.IsNull() ? std::string() : ReminderTime(time.AsDateTime())) + "appointment reminder";
@@ -82,7 +83,7 @@ void SendPendingAlerts(ServiceContext& context, OutgoingMail& smtp) {
     data::Transaction claim(db);
     if (db.Execute("SELECT 1 FROM qmAlerts WHERE Id = $1 AND Sent = 0 FOR UPDATE SKIP LOCKED", {id}).RowCount() == 0)
       continue;
-    if (!Field(alerts, row, "Email").empty() && !smtp.Send(AlertMail(context, alerts, row))) return;
+    if (!Field(alerts, row, "Email").empty() && !smtp.Send(AlertMail(context, smtp, alerts, row))) return;
     db.Execute("UPDATE qmAlerts SET Sent = 1 WHERE Id = $1", {id});
     claim.Commit();
   }

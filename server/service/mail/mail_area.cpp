@@ -109,14 +109,13 @@ Code MailArea::SendMessage(const std::string& aAuthenticationCode, const std::st
     for (std::int32_t i = 0; i < AAttachments->Count(); ++i)
       if (const contract::TMessageAttachment* attachment = AAttachments->GetItem(i))
         message.attachments.push_back(KeepAttachment(context, *attachment));
-  message.from = {setting::ReadSetting(settings, setting::kSmtpSenderName),
-                  setting::ReadSetting(settings, setting::kSmtpSenderAddress)};
+  OutgoingMail smtp(context);
+  message.from = smtp.Sender();
   if (message.from.name.empty()) message.from.name = AFrom;
   if (message.from.address.empty()) message.from.address = AFromAddress;
   message.organization = setting::ReadSetting(settings, setting::kSmtpOrganization);
   message.references = ReferencedMessageIds(context.Db(), AOldMsgId);
 
-  OutgoingMail smtp(context);
   const Delivery delivery = DeliverMessage(context, smtp, message,
                                            {context.user_id, ACallNumber, OptionsOf(aSendOption, AAction), AAction, AOldMsgId});
   if (delivery == Delivery::kUnreachable)
@@ -164,8 +163,9 @@ Code MailArea::AgentCheckMail(const std::string& aAgentAuthentication, std::int3
 
 bool MailArea::SendLoginDetails(const std::string& user_name, const std::string& address, const std::string& password) {
   ServiceContext& context = Context();
+  OutgoingMail smtp(context);
   mail::MailMessage message;
-  message.from = {"VEX Server", setting::ReadSetting(context.Settings(), setting::kSmtpSenderAddress)};
+  message.from = smtp.ServerSender();
   message.recipients = address;
   message.subject = "Your VEX Server login details";
   message.body =
@@ -173,7 +173,7 @@ bool MailArea::SendLoginDetails(const std::string& user_name, const std::string&
       "are now as follows:\r\n\r\nUsername: " + user_name + "\r\nPassword: " + password;
   message.mailer = kServerMailer;
   try {
-    return OutgoingMail(context).Send(message);
+    return smtp.Send(message);
   } catch (const mail::SmtpSendError& e) {
     context.Environment().Settings().LogEvent(std::string("Error sending message: ") + e.what());
     return false;

@@ -10,6 +10,7 @@
 #include "server/support/mail_address.h"
 #include "vex/data/transaction.h"
 #include "vex/lib/text.h"
+#include "vex/settings/setting_keys.h"
 
 namespace vex::service {
 
@@ -71,6 +72,12 @@ mail::MailMessage BuildMailMessage(ServiceContext& context, const data::QueryRes
 
 }  // namespace
 
+OutgoingMail::OutgoingMail(ServiceContext& context) : context_(context) {
+  const SettingsFile settings = context.Settings();
+  sender_ = {setting::ReadSetting(settings, setting::kSmtpSenderName),
+             setting::ReadSetting(settings, setting::kSmtpSenderAddress)};
+}
+
 bool OutgoingMail::Send(const mail::MailMessage& message) {
   if (unreachable_) return false;
   try {
@@ -117,16 +124,20 @@ std::vector<std::string> ReferencedMessageIds(data::Connection& db, std::string_
 
 Delivery DeliverMessage(ServiceContext& context, OutgoingMail& smtp, const mail::MailMessage& message,
                         const OutgoingDelivery& delivery) {
-  StoreRequest request{kSentFolder, delivery.owner, delivery.options, TMessageStatus::MESSAGE_STATUS_QUEUED,
-                       delivery.call_number, ""};
+  StoreRequest request;
+  request.folder = kSentFolder;
+  request.owner = delivery.owner;
+  request.options = delivery.options;
+  request.status = TMessageStatus::MESSAGE_STATUS_QUEUED;
+  request.call_number = delivery.call_number;
   Delivery result = Delivery::kQueued;
   if (delivery.options.Has(TSendOption::sopSendImmediately)) {
     const bool sent = smtp.Send(message);
     result = sent ? Delivery::kSent : Delivery::kUnreachable;
     if (sent) request.status = TMessageStatus::MESSAGE_STATUS_SENT;
   } else if (delivery.options.Has(TSendOption::sopDraftOnly)) {
-    request = {kDraftsFolder, delivery.owner, delivery.options, TMessageStatus::MESSAGE_STATUS_DRAFT_ONLY,
-               delivery.call_number, ""};
+    request.folder = kDraftsFolder;
+    request.status = TMessageStatus::MESSAGE_STATUS_DRAFT_ONLY;
     result = Delivery::kDrafted;
   }
   mail::IncomingMail copy = CopyOf(message);
@@ -160,6 +171,21 @@ void SendQueuedMessages(ServiceContext& context, OutgoingMail& smtp) {
     db.Execute("UPDATE qmMessages SET Status = 2 WHERE Id = $1", {id});
     claim.Commit();
   }
+}
+
+bool MailFileToUser(ServiceContext& context, const MailedFile& file) {
+  const contract::TUser* user = context.CurrentUser();
+  if (user == nullptr || !lib::IsEmailAddress(user->Email)) return false;
+  context.last_action = "Emailing file to " + user->UserName;
+  OutgoingMail smtp(context);
+  mail::MailMessage message;
+  message.from = smtp.ServerSender();
+  message.recipients = std::string(lib::Trim(user->Email));
+  message.subject = file.subject;
+  message.body = file.body;
+  message.mailer = kServerMailer;
+  message.attachments.push_back({file.file_name, FileBytes(file.path)});
+  return smtp.Send(message);
 }
 
 }  // namespace vex::service

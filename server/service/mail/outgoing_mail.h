@@ -1,5 +1,6 @@
 // The server's outgoing mail: one SMTP session per run of mails, delivery of a mail a
-// technician writes (sent, queued or drafted, with its copy stored), and the queue sender.
+// technician writes (sent, queued or drafted, with its copy stored), the queue sender, and a
+// file mailed to the calling user.
 #pragma once
 
 #include <optional>
@@ -15,10 +16,16 @@ namespace vex::service {
 // The X-Mailer of every mail the server sends.
 inline constexpr const char* kServerMailer = "Quillmark Vex Server";
 
-// Mails sent with the settings' SMTP server over one connection.
+// Mails sent with the settings' SMTP server over one connection. The settings are read once:
+// the senders when made, the server's address, login and TLS mode when the first mail goes.
 class OutgoingMail {
  public:
-  explicit OutgoingMail(ServiceContext& context) : context_(context) {}
+  explicit OutgoingMail(ServiceContext& context);
+
+  // "SMTP SenderName" at "SMTP SenderAddress".
+  const mail::Mailbox& Sender() const { return sender_; }
+  // The server's own mail: "VEX Server" at "SMTP SenderAddress".
+  mail::Mailbox ServerSender() const { return {"VEX Server", sender_.address}; }
 
   // True when sent. False when no connection could be made ("Error connecting to SMTP server: "
   // in EventLog.txt); every later mail of the run is then false at once. A failure while
@@ -27,6 +34,7 @@ class OutgoingMail {
 
  private:
   ServiceContext& context_;
+  mail::Mailbox sender_;
   std::optional<mail::SmtpSession> session_;
   bool unreachable_ = false;
 };
@@ -57,5 +65,17 @@ std::vector<std::string> ReferencedMessageIds(data::Connection& db, std::string_
 // Sends the queued messages, each claimed so that no other run sends it too; stops at the first
 // connection failure, logs a send failure and goes on.
 void SendQueuedMessages(ServiceContext& context, OutgoingMail& smtp);
+
+struct MailedFile {
+  std::string path;       // read when the mail is made
+  std::string file_name;  // the name the attachment is shown under
+  std::string subject;
+  std::string body;
+};
+
+// Mails the file from the server's own sender to the caller's profile e-mail. False, without
+// any SMTP connection, when that is no e-mail address; false too when no connection could be
+// made. A failure while sending raises mail::SmtpSendError.
+bool MailFileToUser(ServiceContext& context, const MailedFile& file);
 
 }  // namespace vex::service

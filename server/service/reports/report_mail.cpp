@@ -1,10 +1,12 @@
 #include "server/service/reports/report_mail.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
 
-#include "platform/mail/smtp_client.h"
-#include "vex/lib/text.h"
-#include "vex/settings/setting_keys.h"
+#include "server/service/mail/outgoing_mail.h"
+#include "server/support/temp_file.h"
 
 namespace vex::service {
 
@@ -15,36 +17,36 @@ std::string OneLine(std::string text) {
   return text;
 }
 
+class TemporaryFile {
+ public:
+  TemporaryFile() : path_(NewTempFileName()) {}
+  ~TemporaryFile() {
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  const std::string& Path() const { return path_; }
+
+  void Write(const std::vector<std::uint8_t>& bytes) const {
+    std::ofstream file(path_, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file) throw std::runtime_error("Cannot write the temporary file " + path_);
+  }
+
+ private:
+  const std::string path_;
+};
+
 }  // namespace
 
-ReportMailOutcome MailReportToUser(ServiceContext& context, const std::string& report_name,
-                                   std::vector<std::uint8_t> pdf) {
-  const contract::TUser* user = context.CurrentUser();
-  if (!user || !lib::IsEmailAddress(user->Email)) return ReportMailOutcome::kNoAddress;
-  SettingsFile settings = context.Settings();
-  mail::SmtpSettings smtp;
-  smtp.host = std::string(lib::Trim(setting::ReadSetting(settings, setting::kSmtpServer)));
-  smtp.port = setting::ReadSetting(settings, setting::kSmtpPort);
-  smtp.user_name = setting::ReadSetting(settings, setting::kSmtpUsername);
-  if (!smtp.user_name.empty()) smtp.password = setting::ReadSetting(settings, setting::kSmtpPassword);
-
-  std::string name = OneLine(report_name);
-  mail::MailMessage message;
-  message.from = {"VEX Server", setting::ReadSetting(settings, setting::kSmtpSenderAddress)};
-  message.recipients = std::string(lib::Trim(user->Email));
-  message.subject = name;
-  message.body = "Report attached: " + name;
-  message.mailer = "Quillmark Vex Server";
-  message.attachments.push_back({name + ".PDF", std::move(pdf)});
-  try {
-    mail::SendMail(smtp, message);
-    return ReportMailOutcome::kSent;
-  } catch (const mail::SmtpConnectError& e) {
-    context.Environment().Settings().LogEvent(std::string("Error connecting to SMTP server: ") + e.what());
-  } catch (const mail::MailError& e) {
-    context.Environment().Settings().LogEvent(std::string("Error sending report mail: ") + e.what());
-  }
-  return ReportMailOutcome::kFailed;
+void MailReportToUser(ServiceContext& context, const std::string& report_name, const std::vector<std::uint8_t>& pdf) {
+  const TemporaryFile file;
+  file.Write(pdf);
+  const std::string name = OneLine(report_name);
+  MailFileToUser(context, {file.Path(), name + ".PDF", name, "Report attached: " + name});
 }
 
 }  // namespace vex::service

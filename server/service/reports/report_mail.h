@@ -1,6 +1,7 @@
-// A generated report mailed to its caller as a PDF attachment, over the server's SMTP settings.
+// A generated report mailed to its caller as a PDF attachment, through the mail area's routine.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,11 +9,10 @@
 
 namespace vex::service {
 
-enum class ReportMailOutcome { kSent, kNoAddress, kFailed };
-
-// The report's name reaches the subject and the attachment's name without CR or LF. A failure
-// is written to the event log.
-ReportMailOutcome MailReportToUser(ServiceContext& context, const std::string& report_name,
-                                   std::vector<std::uint8_t> pdf);
+// The PDF passes through a temporary file, removed whatever happens. The report's name
+// reaches the subject and the attachment's name without CR or LF. Nothing goes to a caller
+// without an e-mail address, nor when no SMTP connection could be made (the event log says
+// so); a failure while sending raises.
+void MailReportToUser(ServiceContext& context, const std::string& report_name, const std::vector<std::uint8_t>& pdf);
 
 }  // namespace vex::service

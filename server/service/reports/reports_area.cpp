@@ -64,8 +64,7 @@ TResultCode ReportsArea::GenerateReport(const std::string& token, std::int32_t i
   report->data = Render(context, stored->report, style == TOutputStyle::rosHTML ? report::OutputKind::kHtml
                                                                                  : report::OutputKind::kPdf);
   if (style == TOutputStyle::rosEmail) {
-    if (MailReportToUser(context, stored->name, std::move(report->data)) == ReportMailOutcome::kFailed)
-      return TResultCode::VEX_RESULT_ERROR;
+    MailReportToUser(context, stored->name, report->data);
     report->data.clear();
   }
   out = std::move(report);

@@ -3,6 +3,8 @@
 // script functions, folder rights, installation and folder deletion.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/mail/tests/received_mail.h"
 #include "platform/mail/tests/smtp_sink.h"
 #include "server/service/tests/support/service_conversation.h"
@@ -178,22 +180,33 @@ TEST_F(Reports, ACallerWithoutTheReportRightSeesOnlySharedFolders) {
   EXPECT_FALSE(shares.FindDataset("ReportFolderShares")->rows.empty());
 }
 
-TEST_F(Reports, MailsThePdfToTheCallerAndReportsAFailedMailing) {
+// The mail goes or not, the answer is OK and empty and the temporary PDF is gone; a server that
+// could not be reached is in the event log.
+TEST_F(Reports, MailsThePdfToTheCallerAndLogsAnUnreachableServer) {
   const std::int32_t id = Store("Machines\r\nBcc: victim@example.org", kMachines);
   const std::string admin = std::to_string(served_.Admin().Id);
-  // Without an address there is nothing to send, and that is no error.
+  const std::string temp = WithTrailingSlash(served_.Host().Folder().Path()) + "Temp";
+  auto temp_files = [&temp] {
+    std::error_code missing;
+    return std::distance(std::filesystem::directory_iterator(temp, missing), std::filesystem::directory_iterator());
+  };
   Sql("UPDATE qmContacts SET Email = '' WHERE Id = " + admin);
   EXPECT_EQ(Generate(served_.AdminToken(), id, TOutputStyle::rosEmail), "");
+  EXPECT_EQ(temp_files(), 0);
 
   Sql("UPDATE qmContacts SET Email = 'admin@example.org' WHERE Id = " + admin);
   WriteServedSetting(served_.Host(), setting::kSmtpServer, std::string("127.0.0.1"));
   WriteServedSetting(served_.Host(), setting::kSmtpPort, mail::testing::ClosedPort());
-  Generate(served_.AdminToken(), id, TOutputStyle::rosEmail, nullptr, TResultCode::VEX_RESULT_ERROR);
+  EXPECT_EQ(Generate(served_.AdminToken(), id, TOutputStyle::rosEmail), "");
+  EXPECT_NE(served_.Host().Folder().ReadFile("EventLog.txt").find("Error connecting to SMTP server: "),
+            std::string::npos);
+  EXPECT_EQ(temp_files(), 0);
 
   mail::testing::SmtpSink sink;
   WriteServedSetting(served_.Host(), setting::kSmtpPort, sink.Port());
   WriteServedSetting(served_.Host(), setting::kSmtpSenderAddress, std::string("vex@example.org"));
   EXPECT_EQ(Generate(served_.AdminToken(), id, TOutputStyle::rosEmail), "");
+  EXPECT_EQ(temp_files(), 0);
   auto received = sink.WaitForMessages(1);
   ASSERT_EQ(received.size(), 1u);
   EXPECT_EQ(received[0].recipients, std::vector<std::string>{"admin@example.org"});
@@ -202,6 +215,12 @@ TEST_F(Reports, MailsThePdfToTheCallerAndReportsAFailedMailing) {
   EXPECT_NE(mail.body.find("Report attached: Machines  Bcc"), std::string::npos);
   ASSERT_EQ(mail.attachments.count("Machines  Bcc: victim@example.org.PDF"), 1u);
   EXPECT_EQ(std::string(mail.attachments.begin()->second.begin(), mail.attachments.begin()->second.begin() + 5), "%PDF-");
+
+  // TLS required of a server that offers none: no mail leaves, and the caller hears why.
+  WriteServedSetting(served_.Host(), setting::kSmtpTls, std::string("starttls"));
+  EXPECT_THROW(Generate(served_.AdminToken(), id, TOutputStyle::rosEmail), std::exception);
+  EXPECT_EQ(sink.WaitForMessages(2, std::chrono::milliseconds{300}).size(), 1u);
+  EXPECT_EQ(temp_files(), 0);
 }
 
 TEST_F(Reports, InstallsNumberedNamesAndTreesAndKeepsFoldersThatHoldReports) {
