@@ -2,16 +2,14 @@
 // network's record, and the monitor service's logon, session and events.
 #include <gtest/gtest.h>
 
-#include "platform/rpc/http_channel.h"
 #include "server/service/inventory/monitor_logon.h"
+#include "server/service/tests/support/event_client.h"
 #include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/streams.h"
 #include "server/service/tests/support/test_cluster.h"
 #include "server/support/md5_hex.h"
-#include "vex/lib/client_id_text.h"
 #include "vex/lib/credential_cipher.h"
 #include "vexlib/events.h"
-#include "vexlib/registry.h"
 
 namespace vex::service::testing {
 namespace {
@@ -92,9 +90,10 @@ TEST_F(NetworksAndMonitors, ANetworkPasswordIsStoredOnlyEnciphered) {
         code));
     EXPECT_EQ(Sql("SELECT count(*) FROM qmNetworks WHERE Description = 'New " + password + "'"), stored ? "1" : "0")
         << password;
-    if (!stored)
+    if (!stored) {
       EXPECT_EQ(answer.FindDelta("Networks")->changes.at(0).message,
                 "A network password is stored only in its enciphered form");
+    }
   }
 }
 
@@ -159,31 +158,16 @@ TEST_F(NetworksAndMonitors, MonitorLogonAdmitsOnlyALiveMonitorOfItsNetworkWithIt
   EXPECT_EQ(refused, nullptr);
 }
 
-// A desktop client's event client for the monitor sink, over its own channel.
+// A desktop client listening to the monitor sink.
 class MonitorEventListener : private contract::IVexMonitorEvent {
  public:
   MonitorEventListener(const std::string& url, const std::string& token)
-      : channel_(url), message_(contract::Registry()) {
-    message_.SetClient(rpc::ClientId{42});
-    Call("RegisterClient").WriteString("aAuthenticationCode", token);
-    message_.Read(channel_.Dispatch(message_.Finish()));
-  }
+      : client_(url, rpc::ClientId{42}, contract::TVexMonitorEvent_Writer::kSinkName, token) {}
 
   // Fetches the queued events and hands each to the sink.
   void Poll() {
-    message_.Initialize(rpc::MessageKind::Request, contract::kServiceName, "GetEventsData")
-        .WriteString("ClientID", lib::ClientIdText(message_.Client()));
-    rpc::ValueReader& answer = message_.Read(channel_.Dispatch(message_.Finish()));
-    answer.ReadInteger("Result");
-    const std::unique_ptr<rpc::Binary> data = answer.ReadBinary("EventsData");
-    for (std::size_t at = 0; data && at + 4 <= data->data.size();) {
-      std::uint32_t length = 0;
-      for (int i = 0; i < 4; ++i) length |= std::uint32_t{data->data[at + i]} << (8 * i);
-      rpc::BinaryMessage event(contract::Registry());
-      event.Read(rpc::ByteView(data->data.data() + at + 4, length));
-      contract::TVexMonitorEvent_Invoker().Invoke(event, *this);
-      at += 4 + length;
-    }
+    contract::TVexMonitorEvent_Invoker invoker;
+    client_.Poll(invoker, *this);
   }
 
   std::int32_t monitor = 0;
@@ -191,20 +175,13 @@ class MonitorEventListener : private contract::IVexMonitorEvent {
   std::string message;
 
  private:
-  rpc::ValueWriter& Call(std::string_view operation) {
-    rpc::ValueWriter& values = message_.Initialize(rpc::MessageKind::Request, contract::kServiceName, operation);
-    values.WriteString("ClientID", lib::ClientIdText(message_.Client()));
-    values.WriteString("EventTypes", contract::TVexMonitorEvent_Writer::kSinkName);
-    return values;
-  }
   void OnMonitorEvent(std::int32_t monitor_id, const contract::TMonitorEvent* event) override {
     monitor = monitor_id;
     event_class = event != nullptr ? std::string(event->Type().name) : "none";
     if (const auto* error = dynamic_cast<const contract::TMonitorAuditError*>(event)) message = error->ErrorMessage;
   }
 
-  rpc::HttpChannel channel_;
-  rpc::BinaryMessage message_;
+  EventClient client_;
 };
 
 TEST_F(NetworksAndMonitors, AMonitorsEventReachesTheListeningClientsAsSent) {
