@@ -84,7 +84,9 @@ TEST_F(People, ASavedAppointmentIsRemindedWhenItsNoticeBegins) {
           .get(),
       code);
   EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
-  data::Connection db(data::ConnectionSettings{.dbname = served_.Catalog()});
+  data::ConnectionSettings catalog;  // the cluster's host, port and user from the environment
+  catalog.dbname = served_.Catalog();
+  data::Connection db(catalog);
   schema::qm_AddAppointmentAlerts(db);
   EXPECT_EQ(Sql("SELECT string_agg(ItemDescription || ' ' || Email, ',') FROM qmAlerts "
                 "WHERE ItemType = 'qmAppointments' AND AlertType = 3"),

@@ -109,7 +109,9 @@ TEST_P(Deliveries, StoreTheCopyAndMoveTheCallAsTheOptionSays) {
   const bool queued = row.folder_status == "-2|3";
   EXPECT_EQ(scene_.Smtp().WaitForMessages(row.sent_at_once + (queued ? 1 : 0)).size(),
             row.sent_at_once + (queued ? 1 : 0));
-  if (queued) EXPECT_EQ(Message("Status"), "2");
+  if (queued) {
+    EXPECT_EQ(Message("Status"), "2");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
