@@ -173,9 +173,14 @@ void SendQueuedMessages(ServiceContext& context, OutgoingMail& smtp) {
   }
 }
 
-bool MailFileToUser(ServiceContext& context, const MailedFile& file) {
+const contract::TUser* MailableCaller(ServiceContext& context) {
   const contract::TUser* user = context.CurrentUser();
-  if (user == nullptr || !lib::IsEmailAddress(user->Email)) return false;
+  return user != nullptr && lib::IsEmailAddress(user->Email) ? user : nullptr;
+}
+
+bool MailFileToUser(ServiceContext& context, const MailedFile& file) {
+  const contract::TUser* user = MailableCaller(context);
+  if (user == nullptr) return false;
   context.last_action = "Emailing file to " + user->UserName;
   OutgoingMail smtp(context);
   mail::MailMessage message;

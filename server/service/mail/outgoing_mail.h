@@ -73,6 +73,9 @@ struct MailedFile {
   std::string body;
 };
 
+// The caller when his profile e-mail is an e-mail address, else none.
+const contract::TUser* MailableCaller(ServiceContext& context);
+
 // Mails the file from the server's own sender to the caller's profile e-mail. False, without
 // any SMTP connection, when that is no e-mail address; false too when no connection could be
 // made. A failure while sending raises mail::SmtpSendError.

@@ -42,11 +42,12 @@ class TemporaryFile {
 
 }  // namespace
 
-void MailReportToUser(ServiceContext& context, const std::string& report_name, const std::vector<std::uint8_t>& pdf) {
+bool MailReportToUser(ServiceContext& context, const std::string& report_name, const std::vector<std::uint8_t>& pdf) {
+  if (MailableCaller(context) == nullptr) return true;
   const TemporaryFile file;
   file.Write(pdf);
   const std::string name = OneLine(report_name);
-  MailFileToUser(context, {file.Path(), name + ".PDF", name, "Report attached: " + name});
+  return MailFileToUser(context, {file.Path(), name + ".PDF", name, "Report attached: " + name});
 }
 
 }  // namespace vex::service

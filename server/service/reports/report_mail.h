@@ -11,8 +11,9 @@ namespace vex::service {
 
 // The PDF passes through a temporary file, removed whatever happens. The report's name
 // reaches the subject and the attachment's name without CR or LF. Nothing goes to a caller
-// without an e-mail address, nor when no SMTP connection could be made (the event log says
-// so); a failure while sending raises.
-void MailReportToUser(ServiceContext& context, const std::string& report_name, const std::vector<std::uint8_t>& pdf);
+// without an e-mail address, and that is no failure; false when no SMTP connection could be
+// made (the event log says so), so the caller is not told that a mail left; a failure while
+// sending raises.
+bool MailReportToUser(ServiceContext& context, const std::string& report_name, const std::vector<std::uint8_t>& pdf);
 
 }  // namespace vex::service

@@ -64,7 +64,7 @@ TResultCode ReportsArea::GenerateReport(const std::string& token, std::int32_t i
   report->data = Render(context, stored->report, style == TOutputStyle::rosHTML ? report::OutputKind::kHtml
                                                                                  : report::OutputKind::kPdf);
   if (style == TOutputStyle::rosEmail) {
-    MailReportToUser(context, stored->name, report->data);
+    if (!MailReportToUser(context, stored->name, report->data)) return TResultCode::VEX_RESULT_ERROR;
     report->data.clear();
   }
   out = std::move(report);

@@ -180,9 +180,9 @@ TEST_F(Reports, ACallerWithoutTheReportRightSeesOnlySharedFolders) {
   EXPECT_FALSE(shares.FindDataset("ReportFolderShares")->rows.empty());
 }
 
-// The mail goes or not, the answer is OK and empty and the temporary PDF is gone; a server that
-// could not be reached is in the event log.
-TEST_F(Reports, MailsThePdfToTheCallerAndLogsAnUnreachableServer) {
+// The answer is empty and the temporary PDF is gone whatever happens; a server that could not be
+// reached is in the event log and the caller is told the mail did not leave.
+TEST_F(Reports, MailsThePdfToTheCallerAndReportsAFailedMailing) {
   const std::int32_t id = Store("Machines\r\nBcc: victim@example.org", kMachines);
   const std::string admin = std::to_string(served_.Admin().Id);
   const std::string temp = WithTrailingSlash(served_.Host().Folder().Path()) + "Temp";
@@ -197,7 +197,7 @@ TEST_F(Reports, MailsThePdfToTheCallerAndLogsAnUnreachableServer) {
   Sql("UPDATE qmContacts SET Email = 'admin@example.org' WHERE Id = " + admin);
   WriteServedSetting(served_.Host(), setting::kSmtpServer, std::string("127.0.0.1"));
   WriteServedSetting(served_.Host(), setting::kSmtpPort, mail::testing::ClosedPort());
-  EXPECT_EQ(Generate(served_.AdminToken(), id, TOutputStyle::rosEmail), "");
+  Generate(served_.AdminToken(), id, TOutputStyle::rosEmail, nullptr, TResultCode::VEX_RESULT_ERROR);
   EXPECT_NE(served_.Host().Folder().ReadFile("EventLog.txt").find("Error connecting to SMTP server: "),
             std::string::npos);
   EXPECT_EQ(temp_files(), 0);
