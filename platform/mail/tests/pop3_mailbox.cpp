@@ -122,7 +122,8 @@ void Pop3Mailbox::Stop() {
 }
 
 void Pop3Mailbox::Deliver(const std::string& raw) {
-  const std::string name = std::to_string(1700000000 + ++delivered_) + ".M" + std::to_string(delivered_) + ".vex";
+  ++delivered_;
+  const std::string name = std::to_string(1700000000 + delivered_) + ".M" + std::to_string(delivered_) + ".vex";
   const fs::path staged = folder_ / "Maildir" / "tmp" / name;
   std::ofstream(staged, std::ios::binary) << raw;
   Chown(staged, mail_uid_, mail_gid_);
