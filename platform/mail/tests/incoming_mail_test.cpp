@@ -21,8 +21,8 @@ struct FixtureRow {
   std::string from;
   std::string message_id;
   bool dated = true;
-  std::string body_has;                 // in the body, or else in the first text part
-  std::vector<std::string> attachments;  // file names in order
+  std::string body_has{};                 // in the body, or else in the first text part
+  std::vector<std::string> attachments{};  // file names in order
   std::size_t text_parts = 0;
 };
 
