@@ -5,6 +5,11 @@
 // the data layer and once as the same two statements with bare libpq whose cells are only
 // touched; every case repeats three times and the medians are compared. The layer's own CPU
 // time is the benchmark thread's: the database works in its own process.
+//
+// The first page is measured a third way, through the service's count cache (the tables carry
+// the schema's write-generation triggers): "warm" repeats the page of an unchanged list, so the
+// count is the kept one; "cold" follows a committed one-row update of the table in another
+// connection (made outside the timing), so the count is made again.
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
@@ -12,10 +17,13 @@
 #include <map>
 #include <string>
 
+#include "server/schema/embedded_scripts.h"
+#include "server/service/core/count_cache.h"
 #include "vex/data/connection_pool.h"
 #include "vex/data/filter_sql.h"
 #include "vex/data/paged_select.h"
 #include "vex/data/schema.h"
+#include "vex/data/sql_script.h"
 #include "vex/data/stream.h"
 
 namespace {
@@ -58,6 +66,14 @@ void CreateTable(Connection& db, int rows) {
   db.ExecuteBatch("VACUUM ANALYZE " + table);
 }
 
+// The schema's generation table and triggers, made anew over whatever tables are there.
+void InstallGenerations(Connection& db) {
+  db.ExecuteBatch("DROP TABLE IF EXISTS qmTableGenerations; DROP FUNCTION IF EXISTS qmTableGenerations_Bump() CASCADE");
+  for (const std::string& batch : SplitScriptBatches(vex::schema::EmbeddedScriptText("add_table_generations.sql"))) {
+    db.ExecuteBatch(batch);
+  }
+}
+
 enum class Position { kFirst, kMiddle, kLast };
 
 struct Case {
@@ -94,18 +110,35 @@ struct Case {
 
 std::int64_t ToCount(std::string_view text) { return std::stoll(std::string(text)); }
 
-void ThroughDataLayer(benchmark::State& state, const Case& c) {
+// How the page's total is made: counted on every call, or through the count cache with the
+// list unchanged since the last call (warm) or changed by another connection just before (cold).
+enum class Counting { kEveryTime, kKeptWarm, kKeptCold };
+
+void ThroughDataLayer(benchmark::State& state, const Case& c, Counting counting) {
   ConnectionPool pool;
+  Connection writer(kServer);
+  vex::service::CountCache counts;
   const Fields fields = ItemFields();
   const std::string select = c.Select(), count = c.CountSQL();
+  const SplitStatement split = SplitSelect(select);
+  const auto total_of = [&](Connection& db) {
+    return counting == Counting::kEveryTime ? ToCount(db.Execute(count).Text(0, 0)) : counts.Count(db, split, {});
+  };
+  // The cache asks for a statement's tables once per process; the first call is not the case.
+  total_of(*pool.Acquire(kServer));
   std::size_t bytes = 0;
   for (auto _ : state) {
+    if (counting == Counting::kKeptCold) {
+      state.PauseTiming();
+      writer.ExecuteBatch("UPDATE " + TableName(c.rows) + " SET Amount = Amount WHERE Id = 1");
+      state.ResumeTiming();
+    }
     PooledConnection connection = pool.Acquire(kServer);
-    const std::int64_t total = ToCount(connection->Execute(count).Text(0, 0));
-    StreamWriter writer;
-    writer.Add(OpenQuery(*connection, PagedSelectSQL(select, c.Page(total), kPageSize, kOrder, total), {}, "Items",
-                         fields));
-    const std::string stream = std::move(writer).Finish();
+    const std::int64_t total = total_of(*connection);
+    StreamWriter stream_writer;
+    stream_writer.Add(OpenQuery(*connection, PagedSelectSQL(select, c.Page(total), kPageSize, kOrder, total), {},
+                                "Items", fields));
+    const std::string stream = std::move(stream_writer).Finish();
     bytes = stream.size();
     benchmark::DoNotOptimize(stream.data());
   }
@@ -146,18 +179,25 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       if (run.aggregate_name != "median") continue;
       const std::string name = run.run_name.function_name;
-      const bool layer = name.rfind("layer/", 0) == 0;
-      Times& times = cases_[name.substr(name.find('/') + 1)];
-      (layer ? times.layer : times.bare) = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+      const std::size_t slash = name.find('/');
+      cases_[name.substr(slash + 1)][name.substr(0, slash)] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
     }
     ConsoleReporter::ReportRuns(runs);
   }
-  void PrintRatios() const {
+  void PrintRatios() {
     std::printf("\nmedians of 3, ms: case, layer real, bare real, layer/bare, layer CPU, bare CPU\n");
-    for (const auto& [name, t] : cases_) {
-      if (t.bare.real <= 0) continue;
-      std::printf("%-26s %9.3f %9.3f %6.3f %9.3f %9.3f\n", name.c_str(), t.layer.real, t.bare.real,
-                  t.layer.real / t.bare.real, t.layer.cpu, t.bare.cpu);
+    for (auto& [name, t] : cases_) {
+      if (t["bare"].real <= 0) continue;
+      std::printf("%-26s %9.3f %9.3f %6.3f %9.3f %9.3f\n", name.c_str(), t["layer"].real, t["bare"].real,
+                  t["layer"].real / t["bare"].real, t["layer"].cpu, t["bare"].cpu);
+    }
+    std::printf("\nfirst page through the count cache, medians of 3, ms: case, bare real,"
+                " warm real, warm/bare, warm CPU, cold real, cold/bare, cold CPU\n");
+    for (auto& [name, t] : cases_) {
+      if (t["bare"].real <= 0 || t["warm"].real <= 0) continue;
+      std::printf("%-26s %9.3f %9.3f %6.3f %9.3f %9.3f %6.3f %9.3f\n", name.c_str(), t["bare"].real, t["warm"].real,
+                  t["warm"].real / t["bare"].real, t["warm"].cpu, t["cold"].real, t["cold"].real / t["bare"].real,
+                  t["cold"].cpu);
     }
   }
 
@@ -165,10 +205,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   struct Time {
     double real = 0, cpu = 0;
   };
-  struct Times {
-    Time layer, bare;
-  };
-  std::map<std::string, Times> cases_;
+  std::map<std::string, std::map<std::string, Time>> cases_;  // by case, then by how it ran
 };
 
 }  // namespace
@@ -179,17 +216,26 @@ int main(int argc, char** argv) {
   {
     Connection db(kServer);
     for (int rows : kTableSizes) CreateTable(db, rows);
+    InstallGenerations(db);
   }
   for (int rows : kTableSizes) {
     for (bool filtered : {false, true}) {
       for (Position position : {Position::kFirst, Position::kMiddle, Position::kLast}) {
         const Case c{rows, filtered, position};
-        for (auto [prefix, run] : {std::pair{"layer/", &ThroughDataLayer}, std::pair{"bare/", &BareLibpq}}) {
-          benchmark::RegisterBenchmark((prefix + c.Name()).c_str(), [c, run](benchmark::State& s) { run(s, c); })
+        const auto add = [&c](const std::string& how, auto run) {
+          benchmark::RegisterBenchmark((how + "/" + c.Name()).c_str(), [c, run](benchmark::State& s) { run(s, c); })
               ->Unit(benchmark::kMillisecond)
               ->Repetitions(3)
               ->ReportAggregatesOnly(true);
-        }
+        };
+        const auto through = [](Counting counting) {
+          return [counting](benchmark::State& s, const Case& c) { ThroughDataLayer(s, c, counting); };
+        };
+        add("layer", through(Counting::kEveryTime));
+        add("bare", &BareLibpq);
+        if (position != Position::kFirst) continue;
+        add("warm", through(Counting::kKeptWarm));
+        add("cold", through(Counting::kKeptCold));
       }
     }
   }

@@ -21,6 +21,8 @@ const std::vector<Migration>& SchemaMigrations() {
        {EmbeddedScriptText("upgrade_helpcall_data.sql")}},
       {3, "indexes for the lists' default orders", {EmbeddedScriptText("add_list_order_indexes.sql")}},
       {4, "the report templates that ship with the system", {EmbeddedScriptText("install_shipped_reports.sql")}},
+      {5, "write generations of the tables, for the lists' kept counts",
+       {EmbeddedScriptText("add_table_generations.sql")}},
   };
   return migrations;
 }

@@ -1,7 +1,6 @@
 #include "server/service/core/data_readers.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 
 #include "vex/data/contract_filter.h"
@@ -19,14 +18,6 @@ constexpr std::int32_t kNoItem = -1;
 
 std::string Wrapped(ServiceContext& context, std::string_view name) {
   return "SELECT * FROM ( " + context.Environment().Schema().GetDataset(name).sql + " ) Z";
-}
-
-std::int64_t CountRows(data::Connection& db, const std::string& statement, const data::NamedValues& params) {
-  const data::QueryResult result = db.Execute(data::ParseNamedParameters(statement), params);
-  const std::string_view text = result.Text(0, 0);
-  std::int64_t count = 0;
-  std::from_chars(text.data(), text.data() + text.size(), count);
-  return count;
 }
 
 }  // namespace
@@ -48,8 +39,7 @@ data::Dataset OpenPagedDataset(ServiceContext& context, const std::string& state
     return data::OpenQuery(context.Db(), split.prefix + "SELECT * FROM (" + split.select + ") Z WHERE 1 = 2", params,
                            def.name, def.fields);
   }
-  const std::int64_t total =
-      CountRows(context.Db(), split.prefix + " SELECT COUNT(*) FROM ( " + split.select + " ) A", params);
+  const std::int64_t total = context.Environment().Counts().Count(context.Db(), split, params);
   total_records = static_cast<std::int32_t>(std::min<std::int64_t>(total, INT32_MAX));
   const std::string paged =
       split.prefix + data::PagedSelectSQL(split.select, page.page_number, page.page_size, page.order_by, total);

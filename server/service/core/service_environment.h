@@ -1,7 +1,8 @@
 // What every service object of one server process shares: the data folder, its settings, the
-// session-token key, the connection pool, the schema lock, the failed-logon counts, and what the
-// areas declared: the schema with its business processors and the generic data operations by
-// name. Made once by the server library's service area and outliving every service object.
+// session-token key, the connection pool, the schema lock, the failed-logon counts, the lists'
+// kept counts, and what the areas declared: the schema with its business processors and the
+// generic data operations by name. Made once by the server library's service area and
+// outliving every service object.
 #pragma once
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "server/service/core/area_declarations.h"
+#include "server/service/core/count_cache.h"
 #include "server/service/core/logon_throttle.h"
 #include "server/service/core/service_settings.h"
 #include "server/service/schema/service_processors.h"
@@ -36,6 +38,7 @@ class ServiceEnvironment {
   // Serialises schema upgrades within the process (the database lock covers other servers).
   std::mutex& PatchLock() { return patch_lock_; }
   LogonThrottle& Throttle() { return throttle_; }
+  CountCache& Counts() { return counts_; }
   const data::Schema& Schema() const { return schema_; }
   const data::BusinessProcessors& Processors() const { return processors_->Engine(); }
   // The secret the process's server agent shows its service calls; none until the agent
@@ -53,6 +56,7 @@ class ServiceEnvironment {
   data::ConnectionPool pool_;
   std::mutex patch_lock_;
   LogonThrottle throttle_;
+  CountCache counts_;
   data::Schema schema_;
   data::HandlerRegistry handlers_;
   std::unique_ptr<ServiceProcessors> processors_;

@@ -1,0 +1,92 @@
+#include "server/service/core/count_cache.h"
+
+#include <charconv>
+
+#include "server/service/core/statement_reads.h"
+#include "vex/data/timestamp.h"
+#include "vex/lib/number_text.h"
+
+namespace vex::service {
+namespace {
+
+// A parameter name no statement of the system uses.
+constexpr std::string_view kTablesParam = "VexCountedTables";
+
+std::int64_t Number(std::string_view text) {
+  std::int64_t number = 0;
+  std::from_chars(text.data(), text.data() + text.size(), number);
+  return number;
+}
+
+std::string Generation(std::string_view tables_param) {
+  return "(SELECT coalesce(sum(Generation), 0) FROM qmTableGenerations WHERE TableName = ANY(CAST(" +
+         std::string(tables_param) + " AS text[])))::bigint";
+}
+
+// The values in an unambiguous text: each with its kind and length.
+std::string ValuesKey(const std::vector<data::Value>& values) {
+  std::string key;
+  for (const data::Value& value : values) {
+    std::string text;
+    char kind = 's';
+    if (value.IsNull()) kind = 'n';
+    else if (value.Holds<std::int32_t>()) kind = 'i', text = std::to_string(value.AsInt32());
+    else if (value.Holds<std::int64_t>()) kind = 'l', text = std::to_string(value.AsInt64());
+    else if (value.Holds<double>()) kind = 'd', text = lib::FormatDouble(value.AsDouble());
+    else if (value.Holds<bool>()) kind = 'b', text = value.AsBoolean() ? "1" : "0";
+    else if (value.Holds<lib::DateTime>()) kind = 't', text = data::FormatTimestamp(value.AsDateTime());
+    else if (value.Holds<data::Blob>()) kind = 'x', text.assign(value.AsBlob().begin(), value.AsBlob().end());
+    else text = value.AsString();
+    key += kind + std::to_string(text.size()) + ':' + text;
+  }
+  return key;
+}
+
+bool AnyNamesRelativeTime(const std::vector<data::Value>& values) {
+  for (const data::Value& value : values) {
+    if (value.Holds<std::string>() && NamesRelativeTime(value.AsString())) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+CountCache::CountCache(std::size_t capacity) : reads_(capacity), counts_(capacity) {}
+
+CountCache::Reads CountCache::StatementReads(data::Connection& db, const data::ParsedSql& sql,
+                                             const std::vector<data::Value>& values) {
+  if (std::optional<Reads> known = reads_.Find(sql.text)) return *known;
+  const std::optional<std::vector<std::string>> tables = GenerationTables(db, sql, values);
+  Reads reads{tables.has_value(), tables ? TextArray(*tables) : std::string()};
+  // A connection lost while asking says nothing about the statement.
+  if (!db.IsBroken()) reads_.Put(sql.text, reads);
+  return reads;
+}
+
+std::int64_t CountCache::Count(data::Connection& db, const data::SplitStatement& statement,
+                               const data::NamedValues& params) {
+  const data::ParsedSql count = data::ParseNamedParameters(statement.prefix + " SELECT COUNT(*) FROM ( " +
+                                                           statement.select + " ) A");
+  const std::vector<data::Value> values = data::BindParameters(count, params);
+  if (db.InTransaction() || AnyNamesRelativeTime(values)) return Number(db.Execute(count.text, values).Text(0, 0));
+  const Reads reads = StatementReads(db, count, values);
+  if (!reads.countable) return Number(db.Execute(count.text, values).Text(0, 0));
+
+  const std::string key = count.text + '\n' + ValuesKey(values);
+  if (const std::optional<Kept> kept = counts_.Find(key)) {
+    const data::QueryResult now = db.Execute("SELECT " + Generation("$1"), {reads.tables});
+    if (Number(now.Text(0, 0)) == kept->generation) return kept->count;
+  }
+  // The generation and the count in one statement see one snapshot.
+  data::NamedValues with_tables = params;
+  with_tables.Set(kTablesParam, reads.tables);
+  const data::QueryResult counted = db.Execute(
+      data::ParseNamedParameters(statement.prefix + " SELECT " + Generation(":" + std::string(kTablesParam)) +
+                                 ", (SELECT COUNT(*) FROM ( " + statement.select + " ) A)"),
+      with_tables);
+  const Kept fresh{Number(counted.Text(0, 1)), Number(counted.Text(0, 0))};
+  counts_.Put(key, fresh);
+  return fresh.count;
+}
+
+}  // namespace vex::service

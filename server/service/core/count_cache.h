@@ -1,0 +1,43 @@
+// The exact row counts of the lists' statements, kept per statement text and parameter values
+// together with the write generation of the tables the statement reads (the database keeps the
+// generations in qmTableGenerations, bumped by every write in the writing transaction). A kept
+// count is given again while that generation is unchanged, which one small indexed read tells;
+// it holds for every server that shares the database. Statements whose result may change
+// without a write are counted every time, and so is every count inside a transaction, whose own
+// uncommitted writes no other call may see.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "server/service/core/lru_cache.h"
+#include "vex/data/connection.h"
+#include "vex/data/named_params.h"
+#include "vex/data/paged_select.h"
+
+namespace vex::service {
+
+class CountCache {
+ public:
+  explicit CountCache(std::size_t capacity = 4096);
+
+  // The number of rows of the statement SplitSelect gave.
+  std::int64_t Count(data::Connection& db, const data::SplitStatement& statement, const data::NamedValues& params);
+
+ private:
+  struct Reads {
+    bool countable = false;
+    std::string tables;  // as a text array literal
+  };
+  struct Kept {
+    std::int64_t count = 0;
+    std::int64_t generation = 0;
+  };
+  Reads StatementReads(data::Connection& db, const data::ParsedSql& sql, const std::vector<data::Value>& values);
+
+  LruCache<Reads> reads_;  // by statement text
+  LruCache<Kept> counts_;  // by statement text and parameter values
+};
+
+}  // namespace vex::service
