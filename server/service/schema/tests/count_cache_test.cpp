@@ -158,6 +158,19 @@ INSTANTIATE_TEST_SUITE_P(
         ReadsCase{"Unplannable", "SELECT count(*) FROM qmHelpcalls WHERE :Unknown IS NULL", std::nullopt}),
     [](const auto& info) { return info.param.name; });
 
+// The lists read pages of these datasets; a check that refused them would cost every call its
+// count. (The project summary joins the tasks started by LOCALTIMESTAMP: it is counted each time.)
+TEST_F(StatementReadsTest, TheListsKeepTheirCounts) {
+  for (const char* dataset : {"Helpcalls", "MachineSummary", "MachinesSoftware", "OrganizationList", "FolderMessages",
+                              "AddressList", "TaskSummary", "Appointments", "Users", "TeamUsers", "Categories",
+                              "Folders", "ReportList", "ReportFolders"}) {
+    const data::ParsedSql sql = data::ParseNamedParameters("SELECT COUNT(*) FROM ( SELECT * FROM ( " +
+                                                           Schema().GetDataset(dataset).sql + " ) Z WHERE 1 = 1 ) A");
+    EXPECT_TRUE(GenerationTables(Db(), sql, std::vector<data::Value>(sql.params.size(), data::Value("1"))))
+        << dataset;
+  }
+}
+
 TEST(ReadPlanTest, FindsRelationsCallsAndSessionValues) {
   const PlanReads reads = ReadPlan(R"json([{"Plan": {"Relation Name": "qmhelpcalls", "Schema": "public",
       "Output": ["(\"Odd\"(x))::character varying(10)", "'now() \"x'' y'", "upper(a)"],
