@@ -2,7 +2,8 @@
 // HTTP on 127.0.0.1, host, server library and service: its first post, an unchanged re-post, a
 // re-post with 500 programs more, and first posts of different machines by 1 and 4 posters at
 // once; beside bare libpq writing the same rows one statement each in one transaction, and
-// reading the stored machine back. The process CPU time is the layer's own (the database runs
+// reading the stored machine back; and the first post with the tables' write-generation
+// triggers switched off. The process CPU time is the layer's own (the database runs
 // apart); "round_trips" counts the statements the database received for one post. Run under
 // scripts/with-postgres.
 #include <benchmark/benchmark.h>
@@ -141,6 +142,27 @@ void BM_FirstPostOverHttp(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FirstPostOverHttp)
+    ->Threads(1)
+    ->Threads(4)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The tables' write-generation triggers, switched for every table at once.
+void SetGenerations(const std::string& mode) {
+  QueryValue(TheScene().catalog,
+             "DO $$ DECLARE t regclass; BEGIN FOR t IN SELECT tgrelid FROM pg_trigger WHERE tgname = "
+             "'qmtablegeneration' LOOP EXECUTE format('ALTER TABLE %s " + mode +
+                 " TRIGGER qmTableGeneration', t); END LOOP; END $$");
+}
+
+// The first post again with the triggers off: what the generations cost a post.
+void BM_FirstPostWithoutGenerationsOverHttp(benchmark::State& state) {
+  if (state.thread_index() == 0) SetGenerations("DISABLE");
+  BM_FirstPostOverHttp(state);
+  if (state.thread_index() == 0) SetGenerations("ENABLE");
+}
+BENCHMARK(BM_FirstPostWithoutGenerationsOverHttp)
     ->Threads(1)
     ->Threads(4)
     ->UseRealTime()
