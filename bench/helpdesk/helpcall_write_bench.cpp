@@ -49,7 +49,7 @@ void BM_UpdateHelpcall(benchmark::State& state) {
   Connection db(Catalog());
   // Each writer its own row, so that only the generations could make writers wait.
   const std::string id(db.Execute("SELECT min(Id) + $1 FROM qmHelpcalls", {state.thread_index()}).Text(0, 0));
-  for (auto _ : state) db.ExecuteBatch("UPDATE qmHelpcalls SET Priority = Priority + 1 WHERE Id = " + id);
+  for (auto _ : state) db.ExecuteBatch("UPDATE qmHelpcalls SET Subject = md5(Subject) WHERE Id = " + id);
 }
 
 BENCHMARK(BM_InsertHelpcall)->Arg(0)->Arg(1)->Threads(1)->Threads(4)->UseRealTime()->Repetitions(3)
