@@ -12,17 +12,27 @@ CREATE TABLE qmTableGenerations (
 )
 GO
 
+-- Once per transaction and table: a transaction that writes one table statement by statement
+-- would otherwise stack a row version per statement on its slot. The tables bumped so far are
+-- kept in a setting local to the transaction, which a rolled-back savepoint takes back with the
+-- bump it made.
 CREATE FUNCTION qmTableGenerations_Bump() RETURNS trigger LANGUAGE plpgsql AS $$
+DECLARE
+  bumped text := coalesce(current_setting('vex.generations_bumped', true), '');
 BEGIN
+  IF position('/' || TG_TABLE_NAME || '/' IN bumped) > 0 THEN
+    RETURN NULL;
+  END IF;
   INSERT INTO qmTableGenerations AS g (TableName, Slot, Generation)
     VALUES (TG_TABLE_NAME, pg_backend_pid() % 64, 1)
     ON CONFLICT (TableName, Slot) DO UPDATE SET Generation = g.Generation + 1;
+  PERFORM set_config('vex.generations_bumped', bumped || '/' || TG_TABLE_NAME || '/', true);
   RETURN NULL;
 END
 $$
 GO
 
--- Once per statement, also for a statement that changed no row.
+-- Fired once per statement, also for a statement that changed no row.
 DO $$
 DECLARE
   t name;

@@ -67,7 +67,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WriteCase{"Insert", "INSERT INTO qmHelpcalls (Subject, Status) VALUES ('Keyboard', 0)", 3},
                       WriteCase{"Update", "UPDATE qmHelpcalls SET Status = 1 WHERE Id = 1", 1},
                       WriteCase{"Delete", "DELETE FROM qmHelpcalls WHERE Id = 2", 1},
-                      WriteCase{"Truncate", "TRUNCATE qmHelpcalls CASCADE", 0}),
+                      WriteCase{"Truncate", "TRUNCATE qmHelpcalls CASCADE", 0},
+                      // The table is bumped once per transaction; a rolled-back savepoint takes
+                      // back its bump and the mark that it was made.
+                      WriteCase{"TwoStatementsInOneTransaction",
+                                "BEGIN; UPDATE qmHelpcalls SET Subject = 'Printer jam' WHERE Id = 1;"
+                                " DELETE FROM qmHelpcalls WHERE Id = 2; COMMIT",
+                                1},
+                      WriteCase{"AfterARolledBackSavepoint",
+                                "BEGIN; SAVEPOINT s; DELETE FROM qmHelpcalls WHERE Id = 1; ROLLBACK TO SAVEPOINT s;"
+                                " DELETE FROM qmHelpcalls WHERE Id = 2; COMMIT",
+                                1}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(CountCacheTest, AnUncommittedWriteIsSeenOnlyOnceCommitted) {
