@@ -1,8 +1,9 @@
 -- Every write to a table adds one to its generation, in the writing transaction, so that a
 -- snapshot sees the generation of exactly the rows it sees: a server may keep a list's count
 -- while the generations of the tables the list reads stay what they were when it counted. A
--- table's generation is the sum over its slots, one per backend (modulo 64), so that concurrent
--- writers of one table seldom wait on each other's row; the sum only grows.
+-- table's generation is the sum over its slots; a writer takes any slot row that no other open
+-- transaction holds, or adds one, so writers never wait on each other's row nor deadlock over
+-- two tables; the sum only grows.
 
 CREATE TABLE qmTableGenerations (
   TableName text NOT NULL,
@@ -23,9 +24,18 @@ BEGIN
   IF position('/' || TG_TABLE_NAME || '/' IN bumped) > 0 THEN
     RETURN NULL;
   END IF;
-  INSERT INTO qmTableGenerations AS g (TableName, Slot, Generation)
-    VALUES (TG_TABLE_NAME, pg_backend_pid() % 64, 1)
-    ON CONFLICT (TableName, Slot) DO UPDATE SET Generation = g.Generation + 1;
+  LOOP
+    UPDATE qmTableGenerations SET Generation = Generation + 1
+      WHERE (TableName, Slot) = (SELECT TableName, Slot FROM qmTableGenerations
+                                  WHERE TableName = TG_TABLE_NAME LIMIT 1 FOR UPDATE SKIP LOCKED);
+    EXIT WHEN FOUND;
+    -- Every slot is held by another writer (or there is none yet): a new one, at a random number
+    -- so that two such writers seldom pick the same.
+    INSERT INTO qmTableGenerations (TableName, Slot, Generation)
+      VALUES (TG_TABLE_NAME, floor(random() * 32767)::smallint, 1)
+      ON CONFLICT DO NOTHING;
+    EXIT WHEN FOUND;
+  END LOOP;
   PERFORM set_config('vex.generations_bumped', bumped || '/' || TG_TABLE_NAME || '/', true);
   RETURN NULL;
 END

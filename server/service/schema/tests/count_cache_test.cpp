@@ -90,6 +90,18 @@ TEST_F(CountCacheTest, AnUncommittedWriteIsSeenOnlyOnceCommitted) {
   EXPECT_EQ(Count("Z.Status = 0"), 3);
 }
 
+// A writer whose slot another open transaction holds takes another slot instead of waiting, so
+// writers of the same tables in opposite orders never deadlock.
+TEST_F(CountCacheTest, WritersOfOneTableNeverWaitOnEachOthersSlot) {
+  ASSERT_EQ(Count(), 3);
+  other_.ExecuteBatch("BEGIN; INSERT INTO qmHelpcalls (Subject, Status) VALUES ('Open', 0)");
+  data::Connection third(Db().Settings());
+  third.ExecuteBatch("SET lock_timeout = '2s'; INSERT INTO qmHelpcalls (Subject, Status) VALUES ('Beside', 0)");
+  EXPECT_EQ(Count(), 4);
+  other_.ExecuteBatch("COMMIT");
+  EXPECT_EQ(Count(), 5);
+}
+
 // Counted inside a transaction, the count would hold its own bump of the generation; after the
 // rollback another connection's write brings the committed generation to that same number.
 TEST_F(CountCacheTest, ACountInsideATransactionIsNotKept) {
