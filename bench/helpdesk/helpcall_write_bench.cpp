@@ -16,12 +16,18 @@ using vex::data::Connection;
 constexpr char kDatabase[] = "vex_helpcall_write_bench";
 
 // Host, port and user come from the PG* variables.
+vex::data::ConnectionSettings Database(const char* name) {
+  vex::data::ConnectionSettings settings;
+  settings.dbname = name;
+  return settings;
+}
+
 const vex::data::ConnectionSettings& Catalog() {
   static const vex::data::ConnectionSettings settings = [] {
-    Connection server(vex::data::ConnectionSettings{.dbname = "postgres"});
+    Connection server(Database("postgres"));
     server.ExecuteBatch(std::string("DROP DATABASE IF EXISTS ") + kDatabase + " WITH (FORCE)");
     server.ExecuteBatch(std::string("CREATE DATABASE ") + kDatabase);
-    const vex::data::ConnectionSettings catalog{.dbname = kDatabase};
+    const vex::data::ConnectionSettings catalog = Database(kDatabase);
     Connection db(catalog);
     vex::schema::UpgradeDatabase(db, "1");
     db.ExecuteBatch("INSERT INTO qmHelpcalls (Subject, Status) SELECT 'Call ' || n, n % 5"
