@@ -11,6 +11,7 @@
 #include "vex/data/names.h"
 #include "vex/data/timestamp.h"
 #include "vex/lib/number_text.h"
+#include "statement_cache.h"
 
 namespace vex::data {
 
@@ -19,6 +20,8 @@ namespace {
 // Type OIDs of bound parameters. Strings and Booleans stay untyped so that the column decides
 // (citext comparisons stay case-insensitive, smallint flags take "1").
 constexpr Oid kUnknownOid = 0;
+// Statements kept prepared per session; the least recently used goes beyond.
+constexpr std::size_t kPreparedStatements = 256;
 constexpr Oid kInt4Oid = 23, kInt8Oid = 20, kFloat8Oid = 701, kTimestampOid = 1114, kByteaOid = 17;
 
 std::string TrimMessage(const char* message) {
@@ -139,7 +142,8 @@ std::string LocalTimeZone() {
 
 }  // namespace
 
-Connection::Connection(const ConnectionSettings& settings) : settings_(settings) {
+Connection::Connection(const ConnectionSettings& settings)
+    : settings_(settings), statements_(std::make_unique<StatementCache>(kPreparedStatements)) {
   // ISO dates for the result reader; standard strings so that a backslash in a validated
   // literal never escapes its closing quote.
   std::string options = "-c DateStyle=ISO -c standard_conforming_strings=on";
@@ -188,16 +192,66 @@ std::string StatementText(std::string_view sql) {
 }
 }  // namespace
 
+namespace {
+// The statement text and its parameter types: the same text bound with other types is another
+// statement to the server.
+std::string StatementKey(const std::string& text, const std::vector<Oid>& types) {
+  std::string key = text;
+  for (const Oid type : types) key += '\0' + std::to_string(type);
+  return key;
+}
+
+// The schema changed the result shape under a prepared statement; the server refuses before
+// running it.
+bool IsStalePlan(const PGresult* raw) {
+  const char* state = raw != nullptr ? PQresultErrorField(raw, PG_DIAG_SQLSTATE) : nullptr;
+  return state != nullptr && std::string_view(state) == "0A000";
+}
+}  // namespace
+
 QueryResult Connection::Execute(std::string_view sql, const std::vector<Value>& params) {
   const BoundParams bound(params);
   const std::string text = StatementText(sql);
-  return Checked(PQexecParams(conn_, text.c_str(), static_cast<int>(params.size()),
-                                     bound.types.data(), bound.values.data(), bound.lengths.data(),
-                                     bound.formats.data(), 0));
+  const int count = static_cast<int>(params.size());
+  const auto run_unnamed = [&] {
+    return PQexecParams(conn_, text.c_str(), count, bound.types.data(), bound.values.data(),
+                        bound.lengths.data(), bound.formats.data(), 0);
+  };
+  DeallocateStale();
+  const std::string key = StatementKey(text, bound.types);
+  const StatementCache::Use use = statements_->Find(key);
+  if (use.name.empty()) return Checked(run_unnamed());
+  if (!use.prepared) {
+    PGresult* prepared = PQprepare(conn_, use.name.c_str(), text.c_str(), count, bound.types.data());
+    if (PQresultStatus(prepared) != PGRES_COMMAND_OK) statements_->Forget(key);
+    Checked(prepared);
+    statements_->MarkPrepared(key);
+  }
+  PGresult* raw = PQexecPrepared(conn_, use.name.c_str(), count, bound.values.data(), bound.lengths.data(),
+                                 bound.formats.data(), 0);
+  if (IsStalePlan(raw)) {
+    statements_->Forget(key);
+    // Outside a transaction the refused statement changed nothing and may run again, planned
+    // afresh; inside one it has aborted the transaction, which must fail as any error does.
+    if (PQtransactionStatus(conn_) == PQTRANS_IDLE) {
+      PQclear(raw);
+      raw = run_unnamed();
+    }
+  }
+  return Checked(raw);
 }
 
 QueryResult Connection::Execute(const ParsedSql& sql, const NamedValues& values) {
   return Execute(sql.text, BindParameters(sql, values));
+}
+
+void Connection::DeallocateStale() {
+  // Only outside a transaction, where a failure cannot abort the caller's work; one that fails
+  // all the same leaves the names to the session's end.
+  if (!statements_->HasStale() || PQtransactionStatus(conn_) != PQTRANS_IDLE) return;
+  std::string sql;
+  for (const std::string& name : statements_->TakeStale()) sql += "DEALLOCATE " + name + ";";
+  PQclear(PQexec(conn_, sql.c_str()));
 }
 
 void Connection::ExecuteBatch(std::string_view sql) {

@@ -1,6 +1,7 @@
 // An RAII PostgreSQL connection over libpq: keyword-array connect, statements with bound
 // parameters only (values never enter the statement text), and parameterless batches for the
-// schema scripts.
+// schema scripts. A statement run again is prepared once per session, so the server plans it
+// once rather than on every call.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +52,8 @@ class QueryResult {
   std::unique_ptr<pg_result, Free> result_;
 };
 
+class StatementCache;
+
 class Connection {
  public:
   // Raises DatabaseError when the server cannot be reached or refuses the login.
@@ -87,10 +90,13 @@ class Connection {
   // A batch of comments alone is empty, not an error.
   enum class Empty : bool { kError, kAllowed };
   QueryResult Checked(pg_result* raw, Empty empty = Empty::kError) const;
+  // Deallocates the prepared statements the cache has let go.
+  void DeallocateStale();
 
   ConnectionSettings settings_;
   pg_conn* conn_ = nullptr;
   ErrorText error_text_;
+  std::unique_ptr<StatementCache> statements_;  // dies with the session, as its statements do
 };
 
 }  // namespace vex::data

@@ -1,0 +1,155 @@
+// Statements prepared once per session: which texts are prepared, the bound on how many, the
+// schema changing under a prepared statement, and errors inside a transaction.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "test_database.h"
+#include "vex/data/connection_pool.h"
+#include "vex/data/errors.h"
+#include "vex/data/transaction.h"
+
+namespace vex::data {
+namespace {
+
+using testing::TestDatabase;
+
+int Count(const QueryResult& result) { return std::stoi(std::string(result.Text(0, 0))); }
+
+// How many prepared statements of this session hold the text.
+int TimesPrepared(Connection& db, const std::string& sql) {
+  return Count(db.Execute("SELECT count(*) FROM pg_prepared_statements WHERE statement = $1", {Value(sql)}));
+}
+
+TEST(PreparedStatements, ATextIsPreparedOnItsSecondRunAndOnlyOnce) {
+  const std::string sql = "SELECT Id FROM Items WHERE Id = $1";
+  for (const auto& [runs, prepared] : {std::pair{1, 0}, {2, 1}, {5, 1}}) {
+    TestDatabase database;
+    database.Run("INSERT INTO Items (Id) VALUES (7)");
+    for (int run = 0; run < runs; ++run) {
+      EXPECT_EQ(database.Db().Execute(sql, {Value(7)}).RowCount(), 1) << "run " << run;
+    }
+    EXPECT_EQ(TimesPrepared(database.Db(), sql), prepared) << runs << " runs";
+  }
+}
+
+TEST(PreparedStatements, TheSameTextBoundWithOtherTypesIsAStatementOfItsOwn) {
+  TestDatabase database;
+  const std::string sql = "SELECT $1::bigint + 1";
+  const auto plus_one = [&](const Value& value) {
+    const QueryResult result = database.Db().Execute(sql, {value});
+    return result.IsNull(0, 0) ? std::string("null") : std::string(result.Text(0, 0));
+  };
+  for (int run = 0; run < 2; ++run) {
+    EXPECT_EQ(plus_one(Value(1)), "2");
+    EXPECT_EQ(plus_one(Value(std::int64_t{5'000'000'000})), "5000000001");
+    EXPECT_EQ(plus_one(Value()), "null");
+  }
+  EXPECT_EQ(TimesPrepared(database.Db(), sql), 3);
+}
+
+TEST(PreparedStatements, ASchemaChangeUnderAPreparedStatementAnswersTheNewShape) {
+  TestDatabase database;
+  Connection& db = database.Db();
+  const std::string sql = "SELECT * FROM Items";
+  db.Execute(sql);
+  EXPECT_EQ(db.Execute(sql).ColumnCount(), 5);
+  db.Execute("ALTER TABLE Items ADD COLUMN Extra integer");
+  EXPECT_EQ(db.Execute(sql).ColumnCount(), 6);
+  EXPECT_EQ(db.Execute(sql).ColumnCount(), 6);
+  EXPECT_EQ(db.Execute(sql).ColumnCount(), 6);
+  EXPECT_EQ(TimesPrepared(db, sql), 1);
+}
+
+TEST(PreparedStatements, ASchemaChangeInsideATransactionFailsItAsBeforeAndIsNotRetried) {
+  TestDatabase database;
+  Connection& db = database.Db();
+  const std::string sql = "SELECT * FROM Items";
+  db.Execute(sql);
+  db.Execute(sql);
+  {
+    Transaction transaction(db);
+    db.Execute("ALTER TABLE Items ADD COLUMN Extra integer");
+    try {
+      db.Execute(sql);
+      FAIL() << "no error";
+    } catch (const DatabaseError& e) {
+      EXPECT_EQ(e.SqlState(), "0A000");
+    }
+    EXPECT_TRUE(db.InFailedTransaction());
+    EXPECT_THROW(transaction.Commit(), DataError);
+  }
+  EXPECT_FALSE(db.InTransaction());
+  EXPECT_EQ(db.Execute(sql).ColumnCount(), 5);
+  EXPECT_EQ(db.Execute(sql).ColumnCount(), 5);
+  EXPECT_EQ(TimesPrepared(db, sql), 1);
+}
+
+TEST(PreparedStatements, AFailingPreparedStatementStillAbortsItsTransaction) {
+  TestDatabase database;
+  Connection& db = database.Db();
+  const std::string insert = "INSERT INTO Items (Id) VALUES ($1)";
+  db.Execute(insert, {Value(1)});
+  {
+    Transaction transaction(db);
+    db.Execute(insert, {Value(2)});
+    EXPECT_THROW(db.Execute(insert, {Value(1)}), DatabaseError);
+    EXPECT_TRUE(db.InFailedTransaction());
+    EXPECT_THROW(db.Execute(insert, {Value(3)}), DatabaseError);
+  }
+  db.Execute(insert, {Value(4)});
+  EXPECT_EQ(Count(db.Execute("SELECT count(*) FROM Items")), 2);
+  EXPECT_EQ(TimesPrepared(db, insert), 1);
+}
+
+TEST(PreparedStatements, TheLeastRecentlyUsedBeyondTheBoundAreDeallocated) {
+  TestDatabase database;
+  Connection& db = database.Db();
+  const auto text = [](int n) { return "SELECT " + std::to_string(n) + " AS n"; };
+  for (int n = 0; n < 300; ++n) {
+    db.Execute(text(n));
+    db.Execute(text(n));
+  }
+  const int prepared = Count(db.Execute("SELECT count(*) FROM pg_prepared_statements"));
+  EXPECT_LE(prepared, 256);
+  EXPECT_GE(prepared, 250);
+  EXPECT_EQ(TimesPrepared(db, text(0)), 0);
+  EXPECT_EQ(TimesPrepared(db, text(299)), 1);
+  // Evicted, it runs as before and is prepared again.
+  EXPECT_EQ(db.Execute(text(0)).Text(0, 0), "0");
+  EXPECT_EQ(db.Execute(text(0)).Text(0, 0), "0");
+  EXPECT_EQ(TimesPrepared(db, text(0)), 1);
+}
+
+TEST(PreparedStatements, APooledSessionKeepsItsStatementsAndANewSessionStartsWithout) {
+  TestDatabase database;
+  ConnectionPool pool;
+  const std::string sql = "SELECT count(*) FROM Items";
+  int first_pid = 0;
+  {
+    PooledConnection connection = pool.Acquire(database.Settings());
+    first_pid = connection->BackendPid();
+    connection->Execute(sql);
+    connection->Execute(sql);
+  }
+  {
+    PooledConnection connection = pool.Acquire(database.Settings());
+    ASSERT_EQ(connection->BackendPid(), first_pid);
+    EXPECT_EQ(TimesPrepared(*connection, sql), 1);
+    EXPECT_EQ(Count(connection->Execute(sql)), 0);
+  }
+  database.Db().Execute("SELECT pg_terminate_backend($1)", {Value(first_pid)});
+  for (int attempt = 0; attempt < 200 && Count(database.Db().Execute(
+           "SELECT count(*) FROM pg_stat_activity WHERE pid = $1", {Value(first_pid)})) > 0; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  PooledConnection connection = pool.Acquire(database.Settings());
+  ASSERT_NE(connection->BackendPid(), first_pid);
+  EXPECT_EQ(Count(connection->Execute(sql)), 0);
+  EXPECT_EQ(Count(connection->Execute(sql)), 0);
+  EXPECT_EQ(TimesPrepared(*connection, sql), 1);
+}
+
+}  // namespace
+}  // namespace vex::data
