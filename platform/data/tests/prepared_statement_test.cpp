@@ -4,6 +4,7 @@
 
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "test_database.h"
 #include "vex/data/connection_pool.h"
@@ -20,6 +21,13 @@ int Count(const QueryResult& result) { return std::stoi(std::string(result.Text(
 // How many prepared statements of this session hold the text.
 int TimesPrepared(Connection& db, const std::string& sql) {
   return Count(db.Execute("SELECT count(*) FROM pg_prepared_statements WHERE statement = $1", {Value(sql)}));
+}
+
+// The column count of each of `runs` runs of the statement.
+std::vector<int> ColumnCounts(Connection& db, const std::string& sql, int runs) {
+  std::vector<int> counts;
+  for (int run = 0; run < runs; ++run) counts.push_back(db.Execute(sql).ColumnCount());
+  return counts;
 }
 
 TEST(PreparedStatements, ATextIsPreparedOnItsSecondRunAndOnlyOnce) {
@@ -53,12 +61,9 @@ TEST(PreparedStatements, ASchemaChangeUnderAPreparedStatementAnswersTheNewShape)
   TestDatabase database;
   Connection& db = database.Db();
   const std::string sql = "SELECT * FROM Items";
-  db.Execute(sql);
-  EXPECT_EQ(db.Execute(sql).ColumnCount(), 5);
+  EXPECT_EQ(ColumnCounts(db, sql, 2), (std::vector{5, 5}));
   db.Execute("ALTER TABLE Items ADD COLUMN Extra integer");
-  EXPECT_EQ(db.Execute(sql).ColumnCount(), 6);
-  EXPECT_EQ(db.Execute(sql).ColumnCount(), 6);
-  EXPECT_EQ(db.Execute(sql).ColumnCount(), 6);
+  EXPECT_EQ(ColumnCounts(db, sql, 3), (std::vector{6, 6, 6}));
   EXPECT_EQ(TimesPrepared(db, sql), 1);
 }
 
@@ -66,8 +71,7 @@ TEST(PreparedStatements, ASchemaChangeInsideATransactionFailsItAsBeforeAndIsNotR
   TestDatabase database;
   Connection& db = database.Db();
   const std::string sql = "SELECT * FROM Items";
-  db.Execute(sql);
-  db.Execute(sql);
+  ColumnCounts(db, sql, 2);
   {
     Transaction transaction(db);
     db.Execute("ALTER TABLE Items ADD COLUMN Extra integer");
@@ -81,8 +85,7 @@ TEST(PreparedStatements, ASchemaChangeInsideATransactionFailsItAsBeforeAndIsNotR
     EXPECT_THROW(transaction.Commit(), DataError);
   }
   EXPECT_FALSE(db.InTransaction());
-  EXPECT_EQ(db.Execute(sql).ColumnCount(), 5);
-  EXPECT_EQ(db.Execute(sql).ColumnCount(), 5);
+  EXPECT_EQ(ColumnCounts(db, sql, 2), (std::vector{5, 5}));
   EXPECT_EQ(TimesPrepared(db, sql), 1);
 }
 
