@@ -3,30 +3,24 @@
 namespace vex::data {
 
 StatementCache::Use StatementCache::Find(const std::string& key) {
-  if (const auto found = by_key_.find(key); found != by_key_.end()) {
-    Entry& entry = *found->second;
-    recent_.splice(recent_.begin(), recent_, found->second);
-    if (entry.name.empty()) entry.name = "vex_s" + std::to_string(++next_name_);
-    return {entry.name, entry.prepared};
+  if (Entry* entry = recent_.Find(key)) {
+    if (entry->name.empty()) entry->name = "vex_s" + std::to_string(++next_name_);
+    return {entry->name, entry->prepared};
   }
-  recent_.push_front({key, "", false});
-  by_key_.emplace(key, recent_.begin());
-  if (recent_.size() > capacity_) Drop(std::prev(recent_.end()));
+  if (auto evicted = recent_.Put(key, {})) Drop(std::move(evicted->second));
   return {};
 }
 
 void StatementCache::MarkPrepared(const std::string& key) {
-  if (const auto found = by_key_.find(key); found != by_key_.end()) found->second->prepared = true;
+  if (Entry* entry = recent_.Find(key)) entry->prepared = true;
 }
 
 void StatementCache::Forget(const std::string& key) {
-  if (const auto found = by_key_.find(key); found != by_key_.end()) Drop(found->second);
+  if (std::optional<Entry> entry = recent_.Erase(key)) Drop(std::move(*entry));
 }
 
-void StatementCache::Drop(std::list<Entry>::iterator entry) {
-  if (entry->prepared) stale_.push_back(std::move(entry->name));
-  by_key_.erase(entry->key);
-  recent_.erase(entry);
+void StatementCache::Drop(Entry entry) {
+  if (entry.prepared) stale_.push_back(std::move(entry.name));
 }
 
 }  // namespace vex::data

@@ -4,17 +4,17 @@
 #pragma once
 
 #include <cstddef>
-#include <list>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "vex/lib/lru_map.h"
 
 namespace vex::data {
 
 class StatementCache {
  public:
-  explicit StatementCache(std::size_t capacity) : capacity_(capacity) {}
+  explicit StatementCache(std::size_t capacity) : recent_(capacity) {}
 
   struct Use {
     std::string name;       // empty: run the text unnamed
@@ -32,15 +32,12 @@ class StatementCache {
 
  private:
   struct Entry {
-    std::string key;
     std::string name;
     bool prepared = false;
   };
-  void Drop(std::list<Entry>::iterator entry);
+  void Drop(Entry entry);
 
-  const std::size_t capacity_;
-  std::list<Entry> recent_;  // most recent first
-  std::unordered_map<std::string, std::list<Entry>::iterator> by_key_;
+  lib::LruMap<Entry> recent_;
   std::vector<std::string> stale_;
   unsigned long next_name_ = 0;
 };
