@@ -10,17 +10,17 @@ namespace {
 constexpr std::string_view kContacts = "qmContacts";
 constexpr std::string_view kOrganizations = "qmOrganizations";
 
-data::NamedValues CustomerParams(const contract::TCustomer& customer, std::string_view type) {
-  return {{"CustomerType", type},
+data::NamedValues CustomerParams(const contract::TCustomer& customer, std::optional<std::string_view> type) {
+  return {{"CustomerType", type ? data::Value(*type) : data::Value()},
           {"CustomerName", customer.CustomerName},
           {"CustomerCompany", customer.CustomerCompany},
           {"CustomerEmail", customer.CustomerEmail},
           {"CustomerPhone", customer.CustomerPhone}};
 }
 
-std::optional<std::int32_t> IdOf(const data::CommandResult& result) {
+std::optional<FoundCustomer> FoundIn(const data::CommandResult& result) {
   if (result.identity.IsNull()) return std::nullopt;
-  return result.identity.AsInt32();
+  return FoundCustomer{result.identity.AsInt32(), result.out.Find("CustomerType")->AsString()};
 }
 
 std::string TextOf(const data::Dataset& dataset, std::string_view field) {
@@ -30,30 +30,26 @@ std::string TextOf(const data::Dataset& dataset, std::string_view field) {
 
 }  // namespace
 
-std::optional<std::int32_t> LookupCustomer(ServiceContext& context, const contract::TCustomer& customer,
-                                           std::string_view type, LookupEffects effects) {
+std::optional<FoundCustomer> LookupCustomer(ServiceContext& context, const contract::TCustomer& customer,
+                                            std::optional<std::string_view> type, LookupEffects effects) {
   const data::Schema& schema = context.Environment().Schema();
   data::Connection& db = context.Db();
   const data::NamedValues params = CustomerParams(customer, type);
-  if (effects == LookupEffects::kMarkCustomer) return IdOf(schema.RunCommand(db, "Lookup_CustomerDetails", params));
+  if (effects == LookupEffects::kMarkCustomer) return FoundIn(schema.RunCommand(db, "Lookup_CustomerDetails", params));
   // The lookup's rules live in one command, which also marks what it finds; a lookup without
   // effects undoes that part within the caller's transaction.
   db.Execute("SAVEPOINT customer_lookup");
-  const std::optional<std::int32_t> id = IdOf(schema.RunCommand(db, "Lookup_CustomerDetails", params));
+  std::optional<FoundCustomer> found = FoundIn(schema.RunCommand(db, "Lookup_CustomerDetails", params));
   db.Execute("ROLLBACK TO SAVEPOINT customer_lookup");
-  return id;
+  return found;
 }
 
 std::int32_t CreateHelpcallFromRequest(ServiceContext& context, const contract::TSupportRequestNew& request,
                                        LookupEffects effects) {
-  std::string_view type = kOrganizations;
-  std::optional<std::int32_t> customer = LookupCustomer(context, request, type, effects);
-  if (!customer) {
-    type = kContacts;
-    customer = LookupCustomer(context, request, type, effects);
-  }
+  const std::optional<FoundCustomer> customer = LookupCustomer(context, request, std::nullopt, effects);
+  const std::string_view type = customer ? std::string_view(customer->type) : kContacts;
   data::NamedValues params = CustomerParams(request, type);
-  params.Set("CustomerId", customer ? data::Value(*customer) : data::Value());
+  params.Set("CustomerId", customer ? data::Value(customer->id) : data::Value());
   params.Set("CategoryId", request.CategoryId);
   params.Set("Subject", request.Subject);
   params.Set("CustomerTimezoneOffset", request.TimeZoneOffset);
@@ -65,7 +61,7 @@ std::int32_t CreateHelpcallFromRequest(ServiceContext& context, const contract::
   // A contact or organisation that is not marked as a customer is linked all the same.
   if (customer) {
     db.Execute("UPDATE qmHelpcalls SET CustomerId = $1, CustomerType = $2 WHERE Id = $3 AND CustomerId IS NULL",
-               {*customer, type, call});
+               {customer->id, type, call});
   }
   return call.AsInt32();
 }
@@ -87,17 +83,19 @@ std::unique_ptr<contract::TSupportRequest> GetSupportRequest(ServiceContext& con
 std::int32_t FindOrCreateCustomer(ServiceContext& context, const contract::TCustomer& customer) {
   const data::Schema& schema = context.Environment().Schema();
   data::Connection& db = context.Db();
-  std::optional<std::int32_t> id = LookupCustomer(context, customer, customer.CustomerType, LookupEffects::kMarkCustomer);
-  if (!id) {
+  std::int32_t id = 0;
+  if (const auto found = LookupCustomer(context, customer, customer.CustomerType, LookupEffects::kMarkCustomer)) {
+    id = found->id;
+  } else {
     if (customer.CustomerType != kContacts && customer.CustomerType != kOrganizations) {
       throw data::DataError("Invalid customer type \"" + customer.CustomerType + "\"");
     }
-    id = IdOf(schema.RunCommand(db, "Insert_CustomerDetails", CustomerParams(customer, customer.CustomerType)));
+    id = schema.RunCommand(db, "Insert_CustomerDetails", CustomerParams(customer, customer.CustomerType)).identity.AsInt32();
   }
   schema.RunCommand(db, "Associate_Customer_Helpcalls",
-                    {{"aCustomerId", *id}, {"aCustomerType", customer.CustomerType},
+                    {{"aCustomerId", id}, {"aCustomerType", customer.CustomerType},
                      {"aCustomerEmail", customer.CustomerEmail}});
-  return *id;
+  return id;
 }
 
 }  // namespace vex::service

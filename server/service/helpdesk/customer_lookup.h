@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "server/service/core/service_context.h"
@@ -17,9 +18,16 @@ namespace vex::service {
 // a customer's own request through the portal changes nothing.
 enum class LookupEffects { kMarkCustomer, kNone };
 
-// The id of the contact or organisation (by `type`) that the customer's address and name find.
-std::optional<std::int32_t> LookupCustomer(ServiceContext& context, const contract::TCustomer& customer,
-                                           std::string_view type, LookupEffects effects);
+// The contact or organisation that the customer's address and name find.
+struct FoundCustomer {
+  std::int32_t id;
+  std::string type;  // "qmContacts" or "qmOrganizations"
+};
+
+// The customer found among the contacts or the organisations (by `type`; among both when none,
+// organisations first).
+std::optional<FoundCustomer> LookupCustomer(ServiceContext& context, const contract::TCustomer& customer,
+                                            std::optional<std::string_view> type, LookupEffects effects);
 
 // A new call from the request, linked to the organisation or else the contact its address finds
 // (whatever type the request names); the call's id. Runs in the caller's transaction.

@@ -31,26 +31,28 @@ constexpr CommandRow kPeople[] = {
      "WHERE Id = :OLD_Id AND :CustomerType::varchar = 'qmContacts' RETURNING Id) "
      "UPDATE qmOrganizations SET Description = :CustomerCompany::varchar, RegisteredEmail = :CustomerEmail::varchar, "
      "GeneralPhone = :CustomerPhone::varchar WHERE Id = :OLD_Id AND :CustomerType::varchar = 'qmOrganizations'"},
-    // The best match first: a contact by address and name before address alone; an organisation
-    // by registered address and name, then registered address, then any of its addresses. The
-    // organisation found keeps the address as its registered one when it had none.
+    // The best match first: an organisation by registered address and name, then registered
+    // address, then any of its addresses; a contact by address and name before address alone.
+    // A CustomerType of NULL looks for either kind, organisations first. What is found is marked
+    // as a customer, and the organisation keeps the address as its registered one when it had none.
     {"Lookup_CustomerDetails", kStatement, "qmCustomers",
-     "WITH found AS (SELECT Id FROM ("
-     "SELECT c.Id, CASE WHEN ExtractRealName(c.FileAs) = ExtractRealName(:CustomerName::varchar) THEN 0 ELSE 1 END "
-     "AS Rank FROM qmContacts c WHERE :CustomerType::varchar = 'qmContacts' AND c.IsArchived = 0 "
+     "WITH found AS (SELECT Id, CustomerType FROM ("
+     "SELECT c.Id, 'qmContacts' AS CustomerType, CASE WHEN ExtractRealName(c.FileAs) = "
+     "ExtractRealName(:CustomerName::varchar) THEN 3 ELSE 4 END AS Rank FROM qmContacts c "
+     "WHERE coalesce(:CustomerType::varchar, 'qmContacts') = 'qmContacts' AND c.IsArchived = 0 "
      "AND ExtractEmailAddress(c.Email) = ExtractEmailAddress(:CustomerEmail::varchar) "
-     "UNION ALL SELECT o.Id, CASE WHEN ExtractEmailAddress(o.RegisteredEmail) = "
+     "UNION ALL SELECT o.Id, 'qmOrganizations', CASE WHEN ExtractEmailAddress(o.RegisteredEmail) = "
      "ExtractEmailAddress(:CustomerEmail::varchar) THEN CASE WHEN o.Description = :CustomerCompany::varchar "
-     "THEN 0 ELSE 1 END ELSE 2 END FROM qmOrganizations o WHERE :CustomerType::varchar = 'qmOrganizations' "
+     "THEN 0 ELSE 1 END ELSE 2 END FROM qmOrganizations o "
+     "WHERE coalesce(:CustomerType::varchar, 'qmOrganizations') = 'qmOrganizations' "
      "AND ExtractEmailAddress(:CustomerEmail::varchar) IN (ExtractEmailAddress(o.RegisteredEmail), "
      "ExtractEmailAddress(o.GeneralEmail), ExtractEmailAddress(o.SalesEmail), ExtractEmailAddress(o.SupportEmail))"
      ") x ORDER BY Rank, Id LIMIT 1), "
-     "mc AS (UPDATE qmContacts SET IsCustomer = 1 WHERE :CustomerType::varchar = 'qmContacts' "
-     "AND Id IN (SELECT Id FROM found)), "
+     "mc AS (UPDATE qmContacts SET IsCustomer = 1 WHERE Id IN (SELECT Id FROM found WHERE CustomerType = 'qmContacts')), "
      "mo AS (UPDATE qmOrganizations SET IsCustomer = 1, RegisteredEmail = CASE WHEN coalesce(RegisteredEmail, '') = '' "
-     "THEN :CustomerEmail::varchar ELSE RegisteredEmail END WHERE :CustomerType::varchar = 'qmOrganizations' "
-     "AND Id IN (SELECT Id FROM found)) "
-     "SELECT (SELECT Id FROM found) AS Id"},
+     "THEN :CustomerEmail::varchar ELSE RegisteredEmail END "
+     "WHERE Id IN (SELECT Id FROM found WHERE CustomerType = 'qmOrganizations')) "
+     "SELECT Id, CustomerType FROM found"},
 };
 
 }  // namespace

@@ -139,6 +139,39 @@ TEST_F(LookupCustomerTest, PrefersTheContactWhoseNameMatches) {
   EXPECT_EQ(Query("SELECT Id FROM qmContacts WHERE IsCustomer = 1"), "2");
 }
 
+// Without a type the lookup looks among both kinds, organisations first, and marks only what it
+// found.
+TEST_F(LookupCustomerTest, WithoutATypeFindsTheOrganisationBeforeTheContact) {
+  LoadFixture();
+  Db().ExecuteBatch(
+      "INSERT INTO qmContacts (FileAs, Email) VALUES ('Desk, Dee', 'desk@acme.example');"
+      "UPDATE qmContacts SET IsCustomer = 0; UPDATE qmOrganizations SET IsCustomer = 0");
+  struct Case {
+    const char* email;
+    const char* found;  // Id|CustomerType
+    const char* customers;
+  };
+  for (const Case& c : {Case{"Dee <desk@acme.example>", "1|qmOrganizations", "org 1"},
+                        Case{"bea@example.com", "2|qmContacts", "contact 2"},
+                        Case{"nobody@example.com", "", ""}}) {
+    SCOPED_TRACE(c.email);
+    Db().ExecuteBatch("BEGIN");
+    const data::CommandResult found = Schema().RunCommand(
+        Db(), "Lookup_CustomerDetails",
+        {{"CustomerType", data::Value()}, {"CustomerName", "Dee"}, {"CustomerCompany", data::Value()},
+         {"CustomerEmail", c.email}, {"CustomerPhone", data::Value()}});
+    const std::string text = found.identity.IsNull()
+                                 ? ""
+                                 : std::to_string(found.identity.AsInt64()) + "|" + found.out.Find("CustomerType")->AsString();
+    EXPECT_EQ(text, c.found);
+    EXPECT_EQ(Query("SELECT coalesce(string_agg(Kind || ' ' || Id, ','), '') FROM ("
+                    "SELECT 'contact' AS Kind, Id FROM qmContacts WHERE IsCustomer = 1 UNION ALL "
+                    "SELECT 'org', Id FROM qmOrganizations WHERE IsCustomer = 1) x"),
+              c.customers);
+    Db().ExecuteBatch("ROLLBACK");
+  }
+}
+
 TEST_F(LookupCustomerTest, AnswersNullWhenNoneMatches) {
   LoadFixture();
   const data::CommandResult found = Schema().RunCommand(
