@@ -1,5 +1,6 @@
 #include "server/service/mail/mail_fetch.h"
 
+#include <future>
 #include <optional>
 #include <set>
 #include <unordered_set>
@@ -114,49 +115,81 @@ std::vector<bool> KnownByHeaders(data::Connection& db, const std::vector<Fetched
   return known;
 }
 
-// A mail that failed: its lines in EventLog.txt, and a new POP3 session in case the old one broke.
-void ReportFailure(ServiceContext& context, mail::Pop3Session& session, const std::exception& error) {
-  ServiceSettings& log = context.Environment().Settings();
-  log.LogEvent("Last action: " + context.last_action);
+// A mail that failed: its lines in EventLog.txt.
+void ReportFailure(ServiceSettings& log, const std::string& last_action, const std::exception& error) {
+  log.LogEvent("Last action: " + last_action);
   log.LogEvent(std::string("Error adding message: ") + error.what());
-  try {
-    session.Reconnect();
-  } catch (const std::exception& failed) {
-    log.LogEvent(std::string("Error reconnecting to POP server: ") + failed.what());
-  }
 }
 
-std::optional<FetchedMail> Fetch(ServiceContext& context, mail::Pop3Session& session, int number, const std::string& uid,
-                                 const LocalClock& clock) {
-  try {
-    context.last_action = "Pop Retrieve";
-    std::string raw;
-    try {
-      raw = session.Retrieve(number);
-    } catch (const std::exception& e) {
-      context.Environment().Settings().LogEvent(std::string("Error retrieving pop message: ") + e.what());
-      throw;
+// Reads the mailbox on a thread of its own, a batch at a time, while the caller stores the batch
+// before; it touches neither the caller's context nor its connection.
+class MailboxReader {
+ public:
+  MailboxReader(ServiceSettings& log, mail::Pop3Session& session, const std::vector<std::string>& ids,
+                std::unordered_set<std::string> stored, const LocalClock& clock)
+      : log_(log), session_(session), ids_(ids), stored_(std::move(stored)), clock_(clock), next_(session.Count()) {}
+
+  // The next mails not stored yet, from the highest number down; none when the mailbox is done.
+  std::vector<FetchedMail> NextBatch() {
+    std::vector<FetchedMail> batch;
+    std::size_t bytes = 0;
+    for (; next_ >= 1 && batch.size() < kMailsPerBatch && bytes < kBytesPerBatch; --next_) {
+      const std::string& uid = ids_[static_cast<std::size_t>(next_ - 1)];
+      if (IsIn(stored_, uid)) continue;
+      if (auto fetched = Fetch(next_, uid)) {
+        bytes += fetched->size;
+        batch.push_back(std::move(*fetched));
+      }
     }
-    mail::IncomingMail mail = mail::ReadMail(raw);
-    const lib::DateTime sent = clock.Local(mail.date);
-    return FetchedMail{uid, std::move(mail), sent, raw.size()};
-  } catch (const std::exception& e) {
-    ReportFailure(context, session, e);
-    return std::nullopt;
+    return batch;
   }
-}
+
+ private:
+  std::optional<FetchedMail> Fetch(int number, const std::string& uid) {
+    try {
+      std::string raw;
+      try {
+        raw = session_.Retrieve(number);
+      } catch (const std::exception& e) {
+        log_.LogEvent(std::string("Error retrieving pop message: ") + e.what());
+        throw;
+      }
+      mail::IncomingMail mail = mail::ReadMail(raw);
+      const lib::DateTime sent = clock_.Local(mail.date);
+      return FetchedMail{uid, std::move(mail), sent, raw.size()};
+    } catch (const std::exception& e) {
+      ReportFailure(log_, "Pop Retrieve", e);
+      // A new session, in case the old one broke.
+      try {
+        session_.Reconnect();
+      } catch (const std::exception& failed) {
+        log_.LogEvent(std::string("Error reconnecting to POP server: ") + failed.what());
+      }
+      return std::nullopt;
+    }
+  }
+
+  ServiceSettings& log_;
+  mail::Pop3Session& session_;
+  const std::vector<std::string>& ids_;
+  const std::unordered_set<std::string> stored_;
+  const LocalClock& clock_;
+  int next_;
+};
 
 // The batch in one transaction, each mail under a savepoint of its own: a mail that fails is
 // undone alone, with its files, and the others are stored. The files of a batch that does not
 // commit go with it.
-void StoreBatch(ServiceContext& context, mail::Pop3Session& session, const std::vector<FetchedMail>& batch) {
-  if (batch.empty()) return;
+void StoreBatch(ServiceContext& context, const std::vector<FetchedMail>& batch) {
   data::Connection& db = context.Db();
+  ServiceSettings& log = context.Environment().Settings();
   WrittenFiles files;
   try {
     data::Transaction transaction(db);
-    // The mails stay in the mailbox until the fetch has made every stored mail durable.
-    db.Execute("SET LOCAL synchronous_commit TO OFF");
+    // The mails stay in the mailbox until the fetch has made every stored mail durable; and
+    // the few statements run for every mail are planned once, not once a mail.
+    db.Execute("SELECT set_config('synchronous_commit', 'off', true), "
+               "set_config('plan_cache_mode', 'force_generic_plan', true)");
     const std::vector<bool> known = KnownByHeaders(db, batch);
     std::set<HeaderTexts> stored;  // a second copy of a mail in the batch is known by the first
     for (std::size_t i = 0; i < batch.size(); ++i) {
@@ -173,36 +206,28 @@ void StoreBatch(ServiceContext& context, mail::Pop3Session& session, const std::
         files.Adopt(mail_files);
         stored.insert(std::move(texts));
       } catch (const std::exception& e) {
-        ReportFailure(context, session, e);
+        ReportFailure(log, context.last_action, e);
         db.Execute("ROLLBACK TO SAVEPOINT mail");
       }
     }
     transaction.Commit();
     files.Keep();
   } catch (const std::exception& e) {
-    ReportFailure(context, session, e);
+    ReportFailure(log, context.last_action, e);
   }
 }
 
 void RetrieveNewMessages(ServiceContext& context, mail::Pop3Session& session, const std::vector<std::string>& ids) {
   const LocalClock clock(context.Db());
-  const std::unordered_set<std::string> stored = StoredUids(context.Db(), ids);
-  std::vector<FetchedMail> batch;
-  std::size_t bytes = 0;
-  for (int number = session.Count(); number >= 1; --number) {
-    const std::string& uid = ids[static_cast<std::size_t>(number - 1)];
-    if (IsIn(stored, uid)) continue;
-    if (auto fetched = Fetch(context, session, number, uid, clock)) {
-      bytes += fetched->size;
-      batch.push_back(std::move(*fetched));
-    }
-    if (batch.size() >= kMailsPerBatch || bytes >= kBytesPerBatch) {
-      StoreBatch(context, session, batch);
-      batch.clear();
-      bytes = 0;
-    }
+  MailboxReader reader(context.Environment().Settings(), session, ids, StoredUids(context.Db(), ids), clock);
+  const auto read_ahead = [&reader] { return std::async(std::launch::async, [&reader] { return reader.NextBatch(); }); };
+  // The POP3 server sends the next batch while the database stores this one.
+  for (auto coming = read_ahead();;) {
+    const std::vector<FetchedMail> batch = coming.get();
+    if (batch.empty()) return;
+    coming = read_ahead();
+    StoreBatch(context, batch);
   }
-  StoreBatch(context, session, batch);
 }
 
 // Only mails stored under their unique id leave the mailbox, counted from their date.

@@ -1,5 +1,6 @@
 // Fetching the help desk's POP3 mailbox: every mail not stored yet becomes an unread message in
-// the inbox, each all or nothing, several to a transaction; stored mails older than "Delete Mail Interval" days
+// the inbox, each all or nothing, several to a transaction, the next batch read from the server
+// while one is stored; stored mails older than "Delete Mail Interval" days
 // leave the mailbox when "Delete Mail" is on; connected clients hear of new unread mail.
 #pragma once
 

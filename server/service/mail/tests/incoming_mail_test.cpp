@@ -181,6 +181,32 @@ TEST_F(IncomingMail, ABadMailAmongOthersIsNeitherStoredNorDeletedNorLeavesAFile)
   EXPECT_EQ(scene_.Mailbox().MailCount(), 0u);
 }
 
+// More mails than one transaction stores, read while the one before is stored: each is stored
+// once, in mailbox order, on a call of the organisation or contact its sender is.
+TEST_F(IncomingMail, AMailboxOfSeveralBatchesIsStoredWholeOnCallsOfItsCustomers) {
+  const std::string shop = scene_.Sql(
+      "INSERT INTO qmOrganizations (Description, SalesEmail, IsCustomer) VALUES ('Shop', 'orders@shop.example', 0) "
+      "RETURNING Id");
+  const std::string ann =
+      scene_.Sql("INSERT INTO qmContacts (FileAs, Email, IsCustomer) VALUES ('Ann', 'ann@example.org', 0) RETURNING Id");
+  constexpr int kMails = 120;
+  std::string order;
+  for (int n = 1; n <= kMails; ++n) {
+    const std::string sender = n % 2 == 0 ? "Shop <orders@shop.example>" : "Ann <ann@example.org>";
+    scene_.Mailbox().Deliver("From: " + sender + "\r\nSubject: Mail " + std::to_string(n) + "\r\n\r\nbody\r\n");
+    order = "Mail " + std::to_string(n) + (order.empty() ? "" : ",") + order;
+  }
+  scene_.CheckMail();
+  EXPECT_EQ(scene_.Sql("SELECT string_agg(Subject, ',' ORDER BY Id) FROM qmMessages"), order);
+  EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmMessages m JOIN qmHelpcalls h ON h.Id = m.HelpcallId "
+                       "WHERE (h.CustomerType, h.CustomerId) = ('qmOrganizations', " + shop + ") AND m.Sender LIKE 'Shop%' "
+                       "OR (h.CustomerType, h.CustomerId) = ('qmContacts', " + ann + ") AND m.Sender LIKE 'Ann%'"),
+            std::to_string(kMails));
+  EXPECT_EQ(scene_.Sql("SELECT IsCustomer::text || RegisteredEmail FROM qmOrganizations WHERE Id = " + shop),
+            "1orders@shop.example");
+  EXPECT_EQ(scene_.Sql("SELECT IsCustomer FROM qmContacts WHERE Id = " + ann), "1");
+}
+
 TEST_F(IncomingMail, AnUnreachableMailboxIsOneLineAndNoChange) {
   scene_.Set(setting::kPopServer, "");
   scene_.Mailbox().Deliver(MailFixture("empty-body.eml"));
