@@ -185,7 +185,7 @@ struct HostCallbacks {
     // A declared length over the limit is refused before a byte of the body is read.
     const std::string declared = HeaderValue(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
     if (!declared.empty() && std::strtoull(declared.c_str(), nullptr, 10) > self.max_request_bytes_)
-      return AnswerAtOnce(connection, MHD_HTTP_PAYLOAD_TOO_LARGE, TooLargeText(self.max_request_bytes_));
+      return AnswerAtOnce(connection, MHD_HTTP_CONTENT_TOO_LARGE, TooLargeText(self.max_request_bytes_));
     request.path_info = std::move(*path_info);
     return MHD_YES;
   }

@@ -151,7 +151,9 @@ TEST(ITUnitFieldTest, TypedTextsBecomeTheFieldsValue) {
   };
   for (const Typed& typed : {Typed{"2 MB", 2097152, "2 MB"}, Typed{"3", 3145728, "3 MB"},
                              Typed{"1.5 GB", 1610612736, "1.5 GB"}, Typed{"", std::nullopt, ""}}) {
-    if (*typed.text != '\0') EXPECT_TRUE(std::regex_match(std::string(typed.text), std::regex(field.Pattern()))) << typed.text;
+    if (*typed.text != '\0') {
+      EXPECT_TRUE(std::regex_match(std::string(typed.text), std::regex(field.Pattern()))) << typed.text;
+    }
     EXPECT_EQ(field.Take(typed.text), typed.value) << typed.text;
     EXPECT_EQ(field.Shown(), typed.shown) << typed.text;
   }
