@@ -11,6 +11,9 @@ namespace vex::service {
 namespace {
 
 constexpr std::string_view kDropped = "\n\r\"'+/;<=>[\\]|";
+// Room for the message id and part number before the name, within the 255 bytes a file name
+// may have.
+constexpr std::size_t kMaxNameBytes = 200;
 
 bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
 
@@ -31,6 +34,7 @@ std::string SanitizeAttachmentName(std::string_view name) {
     else if (lead >= 0xE0) length = 3;
     else if (lead >= 0xC0) length = 2;
     length = std::min(length, name.size() - i);
+    if (clean.size() + length > kMaxNameBytes) break;
     ++characters;
     if (length == 1 && (IsControl(name[i]) || kDropped.find(name[i]) != std::string_view::npos)) {
       ++i;

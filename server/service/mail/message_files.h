@@ -14,7 +14,7 @@ namespace vex::service {
 // The folder, with a trailing "/".
 std::string MessageFileFolder(ServiceContext& context);
 
-// A display name kept as data: at most 64 characters, without line breaks, quotes, "+", "/",
+// A display name kept as data: at most 64 characters and 200 bytes, without line breaks, quotes, "+", "/",
 // ";", "<", "=", ">", "[", "\", "]", "|", NUL or other control characters, blanks trimmed;
 // "unknown" when nothing is left.
 std::string SanitizeAttachmentName(std::string_view name);

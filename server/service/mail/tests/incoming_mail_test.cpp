@@ -181,6 +181,23 @@ TEST_F(IncomingMail, ABadMailAmongOthersIsNeitherStoredNorDeletedNorLeavesAFile)
   EXPECT_EQ(scene_.Mailbox().MailCount(), 0u);
 }
 
+// 64 characters of four bytes each make a name longer than a file name may be.
+TEST_F(IncomingMail, AnAttachmentNamedInFourByteCharactersIsKeptUnderANameTheDiskTakes) {
+  std::string encoded, smiles;
+  for (int i = 0; i < 64; ++i) {
+    encoded += "%F0%9F%98%80";
+    smiles += "\xF0\x9F\x98\x80";
+  }
+  scene_.Mailbox().Deliver(
+      "From: a@example.org\r\nSubject: Smiles\r\nContent-Type: multipart/mixed; boundary=\"b\"\r\n\r\n"
+      "--b\r\nContent-Type: text/plain\r\n\r\nbody\r\n--b\r\nContent-Type: application/octet-stream\r\n"
+      "Content-Disposition: attachment; filename*=UTF-8''" + encoded + "\r\n\r\nsmile\r\n--b--\r\n");
+  scene_.CheckMail();
+  const std::string file = scene_.Sql("SELECT FilePath FROM qmAttachments");
+  EXPECT_EQ(file, "1_1_" + smiles.substr(0, 200));
+  EXPECT_TRUE(std::filesystem::is_regular_file(scene_.MessageFolder() + file));
+}
+
 // More mails than one transaction stores, read while the one before is stored: each is stored
 // once, in mailbox order, on a call of the organisation or contact its sender is.
 TEST_F(IncomingMail, AMailboxOfSeveralBatchesIsStoredWholeOnCallsOfItsCustomers) {
