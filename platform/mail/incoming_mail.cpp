@@ -7,6 +7,7 @@
 #include <cctype>
 #include <mutex>
 
+#include "platform/mail/gmime_init.h"
 #include "platform/mail/gobject_ptr.h"
 #include "platform/mail/uudecode.h"
 
@@ -17,7 +18,7 @@ namespace {
 // parameters (an unquoted boundary), and carries 8-bit headers without a charset.
 GMimeParserOptions* ReaderOptions() {
   static GMimeParserOptions* options = [] {
-    g_mime_init();
+    InitGMime();
     GMimeParserOptions* made = g_mime_parser_options_new();
     g_mime_parser_options_set_rfc2047_compliance_mode(made, GMIME_RFC_COMPLIANCE_LOOSE);
     g_mime_parser_options_set_address_compliance_mode(made, GMIME_RFC_COMPLIANCE_LOOSE);

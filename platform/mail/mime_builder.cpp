@@ -3,17 +3,12 @@
 #include <gmime/gmime.h>
 
 #include <algorithm>
-#include <mutex>
 
+#include "platform/mail/gmime_init.h"
 #include "platform/mail/gobject_ptr.h"
 
 namespace vex::mail {
 namespace {
-
-void InitGMime() {
-  static std::once_flag once;
-  std::call_once(once, [] { g_mime_init(); });
-}
 
 void AppendAddresses(InternetAddressList* list, std::vector<std::string>& addresses) {
   for (int i = 0; i < internet_address_list_length(list); ++i) {

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "platform/mail/gmime_init.h"
 #include "platform/mail/gobject_ptr.h"
 
 namespace vex::mail::testing {
@@ -40,7 +41,7 @@ void CollectPart(GMimeObject* parent, GMimeObject* part, gpointer data) {
 }  // namespace
 
 ParsedMail ParseMail(const std::string& data) {
-  g_mime_init();
+  InitGMime();
   GObjectPtr<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(data.data(), data.size()));
   GObjectPtr<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
   GObjectPtr<GMimeMessage> message(g_mime_parser_construct_message(parser.get(), nullptr));
