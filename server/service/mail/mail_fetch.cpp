@@ -192,12 +192,15 @@ void StoreBatch(ServiceContext& context, const std::vector<FetchedMail>& batch) 
                "set_config('plan_cache_mode', 'force_generic_plan', true)");
     const std::vector<bool> known = KnownByHeaders(db, batch);
     std::set<HeaderTexts> stored;  // a second copy of a mail in the batch is known by the first
+    bool savepoint = false;
     for (std::size_t i = 0; i < batch.size(); ++i) {
       HeaderTexts texts = HeaderTextsOf(batch[i]);
       if (known[i] || stored.count(texts) > 0) continue;
       WrittenFiles mail_files;
-      // Never released: the batch's commit ends it, one statement less a mail.
-      db.Execute("SAVEPOINT mail");
+      // The last mail's savepoint is released as this one's is taken, in one round trip: nested
+      // ever deeper, they slowed every statement of the batch.
+      db.ExecuteBatch(savepoint ? "RELEASE SAVEPOINT mail; SAVEPOINT mail" : "SAVEPOINT mail");
+      savepoint = true;
       try {
         StoreMessage(context, batch[i].mail,
                      {kInboxFolder, std::nullopt, {contract::TSendOption::sopLeaveStatus},
