@@ -35,8 +35,9 @@ std::optional<std::int32_t> CallNumber(std::string_view text) {
   return number;
 }
 
-std::optional<std::int32_t> TaggedCall(ServiceContext& context, std::string_view body) {
-  const auto tagged = ExtractTaggedNumber(setting::ReadSetting(context.Settings(), setting::kCallTrackingTag), body);
+// The existing call whose tracking tag the text carries.
+std::optional<std::int32_t> TaggedCall(ServiceContext& context, const std::string& tag, std::string_view body) {
+  const auto tagged = ExtractTaggedNumber(tag, body);
   if (!tagged) return std::nullopt;
   const auto number = CallNumber(*tagged);
   if (!number || !CallExists(context.Db(), *number)) return std::nullopt;
@@ -56,7 +57,7 @@ std::int32_t NewCallFor(ServiceContext& context, const mail::IncomingMail& mail,
 }
 
 std::optional<std::int32_t> HelpcallFor(ServiceContext& context, const mail::IncomingMail& mail, const StoreRequest& request,
-                                        const std::string& body) {
+                                        const ChosenBody& body) {
   data::Connection& db = context.Db();
   if (request.status == TMessageStatus::MESSAGE_STATUS_DRAFT_ONLY) {
     context.last_action = "Calculate draft helpcall_id";
@@ -66,7 +67,7 @@ std::optional<std::int32_t> HelpcallFor(ServiceContext& context, const mail::Inc
     return CallExists(db, *number) ? number : std::nullopt;
   }
   if (const auto number = CallNumber(request.call_number); number && CallExists(db, *number)) return number;
-  if (const auto tagged = TaggedCall(context, body)) {
+  if (const auto tagged = body.tagged_call) {
     if (request.folder == kInboxFolder) {
       context.last_action = "Flag helpcall as awaiting helpdesk response";
       db.Execute("UPDATE qmHelpcalls SET Status = 3, DateClosed = NULL WHERE Id = $1 AND Status IN (1, 4)", {*tagged});
@@ -175,22 +176,24 @@ std::int32_t UnreadMessageCount(data::Connection& db) {
 }
 
 ChosenBody ChooseMessageBody(ServiceContext& context, const mail::IncomingMail& mail) {
+  const std::string tag = setting::ReadSetting(context.Settings(), setting::kCallTrackingTag);
   ChosenBody chosen;
   bool taken = false;
   bool taken_tagged = false;
   for (std::size_t i = 0; i < mail.parts.size(); ++i) {
     const mail::MailPart& part = mail.parts[i];
     if (!part.is_text) continue;
-    const bool tagged = TaggedCall(context, part.content).has_value();
+    const std::optional<std::int32_t> call = TaggedCall(context, tag, part.content);
+    const bool tagged = call.has_value();
     if (taken_tagged && !tagged) continue;
     const bool better_format = part.content_type == "text/html" || chosen.media_type != "text/html";
     if (!taken || (tagged && !taken_tagged) || better_format) {
-      chosen = {part.content, part.content_type, static_cast<int>(i)};
+      chosen = {part.content, part.content_type, static_cast<int>(i), call};
       taken = true;
       taken_tagged = tagged;
     }
   }
-  if (!taken) chosen = {mail.body, mail.content_type, -1};
+  if (!taken) chosen = {mail.body, mail.content_type, -1, TaggedCall(context, tag, mail.body)};
   if (chosen.media_type.empty()) chosen.media_type = "text/plain";
   return chosen;
 }
@@ -208,7 +211,7 @@ std::int32_t StoreMessage(ServiceContext& context, const mail::IncomingMail& mai
   data::Connection& db = context.Db();
   context.last_action = "Get body string";
   const ChosenBody body = ChooseMessageBody(context, mail);
-  const std::optional<std::int32_t> call = HelpcallFor(context, mail, request, body.text);
+  const std::optional<std::int32_t> call = HelpcallFor(context, mail, request, body);
   context.last_action = "Build message insert statement";
   const data::Value none;
   const std::vector<PartFile> parts = PartFilesOf(context, mail, body.index);

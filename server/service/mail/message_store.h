@@ -47,6 +47,7 @@ struct ChosenBody {
   std::string text;
   std::string media_type;
   int index = -1;  // the part it came from; -1 for the mail's own body
+  std::optional<std::int32_t> tagged_call;  // the existing call whose tracking tag it carries
 };
 
 // The text parts' choice: HTML over plain text, a part carrying the tag of an existing call over
