@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "vex/data/errors.h"
 #include "vex/data/names.h"
@@ -243,6 +244,73 @@ QueryResult Connection::Execute(std::string_view sql, const std::vector<Value>& 
 
 QueryResult Connection::Execute(const ParsedSql& sql, const NamedValues& values) {
   return Execute(sql.text, BindParameters(sql, values));
+}
+
+std::vector<QueryResult> Connection::ExecuteEach(std::string_view sql, const std::vector<std::vector<Value>>& params) {
+  if (params.empty()) return {};
+  const std::string text = StatementText(sql);
+  std::vector<BoundParams> bound;
+  bound.reserve(params.size());  // never moved after: their values point into their own texts
+  for (const std::vector<Value>& set : params) bound.emplace_back(set);
+  DeallocateStale();
+  if (PQenterPipelineMode(conn_) != 1) throw DatabaseError(TrimMessage(PQerrorMessage(conn_)), "");
+  // What each answer of the pipeline stands for: the preparing of a statement, or a statement.
+  struct Answer {
+    std::string key;
+    bool prepare = false;
+  };
+  std::vector<Answer> answers;
+  std::set<std::string> preparing;
+  bool sent = true;
+  for (std::size_t n = 0; n < bound.size() && sent; ++n) {
+    const BoundParams& set = bound[n];
+    const int count = static_cast<int>(set.values.size());
+    std::string key = StatementKey(text, set.types);
+    const StatementCache::Use use = statements_->Find(key);
+    if (use.name.empty()) {
+      sent = PQsendQueryParams(conn_, text.c_str(), count, set.types.data(), set.values.data(), set.lengths.data(),
+                               set.formats.data(), 0) == 1;
+    } else {
+      if (!use.prepared && preparing.insert(key).second) {
+        sent = PQsendPrepare(conn_, use.name.c_str(), text.c_str(), count, set.types.data()) == 1;
+        answers.push_back({key, true});
+      }
+      sent = sent && PQsendQueryPrepared(conn_, use.name.c_str(), count, set.values.data(), set.lengths.data(),
+                                         set.formats.data(), 0) == 1;
+    }
+    answers.push_back({std::move(key), false});
+  }
+  sent = sent && PQpipelineSync(conn_) == 1;
+  std::optional<DatabaseError> failure;
+  if (!sent) failure.emplace(TrimMessage(PQerrorMessage(conn_)), "");
+  std::vector<QueryResult> results;
+  // Every answer is read, also after a failure, so that the connection leaves pipeline mode
+  // ready for the next statement.
+  for (const Answer& answer : answers) {
+    if (!sent) break;
+    PGresult* raw = PQgetResult(conn_);
+    while (PGresult* end = PQgetResult(conn_)) PQclear(end);
+    const ExecStatusType status = PQresultStatus(raw);
+    if (answer.prepare && status == PGRES_COMMAND_OK) statements_->MarkPrepared(answer.key);
+    if ((answer.prepare && status != PGRES_COMMAND_OK) || IsStalePlan(raw)) statements_->Forget(answer.key);
+    try {
+      QueryResult result = status == PGRES_PIPELINE_ABORTED ? QueryResult(raw) : Checked(raw);
+      if (!answer.prepare) results.push_back(std::move(result));
+    } catch (const DatabaseError& error) {
+      if (!failure) failure = error;
+    }
+  }
+  if (sent) PQclear(PQgetResult(conn_));  // the pipeline's end
+  PQexitPipelineMode(conn_);
+  if (failure) throw *failure;
+  return results;
+}
+
+std::vector<QueryResult> Connection::ExecuteEach(const ParsedSql& sql, const std::vector<NamedValues>& values) {
+  std::vector<std::vector<Value>> params;
+  params.reserve(values.size());
+  for (const NamedValues& set : values) params.push_back(BindParameters(sql, set));
+  return ExecuteEach(sql.text, params);
 }
 
 void Connection::DeallocateStale() {

@@ -86,6 +86,11 @@ CommandResult Schema::RunCommand(Connection& connection, std::string_view name,
   return RunStatement(connection, RequireCommand(name).parsed, params);
 }
 
+std::vector<CommandResult> Schema::RunCommandEach(Connection& connection, std::string_view name,
+                                                  const std::vector<NamedValues>& params) const {
+  return RunStatementEach(connection, RequireCommand(name).parsed, params);
+}
+
 Dataset OpenQuery(Connection& connection, std::string_view sql, const NamedValues& params,
                   std::string name, Fields fields) {
   const QueryResult result = connection.Execute(ParseNamedParameters(sql), params);
@@ -95,6 +100,13 @@ Dataset OpenQuery(Connection& connection, std::string_view sql, const NamedValue
 
 CommandResult RunStatement(Connection& connection, const ParsedSql& sql, const NamedValues& params) {
   return ReadCommandResult(connection.Execute(sql, params));
+}
+
+std::vector<CommandResult> RunStatementEach(Connection& connection, const ParsedSql& sql,
+                                            const std::vector<NamedValues>& params) {
+  std::vector<CommandResult> answers;
+  for (const QueryResult& result : connection.ExecuteEach(sql, params)) answers.push_back(ReadCommandResult(result));
+  return answers;
 }
 
 }  // namespace vex::data

@@ -154,5 +154,36 @@ TEST(PreparedStatements, APooledSessionKeepsItsStatementsAndANewSessionStartsWit
   EXPECT_EQ(TimesPrepared(*connection, sql), 1);
 }
 
+// Statements sent together answer in order, the text prepared once among them, also when one
+// set binds other types.
+TEST(PreparedStatements, StatementsSentTogetherAnswerInOrderAndArePreparedOnce) {
+  TestDatabase database;
+  Connection& db = database.Db();
+  const std::string sql = "INSERT INTO Items (Id) VALUES ($1) RETURNING Id * 10";
+  const std::vector<QueryResult> results = db.ExecuteEach(sql, {{Value(1)}, {Value(2)}, {Value(std::int64_t{3})}, {Value(4)}});
+  std::string answers;
+  for (const QueryResult& result : results) answers += std::string(result.Text(0, 0)) + " ";
+  EXPECT_EQ(answers, "10 20 30 40 ");
+  EXPECT_EQ(TimesPrepared(db, sql), 1);  // the first int4 set ran unnamed, the second prepared it
+  EXPECT_EQ(db.ExecuteEach(sql, {{Value(5)}, {Value(6)}}).size(), 2u);
+  EXPECT_EQ(TimesPrepared(db, sql), 1);
+  EXPECT_EQ(Count(db.Execute("SELECT count(*) FROM Items")), 6);
+}
+
+// A failure among statements sent together raises, the session goes on, and outside a
+// transaction the statements sent with it are undone with it.
+TEST(PreparedStatements, AFailureAmongStatementsSentTogetherUndoesThemAll) {
+  TestDatabase database;
+  Connection& db = database.Db();
+  const std::string sql = "INSERT INTO Items (Id) VALUES ($1)";
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_THROW(db.ExecuteEach(sql, {{Value(1)}, {Value(1)}, {Value(2)}}), DatabaseError) << "round " << round;
+    EXPECT_EQ(Count(db.Execute("SELECT count(*) FROM Items")), 0);
+  }
+  Transaction transaction(db);
+  EXPECT_THROW(db.ExecuteEach(sql, {{Value(3)}, {Value(3)}}), DatabaseError);
+  EXPECT_TRUE(db.InFailedTransaction());
+}
+
 }  // namespace
 }  // namespace vex::data

@@ -28,42 +28,67 @@ std::string TextOf(const data::Dataset& dataset, std::string_view field) {
   return value.IsNull() ? std::string() : value.AsString();
 }
 
+// The customers the requests' addresses and names find, one lookup each, in one round trip. A
+// lookup without effects undoes its marks within the caller's transaction.
+std::vector<std::optional<FoundCustomer>> LookupCustomers(ServiceContext& context,
+                                                          const std::vector<const contract::TCustomer*>& customers,
+                                                          std::optional<std::string_view> type, LookupEffects effects) {
+  data::Connection& db = context.Db();
+  std::vector<data::NamedValues> params;
+  for (const contract::TCustomer* customer : customers) params.push_back(CustomerParams(*customer, type));
+  if (effects == LookupEffects::kNone) db.Execute("SAVEPOINT customer_lookup");
+  std::vector<std::optional<FoundCustomer>> found;
+  for (const data::CommandResult& result :
+       context.Environment().Schema().RunCommandEach(db, "Lookup_CustomerDetails", params)) {
+    found.push_back(FoundIn(result));
+  }
+  if (effects == LookupEffects::kNone) db.Execute("ROLLBACK TO SAVEPOINT customer_lookup");
+  return found;
+}
+
 }  // namespace
 
 std::optional<FoundCustomer> LookupCustomer(ServiceContext& context, const contract::TCustomer& customer,
                                             std::optional<std::string_view> type, LookupEffects effects) {
-  const data::Schema& schema = context.Environment().Schema();
+  return LookupCustomers(context, {&customer}, type, effects).front();
+}
+
+std::vector<std::int32_t> CreateHelpcallsFromRequests(ServiceContext& context,
+                                                      const std::vector<const contract::TSupportRequestNew*>& requests,
+                                                      LookupEffects effects) {
+  if (requests.empty()) return {};
+  const std::vector<const contract::TCustomer*> customers(requests.begin(), requests.end());
+  const std::vector<std::optional<FoundCustomer>> found = LookupCustomers(context, customers, std::nullopt, effects);
+  std::vector<data::NamedValues> calls;
+  for (std::size_t n = 0; n < requests.size(); ++n) {
+    const contract::TSupportRequestNew& request = *requests[n];
+    const std::optional<FoundCustomer>& customer = found[n];
+    data::NamedValues params = CustomerParams(request, customer ? std::string_view(customer->type) : kContacts);
+    params.Set("CustomerId", customer ? data::Value(customer->id) : data::Value());
+    params.Set("CategoryId", request.CategoryId);
+    params.Set("Subject", request.Subject);
+    params.Set("CustomerTimezoneOffset", request.TimeZoneOffset);
+    params.Set("ResponseRequired", request.ResponseRequired);
+    params.Set("PreferedResponseMethod", static_cast<std::int32_t>(request.PreferedResponseMethod));
+    params.Set("Details", request.Details);
+    calls.push_back(std::move(params));
+  }
   data::Connection& db = context.Db();
-  const data::NamedValues params = CustomerParams(customer, type);
-  if (effects == LookupEffects::kMarkCustomer) return FoundIn(schema.RunCommand(db, "Lookup_CustomerDetails", params));
-  // The lookup's rules live in one command, which also marks what it finds; a lookup without
-  // effects undoes that part within the caller's transaction.
-  db.Execute("SAVEPOINT customer_lookup");
-  std::optional<FoundCustomer> found = FoundIn(schema.RunCommand(db, "Lookup_CustomerDetails", params));
-  db.Execute("ROLLBACK TO SAVEPOINT customer_lookup");
-  return found;
+  std::vector<std::int32_t> ids;
+  std::vector<std::vector<data::Value>> links;
+  for (const data::CommandResult& call : context.Environment().Schema().RunCommandEach(db, "QuickAddHelpcall", calls)) {
+    const std::optional<FoundCustomer>& customer = found[ids.size()];
+    ids.push_back(call.identity.AsInt32());
+    // A contact or organisation that is not marked as a customer is linked all the same.
+    if (customer) links.push_back({customer->id, customer->type, ids.back()});
+  }
+  db.ExecuteEach("UPDATE qmHelpcalls SET CustomerId = $1, CustomerType = $2 WHERE Id = $3 AND CustomerId IS NULL", links);
+  return ids;
 }
 
 std::int32_t CreateHelpcallFromRequest(ServiceContext& context, const contract::TSupportRequestNew& request,
                                        LookupEffects effects) {
-  const std::optional<FoundCustomer> customer = LookupCustomer(context, request, std::nullopt, effects);
-  const std::string_view type = customer ? std::string_view(customer->type) : kContacts;
-  data::NamedValues params = CustomerParams(request, type);
-  params.Set("CustomerId", customer ? data::Value(customer->id) : data::Value());
-  params.Set("CategoryId", request.CategoryId);
-  params.Set("Subject", request.Subject);
-  params.Set("CustomerTimezoneOffset", request.TimeZoneOffset);
-  params.Set("ResponseRequired", request.ResponseRequired);
-  params.Set("PreferedResponseMethod", static_cast<std::int32_t>(request.PreferedResponseMethod));
-  params.Set("Details", request.Details);
-  data::Connection& db = context.Db();
-  const data::Value call = context.Environment().Schema().RunCommand(db, "QuickAddHelpcall", params).identity;
-  // A contact or organisation that is not marked as a customer is linked all the same.
-  if (customer) {
-    db.Execute("UPDATE qmHelpcalls SET CustomerId = $1, CustomerType = $2 WHERE Id = $3 AND CustomerId IS NULL",
-               {customer->id, type, call});
-  }
-  return call.AsInt32();
+  return CreateHelpcallsFromRequests(context, {&request}, effects).front();
 }
 
 std::unique_ptr<contract::TSupportRequest> GetSupportRequest(ServiceContext& context, std::int32_t call_id) {

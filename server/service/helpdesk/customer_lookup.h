@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "server/service/core/service_context.h"
 #include "vexlib/types.h"
@@ -33,6 +34,11 @@ std::optional<FoundCustomer> LookupCustomer(ServiceContext& context, const contr
 // (whatever type the request names); the call's id. Runs in the caller's transaction.
 std::int32_t CreateHelpcallFromRequest(ServiceContext& context, const contract::TSupportRequestNew& request,
                                        LookupEffects effects);
+// The same for several requests, their lookups and their calls each in one round trip; the
+// calls' ids in order.
+std::vector<std::int32_t> CreateHelpcallsFromRequests(ServiceContext& context,
+                                                      const std::vector<const contract::TSupportRequestNew*>& requests,
+                                                      LookupEffects effects);
 
 // The customer and subject of the call as a request; raises for a call that is unknown or archived.
 std::unique_ptr<contract::TSupportRequest> GetSupportRequest(ServiceContext& context, std::int32_t call_id);

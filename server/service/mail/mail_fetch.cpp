@@ -177,46 +177,67 @@ class MailboxReader {
   int next_;
 };
 
-// The batch in one transaction, each mail under a savepoint of its own: a mail that fails is
-// undone alone, with its files, and the others are stored. The files of a batch that does not
-// commit go with it.
+// The mails of the batch not stored before: neither known by their header texts nor second
+// copies of one earlier in the batch.
+std::vector<MailToStore> NewMails(data::Connection& db, const std::vector<FetchedMail>& batch) {
+  const std::vector<bool> known = KnownByHeaders(db, batch);
+  std::set<HeaderTexts> taken;
+  std::vector<MailToStore> mails;
+  for (std::size_t i = 0; i < batch.size(); ++i) {
+    if (known[i] || !taken.insert(HeaderTextsOf(batch[i])).second) continue;
+    mails.push_back({&batch[i].mail,
+                     {kInboxFolder, std::nullopt, {contract::TSendOption::sopLeaveStatus},
+                      contract::TMessageStatus::MESSAGE_STATUS_UNREAD, "", batch[i].uid, batch[i].sent}});
+  }
+  return mails;
+}
+
+// Each mail under a savepoint of its own: a mail that fails is undone alone, with its files,
+// and reported.
+void StoreMailByMail(ServiceContext& context, const std::vector<MailToStore>& mails, WrittenFiles& files) {
+  data::Connection& db = context.Db();
+  bool savepoint = false;
+  for (const MailToStore& mail : mails) {
+    WrittenFiles mail_files;
+    // The last mail's savepoint is released as this one's is taken, in one round trip: nested
+    // ever deeper, they slowed every statement of the batch.
+    db.ExecuteBatch(savepoint ? "RELEASE SAVEPOINT mail; SAVEPOINT mail" : "SAVEPOINT mail");
+    savepoint = true;
+    try {
+      StoreMessages(context, {mail}, mail_files);
+      files.Adopt(mail_files);
+    } catch (const std::exception& e) {
+      ReportFailure(context.Environment().Settings(), context.last_action, e);
+      db.Execute("ROLLBACK TO SAVEPOINT mail");
+    }
+  }
+}
+
+// The batch in one transaction: all its mails together first, a few round trips for all; when
+// one fails, the batch again mail by mail, so that only the mail that fails is left out. The
+// files of a batch that does not commit go with it.
 void StoreBatch(ServiceContext& context, const std::vector<FetchedMail>& batch) {
   data::Connection& db = context.Db();
-  ServiceSettings& log = context.Environment().Settings();
-  WrittenFiles files;
-  try {
-    data::Transaction transaction(db);
-    // The mails stay in the mailbox until the fetch has made every stored mail durable; and
-    // the few statements run for every mail are planned once, not once a mail.
-    db.Execute("SELECT set_config('synchronous_commit', 'off', true), "
-               "set_config('plan_cache_mode', 'force_generic_plan', true)");
-    const std::vector<bool> known = KnownByHeaders(db, batch);
-    std::set<HeaderTexts> stored;  // a second copy of a mail in the batch is known by the first
-    bool savepoint = false;
-    for (std::size_t i = 0; i < batch.size(); ++i) {
-      HeaderTexts texts = HeaderTextsOf(batch[i]);
-      if (known[i] || stored.count(texts) > 0) continue;
-      WrittenFiles mail_files;
-      // The last mail's savepoint is released as this one's is taken, in one round trip: nested
-      // ever deeper, they slowed every statement of the batch.
-      db.ExecuteBatch(savepoint ? "RELEASE SAVEPOINT mail; SAVEPOINT mail" : "SAVEPOINT mail");
-      savepoint = true;
-      try {
-        StoreMessage(context, batch[i].mail,
-                     {kInboxFolder, std::nullopt, {contract::TSendOption::sopLeaveStatus},
-                      contract::TMessageStatus::MESSAGE_STATUS_UNREAD, "", batch[i].uid, batch[i].sent},
-                     mail_files);
-        files.Adopt(mail_files);
-        stored.insert(std::move(texts));
-      } catch (const std::exception& e) {
-        ReportFailure(log, context.last_action, e);
-        db.Execute("ROLLBACK TO SAVEPOINT mail");
+  for (const bool mail_by_mail : {false, true}) {
+    WrittenFiles files;
+    try {
+      data::Transaction transaction(db);
+      // The mails stay in the mailbox until the fetch has made every stored mail durable; and
+      // the few statements run for every mail are planned once, not once a mail.
+      db.Execute("SELECT set_config('synchronous_commit', 'off', true), "
+                 "set_config('plan_cache_mode', 'force_generic_plan', true)");
+      const std::vector<MailToStore> mails = NewMails(db, batch);
+      if (mail_by_mail) {
+        StoreMailByMail(context, mails, files);
+      } else {
+        StoreMessages(context, mails, files);
       }
+      transaction.Commit();
+      files.Keep();
+      return;
+    } catch (const std::exception& e) {
+      if (mail_by_mail) ReportFailure(context.Environment().Settings(), context.last_action, e);
     }
-    transaction.Commit();
-    files.Keep();
-  } catch (const std::exception& e) {
-    ReportFailure(log, context.last_action, e);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 
 #include "server/service/helpdesk/customer_lookup.h"
 #include "server/service/mail/message_files.h"
@@ -44,38 +45,44 @@ std::optional<std::int32_t> TaggedCall(ServiceContext& context, const std::strin
   return number;
 }
 
-std::int32_t NewCallFor(ServiceContext& context, const mail::IncomingMail& mail, const StoreRequest& request) {
+// The new call a mail opens.
+std::unique_ptr<contract::TSupportRequestNew> NewCallFor(const mail::IncomingMail& mail, const StoreRequest& request) {
   // The help desk's own copy names its customer among the recipients, never in From.
   const std::string& customer = request.folder == kInboxFolder ? mail.from : mail.recipients;
-  contract::TSupportRequestNew call;
-  call.CustomerName = CutToColumn(ExtractEmailName(customer), 80);
-  call.CustomerEmail = CutToColumn(ExtractEmailAddress(customer), 255);
-  call.Subject = CutToColumn(mail.subject, 255);
-  call.CategoryId = -2;
-  call.ResponseRequired = true;
-  return CreateHelpcallFromRequest(context, call, LookupEffects::kMarkCustomer);
+  auto call = std::make_unique<contract::TSupportRequestNew>();
+  call->CustomerName = CutToColumn(ExtractEmailName(customer), 80);
+  call->CustomerEmail = CutToColumn(ExtractEmailAddress(customer), 255);
+  call->Subject = CutToColumn(mail.subject, 255);
+  call->CategoryId = -2;
+  call->ResponseRequired = true;
+  return call;
 }
 
-std::optional<std::int32_t> HelpcallFor(ServiceContext& context, const mail::IncomingMail& mail, const StoreRequest& request,
-                                        const ChosenBody& body) {
+// The call a message belongs to: one that exists, a new one, or none.
+struct CallChoice {
+  std::optional<std::int32_t> call;
+  std::unique_ptr<contract::TSupportRequestNew> new_call;
+};
+
+CallChoice HelpcallFor(ServiceContext& context, const mail::IncomingMail& mail, const StoreRequest& request,
+                       const ChosenBody& body) {
   data::Connection& db = context.Db();
   if (request.status == TMessageStatus::MESSAGE_STATUS_DRAFT_ONLY) {
     context.last_action = "Calculate draft helpcall_id";
-    if (lib::Trim(request.call_number).empty()) return std::nullopt;
+    if (lib::Trim(request.call_number).empty()) return {std::nullopt, nullptr};
     const auto number = CallNumber(request.call_number);
     if (!number) throw data::DataError("\"" + request.call_number + "\" is not a call number");
-    return CallExists(db, *number) ? number : std::nullopt;
+    return {CallExists(db, *number) ? number : std::nullopt, nullptr};
   }
-  if (const auto number = CallNumber(request.call_number); number && CallExists(db, *number)) return number;
+  if (const auto number = CallNumber(request.call_number); number && CallExists(db, *number)) return {number, nullptr};
   if (const auto tagged = body.tagged_call) {
     if (request.folder == kInboxFolder) {
       context.last_action = "Flag helpcall as awaiting helpdesk response";
       db.Execute("UPDATE qmHelpcalls SET Status = 3, DateClosed = NULL WHERE Id = $1 AND Status IN (1, 4)", {*tagged});
     }
-    return tagged;
+    return {tagged, nullptr};
   }
-  context.last_action = "Create helpcall for message";
-  return NewCallFor(context, mail, request);
+  return {std::nullopt, NewCallFor(mail, request)};
 }
 
 data::Value Text(std::string_view text, std::size_t column = 0) {
@@ -201,53 +208,86 @@ ChosenBody ChooseMessageBody(ServiceContext& context, const mail::IncomingMail& 
 
 std::int32_t StoreMessage(ServiceContext& context, const mail::IncomingMail& mail, const StoreRequest& request) {
   WrittenFiles files;
-  const std::int32_t id = StoreMessage(context, mail, request, files);
+  const std::int32_t id = StoreMessages(context, {{&mail, request}}, files).front();
   files.Keep();
   return id;
 }
 
-std::int32_t StoreMessage(ServiceContext& context, const mail::IncomingMail& mail, const StoreRequest& request,
-                          WrittenFiles& files) {
+std::vector<std::int32_t> StoreMessages(ServiceContext& context, const std::vector<MailToStore>& mails,
+                                        WrittenFiles& files) {
   context.last_action = "Adding message";
   data::Connection& db = context.Db();
-  context.last_action = "Get body string";
-  const ChosenBody body = ChooseMessageBody(context, mail);
-  const std::optional<std::int32_t> call = HelpcallFor(context, mail, request, body);
+  struct Planned {
+    ChosenBody body;
+    std::optional<std::int32_t> call;
+    std::vector<PartFile> parts;
+  };
+  std::vector<Planned> planned;
+  std::vector<std::unique_ptr<contract::TSupportRequestNew>> new_calls;
+  std::vector<std::size_t> opening;  // the mails that open those calls
+  for (const MailToStore& item : mails) {
+    context.last_action = "Get body string";
+    ChosenBody body = ChooseMessageBody(context, *item.mail);
+    CallChoice choice = HelpcallFor(context, *item.mail, item.request, body);
+    if (choice.new_call) {
+      new_calls.push_back(std::move(choice.new_call));
+      opening.push_back(planned.size());
+    }
+    std::vector<PartFile> parts = PartFilesOf(context, *item.mail, body.index);
+    planned.push_back({std::move(body), choice.call, std::move(parts)});
+  }
+  context.last_action = "Create helpcall for message";
+  std::vector<const contract::TSupportRequestNew*> requests;
+  for (const auto& call : new_calls) requests.push_back(call.get());
+  const std::vector<std::int32_t> calls = CreateHelpcallsFromRequests(context, requests, LookupEffects::kMarkCustomer);
+  for (std::size_t n = 0; n < calls.size(); ++n) planned[opening[n]].call = calls[n];
+
   context.last_action = "Build message insert statement";
   const data::Value none;
-  const std::vector<PartFile> parts = PartFilesOf(context, mail, body.index);
-  std::vector<std::optional<std::string>> suffixes;
-  for (const PartFile& part : parts) suffixes.push_back(part.suffix);
-  const data::NamedValues values = {
-      {"OwnerId", request.owner ? data::Value(*request.owner) : none},
-      {"FolderId", request.folder},
-      {"HelpcallId", call ? data::Value(*call) : none},
-      {"BCCList", Text(mail.bcc)},
-      {"Body", body.text},
-      {"CCList", Text(mail.cc)},
-      {"DateSent", request.date_sent ? *request.date_sent : LocalClock(db).Local(mail.date)},
-      {"ExtraHeaders", Text(mail.extra_headers)},
-      {"MsgId", request.folder == kSentFolder ? none : Text(mail.message_id, 70)},
-      {"Organization", Text(mail.organization, 255)},
-      {"Priority", mail.priority},
-      {"Recipients", Text(mail.recipients)},
-      {"MessageReferences", Text(mail.references, 255)},
-      {"ReplyTo", Text(mail.reply_to)},
-      {"Sender", Text(mail.from, 255)},
-      {"Subject", Text(mail.subject, 255)},
-      {"Status", static_cast<std::int32_t>(request.status)},
-      {"UID", Text(request.uid, 70)},
-      {"ContentType", CutToColumn(body.media_type, 32)},
-      {"PartFiles", TextArray(suffixes)}};
+  std::vector<data::NamedValues> rows;
+  for (std::size_t n = 0; n < mails.size(); ++n) {
+    const mail::IncomingMail& mail = *mails[n].mail;
+    const StoreRequest& request = mails[n].request;
+    const Planned& plan = planned[n];
+    std::vector<std::optional<std::string>> suffixes;
+    for (const PartFile& part : plan.parts) suffixes.push_back(part.suffix);
+    rows.push_back({{"OwnerId", request.owner ? data::Value(*request.owner) : none},
+                    {"FolderId", request.folder},
+                    {"HelpcallId", plan.call ? data::Value(*plan.call) : none},
+                    {"BCCList", Text(mail.bcc)},
+                    {"Body", plan.body.text},
+                    {"CCList", Text(mail.cc)},
+                    {"DateSent", request.date_sent ? *request.date_sent : LocalClock(db).Local(mail.date)},
+                    {"ExtraHeaders", Text(mail.extra_headers)},
+                    {"MsgId", request.folder == kSentFolder ? none : Text(mail.message_id, 70)},
+                    {"Organization", Text(mail.organization, 255)},
+                    {"Priority", mail.priority},
+                    {"Recipients", Text(mail.recipients)},
+                    {"MessageReferences", Text(mail.references, 255)},
+                    {"ReplyTo", Text(mail.reply_to)},
+                    {"Sender", Text(mail.from, 255)},
+                    {"Subject", Text(mail.subject, 255)},
+                    {"Status", static_cast<std::int32_t>(request.status)},
+                    {"UID", Text(request.uid, 70)},
+                    {"ContentType", CutToColumn(plan.body.media_type, 32)},
+                    {"PartFiles", TextArray(suffixes)}});
+  }
   context.last_action = "Insert message record";
-  const std::int32_t id = data::RunStatement(db, MessageInsert(context), values).identity.AsInt32();
+  std::vector<std::int32_t> ids;
+  for (const data::CommandResult& inserted : data::RunStatementEach(db, MessageInsert(context), rows))
+    ids.push_back(inserted.identity.AsInt32());
+
   context.last_action = "Add file attachments";
-  WritePartFiles(context, id, parts, files);
-  if (call && request.options.Has(TSendOption::sopCaseClosed))
-    db.Execute("UPDATE qmHelpcalls SET Status = 1, DateClosed = LOCALTIMESTAMP WHERE Id = $1", {*call});
-  else if (call && request.options.Has(TSendOption::sopAwaitResponse))
-    db.Execute("UPDATE qmHelpcalls SET Status = 4 WHERE Id = $1", {*call});
-  return id;
+  for (std::size_t n = 0; n < mails.size(); ++n) {
+    WritePartFiles(context, ids[n], planned[n].parts, files);
+    const std::optional<std::int32_t>& call = planned[n].call;
+    const SendOptions& options = mails[n].request.options;
+    if (call && options.Has(TSendOption::sopCaseClosed))
+      db.Execute("UPDATE qmHelpcalls SET Status = 1, DateClosed = LOCALTIMESTAMP WHERE Id = $1", {*call});
+    else if (call && options.Has(TSendOption::sopAwaitResponse))
+      db.Execute("UPDATE qmHelpcalls SET Status = 4 WHERE Id = $1", {*call});
+  }
+  return ids;
 }
 
 }  // namespace vex::service

@@ -57,10 +57,18 @@ ChosenBody ChooseMessageBody(ServiceContext& context, const mail::IncomingMail& 
 // The new message's id. Runs in the caller's transaction; a part that cannot be saved raises
 // (after its line in EventLog.txt) and leaves none of the mail's files behind.
 std::int32_t StoreMessage(ServiceContext& context, const mail::IncomingMail& mail, const StoreRequest& request);
-// The same, with the part files left to `files`: the caller keeps them once its transaction
-// has committed.
-std::int32_t StoreMessage(ServiceContext& context, const mail::IncomingMail& mail, const StoreRequest& request,
-                          WrittenFiles& files);
+
+struct MailToStore {
+  const mail::IncomingMail* mail;
+  StoreRequest request;
+};
+// Several mails stored as StoreMessage stores one, with the part files left to `files`: the
+// caller keeps them once its transaction has committed. Each kind of statement goes to the
+// database for all the mails at once (their customers, their new calls, their messages), so
+// that many mails cost a few round trips; the first failure raises and leaves the caller's
+// transaction to be rolled back. The new messages' ids in order.
+std::vector<std::int32_t> StoreMessages(ServiceContext& context, const std::vector<MailToStore>& mails,
+                                        WrittenFiles& files);
 
 // Unread, not archived messages in the help desk's inbox.
 std::int32_t UnreadMessageCount(data::Connection& db);

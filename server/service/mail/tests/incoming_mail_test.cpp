@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <set>
 
 #include "server/service/mail/tests/mail_scene.h"
 
@@ -36,22 +37,43 @@ std::string MessageOf(MailScene& scene, const std::string& subject, const std::s
   return scene.Sql("SELECT " + column + " FROM qmMessages WHERE Subject = '" + subject + "'");
 }
 
+// Folders in the way of a part file under every id a fetch may give its mail.
+void BlockPartFile(MailScene& scene, const std::string& suffix, bool blocked) {
+  for (int id = 1; id <= 40; ++id) {
+    const std::string path = scene.MessageFolder() + std::to_string(id) + suffix;
+    if (blocked) {
+      std::filesystem::create_directories(path);
+    } else {
+      std::filesystem::remove(path);
+    }
+  }
+}
+
+// The regular files in the message-file folder.
+std::set<std::string> MessageFiles(MailScene& scene) {
+  std::set<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(scene.MessageFolder()))
+    if (entry.is_regular_file()) files.insert(entry.path().filename().string());
+  return files;
+}
+
 class IncomingMail : public ::testing::Test {
  protected:
   MailScene scene_;
 };
 
-// The first mail fetched (the last in the mailbox) is stored as message 1: a folder in the way
-// of its part file makes it fail, and only it.
+// A folder in the way of one mail's part file makes it fail, and only it.
 TEST_F(IncomingMail, EveryFixtureIsStoredWithItsPartsAndABadMailStopsNoOther) {
   for (const StoredRow& row : kFixtures) scene_.Mailbox().Deliver(MailFixture(row.file));
   std::string blocked = MailFixture("unquoted-boundary.eml");
   blocked.replace(blocked.find("<unquoted-boundary@"), 19, "<blocked@");
+  for (std::size_t at = blocked.find("log.txt"); at != std::string::npos; at = blocked.find("log.txt", at))
+    blocked.replace(at, 7, "blocked.txt");
   scene_.Mailbox().Deliver("X-Blocked: yes\r\n" + blocked);
-  std::filesystem::create_directories(scene_.MessageFolder() + "1_1_log.txt");
+  BlockPartFile(scene_, "_1_blocked.txt", true);
   scene_.CheckMail();
   EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmMessages"), std::to_string(std::size(kFixtures)));
-  EXPECT_NE(scene_.EventLog().find("Error saving file part 1_1_log.txt"), std::string::npos);
+  EXPECT_NE(scene_.EventLog().find("_1_blocked.txt: "), std::string::npos);
   EXPECT_NE(scene_.EventLog().find("Error adding message: "), std::string::npos);
   for (const StoredRow& row : kFixtures) {
     SCOPED_TRACE(row.file);
@@ -73,7 +95,7 @@ TEST_F(IncomingMail, EveryFixtureIsStoredWithItsPartsAndABadMailStopsNoOther) {
   EXPECT_EQ(scene_.Sql("SELECT FilePath FROM qmAttachments WHERE ItemId = " + report),
             report + "_1_Bericht f\xC3\xBCr M\xC3\xA4rz.pdf");
   // Once the way is clear, the next fetch stores the mail that failed, and nothing twice.
-  std::filesystem::remove(scene_.MessageFolder() + "1_1_log.txt");
+  BlockPartFile(scene_, "_1_blocked.txt", false);
   scene_.CheckMail();
   EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmMessages"), std::to_string(std::size(kFixtures) + 1));
   EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmMessages WHERE ExtraHeaders LIKE '%X-Blocked: yes%'"), "1");
@@ -154,28 +176,31 @@ TEST_F(IncomingMail, OnlyStoredMailOlderThanTheIntervalLeavesTheMailbox) {
   EXPECT_EQ(scene_.Mailbox().MailCount(), 1u);
 }
 
-// Mails are stored several to a transaction: the second fetched (message 2) fails on its second
-// part file, after its first was written.
+// Mails are stored several to a transaction: the second fetched fails on its second part file,
+// after its first was written.
 TEST_F(IncomingMail, ABadMailAmongOthersIsNeitherStoredNorDeletedNorLeavesAFile) {
   scene_.Set(setting::kDeleteMail, true);
   scene_.Set(setting::kDeleteMailInterval, 0);
-  const std::string parts =
-      "Content-Type: multipart/mixed; boundary=\"b\"\r\n\r\n--b\r\nContent-Type: text/plain\r\n\r\nbody\r\n"
-      "--b\r\nContent-Type: application/octet-stream\r\nContent-Disposition: attachment; filename=\"first.bin\"\r\n\r\none\r\n"
-      "--b\r\nContent-Type: application/octet-stream\r\nContent-Disposition: attachment; filename=\"second.bin\"\r\n\r\ntwo\r\n"
-      "--b--\r\n";
-  for (const char* subject : {"Third", "Bad", "First"}) scene_.Mailbox().Deliver(Dated(subject, 1, parts));
-  std::filesystem::create_directories(scene_.MessageFolder() + "2_2_second.bin");
+  const auto parts = [](const std::string& prefix) {
+    return "Content-Type: multipart/mixed; boundary=\"b\"\r\n\r\n--b\r\nContent-Type: text/plain\r\n\r\nbody\r\n"
+           "--b\r\nContent-Type: application/octet-stream\r\nContent-Disposition: attachment; filename=\"" + prefix +
+           "first.bin\"\r\n\r\none\r\n--b\r\nContent-Type: application/octet-stream\r\nContent-Disposition: attachment; "
+           "filename=\"" + prefix + "second.bin\"\r\n\r\ntwo\r\n--b--\r\n";
+  };
+  scene_.Mailbox().Deliver(Dated("Third", 1, parts("")));
+  scene_.Mailbox().Deliver(Dated("Bad", 1, parts("bad-")));
+  scene_.Mailbox().Deliver(Dated("First", 1, parts("")));
+  BlockPartFile(scene_, "_2_bad-second.bin", true);
   scene_.CheckMail();
   EXPECT_EQ(scene_.Sql("SELECT string_agg(Subject, ',' ORDER BY Id) FROM qmMessages"), "First,Third");
-  EXPECT_EQ(scene_.Sql("SELECT string_agg(FilePath, ',' ORDER BY Id) FROM qmAttachments"),
-            "1_1_first.bin,1_2_second.bin,3_1_first.bin,3_2_second.bin");
-  for (const char* file : {"1_1_first.bin", "1_2_second.bin", "3_1_first.bin", "3_2_second.bin"})
-    EXPECT_TRUE(std::filesystem::is_regular_file(scene_.MessageFolder() + file)) << file;
-  EXPECT_FALSE(std::filesystem::exists(scene_.MessageFolder() + "2_1_first.bin"));
-  EXPECT_NE(scene_.EventLog().find("Error saving file part 2_2_second.bin"), std::string::npos);
+  const std::string stored = scene_.Sql("SELECT string_agg(FilePath, ',' ORDER BY FilePath) FROM qmAttachments");
+  std::string found;
+  for (const std::string& file : MessageFiles(scene_)) found += (found.empty() ? "" : ",") + file;
+  EXPECT_EQ(found, stored);
+  EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmAttachments WHERE FilePath LIKE '%\\_first.bin'"), "2");
+  EXPECT_NE(scene_.EventLog().find("_2_bad-second.bin: "), std::string::npos);
   EXPECT_EQ(scene_.Mailbox().MailCount(), 1u);
-  std::filesystem::remove(scene_.MessageFolder() + "2_2_second.bin");
+  BlockPartFile(scene_, "_2_bad-second.bin", false);
   scene_.CheckMail();
   EXPECT_EQ(scene_.Sql("SELECT string_agg(Subject, ',' ORDER BY Id) FROM qmMessages"), "First,Third,Bad");
   EXPECT_EQ(scene_.Mailbox().MailCount(), 0u);

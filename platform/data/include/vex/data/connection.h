@@ -65,6 +65,11 @@ class Connection {
   // One statement with $n placeholders; raises DatabaseError with the server's SQLSTATE.
   QueryResult Execute(std::string_view sql, const std::vector<Value>& params = {});
   QueryResult Execute(const ParsedSql& sql, const NamedValues& values);
+  // One statement for each set of parameters, all sent before the first answer is read (libpq's
+  // pipeline mode), so that they cost one round trip together; the answers in order. The first
+  // that fails raises once all are read, and those after it have not run.
+  std::vector<QueryResult> ExecuteEach(std::string_view sql, const std::vector<std::vector<Value>>& params);
+  std::vector<QueryResult> ExecuteEach(const ParsedSql& sql, const std::vector<NamedValues>& values);
   // Several statements without parameters, as a script batch holds them.
   void ExecuteBatch(std::string_view sql);
 

@@ -59,6 +59,9 @@ class Schema {
   Dataset DatasetSchema(std::string_view name) const;
   CommandResult RunCommand(Connection& connection, std::string_view name,
                            const NamedValues& params) const;
+  // The command once for each set of values, all in one round trip (Connection::ExecuteEach).
+  std::vector<CommandResult> RunCommandEach(Connection& connection, std::string_view name,
+                                            const std::vector<NamedValues>& params) const;
 
   // The parsed statement of a command, for callers that bind values themselves.
   const ParsedSql& ParsedCommand(std::string_view name) const;
@@ -88,5 +91,8 @@ Dataset OpenQuery(Connection& connection, std::string_view sql, const NamedValue
 
 // Runs a change statement and reads what it returned, as RunCommand does.
 CommandResult RunStatement(Connection& connection, const ParsedSql& sql, const NamedValues& params);
+// The same once for each set of values, all in one round trip.
+std::vector<CommandResult> RunStatementEach(Connection& connection, const ParsedSql& sql,
+                                            const std::vector<NamedValues>& params);
 
 }  // namespace vex::data
