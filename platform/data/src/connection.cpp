@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <set>
 
@@ -246,8 +247,9 @@ QueryResult Connection::Execute(const ParsedSql& sql, const NamedValues& values)
   return Execute(sql.text, BindParameters(sql, values));
 }
 
-std::vector<QueryResult> Connection::ExecuteEach(std::string_view sql, const std::vector<std::vector<Value>>& params) {
-  if (params.empty()) return {};
+void Connection::ExecuteEach(std::string_view sql, const std::vector<std::vector<Value>>& params,
+                             const Answered& answered) {
+  if (params.empty()) return;
   const std::string text = StatementText(sql);
   std::vector<BoundParams> bound;
   bound.reserve(params.size());  // never moved after: their values point into their own texts
@@ -258,6 +260,7 @@ std::vector<QueryResult> Connection::ExecuteEach(std::string_view sql, const std
   struct Answer {
     std::string key;
     bool prepare = false;
+    std::size_t set = 0;
   };
   std::vector<Answer> answers;
   std::set<std::string> preparing;
@@ -278,12 +281,11 @@ std::vector<QueryResult> Connection::ExecuteEach(std::string_view sql, const std
       sent = sent && PQsendQueryPrepared(conn_, use.name.c_str(), count, set.values.data(), set.lengths.data(),
                                          set.formats.data(), 0) == 1;
     }
-    answers.push_back({std::move(key), false});
+    answers.push_back({std::move(key), false, n});
   }
   sent = sent && PQpipelineSync(conn_) == 1;
-  std::optional<DatabaseError> failure;
-  if (!sent) failure.emplace(TrimMessage(PQerrorMessage(conn_)), "");
-  std::vector<QueryResult> results;
+  std::exception_ptr failure;
+  if (!sent) failure = std::make_exception_ptr(DatabaseError(TrimMessage(PQerrorMessage(conn_)), ""));
   // Every answer is read, also after a failure, so that the connection leaves pipeline mode
   // ready for the next statement.
   for (const Answer& answer : answers) {
@@ -295,22 +297,22 @@ std::vector<QueryResult> Connection::ExecuteEach(std::string_view sql, const std
     if ((answer.prepare && status != PGRES_COMMAND_OK) || IsStalePlan(raw)) statements_->Forget(answer.key);
     try {
       QueryResult result = status == PGRES_PIPELINE_ABORTED ? QueryResult(raw) : Checked(raw);
-      if (!answer.prepare) results.push_back(std::move(result));
-    } catch (const DatabaseError& error) {
-      if (!failure) failure = error;
+      if (!answer.prepare && !failure && answered) answered(answer.set, std::move(result));
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
     }
   }
   if (sent) PQclear(PQgetResult(conn_));  // the pipeline's end
-  PQexitPipelineMode(conn_);
-  if (failure) throw *failure;
-  return results;
+  if (PQexitPipelineMode(conn_) != 1 && !failure)
+    failure = std::make_exception_ptr(DatabaseError(TrimMessage(PQerrorMessage(conn_)), ""));
+  if (failure) std::rethrow_exception(failure);
 }
 
-std::vector<QueryResult> Connection::ExecuteEach(const ParsedSql& sql, const std::vector<NamedValues>& values) {
+void Connection::ExecuteEach(const ParsedSql& sql, const std::vector<NamedValues>& values, const Answered& answered) {
   std::vector<std::vector<Value>> params;
   params.reserve(values.size());
   for (const NamedValues& set : values) params.push_back(BindParameters(sql, set));
-  return ExecuteEach(sql.text, params);
+  ExecuteEach(sql.text, params, answered);
 }
 
 void Connection::DeallocateStale() {

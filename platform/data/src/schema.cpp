@@ -88,7 +88,10 @@ CommandResult Schema::RunCommand(Connection& connection, std::string_view name,
 
 std::vector<CommandResult> Schema::RunCommandEach(Connection& connection, std::string_view name,
                                                   const std::vector<NamedValues>& params) const {
-  return RunStatementEach(connection, RequireCommand(name).parsed, params);
+  std::vector<CommandResult> results;
+  RunStatementEach(connection, RequireCommand(name).parsed, params,
+                   [&](std::size_t, CommandResult result) { results.push_back(std::move(result)); });
+  return results;
 }
 
 Dataset OpenQuery(Connection& connection, std::string_view sql, const NamedValues& params,
@@ -102,11 +105,10 @@ CommandResult RunStatement(Connection& connection, const ParsedSql& sql, const N
   return ReadCommandResult(connection.Execute(sql, params));
 }
 
-std::vector<CommandResult> RunStatementEach(Connection& connection, const ParsedSql& sql,
-                                            const std::vector<NamedValues>& params) {
-  std::vector<CommandResult> answers;
-  for (const QueryResult& result : connection.ExecuteEach(sql, params)) answers.push_back(ReadCommandResult(result));
-  return answers;
+void RunStatementEach(Connection& connection, const ParsedSql& sql, const std::vector<NamedValues>& params,
+                      const std::function<void(std::size_t set, CommandResult result)>& answered) {
+  connection.ExecuteEach(sql, params,
+                         [&](std::size_t set, QueryResult answer) { answered(set, ReadCommandResult(answer)); });
 }
 
 }  // namespace vex::data

@@ -2,6 +2,7 @@
 // schema changing under a prepared statement, and errors inside a transaction.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -160,18 +161,21 @@ TEST(PreparedStatements, StatementsSentTogetherAnswerInOrderAndArePreparedOnce) 
   TestDatabase database;
   Connection& db = database.Db();
   const std::string sql = "INSERT INTO Items (Id) VALUES ($1) RETURNING Id * 10";
-  const std::vector<QueryResult> results = db.ExecuteEach(sql, {{Value(1)}, {Value(2)}, {Value(std::int64_t{3})}, {Value(4)}});
   std::string answers;
-  for (const QueryResult& result : results) answers += std::string(result.Text(0, 0)) + " ";
-  EXPECT_EQ(answers, "10 20 30 40 ");
+  db.ExecuteEach(sql, {{Value(1)}, {Value(2)}, {Value(std::int64_t{3})}, {Value(4)}},
+                 [&](std::size_t set, QueryResult answer) {
+                   answers += std::to_string(set) + ":" + std::string(answer.Text(0, 0)) + " ";
+                 });
+  EXPECT_EQ(answers, "0:10 1:20 2:30 3:40 ");
   EXPECT_EQ(TimesPrepared(db, sql), 1);  // the first int4 set ran unnamed, the second prepared it
-  EXPECT_EQ(db.ExecuteEach(sql, {{Value(5)}, {Value(6)}}).size(), 2u);
+  db.ExecuteEach(sql, {{Value(5)}, {Value(6)}});
   EXPECT_EQ(TimesPrepared(db, sql), 1);
   EXPECT_EQ(Count(db.Execute("SELECT count(*) FROM Items")), 6);
 }
 
-// A failure among statements sent together raises, the session goes on, and outside a
-// transaction the statements sent with it are undone with it.
+// A failure among statements sent together, or of what takes their answers, raises once all
+// are read; the session goes on, and outside a transaction the statements sent with it are
+// undone with it.
 TEST(PreparedStatements, AFailureAmongStatementsSentTogetherUndoesThemAll) {
   TestDatabase database;
   Connection& db = database.Db();
@@ -180,6 +184,14 @@ TEST(PreparedStatements, AFailureAmongStatementsSentTogetherUndoesThemAll) {
     EXPECT_THROW(db.ExecuteEach(sql, {{Value(1)}, {Value(1)}, {Value(2)}}), DatabaseError) << "round " << round;
     EXPECT_EQ(Count(db.Execute("SELECT count(*) FROM Items")), 0);
   }
+  int answered = 0;
+  EXPECT_THROW(db.ExecuteEach(sql, {{Value(1)}, {Value(2)}, {Value(3)}},
+                              [&](std::size_t, QueryResult) {
+                                if (++answered == 1) throw std::runtime_error("refused");
+                              }),
+               std::runtime_error);
+  EXPECT_EQ(answered, 1);
+  EXPECT_EQ(Count(db.Execute("SELECT count(*) FROM Items")), 3);  // outside a transaction, as sent
   Transaction transaction(db);
   EXPECT_THROW(db.ExecuteEach(sql, {{Value(3)}, {Value(3)}}), DatabaseError);
   EXPECT_TRUE(db.InFailedTransaction());

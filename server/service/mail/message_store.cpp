@@ -140,6 +140,65 @@ data::ParsedSql MessageInsert(ServiceContext& context) {
       "SELECT Id FROM msg");
 }
 
+// What a message is made of before its row is written.
+struct PlannedMessage {
+  ChosenBody body;
+  std::optional<std::int32_t> call;
+  std::vector<PartFile> parts;
+};
+
+// Each mail's body, part files and call; the calls the mails open are made together.
+std::vector<PlannedMessage> PlanMessages(ServiceContext& context, const std::vector<MailToStore>& mails) {
+  std::vector<PlannedMessage> planned;
+  std::vector<std::unique_ptr<contract::TSupportRequestNew>> new_calls;
+  std::vector<std::size_t> opening;  // the mails that open those calls
+  for (const MailToStore& item : mails) {
+    context.last_action = "Get body string";
+    ChosenBody body = ChooseMessageBody(context, *item.mail);
+    CallChoice choice = HelpcallFor(context, *item.mail, item.request, body);
+    if (choice.new_call) {
+      new_calls.push_back(std::move(choice.new_call));
+      opening.push_back(planned.size());
+    }
+    std::vector<PartFile> parts = PartFilesOf(context, *item.mail, body.index);
+    planned.push_back({std::move(body), choice.call, std::move(parts)});
+  }
+  context.last_action = "Create helpcall for message";
+  std::vector<const contract::TSupportRequestNew*> requests;
+  for (const auto& call : new_calls) requests.push_back(call.get());
+  const std::vector<std::int32_t> calls = CreateHelpcallsFromRequests(context, requests, LookupEffects::kMarkCustomer);
+  for (std::size_t n = 0; n < calls.size(); ++n) planned[opening[n]].call = calls[n];
+  return planned;
+}
+
+data::NamedValues MessageRow(data::Connection& db, const MailToStore& item, const PlannedMessage& plan) {
+  const mail::IncomingMail& mail = *item.mail;
+  const StoreRequest& request = item.request;
+  const data::Value none;
+  std::vector<std::optional<std::string>> suffixes;
+  for (const PartFile& part : plan.parts) suffixes.push_back(part.suffix);
+  return {{"OwnerId", request.owner ? data::Value(*request.owner) : none},
+          {"FolderId", request.folder},
+          {"HelpcallId", plan.call ? data::Value(*plan.call) : none},
+          {"BCCList", Text(mail.bcc)},
+          {"Body", plan.body.text},
+          {"CCList", Text(mail.cc)},
+          {"DateSent", request.date_sent ? *request.date_sent : LocalClock(db).Local(mail.date)},
+          {"ExtraHeaders", Text(mail.extra_headers)},
+          {"MsgId", request.folder == kSentFolder ? none : Text(mail.message_id, 70)},
+          {"Organization", Text(mail.organization, 255)},
+          {"Priority", mail.priority},
+          {"Recipients", Text(mail.recipients)},
+          {"MessageReferences", Text(mail.references, 255)},
+          {"ReplyTo", Text(mail.reply_to)},
+          {"Sender", Text(mail.from, 255)},
+          {"Subject", Text(mail.subject, 255)},
+          {"Status", static_cast<std::int32_t>(request.status)},
+          {"UID", Text(request.uid, 70)},
+          {"ContentType", CutToColumn(plan.body.media_type, 32)},
+          {"PartFiles", TextArray(suffixes)}};
+}
+
 }  // namespace
 
 std::string TextArray(const std::vector<std::optional<std::string>>& items) {
@@ -217,69 +276,20 @@ std::vector<std::int32_t> StoreMessages(ServiceContext& context, const std::vect
                                         WrittenFiles& files) {
   context.last_action = "Adding message";
   data::Connection& db = context.Db();
-  struct Planned {
-    ChosenBody body;
-    std::optional<std::int32_t> call;
-    std::vector<PartFile> parts;
-  };
-  std::vector<Planned> planned;
-  std::vector<std::unique_ptr<contract::TSupportRequestNew>> new_calls;
-  std::vector<std::size_t> opening;  // the mails that open those calls
-  for (const MailToStore& item : mails) {
-    context.last_action = "Get body string";
-    ChosenBody body = ChooseMessageBody(context, *item.mail);
-    CallChoice choice = HelpcallFor(context, *item.mail, item.request, body);
-    if (choice.new_call) {
-      new_calls.push_back(std::move(choice.new_call));
-      opening.push_back(planned.size());
-    }
-    std::vector<PartFile> parts = PartFilesOf(context, *item.mail, body.index);
-    planned.push_back({std::move(body), choice.call, std::move(parts)});
-  }
-  context.last_action = "Create helpcall for message";
-  std::vector<const contract::TSupportRequestNew*> requests;
-  for (const auto& call : new_calls) requests.push_back(call.get());
-  const std::vector<std::int32_t> calls = CreateHelpcallsFromRequests(context, requests, LookupEffects::kMarkCustomer);
-  for (std::size_t n = 0; n < calls.size(); ++n) planned[opening[n]].call = calls[n];
-
+  const std::vector<PlannedMessage> planned = PlanMessages(context, mails);
   context.last_action = "Build message insert statement";
-  const data::Value none;
   std::vector<data::NamedValues> rows;
-  for (std::size_t n = 0; n < mails.size(); ++n) {
-    const mail::IncomingMail& mail = *mails[n].mail;
-    const StoreRequest& request = mails[n].request;
-    const Planned& plan = planned[n];
-    std::vector<std::optional<std::string>> suffixes;
-    for (const PartFile& part : plan.parts) suffixes.push_back(part.suffix);
-    rows.push_back({{"OwnerId", request.owner ? data::Value(*request.owner) : none},
-                    {"FolderId", request.folder},
-                    {"HelpcallId", plan.call ? data::Value(*plan.call) : none},
-                    {"BCCList", Text(mail.bcc)},
-                    {"Body", plan.body.text},
-                    {"CCList", Text(mail.cc)},
-                    {"DateSent", request.date_sent ? *request.date_sent : LocalClock(db).Local(mail.date)},
-                    {"ExtraHeaders", Text(mail.extra_headers)},
-                    {"MsgId", request.folder == kSentFolder ? none : Text(mail.message_id, 70)},
-                    {"Organization", Text(mail.organization, 255)},
-                    {"Priority", mail.priority},
-                    {"Recipients", Text(mail.recipients)},
-                    {"MessageReferences", Text(mail.references, 255)},
-                    {"ReplyTo", Text(mail.reply_to)},
-                    {"Sender", Text(mail.from, 255)},
-                    {"Subject", Text(mail.subject, 255)},
-                    {"Status", static_cast<std::int32_t>(request.status)},
-                    {"UID", Text(request.uid, 70)},
-                    {"ContentType", CutToColumn(plan.body.media_type, 32)},
-                    {"PartFiles", TextArray(suffixes)}});
-  }
+  for (std::size_t n = 0; n < mails.size(); ++n) rows.push_back(MessageRow(db, mails[n], planned[n]));
   context.last_action = "Insert message record";
-  std::vector<std::int32_t> ids;
-  for (const data::CommandResult& inserted : data::RunStatementEach(db, MessageInsert(context), rows))
-    ids.push_back(inserted.identity.AsInt32());
-
-  context.last_action = "Add file attachments";
-  for (std::size_t n = 0; n < mails.size(); ++n) {
+  std::vector<std::int32_t> ids(mails.size());
+  // A message's part files are written as its row comes back, while the server inserts the next.
+  data::RunStatementEach(db, MessageInsert(context), rows, [&](std::size_t n, data::CommandResult inserted) {
+    ids[n] = inserted.identity.AsInt32();
+    context.last_action = "Add file attachments";
     WritePartFiles(context, ids[n], planned[n].parts, files);
+    context.last_action = "Insert message record";
+  });
+  for (std::size_t n = 0; n < mails.size(); ++n) {
     const std::optional<std::int32_t>& call = planned[n].call;
     const SendOptions& options = mails[n].request.options;
     if (call && options.Has(TSendOption::sopCaseClosed))

@@ -1,4 +1,4 @@
-// Storing one mail as a message of the help desk: the body chosen from its text parts, the help
+// Storing mails as messages of the help desk: the body chosen from its text parts, the help
 // call it belongs to (by call number, tracking tag, or a new call), its header texts cut to
 // their columns, and its other parts as files in the message-file folder.
 #pragma once

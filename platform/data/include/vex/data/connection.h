@@ -66,10 +66,13 @@ class Connection {
   QueryResult Execute(std::string_view sql, const std::vector<Value>& params = {});
   QueryResult Execute(const ParsedSql& sql, const NamedValues& values);
   // One statement for each set of parameters, all sent before the first answer is read (libpq's
-  // pipeline mode), so that they cost one round trip together; the answers in order. The first
-  // that fails raises once all are read, and those after it have not run.
-  std::vector<QueryResult> ExecuteEach(std::string_view sql, const std::vector<std::vector<Value>>& params);
-  std::vector<QueryResult> ExecuteEach(const ParsedSql& sql, const std::vector<NamedValues>& values);
+  // pipeline mode), so that they cost one round trip together. `answered` takes the answers in
+  // order as they arrive, while the server works on the rest. The first failure, of a statement
+  // or of `answered`, raises once every answer is read; the statements after a failing one do
+  // not run, and outside a transaction it undoes them all.
+  using Answered = std::function<void(std::size_t set, QueryResult answer)>;
+  void ExecuteEach(std::string_view sql, const std::vector<std::vector<Value>>& params, const Answered& answered = {});
+  void ExecuteEach(const ParsedSql& sql, const std::vector<NamedValues>& values, const Answered& answered = {});
   // Several statements without parameters, as a script batch holds them.
   void ExecuteBatch(std::string_view sql);
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <functional>
 #include <vector>
 
 #include "vex/data/connection.h"
@@ -91,8 +92,9 @@ Dataset OpenQuery(Connection& connection, std::string_view sql, const NamedValue
 
 // Runs a change statement and reads what it returned, as RunCommand does.
 CommandResult RunStatement(Connection& connection, const ParsedSql& sql, const NamedValues& params);
-// The same once for each set of values, all in one round trip.
-std::vector<CommandResult> RunStatementEach(Connection& connection, const ParsedSql& sql,
-                                            const std::vector<NamedValues>& params);
+// The same once for each set of values, all in one round trip; `answered` takes each result as
+// it arrives (Connection::ExecuteEach).
+void RunStatementEach(Connection& connection, const ParsedSql& sql, const std::vector<NamedValues>& params,
+                      const std::function<void(std::size_t set, CommandResult result)>& answered);
 
 }  // namespace vex::data
