@@ -131,42 +131,57 @@ class MailboxReader {
 
   // The next mails not stored yet, from the highest number down; none when the mailbox is done.
   std::vector<FetchedMail> NextBatch() {
-    std::vector<FetchedMail> batch;
+    const std::vector<RawMail> raw = RetrieveBatch();
+    // Half the batch is read on a thread of its own while this one reads the other half.
+    const std::size_t half = raw.size() / 2;
+    auto second = std::async(std::launch::async, [&] { return Read(raw, half, raw.size()); });
+    std::vector<FetchedMail> batch = Read(raw, 0, half);
+    for (FetchedMail& fetched : second.get()) batch.push_back(std::move(fetched));
+    return batch;
+  }
+
+ private:
+  struct RawMail {
+    std::string uid;
+    std::string text;
+  };
+
+  std::vector<RawMail> RetrieveBatch() {
+    std::vector<RawMail> batch;
     std::size_t bytes = 0;
     for (; next_ >= 1 && batch.size() < kMailsPerBatch && bytes < kBytesPerBatch; --next_) {
       const std::string& uid = ids_[static_cast<std::size_t>(next_ - 1)];
       if (IsIn(stored_, uid)) continue;
-      if (auto fetched = Fetch(next_, uid)) {
-        bytes += fetched->size;
-        batch.push_back(std::move(*fetched));
+      try {
+        batch.push_back({uid, session_.Retrieve(next_)});
+        bytes += batch.back().text.size();
+      } catch (const std::exception& e) {
+        log_.LogEvent(std::string("Error retrieving pop message: ") + e.what());
+        ReportFailure(log_, "Pop Retrieve", e);
+        // A new session, in case the old one broke.
+        try {
+          session_.Reconnect();
+        } catch (const std::exception& failed) {
+          log_.LogEvent(std::string("Error reconnecting to POP server: ") + failed.what());
+        }
       }
     }
     return batch;
   }
 
- private:
-  std::optional<FetchedMail> Fetch(int number, const std::string& uid) {
-    try {
-      std::string raw;
+  // The mails from..to of the batch read; one that cannot be read is reported and left out.
+  std::vector<FetchedMail> Read(const std::vector<RawMail>& raw, std::size_t from, std::size_t to) const {
+    std::vector<FetchedMail> mails;
+    for (std::size_t n = from; n < to; ++n) {
       try {
-        raw = session_.Retrieve(number);
+        mail::IncomingMail mail = mail::ReadMail(raw[n].text);
+        const lib::DateTime sent = clock_.Local(mail.date);
+        mails.push_back({raw[n].uid, std::move(mail), sent, raw[n].text.size()});
       } catch (const std::exception& e) {
-        log_.LogEvent(std::string("Error retrieving pop message: ") + e.what());
-        throw;
+        ReportFailure(log_, "Pop Retrieve", e);
       }
-      mail::IncomingMail mail = mail::ReadMail(raw);
-      const lib::DateTime sent = clock_.Local(mail.date);
-      return FetchedMail{uid, std::move(mail), sent, raw.size()};
-    } catch (const std::exception& e) {
-      ReportFailure(log_, "Pop Retrieve", e);
-      // A new session, in case the old one broke.
-      try {
-        session_.Reconnect();
-      } catch (const std::exception& failed) {
-        log_.LogEvent(std::string("Error reconnecting to POP server: ") + failed.what());
-      }
-      return std::nullopt;
     }
+    return mails;
   }
 
   ServiceSettings& log_;
