@@ -23,6 +23,7 @@ const std::vector<Migration>& SchemaMigrations() {
       {4, "the report templates that ship with the system", {EmbeddedScriptText("install_shipped_reports.sql")}},
       {5, "write generations of the tables, for the lists' kept counts",
        {EmbeddedScriptText("add_table_generations.sql")}},
+      {6, "indexes that find the mails a fetch stored before", {EmbeddedScriptText("add_fetched_mail_indexes.sql")}},
   };
   return migrations;
 }

@@ -85,8 +85,9 @@ HeaderTexts HeaderTextsOf(const FetchedMail& fetched) {
           data::FormatTimestamp(fetched.sent).substr(0, 19)};
 }
 
-// Which mails of the batch were stored before under no unique id, in one statement; they take
-// their unique id now, so the next fetch passes them over unread.
+// Which mails of the batch were stored before, found by their header texts in one statement; one
+// stored under no unique id takes it now (an update only then), so that the next fetch passes it
+// over unread.
 std::vector<bool> KnownByHeaders(data::Connection& db, const std::vector<FetchedMail>& batch) {
   std::vector<std::optional<std::string>> ids, senders, subjects, dates, uids;
   for (const FetchedMail& fetched : batch) {
@@ -97,21 +98,23 @@ std::vector<bool> KnownByHeaders(data::Connection& db, const std::vector<Fetched
     dates.push_back(std::move(texts.date));
     uids.push_back(fetched.uid.empty() ? std::nullopt : std::optional(CutToColumn(fetched.uid, 70)));
   }
-  // The coalesced equalities only let the join hash; the exact test is the one beside them.
+  // The coalesced equalities keep the join to equalities; the exact test is the one beside them.
   const data::QueryResult found = db.Execute(
       "WITH mail AS (SELECT * FROM unnest($1::varchar[], $2::varchar[], $3::varchar[], $4::timestamp[], $5::varchar[]) "
-      "WITH ORDINALITY AS m(MsgId, Sender, Subject, DateSent, UID, n)), "
-      "known AS (SELECT DISTINCT ON (m.n) m.n, q.Id, m.UID FROM mail m JOIN qmMessages q "
+      "WITH ORDINALITY AS m(MsgId, Sender, Subject, DateSent, UID, n)) "
+      "SELECT DISTINCT ON (m.n) m.n, q.Id, m.UID, q.UID IS NULL AND m.UID IS NOT NULL FROM mail m JOIN qmMessages q "
       "ON coalesce(q.MsgId, '') = coalesce(m.MsgId, '') AND coalesce(q.Sender, '') = coalesce(m.Sender, '') "
       "AND coalesce(q.Subject, '') = coalesce(m.Subject, '') AND date_trunc('second', q.DateSent) = m.DateSent "
       "AND q.MsgId IS NOT DISTINCT FROM m.MsgId AND q.Sender IS NOT DISTINCT FROM m.Sender "
-      "AND q.Subject IS NOT DISTINCT FROM m.Subject AND q.FolderId = -1 ORDER BY m.n, q.Id), "
-      "named AS (UPDATE qmMessages q SET UID = k.UID FROM known k WHERE q.Id = k.Id AND q.UID IS NULL "
-      "AND k.UID IS NOT NULL) "
-      "SELECT n FROM known",
+      "AND q.Subject IS NOT DISTINCT FROM m.Subject AND q.FolderId = -1 ORDER BY m.n, q.Id",
       {TextArray(ids), TextArray(senders), TextArray(subjects), TextArray(dates), TextArray(uids)});
   std::vector<bool> known(batch.size(), false);
-  for (int row = 0; row < found.RowCount(); ++row) known[std::stoul(std::string(found.Text(row, 0))) - 1] = true;
+  std::vector<std::vector<data::Value>> naming;  // the stored mails that take their unique id now
+  for (int row = 0; row < found.RowCount(); ++row) {
+    known[std::stoul(std::string(found.Text(row, 0))) - 1] = true;
+    if (found.Text(row, 3) == "t") naming.push_back({std::stoi(std::string(found.Text(row, 1))), std::string(found.Text(row, 2))});
+  }
+  db.ExecuteEach("UPDATE qmMessages SET UID = $2 WHERE Id = $1 AND UID IS NULL", naming);
   return known;
 }
 

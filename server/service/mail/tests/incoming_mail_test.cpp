@@ -123,6 +123,16 @@ TEST_F(IncomingMail, FetchingTwiceStoresNothingTwiceAlsoAfterTheClockMoved) {
   EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmMessages WHERE Status = 0 AND FolderId = -1"), "3");
 }
 
+// As stored by a fetch that kept no unique ids: the headers know the mails, which take their ids.
+TEST_F(IncomingMail, AMailStoredUnderNoUniqueIdIsKnownByItsHeadersAndTakesItsId) {
+  scene_.Mailbox().Deliver(MailFixture("no-message-id.eml"));
+  scene_.Mailbox().Deliver(MailFixture("nested-multipart.eml"));
+  scene_.CheckMail();
+  scene_.Sql("UPDATE qmMessages SET UID = NULL RETURNING 1");
+  scene_.CheckMail();
+  EXPECT_EQ(scene_.Sql("SELECT count(*) || ' ' || count(UID) FROM qmMessages"), "2 2");
+}
+
 TEST_F(IncomingMail, TwoCopiesOfAMailInOneFetchAreStoredOnce) {
   scene_.Mailbox().Deliver(MailFixture("no-message-id.eml"));
   scene_.Mailbox().Deliver(MailFixture("no-message-id.eml"));
