@@ -263,7 +263,7 @@ IncomingMail ReadMail(std::string_view raw) {
   mail.reply_to = AddressText(message.get(), GMIME_ADDRESS_TYPE_REPLY_TO);
   mail.subject = Trimmed(DecodeWords(RawHeader(object, "Subject")));
   if (const char* id = g_mime_message_get_message_id(message.get()); id != nullptr && *id != '\0')
-    mail.message_id = std::string("<") + id + ">";
+    mail.message_id = "<" + std::string(id) + ">";
   mail.references = Header(object, "References");
   mail.organization = Header(object, "Organization");
   mail.extra_headers = ExtraHeaders(object);

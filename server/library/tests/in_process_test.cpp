@@ -19,8 +19,9 @@ namespace {
 using vex::testing::TempFolder;
 
 std::vector<std::uint8_t> Block(const rpc::Bytes& message, std::int32_t length) {
-  std::vector<std::uint8_t> block(4);
-  for (int i = 0; i < 4; ++i) block[i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(length) >> (8 * i));
+  std::vector<std::uint8_t> block;
+  block.reserve(4 + message.size());
+  for (int i = 0; i < 4; ++i) block.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(length) >> (8 * i)));
   block.insert(block.end(), message.begin(), message.end());
   return block;
 }

@@ -101,8 +101,7 @@ std::vector<PartFile> PartFilesOf(ServiceContext& context, const mail::IncomingM
   for (std::size_t n = 0; n < mail.parts.size(); ++n) {
     const mail::MailPart& part = mail.parts[n];
     if (static_cast<int>(n) == body_index || (part.is_text && lib::Trim(part.content).empty())) continue;
-    std::string prefix = "_";  // built by appending: gcc 12 warns falsely of "_" + number + "_"
-    prefix.append(std::to_string(n)).append("_");
+    const std::string prefix = "_" + std::to_string(n) + "_";
     if (!part.is_text) {
       files.push_back({&part, prefix + SanitizeAttachmentName(part.file_name)});
       continue;

@@ -30,9 +30,9 @@ void PutInt32(Bytes& bytes, std::size_t offset, std::int32_t value) {
 }
 
 Bytes StringBytes(std::string_view text) {
-  Bytes bytes(4);
+  Bytes bytes(4 + text.size());
   PutInt32(bytes, 0, static_cast<std::int32_t>(text.size()));
-  bytes.insert(bytes.end(), text.begin(), text.end());
+  std::copy(text.begin(), text.end(), bytes.begin() + 4);
   return bytes;
 }
 
