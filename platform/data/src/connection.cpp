@@ -250,6 +250,13 @@ QueryResult Connection::Execute(const ParsedSql& sql, const NamedValues& values)
 void Connection::ExecuteEach(std::string_view sql, const std::vector<std::vector<Value>>& params,
                              const Answered& answered) {
   if (params.empty()) return;
+  // One set is one round trip either way; Execute also plans a statement afresh that a schema
+  // change made stale outside a transaction.
+  if (params.size() == 1) {
+    QueryResult answer = Execute(sql, params.front());
+    if (answered) answered(0, std::move(answer));
+    return;
+  }
   const std::string text = StatementText(sql);
   std::vector<BoundParams> bound;
   bound.reserve(params.size());  // never moved after: their values point into their own texts
