@@ -36,6 +36,10 @@ std::chrono::milliseconds EventCheckInterval(const ClientSettings& settings) {
   return std::chrono::milliseconds(settings.ReadInteger("Event Check Interval", 30000));
 }
 
+std::chrono::milliseconds PollMonitorInterval(const ClientSettings& settings) {
+  return std::chrono::milliseconds(settings.ReadInteger("Poll Monitor Interval", 5000));
+}
+
 }  // namespace
 
 MainWindow::MainWindow(ServerAccess& access, const ResultCheck& check, QWidget* parent)
@@ -389,20 +393,27 @@ void MainWindow::showEvent(QShowEvent* event) {
   StartEventThreads();
 }
 
+// Each thread registers on its own, so the first show never waits on the server.
 void MainWindow::StartEventThreads() {
-  RunShowingErrors(prompts_, [this] {
-    const std::string token = access_.Token();
-    const auto interval = EventCheckInterval(access_.Settings());
-    server_events_ = std::make_unique<ServerEventThread>(*this, &pump_.Queue(), token, interval);
-    monitor_events_ = std::make_unique<MonitorEventThread>(*this, &pump_.Queue(), token, interval);
-    return true;
-  });
+  const std::string token = access_.Token();
+  const ClientSettings& settings = access_.Settings();
+  server_events_ = std::make_unique<ServerEventThread>(*this, &pump_.Queue(), token, EventCheckInterval(settings));
+  monitor_events_ = std::make_unique<MonitorEventThread>(*this, &pump_.Queue(), token, PollMonitorInterval(settings));
 }
 
-// Each thread ends at its next step, serving a relay it has pending, and is awaited.
+void MainWindow::SetMonitorLogShown(bool shown) {
+  if (monitor_events_)
+    monitor_events_->SetInterval(shown ? PollMonitorInterval(access_.Settings()) : EventCheckInterval(access_.Settings()));
+}
+
+// Both threads are asked at once and served while they end; one still in a call to a stalled
+// server when the grace is over is left to end on its own.
 void MainWindow::StopEventThreads() {
-  monitor_events_.reset();
-  server_events_.reset();
+  for (VexServerThread* thread : std::initializer_list<VexServerThread*>{monitor_events_.get(), server_events_.get()})
+    if (thread != nullptr) thread->Terminate();
+  const auto deadline = std::chrono::steady_clock::now() + kStopGrace;
+  StopOrAbandon(monitor_events_, deadline);
+  StopOrAbandon(server_events_, deadline);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

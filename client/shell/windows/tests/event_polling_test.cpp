@@ -54,6 +54,7 @@ class EventPollingTest : public ::testing::Test {
 TEST_F(EventPollingTest, DeliversTheEventsOfAnotherSessionToEachSink) {
   ServerEventThread mail(owner_, &pump_.Queue(), "valid token", std::chrono::milliseconds(500));
   MonitorEventThread monitor(owner_, &pump_.Queue(), "valid token", std::chrono::milliseconds(5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return mail.Registered() && monitor.Registered(); }, 10000));
   RaiseNewMail();
   EXPECT_TRUE(QTest::qWaitFor([&] { return !owner_.counts.empty() && !owner_.monitor_events.empty(); }, 10000));
   EXPECT_EQ(owner_.counts, std::vector<int>{3});
@@ -64,6 +65,7 @@ TEST_F(EventPollingTest, DeliversTheEventsOfAnotherSessionToEachSink) {
 
 TEST_F(EventPollingTest, StopsCleanlyWhileARelayIsPending) {
   auto thread = std::make_unique<ServerEventThread>(owner_, &pump_.Queue(), "valid token", std::chrono::milliseconds(500));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return thread->Registered(); }, 10000));
   RaiseNewMail();
   // The main thread runs no event loop now: the poll's relay waits for it.
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
@@ -71,11 +73,13 @@ TEST_F(EventPollingTest, StopsCleanlyWhileARelayIsPending) {
   EXPECT_EQ(owner_.counts, std::vector<int>{3});
 }
 
-TEST(EventRegistration, ARefusedRegistrationRaisesToTheCreator) {
+TEST(EventRegistration, ARefusedRegistrationIsToldToTheOwnerAndEndsTheThread) {
   host::testing::ServedLibrary served(VEX_NEW_MAIL_LIBRARY);
   EventOwner owner("http://127.0.0.1:" + std::to_string(served.Port()) + "/vex");
   MainThreadPump pump;
-  EXPECT_THROW(ServerEventThread(owner, &pump.Queue(), "forged", std::chrono::milliseconds(500)), std::exception);
+  ServerEventThread thread(owner, &pump.Queue(), "forged", std::chrono::milliseconds(500));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return thread.WaitFor(std::chrono::milliseconds(0)); }, 10000));
+  EXPECT_EQ(owner.errors.size(), 1u);
 }
 
 }  // namespace
