@@ -4,9 +4,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QStatusBar>
+#include <QToolBar>
 
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/windows/dialog_prompts.h"
@@ -115,6 +120,77 @@ TEST_F(GroupWindowTest, PreviewShowsTheItemsReportOnOnePage) {
   window->findChild<QAction*>("actPreview")->trigger();
   EXPECT_EQ(pages, 1);
   EXPECT_EQ(answers.Pending(), 0u);
+  window->close();
+}
+
+QStringList& Logged() {
+  static QStringList lines;
+  return lines;
+}
+
+void KeepLogLine(QtMsgType, const QMessageLogContext& context, const QString& text) {
+  Logged() << QString("%1: %2").arg(context.category, text);
+}
+
+TEST_F(GroupWindowTest, AFailedSaveIsToldInASentenceKeepsTheEditsAndClearsTheStatusBar) {
+  QPointer<GroupWindow> window = GroupWindow::Open(desk_.access, check_, group_id_);
+  ASSERT_TRUE(window);
+  Type(window, "txtGroupName", "Road team");
+  desk_.access.SetServer("http://127.0.0.1:1");  // nobody listens there
+  const QtMessageHandler previous = qInstallMessageHandler(KeepLogLine);
+  {
+    ModalAnswers answers;
+    answers.ThenOk();
+    window->SaveAndCloseAction()->trigger();
+    EXPECT_EQ(answers.Said(), QStringList{"The server cannot be reached. Check that it is running and that this "
+                                          "computer is connected to the network, then try again."});
+  }
+  qInstallMessageHandler(previous);
+  ASSERT_TRUE(window) << "the window stays with its edits";
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->HasChanges());
+  EXPECT_EQ(window->statusBar()->currentMessage(), "");
+  EXPECT_EQ(Logged().filter("vex.client: HTTP request to http://127.0.0.1:1/VexServer.dll/BIN failed").size(), 1)
+      << Logged().join('\n').toStdString();
+
+  desk_.access.SetServer(server_.Address());
+  window->SaveAndCloseAction()->trigger();
+  EXPECT_EQ(StoredName(), "Road team") << "the kept edits are saved once the server answers";
+}
+
+TEST_F(GroupWindowTest, TheToolbarShowsOneSeparatorBetweenGroupsOfShownCommands) {
+  QPointer<GroupWindow> window = GroupWindow::Open(desk_.access, check_, group_id_);
+  ASSERT_TRUE(window);
+  QStringList shown;
+  for (QAction* action : window->findChild<QToolBar*>("barMain")->actions())
+    if (action->isVisible()) shown << (action->isSeparator() ? "|" : action->objectName());
+  EXPECT_EQ(shown, (QStringList{"actSaveAndClose", "actSaveAndNew", "actAbortAndClose", "|", "actPrint", "actPreview",
+                                "|", "actHelp"}));
+  window->close();
+}
+
+TEST_F(GroupWindowTest, PrintingWithoutAPrinterOffersThePreviewOrAPdfFile) {
+  QPointer<GroupWindow> window = GroupWindow::Open(desk_.access, check_, group_id_);
+  ASSERT_TRUE(window);
+  const QString pdf = QString::fromStdString(desk_.Folder()) + "group.pdf";
+  ModalAnswers answers;
+  answers
+      .Then([](QWidget* box) {
+        EXPECT_EQ(qobject_cast<QMessageBox*>(box)->text(),
+                  "No printer is set up on this computer. You can preview the report, or save it as a PDF file.");
+        Click(box, "btnPdf");
+      })
+      .Then([&](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_TRUE(files) << dialog->metaObject()->className();
+        Type(files, "fileNameEdit", pdf);
+        QMetaObject::invokeMethod(files, "accept");
+      });
+  window->findChild<QAction*>("actPrint")->trigger();
+  EXPECT_EQ(answers.Pending(), 0u);
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the report was saved as a PDF file";
+  EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
   window->close();
 }
 
