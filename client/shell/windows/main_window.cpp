@@ -401,11 +401,6 @@ void MainWindow::StartEventThreads() {
   monitor_events_ = std::make_unique<MonitorEventThread>(*this, &pump_.Queue(), token, PollMonitorInterval(settings));
 }
 
-void MainWindow::SetMonitorLogShown(bool shown) {
-  if (monitor_events_)
-    monitor_events_->SetInterval(shown ? PollMonitorInterval(access_.Settings()) : EventCheckInterval(access_.Settings()));
-}
-
 // Both threads are asked at once and served while they end; one still in a call to a stalled
 // server when the grace is over is left to end on its own.
 void MainWindow::StopEventThreads() {

@@ -56,9 +56,6 @@ class MainWindow : public QMainWindow, public lib::IVexServerEventImplementor, p
   void GoTo(DeskhubPage page);
   DeskhubPage CurrentPage() const { return current_; }
   bool EventThreadsRunning() const { return server_events_ != nullptr && monitor_events_ != nullptr; }
-  // The monitor log of the network tree: polled at "Poll Monitor Interval" while it shows, else
-  // at "Event Check Interval".
-  void SetMonitorLogShown(bool shown);
 
  signals:
   // Told on the main thread as the event threads deliver; the event lives for the call only.

@@ -1,5 +1,6 @@
 // Event polling: a new-messages event raised by a second session reaches the owner on the main
-// thread, and the thread stops cleanly while its relay to the main thread is pending.
+// thread, the thread stops cleanly while its relay to the main thread is pending, and the main
+// window polls each sink at its own interval.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -7,6 +8,8 @@
 
 #include "client/shell/threads/event_threads.h"
 #include "client/shell/windows/main_thread_pump.h"
+#include "client/shell/windows/main_window.h"
+#include "client/shell/windows/tests/served_client.h"
 #include "platform/host/tests/served_library.h"
 #include "server/service/tests/support/hosted_service.h"
 
@@ -71,6 +74,34 @@ TEST_F(EventPollingTest, StopsCleanlyWhileARelayIsPending) {
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   thread.reset();  // stops, serving the pending relay, then unregisters
   EXPECT_EQ(owner_.counts, std::vector<int>{3});
+}
+
+TEST_F(EventPollingTest, TheMainWindowPollsTheMonitorAtPollMonitorIntervalAndMailAtEventCheckInterval) {
+  ClientDesk desk(owner_.GetServerURL());
+  desk.settings.WriteInteger("Event Check Interval", 600000);
+  desk.settings.WriteInteger("Poll Monitor Interval", 500);
+  desk.settings.WriteString(desk.access.ServerSetting("AuthenticationCode"), "valid token");
+  DialogPrompts quiet(nullptr, nullptr);
+  const ResultCheck check(quiet, nullptr);
+  MainWindow window(desk.access, check);
+  int mail = 0;
+  int monitor = 0;
+  QObject::connect(&window, &MainWindow::NewMessagesArrived, [&] { ++mail; });
+  QObject::connect(&window, &MainWindow::MonitorEventArrived, [&] { ++monitor; });
+  window.show();
+  // Each thread's first poll follows its registration at once.
+  for (int step = 0; step < 50 && (mail == 0 || monitor == 0); ++step) {
+    RaiseNewMail();
+    QTest::qWait(200);
+  }
+  ASSERT_GT(mail, 0);
+  ASSERT_GT(monitor, 0);
+  const int mail_before = mail;
+  const int monitor_before = monitor;
+  RaiseNewMail();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return monitor > monitor_before; }, 3000)) << "the monitor's next poll";
+  EXPECT_EQ(mail, mail_before) << "the server thread's next poll is Event Check Interval away";
+  window.close();
 }
 
 TEST(EventRegistration, ARefusedRegistrationIsToldToTheOwnerAndEndsTheThread) {
