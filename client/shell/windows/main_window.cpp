@@ -1,6 +1,7 @@
 #include "client/shell/windows/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 #include <QWhatsThis>
 #include <string_view>
+#include <utility>
 
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/threads/event_threads.h"
@@ -31,6 +33,9 @@ namespace {
 QString Tr(const char* text) { return QCoreApplication::translate("Deskhub", text); }
 
 constexpr int kPageRole = Qt::UserRole;
+
+constexpr std::pair<const char*, Language> kLanguageCommands[] = {
+    {"actLangEnglish", kEnglish}, {"actLangFrench", kFrench}, {"actLangGerman", kGerman}};
 
 std::chrono::milliseconds EventCheckInterval(const ClientSettings& settings) {
   return std::chrono::milliseconds(settings.ReadInteger("Event Check Interval", 30000));
@@ -268,9 +273,15 @@ void MainWindow::ConnectCommands() {
   });
   Handle("actHelpTutorials", [this] { prompts_.OpenInBrowser(TutorialsPage()); });
   Handle("actHelpAbout", [this] { ShowAbout(access_, this); });
-  Handle("actLangEnglish", [this] { SetLanguage(access_.Settings(), kEnglish); });
-  Handle("actLangFrench", [this] { SetLanguage(access_.Settings(), kFrench); });
-  Handle("actLangGerman", [this] { SetLanguage(access_.Settings(), kGerman); });
+  // Only languages with translations are offered; the one in force is checked.
+  auto* languages = new QActionGroup(this);
+  for (const auto& [name, language] : kLanguageCommands) {
+    Handle(name, [this, language = language] { SetLanguage(access_.Settings(), language); });
+    QAction* command = Command(name);
+    command->setVisible(IsOffered(language));
+    command->setCheckable(true);
+    languages->addAction(command);
+  }
   contents_[DeskhubPage::kGroups].new_item = Command("actNewGroup");
 }
 
@@ -298,6 +309,7 @@ void MainWindow::Retranslate() {
   language_menu_->setTitle(Text("Deskhub", "&Language"));
   view_menu_->setTitle(Text("Deskhub", "&View"));
   help_menu_->setTitle(Text("Deskhub", "&Help"));
+  for (const auto& [name, language] : kLanguageCommands) Command(name)->setChecked(access_.Language() == language);
   ShowPage(current_);  // the slots take the new texts of their commands
 }
 
