@@ -1,6 +1,5 @@
 #include "client/shell/windows/print_report.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -11,21 +10,21 @@
 #include <QPushButton>
 #include <QTextDocument>
 
+#include "client/shell/session/prompts.h"
+
 namespace vex::client {
 namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("PrintReport", text); }
 
 enum class NoPrinterChoice { kPreview, kPdf, kNothing };
 
 NoPrinterChoice AskWithoutPrinter(QWidget* parent) {
   QMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
-                  Tr("No printer is set up on this computer. You can preview the report, or save it as a PDF file."),
+                  Text("PrintReport", "No printer is set up on this computer. You can preview the report, or save it as a PDF file."),
                   QMessageBox::NoButton, parent);
   box.setObjectName("boxNoPrinter");
-  QPushButton* preview = box.addButton(Tr("Preview"), QMessageBox::AcceptRole);
+  QPushButton* preview = box.addButton(Text("PrintReport", "Preview"), QMessageBox::AcceptRole);
   preview->setObjectName("btnPreview");
-  QPushButton* pdf = box.addButton(Tr("Save as PDF..."), QMessageBox::AcceptRole);
+  QPushButton* pdf = box.addButton(Text("PrintReport", "Save as PDF..."), QMessageBox::AcceptRole);
   pdf->setObjectName("btnPdf");
   box.addButton(QMessageBox::Cancel)->setObjectName("btnCancel");
   box.setDefaultButton(preview);
@@ -36,8 +35,8 @@ NoPrinterChoice AskWithoutPrinter(QWidget* parent) {
 }
 
 void SaveAsPdf(QWidget* parent, QTextDocument& report, const QString& name) {
-  const QString file = QFileDialog::getSaveFileName(parent, Tr("Save as PDF"), QDir::home().filePath(name + ".pdf"),
-                                                    Tr("PDF files (*.pdf)"));
+  const QString file = QFileDialog::getSaveFileName(parent, Text("PrintReport", "Save as PDF"), QDir::home().filePath(name + ".pdf"),
+                                                    Text("PrintReport", "PDF files (*.pdf)"));
   if (file.isEmpty()) return;
   QPrinter printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
