@@ -16,10 +16,8 @@ struct LanguageInfo {
   const char* name;
 };
 
-constexpr LanguageInfo kLanguages[] = {{kEnglish, "en", "English"},
-                                       {kFrench, "fr", "Français"},
-                                       {kGerman, "de", "Deutsch"},
-                                       {kSpanish, "es", "Español"}};
+constexpr LanguageInfo kLanguages[] = {
+    {kEnglish, "en", "English"}, {kFrench, "fr", "Français"}, {kGerman, "de", "Deutsch"}, {kSpanish, "es", "Español"}};
 
 // Every window family carries its own translation file in the resources.
 QStringList TranslationFiles(const LanguageInfo& info) {

@@ -19,7 +19,8 @@ enum class NoPrinterChoice { kPreview, kPdf, kNothing };
 
 NoPrinterChoice AskWithoutPrinter(QWidget* parent) {
   QMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
-                  Text("PrintReport", "No printer is set up on this computer. You can preview the report, or save it as a PDF file."),
+                  Text("PrintReport",
+                       "No printer is set up on this computer. You can preview the report, or save it as a PDF file."),
                   QMessageBox::NoButton, parent);
   box.setObjectName("boxNoPrinter");
   QPushButton* preview = box.addButton(Text("PrintReport", "Preview"), QMessageBox::AcceptRole);
@@ -35,8 +36,9 @@ NoPrinterChoice AskWithoutPrinter(QWidget* parent) {
 }
 
 void SaveAsPdf(QWidget* parent, QTextDocument& report, const QString& name) {
-  const QString file = QFileDialog::getSaveFileName(parent, Text("PrintReport", "Save as PDF"), QDir::home().filePath(name + ".pdf"),
-                                                    Text("PrintReport", "PDF files (*.pdf)"));
+  const QString file =
+      QFileDialog::getSaveFileName(parent, Text("PrintReport", "Save as PDF"), QDir::home().filePath(name + ".pdf"),
+                                   Text("PrintReport", "PDF files (*.pdf)"));
   if (file.isEmpty()) return;
   QPrinter printer;
   printer.setOutputFormat(QPrinter::PdfFormat);

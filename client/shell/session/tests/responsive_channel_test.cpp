@@ -57,7 +57,8 @@ class ResponsiveChannelTest : public ::testing::Test {
   std::atomic<int> alive_{0};
   int opened_ = 0;
   // The first channel it opens waits for the gate.
-  ResponsiveChannel channel_{[this] { return std::make_unique<EchoChannel>(opened_++ == 0 ? gate_ : nullptr, alive_); }};
+  ResponsiveChannel channel_{
+      [this] { return std::make_unique<EchoChannel>(opened_++ == 0 ? gate_ : nullptr, alive_); }};
 };
 
 TEST_F(ResponsiveChannelTest, ACallMadeWhileAnotherWaitsTakesAChannelOfItsOwn) {

@@ -1,6 +1,8 @@
 // A server that takes the connection and never answers: the window keeps painting under the busy
 // cursor while Help > About waits for it, and closing the program ends it within 3 s although the
 // call and both event threads are still waiting.
+#include "platform/rpc/tests/stalled_server.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,7 +13,6 @@
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/windows/main_window.h"
 #include "client/shell/windows/tests/served_client.h"
-#include "platform/rpc/tests/stalled_server.h"
 
 namespace vex::client::testing {
 namespace {
@@ -58,8 +59,8 @@ TEST(StalledServer, TheWindowPaintsWhileACallWaitsAndTheProgramClosesWithinThree
   QTimer::singleShot(500, window.get(), [&] { counter.paints = 0; });
   QTimer::singleShot(1500, window.get(), [&] {
     paints_while_waiting = counter.paints;
-    busy_cursor = QApplication::overrideCursor() != nullptr &&
-                  QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    busy_cursor =
+        QApplication::overrideCursor() != nullptr && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
     closing.start();
     window->close();
   });
