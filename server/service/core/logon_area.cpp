@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "server/service/core/password_hash.h"
+#include "server/service/core/printable_text.h"
 #include "server/service/core/service_settings.h"
 #include "server/service/core/user_loading.h"
 #include "server/token/session_token.h"
@@ -25,15 +26,6 @@ LogonLimits ReadLogonLimits(const SettingsFile& settings) {
           std::chrono::minutes(std::max(1, setting::ReadSetting(settings, kLogonFailureWindow)))};
 }
 
-// The name as the log shows it: control characters cannot start a line of their own.
-std::string Printable(std::string_view text) {
-  std::string printable(text);
-  for (char& c : printable) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-  }
-  return printable;
-}
-
 }  // namespace
 
 TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::string& aUserName,
@@ -48,7 +40,7 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
   LogonThrottle& throttle = context.Environment().Throttle();
   const LogonLimits limits = ReadLogonLimits(context.Settings());
   if (throttle.Refuses(aUserName, address, limits)) {
-    context.Environment().Settings().LogEvent("Logon refused for \"" + Printable(aUserName) + "\"" +
+    context.Environment().Settings().LogEvent("Logon refused for \"" + PrintableText(aUserName) + "\"" +
                                               (address.empty() ? "" : " from " + address) + ": " +
                                               std::to_string(limits.failures) + " failed logons within " +
                                               std::to_string(limits.window.count()) + " minutes");
