@@ -56,6 +56,7 @@ ServerLibrary::ServerLibrary(const std::string& data_folder, std::size_t max_req
     : data_folder_(WithPathsLoaded(WithTrailingSlash(data_folder))),
       area_(MakeServiceArea(data_folder_)),
       dispatch_(data_folder_, area_.create_service, area_.check_token, {}, max_request_bytes) {
+  dispatch_.Dispatcher().SetRequestLimit(area_.request_limit);
   if (!area_.startup_fault.empty()) ReportStartupFault(area_.startup_fault);
 }
 

@@ -7,6 +7,7 @@
 
 #include "server/dispatch/event_operations.h"
 #include "server/dispatch/event_repository.h"
+#include "server/dispatch/message_dispatcher.h"
 #include "server/dispatch/remote_data_module.h"
 
 namespace vex::server {
@@ -17,6 +18,7 @@ struct ServiceArea {
   std::function<void(dispatch::InMemoryEventRepository& events)> start_agent;
   std::function<void()> stop_agent;         // run when the host terminates the library
   dispatch::TokenChecker check_token;       // "RegisterClient"'s token check; empty: none
+  dispatch::RequestLimit request_limit;     // a smaller limit for some operations; empty: none
   std::string startup_fault;                // what start-up found wrong, naming the file; empty: nothing
 };
 

@@ -3,6 +3,7 @@
 // environment for the process.
 #include "server/library/service_area.h"
 
+#include "server/service/core/sessionless_operations.h"
 #include "server/service/core/startup_fault.h"
 #include "server/service/mail/server_agent.h"
 #include "server/service/service_areas.h"
@@ -23,6 +24,9 @@ ServiceArea MakeServiceArea(const std::string& data_folder) {
     std::int32_t session_number = 0;
     contract::TUserAccess access;
     return DecodeSessionToken(environment->Key(), token, kind, user_id, session_number, access);
+  };
+  area.request_limit = [environment](std::string_view operation) {
+    return service::SessionlessRequestLimit(environment->Settings().Settings(), operation);
   };
   // The agent lives from the first web request until the host terminates the library.
   auto agent = std::make_shared<std::unique_ptr<service::ServerAgent>>();
