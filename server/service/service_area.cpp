@@ -34,6 +34,7 @@ ServiceArea MakeServiceArea(const std::string& data_folder) {
     *agent = std::make_unique<service::ServerAgent>(*environment, create, events);
   };
   area.stop_agent = [agent] { agent->reset(); };
+  area.cancel_calls = [environment] { return environment->Pool().CancelRunning(); };
   area.startup_fault = service::StartupFault(environment->Settings());
   return area;
 }
