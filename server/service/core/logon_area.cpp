@@ -46,15 +46,17 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
                                               std::to_string(limits.window.count()) + " minutes");
     return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
   }
-  data::Connection& db = context.Db();
   // User names are citext: they match without regard to case.
   const data::QueryResult found =
-      db.Execute("SELECT * FROM qmUsers WHERE UserName = $1 AND IsArchived = 0", {aUserName});
+      context.Db().Execute("SELECT * FROM qmUsers WHERE UserName = $1 AND IsArchived = 0", {aUserName});
   const auto password_column = found.FindColumn("Password");
-  std::string_view stored;
+  std::string stored;
   if (found.RowCount() == 1 && !found.IsNull(0, *password_column)) stored = found.Text(0, *password_column);
   const bool known = !stored.empty();
-  PasswordMatch match = VerifyPassword(aPassword, known ? stored : std::string_view(DummyHash()));
+  // The hash waits for its turn and a failure is answered late: neither may hold one of the
+  // pool's few connections from the calls of logged-on users.
+  context.HandBackConnection();
+  PasswordMatch match = VerifyPassword(aPassword, known ? std::string_view(stored) : std::string_view(DummyHash()));
   // No account opens with the empty password, whatever a former server stored for it.
   if (!known || aPassword.empty()) match = PasswordMatch::kNo;
   if (match == PasswordMatch::kNo) {
@@ -65,6 +67,7 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
 
   auto user = std::make_unique<contract::TUser>();
   FillUserProfile(found, 0, NameFields::kTrimmed, *user);
+  data::Connection& db = context.Db();
   const std::int32_t session_number = NewSessionNumber();
   std::vector<data::Value> params{session_number, aTimeOffset, user->Id};
   std::string rehash;

@@ -86,6 +86,12 @@ void ServiceContext::Deactivate() noexcept {
   }
 }
 
+void ServiceContext::HandBackConnection() {
+  if (connection_) connection_->SetErrorText({});
+  connection_.Release();
+  connect_tried_ = false;
+}
+
 bool ServiceContext::IsLocalCaller() const {
   if (caller_.transport == dispatch::Transport::InProcess) return true;
   const std::optional<NetworkAddress> address = ParseNetworkAddress(caller_.remote_address);
