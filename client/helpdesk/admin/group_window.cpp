@@ -1,6 +1,7 @@
 #include "client/helpdesk/admin/group_window.h"
 
 #include <QFormLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -46,6 +47,7 @@ GroupWindow::GroupWindow(Desk& desk, std::int32_t id)
   name_->setObjectName("txtGroupName");
   name_->setMaxLength(50);
   grid_->setObjectName("grdUsers");
+  grid_->View()->horizontalHeader()->setStretchLastSection(true);
   paging_->setObjectName("dbNavUsers");
   paging_->SetSubscriber(&members_->Subscriber());
   paging_->SetStatusBar(statusBar());
@@ -58,7 +60,7 @@ GroupWindow::GroupWindow(Desk& desk, std::int32_t id)
   layout->addWidget(grid_, 1);
   layout->addWidget(paging_);
   setCentralWidget(page);
-  resize(640, 480);
+  resize(900, 480);
   connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) { Item().Set("GroupName", text.toStdString()); });
   connect(&members_->Model(), &QAbstractItemModel::modelReset, this, &GroupWindow::ShowMemberColumns);
   connect(grid_, &ListGrid::Reloaded, paging_, &PagingBar::UpdateStatus);
@@ -97,11 +99,21 @@ void GroupWindow::ShowItem() {
 
 void GroupWindow::ShowMemberColumns() {
   const ListTableModel& model = members_->Model();
+  if (model.columnCount() == 0) return;
+  QHeaderView* header = grid_->View()->horizontalHeader();
   for (int column = 0; column < model.columnCount(); ++column) {
     const std::string field = model.FieldName(column).toStdString();
     grid_->View()->setColumnHidden(column, std::find(std::begin(kMemberColumns), std::end(kMemberColumns), field) ==
                                                std::end(kMemberColumns));
   }
+  for (int place = 0; place < static_cast<int>(std::size(kMemberColumns)); ++place) {
+    const int column = model.FieldColumn(kMemberColumns[place]);
+    if (column >= 0) header->moveSection(header->visualIndex(column), place);
+  }
+  header->resizeSection(model.FieldColumn("Id"), 60);
+  header->resizeSection(model.FieldColumn("UserName"), 160);
+  // Until the user orders the grid, its indicator shows the list's own order.
+  if (grid_->SortColumns().empty()) header->setSortIndicator(model.FieldColumn("FileAs"), Qt::DescendingOrder);
 }
 
 void GroupWindow::GroupsChanged() { desk_.lists.List("refGroups").Subscriber().Refresh(); }

@@ -45,17 +45,10 @@ ProfileWindow::ProfileWindow(Desk& desk)
       desk_(desk),
       pages_(new NavigatedPages),
       reset_password_(new QAction(this)),
-      profile_title_(NewPageTitle()),
-      customize_title_(NewPageTitle()),
-      grids_text_(new QLabel),
       save_grids_(new QCheckBox),
-      reset_grids_(new QPushButton),
       poll_server_(new QCheckBox),
       poll_interval_(new QSpinBox),
-      minutes_(new QLabel),
-      sound_caption_(new QLabel),
       alert_sound_(new QLineEdit),
-      browse_sound_(new QPushButton("...")),
       old_style_dialogs_(new QCheckBox) {
   Item().AddDetail("ProfileOptions");
   details_ = new FieldEditors(Item().Table(), "Admin", this);
@@ -65,16 +58,8 @@ ProfileWindow::ProfileWindow(Desk& desk)
   pages_->AddPage(ProfilePage());
   pages_->AddPage(CustomizePage());
   setCentralWidget(pages_);
-  resize(760, 560);
+  resize(960, 560);
   connect(reset_password_, &QAction::triggered, this, &ProfileWindow::ChangePassword);
-  connect(reset_grids_, &QPushButton::clicked, this, [this] { ListGrid::ResetAllLayouts(Access().Settings()); });
-  connect(browse_sound_, &QPushButton::clicked, this, [this] {
-    const QFileDialog::Options style =
-        old_style_dialogs_->isChecked() ? QFileDialog::DontUseNativeDialog : QFileDialog::Options();
-    const QString file = QFileDialog::getOpenFileName(this, tr("Alert Sound"), alert_sound_->text(),
-                                                      tr("Wave files (*.wav)"), nullptr, style);
-    if (!file.isEmpty()) alert_sound_->setText(file);
-  });
 }
 
 ProfileWindow* ProfileWindow::Open(Desk& desk) {
@@ -85,9 +70,9 @@ QWidget* ProfileWindow::ProfilePage() {
   QFormLayout* details = nullptr;
   QFormLayout* contact = nullptr;
   QFormLayout* options = nullptr;
-  details_group_ = FormGroup(details);
-  contact_group_ = FormGroup(contact);
-  options_group_ = FormGroup(options);
+  QGroupBox* details_group = captions_.Text(FormGroup(details), QT_TRANSLATE_NOOP("Admin", "Details"));
+  QGroupBox* contact_group = captions_.Text(FormGroup(contact), QT_TRANSLATE_NOOP("Admin", "Contact Info"));
+  QGroupBox* options_group = captions_.Text(FormGroup(options), QT_TRANSLATE_NOOP("Admin", "Options"));
   details_->Line(*details, "txtFileAs", "FileAs", QT_TRANSLATE_NOOP("Admin", "File As"), 100);
   details_->Line(*details, "txtFirstName", "FirstName", QT_TRANSLATE_NOOP("Admin", "First Name"), 50);
   details_->Line(*details, "txtLastName", "LastName", QT_TRANSLATE_NOOP("Admin", "Last Name"), 50);
@@ -106,58 +91,90 @@ QWidget* ProfileWindow::ProfilePage() {
   auto* page = new QWidget;
   page->setObjectName("tabProfile");
   auto* layout = new QGridLayout(page);
-  layout->addWidget(profile_title_, 0, 0, 1, 2);
-  layout->addWidget(details_group_, 1, 0);
-  layout->addWidget(contact_group_, 1, 1);
-  layout->addWidget(options_group_, 2, 0, 1, 2);
+  layout->addWidget(captions_.Text(NewPageTitle(), QT_TRANSLATE_NOOP("Admin", "Your Profile")), 0, 0, 1, 2);
+  layout->addWidget(details_group, 1, 0);
+  layout->addWidget(contact_group, 1, 1);
+  layout->addWidget(options_group, 2, 0, 1, 2);
   layout->setRowStretch(3, 1);
+  layout->setColumnStretch(0, 1);
+  layout->setColumnStretch(1, 1);
   return page;
 }
 
 QWidget* ProfileWindow::CustomizePage() {
   save_grids_->setObjectName("chkSaveGridCustomizations");
-  reset_grids_->setObjectName("btnResetGrids");
   poll_server_->setObjectName("chkPollServer");
   poll_interval_->setObjectName("ebCheckInterval");
   alert_sound_->setObjectName("ebAlertSound");
   old_style_dialogs_->setObjectName("chkOldStlyeDialogs");
   poll_interval_->setRange(1, 1440);
-  grids_text_->setWordWrap(true);
+  captions_.Text(save_grids_, QT_TRANSLATE_NOOP("Admin", "Save grid customizations"));
+  captions_.Text(poll_server_, QT_TRANSLATE_NOOP("Admin", "Poll server every"));
+  captions_.Hint(poll_server_, QT_TRANSLATE_NOOP("Admin", "Check this box if you want VEX Tray Agent to check for new "
+                                                          "mail and alerts on your server periodically"));
+  captions_.Hint(poll_interval_, QT_TRANSLATE_NOOP("Admin", "This determines how often VEX Tray Agent will check for "
+                                                            "new information on your VEX Server"));
+  captions_.Hint(alert_sound_, QT_TRANSLATE_NOOP("Admin", "If you want VEX Tray Agent to play a sound when new mail is "
+                                                          "available on your VEX Server, you can provide the location "
+                                                          "of an alert sound file (in WAV format) here"));
+  captions_.Text(old_style_dialogs_, QT_TRANSLATE_NOOP("Admin", "Old style dialogs (check this if you have trouble "
+                                                                "saving file attachments or log files)"));
 
-  grids_group_ = new QGroupBox;
-  auto* grids = new QVBoxLayout(grids_group_);
-  grids->addWidget(grids_text_);
+  auto* grids_group = captions_.Text(new QGroupBox, QT_TRANSLATE_NOOP("Admin", "Grids"));
+  auto* grids = new QVBoxLayout(grids_group);
+  for (const char* text : {QT_TRANSLATE_NOOP("Admin", "By default, VEX Deskhub will save any customizations that you "
+                                                      "make to the grids (such as changing the sort order or "
+                                                      "grouping)."),
+                           QT_TRANSLATE_NOOP("Admin", "You can disable this behavior (which will make the software run "
+                                                      "more quickly) or reset the grids so that these display "
+                                                      "information using the default views.")}) {
+    auto* label = captions_.Text(new QLabel, text);
+    label->setWordWrap(true);
+    grids->addWidget(label);
+  }
+  auto* reset_grids = captions_.Text(new QPushButton, QT_TRANSLATE_NOOP("Admin", "Reset grids..."));
+  reset_grids->setObjectName("btnResetGrids");
   auto* grid_controls = new QHBoxLayout;
   grid_controls->addWidget(save_grids_);
   grid_controls->addStretch();
-  grid_controls->addWidget(reset_grids_);
+  grid_controls->addWidget(reset_grids);
   grids->addLayout(grid_controls);
 
-  poll_group_ = new QGroupBox;
-  auto* poll = new QGridLayout(poll_group_);
+  auto* poll_group = captions_.Text(new QGroupBox, QT_TRANSLATE_NOOP("Admin", "Poll settings"));
+  auto* poll = new QGridLayout(poll_group);
   auto* every = new QHBoxLayout;
   every->addWidget(poll_server_);
   every->addWidget(poll_interval_);
-  every->addWidget(minutes_);
+  every->addWidget(captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "minutes")));
   every->addStretch();
+  auto* browse_sound = new QPushButton("...");
+  browse_sound->setFixedWidth(32);
   poll->addLayout(every, 0, 0, 1, 3);
-  poll->addWidget(sound_caption_, 1, 0);
+  poll->addWidget(captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "Alert Sound")), 1, 0);
   poll->addWidget(alert_sound_, 1, 1);
-  poll->addWidget(browse_sound_, 1, 2);
-  browse_sound_->setFixedWidth(32);
+  poll->addWidget(browse_sound, 1, 2);
 
-  dialogs_group_ = new QGroupBox;
-  auto* dialogs = new QVBoxLayout(dialogs_group_);
+  auto* dialogs_group = captions_.Text(new QGroupBox, QT_TRANSLATE_NOOP("Admin", "Dialogs"));
+  auto* dialogs = new QVBoxLayout(dialogs_group);
   dialogs->addWidget(old_style_dialogs_);
 
   auto* page = new QWidget;
   page->setObjectName("tabCustomize");
   auto* layout = new QVBoxLayout(page);
-  layout->addWidget(customize_title_);
-  layout->addWidget(grids_group_);
-  layout->addWidget(poll_group_);
-  layout->addWidget(dialogs_group_);
+  layout->addWidget(captions_.Text(NewPageTitle(), QT_TRANSLATE_NOOP("Admin", "Customization Options")));
+  layout->addWidget(grids_group);
+  layout->addWidget(poll_group);
+  layout->addWidget(dialogs_group);
   layout->addStretch();
+
+  connect(reset_grids, &QPushButton::clicked, this, [this] { ListGrid::ResetAllLayouts(Access().Settings()); });
+  connect(browse_sound, &QPushButton::clicked, this, [this] {
+    const QFileDialog::Options style =
+        old_style_dialogs_->isChecked() ? QFileDialog::DontUseNativeDialog : QFileDialog::Options();
+    const QString file = QFileDialog::getOpenFileName(this, tr("Alert Sound"), alert_sound_->text(),
+                                                      tr("Wave files (*.wav)"), nullptr, style);
+    if (!file.isEmpty()) alert_sound_->setText(file);
+  });
   return page;
 }
 
@@ -229,34 +246,9 @@ void ProfileWindow::showEvent(QShowEvent* event) {
 void ProfileWindow::Retranslate() {
   details_->Retranslate();
   options_->Retranslate();
+  captions_.Retranslate();
   pages_->SetCaption(0, tr("Profile"));
   pages_->SetCaption(1, tr("Advanced"));
-  profile_title_->setText(tr("Your Profile"));
-  customize_title_->setText(tr("Customization Options"));
-  details_group_->setTitle(tr("Details"));
-  contact_group_->setTitle(tr("Contact Info"));
-  options_group_->setTitle(tr("Options"));
-  grids_group_->setTitle(tr("Grids"));
-  poll_group_->setTitle(tr("Poll settings"));
-  dialogs_group_->setTitle(tr("Dialogs"));
-  grids_text_->setText(tr("By default, VEX Deskhub will save any customizations that you make to the grids (such as "
-                          "changing the sort order or grouping).") +
-                       "\n\n" +
-                       tr("You can disable this behavior (which will make the software run more quickly) or reset "
-                          "the grids so that these display information using the default views."));
-  save_grids_->setText(tr("Save grid customizations"));
-  reset_grids_->setText(tr("Reset grids..."));
-  poll_server_->setText(tr("Poll server every"));
-  poll_server_->setToolTip(tr("Check this box if you want VEX Tray Agent to check for new mail and alerts on your "
-                              "server periodically"));
-  poll_interval_->setToolTip(tr("This determines how often VEX Tray Agent will check for new information on your "
-                                "VEX Server"));
-  minutes_->setText(tr("minutes"));
-  sound_caption_->setText(tr("Alert Sound"));
-  alert_sound_->setToolTip(tr("If you want VEX Tray Agent to play a sound when new mail is available on your VEX "
-                              "Server, you can provide the location of an alert sound file (in WAV format) here"));
-  old_style_dialogs_->setText(
-      tr("Old style dialogs (check this if you have trouble saving file attachments or log files)"));
   reset_password_->setText(tr("Reset Password"));
   reset_password_->setToolTip(tr("Change your password"));
   RecordWindow::Retranslate();

@@ -3,15 +3,13 @@
 // took the record.
 #pragma once
 
+#include "client/helpdesk/admin/captions.h"
 #include "client/helpdesk/admin/local_options.h"
 #include "client/shell/lists/desk.h"
 #include "client/shell/windows/record_window.h"
 
 class QCheckBox;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 class QSpinBox;
 
 namespace vex::client {
@@ -47,27 +45,15 @@ class ProfileWindow : public RecordWindow {
   void ChangePassword();
 
   Desk& desk_;
+  Captions captions_;
   FieldEditors* details_;
   FieldEditors* options_;
   NavigatedPages* pages_;
   QAction* reset_password_;
-  QLabel* profile_title_;
-  QLabel* customize_title_;
-  QGroupBox* details_group_;
-  QGroupBox* contact_group_;
-  QGroupBox* options_group_;
-  QGroupBox* grids_group_;
-  QGroupBox* poll_group_;
-  QGroupBox* dialogs_group_;
-  QLabel* grids_text_;
   QCheckBox* save_grids_;
-  QPushButton* reset_grids_;
   QCheckBox* poll_server_;
   QSpinBox* poll_interval_;
-  QLabel* minutes_;
-  QLabel* sound_caption_;
   QLineEdit* alert_sound_;
-  QPushButton* browse_sound_;
   QCheckBox* old_style_dialogs_;
 };
 

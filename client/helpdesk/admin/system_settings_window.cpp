@@ -146,6 +146,7 @@ QSpinBox* SystemSettingsWindow::Number(const char* editor, std::int32_t Settings
   auto* spin = new QSpinBox;
   spin->setObjectName(editor);
   spin->setRange(minimum, maximum);
+  spin->setMaximumWidth(90);
   numbers_.emplace_back(spin, field);
   return spin;
 }

@@ -68,7 +68,7 @@ UserWindow::UserWindow(Desk& desk)
   pages_->AddPage(DetailsPage());
   pages_->AddPage(RightsPage());
   setCentralWidget(pages_);
-  resize(760, 560);
+  resize(960, 560);
   connect(DeleteAction(), &QAction::triggered, this, &UserWindow::DeleteUser);
   connect(reset_password_, &QAction::triggered, this, &UserWindow::ResetPassword);
 }
@@ -103,6 +103,8 @@ QWidget* UserWindow::DetailsPage() {
   layout->addLayout(contact, 1, 1, Qt::AlignTop);
   layout->addLayout(notes, 2, 0, 1, 2);
   layout->setRowStretch(2, 1);
+  layout->setColumnStretch(0, 1);
+  layout->setColumnStretch(1, 1);
   return page;
 }
 

@@ -37,6 +37,7 @@ std::int32_t AddSamples(ScreenshotSession& session) {
   ServedServer& server = session.Server();
   server.Service().CreateGroup(server.AdminToken(), "Service desk");
   const std::string group = session.Sql("SELECT Id FROM qmGroups WHERE GroupName = 'Service desk'");
+  int extension = 11;
   for (const auto& [name, first, last] : {std::tuple{"bwilson", "Bea", "Wilson"}, {"cdunn", "Carl", "Dunn"},
                                          {"efox", "Eve", "Fox"}}) {
     contract::TUser user;
@@ -48,7 +49,7 @@ std::int32_t AddSamples(ScreenshotSession& session) {
     server.Service().CreateUser(server.AdminToken(), &user, mailed, id);
     session.Sql("UPDATE qmContacts SET FileAs = '" + std::string(first) + " " + last + "', FirstName = '" + first +
                 "', LastName = '" + last + "', JobTitle = 'Technician', Organization = 'Northwind Traders', "
-                "WorkPhone = '+44 20 7946 01" + std::to_string(id % 100) + "' WHERE Id = " + std::to_string(id));
+                "WorkPhone = '+44 20 7946 00" + std::to_string(extension++) + "' WHERE Id = " + std::to_string(id));
     server.Service().SetUserGroups(server.AdminToken(), id, group);
   }
   contract::TSystemSettings settings;
@@ -84,8 +85,8 @@ void ProfileScenes(ScreenshotSession& session, Desk& desk, const QString& suffix
   ShowProfile(desk);
   ProfileWindow* profile = Shown<ProfileWindow>();
   session.Save(*profile, "profile" + suffix);
+  profile->show();  // a window shows its first page whenever it is shown
   profile->Pages()->ShowPage(1);
-  profile->show();
   session.Save(*profile, "profile-customize" + suffix);
   ChangePasswordDialog password(desk.access, desk.check, profile);
   session.Save(password, "profile-password" + suffix);
@@ -112,8 +113,8 @@ void UserScenes(ScreenshotSession& session, Desk& desk, const QString& suffix) {
   desk.openers.Open("qmUsers", std::stoi(session.Sql("SELECT ProfileId FROM qmUserConfigs WHERE UserName = 'cdunn'")));
   UserWindow* user = Shown<UserWindow>();
   session.Save(*user, "user-details" + suffix);
-  user->Pages()->ShowPage(1);
   user->show();
+  user->Pages()->ShowPage(1);
   session.Save(*user, "user-rights" + suffix);
   user->close();
 }
