@@ -61,14 +61,22 @@ void ChangePasswordDialog::Ok() {
   DialogPrompts prompts(this, nullptr);
   PasswordChange outcome = PasswordChange::kRefused;
   RunShowingErrors(prompts, [&] {
-    outcome = ChangeOwnPassword(access_, check_, old_password_->text(), new_password_->text(), confirm_password_->text());
+    outcome =
+        ChangeOwnPassword(access_, check_, old_password_->text(), new_password_->text(), confirm_password_->text());
     return true;
   });
   switch (outcome) {
-    case PasswordChange::kChanged: accept(); break;
-    case PasswordChange::kConfirmationDiffers: prompts.ShowError(tr("Confirmation password differs from new password")); break;
-    case PasswordChange::kOldPasswordWrong: prompts.ShowError(tr("Invalid password supplied")); break;
-    case PasswordChange::kRefused: break;
+    case PasswordChange::kChanged:
+      accept();
+      break;
+    case PasswordChange::kConfirmationDiffers:
+      prompts.ShowError(tr("Confirmation password differs from new password"));
+      break;
+    case PasswordChange::kOldPasswordWrong:
+      prompts.ShowError(tr("Invalid password supplied"));
+      break;
+    case PasswordChange::kRefused:
+      break;
   }
 }
 

@@ -15,8 +15,8 @@ ListDefinition GroupMembersList(std::int32_t group_id) {
           lib::ModuleSetOf({contract::TModuleCode::modAdmin}),
           [group_id](contract::IVexService& service, const std::string& token, const PageRequest& request,
                      std::int32_t& total, contract::TResultCode& code) {
-            return service.GetGroupUsersDA(token, group_id, request.page, request.size, request.order,
-                                           request.criteria, total, code);
+            return service.GetGroupUsersDA(token, group_id, request.page, request.size, request.order, request.criteria,
+                                           total, code);
           },
           {}};
 }

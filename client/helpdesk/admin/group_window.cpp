@@ -61,12 +61,12 @@ GroupWindow::GroupWindow(Desk& desk, std::int32_t id)
   layout->addWidget(paging_);
   setCentralWidget(page);
   resize(900, 480);
-  connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) { Item().Set("GroupName", text.toStdString()); });
+  connect(name_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { Item().Set("GroupName", text.toStdString()); });
   connect(&members_->Model(), &QAbstractItemModel::modelReset, this, &GroupWindow::ShowMemberColumns);
   connect(grid_, &ListGrid::Reloaded, paging_, &PagingBar::UpdateStatus);
-  connect(grid_, &ListGrid::RowActivated, this, [this](int row) {
-    desk_.openers.Open("qmUsers", members_->Model().Value(row, "Id").AsInt32());
-  });
+  connect(grid_, &ListGrid::RowActivated, this,
+          [this](int row) { desk_.openers.Open("qmUsers", members_->Model().Value(row, "Id").AsInt32()); });
   connect(DeleteAction(), &QAction::triggered, this, &GroupWindow::DeleteGroup);
 }
 
@@ -103,8 +103,8 @@ void GroupWindow::ShowMemberColumns() {
   QHeaderView* header = grid_->View()->horizontalHeader();
   for (int column = 0; column < model.columnCount(); ++column) {
     const std::string field = model.FieldName(column).toStdString();
-    grid_->View()->setColumnHidden(column, std::find(std::begin(kMemberColumns), std::end(kMemberColumns), field) ==
-                                               std::end(kMemberColumns));
+    grid_->View()->setColumnHidden(
+        column, std::find(std::begin(kMemberColumns), std::end(kMemberColumns), field) == std::end(kMemberColumns));
   }
   for (int place = 0; place < static_cast<int>(std::size(kMemberColumns)); ++place) {
     const int column = model.FieldColumn(kMemberColumns[place]);

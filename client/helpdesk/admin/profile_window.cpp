@@ -110,24 +110,30 @@ QWidget* ProfileWindow::CustomizePage() {
   poll_interval_->setRange(1, 1440);
   captions_.Text(save_grids_, QT_TRANSLATE_NOOP("Admin", "Save grid customizations"));
   captions_.Text(poll_server_, QT_TRANSLATE_NOOP("Admin", "Poll server every"));
-  captions_.Hint(poll_server_, QT_TRANSLATE_NOOP("Admin", "Check this box if you want VEX Tray Agent to check for new "
-                                                          "mail and alerts on your server periodically"));
-  captions_.Hint(poll_interval_, QT_TRANSLATE_NOOP("Admin", "This determines how often VEX Tray Agent will check for "
-                                                            "new information on your VEX Server"));
-  captions_.Hint(alert_sound_, QT_TRANSLATE_NOOP("Admin", "If you want VEX Tray Agent to play a sound when new mail is "
-                                                          "available on your VEX Server, you can provide the location "
-                                                          "of an alert sound file (in WAV format) here"));
-  captions_.Text(old_style_dialogs_, QT_TRANSLATE_NOOP("Admin", "Old style dialogs (check this if you have trouble "
-                                                                "saving file attachments or log files)"));
+  captions_.Hint(poll_server_, QT_TRANSLATE_NOOP("Admin",
+                                                 "Check this box if you want VEX Tray Agent to check for new "
+                                                 "mail and alerts on your server periodically"));
+  captions_.Hint(poll_interval_, QT_TRANSLATE_NOOP("Admin",
+                                                   "This determines how often VEX Tray Agent will check for "
+                                                   "new information on your VEX Server"));
+  captions_.Hint(alert_sound_, QT_TRANSLATE_NOOP("Admin",
+                                                 "If you want VEX Tray Agent to play a sound when new mail is "
+                                                 "available on your VEX Server, you can provide the location "
+                                                 "of an alert sound file (in WAV format) here"));
+  captions_.Text(old_style_dialogs_, QT_TRANSLATE_NOOP("Admin",
+                                                       "Old style dialogs (check this if you have trouble "
+                                                       "saving file attachments or log files)"));
 
   auto* grids_group = captions_.Text(new QGroupBox, QT_TRANSLATE_NOOP("Admin", "Grids"));
   auto* grids = new QVBoxLayout(grids_group);
-  for (const char* text : {QT_TRANSLATE_NOOP("Admin", "By default, VEX Deskhub will save any customizations that you "
-                                                      "make to the grids (such as changing the sort order or "
-                                                      "grouping)."),
-                           QT_TRANSLATE_NOOP("Admin", "You can disable this behavior (which will make the software run "
-                                                      "more quickly) or reset the grids so that these display "
-                                                      "information using the default views.")}) {
+  for (const char* text : {QT_TRANSLATE_NOOP("Admin",
+                                             "By default, VEX Deskhub will save any customizations that you "
+                                             "make to the grids (such as changing the sort order or "
+                                             "grouping)."),
+                           QT_TRANSLATE_NOOP("Admin",
+                                             "You can disable this behavior (which will make the software run "
+                                             "more quickly) or reset the grids so that these display "
+                                             "information using the default views.")}) {
     auto* label = captions_.Text(new QLabel, text);
     label->setWordWrap(true);
     grids->addWidget(label);
@@ -214,7 +220,8 @@ bool ProfileWindow::SaveItem() {
 }
 
 void ProfileWindow::ChangePassword() {
-  if (ChangePasswordDialog::Execute(Access(), desk_.check, this)) Prompts().ShowMessage(tr("Password changed successfully"));
+  if (ChangePasswordDialog::Execute(Access(), desk_.check, this))
+    Prompts().ShowMessage(tr("Password changed successfully"));
 }
 
 QString ProfileWindow::ItemReport() const {

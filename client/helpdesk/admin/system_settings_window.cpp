@@ -66,11 +66,13 @@ QStringList DiagnosisReport(bool working_folder_writable) {
     lines << Text("Admin", "The diagnostics did not find any problem with the configuration of your VEX Server.");
   } else {
     lines << Text("Admin", "Error: Unable to access the VEX Server working directory.") << QString()
-          << Text("Admin", "VEX Server discovered one or more problems during the diagnostic test which will prevent "
-                           "your VEX Server from functioning correctly.") +
+          << Text("Admin",
+                  "VEX Server discovered one or more problems during the diagnostic test which will prevent "
+                  "your VEX Server from functioning correctly.") +
                  ' ' +
-                 Text("Admin", "It is recommended that you correct these issues, or contact your VEX Server support "
-                               "desk if you require assistance.");
+                 Text("Admin",
+                      "It is recommended that you correct these issues, or contact your VEX Server support "
+                      "desk if you require assistance.");
   }
   lines << QString() << Text("Admin", "Server diagnostics complete");
   return lines;
@@ -168,7 +170,8 @@ QWidget* SystemSettingsWindow::OutgoingPage() {
                Number("txtSMTPPort", &Settings::SMTPPort, 1, kLastPort));
   Line(*form, "txtSMTPUsername", &Settings::SMTPUsername, QT_TRANSLATE_NOOP("Admin", "SMTP Username"),
        QT_TRANSLATE_NOOP("Admin", "Leave empty when your mail server needs no login"));
-  QLineEdit* password = Line(*form, "txtSMTPPassword", &Settings::SMTPPassword, QT_TRANSLATE_NOOP("Admin", "SMTP Password"));
+  QLineEdit* password =
+      Line(*form, "txtSMTPPassword", &Settings::SMTPPassword, QT_TRANSLATE_NOOP("Admin", "SMTP Password"));
   password->setEchoMode(QLineEdit::Password);
   password->installEventFilter(new SelectAllOnFocus(password));
   form->addRow(Flag("chkWrapText", &Settings::WrapText, QT_TRANSLATE_NOOP("Admin", "Wrap Text")));
@@ -182,7 +185,8 @@ QWidget* SystemSettingsWindow::OutgoingPage() {
   Line(*alert_form, "txtAlertsReturnTo", &Settings::AlertsReturnTo, QT_TRANSLATE_NOOP("Admin", "From Address"),
        QT_TRANSLATE_NOOP("Admin", "The sender address of alert mails, for example alerts@example.com"));
   Line(*alert_form, "txtAlertsFromName", &Settings::AlertsFromName, QT_TRANSLATE_NOOP("Admin", "From Name"));
-  return Page("tabOutgoing", captions_.Text(NewPageTitle(), QT_TRANSLATE_NOOP("Admin", "Outgoing Email")), {server, alerts});
+  return Page("tabOutgoing", captions_.Text(NewPageTitle(), QT_TRANSLATE_NOOP("Admin", "Outgoing Email")),
+              {server, alerts});
 }
 
 QWidget* SystemSettingsWindow::PersonalityPage() {
@@ -199,7 +203,8 @@ QWidget* SystemSettingsWindow::PersonalityPage() {
   form->addRow(captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "POP Port")),
                Number("txtPopPort", &Settings::POPPort, 1, kLastPort));
   Line(*form, "txtPOPUserName", &Settings::POPUserName, QT_TRANSLATE_NOOP("Admin", "POP Username"));
-  QLineEdit* password = Line(*form, "txtPOPPassword", &Settings::POPPassword, QT_TRANSLATE_NOOP("Admin", "POP Password"));
+  QLineEdit* password =
+      Line(*form, "txtPOPPassword", &Settings::POPPassword, QT_TRANSLATE_NOOP("Admin", "POP Password"));
   password->setEchoMode(QLineEdit::Password);
   password->installEventFilter(new SelectAllOnFocus(password));
   form->addRow(Row({Flag("chkCheckMail", &Settings::CheckMail, QT_TRANSLATE_NOOP("Admin", "Check mail automatically")),
@@ -222,7 +227,8 @@ QWidget* SystemSettingsWindow::HelpcallPage() {
   tag_message_->setObjectName("txtCallTrackingTagMessage");
   tag_message_->setTabChangesFocus(true);
   form->addRow(captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "Call tracking tag message")), tag_message_);
-  return Page("tabHelpcalls", captions_.Text(NewPageTitle(), QT_TRANSLATE_NOOP("Admin", "Helpcall Handling")), {fields});
+  return Page("tabHelpcalls", captions_.Text(NewPageTitle(), QT_TRANSLATE_NOOP("Admin", "Helpcall Handling")),
+              {fields});
 }
 
 QWidget* SystemSettingsWindow::MiscPage() {

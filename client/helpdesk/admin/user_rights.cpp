@@ -22,7 +22,8 @@ bool UserRights::Load(ServerAccess& access, const ResultCheck& check, std::int32
   const std::size_t name = data::FieldIndex(groups->fields, "GroupName", groups->name);
   const std::size_t member = data::FieldIndex(groups->fields, "IsMember", groups->name);
   for (const data::Row& row : groups->rows) {
-    loaded.groups.push_back({row[id].AsInt32(), row[name].IsNull() ? QString() : QString::fromStdString(row[name].AsString()),
+    loaded.groups.push_back({row[id].AsInt32(),
+                             row[name].IsNull() ? QString() : QString::fromStdString(row[name].AsString()),
                              !row[member].IsNull() && row[member].AsInt32() == 1});
   }
   state_ = kept_ = std::move(loaded);

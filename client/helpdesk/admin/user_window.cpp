@@ -35,10 +35,11 @@ constexpr std::pair<const char*, const char*> kReportFields[] = {
     {QT_TRANSLATE_NOOP("Admin", "Address"), "Address"},
     {QT_TRANSLATE_NOOP("Admin", "Notes"), "Notes"}};
 
-constexpr std::pair<TModuleCode, const char*> kModuleBoxes[] = {
-    {TModuleCode::modAdmin, "chkAdministration"}, {TModuleCode::modCalendar, "chkCalendar"},
-    {TModuleCode::modHelpDesk, "chkHelpDesk"},    {TModuleCode::modInventory, "chkInventory"},
-    {TModuleCode::modReportLoom, "chkReportLoom"}};
+constexpr std::pair<TModuleCode, const char*> kModuleBoxes[] = {{TModuleCode::modAdmin, "chkAdministration"},
+                                                                {TModuleCode::modCalendar, "chkCalendar"},
+                                                                {TModuleCode::modHelpDesk, "chkHelpDesk"},
+                                                                {TModuleCode::modInventory, "chkInventory"},
+                                                                {TModuleCode::modReportLoom, "chkReportLoom"}};
 
 UpdateCall DeleteCall() {
   return [](contract::IVexService& service, const std::string& token, const rpc::Binary* delta,
@@ -216,7 +217,8 @@ void UserWindow::ResetPassword() {
 
 QString UserWindow::ItemReport() const {
   RecordReport report(tr("User Details"));
-  for (const auto& [caption, field] : kReportFields) report.Value(Text("Admin", caption), FieldText(Item().Table(), field));
+  for (const auto& [caption, field] : kReportFields)
+    report.Value(Text("Admin", caption), FieldText(Item().Table(), field));
   return report.Html();
 }
 

@@ -43,9 +43,10 @@ UserWizard::UserWizard(Desk& desk, bool mail_password)
   captions_.Hint(mail_password_, QT_TRANSLATE_NOOP("Admin", "VEX Server makes a password and mails it to the user"));
   captions_.Hint(user_name_, QT_TRANSLATE_NOOP("Admin", "The name the user logs on with"));
 
-  auto* intro = captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "Enter the user name and e-mail address of the "
-                                                                      "new user. The new user has no module rights "
-                                                                      "until you give them in his window."));
+  auto* intro = captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin",
+                                                             "Enter the user name and e-mail address of the "
+                                                             "new user. The new user has no module rights "
+                                                             "until you give them in his window."));
   intro->setWordWrap(true);
   auto* form = new QFormLayout;
   form->addRow(captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "User Name")), user_name_);
@@ -94,8 +95,11 @@ void UserWizard::Create() {
     case NewDeskUser::kNoMailAddress:
       prompts.ShowMessage(tr("You must specify a valid email address to send the password to."));
       break;
-    case NewDeskUser::kMailFailed: MailFailed(); break;
-    case NewDeskUser::kRefused: break;
+    case NewDeskUser::kMailFailed:
+      MailFailed();
+      break;
+    case NewDeskUser::kRefused:
+      break;
   }
 }
 

@@ -37,7 +37,9 @@ ServedServer& SharedServer() {
   return *Server();
 }
 
-std::string Sql(const std::string& statement) { return service::testing::QueryValue(SharedServer().Catalog(), statement); }
+std::string Sql(const std::string& statement) {
+  return service::testing::QueryValue(SharedServer().Catalog(), statement);
+}
 
 std::int32_t AddUser(const std::string& name, std::initializer_list<contract::TModuleCode> rights) {
   contract::TUser user;

@@ -6,9 +6,9 @@
 #include <initializer_list>
 #include <string>
 
+#include "client/helpdesk/admin/tests/shown_window.h"
 #include "client/shell/lists/desk.h"
 #include "client/shell/windows/dialog_prompts.h"
-#include "client/helpdesk/admin/tests/shown_window.h"
 #include "client/shell/windows/tests/served_client.h"
 #include "vex/settings/setting_keys.h"
 

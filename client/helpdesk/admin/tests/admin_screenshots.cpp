@@ -10,8 +10,8 @@
 #include "client/helpdesk/admin/group_wizard.h"
 #include "client/helpdesk/admin/profile_window.h"
 #include "client/helpdesk/admin/system_settings_window.h"
-#include "client/helpdesk/admin/user_window.h"
 #include "client/helpdesk/admin/tests/shown_window.h"
+#include "client/helpdesk/admin/user_window.h"
 #include "client/helpdesk/admin/user_wizard.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/navigated_pages.h"
@@ -29,17 +29,21 @@ W* Shown() {
 // The administrator's profile, two technicians in a group and the mail settings of a small site.
 std::int32_t AddSamples(ScreenshotSession& session) {
   const std::string admin = session.Sql("SELECT ProfileId FROM qmUserConfigs WHERE UserName = 'Admin'");
-  session.Sql("UPDATE qmContacts SET FileAs = 'Ada Admin', FirstName = 'Ada', LastName = 'Admin', JobTitle = 'IT "
-              "manager', Organization = 'Northwind Traders', WorkPhone = '+44 20 7946 0001', Address = '12 Quay "
-              "Street\nBristol BS1 4DJ' WHERE Id = " + admin);
-  session.Sql("UPDATE qmUserConfigs SET Signature = 'Ada Admin\nIT manager, Northwind Traders', SMS = "
-              "'ada@sms.example.org' WHERE ProfileId = " + admin);
+  session.Sql(
+      "UPDATE qmContacts SET FileAs = 'Ada Admin', FirstName = 'Ada', LastName = 'Admin', JobTitle = 'IT "
+      "manager', Organization = 'Northwind Traders', WorkPhone = '+44 20 7946 0001', Address = '12 Quay "
+      "Street\nBristol BS1 4DJ' WHERE Id = " +
+      admin);
+  session.Sql(
+      "UPDATE qmUserConfigs SET Signature = 'Ada Admin\nIT manager, Northwind Traders', SMS = "
+      "'ada@sms.example.org' WHERE ProfileId = " +
+      admin);
   ServedServer& server = session.Server();
   server.Service().CreateGroup(server.AdminToken(), "Service desk");
   const std::string group = session.Sql("SELECT Id FROM qmGroups WHERE GroupName = 'Service desk'");
   int extension = 11;
-  for (const auto& [name, first, last] : {std::tuple{"bwilson", "Bea", "Wilson"}, {"cdunn", "Carl", "Dunn"},
-                                         {"efox", "Eve", "Fox"}}) {
+  for (const auto& [name, first, last] :
+       {std::tuple{"bwilson", "Bea", "Wilson"}, {"cdunn", "Carl", "Dunn"}, {"efox", "Eve", "Fox"}}) {
     contract::TUser user;
     user.UserName = name;
     user.Email = std::string(name) + "@northwind.example.org";
@@ -48,8 +52,10 @@ std::int32_t AddSamples(ScreenshotSession& session) {
     std::int32_t id = 0;
     server.Service().CreateUser(server.AdminToken(), &user, mailed, id);
     session.Sql("UPDATE qmContacts SET FileAs = '" + std::string(first) + " " + last + "', FirstName = '" + first +
-                "', LastName = '" + last + "', JobTitle = 'Technician', Organization = 'Northwind Traders', "
-                "WorkPhone = '+44 20 7946 00" + std::to_string(extension++) + "' WHERE Id = " + std::to_string(id));
+                "', LastName = '" + last +
+                "', JobTitle = 'Technician', Organization = 'Northwind Traders', "
+                "WorkPhone = '+44 20 7946 00" +
+                std::to_string(extension++) + "' WHERE Id = " + std::to_string(id));
     server.Service().SetUserGroups(server.AdminToken(), id, group);
   }
   contract::TSystemSettings settings;

@@ -55,7 +55,8 @@ TEST(GroupWindow, OpenEditSaveCancelAndReopen) {
     ModalAnswers answers;
     answers.ThenAnswer(false);
     window->CancelAction()->trigger();
-    EXPECT_EQ(answers.Said(), QStringList{"Are you sure you wish to cancel any changes that you've made and close this dialog."});
+    EXPECT_EQ(answers.Said(),
+              QStringList{"Are you sure you wish to cancel any changes that you've made and close this dialog."});
   }
   EXPECT_TRUE(window->isVisible()) << "No keeps the window and its changes";
   EXPECT_TRUE(window->HasChanges());
@@ -83,7 +84,8 @@ TEST(GroupWindow, ClosingWithChangesAsksWhetherToSaveThem) {
     const char* typed;  // null: nothing changed
     bool save;
     std::string stored;
-  } cases[] = {{"Kept on closing", true, "Kept on closing"}, {"Dropped on closing", false, "Kept on closing"},
+  } cases[] = {{"Kept on closing", true, "Kept on closing"},
+               {"Dropped on closing", false, "Kept on closing"},
                {nullptr, false, "Kept on closing"}};
   for (const Case& c : cases) {
     QPointer<GroupWindow> window = GroupWindow::Open(admin.desk, group);
@@ -157,7 +159,8 @@ TEST(GroupWindow, MembersArePagedOrderedAndOpenTheirUser) {
   window->MemberGrid()->SortBy("UserName", false);
   EXPECT_EQ(names(), (QStringList{"Rosa", "Sam"})) << "the second page of the new order";
   int shown_columns = 0;
-  for (int column = 0; column < list.Model().columnCount(); ++column) shown_columns += grid->isColumnHidden(column) ? 0 : 1;
+  for (int column = 0; column < list.Model().columnCount(); ++column)
+    shown_columns += grid->isColumnHidden(column) ? 0 : 1;
   EXPECT_EQ(shown_columns, 3);
   EXPECT_EQ(list.Model().headerData(list.Model().FieldColumn("UserName"), Qt::Horizontal).toString(), "User Name");
 

@@ -1,6 +1,8 @@
 // The profile window of a logged-on user: his signature and SMS address on the server with the
 // local options beside them, written only once the server took the record; his password changed
 // in the Change Password dialog and used at his next logon.
+#include "client/helpdesk/admin/profile_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,9 +15,8 @@
 
 #include "client/helpdesk/admin/admin_windows.h"
 #include "client/helpdesk/admin/local_options.h"
-#include "client/helpdesk/admin/profile_window.h"
-#include "client/shell/session/logon_attempt.h"
 #include "client/helpdesk/admin/tests/admin_desk.h"
+#include "client/shell/session/logon_attempt.h"
 #include "client/shell/windows/tests/modal_answers.h"
 
 namespace vex::client::testing {

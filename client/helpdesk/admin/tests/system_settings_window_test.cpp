@@ -1,6 +1,8 @@
 // The System Settings window against the server's settings: loaded at each opening, written back
 // whole with the ranges the spins allow, the mail passwords never shown and kept unless retyped,
 // and the server's self-test.
+#include "client/helpdesk/admin/system_settings_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -10,7 +12,6 @@
 #include <QSpinBox>
 
 #include "client/helpdesk/admin/admin_windows.h"
-#include "client/helpdesk/admin/system_settings_window.h"
 #include "client/helpdesk/admin/tests/admin_desk.h"
 #include "client/shell/windows/tests/modal_answers.h"
 
@@ -40,7 +41,9 @@ TEST(SystemSettingsWindow, SettingsRoundTripWithPortsAndIntervalsInRange) {
     const char* spin;
     int typed;
     int kept;
-  } ranges[] = {{"txtSMTPPort", 70000, 65535}, {"txtPopPort", 0, 1}, {"txtCheckMailMinutes", 0, 1},
+  } ranges[] = {{"txtSMTPPort", 70000, 65535},
+                {"txtPopPort", 0, 1},
+                {"txtCheckMailMinutes", 0, 1},
                 {"txtDeleteMailMinutes", -3, 1}};
   for (const Range& range : ranges) {
     spin(range.spin)->setValue(range.typed);

@@ -23,7 +23,8 @@ namespace {
 using contract::TModuleCode;
 
 std::int32_t NewGroup(const std::string& name) {
-  EXPECT_EQ(SharedServer().Service().CreateGroup(SharedServer().AdminToken(), name), contract::TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(SharedServer().Service().CreateGroup(SharedServer().AdminToken(), name),
+            contract::TResultCode::VEX_RESULT_OK);
   return std::stoi(Sql("SELECT Id FROM qmGroups WHERE GroupName = '" + name + "'"));
 }
 
