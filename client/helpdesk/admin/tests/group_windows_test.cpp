@@ -73,7 +73,12 @@ TEST(GroupWindow, OpenEditSaveCancelAndReopen) {
   window = GroupWindow::Open(admin.desk, group);
   ASSERT_TRUE(window);
   EXPECT_EQ(window->findChild<QLineEdit*>("txtGroupName")->text(), "Road team");
-  window->close();
+  window->SaveAndNewAction()->trigger();
+  FreeClosedWindows();
+  EXPECT_FALSE(window);
+  QPointer<GroupWizard> wizard = ShownWindow<GroupWizard>();
+  ASSERT_TRUE(wizard) << "Save and New opens the New Group window";
+  wizard->close();
   FreeClosedWindows();
 }
 

@@ -161,8 +161,18 @@ TEST(UserWindows, RightsAndGroupsAreSavedTogetherAndSeenAtTheUsersNextLogon) {
     window->findChild<QAction*>("actResetPassword")->trigger();
     EXPECT_EQ(answers.Said(), QStringList{"User's Password reset successfully"});
   }
-  window->close();
+  {
+    ModalAnswers answers;
+    QString opened;
+    answers.Then([&](QWidget* wizard) {
+      opened = wizard->objectName();
+      Click(wizard, "btnCancel");
+    });
+    window->SaveAndNewAction()->trigger();
+    EXPECT_EQ(opened, "frmUserWizard") << "Save and New starts the User Wizard";
+  }
   FreeClosedWindows();
+  EXPECT_FALSE(window);
 
   AdminDesk her("Rita", kFirstPassword);
   MainWindow main(her.client.access, her.check);
@@ -200,12 +210,16 @@ TEST(UserWindows, TheLastAdministratorKeepsHisRightAndStays) {
   }
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(Sql("SELECT count(*) FROM qmUserConfigs WHERE ProfileId = " + std::to_string(self)), "1");
+  Box(window, "chkAdministration")->setChecked(true);
   {
     ModalAnswers answers;
-    answers.ThenAnswer(false);
-    window->close();
+    answers.ThenOk();  // a refusal, should the deletion go again
+    window->SaveAndCloseAction()->trigger();
+    EXPECT_EQ(answers.Said(), QStringList{}) << "the refused deletion is not sent again";
   }
   FreeClosedWindows();
+  EXPECT_FALSE(window);
+  EXPECT_EQ(Rights(self), rights);
 
   const std::int32_t otto = AddUser("Otto", {TModuleCode::modCalendar});
   admin.desk.openers.Open("qmUsers", otto);
