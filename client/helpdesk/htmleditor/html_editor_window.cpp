@@ -359,7 +359,7 @@ void HtmlEditorWindow::RebuildStyleMenu(const QStringList& formats) {
     style_menu_->addAction(style);
     connect(style, &QAction::triggered, this, [this, style] {
       QString format = style->text();
-      format.remove(format.indexOf('&'), 1);
+      if (const qsizetype mark = format.indexOf('&'); mark >= 0) format.remove(mark, 1);
       control_->SetBlockFormat(format);
     });
   }

@@ -244,6 +244,7 @@ bool TextDocumentControl::SetDocument(const QString& html, QString& error) {
   TextDocument()->rootFrame()->setFrameFormat(root);
   ApplyLinkTargets(page_.link_targets);
   page_.link_targets.clear();
+  view_->moveCursor(QTextCursor::Start);
   ShowPage();
   TextDocument()->clearUndoRedoStacks();
   TextDocument()->setModified(false);
@@ -651,11 +652,11 @@ void TextDocumentControl::InsertTable(const TableAttributes& table, const CellAt
   QTextCursor cursor = view_->textCursor();
   cursor.beginEditBlock();
   QTextTable* inserted = cursor.insertTable(std::max(1, table.rows), std::max(1, table.columns));
-  view_->setTextCursor(inserted->cellAt(0, 0).firstCursorPosition());
-  SetTable(table);
+  SetTableOf(inserted, table);
   for (int row = 0; row < inserted->rows(); ++row)
     for (int column = 0; column < inserted->columns(); ++column) SetCellOf(inserted, row, column, cells);
   cursor.endEditBlock();
+  view_->setTextCursor(inserted->cellAt(0, 0).firstCursorPosition());
   emit Changed();
 }
 
@@ -679,6 +680,11 @@ TableAttributes TextDocumentControl::Table() const {
 void TextDocumentControl::SetTable(const TableAttributes& attributes) {
   QTextTable* table = view_->textCursor().currentTable();
   if (table == nullptr || !Editable()) return;
+  SetTableOf(table, attributes);
+  emit Changed();
+}
+
+void TextDocumentControl::SetTableOf(QTextTable* table, const TableAttributes& attributes) {
   table->resize(std::max(1, attributes.rows), std::max(1, attributes.columns));
   QTextTableFormat format = table->format();
   format.setWidth(LengthOf(attributes.width, attributes.width_percent));
@@ -694,7 +700,6 @@ void TextDocumentControl::SetTable(const TableAttributes& attributes) {
   widths.resize(table->columns());
   format.setColumnWidthConstraints(widths);
   table->setFormat(format);
-  emit Changed();
 }
 
 CellAttributes TextDocumentControl::Cell() const {

@@ -98,6 +98,7 @@ class TextDocumentControl : public HtmlEditingControl {
   void ToggleList(bool numbered);
   void RemoveFromList(QTextCursor& cursor);
   void Indent(int step);
+  void SetTableOf(QTextTable* table, const TableAttributes& attributes);
   void SetCellOf(QTextTable* table, int row, int column, const CellAttributes& cell);
   bool Editable() const;
 
