@@ -48,6 +48,15 @@ constexpr const char* kTextSizes[kTextSizeLevels] = {
     QT_TRANSLATE_NOOP("vex::client::HtmlEditorWindow", "Larger"),
     QT_TRANSLATE_NOOP("vex::client::HtmlEditorWindow", "Largest")};
 
+constexpr std::pair<const char*, const char*> kToolbarTexts[] = {
+    {"actFontBack", QT_TRANSLATE_NOOP("vex::client::HtmlEditorWindow", "Highlight")},
+    {"actFontColor", QT_TRANSLATE_NOOP("vex::client::HtmlEditorWindow", "Color")},
+    {"actIncreaseIndent", QT_TRANSLATE_NOOP("vex::client::HtmlEditorWindow", "Indent")},
+    {"actDecreaseIndent", QT_TRANSLATE_NOOP("vex::client::HtmlEditorWindow", "Outdent")},
+    {"actInsertHorizontalLine", QT_TRANSLATE_NOOP("vex::client::HtmlEditorWindow", "Line")},
+    {"actInsertHyperlink", QT_TRANSLATE_NOOP("vex::client::HtmlEditorWindow", "Link")},
+};
+
 void SetTextIfChanged(QLabel* label, const QString& text) {
   if (label->text() != text) label->setText(text);
 }
@@ -334,10 +343,16 @@ void HtmlEditorWindow::BuildToolbars() {
 void HtmlEditorWindow::Retranslate() {
   for (const auto& [action, text] : action_texts_) action->setText(tr(text));
   for (const auto& [menu, title] : menu_texts_) menu->setTitle(tr(title));
-  // The toolbar letters of the font styles, taken from their own translated names.
+  // The toolbar letters of the font styles, taken from their own translated names, and the
+  // shorter toolbar texts of the longer commands, so that the edit toolbar fits its window.
   for (const char* name : {"actBold", "actItalic", "actUnderline"}) {
     QAction* action = findChild<QAction*>(name);
     action->setIconText(action->text().left(1));
+  }
+  for (const auto& [name, text] : kToolbarTexts) {
+    QAction* action = findChild<QAction*>(name);
+    action->setIconText(tr(text));
+    action->setToolTip(action->text().remove('&'));
   }
   font_name_->setToolTip(tr("Font"));
   font_size_->setToolTip(tr("Font size"));

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QScrollBar>
+#include <QFontInfo>
 #include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
@@ -526,7 +527,8 @@ void TextDocumentControl::SetBlockFormat(const QString& name) {
   emit Changed();
 }
 
-QString TextDocumentControl::FontName() const { return SelectionFont().family(); }
+// The family the text is shown in: a named family the system lacks shows as its stand-in.
+QString TextDocumentControl::FontName() const { return QFontInfo(SelectionFont()).family(); }
 
 void TextDocumentControl::SetFontName(const QString& name) {
   if (!Editable()) return;
