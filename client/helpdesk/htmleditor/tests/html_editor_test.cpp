@@ -1,10 +1,13 @@
 // The HTML editor window driven offscreen: its commands on a small document with the HTML they
-// make, a hostile document saved into an article on vexserverd, fragments handed back as bodies,
+// make, a hostile document saved into an article on vexserverd (the one case with a server), fragments handed back as bodies,
 // the undo keys, and the faults of failed loads, font sizes and the picture folder.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -50,15 +53,11 @@ class HtmlEditorTest : public ::testing::Test {
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::red);
     picture.save(PictureFile());
-    server_ = std::make_unique<ServedServer>();
-    desk_ = std::make_unique<ClientDesk>(server_->Address());
-    DialogPrompts quiet(nullptr, nullptr);
-    ASSERT_TRUE(LogonAttempt(desk_->access, quiet, DeskhubModules())
-                    .Run({QString::fromStdString(server_->Address()), kAdmin, kAdminPassword, false}));
+    // Only the help topics reach for the server; the article case has a server of its own.
+    desk_ = std::make_unique<ClientDesk>("http://127.0.0.1:9");
   }
   static void TearDownTestSuite() {
     desk_.reset();
-    server_.reset();
     home_.reset();
   }
 
@@ -80,7 +79,6 @@ class HtmlEditorTest : public ::testing::Test {
 
  protected:
   static inline std::unique_ptr<vex::testing::TempFolder> home_;
-  static inline std::unique_ptr<ServedServer> server_;
   static inline std::unique_ptr<ClientDesk> desk_;
   HtmlEditorWindow window_;
   Owner owner_;
@@ -180,8 +178,13 @@ INSTANTIATE_TEST_SUITE_P(Commands, HtmlEditorCommandTest, ::testing::ValuesIn(kC
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HtmlEditorTest, HostileDocumentSavedIntoAnArticleComesBackClean) {
+  ServedServer server;
+  ClientDesk desk(server.Address());
+  DialogPrompts quiet(nullptr, nullptr);
+  ASSERT_TRUE(LogonAttempt(desk.access, quiet, DeskhubModules())
+                  .Run({QString::fromStdString(server.Address()), kAdmin, kAdminPassword, false}));
   const std::string id = service::testing::QueryValue(
-      server_->Catalog(), "INSERT INTO qmArticles (OwnerId, Subject) VALUES (1, 'Printer jams') RETURNING Id");
+      server.Catalog(), "INSERT INTO qmArticles (OwnerId, Subject) VALUES (1, 'Printer jams') RETURNING Id");
   const std::string hostile =
       "<html><head><script>steal()</script></head><body onload=\"steal()\">"
       "<p onclick=\"steal()\">Open the tray <a href=\"javascript:steal()\">here</a>"
@@ -197,9 +200,8 @@ TEST_F(HtmlEditorTest, HostileDocumentSavedIntoAnArticleComesBackClean) {
       article->Set("Article", html.substr(body, html.rfind("</body>") + 7 - body));
     }
   } owner;
-  DialogPrompts quiet(nullptr, nullptr);
   ResultCheck check(quiet, nullptr);
-  RecordItem article("Articles", desk_->access, check,
+  RecordItem article("Articles", desk.access, check,
                      {[](contract::IVexService& service, const std::string& token, std::int32_t id,
                          contract::TResultCode& code) { return service.GetArticleDA(token, id, code); },
                       [](contract::IVexService& service, const std::string& token, const rpc::Binary* delta,
@@ -214,11 +216,32 @@ TEST_F(HtmlEditorTest, HostileDocumentSavedIntoAnArticleComesBackClean) {
 
   ASSERT_TRUE(article.Open(std::stoi(id)));
   const std::string stored = article.Get("Article").AsString();
-  EXPECT_EQ(stored, service::testing::QueryValue(server_->Catalog(), "SELECT Article FROM qmArticles WHERE Id = " + id));
+  EXPECT_EQ(stored, service::testing::QueryValue(server.Catalog(), "SELECT Article FROM qmArticles WHERE Id = " + id));
   for (const char* hostile_piece : {"script", "steal", "onload", "onclick", "onerror", "iframe", "javascript"})
     EXPECT_EQ(stored.find(hostile_piece), std::string::npos) << hostile_piece << "\n" << stored;
   for (const char* kept : {"<body", "Open the tray", "<a href=\"http://example.org/\">", "<img src=\"x.png\">"})
     EXPECT_NE(stored.find(kept), std::string::npos) << kept << "\n" << stored;
+}
+
+TEST_F(HtmlEditorTest, PastedAndInsertedHtmlIsCleaned) {
+  window_.Edit(&owner_, "<p>start</p>", 0);
+  auto* pasted = new QMimeData;
+  pasted->setHtml("<p>pasted <a href=\"javascript:steal()\" onmouseover=\"steal()\">link</a></p>");
+  QApplication::clipboard()->setMimeData(pasted);
+  window_.UpdateState();
+  Action("actPaste")->trigger();
+  EXPECT_FALSE(View()->toHtml().contains("javascript")) << "cleaned before the document takes it";
+  ModalAnswers answers;
+  answers.Then([](QWidget* dialog) {
+    dialog->findChild<QPlainTextEdit*>("txtHTML")->setPlainText("<b>raw</b><img src=x onerror=steal()>");
+    PressOk(dialog);
+  });
+  Action("actInsertHTML")->trigger();
+  const std::string body = Body();
+  EXPECT_NE(body.find("pasted"), std::string::npos) << body;
+  EXPECT_NE(body.find("raw"), std::string::npos) << body;
+  for (const char* hostile : {"javascript", "steal", "onmouseover", "onerror"})
+    EXPECT_EQ(body.find(hostile), std::string::npos) << hostile << "\n" << body;
 }
 
 TEST_F(HtmlEditorTest, FragmentRoundTripsAsABodyAndADocumentAsAWholeDocument) {
