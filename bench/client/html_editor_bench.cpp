@@ -23,7 +23,8 @@ QString Article() {
               " reports <b>Toner low</b>, order a cartridge from the <a href=\"http://intranet/stock\">stock page</a>"
               " and replace it as the steps below say; keep the old one for recycling.</p>";
     html += "<ol><li>Open the front cover.</li><li>Pull the old cartridge out.</li><li>Slide the new one in.</li></ol>";
-    html += "<table border=\"1\"><tr><td>Model</td><td>Cartridge</td></tr><tr><td>4250</td><td>Q5942X</td></tr></table>";
+    html +=
+        "<table border=\"1\"><tr><td>Model</td><td>Cartridge</td></tr><tr><td>4250</td><td>Q5942X</td></tr></table>";
   }
   return html + "</body></html>";
 }

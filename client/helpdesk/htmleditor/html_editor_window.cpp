@@ -41,12 +41,11 @@ namespace {
 
 constexpr int kFontSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 
-constexpr const char* kTextSizes[kTextSizeLevels] = {
-    QT_TRANSLATE_NOOP("vex::client::HtmlEditorWindow", "Smallest"),
-    QT_TRANSLATE_NOOP("vex::client::HtmlEditorWindow", "Small"),
-    QT_TRANSLATE_NOOP("vex::client::HtmlEditorWindow", "Medium"),
-    QT_TRANSLATE_NOOP("vex::client::HtmlEditorWindow", "Larger"),
-    QT_TRANSLATE_NOOP("vex::client::HtmlEditorWindow", "Largest")};
+constexpr const char* kTextSizes[kTextSizeLevels] = {QT_TRANSLATE_NOOP("vex::client::HtmlEditorWindow", "Smallest"),
+                                                     QT_TRANSLATE_NOOP("vex::client::HtmlEditorWindow", "Small"),
+                                                     QT_TRANSLATE_NOOP("vex::client::HtmlEditorWindow", "Medium"),
+                                                     QT_TRANSLATE_NOOP("vex::client::HtmlEditorWindow", "Larger"),
+                                                     QT_TRANSLATE_NOOP("vex::client::HtmlEditorWindow", "Largest")};
 
 constexpr std::pair<const char*, const char*> kToolbarTexts[] = {
     {"actFontBack", QT_TRANSLATE_NOOP("vex::client::HtmlEditorWindow", "Highlight")},
@@ -65,8 +64,10 @@ void SetTextIfChanged(QLabel* label, const QString& text) {
 template <class Target>
 void AddActions(const QObject& window, Target* target, std::initializer_list<const char*> names) {
   for (const char* name : names) {
-    if (name == nullptr) target->addSeparator();
-    else target->addAction(window.findChild<QAction*>(name));
+    if (name == nullptr)
+      target->addSeparator();
+    else
+      target->addAction(window.findChild<QAction*>(name));
   }
 }
 
@@ -192,15 +193,18 @@ void HtmlEditorWindow::BuildActions() {
     text_sizes_->addAction(size);
     connect(size, &QAction::triggered, this, [this, level] { control_->SetTextSize(level); });
   }
-  for (const auto& [name, text] : {std::pair{"actViewDetails", QT_TR_NOOP("Details")},
-                                   std::pair{"actViewBRTags", QT_TR_NOOP("<BR> Tags")},
-                                   std::pair{"actShowBorders", QT_TR_NOOP("Show Invisible &Gridlines")}}) {
+  for (const auto& [name, text] :
+       {std::pair{"actViewDetails", QT_TR_NOOP("Details")}, std::pair{"actViewBRTags", QT_TR_NOOP("<BR> Tags")},
+        std::pair{"actShowBorders", QT_TR_NOOP("Show Invisible &Gridlines")}}) {
     QAction* view = Add(name, text);
     view->setCheckable(true);
   }
-  connect(findChild<QAction*>("actViewDetails"), &QAction::toggled, this, [this](bool on) { control_->SetShowDetails(on); });
-  connect(findChild<QAction*>("actViewBRTags"), &QAction::toggled, this, [this](bool on) { control_->SetShowLineBreaks(on); });
-  connect(findChild<QAction*>("actShowBorders"), &QAction::toggled, this, [this](bool on) { control_->SetShowBorders(on); });
+  connect(findChild<QAction*>("actViewDetails"), &QAction::toggled, this,
+          [this](bool on) { control_->SetShowDetails(on); });
+  connect(findChild<QAction*>("actViewBRTags"), &QAction::toggled, this,
+          [this](bool on) { control_->SetShowLineBreaks(on); });
+  connect(findChild<QAction*>("actShowBorders"), &QAction::toggled, this,
+          [this](bool on) { control_->SetShowBorders(on); });
   connect(Add("actViewSource", QT_TR_NOOP("Source...")), &QAction::triggered, this, &HtmlEditorWindow::ViewSource);
 
   connect(Add("actInsertPicture", QT_TR_NOOP("Picture")), &QAction::triggered, this, &HtmlEditorWindow::InsertPicture);
@@ -267,8 +271,10 @@ void HtmlEditorWindow::BuildActions() {
   connect(Add("actHelp", QT_TR_NOOP("Help"), QKeySequence(Qt::Key_F1)), &QAction::triggered, this,
           [this] { ShowHelpTopic(access_, "UsingtheWYSIWYGeditor"); });
   connect(Add("actWhatsThis", QT_TR_NOOP("What's This")), &QAction::triggered, this, [] {
-    if (QWhatsThis::inWhatsThisMode()) QWhatsThis::leaveWhatsThisMode();
-    else QWhatsThis::enterWhatsThisMode();
+    if (QWhatsThis::inWhatsThisMode())
+      QWhatsThis::leaveWhatsThisMode();
+    else
+      QWhatsThis::enterWhatsThisMode();
   });
   for (const auto& [action, text] : action_texts_) addAction(action);  // shortcuts work without a menu open
 }
@@ -300,7 +306,8 @@ void HtmlEditorWindow::BuildMenus() {
   add(AddMenu(format, "mnuBullets", QT_TR_NOOP("Bullets")), {"actNumbers", "actBullets", "actBulletsNone"});
   add(format, {"actIncreaseIndent", "actDecreaseIndent"});
   QMenu* background = AddMenu(format, "mnuBackground", QT_TR_NOOP("Background"));
-  add(AddMenu(background, "mnuBackgroundPicture", QT_TR_NOOP("Picture")), {"actFormatBackChoose", "actBackgroundClear"});
+  add(AddMenu(background, "mnuBackgroundPicture", QT_TR_NOOP("Picture")),
+      {"actFormatBackChoose", "actBackgroundClear"});
   add(background, {"actFormatBackColor"});
   add(format, {nullptr, "actFormatPageProperties"});
   QMenu* table = AddMenu(nullptr, "mnuTable", QT_TR_NOOP("T&able"));
@@ -326,9 +333,27 @@ void HtmlEditorWindow::BuildToolbars() {
   edit->addWidget(font_name_);
   edit->addWidget(font_size_);
   AddActions(*this, edit,
-             {nullptr, "actBold", "actItalic", "actUnderline", nullptr, "actFontBack", "actFontColor", nullptr,
-              "actNumbers", "actBullets", "actIncreaseIndent", "actDecreaseIndent", nullptr, "actLeft", "actCenter",
-              "actRight", "actJustify", nullptr, "actInsertHorizontalLine", "actInsertHyperlink", "actInsertPicture"});
+             {nullptr,
+              "actBold",
+              "actItalic",
+              "actUnderline",
+              nullptr,
+              "actFontBack",
+              "actFontColor",
+              nullptr,
+              "actNumbers",
+              "actBullets",
+              "actIncreaseIndent",
+              "actDecreaseIndent",
+              nullptr,
+              "actLeft",
+              "actCenter",
+              "actRight",
+              "actJustify",
+              nullptr,
+              "actInsertHorizontalLine",
+              "actInsertHyperlink",
+              "actInsertPicture"});
   // The three font styles show as their letter, in their style.
   for (const auto& [name, style] : {std::pair{"actBold", 0}, std::pair{"actItalic", 1}, std::pair{"actUnderline", 2}}) {
     QAction* action = findChild<QAction*>(name);
@@ -446,8 +471,8 @@ void HtmlEditorWindow::Edit(lib::IHTMLEditorImplementor* owner, const QString& h
 void HtmlEditorWindow::ShowLoadFailure(const QString& error) {
   load_failed_ = true;
   control_->SetReadOnly(true);
-  load_failure_->setText(tr("The document could not be loaded: %1 Saving is off, so that the text it replaces is kept.")
-                             .arg(error));
+  load_failure_->setText(
+      tr("The document could not be loaded: %1 Saving is off, so that the text it replaces is kept.").arg(error));
   load_failure_->show();
 }
 
@@ -564,8 +589,10 @@ void HtmlEditorWindow::InsertPicture() {
   const QString file = ChoosePictureFile(this);
   if (file.isEmpty()) return;
   const QString picture = EmbeddedPicture(file);
-  if (picture.isEmpty()) prompts_.ShowError(tr("The file %1 is not a picture that can be read.").arg(file));
-  else control_->InsertPicture(picture);
+  if (picture.isEmpty())
+    prompts_.ShowError(tr("The file %1 is not a picture that can be read.").arg(file));
+  else
+    control_->InsertPicture(picture);
 }
 
 void HtmlEditorWindow::InsertHyperlink() {
@@ -619,16 +646,21 @@ void HtmlEditorWindow::ChooseBackground() {
   const QString file = ChoosePictureFile(this);
   if (file.isEmpty()) return;
   const QString picture = EmbeddedPicture(file);
-  if (picture.isEmpty()) prompts_.ShowError(tr("The file %1 is not a picture that can be read.").arg(file));
-  else control_->SetBackgroundPicture(picture);
+  if (picture.isEmpty())
+    prompts_.ShowError(tr("The file %1 is not a picture that can be read.").arg(file));
+  else
+    control_->SetBackgroundPicture(picture);
 }
 
 void HtmlEditorWindow::ChooseColor(bool text) {
   const QColor current = text ? control_->TextColor() : control_->BackColor();
-  const QColor chosen = QColorDialog::getColor(current.isValid() ? current : QColor(text ? Qt::black : Qt::white), this);
+  const QColor chosen =
+      QColorDialog::getColor(current.isValid() ? current : QColor(text ? Qt::black : Qt::white), this);
   if (!chosen.isValid()) return;
-  if (text) control_->SetTextColor(chosen);
-  else control_->SetBackColor(chosen);
+  if (text)
+    control_->SetTextColor(chosen);
+  else
+    control_->SetBackColor(chosen);
 }
 
 void HtmlEditorWindow::ChooseFont() {

@@ -20,7 +20,8 @@ bool NameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0
 int MarkupDepth(std::string_view html) {
   int depth = 0;
   int deepest = 0;
-  for (std::size_t at = html.find('<'); at != std::string_view::npos && at + 1 < html.size(); at = html.find('<', at + 1)) {
+  for (std::size_t at = html.find('<'); at != std::string_view::npos && at + 1 < html.size();
+       at = html.find('<', at + 1)) {
     const bool end = html[at + 1] == '/';
     if (!NameStart(html[at + (end ? 2 : 1)])) continue;
     const std::size_t close = html.find('>', at);
@@ -115,7 +116,8 @@ std::string TextContent(const GumboNode* element) {
       text += node->v.text.text;
     } else if (node->type == GUMBO_NODE_ELEMENT || node->type == GUMBO_NODE_TEMPLATE) {
       const GumboVector& children = node->v.element.children;
-      for (unsigned i = children.length; i > 0; --i) pending.push_back(static_cast<const GumboNode*>(children.data[i - 1]));
+      for (unsigned i = children.length; i > 0; --i)
+        pending.push_back(static_cast<const GumboNode*>(children.data[i - 1]));
     }
   }
   return text;

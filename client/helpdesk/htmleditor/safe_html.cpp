@@ -1,9 +1,9 @@
 #include "client/helpdesk/htmleditor/safe_html.h"
 
 #include <algorithm>
-#include <span>
 #include <cctype>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "client/helpdesk/htmleditor/parsed_html.h"
@@ -25,11 +25,11 @@ std::string Lower(std::string_view text) {
 }
 
 // Elements left out with everything inside them: what runs, embeds, submits or styles the page.
-constexpr std::string_view kDropped[] = {"script", "style",  "iframe",   "frame",  "frameset", "object", "embed",    "applet",
-                            "noscript", "noembed", "noframes", "template", "textarea", "select", "button", "input",
-                            "option", "optgroup", "datalist", "keygen", "meta",     "link",   "base",     "title",
-                            "head",   "svg",    "math",     "audio",  "video",    "source", "track",    "canvas",
-                            "map",    "area",   "param",    "dialog", "portal"};
+constexpr std::string_view kDropped[] = {
+    "script",   "style",    "iframe",   "frame",  "frameset", "object", "embed",  "applet",   "noscript", "noembed",
+    "noframes", "template", "textarea", "select", "button",   "input",  "option", "optgroup", "datalist", "keygen",
+    "meta",     "link",     "base",     "title",  "head",     "svg",    "math",   "audio",    "video",    "source",
+    "track",    "canvas",   "map",      "area",   "param",    "dialog", "portal"};
 
 constexpr std::string_view kCommonAttributes[] = {"align", "dir", "lang", "title", "style"};
 
@@ -85,11 +85,14 @@ const std::vector<Allowed> kAllowed = {
     Allowed{"strong", {}},
     Allowed{"sub", {}},
     Allowed{"sup", {}},
-    Allowed{"table", {"border", "cellspacing", "cellpadding", "width", "bgcolor", "background", "bordercolor", "summary"}},
+    Allowed{"table",
+            {"border", "cellspacing", "cellpadding", "width", "bgcolor", "background", "bordercolor", "summary"}},
     Allowed{"tbody", {"valign"}},
-    Allowed{"td", {"width", "height", "colspan", "rowspan", "bgcolor", "background", "bordercolor", "nowrap", "valign"}},
+    Allowed{"td",
+            {"width", "height", "colspan", "rowspan", "bgcolor", "background", "bordercolor", "nowrap", "valign"}},
     Allowed{"tfoot", {"valign"}},
-    Allowed{"th", {"width", "height", "colspan", "rowspan", "bgcolor", "background", "bordercolor", "nowrap", "valign"}},
+    Allowed{"th",
+            {"width", "height", "colspan", "rowspan", "bgcolor", "background", "bordercolor", "nowrap", "valign"}},
     Allowed{"thead", {"valign"}},
     Allowed{"tr", {"bgcolor", "valign"}},
     Allowed{"tt", {}},
@@ -98,7 +101,8 @@ const std::vector<Allowed> kAllowed = {
     Allowed{"var", {}},
 };
 
-constexpr std::string_view kBodyAttributes[] = {"bgcolor", "background", "text", "link", "vlink", "alink", "style", "dir", "lang"};
+constexpr std::string_view kBodyAttributes[] = {"bgcolor", "background", "text", "link", "vlink",
+                                                "alink",   "style",      "dir",  "lang"};
 
 constexpr std::string_view kVoidElements[] = {"br", "hr", "img", "col"};
 
@@ -130,12 +134,32 @@ std::optional<std::string> SafeAddress(std::string_view value, bool image) {
   return std::nullopt;
 }
 
-constexpr std::string_view kStyleProperties[] = {
-    "color",          "background-color", "font",          "font-family",     "font-size",   "font-weight",
-    "font-style",     "font-variant",     "text-align",    "text-decoration", "text-indent", "text-transform",
-    "vertical-align", "white-space",      "line-height",   "letter-spacing",  "word-spacing", "width",
-    "height",         "list-style-type",  "border-collapse", "-qt-block-indent", "-qt-list-indent",
-    "-qt-paragraph-type", "-qt-list-number-prefix", "-qt-list-number-suffix"};
+constexpr std::string_view kStyleProperties[] = {"color",
+                                                 "background-color",
+                                                 "font",
+                                                 "font-family",
+                                                 "font-size",
+                                                 "font-weight",
+                                                 "font-style",
+                                                 "font-variant",
+                                                 "text-align",
+                                                 "text-decoration",
+                                                 "text-indent",
+                                                 "text-transform",
+                                                 "vertical-align",
+                                                 "white-space",
+                                                 "line-height",
+                                                 "letter-spacing",
+                                                 "word-spacing",
+                                                 "width",
+                                                 "height",
+                                                 "list-style-type",
+                                                 "border-collapse",
+                                                 "-qt-block-indent",
+                                                 "-qt-list-indent",
+                                                 "-qt-paragraph-type",
+                                                 "-qt-list-number-prefix",
+                                                 "-qt-list-number-suffix"};
 
 bool SafeStyleProperty(std::string_view name) {
   return In(name, kStyleProperties) || name.starts_with("margin") || name.starts_with("padding") ||
@@ -151,7 +175,8 @@ bool SafeStyleValue(std::string_view value) {
       rest.erase(at, function.size());
   }
   return std::all_of(rest.begin(), rest.end(), [](unsigned char c) {
-    return std::isalnum(c) || c >= 0x80 || std::string_view(" #%.,'\"-_!)+").find(static_cast<char>(c)) != std::string_view::npos;
+    return std::isalnum(c) || c >= 0x80 ||
+           std::string_view(" #%.,'\"-_!)+").find(static_cast<char>(c)) != std::string_view::npos;
   });
 }
 
@@ -267,7 +292,8 @@ class SafeWriter {
       if (!kept) continue;
       std::string value = attribute->value;
       if (In(attribute_name, {"href", "src", "background", "cite"})) {
-        const std::optional<std::string> address = SafeAddress(value, attribute_name != "href" && attribute_name != "cite");
+        const std::optional<std::string> address =
+            SafeAddress(value, attribute_name != "href" && attribute_name != "cite");
         if (!address) continue;
         value = *address;
         if (attribute_name == "href") href = attribute->value;
@@ -285,7 +311,8 @@ class SafeWriter {
     }
     if (name == "a" && !has_target && !href.empty()) {
       const auto target = targets_.find(href);
-      if (target != targets_.end() && In(target->second, {"_blank", "_parent", "_self", "_top"})) Target(target->second);
+      if (target != targets_.end() && In(target->second, {"_blank", "_parent", "_self", "_top"}))
+        Target(target->second);
     }
   }
 

@@ -2,11 +2,11 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
-#include <QScrollBar>
 #include <QFontInfo>
 #include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -32,11 +32,16 @@ enum class Block { kNormal, kFormatted, kHeading1, kNumberedList = kHeading1 + 6
 
 QString BlockName(int block) {
   switch (static_cast<Block>(block)) {
-    case Block::kNormal: return TextDocumentControl::tr("Normal");
-    case Block::kFormatted: return TextDocumentControl::tr("Formatted");
-    case Block::kNumberedList: return TextDocumentControl::tr("Numbered List");
-    case Block::kBulletedList: return TextDocumentControl::tr("Bulleted List");
-    default: return TextDocumentControl::tr("Heading %1").arg(block - static_cast<int>(Block::kHeading1) + 1);
+    case Block::kNormal:
+      return TextDocumentControl::tr("Normal");
+    case Block::kFormatted:
+      return TextDocumentControl::tr("Formatted");
+    case Block::kNumberedList:
+      return TextDocumentControl::tr("Numbered List");
+    case Block::kBulletedList:
+      return TextDocumentControl::tr("Bulleted List");
+    default:
+      return TextDocumentControl::tr("Heading %1").arg(block - static_cast<int>(Block::kHeading1) + 1);
   }
 }
 
@@ -90,10 +95,14 @@ void ChangeBlockText(const QTextBlock& block, Change change) {
 
 Qt::Alignment AlignmentOf(TableAlignment alignment) {
   switch (alignment) {
-    case TableAlignment::kLeft: return Qt::AlignLeft;
-    case TableAlignment::kRight: return Qt::AlignRight;
-    case TableAlignment::kCenter: return Qt::AlignHCenter;
-    case TableAlignment::kDefault: break;
+    case TableAlignment::kLeft:
+      return Qt::AlignLeft;
+    case TableAlignment::kRight:
+      return Qt::AlignRight;
+    case TableAlignment::kCenter:
+      return Qt::AlignHCenter;
+    case TableAlignment::kDefault:
+      break;
   }
   return {};
 }
@@ -229,7 +238,9 @@ std::string TextDocumentControl::Document() const {
   return SafeHtml(RawDocument(), HtmlPart::kDocument, DocumentLinkTargets());
 }
 
-std::string TextDocumentControl::Body() const { return SafeHtml(RawDocument(), HtmlPart::kBody, DocumentLinkTargets()); }
+std::string TextDocumentControl::Body() const {
+  return SafeHtml(RawDocument(), HtmlPart::kBody, DocumentLinkTargets());
+}
 
 bool TextDocumentControl::SetDocument(const QString& html, QString& error) {
   const std::string utf8 = html.toStdString();
@@ -276,22 +287,30 @@ int TextDocumentControl::CaretPosition() const { return view_->textCursor().posi
 bool TextDocumentControl::CanRun(EditCommand command) const {
   const QTextCursor cursor = view_->textCursor();
   switch (command) {
-    case EditCommand::kCopy: return cursor.hasSelection();
-    case EditCommand::kSelectAll: return true;
-    default: break;
+    case EditCommand::kCopy:
+      return cursor.hasSelection();
+    case EditCommand::kSelectAll:
+      return true;
+    default:
+      break;
   }
   if (!Editable()) return false;
   QTextTable* table = cursor.currentTable();
   switch (command) {
-    case EditCommand::kUndo: return TextDocument()->isUndoAvailable();
-    case EditCommand::kRedo: return TextDocument()->isRedoAvailable();
+    case EditCommand::kUndo:
+      return TextDocument()->isUndoAvailable();
+    case EditCommand::kRedo:
+      return TextDocument()->isRedoAvailable();
     case EditCommand::kCut:
-    case EditCommand::kClear: return cursor.hasSelection();
-    case EditCommand::kPaste: return view_->canPaste();
+    case EditCommand::kClear:
+      return cursor.hasSelection();
+    case EditCommand::kPaste:
+      return view_->canPaste();
     case EditCommand::kInsertColumn:
     case EditCommand::kInsertRow:
     case EditCommand::kDeleteColumn:
-    case EditCommand::kDeleteRow: return table != nullptr;
+    case EditCommand::kDeleteRow:
+      return table != nullptr;
     case EditCommand::kMergeCells: {
       int first_row = 0, rows = 0, first_column = 0, columns = 0;
       cursor.selectedTableCells(&first_row, &rows, &first_column, &columns);
@@ -302,7 +321,8 @@ bool TextDocumentControl::CanRun(EditCommand command) const {
       const QTextTableCell cell = table->cellAt(cursor);
       return cell.rowSpan() > 1 || cell.columnSpan() > 1;
     }
-    default: return true;
+    default:
+      return true;
   }
 }
 
@@ -311,13 +331,20 @@ bool TextDocumentControl::IsOn(EditCommand command) const {
   const QTextCharFormat format = cursor.charFormat();
   const QTextList* list = cursor.currentList();
   switch (command) {
-    case EditCommand::kBold: return format.fontWeight() > QFont::Medium;
-    case EditCommand::kItalic: return format.fontItalic();
-    case EditCommand::kUnderline: return format.fontUnderline();
-    case EditCommand::kNumbers: return list != nullptr && Numbered(list->format().style());
-    case EditCommand::kBullets: return list != nullptr && !Numbered(list->format().style());
-    case EditCommand::kBulletsNone: return list == nullptr;
-    default: return false;
+    case EditCommand::kBold:
+      return format.fontWeight() > QFont::Medium;
+    case EditCommand::kItalic:
+      return format.fontItalic();
+    case EditCommand::kUnderline:
+      return format.fontUnderline();
+    case EditCommand::kNumbers:
+      return list != nullptr && Numbered(list->format().style());
+    case EditCommand::kBullets:
+      return list != nullptr && !Numbered(list->format().style());
+    case EditCommand::kBulletsNone:
+      return list == nullptr;
+    default:
+      return false;
   }
 }
 
@@ -326,13 +353,27 @@ void TextDocumentControl::Run(EditCommand command) {
   QTextCursor cursor = view_->textCursor();
   QTextCharFormat format;
   switch (command) {
-    case EditCommand::kUndo: view_->undo(); break;
-    case EditCommand::kRedo: view_->redo(); break;
-    case EditCommand::kCut: view_->cut(); break;
-    case EditCommand::kCopy: view_->copy(); break;
-    case EditCommand::kPaste: view_->paste(); break;
-    case EditCommand::kClear: cursor.removeSelectedText(); break;
-    case EditCommand::kSelectAll: view_->selectAll(); break;
+    case EditCommand::kUndo:
+      view_->undo();
+      break;
+    case EditCommand::kRedo:
+      view_->redo();
+      break;
+    case EditCommand::kCut:
+      view_->cut();
+      break;
+    case EditCommand::kCopy:
+      view_->copy();
+      break;
+    case EditCommand::kPaste:
+      view_->paste();
+      break;
+    case EditCommand::kClear:
+      cursor.removeSelectedText();
+      break;
+    case EditCommand::kSelectAll:
+      view_->selectAll();
+      break;
     case EditCommand::kBold:
       format.setFontWeight(IsOn(command) ? QFont::Normal : QFont::Bold);
       view_->mergeCurrentCharFormat(format);
@@ -345,14 +386,30 @@ void TextDocumentControl::Run(EditCommand command) {
       format.setFontUnderline(!IsOn(command));
       view_->mergeCurrentCharFormat(format);
       break;
-    case EditCommand::kNumbers: ToggleList(true); break;
-    case EditCommand::kBullets: ToggleList(false); break;
-    case EditCommand::kBulletsNone: RemoveFromList(cursor); break;
-    case EditCommand::kIncreaseIndent: Indent(1); break;
-    case EditCommand::kDecreaseIndent: Indent(-1); break;
-    case EditCommand::kInsertHorizontalLine: cursor.insertHtml("<hr />"); break;
-    case EditCommand::kInsertLineBreak: cursor.insertText(QString(QChar::LineSeparator)); break;
-    case EditCommand::kInsertParagraph: cursor.insertBlock(); break;
+    case EditCommand::kNumbers:
+      ToggleList(true);
+      break;
+    case EditCommand::kBullets:
+      ToggleList(false);
+      break;
+    case EditCommand::kBulletsNone:
+      RemoveFromList(cursor);
+      break;
+    case EditCommand::kIncreaseIndent:
+      Indent(1);
+      break;
+    case EditCommand::kDecreaseIndent:
+      Indent(-1);
+      break;
+    case EditCommand::kInsertHorizontalLine:
+      cursor.insertHtml("<hr />");
+      break;
+    case EditCommand::kInsertLineBreak:
+      cursor.insertText(QString(QChar::LineSeparator));
+      break;
+    case EditCommand::kInsertParagraph:
+      cursor.insertBlock();
+      break;
     case EditCommand::kInsertDivision: {
       QTextBlockFormat division = cursor.blockFormat();
       division.setTopMargin(0);
@@ -360,7 +417,9 @@ void TextDocumentControl::Run(EditCommand command) {
       cursor.insertBlock(division);
       break;
     }
-    case EditCommand::kInsertNoBreakSpace: cursor.insertText(QString(QChar::Nbsp)); break;
+    case EditCommand::kInsertNoBreakSpace:
+      cursor.insertText(QString(QChar::Nbsp));
+      break;
     case EditCommand::kInsertColumn: {
       QTextTable* table = cursor.currentTable();
       table->insertColumns(table->cellAt(cursor).column(), 1);
@@ -387,7 +446,9 @@ void TextDocumentControl::Run(EditCommand command) {
       table->removeRows(first_row, rows);
       break;
     }
-    case EditCommand::kMergeCells: cursor.currentTable()->mergeCells(cursor); break;
+    case EditCommand::kMergeCells:
+      cursor.currentTable()->mergeCells(cursor);
+      break;
     case EditCommand::kSplitCell: {
       QTextTable* table = cursor.currentTable();
       const QTextTableCell cell = table->cellAt(cursor);
@@ -463,11 +524,21 @@ void TextDocumentControl::Justify(Justification justification) {
   if (!Editable()) return;
   ChangeBlocks(view_->textCursor(), [justification](QTextBlockFormat& format) {
     switch (justification) {
-      case Justification::kNone: format.clearProperty(QTextFormat::BlockAlignment); break;
-      case Justification::kLeft: format.setAlignment(Qt::AlignLeft); break;
-      case Justification::kCenter: format.setAlignment(Qt::AlignHCenter); break;
-      case Justification::kRight: format.setAlignment(Qt::AlignRight); break;
-      case Justification::kFull: format.setAlignment(Qt::AlignJustify); break;
+      case Justification::kNone:
+        format.clearProperty(QTextFormat::BlockAlignment);
+        break;
+      case Justification::kLeft:
+        format.setAlignment(Qt::AlignLeft);
+        break;
+      case Justification::kCenter:
+        format.setAlignment(Qt::AlignHCenter);
+        break;
+      case Justification::kRight:
+        format.setAlignment(Qt::AlignRight);
+        break;
+      case Justification::kFull:
+        format.setAlignment(Qt::AlignJustify);
+        break;
     }
   });
   emit Changed();
@@ -514,7 +585,8 @@ void TextDocumentControl::SetBlockFormat(const QString& name) {
       format.clearProperty(QTextFormat::FontFixedPitch);
       format.clearProperty(QTextFormat::FontFamilies);
       if (level > 0) {
-        format.setProperty(QTextFormat::FontSizeAdjustment, kHeadingSizeAdjustments[static_cast<std::size_t>(level - 1)]);
+        format.setProperty(QTextFormat::FontSizeAdjustment,
+                           kHeadingSizeAdjustments[static_cast<std::size_t>(level - 1)]);
         format.setFontWeight(QFont::Bold);
       } else if (formatted) {
         format.setFontFixedPitch(true);
@@ -694,10 +766,14 @@ void TextDocumentControl::SetTableOf(QTextTable* table, const TableAttributes& a
   format.setCellPadding(attributes.cell_padding);
   format.setAlignment(AlignmentOf(attributes.alignment));
   format.setBorder(attributes.border_width);
-  if (attributes.border_color.isValid()) format.setBorderBrush(attributes.border_color);
-  else format.clearProperty(QTextFormat::FrameBorderBrush);
-  if (attributes.background_color.isValid()) format.setBackground(attributes.background_color);
-  else format.clearBackground();
+  if (attributes.border_color.isValid())
+    format.setBorderBrush(attributes.border_color);
+  else
+    format.clearProperty(QTextFormat::FrameBorderBrush);
+  if (attributes.background_color.isValid())
+    format.setBackground(attributes.background_color);
+  else
+    format.clearBackground();
   QList<QTextLength> widths = format.columnWidthConstraints();
   widths.resize(table->columns());
   format.setColumnWidthConstraints(widths);
@@ -716,11 +792,20 @@ CellAttributes TextDocumentControl::Cell() const {
     attributes.alignment = TableAlignment::kDefault;
   if (format.hasProperty(QTextFormat::TextVerticalAlignment)) {
     switch (format.verticalAlignment()) {
-      case QTextCharFormat::AlignTop: attributes.vertical_alignment = VerticalAlignment::kTop; break;
-      case QTextCharFormat::AlignMiddle: attributes.vertical_alignment = VerticalAlignment::kMiddle; break;
-      case QTextCharFormat::AlignBottom: attributes.vertical_alignment = VerticalAlignment::kBottom; break;
-      case QTextCharFormat::AlignBaseline: attributes.vertical_alignment = VerticalAlignment::kBaseline; break;
-      default: break;
+      case QTextCharFormat::AlignTop:
+        attributes.vertical_alignment = VerticalAlignment::kTop;
+        break;
+      case QTextCharFormat::AlignMiddle:
+        attributes.vertical_alignment = VerticalAlignment::kMiddle;
+        break;
+      case QTextCharFormat::AlignBottom:
+        attributes.vertical_alignment = VerticalAlignment::kBottom;
+        break;
+      case QTextCharFormat::AlignBaseline:
+        attributes.vertical_alignment = VerticalAlignment::kBaseline;
+        break;
+      default:
+        break;
     }
   }
   if (format.hasProperty(QTextFormat::BackgroundBrush)) attributes.background_color = format.background().color();
@@ -747,10 +832,14 @@ void TextDocumentControl::SetCellOf(QTextTable* table, int row, int column, cons
   constexpr std::array kVertical = {QTextCharFormat::AlignNormal, QTextCharFormat::AlignTop,
                                     QTextCharFormat::AlignMiddle, QTextCharFormat::AlignBottom,
                                     QTextCharFormat::AlignBaseline};
-  if (attributes.vertical_alignment == VerticalAlignment::kDefault) format.clearProperty(QTextFormat::TextVerticalAlignment);
-  else format.setVerticalAlignment(kVertical[static_cast<std::size_t>(attributes.vertical_alignment)]);
-  if (attributes.background_color.isValid()) format.setBackground(attributes.background_color);
-  else format.clearBackground();
+  if (attributes.vertical_alignment == VerticalAlignment::kDefault)
+    format.clearProperty(QTextFormat::TextVerticalAlignment);
+  else
+    format.setVerticalAlignment(kVertical[static_cast<std::size_t>(attributes.vertical_alignment)]);
+  if (attributes.background_color.isValid())
+    format.setBackground(attributes.background_color);
+  else
+    format.clearBackground();
   if (attributes.border_color.isValid()) {
     format.setBorder(std::max(1.0, table->format().border()));
     format.setBorderBrush(attributes.border_color);
@@ -761,15 +850,19 @@ void TextDocumentControl::SetCellOf(QTextTable* table, int row, int column, cons
                                QTextFormat::TableCellLeftBorderBrush, QTextFormat::TableCellRightBorderBrush})
       format.clearProperty(property);
   }
-  if (attributes.background_picture.isEmpty()) format.clearProperty(QTextFormat::BackgroundImageUrl);
-  else format.setProperty(QTextFormat::BackgroundImageUrl, attributes.background_picture);
+  if (attributes.background_picture.isEmpty())
+    format.clearProperty(QTextFormat::BackgroundImageUrl);
+  else
+    format.setProperty(QTextFormat::BackgroundImageUrl, attributes.background_picture);
   cell.setFormat(format);
 
   QTextCursor content = cell.firstCursorPosition();
   content.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
   ChangeBlocks(content, [&](QTextBlockFormat& block) {
-    if (attributes.alignment == TableAlignment::kDefault) block.clearProperty(QTextFormat::BlockAlignment);
-    else block.setAlignment(AlignmentOf(attributes.alignment));
+    if (attributes.alignment == TableAlignment::kDefault)
+      block.clearProperty(QTextFormat::BlockAlignment);
+    else
+      block.setAlignment(AlignmentOf(attributes.alignment));
   });
 
   QTextTableFormat table_format = table->format();
@@ -837,7 +930,8 @@ void TextDocumentControl::SetTextSize(int level) {
 
 void TextDocumentControl::ApplyTextOptions() {
   QTextOption option = TextDocument()->defaultTextOption();
-  QTextOption::Flags flags = option.flags() & ~(QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators);
+  QTextOption::Flags flags =
+      option.flags() & ~(QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators);
   if (show_details_) flags |= QTextOption::ShowTabsAndSpaces;
   if (show_line_breaks_) flags |= QTextOption::ShowLineAndParagraphSeparators;
   option.setFlags(flags);

@@ -1,13 +1,11 @@
 // The HTML editor window driven offscreen: its commands on a small document with the HTML they
-// make, a hostile document saved into an article on vexserverd (the one case with a server), fragments handed back as bodies,
-// the undo keys, and the faults of failed loads, font sizes and the picture folder.
+// make, a hostile document saved into an article on vexserverd (the one case with a server), fragments handed back as
+// bodies, the undo keys, and the faults of failed loads, font sizes and the picture folder.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QMimeData>
-#include <QPlainTextEdit>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -16,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -112,7 +112,8 @@ TEST_P(HtmlEditorCommandTest, MakesItsHtml) {
   GetParam().apply(*this, answers);
   EXPECT_EQ(answers.Pending(), 0u);
   const std::string body = Body();
-  for (const std::string& piece : GetParam().made) EXPECT_NE(body.find(piece), std::string::npos) << piece << "\n" << body;
+  for (const std::string& piece : GetParam().made)
+    EXPECT_NE(body.find(piece), std::string::npos) << piece << "\n" << body;
   EXPECT_TRUE(Control().IsModified());
 }
 
@@ -132,16 +133,22 @@ const CommandCase kCommands[] = {
        test.Action("actBold")->trigger();
      },
      {"<span style=\"font-weight:700;\">plain</span>"}},
-    {"Numbers", [](HtmlEditorTest& test, ModalAnswers&) { test.Action("actNumbers")->trigger(); }, {"<ol", "<li", "first plain words</li>"}},
+    {"Numbers",
+     [](HtmlEditorTest& test, ModalAnswers&) { test.Action("actNumbers")->trigger(); },
+     {"<ol", "<li", "first plain words</li>"}},
     {"Bullets", [](HtmlEditorTest& test, ModalAnswers&) { test.Action("actBullets")->trigger(); }, {"<ul", "<li"}},
-    {"Indent", [](HtmlEditorTest& test, ModalAnswers&) { test.Action("actIncreaseIndent")->trigger(); }, {"margin-left:40px;"}},
+    {"Indent",
+     [](HtmlEditorTest& test, ModalAnswers&) { test.Action("actIncreaseIndent")->trigger(); },
+     {"margin-left:40px;"}},
     {"Heading",
      [](HtmlEditorTest& test, ModalAnswers&) {
        for (QAction* style : test.Window().findChild<QMenu*>("mnuStyle")->actions())
          if (style->text() == "Heading 2") style->trigger();
      },
      {"<h2", "first plain words</span></h2>"}},
-    {"TableInsert", InsertTable, {"<table border=\"1\"", "width=\"75\" cellspacing=\"1\" cellpadding=\"1\"", "<td></td>"}},
+    {"TableInsert",
+     InsertTable,
+     {"<table border=\"1\"", "width=\"75\" cellspacing=\"1\" cellpadding=\"1\"", "<td></td>"}},
     {"CellMerge",
      [](HtmlEditorTest& test, ModalAnswers& answers) {
        InsertTable(test, answers);
@@ -265,7 +272,8 @@ TEST_F(HtmlEditorTest, FragmentRoundTripsAsABodyAndADocumentAsAWholeDocument) {
 
 TEST_F(HtmlEditorTest, UndoAndRedoHaveKeysOfTheirOwn) {
   const QList<QKeySequence> undo = Action("actUndo")->shortcuts();
-  for (const QKeySequence& keys : Action("actRedo")->shortcuts()) EXPECT_FALSE(undo.contains(keys)) << keys.toString().toStdString();
+  for (const QKeySequence& keys : Action("actRedo")->shortcuts())
+    EXPECT_FALSE(undo.contains(keys)) << keys.toString().toStdString();
   EXPECT_TRUE(Action("actRedo")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
 
   window_.Edit(&owner_, "<p></p>", 0);

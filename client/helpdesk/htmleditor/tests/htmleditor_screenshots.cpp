@@ -43,9 +43,9 @@ void SaveDialog(ScreenshotSession& session, HtmlEditorWindow& editor, const char
 
 void HtmlEditorScreenshots(ScreenshotSession& session) {
   // The article comes from the catalog as the article window would read it.
-  const std::string id = session.Sql(
-      "INSERT INTO qmArticles (OwnerId, Subject, Article) VALUES (1, 'Replacing a toner cartridge', '" +
-      std::string(kArticle) + "') RETURNING Id");
+  const std::string id =
+      session.Sql("INSERT INTO qmArticles (OwnerId, Subject, Article) VALUES (1, 'Replacing a toner cartridge', '" +
+                  std::string(kArticle) + "') RETURNING Id");
   const QString article = QString::fromStdString(session.Sql("SELECT Article FROM qmArticles WHERE Id = " + id));
 
   HtmlEditorWindow editor(session.LoggedOnDesk().access);

@@ -36,9 +36,11 @@ const Case kCases[] = {
     {"RelativeAndWebAddresses",
      "<a href=\"faq.htm#q1\">a</a><a href=\"https://x.org/p?q=1:2\">b</a><a href=\"mailto:a@b.org\">c</a>",
      "<a href=\"faq.htm#q1\">a</a><a href=\"https://x.org/p?q=1:2\">b</a><a href=\"mailto:a@b.org\">c</a>"},
-    {"StyleUrlAndExpression", "<p style=\"color: red; background: url(javascript:x); width: expression(alert(1))\">t</p>",
+    {"StyleUrlAndExpression",
+     "<p style=\"color: red; background: url(javascript:x); width: expression(alert(1))\">t</p>",
      "<p style=\"color:red;\">t</p>"},
-    {"StyleEscape", "<span style=\"font-family: 'A\\27 ;b'; color:#00f\">t</span>", "<span style=\"color:#00f;\">t</span>"},
+    {"StyleEscape", "<span style=\"font-family: 'A\\27 ;b'; color:#00f\">t</span>",
+     "<span style=\"color:#00f;\">t</span>"},
     {"StyleKeepsEditorProperties", "<p style=\" margin-left:40px; -qt-block-indent:0; color:rgba(1,2,3,0.5);\">t</p>",
      "<p style=\"margin-left:40px;-qt-block-indent:0;color:rgba(1,2,3,0.5);\">t</p>"},
     {"SvgAndMath", "<svg><script>alert(1)</script><a xlink:href=\"javascript:x\">s</a></svg><math><mi>m</mi></math>k",
@@ -66,8 +68,9 @@ TEST(SafeHtml, DocumentKeepsTitleAndSafeBodyAttributes) {
   const std::string html =
       "<html><head><title>A &lt;b&gt;</title><script>x()</script><style>p{}</style></head>"
       "<body onload=\"x()\" bgcolor=\"#ffffff\" text=\"#000000\" background=\"javascript:x\"><p>t</p></body></html>";
-  EXPECT_EQ(SafeHtml(html, HtmlPart::kDocument),
-            "<html><head><title>A &lt;b&gt;</title></head><body bgcolor=\"#ffffff\" text=\"#000000\"><p>t</p></body></html>");
+  EXPECT_EQ(
+      SafeHtml(html, HtmlPart::kDocument),
+      "<html><head><title>A &lt;b&gt;</title></head><body bgcolor=\"#ffffff\" text=\"#000000\"><p>t</p></body></html>");
   EXPECT_EQ(SafeHtml(html, HtmlPart::kBody), "<body bgcolor=\"#ffffff\" text=\"#000000\"><p>t</p></body>");
 }
 
