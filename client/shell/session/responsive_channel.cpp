@@ -67,7 +67,10 @@ void Transfer(const std::shared_ptr<PendingCall>& call) {
   call->answer = std::move(answer);
   call->error = error;
   call->done = true;
-  if (call->waiting != nullptr) QMetaObject::invokeMethod(call->waiting, &QEventLoop::quit, Qt::QueuedConnection);
+  if (call->waiting == nullptr) return;  // abandoned: the channel goes with this thread
+  // The caller holds the channel too and takes it back; it must not be freed on this thread.
+  call->channel.reset();
+  QMetaObject::invokeMethod(call->waiting, &QEventLoop::quit, Qt::QueuedConnection);
 }
 
 }  // namespace

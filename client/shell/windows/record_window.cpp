@@ -66,6 +66,8 @@ RecordWindow::RecordWindow(const char* name, ServerAccess& access, const ResultC
     SeparatorFollowsGroup(toolbar->addSeparator(), group);
     file_menu_->addSeparator();  // a menu folds the separators of hidden commands itself
   }
+  commands_end_ = toolbar->addSeparator();
+  commands_end_->setVisible(false);  // until a command of the kind comes before it
   toolbar->addAction(help_);
   help_menu_->addAction(help_);
   // Deleting belongs to each kind of item; the base has none.
@@ -81,6 +83,13 @@ RecordWindow::RecordWindow(const char* name, ServerAccess& access, const ResultC
 }
 
 RecordWindow::~RecordWindow() = default;
+
+void RecordWindow::AddCommand(QAction* action) {
+  QToolBar* toolbar = findChild<QToolBar*>("barMain");
+  toolbar->insertAction(commands_end_, action);
+  commands_end_->setVisible(true);
+  file_menu_->addAction(action);
+}
 
 void RecordWindow::Retranslate() {
   save_and_close_->setText(tr("Save and Close"));
@@ -121,7 +130,7 @@ void RecordWindow::ShowYourself() {
 
 bool RecordWindow::ApplyChanges() {
   saving_ = true;
-  const bool saved = RunShowingErrors(prompts_, tr("Posting changes to server"), [this] { return item_.Save(); });
+  const bool saved = RunShowingErrors(prompts_, tr("Posting changes to server"), [this] { return SaveItem(); });
   saving_ = false;
   if (saved) Retranslate();  // a new item's caption
   return saved;

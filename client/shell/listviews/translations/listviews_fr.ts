@@ -78,7 +78,7 @@
 <context>
     <name>vex::client::ListGrid</name>
     <message>
-        <location filename="../list_grid.cpp" line="98"/>
+        <location filename="../list_grid.cpp" line="104"/>
         <source>Filter</source>
         <translation>Filtrer</translation>
     </message>

@@ -93,37 +93,37 @@
 <context>
     <name>Deskhub</name>
     <message>
-        <location filename="../main_window.cpp" line="289"/>
+        <location filename="../main_window.cpp" line="286"/>
         <source>VEX Deskhub</source>
         <translation>VEX Deskhub</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="306"/>
+        <location filename="../main_window.cpp" line="303"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="307"/>
+        <location filename="../main_window.cpp" line="304"/>
         <source>&amp;New</source>
         <translation>&amp;Nouveau</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="308"/>
+        <location filename="../main_window.cpp" line="305"/>
         <source>&amp;Tools</source>
         <translation>&amp;Outils</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="309"/>
+        <location filename="../main_window.cpp" line="306"/>
         <source>&amp;Language</source>
         <translation>&amp;Langue</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="310"/>
+        <location filename="../main_window.cpp" line="307"/>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="311"/>
+        <location filename="../main_window.cpp" line="308"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
@@ -1677,17 +1677,17 @@
         <translation>Le serveur est injoignable. Vérifiez qu&apos;il est démarré et que cet ordinateur est connecté au réseau, puis réessayez.</translation>
     </message>
     <message>
-        <location filename="../../session/error_text.cpp" line="22"/>
+        <location filename="../../session/error_text.cpp" line="23"/>
         <source>The server did not answer in time. Try again in a moment; if it keeps happening, tell your administrator.</source>
         <translation>Le serveur n&apos;a pas répondu à temps. Réessayez dans un instant ; si le problème persiste, prévenez votre administrateur.</translation>
     </message>
     <message>
-        <location filename="../../session/error_text.cpp" line="27"/>
+        <location filename="../../session/error_text.cpp" line="29"/>
         <source>The connection to the server failed. Try again; if it keeps happening, check the server address with your administrator.</source>
         <translation>La connexion au serveur a échoué. Réessayez ; si le problème persiste, vérifiez l&apos;adresse du serveur avec votre administrateur.</translation>
     </message>
     <message>
-        <location filename="../../session/error_text.cpp" line="34"/>
+        <location filename="../../session/error_text.cpp" line="37"/>
         <source>The server&apos;s answer could not be read. Check that the server address leads to a VEX Server.</source>
         <translation>La réponse du serveur est illisible. Vérifiez que l&apos;adresse du serveur mène bien à un serveur VEX.</translation>
     </message>
@@ -2141,7 +2141,7 @@
         <translation>Ce périphérique ne fonctionne pas correctement car Windows ne peut pas charger les pilotes nécessaires.</translation>
     </message>
     <message>
-        <location filename="../../lists/list_table_model.cpp" line="180"/>
+        <location filename="../../lists/list_table_model.cpp" line="188"/>
         <source>The field %1 needs a value.</source>
         <translation>Le champ %1 doit recevoir une valeur.</translation>
     </message>
@@ -2170,57 +2170,57 @@
 <context>
     <name>Logon</name>
     <message>
-        <location filename="../../session/logon_attempt.cpp" line="68"/>
+        <location filename="../../session/logon_attempt.cpp" line="72"/>
         <source>Deskhub was unable to locate an VEX Server at %1</source>
         <translation>Deskhub n&apos;a pas trouvé de serveur VEX à l&apos;adresse %1</translation>
     </message>
     <message>
-        <location filename="../../session/logon_attempt.cpp" line="75"/>
+        <location filename="../../session/logon_attempt.cpp" line="79"/>
         <source>Server failed to initialize VEX databases.</source>
         <translation>Le serveur n&apos;a pas pu initialiser les bases de données VEX.</translation>
     </message>
     <message>
-        <location filename="../../session/logon_attempt.cpp" line="76"/>
+        <location filename="../../session/logon_attempt.cpp" line="80"/>
         <source>Do you want to run the database setup wizard?</source>
         <translation>Voulez-vous lancer l&apos;assistant de configuration de la base de données ?</translation>
     </message>
     <message>
-        <location filename="../../session/logon_attempt.cpp" line="77"/>
+        <location filename="../../session/logon_attempt.cpp" line="81"/>
         <source>No administrative user found for this server.</source>
         <translation>Aucun administrateur n&apos;a été trouvé pour ce serveur.</translation>
     </message>
     <message>
-        <location filename="../../session/logon_attempt.cpp" line="78"/>
+        <location filename="../../session/logon_attempt.cpp" line="82"/>
         <source>Do you want to run the administrator setup wizard?</source>
         <translation>Voulez-vous lancer l&apos;assistant de création de l&apos;administrateur ?</translation>
     </message>
     <message>
-        <location filename="../../session/logon_attempt.cpp" line="85"/>
+        <location filename="../../session/logon_attempt.cpp" line="89"/>
         <source>Connecting to server</source>
         <translation>Connexion au serveur</translation>
     </message>
     <message>
-        <location filename="../../session/logon_attempt.cpp" line="90"/>
+        <location filename="../../session/logon_attempt.cpp" line="94"/>
         <source>Authenticating</source>
         <translation>Authentification</translation>
     </message>
     <message>
-        <location filename="../../session/logon_attempt.cpp" line="97"/>
+        <location filename="../../session/logon_attempt.cpp" line="101"/>
         <source>Access denied.</source>
         <translation>Accès refusé.</translation>
     </message>
     <message>
-        <location filename="../../session/logon_attempt.cpp" line="108"/>
+        <location filename="../../session/logon_attempt.cpp" line="112"/>
         <source>Invalid user name or password - please try again</source>
         <translation>Nom d&apos;utilisateur ou mot de passe incorrect - veuillez réessayer</translation>
     </message>
     <message>
-        <location filename="../../session/logon_attempt.cpp" line="111"/>
+        <location filename="../../session/logon_attempt.cpp" line="115"/>
         <source>Access denied by server.</source>
         <translation>Accès refusé par le serveur.</translation>
     </message>
     <message>
-        <location filename="../../session/logon_attempt.cpp" line="114"/>
+        <location filename="../../session/logon_attempt.cpp" line="118"/>
         <source>Unexpected error during logon</source>
         <translation>Erreur inattendue lors de la connexion</translation>
     </message>
@@ -2243,22 +2243,22 @@
         <translation>Aucune imprimante n&apos;est installée sur cet ordinateur. Vous pouvez afficher l&apos;aperçu du rapport ou l&apos;enregistrer dans un fichier PDF.</translation>
     </message>
     <message>
-        <location filename="../print_report.cpp" line="25"/>
+        <location filename="../print_report.cpp" line="26"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <location filename="../print_report.cpp" line="27"/>
+        <location filename="../print_report.cpp" line="28"/>
         <source>Save as PDF...</source>
         <translation>Enregistrer en PDF...</translation>
     </message>
     <message>
-        <location filename="../print_report.cpp" line="38"/>
+        <location filename="../print_report.cpp" line="40"/>
         <source>Save as PDF</source>
         <translation>Enregistrer en PDF</translation>
     </message>
     <message>
-        <location filename="../print_report.cpp" line="39"/>
+        <location filename="../print_report.cpp" line="41"/>
         <source>PDF files (*.pdf)</source>
         <translation>Fichiers PDF (*.pdf)</translation>
     </message>
@@ -2279,7 +2279,7 @@
 <context>
     <name>Record</name>
     <message>
-        <location filename="../../session/record_item.cpp" line="25"/>
+        <location filename="../../session/record_item.cpp" line="65"/>
         <source>The server holds no item %1</source>
         <translation>Le serveur ne contient aucun élément %1</translation>
     </message>
@@ -2299,7 +2299,7 @@
     <message>
         <location filename="../about_box.cpp" line="18"/>
         <source>VEX Server version %1</source>
-        <translation>VEX Server version %1</translation>
+        <translation>Serveur VEX version %1</translation>
     </message>
     <message>
         <location filename="../about_box.cpp" line="19"/>
@@ -2574,25 +2574,6 @@
     </message>
 </context>
 <context>
-    <name>vex::client::GroupWindow</name>
-    <message>
-        <location filename="../group_window.cpp" line="40"/>
-        <location filename="../group_window.cpp" line="55"/>
-        <source>Group Details</source>
-        <translation>Détails du groupe</translation>
-    </message>
-    <message>
-        <location filename="../group_window.cpp" line="59"/>
-        <source>Group Name</source>
-        <translation>Nom du groupe</translation>
-    </message>
-    <message>
-        <location filename="../group_window.cpp" line="60"/>
-        <source>The name used to refer to this group</source>
-        <translation>Le nom qui désigne ce groupe</translation>
-    </message>
-</context>
-<context>
     <name>vex::client::LogonWindow</name>
     <message>
         <location filename="../logon_window.cpp" line="108"/>
@@ -2701,98 +2682,98 @@
 <context>
     <name>vex::client::RecordWindow</name>
     <message>
-        <location filename="../record_window.cpp" line="86"/>
+        <location filename="../record_window.cpp" line="95"/>
         <source>Save and Close</source>
         <translation>Enregistrer et fermer</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="87"/>
+        <location filename="../record_window.cpp" line="96"/>
         <source>Save any changes and close the current window</source>
         <translation>Enregistrer les modifications et fermer la fenêtre</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="88"/>
+        <location filename="../record_window.cpp" line="97"/>
         <source>Save and New</source>
         <translation>Enregistrer et nouveau</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="89"/>
+        <location filename="../record_window.cpp" line="98"/>
         <source>Save any changes and create a new item</source>
         <translation>Enregistrer les modifications et créer un nouvel élément</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="90"/>
+        <location filename="../record_window.cpp" line="99"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="91"/>
+        <location filename="../record_window.cpp" line="100"/>
         <source>Cancel any changes and close this window</source>
         <translation>Annuler les modifications et fermer cette fenêtre</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="92"/>
+        <location filename="../record_window.cpp" line="101"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="93"/>
+        <location filename="../record_window.cpp" line="102"/>
         <source>Print the details of this item</source>
         <translation>Imprimer les détails de cet élément</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="94"/>
+        <location filename="../record_window.cpp" line="103"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="95"/>
+        <location filename="../record_window.cpp" line="104"/>
         <source>Preview a printed report of the current item</source>
         <translation>Aperçu avant impression de l&apos;élément actuel</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="96"/>
+        <location filename="../record_window.cpp" line="105"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="97"/>
+        <location filename="../record_window.cpp" line="106"/>
         <source>Delete this item and close the current window</source>
         <translation>Supprimer cet élément et fermer la fenêtre</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="98"/>
-        <location filename="../record_window.cpp" line="101"/>
+        <location filename="../record_window.cpp" line="107"/>
+        <location filename="../record_window.cpp" line="110"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="99"/>
+        <location filename="../record_window.cpp" line="108"/>
         <source>Show the help contents</source>
         <translation>Afficher le sommaire de l&apos;aide</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="100"/>
+        <location filename="../record_window.cpp" line="109"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="102"/>
+        <location filename="../record_window.cpp" line="111"/>
         <source>Item Details</source>
         <translation>Détails de l&apos;élément</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="124"/>
+        <location filename="../record_window.cpp" line="133"/>
         <source>Posting changes to server</source>
         <translation>Envoi des modifications au serveur</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="155"/>
+        <location filename="../record_window.cpp" line="164"/>
         <source>Are you sure you wish to cancel any changes that you&apos;ve made and close this dialog.</source>
         <translation>Voulez-vous vraiment annuler vos modifications et fermer cette fenêtre ?</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="173"/>
+        <location filename="../record_window.cpp" line="182"/>
         <source>Save changes before closing this window?</source>
         <translation>Enregistrer les modifications avant de fermer cette fenêtre ?</translation>
     </message>
