@@ -8,6 +8,7 @@
 #include "server/service/helpdesk/customer_lookup.h"
 #include "server/service/mail/message_files.h"
 #include "server/support/call_tracking.h"
+#include "server/support/column_text.h"
 #include "server/support/mail_address.h"
 #include "vex/data/errors.h"
 #include "vex/data/schema.h"
@@ -216,15 +217,6 @@ std::string TextArray(const std::vector<std::optional<std::string>>& items) {
     array += '"';
   }
   return array + "}";
-}
-
-std::string CutToColumn(std::string_view text, std::size_t characters) {
-  std::size_t end = 0;
-  for (std::size_t count = 0; end < text.size() && count < characters; ++count) {
-    ++end;
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-  }
-  return std::string(text.substr(0, end));
 }
 
 LocalClock::LocalClock(data::Connection& db)

@@ -76,9 +76,6 @@ std::int32_t UnreadMessageCount(data::Connection& db);
 // A PostgreSQL array literal of the texts, none written as NULL, bound as one parameter.
 std::string TextArray(const std::vector<std::optional<std::string>>& items);
 
-// The first `characters` characters of UTF-8 text, as a varchar column of that size keeps it.
-std::string CutToColumn(std::string_view text, std::size_t characters);
-
 // The database's local time, read once for a run of mails.
 class LocalClock {
  public:
