@@ -2,7 +2,9 @@
 #include "server/service/core/access_checks.h"
 #include "server/service/core/module_sets.h"
 #include "server/service/inventory/inventory_area.h"
-#include "server/service/inventory/machine_writer.h"
+#include "server/service/inventory/index_probes.h"
+#include "server/service/inventory/product_catalogue.h"
+#include "vex/data/transaction.h"
 
 namespace vex::service {
 
@@ -21,7 +23,11 @@ TResultCode InventoryArea::QuickCreateProduct(const std::string& aAuthentication
   if (result != TResultCode::VEX_RESULT_OK) return result;
   contract::TSoftwareInstall product;
   product.Description = ADescription;
-  aId = inventory::MachineWriter(Context().Db()).FindOrCreateProduct(product);
+  data::RunInTransaction(Context().Db(), [&](data::Connection& db) {
+    inventory::PreferIndexes(db);
+    inventory::TableGrowth growth;
+    aId = inventory::FindOrCreateProducts(db, {&product}, growth).front();
+  });
   return result;
 }
 
