@@ -34,8 +34,8 @@ AlertValues ValuesOf(const RaisedAlert& alert) {
 }
 
 const std::vector<RowArrays::Column> kAlertColumns = {
-    {"MachineId", "int"},      {"ItemId", "int"},      {"ItemType", "text"},  {"ItemDescription", "text"},
-    {"AlertType", "smallint"}, {"OldValue", "text"},   {"NewValue", "text"},  {"ValueType", "int"},
+    {"MachineId", "int"},           {"ItemId", "int"},    {"ItemType", "text"}, {"ItemDescription", "text"},
+    {"AlertType", "smallint"},      {"OldValue", "text"}, {"NewValue", "text"}, {"ValueType", "int"},
     {"AlertTimeInfo", "timestamp"}, {"Email", "text"}};
 
 }  // namespace
@@ -43,7 +43,8 @@ const std::vector<RowArrays::Column> kAlertColumns = {
 void SaveAlerts(data::Connection& db, std::int32_t machine_id, const std::vector<RaisedAlert>& alerts,
                 double audit_time, const std::string& email) {
   std::map<AlertKey, const RaisedAlert*> raised;
-  for (const RaisedAlert& alert : alerts) raised.emplace(KeyOf(alert.item_id, alert.item_type, alert.alert_type), &alert);
+  for (const RaisedAlert& alert : alerts)
+    raised.emplace(KeyOf(alert.item_id, alert.item_type, alert.alert_type), &alert);
   const data::QueryResult stored = db.Execute(
       "SELECT Id, coalesce(ItemId::text, ''), ItemType, AlertType, coalesce(OldValue, ''), coalesce(NewValue, ''),"
       " coalesce(ValueType, 0) FROM qmAlerts WHERE MachineId = $1",
@@ -57,7 +58,8 @@ void SaveAlerts(data::Connection& db, std::int32_t machine_id, const std::vector
     if (again != raised.end() && kept.insert(key).second) {
       // The alert keeps its row, time and mail state; a value that changed again is the latest.
       const AlertValues now = ValuesOf(*again->second);
-      if (now != AlertValues{std::string(stored.Text(r, 4)), std::string(stored.Text(r, 5)), ParseId(stored.Text(r, 6))})
+      if (now !=
+          AlertValues{std::string(stored.Text(r, 4)), std::string(stored.Text(r, 5)), ParseId(stored.Text(r, 6))})
         changed.push_back({ParseId(stored.Text(r, 0)), now.old_value, now.new_value, now.value_type});
       continue;
     }

@@ -44,29 +44,35 @@ constexpr std::int32_t kSmallMin = std::numeric_limits<std::int16_t>::min();
 constexpr std::int32_t kSmallMax = std::numeric_limits<std::int16_t>::max();
 
 constexpr TextField<TMachineAudit> kMachineTexts[] = {
-    {&TMachineAudit::RemoteName, kUnbounded}, {&TMachineAudit::MachineName, kUnbounded},
-    {&TMachineAudit::PrimaryBus, 32},         {&TMachineAudit::SecondaryBus, 32},
-    {&TMachineAudit::BiosType, 255},          {&TMachineAudit::BiosVersion, 127},
-    {&TMachineAudit::Description, 255},       {&TMachineAudit::DomainName, 255},
-    {&TMachineAudit::Make, 255},              {&TMachineAudit::Model, 127},
-    {&TMachineAudit::SerialNumber, 50},       {&TMachineAudit::UserName, 127},
+    {&TMachineAudit::RemoteName, kUnbounded},
+    {&TMachineAudit::MachineName, kUnbounded},
+    {&TMachineAudit::PrimaryBus, 32},
+    {&TMachineAudit::SecondaryBus, 32},
+    {&TMachineAudit::BiosType, 255},
+    {&TMachineAudit::BiosVersion, 127},
+    {&TMachineAudit::Description, 255},
+    {&TMachineAudit::DomainName, 255},
+    {&TMachineAudit::Make, 255},
+    {&TMachineAudit::Model, 127},
+    {&TMachineAudit::SerialNumber, 50},
+    {&TMachineAudit::UserName, 127},
     {&TMachineAudit::UserRealName, 127},
 };
 constexpr TextField<TOperatingSystem> kSystemTexts[] = {
-    {&TOperatingSystem::Description, 255},    {&TOperatingSystem::BuildNumber, 32},
-    {&TOperatingSystem::ServicePack, 127},    {&TOperatingSystem::RegisteredUser, 255},
-    {&TOperatingSystem::ProductCode, 255},    {&TOperatingSystem::Version, 32},
+    {&TOperatingSystem::Description, 255}, {&TOperatingSystem::BuildNumber, 32},
+    {&TOperatingSystem::ServicePack, 127}, {&TOperatingSystem::RegisteredUser, 255},
+    {&TOperatingSystem::ProductCode, 255}, {&TOperatingSystem::Version, 32},
 };
 constexpr TextField<TAlertable> kItemTexts[] = {{&TAlertable::WmiId, 255}, {&TAlertable::Description, 255}};
 constexpr TextField<TPNPDevice> kDeviceTexts[] = {{&TPNPDevice::Make, 255}, {&TPNPDevice::DeviceType, 50}};
 constexpr TextField<TDisk> kDiskTexts[] = {{&TDisk::CompressionMethod, 50}, {&TDisk::InterfaceType, 64}};
-constexpr TextField<TNetworkAdapter> kAdapterTexts[] = {
-    {&TNetworkAdapter::AdapterType, 255}, {&TNetworkAdapter::MACAddress, 255}, {&TNetworkAdapter::NetConnectionID, 255}};
+constexpr TextField<TNetworkAdapter> kAdapterTexts[] = {{&TNetworkAdapter::AdapterType, 255},
+                                                        {&TNetworkAdapter::MACAddress, 255},
+                                                        {&TNetworkAdapter::NetConnectionID, 255}};
 // The publisher names an organisation; the help link and version are the product's.
 constexpr TextField<TSoftwareInstall> kInstallTexts[] = {
-    {&TSoftwareInstall::SpecificVersion, 50}, {&TSoftwareInstall::Publisher, 255},
-    {&TSoftwareInstall::HelpLink, 255},       {&TSoftwareInstall::ProductID, 255},
-    {&TSoftwareInstall::RegOwner, 255},       {&TSoftwareInstall::RegCompany, 255},
+    {&TSoftwareInstall::SpecificVersion, 50}, {&TSoftwareInstall::Publisher, 255}, {&TSoftwareInstall::HelpLink, 255},
+    {&TSoftwareInstall::ProductID, 255},      {&TSoftwareInstall::RegOwner, 255},  {&TSoftwareInstall::RegCompany, 255},
 };
 constexpr TextField<TSlot> kSlotTexts[] = {{&TSlot::Tag, 50}, {&TSlot::SlotDesignation, 50}};
 

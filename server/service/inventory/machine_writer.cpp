@@ -27,15 +27,26 @@ std::string Names(const Columns& columns) {
 }
 
 // The row every device kind starts with (qmPNPDevices, besides IsAudited).
-const Columns kDeviceColumns = {{"MachineId", "int"},   {"Description", "text"},        {"ConfigManagerErrorCode", "int"},
-                                {"ConfigManagerUserConfig", "smallint"}, {"WmiId", "text"},
-                                {"InstallDate", "timestamp"},            {"Make", "text"},
-                                {"DeviceType", "text"},                  {"AlertStatus", "smallint"}};
+const Columns kDeviceColumns = {{"MachineId", "int"},
+                                {"Description", "text"},
+                                {"ConfigManagerErrorCode", "int"},
+                                {"ConfigManagerUserConfig", "smallint"},
+                                {"WmiId", "text"},
+                                {"InstallDate", "timestamp"},
+                                {"Make", "text"},
+                                {"DeviceType", "text"},
+                                {"AlertStatus", "smallint"}};
 
 std::vector<Value> DeviceValues(const TPNPDevice& device) {
-  return {OptionalId(device.MachineId), device.Description, device.ConfigManagerErrorCode,
-          device.ConfigManagerUserConfig, device.WmiId, ToValue(AuditDate(device.InstallDate)),
-          device.Make, device.DeviceType, device.AlertStatus};
+  return {OptionalId(device.MachineId),
+          device.Description,
+          device.ConfigManagerErrorCode,
+          device.ConfigManagerUserConfig,
+          device.WmiId,
+          ToValue(AuditDate(device.InstallDate)),
+          device.Make,
+          device.DeviceType,
+          device.AlertStatus};
 }
 
 // A device kind's own row, keyed by PNPDeviceId; plain devices have none.
@@ -53,7 +64,10 @@ KindRow KindRowOf(KindId kind) {
   switch (kind) {
     case KindId::kDisks:
       return {"qmDisks",
-              {{"CompressionMethod", "text"}, {"InterfaceType", "text"}, {"DiskSize", "bigint"}, {"Partitions", "smallint"}},
+              {{"CompressionMethod", "text"},
+               {"InterfaceType", "text"},
+               {"DiskSize", "bigint"},
+               {"Partitions", "smallint"}},
               [](const TAlertable& item) -> std::vector<Value> {
                 const auto& disk = static_cast<const TDisk&>(item);
                 return {disk.CompressionMethod, disk.InterfaceType, disk.DiskSize, disk.Partitions};
@@ -67,8 +81,11 @@ KindRow KindRowOf(KindId kind) {
               }};
     case KindId::kVideoControllers:
       return {"qmVideoControllers",
-              {{"AdapterRAM", "bigint"}, {"CurrentBitsPerPixel", "smallint"}, {"CurrentHorizontalResolution", "int"},
-               {"CurrentRefreshRate", "int"}, {"CurrentVerticalResolution", "int"}},
+              {{"AdapterRAM", "bigint"},
+               {"CurrentBitsPerPixel", "smallint"},
+               {"CurrentHorizontalResolution", "int"},
+               {"CurrentRefreshRate", "int"},
+               {"CurrentVerticalResolution", "int"}},
               [](const TAlertable& item) -> std::vector<Value> {
                 const auto& video = static_cast<const TVideoController&>(item);
                 return {video.AdapterRAM, video.CurrentBitsPerPixel, video.CurrentHorizontalResolution,
@@ -76,26 +93,35 @@ KindRow KindRowOf(KindId kind) {
               }};
     case KindId::kProcessors:
       return {"qmProcessors",
-              {{"AddressWidth", "smallint"}, {"Architecture", "smallint"}, {"ExtClock", "int"}, {"L2CacheSize", "int"},
-               {"MaxClockSpeed", "int"}, {"ProcessorType", "smallint"}, {"Revision", "int"}},
+              {{"AddressWidth", "smallint"},
+               {"Architecture", "smallint"},
+               {"ExtClock", "int"},
+               {"L2CacheSize", "int"},
+               {"MaxClockSpeed", "int"},
+               {"ProcessorType", "smallint"},
+               {"Revision", "int"}},
               [](const TAlertable& item) -> std::vector<Value> {
                 const auto& cpu = static_cast<const TProcessor&>(item);
-                return {cpu.AddressWidth, cpu.Architecture, cpu.ExtClock, cpu.L2CacheSize, cpu.MaxClockSpeed,
-                        cpu.ProcessorType, cpu.Revision};
+                return {cpu.AddressWidth,  cpu.Architecture,  cpu.ExtClock, cpu.L2CacheSize,
+                        cpu.MaxClockSpeed, cpu.ProcessorType, cpu.Revision};
               }};
     case KindId::kDevices:
-    case KindId::kSoftware: break;
+    case KindId::kSoftware:
+      break;
   }
   return {};
 }
 
-const Columns kInstallColumns = {{"MachineId", "int"},       {"IsMSI", "smallint"},     {"Description", "text"},
-                                 {"WmiId", "text"},          {"InstallDate", "timestamp"}, {"SoftwareId", "int"},
-                                 {"ProductID", "text"},      {"RegUser", "text"},       {"RegCompany", "text"},
+const Columns kInstallColumns = {{"MachineId", "int"},        {"IsMSI", "smallint"},        {"Description", "text"},
+                                 {"WmiId", "text"},           {"InstallDate", "timestamp"}, {"SoftwareId", "int"},
+                                 {"ProductID", "text"},       {"RegUser", "text"},          {"RegCompany", "text"},
                                  {"SpecificVersion", "text"}, {"AlertStatus", "smallint"}};
 
-const Columns kSlotColumns = {{"MachineId", "int"}, {"Tag", "text"}, {"CurrentUsage", "smallint"},
-                              {"SlotDesignation", "text"}, {"SupportsHotPlug", "smallint"}};
+const Columns kSlotColumns = {{"MachineId", "int"},
+                              {"Tag", "text"},
+                              {"CurrentUsage", "smallint"},
+                              {"SlotDesignation", "text"},
+                              {"SupportsHotPlug", "smallint"}};
 
 // The audited rows of a table: IsAudited 1 and the rows' columns.
 RowTarget AuditedRows(std::string_view table, const Columns& columns) {
@@ -150,12 +176,34 @@ void MachineWriter::CreateMachine(contract::TMachineAudit& audit) {
       " UserRealName, LastAudited, AlertStatus, AlertLevel, Description, SerialNumber)"
       " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $15, $16, $17, $18, $19, $20, $21,"
       " $22, $23, $24, $25, $26, $27, $28) RETURNING Id",
-      {static_cast<std::int32_t>(audit.AuditMethod), audit.MachineName, audit.PrimaryBus, audit.SecondaryBus,
-       audit.BiosType, audit.BiosVersion, os.Description, os.BuildNumber, os.ServicePack,
-       ToValue(AuditDate(os.LastBoot)), os.DomainRole, os.RegisteredUser, os.ProductCode, os.SuiteMask, os.Version,
-       audit.CurrentTimeZone, audit.DomainName, audit.Make, audit.Model, audit.PartOfDomain,
-       audit.TotalPhysicalMemory, audit.UserName, audit.UserRealName, ToMinute(audit.AuditTime), audit.AlertStatus,
-       audit.AlertLevel, audit.Description, audit.SerialNumber}));
+      {static_cast<std::int32_t>(audit.AuditMethod),
+       audit.MachineName,
+       audit.PrimaryBus,
+       audit.SecondaryBus,
+       audit.BiosType,
+       audit.BiosVersion,
+       os.Description,
+       os.BuildNumber,
+       os.ServicePack,
+       ToValue(AuditDate(os.LastBoot)),
+       os.DomainRole,
+       os.RegisteredUser,
+       os.ProductCode,
+       os.SuiteMask,
+       os.Version,
+       audit.CurrentTimeZone,
+       audit.DomainName,
+       audit.Make,
+       audit.Model,
+       audit.PartOfDomain,
+       audit.TotalPhysicalMemory,
+       audit.UserName,
+       audit.UserRealName,
+       ToMinute(audit.AuditTime),
+       audit.AlertStatus,
+       audit.AlertLevel,
+       audit.Description,
+       audit.SerialNumber}));
   growth_.Add("qmMachines", 1);
   audit.Id = std::to_string(id);
   auto insert_kind = [&](KindId kind) {
@@ -163,8 +211,7 @@ void MachineWriter::CreateMachine(contract::TMachineAudit& audit) {
     for (TAlertable* item : items) item->MachineId = audit.Id;
     InsertItems(kind, items);
   };
-  for (const KindId kind : {KindId::kProcessors, KindId::kVideoControllers, KindId::kNetworkAdapters,
-                            KindId::kDevices})
+  for (const KindId kind : {KindId::kProcessors, KindId::kVideoControllers, KindId::kNetworkAdapters, KindId::kDevices})
     insert_kind(kind);
   std::vector<const contract::TSlot*> slots;
   for (std::int32_t i = 0; i < audit.Slots->Count(); ++i)

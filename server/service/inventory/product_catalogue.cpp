@@ -35,8 +35,11 @@ constexpr std::string_view kFindProducts =
 // row's leader and each leader's new id, without a join that a wrong row estimate could slow.
 std::string MakeProducts(const RowArrays& rows) {
   return "WITH u AS (SELECT k.*, first_value(Ordinal) OVER (PARTITION BY Product, Version, coalesce(PublisherId, 0)"
-         " ORDER BY Ordinal) AS Leader FROM " + rows.Unnest("k") + "),"
-         " made AS (SELECT Ordinal, Product, Version, PublisherId, HelpLink, " + NewIdOf("qmSoftware") +
+         " ORDER BY Ordinal) AS Leader FROM " +
+         rows.Unnest("k") +
+         "),"
+         " made AS (SELECT Ordinal, Product, Version, PublisherId, HelpLink, " +
+         NewIdOf("qmSoftware") +
          " AS NewId FROM u WHERE Ordinal = Leader),"
          " w AS (INSERT INTO qmSoftware (Id, Product, PublisherId, HelpLink, Version, Platform) OVERRIDING SYSTEM VALUE"
          " SELECT NewId, Product, PublisherId, HelpLink, Version, 'Windows' FROM made)"
@@ -47,7 +50,8 @@ using Key = std::tuple<std::string, std::string, std::string>;  // name, version
 
 }  // namespace
 
-std::vector<std::int32_t> FindOrCreateProducts(data::Connection& db, const std::vector<const TSoftwareInstall*>& installs,
+std::vector<std::int32_t> FindOrCreateProducts(data::Connection& db,
+                                               const std::vector<const TSoftwareInstall*>& installs,
                                                TableGrowth& growth) {
   // Installations with the same key share its look-up.
   std::map<Key, std::size_t> key_index;
