@@ -6,11 +6,10 @@
 #include "server/service/inventory/alert_saving.h"
 #include "server/service/inventory/audit_fitting.h"
 #include "server/service/inventory/audit_values.h"
-#include "server/service/inventory/index_probes.h"
 #include "server/service/inventory/machine_loader.h"
 #include "server/service/inventory/machine_writer.h"
 #include "server/service/inventory/network_connections.h"
-#include "server/service/inventory/table_growth.h"
+#include "server/service/inventory/written_tables.h"
 #include "vex/settings/setting_keys.h"
 #include "vex/data/transaction.h"
 #include "vex/lib/text.h"
@@ -89,14 +88,13 @@ TResultCode InventoryArea::PostAuditResults(const std::string& aAuthenticationCo
   if (result != TResultCode::VEX_RESULT_OK || AMachineAudit == nullptr) return result;
   std::string last_action = "Assign Machine Audit";
   const char* failure = "Error posting audit for unknown machine : ";
-  TableGrowth growth;
+  WrittenTables written;
   try {
     data::RunInTransaction(Context().Db(), [&](data::Connection& db) {
       // A retried transaction starts again from the posted audit.
       const std::unique_ptr<TMachineAudit> audit = rpc::CloneOf(AMachineAudit);
       FitToColumns(*audit);
       LockMachineName(db, *audit);
-      PreferIndexes(db);
       MachineWriter writer(db);
       last_action = "InternalMachineExists";
       AMachineExists = FindMachine(db, *audit);
@@ -124,14 +122,14 @@ TResultCode InventoryArea::PostAuditResults(const std::string& aAuthenticationCo
           CreateNetworkConnection(db, *audit);
           break;
       }
-      growth = writer.Growth();
+      written = writer.Written();
     });
   } catch (const std::exception& e) {
     Context().Environment().Settings().LogEvent("Last action: " + last_action);
     Context().Environment().Settings().LogEvent(failure + std::string(e.what()));
     throw;
   }
-  growth.RefreshStatistics(Context().Db());
+  written.RefreshStatistics(Context().Db());
   return result;
 }
 

@@ -136,7 +136,7 @@ void MachineWriter::InsertItems(KindId kind, const std::vector<TAlertable*>& ite
   if (kind == KindId::kSoftware) {
     std::vector<const contract::TSoftwareInstall*> installs;
     for (const TAlertable* item : items) installs.push_back(static_cast<const contract::TSoftwareInstall*>(item));
-    const std::vector<std::int32_t> products = FindOrCreateProducts(db_, installs, growth_);
+    const std::vector<std::int32_t> products = FindOrCreateProducts(db_, installs, written_);
     RowArrays rows(kInstallColumns);
     for (std::size_t i = 0; i < installs.size(); ++i) {
       const contract::TSoftwareInstall& install = *installs[i];
@@ -146,7 +146,7 @@ void MachineWriter::InsertItems(KindId kind, const std::vector<TAlertable*>& ite
     }
     const RowTarget target = AuditedRows("qmMachinesSoftware", kInstallColumns);
     ids = InsertRows(db_, rows, {&target, 1});
-    growth_.Add(target.table, static_cast<std::int64_t>(rows.Size()));
+    written_.Add(target.table);
   } else {
     const KindRow own = KindRowOf(kind);
     Columns columns = kDeviceColumns;
@@ -162,7 +162,7 @@ void MachineWriter::InsertItems(KindId kind, const std::vector<TAlertable*>& ite
     if (!own.table.empty())
       targets.push_back({own.table, "PNPDeviceId, " + Names(own.columns), "NewId0, " + Names(own.columns)});
     ids = InsertRows(db_, rows, targets);
-    for (const RowTarget& target : targets) growth_.Add(target.table, static_cast<std::int64_t>(rows.Size()));
+    for (const RowTarget& target : targets) written_.Add(target.table);
   }
   for (std::size_t i = 0; i < items.size(); ++i) items[i]->Id = std::to_string(ids[i]);
 }
@@ -204,7 +204,7 @@ void MachineWriter::CreateMachine(contract::TMachineAudit& audit) {
        audit.AlertLevel,
        audit.Description,
        audit.SerialNumber}));
-  growth_.Add("qmMachines", 1);
+  written_.Add("qmMachines");
   audit.Id = std::to_string(id);
   auto insert_kind = [&](KindId kind) {
     std::vector<TAlertable*> items = KindOf(kind).items(audit);
@@ -222,12 +222,13 @@ void MachineWriter::CreateMachine(contract::TMachineAudit& audit) {
 }
 
 void MachineWriter::InsertSlots(std::int32_t machine_id, const std::vector<const contract::TSlot*>& slots) {
+  if (slots.empty()) return;
   RowArrays rows(kSlotColumns);
   for (const contract::TSlot* slot : slots)
     rows.Add({machine_id, slot->Tag, slot->CurrentUsage, slot->SlotDesignation, slot->SupportsHotPlug});
   const RowTarget target{"qmSlots", Names(kSlotColumns), Names(kSlotColumns)};
   InsertRows(db_, rows, {&target, 1});
-  growth_.Add(target.table, static_cast<std::int64_t>(rows.Size()));
+  written_.Add(target.table);
 }
 
 void MachineWriter::Apply(AuditDifferences& differences, const std::string& machine_id) {

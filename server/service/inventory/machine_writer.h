@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "server/service/inventory/audit_comparison.h"
-#include "server/service/inventory/table_growth.h"
+#include "server/service/inventory/written_tables.h"
 #include "vex/data/connection.h"
 #include "vexlib/types.h"
 
@@ -26,14 +26,14 @@ class MachineWriter {
   // Carries out a comparison's corrections, inserts and slot changes for the machine.
   void Apply(AuditDifferences& differences, const std::string& machine_id);
   void SetLastAudited(std::int32_t machine_id, double audit_time);
-  // The rows written so far, by table.
-  const TableGrowth& Growth() const { return growth_; }
+  // The tables written so far.
+  const WrittenTables& Written() const { return written_; }
 
  private:
   void InsertSlots(std::int32_t machine_id, const std::vector<const contract::TSlot*>& slots);
 
   data::Connection& db_;
-  TableGrowth growth_;
+  WrittenTables written_;
 };
 
 }  // namespace vex::service::inventory

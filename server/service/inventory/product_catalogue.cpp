@@ -6,6 +6,7 @@
 
 #include "server/service/core/quick_organization.h"
 #include "server/service/inventory/audit_values.h"
+#include "server/service/inventory/index_probes.h"
 #include "server/service/inventory/row_arrays.h"
 #include "vex/lib/text.h"
 
@@ -52,7 +53,7 @@ using Key = std::tuple<std::string, std::string, std::string>;  // name, version
 
 std::vector<std::int32_t> FindOrCreateProducts(data::Connection& db,
                                                const std::vector<const TSoftwareInstall*>& installs,
-                                               TableGrowth& growth) {
+                                               WrittenTables& written) {
   // Installations with the same key share its look-up.
   std::map<Key, std::size_t> key_index;
   std::vector<const TSoftwareInstall*> firsts;
@@ -67,7 +68,7 @@ std::vector<std::int32_t> FindOrCreateProducts(data::Connection& db,
   RowArrays keys({{"Product", "citext"}, {"Version", "citext"}, {"Publisher", "citext"}});
   for (const TSoftwareInstall* first : firsts) keys.Add({first->Description, first->SpecificVersion, first->Publisher});
   const data::QueryResult found =
-      db.Execute("SELECT f.Id FROM " + keys.Unnest("k") + std::string(kFindProducts), keys.Parameters());
+      ProbeIndexes(db, "SELECT f.Id FROM " + keys.Unnest("k") + std::string(kFindProducts), keys.Parameters());
   std::vector<std::int32_t> products(firsts.size());
   std::vector<std::size_t> missing;
   for (std::size_t k = 0; k < firsts.size(); ++k) {
@@ -101,7 +102,7 @@ std::vector<std::int32_t> FindOrCreateProducts(data::Connection& db,
     }
     for (std::size_t m = 0; m < missing.size(); ++m)
       products[missing[m]] = new_ids.at(leader_of.at(static_cast<std::int64_t>(m + 1)));
-    growth.Add("qmSoftware", static_cast<std::int64_t>(new_ids.size()));
+    written.Add("qmSoftware");
   }
   std::vector<std::int32_t> answer;
   answer.reserve(installs.size());

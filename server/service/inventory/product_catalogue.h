@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "server/service/inventory/table_growth.h"
+#include "server/service/inventory/written_tables.h"
 #include "vex/data/connection.h"
 #include "vexlib/types.h"
 
@@ -19,6 +19,6 @@ namespace vex::service::inventory {
 // The product id of each installation, in order; a few statements whatever the number.
 std::vector<std::int32_t> FindOrCreateProducts(data::Connection& db,
                                                const std::vector<const contract::TSoftwareInstall*>& installs,
-                                               TableGrowth& growth);
+                                               WrittenTables& written);
 
 }  // namespace vex::service::inventory

@@ -2,7 +2,6 @@
 #include "server/service/core/access_checks.h"
 #include "server/service/core/module_sets.h"
 #include "server/service/inventory/inventory_area.h"
-#include "server/service/inventory/index_probes.h"
 #include "server/service/inventory/product_catalogue.h"
 #include "vex/data/transaction.h"
 
@@ -24,9 +23,8 @@ TResultCode InventoryArea::QuickCreateProduct(const std::string& aAuthentication
   contract::TSoftwareInstall product;
   product.Description = ADescription;
   data::RunInTransaction(Context().Db(), [&](data::Connection& db) {
-    inventory::PreferIndexes(db);
-    inventory::TableGrowth growth;
-    aId = inventory::FindOrCreateProducts(db, {&product}, growth).front();
+    inventory::WrittenTables written;
+    aId = inventory::FindOrCreateProducts(db, {&product}, written).front();
   });
   return result;
 }

@@ -182,27 +182,24 @@ TEST_F(AuditPosting, AValueNoColumnCanHoldRefusesTheAuditNamingItsField) {
   EXPECT_EQ(Count("FROM qmMachines"), "0");
 }
 
-// A post that adds more rows than a table's statistics count has them refreshed; a smaller one
-// leaves them to the automatic analysis.
-TEST_F(AuditPosting, APostThatOutgrowsTheStatisticsRefreshesThem) {
+// A post after which a table holds more than twice what its statistics were taken from has them
+// refreshed; until then they are left to the automatic analysis.
+TEST_F(AuditPosting, ATableThatOutgrowsItsStatisticsIsAnalysed) {
   auto counted = [&] {
     return QueryValue(served_.Catalog(), "SELECT reltuples FROM pg_class WHERE relname = 'qmmachinessoftware'");
   };
-  TMachineAudit audit;
-  auto add_programs = [&](int count) {
-    for (int n = 0; n < count; ++n) audit.Software->Add().WmiId = "app-" + std::to_string(audit.Software->Count());
+  auto post = [&](const std::string& name, int programs) {
+    TMachineAudit audit;
+    audit.MachineName = name;
+    for (int n = 0; n < programs; ++n) audit.Software->Add().WmiId = "app-" + std::to_string(n);
+    Post(audit);
   };
-  add_programs(3);
-  audit.MachineName = "pc-1";
-  Post(audit);
-  EXPECT_EQ(counted(), "3");
-  audit.MachineName = "pc-2";
-  Post(audit);
-  EXPECT_EQ(counted(), "3");
-  add_programs(5);
-  audit.MachineName = "pc-3";
-  Post(audit);
-  EXPECT_EQ(counted(), "14");
+  post("pc-1", 300);
+  EXPECT_EQ(counted(), "300");
+  post("pc-2", 30);
+  EXPECT_EQ(counted(), "300");
+  post("pc-3", 600);
+  EXPECT_EQ(counted(), "930");
 }
 
 TEST_F(AuditPosting, ConcurrentPostsOfOneNewMachineCreateItOnce) {
