@@ -34,8 +34,10 @@ constexpr std::string_view kFindProducts =
 // Rows that would find each other's product (name and version without regard to case, the same
 // publisher) share one new product, made from the first of them, their leader. Answers each
 // row's leader and each leader's new id, without a join that a wrong row estimate could slow.
+// The rows are grouped by their lowered texts, which citext compares, lowering them once each.
 std::string MakeProducts(const RowArrays& rows) {
-  return "WITH u AS (SELECT k.*, first_value(Ordinal) OVER (PARTITION BY Product, Version, coalesce(PublisherId, 0)"
+  return "WITH u AS (SELECT k.*, first_value(Ordinal) OVER (PARTITION BY lower(Product::text), lower(Version::text),"
+         " coalesce(PublisherId, 0)"
          " ORDER BY Ordinal) AS Leader FROM " +
          rows.Unnest("k") +
          "),"
