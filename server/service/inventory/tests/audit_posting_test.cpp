@@ -6,7 +6,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <future>
+#include <limits>
 
 #include "client/inventory/audit/snapshot_file.h"
 #include "platform/rpc/errors.h"
@@ -166,18 +168,28 @@ TEST_F(AuditPosting, TextsAreStoredAsTheirColumnsCanHoldThem) {
 }
 
 TEST_F(AuditPosting, AValueNoColumnCanHoldRefusesTheAuditNamingItsField) {
-  TMachineAudit audit;
-  audit.MachineName = "pc-partitions";
-  contract::TDisk& disk = audit.Disks->Add();
-  disk.WmiId = "DISK0";
-  disk.DeviceType = "qmDisks";
-  disk.Partitions = 70000;
-  TMachineExistsResult found{};
-  try {
-    served_.Service().PostAuditResults(served_.AdminToken(), &audit, found);
-    ADD_FAILURE() << "the audit was stored";
-  } catch (const rpc::ServerException& e) {
-    EXPECT_NE(std::string(e.what()).find("Partitions"), std::string::npos) << e.what();
+  const struct {
+    const char* field;
+    std::function<void(TMachineAudit&)> set;
+  } cases[] = {
+      {"Partitions", [](TMachineAudit& audit) { audit.Disks->GetItem(0)->Partitions = 70000; }},
+      {"AlertStatus", [](TMachineAudit& audit) { audit.AlertStatus = 2; }},
+      {"AuditTime", [](TMachineAudit& audit) { audit.AuditTime = std::numeric_limits<double>::infinity(); }},
+  };
+  for (const auto& c : cases) {
+    TMachineAudit audit;
+    audit.MachineName = "pc-numbers";
+    contract::TDisk& disk = audit.Disks->Add();
+    disk.WmiId = "DISK0";
+    disk.DeviceType = "qmDisks";
+    c.set(audit);
+    TMachineExistsResult found{};
+    try {
+      served_.Service().PostAuditResults(served_.AdminToken(), &audit, found);
+      ADD_FAILURE() << c.field << ": the audit was stored";
+    } catch (const rpc::ServerException& e) {
+      EXPECT_NE(std::string(e.what()).find(c.field), std::string::npos) << e.what();
+    }
   }
   EXPECT_EQ(Count("FROM qmMachines"), "0");
 }
