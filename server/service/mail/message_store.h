@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/mail/incoming_mail.h"
+#include "server/service/core/column_text.h"
 #include "server/service/core/service_context.h"
 #include "server/service/mail/message_files.h"
 #include "vexlib/enums.h"
