@@ -7,7 +7,7 @@
 #include "server/schema/procedures.h"
 #include "server/service/inventory/audit_values.h"
 #include "server/service/inventory/row_arrays.h"
-#include "server/support/column_text.h"
+#include "server/service/core/column_text.h"
 #include "vex/lib/text.h"
 
 namespace vex::service::inventory {

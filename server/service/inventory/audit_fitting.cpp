@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "server/support/column_text.h"
+#include "server/service/core/column_text.h"
 #include "vex/data/errors.h"
 #include "vex/data/timestamp.h"
 

@@ -8,7 +8,6 @@
 #include "platform/mail/mail_settings.h"
 #include "server/dispatch/event_repository.h"
 #include "server/service/mail/message_store.h"
-#include "server/support/column_text.h"
 #include "vex/data/timestamp.h"
 #include "vex/data/transaction.h"
 #include "vex/settings/setting_keys.h"

@@ -8,7 +8,6 @@
 #include "server/service/helpdesk/customer_lookup.h"
 #include "server/service/mail/message_files.h"
 #include "server/support/call_tracking.h"
-#include "server/support/column_text.h"
 #include "server/support/mail_address.h"
 #include "vex/data/errors.h"
 #include "vex/data/schema.h"

@@ -1,8 +1,8 @@
-#include "server/support/column_text.h"
+#include "server/service/core/column_text.h"
 
 #include <gtest/gtest.h>
 
-namespace vex {
+namespace vex::service {
 namespace {
 
 using namespace std::string_literals;
@@ -43,4 +43,4 @@ TEST(CutToColumnTest, CountsCharactersAndNeverSplitsOne) {
 }
 
 }  // namespace
-}  // namespace vex
+}  // namespace vex::service
