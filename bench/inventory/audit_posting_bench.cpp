@@ -1,11 +1,11 @@
 // PostAuditResults of a machine with 300 devices and 1,500 installed programs through proxy,
 // HTTP on 127.0.0.1, host, server library and service: its first post, an unchanged re-post, a
 // re-post with 500 programs more, and first posts of different machines by 1 and 4 posters at
-// once; a first post of 10,000 programs whose products are new to the catalogue; beside bare
-// libpq writing the same rows one statement each in one transaction, and reading the stored
-// machine back; and the first post with the tables' write-generation triggers switched off. The
-// database is new and PostgreSQL never analyses it (the automatic analysis is off): only the
-// system's own statistics refreshes run. The process CPU time is the layer's own (the database
+// once; first posts of 1,500 and of 10,000 programs whose products are new to the catalogue;
+// beside bare libpq writing the same rows one statement each in one transaction, and reading the
+// stored machine back; and the first post with the tables' write-generation triggers switched
+// off. The database is new and PostgreSQL never analyses it (the automatic analysis is off): only
+// the system's own statistics refreshes run. The process CPU time is the layer's own (the database
 // runs apart); "round_trips" counts the statements the database received for one post. Run
 // under scripts/with-postgres, with --benchmark_repetitions=3 for medians.
 #include <benchmark/benchmark.h>
@@ -161,20 +161,26 @@ BENCHMARK(BM_FirstPostOverHttp)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
-// A machine of 10,000 programs, each post's products new to the catalogue, which grows by them.
-void BM_FirstPost10000NewProductsOverHttp(benchmark::State& state) {
+// A machine of 1,500 or 10,000 programs, each post's products new to the catalogue, which grows
+// by them: the same work at two sizes.
+void BM_FirstPostNewProductsOverHttp(benchmark::State& state) {
   Scene& scene = TheScene();
   ServiceClient client(scene.host.Url());
   for (auto _ : state) {
     state.PauseTiming();
     const std::string name = scene.NewName();
-    const auto audit = Audit(name, kManyInstalls, name + " ");
+    const auto audit = Audit(name, static_cast<int>(state.range(0)), name + " ");
     state.ResumeTiming();
     Post(client, *audit, state);
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_FirstPost10000NewProductsOverHttp)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstPostNewProductsOverHttp)
+    ->Arg(kInstalls)
+    ->Arg(kManyInstalls)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The tables' write-generation triggers, switched for every table at once.
 void SetGenerations(const std::string& mode) {

@@ -7,6 +7,7 @@ namespace vex::data {
 
 Value ArrayParameter(const std::vector<Value>& values) {
   std::string array = "{";
+  array.reserve(values.size() * 16);
   for (const Value& value : values) {
     if (array.size() > 1) array += ',';
     if (value.IsNull()) {

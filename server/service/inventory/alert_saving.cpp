@@ -68,7 +68,7 @@ void SaveAlerts(data::Connection& db, std::int32_t machine_id, const std::vector
   if (!gone.empty()) db.Execute("DELETE FROM qmAlerts WHERE Id = ANY($1::int[])", {"{" + gone + "}"});
   db.ExecuteEach("UPDATE qmAlerts SET OldValue = $2, NewValue = $3, ValueType = $4 WHERE Id = $1", changed);
   const lib::DateTime when{audit_time};
-  RowArrays rows(kAlertColumns);
+  RowArrays rows(kAlertColumns, alerts.size());
   for (const RaisedAlert& alert : alerts) {
     if (!kept.insert(KeyOf(alert.item_id, alert.item_type, alert.alert_type)).second) continue;
     const AlertValues values = ValuesOf(alert);

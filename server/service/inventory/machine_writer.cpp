@@ -137,7 +137,7 @@ void MachineWriter::InsertItems(KindId kind, const std::vector<TAlertable*>& ite
     std::vector<const contract::TSoftwareInstall*> installs;
     for (const TAlertable* item : items) installs.push_back(static_cast<const contract::TSoftwareInstall*>(item));
     const std::vector<std::int32_t> products = FindOrCreateProducts(db_, installs, written_);
-    RowArrays rows(kInstallColumns);
+    RowArrays rows(kInstallColumns, installs.size());
     for (std::size_t i = 0; i < installs.size(); ++i) {
       const contract::TSoftwareInstall& install = *installs[i];
       rows.Add({OptionalId(install.MachineId), install.IsMSI, install.Description, install.WmiId,
@@ -151,7 +151,7 @@ void MachineWriter::InsertItems(KindId kind, const std::vector<TAlertable*>& ite
     const KindRow own = KindRowOf(kind);
     Columns columns = kDeviceColumns;
     columns.insert(columns.end(), own.columns.begin(), own.columns.end());
-    RowArrays rows(columns);
+    RowArrays rows(columns, items.size());
     for (const TAlertable* item : items) {
       std::vector<Value> values = DeviceValues(static_cast<const TPNPDevice&>(*item));
       if (own.values != nullptr)
@@ -223,7 +223,7 @@ void MachineWriter::CreateMachine(contract::TMachineAudit& audit) {
 
 void MachineWriter::InsertSlots(std::int32_t machine_id, const std::vector<const contract::TSlot*>& slots) {
   if (slots.empty()) return;
-  RowArrays rows(kSlotColumns);
+  RowArrays rows(kSlotColumns, slots.size());
   for (const contract::TSlot* slot : slots)
     rows.Add({machine_id, slot->Tag, slot->CurrentUsage, slot->SlotDesignation, slot->SupportsHotPlug});
   const RowTarget target{"qmSlots", Names(kSlotColumns), Names(kSlotColumns)};

@@ -67,7 +67,7 @@ std::vector<std::int32_t> FindOrCreateProducts(data::Connection& db,
     if (added) firsts.push_back(install);
     key_of.push_back(at->second);
   }
-  RowArrays keys({{"Product", "citext"}, {"Version", "citext"}, {"Publisher", "citext"}});
+  RowArrays keys({{"Product", "citext"}, {"Version", "citext"}, {"Publisher", "citext"}}, firsts.size());
   for (const TSoftwareInstall* first : firsts) keys.Add({first->Description, first->SpecificVersion, first->Publisher});
   const data::QueryResult found =
       ProbeIndexes(db, "SELECT f.Id FROM " + keys.Unnest("k") + std::string(kFindProducts), keys.Parameters());
@@ -85,7 +85,8 @@ std::vector<std::int32_t> FindOrCreateProducts(data::Connection& db,
       if (!lib::Trim(firsts[k]->Publisher).empty()) publishers.push_back(firsts[k]->Publisher);
     const std::vector<std::int32_t> organizations =
         QuickOrganizations(db, publishers, contract::TOrganizationFilter::ogtPublisher);
-    RowArrays rows({{"Product", "citext"}, {"Version", "citext"}, {"PublisherId", "int"}, {"HelpLink", "text"}});
+    RowArrays rows({{"Product", "citext"}, {"Version", "citext"}, {"PublisherId", "int"}, {"HelpLink", "text"}},
+                   missing.size());
     std::size_t next_organization = 0;
     for (const std::size_t k : missing) {
       const TSoftwareInstall& first = *firsts[k];

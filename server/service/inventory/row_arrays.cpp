@@ -7,7 +7,10 @@
 
 namespace vex::service::inventory {
 
-RowArrays::RowArrays(std::vector<Column> columns) : columns_(std::move(columns)), values_(columns_.size()) {}
+RowArrays::RowArrays(std::vector<Column> columns, std::size_t rows)
+    : columns_(std::move(columns)), values_(columns_.size()) {
+  for (std::vector<data::Value>& column : values_) column.reserve(rows);
+}
 
 void RowArrays::Add(std::vector<data::Value> row) {
   if (row.size() != columns_.size()) throw std::logic_error("A row of the wrong width");

@@ -20,7 +20,8 @@ class RowArrays {
     std::string_view type;  // the element type the array is cast to: "int", "text", "citext", ...
   };
 
-  explicit RowArrays(std::vector<Column> columns);
+  // `rows`: how many rows will be added, room made for them at once.
+  RowArrays(std::vector<Column> columns, std::size_t rows);
 
   // One value per column, in the columns' order.
   void Add(std::vector<data::Value> row);
