@@ -43,9 +43,12 @@ struct NumberField {
 constexpr std::int32_t kSmallMin = std::numeric_limits<std::int16_t>::min();
 constexpr std::int32_t kSmallMax = std::numeric_limits<std::int16_t>::max();
 
-constexpr TextField<TMachineAudit> kMachineTexts[] = {
+// What a network scan stores or looks a machine up by as well.
+constexpr TextField<TMachineAudit> kMachineNames[] = {
     {&TMachineAudit::RemoteName, kUnbounded},
     {&TMachineAudit::MachineName, kUnbounded},
+};
+constexpr TextField<TMachineAudit> kMachineTexts[] = {
     {&TMachineAudit::PrimaryBus, 32},
     {&TMachineAudit::SecondaryBus, 32},
     {&TMachineAudit::BiosType, 255},
@@ -140,7 +143,10 @@ void FitDevices(List& list, std::span<const TextField<Device>> texts = {},
 
 }  // namespace
 
+void FitNamesToColumns(TMachineAudit& audit) { FitTexts<TMachineAudit>(audit, kMachineNames); }
+
 void FitToColumns(TMachineAudit& audit) {
+  FitNamesToColumns(audit);
   FitTexts<TMachineAudit>(audit, kMachineTexts);
   CheckNumbers<TMachineAudit>(audit, kMachineNumbers, "the machine");
   FitTexts<TOperatingSystem>(*audit.OperatingSystem, kSystemTexts);

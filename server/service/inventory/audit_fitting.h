@@ -9,7 +9,9 @@
 
 namespace vex::service::inventory {
 
-// Raises std::invalid_argument naming the field when a number or date cannot be stored even so.
+// The names a network scan stores or finds its machine by, alone.
+void FitNamesToColumns(contract::TMachineAudit& audit);
+// The whole audit. Raises std::invalid_argument naming the field when a number or date cannot be stored even so.
 void FitToColumns(contract::TMachineAudit& audit);
 
 }  // namespace vex::service::inventory

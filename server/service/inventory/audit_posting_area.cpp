@@ -66,15 +66,16 @@ TResultCode InventoryArea::PostScanResults(const std::string& aAuthenticationCod
   const TResultCode result = CheckAccess(Context(), aAuthenticationCode, modules::kInventory);
   if (result != TResultCode::VEX_RESULT_OK || AMachineAudit == nullptr) return result;
   if (lib::Trim(AMachineAudit->NetworkId).empty()) return result;
-  const std::unique_ptr<TMachineAudit> audit = rpc::CloneOf(AMachineAudit);
   data::RunInTransaction(Context().Db(), [&](data::Connection& db) {
+    const std::unique_ptr<TMachineAudit> audit = rpc::CloneOf(AMachineAudit);
     audit->Id = AMachineAudit->Id;
+    FitNamesToColumns(*audit);
     AMachineExists = FindMachine(db, *audit);
     switch (AMachineExists) {
       case TMachineExistsResult::MACHINE_EXISTS: UpdateKnownMachineConnection(db, *audit); break;
-      case TMachineExistsResult::MACHINE_CONNECTION_ONLY: AssignNetworkConnection(db, *AMachineAudit); break;
-      case TMachineExistsResult::MACHINE_CONNECTION_ASSIGNED: UpdateConnectionStatus(db, *AMachineAudit); break;
-      case TMachineExistsResult::MACHINE_NOT_FOUND: CreateNetworkConnection(db, *AMachineAudit); break;
+      case TMachineExistsResult::MACHINE_CONNECTION_ONLY: AssignNetworkConnection(db, *audit); break;
+      case TMachineExistsResult::MACHINE_CONNECTION_ASSIGNED: UpdateConnectionStatus(db, *audit); break;
+      case TMachineExistsResult::MACHINE_NOT_FOUND: CreateNetworkConnection(db, *audit); break;
     }
   });
   return result;

@@ -251,6 +251,25 @@ TEST_F(AuditPosting, ScanRecordsConnectionThatAnAuditThenTakes) {
   EXPECT_EQ(asked->Id, QueryValue(served_.Catalog(), "SELECT Id FROM qmMachines"));
 }
 
+// A scanned name with bytes that are not UTF-8, or NUL, is stored as the audit's texts are, and
+// the next scan of it finds the connection it made.
+TEST_F(AuditPosting, ScanStoresANameOfInvalidBytes) {
+  const std::string network =
+      QueryValue(served_.Catalog(), "INSERT INTO qmNetworks (Description) VALUES ('lan') RETURNING Id");
+  TMachineAudit audit;
+  audit.NetworkId = network;
+  audit.RemoteName = std::string("host-\xFF\0b", 8);
+  audit.MachineName = "HOST-\xFF";
+  TMachineExistsResult found{};
+  ASSERT_EQ(served_.Service().PostScanResults(served_.AdminToken(), &audit, found), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(found, TMachineExistsResult::MACHINE_NOT_FOUND);
+  EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT RemoteName FROM qmNetworkMachines"),
+            "host-\xEF\xBF\xBD\xEF\xBF\xBD" "b");
+  ASSERT_EQ(served_.Service().PostScanResults(served_.AdminToken(), &audit, found), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(found, TMachineExistsResult::MACHINE_CONNECTION_ONLY);
+  EXPECT_EQ(Count("FROM qmNetworkMachines"), "1");
+}
+
 TEST_F(AuditPosting, MachinesToAuditByMethodLeastRecentlyAuditedFirst) {
   const std::string network =
       QueryValue(served_.Catalog(), "INSERT INTO qmNetworks (Description) VALUES ('lan') RETURNING Id");
