@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/report/png_image.h"
 #include "platform/report/template_model.h"
 
 namespace vex::report {
@@ -20,18 +21,6 @@ cairo_status_t WriteBytes(void* closure, const unsigned char* data, unsigned int
   } catch (...) {
     return CAIRO_STATUS_WRITE_ERROR;
   }
-}
-
-struct PngReader {
-  std::string_view bytes;
-};
-
-cairo_status_t ReadPng(void* closure, unsigned char* data, unsigned int length) {
-  auto* reader = static_cast<PngReader*>(closure);
-  if (reader->bytes.size() < length) return CAIRO_STATUS_READ_ERROR;
-  std::copy_n(reader->bytes.data(), length, data);
-  reader->bytes.remove_prefix(length);
-  return CAIRO_STATUS_SUCCESS;
 }
 
 void Draw(cairo_t* cr, const TextShaper& shaper, const TextItem& item) {
@@ -69,22 +58,17 @@ void Draw(cairo_t* cr, const TextShaper&, const CheckItem& item) {
 }
 
 void Draw(cairo_t* cr, const TextShaper&, const ImageItem& item) {
-  PngReader reader{*item.png};
-  cairo_surface_t* image = cairo_image_surface_create_from_png_stream(ReadPng, &reader);
-  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(image);
-    throw TemplateError("Report template: an image is not a PNG");
-  }
-  int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
+  SurfacePtr image = ReadPngImage(*item.png);
+  if (!image) throw TemplateError("Report template: an image is not a PNG");
+  int width = cairo_image_surface_get_width(image.get()), height = cairo_image_surface_get_height(image.get());
   if (width > 0 && height > 0) {
     cairo_save(cr);
     cairo_translate(cr, item.x, item.y);
     cairo_scale(cr, item.width / width, item.height / height);
-    cairo_set_source_surface(cr, image, 0, 0);
+    cairo_set_source_surface(cr, image.get(), 0, 0);
     cairo_paint(cr);
     cairo_restore(cr);
   }
-  cairo_surface_destroy(image);
 }
 
 }  // namespace
