@@ -50,6 +50,9 @@ enum class ComponentKind {
   kSubReport,   // a nested section printed after its band, one run per row of the band
 };
 
+// The component's type as templates write it ("label", "subReport", ...).
+std::string_view KindName(ComponentKind kind);
+
 struct Section;
 
 struct Component {

@@ -268,6 +268,12 @@ bool SectionUsesPageCount(const Section& s) {
 
 }  // namespace
 
+std::string_view KindName(ComponentKind kind) {
+  for (const auto& [name, value] : kKinds)
+    if (value == kind) return name;
+  return "?";
+}
+
 std::vector<PlacedBand> BandsOf(const Section& s) {
   std::vector<PlacedBand> bands{{"band title", &s.title}, {"band pageHeader", &s.page_header}, {"band detail", &s.detail},
                                 {"band summary", &s.summary}, {"band pageFooter", &s.page_footer}};
