@@ -15,10 +15,13 @@ namespace {
 constexpr double kPointsPerMillimetre = 72.0 / 25.4;
 
 cairo_status_t WriteBytes(void* closure, const unsigned char* data, unsigned int length) {
+  auto* output = static_cast<PdfRenderer::Output*>(closure);
+  if (output->error) return CAIRO_STATUS_WRITE_ERROR;
   try {
-    (*static_cast<OutputWriter*>(closure))(std::string_view(reinterpret_cast<const char*>(data), length));
+    output->writer(std::string_view(reinterpret_cast<const char*>(data), length));
     return CAIRO_STATUS_SUCCESS;
   } catch (...) {
+    output->error = std::current_exception();
     return CAIRO_STATUS_WRITE_ERROR;
   }
 }
@@ -73,7 +76,7 @@ void Draw(cairo_t* cr, const TextShaper&, const ImageItem& item) {
 
 }  // namespace
 
-PdfRenderer::PdfRenderer(const TextShaper& shaper, OutputWriter writer) : shaper_(shaper), writer_(std::move(writer)) {}
+PdfRenderer::PdfRenderer(const TextShaper& shaper, OutputWriter writer) : shaper_(shaper), output_{std::move(writer), {}} {}
 
 PdfRenderer::~PdfRenderer() {
   if (cairo_) cairo_destroy(cairo_);
@@ -81,7 +84,7 @@ PdfRenderer::~PdfRenderer() {
 }
 
 void PdfRenderer::Begin(const PageSetup& page, const std::string& title, int) {
-  surface_ = cairo_pdf_surface_create_for_stream(WriteBytes, &writer_, page.width * kPointsPerMillimetre,
+  surface_ = cairo_pdf_surface_create_for_stream(WriteBytes, &output_, page.width * kPointsPerMillimetre,
                                                  page.height * kPointsPerMillimetre);
   cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE, title.c_str());
   cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATE_DATE, "");
@@ -93,12 +96,18 @@ void PdfRenderer::Write(const Page& page) {
   cairo_set_source_rgb(cairo_, 0, 0, 0);
   for (const PageItem& item : page.items) std::visit([&](const auto& i) { Draw(cairo_, shaper_, i); }, item);
   cairo_show_page(cairo_);
-  if (cairo_status(cairo_) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("Report: the PDF could not be written");
+  Check();
 }
 
 void PdfRenderer::End() {
   cairo_surface_finish(surface_);
-  if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("Report: the PDF could not be written");
+  Check();
+}
+
+void PdfRenderer::Check() {
+  if (output_.error) std::rethrow_exception(output_.error);
+  if (cairo_status(cairo_) != CAIRO_STATUS_SUCCESS || cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error("Report: the PDF could not be written");
 }
 
 }  // namespace vex::report
