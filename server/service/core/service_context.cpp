@@ -97,6 +97,12 @@ void ServiceContext::Deactivate() noexcept {
   }
 }
 
+void ServiceContext::ReleaseConnection() {
+  if (connection_) connection_->SetErrorText({});
+  connection_.Release();
+  connect_tried_ = false;
+}
+
 bool ServiceContext::IsLocalCaller() const {
   return caller_.transport == dispatch::Transport::InProcess || IsLoopbackAddress(caller_.remote_address);
 }
