@@ -101,11 +101,12 @@ class Checker {
     }
   }
 
-  // The columns of the view's own statement, checked against what its criteria, order and link
-  // name; then the whole statement as the run sends it.
+  // What the view's criteria, order and link name is checked against every column of its table
+  // or statement; the columns it answers are those of the whole statement as the run sends it.
   std::vector<Column> ViewColumns(const DataView& view, const Scope* outer) {
     std::string where = "data view " + view.name;
     DataView bare = view;
+    bare.fields.clear();
     bare.criteria.clear();
     bare.order_by.clear();
     bare.link = {};
@@ -122,8 +123,7 @@ class Checker {
       for (const Scope* s = outer; s && !master; s = s->outer) master = HasColumn(s->columns, view.link.master_field);
       if (!master) Fail(where, "the link's \"masterField\" " + view.link.master_field + " is no column of the master");
     }
-    Describe(view, where);
-    return columns;
+    return Describe(view, where);
   }
 
   std::vector<Column> Describe(const DataView& view, const std::string& where) {

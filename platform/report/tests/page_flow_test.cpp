@@ -13,6 +13,7 @@ namespace {
 
 using testing::HtmlPages;
 using testing::HtmlTop;
+using testing::HtmlWords;
 using testing::MemorySource;
 using testing::MemoryTable;
 using testing::PdfPageTexts;
@@ -87,14 +88,7 @@ TEST(PageFlow, AMemoLongerThanThePageContinuesOnThePagesAfter) {
     }
     html += page;
   }
-  std::vector<std::string> html_words;
-  for (std::size_t at = html.find("<div class=\"t\""); at != std::string::npos; at = html.find("<div class=\"t\"", at + 1)) {
-    std::size_t open = html.find('>', at) + 1;
-    std::string text = html.substr(open, html.find("</div>", open) - open);
-    for (std::size_t br; (br = text.find("<br>")) != std::string::npos;) text.replace(br, 4, " ");
-    for (std::string& word : Words(text)) html_words.push_back(std::move(word));
-  }
-  EXPECT_EQ(html_words, expected);
+  EXPECT_EQ(HtmlWords(html), expected);
 }
 
 // Page 1: title, page header, Leeds and its six rows, which fill the page to 6 mm above the

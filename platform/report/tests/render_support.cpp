@@ -14,6 +14,9 @@ namespace vex::report::testing {
 namespace {
 
 constexpr std::string_view kTables[] = {"qmMachines"};
+// What the HTML writer escapes, "&amp;" last so that an escaped entity stays as written.
+const std::pair<std::string, std::string> kEntities[] = {
+    {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&amp;", "&"}};
 
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -58,6 +61,20 @@ std::vector<std::string> Words(const std::string& text) {
   std::istringstream in(text);
   std::vector<std::string> words;
   for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+std::vector<std::string> HtmlWords(const std::string& html) {
+  std::vector<std::string> words;
+  const std::string mark = "<div class=\"t\"";
+  for (std::size_t at = html.find(mark); at != std::string::npos; at = html.find(mark, at + 1)) {
+    std::size_t open = html.find('>', at) + 1;
+    std::string text = html.substr(open, html.find("</div>", open) - open);
+    for (std::size_t br; (br = text.find("<br>")) != std::string::npos;) text.replace(br, 4, " ");
+    for (const auto& [entity, character] : kEntities)
+      for (std::size_t found; (found = text.find(entity)) != std::string::npos;) text.replace(found, entity.size(), character);
+    for (std::string& word : Words(text)) words.push_back(std::move(word));
+  }
   return words;
 }
 
