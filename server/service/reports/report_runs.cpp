@@ -19,7 +19,7 @@ std::int64_t RunReportJobForCall(ServiceContext& context, ReportJob& job) {
   job.login = context.Environment().Settings().DatabaseLogin();
   job.output_limit = limits.output_bytes;
   job.statement_timeout_ms = static_cast<std::int32_t>(limits.statement_timeout.count() * 1000);
-  context.ReleaseConnection();
+  context.HandBackConnection();
   ReportOutcome outcome;
   try {
     outcome = RunReportProgram(job, limits);

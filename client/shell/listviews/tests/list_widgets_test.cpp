@@ -283,9 +283,10 @@ TEST(ReferenceListViewTest, DoubleClickOpensTheReferencedRecord) {
   ClientDesk desk("http://127.0.0.1:9/");
   QuietPrompts prompts;
   ResultCheck check(prompts, nullptr);
-  ReferenceOpeners openers(desk.access, check, prompts);
+  WindowOpeners windows(prompts);
+  ReferenceOpeners openers(desk.access, check, prompts, windows);
   std::vector<std::int32_t> opened;
-  openers.Register("qmMachines", [&](std::int32_t id) { opened.push_back(id); });
+  windows.Register("qmMachines", {.open = [&](std::int32_t id) { opened.push_back(id); }});
 
   ReferenceListView view("qmHelpcalls");
   view.SetOpeners(&openers);

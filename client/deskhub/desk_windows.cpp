@@ -1,0 +1,8 @@
+#include "client/deskhub/desk_windows.h"
+
+namespace vex::client {
+
+// Each family registers its own openers; a family added later is one line here.
+void RegisterDeskWindows(Desk& desk) { (void)desk; }
+
+}  // namespace vex::client

@@ -1,0 +1,11 @@
+#include "client/deskhub/tests/desk_screenshots.h"
+
+namespace vex::client::testing {
+
+// A family's scenes are one line here.
+const std::vector<std::function<void(ScreenshotSession&)>>& DeskScreenshotScenes() {
+  static const std::vector<std::function<void(ScreenshotSession&)>> scenes = {ShellScreenshots};
+  return scenes;
+}
+
+}  // namespace vex::client::testing
