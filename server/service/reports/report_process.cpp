@@ -40,8 +40,8 @@ class Descriptor {
   }
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  void reset(int fd) {
+  int Get() const { return fd_; }
+  void Reset(int fd) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = fd;
   }
@@ -75,8 +75,8 @@ class Program {
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) Fail("The report program " + path + " cannot be started: " + std::strerror(error));
-    pidfd_.reset(static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0)));
-    if (pidfd_.get() < 0) {
+    pidfd_.Reset(static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0)));
+    if (pidfd_.Get() < 0) {
       Kill();
       FailSystem("The report program cannot be watched");
     }
@@ -109,7 +109,7 @@ class Program {
 
   // The exit status, or none when the deadline came first.
   std::optional<int> Wait(Clock::time_point deadline) {
-    pollfd ended{pidfd_.get(), POLLIN, 0};
+    pollfd ended{pidfd_.Get(), POLLIN, 0};
     while (true) {
       auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
       if (left <= 0) return std::nullopt;
@@ -218,15 +218,15 @@ ReportOutcome RunReportProgram(const ReportJob& job, const ReportLimits& limits)
   // Above the descriptors the program's start sets up, so that the move to 3 is a real one.
   Descriptor theirs(::fcntl(sockets[1], F_DUPFD_CLOEXEC, kJobSocket + 1));
   ::close(sockets[1]);
-  if (theirs.get() < 0) FailSystem("The report program cannot be reached");
+  if (theirs.Get() < 0) FailSystem("The report program cannot be reached");
 
   const std::string path = ReportProgramPath();
   if (::access(path.c_str(), X_OK) != 0) Fail("The report program " + path + " is missing");
-  Program program(path, theirs.get());
-  theirs.reset(-1);  // the program's end stays open in the program alone, so that its end reads as such
+  Program program(path, theirs.Get());
+  theirs.Reset(-1);  // the program's end stays open in the program alone, so that its end reads as such
   program.Limit(limits);
   rpc::Bytes answer;
-  bool in_time = SendJob(ours.get(), EncodeJob(job), deadline) && ReceiveOutcome(ours.get(), answer, deadline);
+  bool in_time = SendJob(ours.Get(), EncodeJob(job), deadline) && ReceiveOutcome(ours.Get(), answer, deadline);
   std::optional<int> status = in_time ? program.Wait(deadline) : std::nullopt;
   if (!status) {
     program.Kill();
