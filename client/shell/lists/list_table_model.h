@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QDateTime>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -42,6 +43,8 @@ class ListTableModel : public QAbstractTableModel, public lib::RefreshDataset {
 
   int FieldColumn(std::string_view field) const;
   QString FieldName(int column) const;
+  // The header of the field's column, kept across loads; a field without one shows its name.
+  void SetCaption(const std::string& field, const QString& caption);
   const data::Value& Value(int row, std::string_view field) const;
 
   int CurrentRow() const { return current_row_; }
@@ -86,6 +89,7 @@ class ListTableModel : public QAbstractTableModel, public lib::RefreshDataset {
   void EndEdit();
 
   data::ClientTable table_;
+  std::map<std::string, QString, std::less<>> captions_;
   bool open_ = false;
   int current_row_ = -1;
   EditState state_ = EditState::kBrowse;
