@@ -71,7 +71,7 @@ AppointmentWindow::AppointmentWindow(Desk& desk)
   layout->addWidget(texts_.Text(NewHeading(), QT_TRANSLATE_NOOP("People", "Appointment Details")));
   layout->addLayout(form, 1);
   setCentralWidget(page);
-  resize(560, 480);
+  resize(660, 480);
   DeleteAction()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
 
   connect(fields_, &BoundFields::Edited, this, &AppointmentWindow::FieldEdited);

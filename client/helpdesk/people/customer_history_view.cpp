@@ -27,7 +27,7 @@ CustomerHistoryView::CustomerHistoryView(ServerList& history, QStatusBar* status
   for (int column = 0; column < CustomerHistoryModel::kColumnCount; ++column)
     grid_->setColumnHidden(column, !CustomerHistoryModel::ShownAtFirst(column));
   grid_->setColumnWidth(CustomerHistoryModel::kCallNo, 70);
-  grid_->setColumnWidth(CustomerHistoryModel::kOpened, 130);
+  grid_->setColumnWidth(CustomerHistoryModel::kOpened, 160);
   grid_->setColumnWidth(CustomerHistoryModel::kSubject, 300);
   paging_->setObjectName("dbNavActivity");
   paging_->SetSubscriber(&history_.Subscriber());
