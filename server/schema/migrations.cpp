@@ -24,6 +24,8 @@ const std::vector<Migration>& SchemaMigrations() {
       {5, "write generations of the tables, for the lists' kept counts",
        {EmbeddedScriptText("add_table_generations.sql")}},
       {6, "indexes that find the mails a fetch stored before", {EmbeddedScriptText("add_fetched_mail_indexes.sql")}},
+      {7, "a read-only role for the reports' own SQL, and the shipped templates as installing checks them",
+       {EmbeddedScriptText("add_report_reader_role.sql"), EmbeddedScriptText("mend_shipped_reports.sql")}},
   };
   return migrations;
 }
