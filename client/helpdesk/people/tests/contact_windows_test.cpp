@@ -1,6 +1,7 @@
 // The contact and organisation windows: a new contact filed by its names, its help-call history
-// paged newest first, a save the server refuses keeping the window and its edits, and two
-// organisations merged into a third with their calls.
+// paged newest first, a save the server refuses keeping the window and its edits, a call's
+// sender made an organisation by the Customer Wizard, and two organisations merged into a third
+// with their calls.
 #include <gtest/gtest.h>
 
 #include <QDialogButtonBox>
@@ -8,6 +9,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QToolButton>
 
@@ -16,6 +18,7 @@
 #include "client/helpdesk/people/customer_activity_page.h"
 #include "client/helpdesk/people/customer_history_model.h"
 #include "client/helpdesk/people/customer_history_view.h"
+#include "client/helpdesk/people/customer_wizard.h"
 #include "client/helpdesk/people/list_lookup_box.h"
 #include "client/helpdesk/people/organization_merge.h"
 #include "client/shell/listviews/paging_bar.h"
@@ -79,6 +82,33 @@ TEST_F(PeopleWindowsTest, ASaveTheServerRefusesKeepsTheWindowAndItsEdits) {
   EXPECT_TRUE(window->HasChanges());
   EXPECT_EQ(Sql("SELECT count(*) FROM qmContacts WHERE FirstName = 'Refused'"), "0");
   CancelAndClose(window);
+}
+
+TEST_F(PeopleWindowsTest, TheCustomerWizardMakesTheSenderAnOrganization) {
+  const std::int32_t call = SqlId(
+      "INSERT INTO qmHelpcalls (Subject, CustomerEmail) VALUES ('Forklift', 'desk@quayside.example.org') RETURNING Id");
+  contract::TCustomer customer;
+  customer.CustomerName = "Sam Pike";
+  customer.CustomerCompany = "Quayside Storage";
+  customer.CustomerEmail = "desk@quayside.example.org";
+  ModalAnswers answers;
+  answers.Then([](QWidget* modal) {
+    auto* wizard = qobject_cast<CustomerWizard*>(modal);
+    ASSERT_NE(wizard, nullptr);
+    wizard->OrganizationOption()->click();
+    wizard->NextButton()->click();
+    EXPECT_FALSE(wizard->NameBox()->isVisible()) << "an organisation has no person's name";
+    Type(wizard, "txtPhone", "+44 117 496 0456");
+    wizard->NextButton()->click();
+  });
+  const std::optional<ChosenCustomer> chosen = CustomerWizard::Execute(AdminDesk(), customer);
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->type, "qmOrganizations");
+  EXPECT_EQ(customer.CustomerType, "qmOrganizations");
+  EXPECT_EQ(customer.CustomerPhone, "+44 117 496 0456");
+  EXPECT_EQ(Sql("SELECT Description FROM qmOrganizations WHERE Id = " + std::to_string(chosen->id)), "Quayside Storage");
+  EXPECT_EQ(Sql("SELECT CustomerType || ' ' || CustomerId FROM qmHelpcalls WHERE Id = " + std::to_string(call)),
+            "qmOrganizations " + std::to_string(chosen->id));
 }
 
 TEST_F(PeopleWindowsTest, OrganizationsMergeIntoTheOneChosenWithTheirCalls) {
