@@ -1,4 +1,4 @@
-// The contact and organisation windows: a new contact filed by its names, its help-call history
+// The contact and organisation windows: New Contact asking the kind, a new contact filed by its names, its help-call history
 // paged newest first, a save the server refuses keeping the window and its edits, a call's
 // sender made an organisation by the Customer Wizard, and two organisations merged into a third
 // with their calls.
@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "client/helpdesk/admin/tests/shown_window.h"
+#include "client/helpdesk/people/contact_type_dialog.h"
 #include "client/helpdesk/people/contact_window.h"
 #include "client/helpdesk/people/customer_activity_page.h"
 #include "client/helpdesk/people/customer_history_model.h"
@@ -21,6 +22,7 @@
 #include "client/helpdesk/people/customer_wizard.h"
 #include "client/helpdesk/people/list_lookup_box.h"
 #include "client/helpdesk/people/organization_merge.h"
+#include "client/helpdesk/people/organization_window.h"
 #include "client/shell/listviews/paging_bar.h"
 #include "client/shell/windows/navigated_pages.h"
 #include "client/helpdesk/people/tests/people_test.h"
@@ -30,6 +32,37 @@ namespace vex::client::testing {
 namespace {
 
 QString Cell(QTableView* grid, int row, int column) { return grid->model()->index(row, column).data().toString(); }
+
+// The Contact Wizard answering with its OK or Cancel button, after checking the kind it offers.
+ModalAnswers::Step ContactKind(int offered, int chosen, QDialogButtonBox::StandardButton button) {
+  return [=](QWidget* modal) {
+    auto* wizard = qobject_cast<ContactTypeDialog*>(modal);
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_EQ(wizard->Kinds()->currentRow(), offered);
+    wizard->Kinds()->setCurrentRow(chosen);
+    wizard->findChild<QDialogButtonBox*>()->button(button)->click();
+  };
+}
+
+TEST_F(PeopleWindowsTest, NewContactAsksTheKindAndOffersTheLastOneNextTime) {
+  {
+    ModalAnswers answers;
+    answers.Then(ContactKind(ContactTypeDialog::kContact, ContactTypeDialog::kOrganization, QDialogButtonBox::Ok));
+    AdminDesk().openers.Create("qmContacts");
+  }
+  QPointer<OrganizationWindow> organization = ShownWindow<OrganizationWindow>();
+  ASSERT_TRUE(organization);
+  EXPECT_TRUE(organization->Item().IsNew());
+  CancelAndClose(organization);
+  EXPECT_FALSE(organization);
+  {
+    ModalAnswers answers;
+    answers.Then(ContactKind(ContactTypeDialog::kOrganization, ContactTypeDialog::kContact, QDialogButtonBox::Cancel));
+    AdminDesk().openers.Create("qmContacts");
+  }
+  EXPECT_EQ(ShownWindow<OrganizationWindow>(), nullptr);
+  EXPECT_EQ(ShownWindow<ContactWindow>(), nullptr) << "Cancel opens nothing";
+}
 
 TEST_F(PeopleWindowsTest, ANewContactFilesByItsNamesAndPagesItsHistory) {
   QPointer<ContactWindow> window = ContactWindow::CreateNew(AdminDesk());
