@@ -3,14 +3,14 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QStatusBar>
 #include <QTextDocument>
 #include <QToolBar>
 
 #include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/guarded_document.h"
 #include "client/shell/windows/help_topics.h"
+#include "client/shell/windows/report_printing.h"
 #include "client/shell/windows/window_placement.h"
 
 namespace vex::client {
@@ -128,6 +128,21 @@ bool RecordWindow::ApplyChanges() {
   });
 }
 
+bool RecordWindow::DeleteItem(const QString& question, const QString& status) {
+  if (!prompts_.AskConfirm(question)) return false;
+  const bool deleted = RunShowingErrors(prompts_, [&] {
+    prompts_.SetStatus(status);
+    const bool done = item_.Delete();
+    prompts_.SetStatus({});
+    return done;
+  });
+  prompts_.SetStatus({});
+  if (!deleted) return false;
+  closing_by_action_ = true;
+  close();
+  return true;
+}
+
 void RecordWindow::CancelChanges() {
   item_.CancelChanges();
   ShowItem();
@@ -178,17 +193,15 @@ void RecordWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+std::unique_ptr<QTextDocument> RecordWindow::ReportDocument() {
+  auto report = std::make_unique<GuardedDocument>();
+  report->setHtml(ItemReport());
+  return report;
+}
+
 void RecordWindow::Print(bool preview) {
-  QTextDocument report;
-  report.setHtml(ItemReport());
-  QPrinter printer;
-  if (!preview) {
-    report.print(&printer);
-    return;
-  }
-  QPrintPreviewDialog dialog(&printer, this);
-  connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&report](QPrinter* target) { report.print(target); });
-  dialog.exec();
+  const std::unique_ptr<QTextDocument> report = ReportDocument();
+  PrintOrPreview(*report, preview, this);
 }
 
 }  // namespace vex::client
