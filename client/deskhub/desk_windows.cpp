@@ -1,12 +1,18 @@
 #include "client/deskhub/desk_windows.h"
 
 #include "client/helpdesk/admin/admin_windows.h"
+#include "client/helpdesk/articles/article_windows.h"
+#include "client/helpdesk/helpcalls/helpcall_windows.h"
+#include "client/helpdesk/mail/mail_windows.h"
 
 namespace vex::client {
 
 // Each family registers its own openers; a family added later is one line here.
 void RegisterDeskWindows(Desk& desk) {
   RegisterAdminWindows(desk);
+  RegisterArticleWindows(desk);
+  RegisterHelpcallWindows(desk);
+  RegisterMailWindows(desk);
 }
 
 }  // namespace vex::client
