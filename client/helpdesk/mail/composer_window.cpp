@@ -85,8 +85,8 @@ ComposerWindow::ComposerWindow(Desk& desk, QString call_number)
   priority_->SetValue(2);
   BuildActions();
   BuildFormatBar();
+  // The fields keep their height; the body takes the rest, beside the attachments below it.
   auto* splitter = new QSplitter(Qt::Vertical);
-  splitter->addWidget(BuildFields());
   splitter->addWidget(body_);
   attachments_->setObjectName("lstAttachments");
   attachments_->setViewMode(QListView::ListMode);
@@ -96,8 +96,14 @@ ComposerWindow::ComposerWindow(Desk& desk, QString call_number)
   attachments_->setContextMenuPolicy(Qt::CustomContextMenu);
   attachments_->setMaximumHeight(70);
   splitter->addWidget(attachments_);
-  splitter->setStretchFactor(1, 1);
-  setCentralWidget(splitter);
+  splitter->setStretchFactor(0, 1);
+  splitter->setStretchFactor(1, 0);
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(BuildFields());
+  layout->addWidget(splitter, 1);
+  setCentralWidget(page);
   connect(attachments_, &QListWidget::itemDoubleClicked, this, &ComposerWindow::ViewAttachment);
   connect(attachments_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     QMenu menu;

@@ -66,6 +66,7 @@ void ArticleScreenshots(ScreenshotSession& session) {
   Desk& desk = session.LoggedOnDesk();
   RegisterArticleWindows(desk);
   const std::int32_t article = AddSampleArticle(session);
+  desk.lists.List("refCategories").Subscriber().Refresh();  // as its speaker would after a change
   ArticleScenes(session, desk, article, "");
   DialogScenes(session, desk);
   SetLanguage(session.Client().settings, kFrench);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include "client/helpdesk/admin/tests/shown_window.h"
@@ -73,31 +74,31 @@ std::int32_t FetchSampleMail(ScreenshotSession& session, Desk& desk) {
 
 void MessageScenes(ScreenshotSession& session, Desk& desk, std::int32_t message, const QString& suffix,
                    bool all) {
-  MessageWindow* window = MessageWindow::Open(desk, message);
+  QPointer<MessageWindow> window = MessageWindow::Open(desk, message);
   if (window == nullptr) throw std::runtime_error("the sample mail did not open");
   session.Save(*window, "message-details" + suffix);
+  const std::vector<std::string> attachments = window->AttachmentFiles(false);
   if (!all) {
     window->close();
     return;
   }
   window->show();
-  window->findChild<QAction*>("actReply")->trigger();
+  window->findChild<QAction*>("actReply")->trigger();  // the reply takes the message window's place
   ComposerWindow* composer = ShownWindow<ComposerWindow>();
   if (composer == nullptr) throw std::runtime_error("the reply did not open");
   composer->Body()->textCursor().insertText("Hello Ann,\n\nwe will replace the feeder rollers this afternoon.\n");
   session.Save(*composer, "message-compose" + suffix);
-  AddressPicker picker(desk, composer->findChild<QLineEdit*>("txtTo")->text(), composer);
+  AddressPicker picker(desk, composer->findChild<QLineEdit*>("txtTo")->text());
   session.Save(picker, "address-picker" + suffix);
   ModalAnswers answers;
   answers.ThenAnswer(false);  // the reply is not kept as a draft
   composer->close();
+  if (window) window->close();
 
   QTemporaryDir folder;
-  DownloadWindow* download =
-      DownloadWindow::Download(desk, window->AttachmentFiles(false), folder.filePath("scanner.log"));
+  QPointer<DownloadWindow> download = DownloadWindow::Download(desk, attachments, folder.filePath("scanner.log"));
   session.Save(*download, "attachment-download" + suffix);
-  download->Cancel();
-  window->close();
+  if (download) download->Cancel();
 }
 
 }  // namespace
