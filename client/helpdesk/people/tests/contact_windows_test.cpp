@@ -19,7 +19,7 @@
 #include "client/helpdesk/people/customer_activity_page.h"
 #include "client/helpdesk/people/customer_history_model.h"
 #include "client/helpdesk/people/customer_history_view.h"
-#include "client/helpdesk/people/customer_wizard.h"
+#include "client/helpdesk/helpcalls/customer_wizard.h"
 #include "client/helpdesk/people/list_lookup_box.h"
 #include "client/helpdesk/people/organization_merge.h"
 #include "client/helpdesk/people/organization_window.h"
@@ -120,25 +120,20 @@ TEST_F(PeopleWindowsTest, ASaveTheServerRefusesKeepsTheWindowAndItsEdits) {
 TEST_F(PeopleWindowsTest, TheCustomerWizardMakesTheSenderAnOrganization) {
   const std::int32_t call = SqlId(
       "INSERT INTO qmHelpcalls (Subject, CustomerEmail) VALUES ('Forklift', 'desk@quayside.example.org') RETURNING Id");
-  contract::TCustomer customer;
-  customer.CustomerName = "Sam Pike";
-  customer.CustomerCompany = "Quayside Storage";
-  customer.CustomerEmail = "desk@quayside.example.org";
+  CustomerDetails customer{"Sam Pike", "Quayside Storage", "desk@quayside.example.org", ""};
   ModalAnswers answers;
-  answers.Then([](QWidget* modal) {
-    auto* wizard = qobject_cast<CustomerWizard*>(modal);
-    ASSERT_NE(wizard, nullptr);
-    wizard->OrganizationOption()->click();
-    wizard->NextButton()->click();
-    EXPECT_FALSE(wizard->NameBox()->isVisible()) << "an organisation has no person's name";
+  answers.Then([](QWidget* wizard) {
+    ASSERT_NE(qobject_cast<CustomerWizard*>(wizard), nullptr);
+    Click(wizard, "radOrganization");
+    Click(wizard, "btnNext");
+    EXPECT_FALSE(wizard->findChild<QLineEdit*>("txtCustomerName")->isVisible()) << "an organisation has no person's name";
     Type(wizard, "txtPhone", "+44 117 496 0456");
-    wizard->NextButton()->click();
+    Click(wizard, "btnOK");
   });
-  const std::optional<ChosenCustomer> chosen = CustomerWizard::Execute(AdminDesk(), customer);
+  const std::optional<CustomerKey> chosen = CustomerWizard::Execute(AdminDesk(), customer);
   ASSERT_TRUE(chosen);
   EXPECT_EQ(chosen->type, "qmOrganizations");
-  EXPECT_EQ(customer.CustomerType, "qmOrganizations");
-  EXPECT_EQ(customer.CustomerPhone, "+44 117 496 0456");
+  EXPECT_EQ(customer.phone, "+44 117 496 0456");
   EXPECT_EQ(Sql("SELECT Description FROM qmOrganizations WHERE Id = " + std::to_string(chosen->id)), "Quayside Storage");
   EXPECT_EQ(Sql("SELECT CustomerType || ' ' || CustomerId FROM qmHelpcalls WHERE Id = " + std::to_string(call)),
             "qmOrganizations " + std::to_string(chosen->id));

@@ -8,7 +8,7 @@
 #include "client/helpdesk/people/appointment_window.h"
 #include "client/helpdesk/people/contact_type_dialog.h"
 #include "client/helpdesk/people/contact_window.h"
-#include "client/helpdesk/people/customer_wizard.h"
+#include "client/helpdesk/helpcalls/customer_wizard.h"
 #include "client/helpdesk/people/list_lookup_box.h"
 #include "client/helpdesk/people/organization_merge.h"
 #include "client/helpdesk/people/organization_window.h"
@@ -129,15 +129,10 @@ void OrganizationScenes(ScreenshotSession& session, Desk& desk, const Samples& s
   session.Save(*organization, "organization-activity");
   organization->close();
 
-  contract::TCustomer customer;
-  customer.CustomerName = "Sam Pike";
-  customer.CustomerCompany = "Quayside Storage";
-  customer.CustomerEmail = "sam.pike@quayside.example.org";
-  customer.CustomerPhone = "+44 117 496 0456";
-  CustomerWizard wizard(desk, customer);
+  CustomerWizard wizard(desk, {"Sam Pike", "Quayside Storage", "sam.pike@quayside.example.org", "+44 117 496 0456"});
   session.Save(wizard, "customer-wizard-type");
   wizard.show();
-  wizard.NextButton()->click();
+  wizard.Next();
   session.Save(wizard, "customer-wizard-details");
 
   desk.lists.List("refOrganizations").Subscriber().EnsureLoaded();
