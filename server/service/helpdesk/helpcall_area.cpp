@@ -180,8 +180,7 @@ Code Area::MergeHelpcalls(const std::string& t, const contract::TIds* ids, std::
     if (ids == nullptr) return;
     data::RunInTransaction(db, [&](data::Connection& tx) {
       for (std::int32_t i = 0; i < ids->Count(); ++i) {
-        const schema::MergeResult merged = schema::qm_MergeHelpcalls(tx, ids->GetItem(i), target);
-        if (merged.returnValue != 0) throw data::DataError(merged.message);
+        schema::qm_MergeHelpcalls(tx, ids->GetItem(i), target).RaiseIfRefused();
       }
     });
   });

@@ -398,6 +398,15 @@ TEST_F(People, MergingOrganisationsMovesTheirReferencesAllOrNothing) {
   Sql("CREATE TRIGGER refuse_locked BEFORE DELETE ON qmOrganizations FOR EACH ROW EXECUTE FUNCTION refuse_locked()");
   EXPECT_ANY_THROW(service_.MergeOrganizations(clerk_->AuthenticationCode, ids({third, locked}).get(), std::stoi(target)));
   EXPECT_EQ(Sql("SELECT count(*) FROM qmOrganizations WHERE Id IN (" + third + ", " + locked + ")"), "2");
+
+  // A target that is not there refuses the merge.
+  const std::string archived =
+      std::to_string(Insert("INSERT INTO qmOrganizations (Description, IsArchived) VALUES ('Gone', 1)"));
+  for (const std::string& missing : {archived, std::string("999999")}) {
+    SCOPED_TRACE(missing);
+    EXPECT_ANY_THROW(service_.MergeOrganizations(clerk_->AuthenticationCode, ids({third}).get(), std::stoi(missing)));
+    EXPECT_EQ(Sql("SELECT count(*) FROM qmOrganizations WHERE Id = " + third), "1");
+  }
 }
 
 TEST_F(People, AContactIsReadOnlyWithReadRightsOnIt) {
