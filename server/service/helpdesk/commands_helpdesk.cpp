@@ -60,7 +60,8 @@ constexpr CommandRow kHelpDesk[] = {
      "RETURNING Id"},
     {"Associate_Customer_Helpcalls", kStatement, "qmHelpcalls",
      "UPDATE qmHelpcalls SET CustomerId = :aCustomerId, CustomerType = :aCustomerType WHERE CustomerId IS NULL "
-     "AND ExtractEmailAddress(CustomerEmail) = ExtractEmailAddress(:aCustomerEmail::varchar)"},
+     "AND ExtractEmailAddress(CustomerEmail) = ExtractEmailAddress(:aCustomerEmail::varchar) "
+     "AND btrim(ExtractEmailAddress(:aCustomerEmail::varchar)) <> ''"},
 };
 
 }  // namespace
