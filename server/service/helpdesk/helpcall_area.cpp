@@ -68,10 +68,6 @@ Code RunIfAllowed(ServiceContext& context, std::string_view token, const std::fu
   return result;
 }
 
-bool HelpcallExists(data::Connection& db, std::int32_t id) {
-  return db.Execute("SELECT count(*) FROM qmHelpcalls WHERE Id = $1", {id}).Text(0, 0) == "1";
-}
-
 }  // namespace
 
 Binary Area::GetHelpcallEx(const std::string& t, std::int32_t id, Code& r) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "server/service/helpdesk/customer_lookup.h"
+#include "server/service/helpdesk/helpcall_reads.h"
 #include "server/service/mail/message_files.h"
 #include "server/support/call_tracking.h"
 #include "server/support/mail_address.h"
@@ -23,10 +24,6 @@ namespace {
 
 constexpr double kUnixEpochDays = 25569.0;  // 1970-01-01 as a date-time
 
-bool CallExists(data::Connection& db, std::int32_t id) {
-  return db.Execute("SELECT 1 FROM qmHelpcalls WHERE Id = $1 AND IsArchived = 0", {id}).RowCount() > 0;
-}
-
 // A call number is a positive 32-bit number; anything else names no call.
 std::optional<std::int32_t> CallNumber(std::string_view text) {
   text = lib::Trim(text);
@@ -41,7 +38,7 @@ std::optional<std::int32_t> TaggedCall(ServiceContext& context, const std::strin
   const auto tagged = ExtractTaggedNumber(tag, body);
   if (!tagged) return std::nullopt;
   const auto number = CallNumber(*tagged);
-  if (!number || !CallExists(context.Db(), *number)) return std::nullopt;
+  if (!number || !HelpcallExists(context.Db(), *number)) return std::nullopt;
   return number;
 }
 
@@ -72,9 +69,9 @@ CallChoice HelpcallFor(ServiceContext& context, const mail::IncomingMail& mail, 
     if (lib::Trim(request.call_number).empty()) return {std::nullopt, nullptr};
     const auto number = CallNumber(request.call_number);
     if (!number) throw data::DataError("\"" + request.call_number + "\" is not a call number");
-    return {CallExists(db, *number) ? number : std::nullopt, nullptr};
+    return {HelpcallExists(db, *number) ? number : std::nullopt, nullptr};
   }
-  if (const auto number = CallNumber(request.call_number); number && CallExists(db, *number)) return {number, nullptr};
+  if (const auto number = CallNumber(request.call_number); number && HelpcallExists(db, *number)) return {number, nullptr};
   if (const auto tagged = body.tagged_call) {
     if (request.folder == kInboxFolder) {
       context.last_action = "Flag helpcall as awaiting helpdesk response";

@@ -166,6 +166,17 @@ TEST_F(IncomingMail, AReplyWithItsTrackingTagLandsOnItsCallAndReopensIt) {
   }
 }
 
+// A deleted call is archived, not gone: its tag still names it.
+TEST_F(IncomingMail, ATagNamingAnArchivedCallLandsOnThatCall) {
+  const std::string archived = scene_.Sql(
+      "INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority, CategoryId, IsArchived) "
+      "VALUES (LOCALTIMESTAMP, 'Printer', 4, 3, -2, 1) RETURNING Id");
+  scene_.Mailbox().Deliver(Tagged(archived, "Re: Printer"));
+  scene_.CheckMail();
+  EXPECT_EQ(MessageOf(scene_, "Re: Printer", "min(HelpcallId)"), archived);
+  EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmHelpcalls"), "1");
+}
+
 // A mail from a@example.org dated `days_ago` days back, its headers followed by `rest`.
 std::string Dated(const std::string& subject, int days_ago, const std::string& rest = "\r\nbody\r\n") {
   const std::time_t then = std::time(nullptr) - days_ago * 86400;

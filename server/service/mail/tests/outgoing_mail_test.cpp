@@ -170,6 +170,19 @@ TEST_F(OutgoingMail, ACopyWithoutACallOpensOneForTheRecipientNeverTheHelpDesk) {
             "Cust|cust@example.org");
 }
 
+TEST_F(OutgoingMail, ACallNumberOfAnArchivedCallIsThatCall) {
+  const std::string call = NewCall(scene_);
+  scene_.Sql("UPDATE qmHelpcalls SET IsArchived = 1 WHERE Id = " + call + " RETURNING Id");
+  for (const TMessageAction action : {TMessageAction::MESSAGE_ACTION_SEND, TMessageAction::MESSAGE_ACTION_DRAFT_ONLY}) {
+    Outgoing mail;
+    mail.call = call;
+    mail.action = action;
+    ASSERT_EQ(Send(scene_, mail), contract::TResultCode::VEX_RESULT_OK);
+  }
+  EXPECT_EQ(Message("string_agg(HelpcallId::text, ',')"), call + "," + call);
+  EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmHelpcalls"), "1");
+}
+
 TEST_F(OutgoingMail, AnAttachmentNameWithoutAFileNameIsRefused) {
   for (const char* name : {"..", "dir/", "", "a\x01" "b"}) {
     SCOPED_TRACE(name);
