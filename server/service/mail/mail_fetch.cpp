@@ -77,12 +77,8 @@ struct HeaderTexts {
 };
 
 HeaderTexts HeaderTextsOf(const FetchedMail& fetched) {
-  const auto text = [](const std::string& value, std::size_t column) -> std::optional<std::string> {
-    if (value.empty()) return std::nullopt;
-    return CutToColumn(value, column);
-  };
-  return {text(fetched.mail.message_id, 70), text(fetched.mail.from, 255), text(fetched.mail.subject, 255),
-          data::FormatTimestamp(fetched.sent).substr(0, 19)};
+  return {HeaderColumn(fetched.mail.message_id, 70), HeaderColumn(fetched.mail.from, 255),
+          HeaderColumn(fetched.mail.subject, 255), data::FormatTimestamp(fetched.sent).substr(0, 19)};
 }
 
 // Which mails of the batch were stored before, found by their header texts in one statement; one

@@ -47,9 +47,9 @@ std::unique_ptr<contract::TSupportRequestNew> NewCallFor(const mail::IncomingMai
   // The help desk's own copy names its customer among the recipients, never in From.
   const std::string& customer = request.folder == kInboxFolder ? mail.from : mail.recipients;
   auto call = std::make_unique<contract::TSupportRequestNew>();
-  call->CustomerName = CutToColumn(ExtractEmailName(customer), 80);
-  call->CustomerEmail = CutToColumn(ExtractEmailAddress(customer), 255);
-  call->Subject = CutToColumn(mail.subject, 255);
+  call->CustomerName = HeaderColumn(ExtractEmailName(customer), 80).value_or("");
+  call->CustomerEmail = HeaderColumn(ExtractEmailAddress(customer), 255).value_or("");
+  call->Subject = HeaderColumn(mail.subject, 255).value_or("");
   call->CategoryId = -2;
   call->ResponseRequired = true;
   return call;
@@ -82,9 +82,10 @@ CallChoice HelpcallFor(ServiceContext& context, const mail::IncomingMail& mail, 
   return {std::nullopt, NewCallFor(mail, request)};
 }
 
-data::Value Text(std::string_view text, std::size_t column = 0) {
-  if (text.empty()) return {};
-  return column == 0 ? std::string(text) : CutToColumn(text, column);
+data::Value Header(std::string_view text, std::size_t column = 0) {
+  std::optional<std::string> kept = HeaderColumn(text, column);
+  if (!kept) return {};
+  return std::move(*kept);
 }
 
 // A part other than the body, kept as a file named after the message: "<id>" + suffix.
@@ -176,21 +177,21 @@ data::NamedValues MessageRow(data::Connection& db, const MailToStore& item, cons
   return {{"OwnerId", request.owner ? data::Value(*request.owner) : none},
           {"FolderId", request.folder},
           {"HelpcallId", plan.call ? data::Value(*plan.call) : none},
-          {"BCCList", Text(mail.bcc)},
+          {"BCCList", Header(mail.bcc)},
           {"Body", plan.body.text},
-          {"CCList", Text(mail.cc)},
+          {"CCList", Header(mail.cc)},
           {"DateSent", request.date_sent ? *request.date_sent : LocalClock(db).Local(mail.date)},
-          {"ExtraHeaders", Text(mail.extra_headers)},
-          {"MsgId", request.folder == kSentFolder ? none : Text(mail.message_id, 70)},
-          {"Organization", Text(mail.organization, 255)},
+          {"ExtraHeaders", mail.extra_headers.empty() ? none : data::Value(mail.extra_headers)},
+          {"MsgId", request.folder == kSentFolder ? none : Header(mail.message_id, 70)},
+          {"Organization", Header(mail.organization, 255)},
           {"Priority", mail.priority},
-          {"Recipients", Text(mail.recipients)},
-          {"MessageReferences", Text(mail.references, 255)},
-          {"ReplyTo", Text(mail.reply_to)},
-          {"Sender", Text(mail.from, 255)},
-          {"Subject", Text(mail.subject, 255)},
+          {"Recipients", Header(mail.recipients)},
+          {"MessageReferences", Header(mail.references, 255)},
+          {"ReplyTo", Header(mail.reply_to)},
+          {"Sender", Header(mail.from, 255)},
+          {"Subject", Header(mail.subject, 255)},
           {"Status", static_cast<std::int32_t>(request.status)},
-          {"UID", Text(request.uid, 70)},
+          {"UID", Header(request.uid, 70)},
           {"ContentType", CutToColumn(plan.body.media_type, 32)},
           {"PartFiles", TextArray(suffixes)}};
 }
@@ -222,6 +223,19 @@ std::string CutToColumn(std::string_view text, std::size_t characters) {
     while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
   }
   return std::string(text.substr(0, end));
+}
+
+std::optional<std::string> HeaderColumn(std::string_view text, std::size_t characters) {
+  std::string single;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') {
+      single += text[i];
+    } else if (i == 0 || (text[i - 1] != '\r' && text[i - 1] != '\n')) {
+      single += ' ';
+    }
+  }
+  if (single.empty()) return std::nullopt;
+  return characters == 0 ? single : CutToColumn(single, characters);
 }
 
 LocalClock::LocalClock(data::Connection& db)

@@ -79,6 +79,10 @@ std::string TextArray(const std::vector<std::optional<std::string>>& items);
 // The first `characters` characters of UTF-8 text, as a varchar column of that size keeps it.
 std::string CutToColumn(std::string_view text, std::size_t characters);
 
+// A header's text as its column keeps it: every run of line breaks (which decoded words may
+// hold) one blank, then cut to `characters` when not 0; none for an empty text.
+std::optional<std::string> HeaderColumn(std::string_view text, std::size_t characters = 0);
+
 // The database's local time, read once for a run of mails.
 class LocalClock {
  public:

@@ -4,6 +4,8 @@
 
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "server/service/mail/tests/mail_scene.h"
@@ -107,6 +109,30 @@ TEST_F(IncomingMail, HeaderTextsAreCutToTheirColumnsAndAMailWithoutDateTakesTheF
   scene_.CheckMail();
   EXPECT_EQ(MessageOf(scene_, "Re: Re: Re: thread", "length(MessageReferences)"), "255");
   EXPECT_EQ(MessageOf(scene_, "Odd date", "(abs(extract(epoch FROM DateSent - DateReceived)) < 60)::text"), "true");
+}
+
+// Encoded words may decode to line breaks; no stored header text or new call keeps them.
+TEST_F(IncomingMail, LineBreaksInDecodedHeadersAreNotStored) {
+  scene_.Mailbox().Deliver("From: =?utf-8?q?Eve=0D=0ABcc:_x?= <eve@example.org>\r\n"
+                           "Subject: =?utf-8?q?Hello=0D=0AX-Injected:_1?=\r\n"
+                           "Cc: =?utf-8?q?Carl=0A?= <carl@example.org>\r\n\r\nbody\r\n");
+  scene_.CheckMail();
+  const std::string stored = scene_.Sql("SELECT m.Sender || m.Subject || m.CCList || h.CustomerName || h.Subject "
+                                        "FROM qmMessages m JOIN qmHelpcalls h ON h.Id = m.HelpcallId");
+  ASSERT_FALSE(stored.empty());
+  EXPECT_EQ(stored.find_first_of("\r\n"), std::string::npos) << stored;
+}
+
+// An attached message is kept in its wire form, every line ended by CR LF.
+TEST_F(IncomingMail, AnAttachedMessageIsKeptWithItsCrLfLineEnds) {
+  scene_.Mailbox().Deliver(MailFixture("attached-message.eml"));
+  scene_.CheckMail();
+  const std::string file = scene_.Sql("SELECT FilePath FROM qmAttachments");
+  std::ifstream in(scene_.MessageFolder() + file, std::ios::binary);
+  const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(kept.find("Subject: Outage tonight\r\n"), std::string::npos) << kept;
+  for (std::size_t at = kept.find('\n'); at != std::string::npos; at = kept.find('\n', at + 1))
+    EXPECT_TRUE(at > 0 && kept[at - 1] == '\r') << "a bare line feed at " << at;
 }
 
 TEST_F(IncomingMail, FetchingTwiceStoresNothingTwiceAlsoAfterTheClockMoved) {
