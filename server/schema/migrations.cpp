@@ -24,6 +24,8 @@ const std::vector<Migration>& SchemaMigrations() {
       {5, "write generations of the tables, for the lists' kept counts",
        {EmbeddedScriptText("add_table_generations.sql")}},
       {6, "indexes that find the mails a fetch stored before", {EmbeddedScriptText("add_fetched_mail_indexes.sql")}},
+      {7, "the write generations bumped also by writes under the replica role",
+       {EmbeddedScriptText("enable_table_generations_always.sql")}},
   };
   return migrations;
 }
