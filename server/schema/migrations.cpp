@@ -26,6 +26,8 @@ const std::vector<Migration>& SchemaMigrations() {
       {6, "indexes that find the mails a fetch stored before", {EmbeddedScriptText("add_fetched_mail_indexes.sql")}},
       {7, "the write generations bumped also by writes under the replica role",
        {EmbeddedScriptText("enable_table_generations_always.sql")}},
+      {8, "fetched mails found again by their date in UTC or their size, under every unique id they had",
+       {EmbeddedScriptText("add_fetched_mail_keys.sql")}},
   };
   return migrations;
 }

@@ -20,7 +20,7 @@ struct AreaDeclarations {
   DataOperationRows operations;
   void (*register_handlers)(data::HandlerRegistry& handlers) = nullptr;
   // The area's operations a monitor's session may call; the access check refuses it every other.
-  std::span<const std::string_view> monitor_operations;
+  std::span<const std::string_view> monitor_operations = {};
 };
 
 using ServiceDeclarations = std::vector<AreaDeclarations>;

@@ -46,7 +46,7 @@ void InsertPortalMessage(ServiceContext& context, const PortalMessage& message) 
        {"Recipients", setting::ReadSetting(context.Settings(), setting::kSmtpSenderAddress)}, {"ReplyTo", message.sender},
        {"Sender", message.sender}, {"Subject", message.subject}, {"Status", kUnread}, {"ContentType", "text/plain"},
        {"BCCList", none}, {"CCList", none}, {"ExtraHeaders", none}, {"MsgId", none}, {"MessageReferences", none},
-       {"UID", none}});
+       {"UID", none}, {"MailDate", none}, {"MailSize", none}});
 }
 
 // The call's request when the address is its customer's (the address part, without regard to

@@ -193,6 +193,8 @@ data::NamedValues MessageRow(data::Connection& db, const MailToStore& item, cons
           {"Status", static_cast<std::int32_t>(request.status)},
           {"UID", Header(request.uid, 70)},
           {"ContentType", CutToColumn(plan.body.media_type, 32)},
+          {"MailDate", request.mail_date ? data::Value(*request.mail_date) : none},
+          {"MailSize", request.mail_size ? data::Value(*request.mail_size) : none},
           {"PartFiles", TextArray(suffixes)}};
 }
 
@@ -242,9 +244,10 @@ LocalClock::LocalClock(data::Connection& db)
     : offset_(std::stoll(std::string(
           db.Execute("SELECT extract(epoch FROM LOCALTIMESTAMP - (now() AT TIME ZONE 'UTC'))::bigint").Text(0, 0)))) {}
 
+lib::DateTime UtcDate(std::int64_t seconds) { return {kUnixEpochDays + static_cast<double>(seconds) / 86400.0}; }
+
 lib::DateTime LocalClock::Local(std::optional<std::int64_t> date) const {
-  const std::int64_t utc = date ? *date : static_cast<std::int64_t>(std::time(nullptr));
-  return {kUnixEpochDays + static_cast<double>(utc + offset_) / 86400.0};
+  return UtcDate(date.value_or(static_cast<std::int64_t>(std::time(nullptr))) + offset_);
 }
 
 std::int32_t UnreadMessageCount(data::Connection& db) {

@@ -213,6 +213,32 @@ std::string Dated(const std::string& subject, int days_ago, const std::string& r
   return "From: a@example.org\r\nSubject: " + subject + "\r\nDate: " + date + "\r\n" + rest;
 }
 
+// After the server's zone changed and the mailbox renewed its unique ids, an unchanged mailbox is
+// stored no second time: a mail is known by its date in UTC, one without a date by its size,
+// and each copy so known takes its id: the next fetch retrieves nothing, "Delete Mail" removes it.
+TEST_F(IncomingMail, AKnownMailTakesEveryIdTheMailboxGivesItWhateverTheServersZone) {
+  const std::string dated = Dated("Dated", 1);
+  scene_.Mailbox().Deliver(dated);
+  scene_.Mailbox().Deliver(dated);  // a second copy
+  scene_.Mailbox().Deliver("From: a@example.org\r\nSubject: Undated\r\n\r\nbody\r\n");
+  scene_.CheckMail();
+  const std::string stored = "SELECT string_agg(Subject, ',' ORDER BY Subject) FROM qmMessages";
+  ASSERT_EQ(scene_.Sql(stored), "Dated,Undated");
+  // As if the server's zone had changed since: the local times it stored are an hour off.
+  scene_.Sql("UPDATE qmMessages SET DateSent = DateSent + interval '1 hour', "
+             "DateReceived = DateReceived + interval '1 hour' RETURNING 1");
+  scene_.Mailbox().RenewUniqueIds();
+  scene_.CheckMail();
+  EXPECT_EQ(scene_.Sql(stored), "Dated,Undated");
+  EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmHelpcalls"), "2");
+  scene_.Set(setting::kDeleteMail, true);
+  scene_.Set(setting::kDeleteMailInterval, 0);
+  scene_.CheckMail();
+  EXPECT_EQ(scene_.Mailbox().Retrievals(3) - scene_.Mailbox().Retrievals(2), 0u);
+  EXPECT_EQ(scene_.Mailbox().MailCount(), 0u);
+  EXPECT_EQ(scene_.Sql(stored), "Dated,Undated");
+}
+
 TEST_F(IncomingMail, OnlyStoredMailOlderThanTheIntervalLeavesTheMailbox) {
   scene_.Set(setting::kDeleteMail, true);
   scene_.Set(setting::kDeleteMailInterval, 5);
