@@ -13,15 +13,8 @@ void ReferenceOpeners::Open(const std::string& ref_type, std::int32_t id) {
   } else if (ref_type == "qmMachinesSoftware") {
     OpenInstallation(id);
   } else if (ref_type == "qmHelpcalls" || ref_type == "qmNetworks" || ref_type == "qmMachines") {
-    OpenRegistered(ref_type, id);
+    windows_.Open(ref_type, id);
   }
-}
-
-bool ReferenceOpeners::OpenRegistered(const std::string& item_type, std::int32_t id) const {
-  const auto opener = openers_.find(item_type);
-  if (opener == openers_.end() || !opener->second) return false;
-  opener->second(id);
-  return true;
 }
 
 void ReferenceOpeners::OpenDevice(std::int32_t id) {
@@ -44,7 +37,7 @@ void ReferenceOpeners::OpenDevice(std::int32_t id) {
     prompts_.ShowError(Text("Lists", "Invalid device type"));
     return;
   }
-  OpenRegistered(type, id);
+  windows_.Open(type, id);
 }
 
 void ReferenceOpeners::OpenInstallation(std::int32_t id) {

@@ -1,13 +1,12 @@
-// Opening the record behind a reference, without tying the lists to the windows of later parts:
-// each record window registers its opener under the item type it shows ("qmHelpcalls",
-// "qmMachines"; spare parts under their device type, "qmDisks"), and the machine window its
-// component and installation openers. Devices and installations are first located on the server.
+// Opening the record behind a reference through the window openers; devices and installations are
+// first located on the server, and the machine window registers its component and installation
+// openers here.
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 
+#include "client/shell/lists/window_openers.h"
 #include "client/shell/session/prompts.h"
 #include "client/shell/session/result_check.h"
 #include "client/shell/session/server_access.h"
@@ -16,12 +15,9 @@ namespace vex::client {
 
 class ReferenceOpeners {
  public:
-  using Opener = std::function<void(std::int32_t id)>;
+  ReferenceOpeners(ServerAccess& access, const ResultCheck& check, Prompts& prompts, const WindowOpeners& windows)
+      : access_(access), check_(check), prompts_(prompts), windows_(windows) {}
 
-  ReferenceOpeners(ServerAccess& access, const ResultCheck& check, Prompts& prompts)
-      : access_(access), check_(check), prompts_(prompts) {}
-
-  void Register(const std::string& item_type, Opener opener) { openers_[item_type] = std::move(opener); }
   std::function<void(std::int32_t machine, std::int32_t device, const std::string& device_type)> open_component;
   std::function<void(std::int32_t machine, std::int32_t installation)> open_installation;
 
@@ -32,12 +28,11 @@ class ReferenceOpeners {
  private:
   void OpenDevice(std::int32_t id);
   void OpenInstallation(std::int32_t id);
-  bool OpenRegistered(const std::string& item_type, std::int32_t id) const;
 
   ServerAccess& access_;
   const ResultCheck& check_;
   Prompts& prompts_;
-  std::map<std::string, Opener> openers_;
+  const WindowOpeners& windows_;
 };
 
 }  // namespace vex::client

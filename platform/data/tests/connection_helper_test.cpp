@@ -2,10 +2,9 @@
 // drive it, against the real server: each test names catalogs of its own and drops them.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <map>
 
+#include "database_names.h"
 #include "query_ids.h"
 #include "test_database.h"
 #include "vex/data/connection_helper.h"
@@ -32,7 +31,7 @@ class ConnectionHelperTest : public ::testing::Test {
 
   DatabaseLogin Login(const std::string& suffix) {
     const ConnectionSettings server = testing::ServerSettings("");
-    catalogs_.push_back("vex_helper_" + std::to_string(getpid()) + "_" + suffix);
+    catalogs_.push_back(testing::UniqueDatabaseName("vex_helper_" + suffix));
     return {server.host, catalogs_.back(), server.user, ""};
   }
 

@@ -1,12 +1,11 @@
 #include "server/schema/tests/test_database.h"
 
-#include <unistd.h>
-
 #include <functional>
 #include <stdexcept>
 
 #include "server/schema/migrations.h"
 #include "server/schema/upgrade.h"
+#include "database_names.h"
 #include "vex/data/errors.h"
 
 namespace vex::schema::testing {
@@ -51,16 +50,7 @@ const std::string& SchemaTemplate() {
   return name;
 }
 
-namespace {
-
-std::string NextDatabaseName() {
-  static int counter = 0;
-  return "vex_schema_test_" + std::to_string(getpid()) + "_" + std::to_string(++counter);
-}
-
-}  // namespace
-
-TestDatabase::TestDatabase(Contents contents) : name_(NextDatabaseName()) {
+TestDatabase::TestDatabase(Contents contents) : name_(data::testing::UniqueDatabaseName("vex_schema_test")) {
   const std::string source = contents == Contents::Schema ? SchemaTemplate() : "template0";
   data::Connection server(On("postgres"));
   server.ExecuteBatch("CREATE DATABASE " + name_ + " TEMPLATE " + source);

@@ -218,15 +218,6 @@ std::string TextArray(const std::vector<std::optional<std::string>>& items) {
   return array + "}";
 }
 
-std::string CutToColumn(std::string_view text, std::size_t characters) {
-  std::size_t end = 0;
-  for (std::size_t count = 0; end < text.size() && count < characters; ++count) {
-    ++end;
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-  }
-  return std::string(text.substr(0, end));
-}
-
 std::optional<std::string> HeaderColumn(std::string_view text, std::size_t characters) {
   std::string single;
   for (std::size_t i = 0; i < text.size(); ++i) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/mail/incoming_mail.h"
+#include "server/service/core/column_text.h"
 #include "server/service/core/service_context.h"
 #include "server/service/mail/message_files.h"
 #include "vexlib/enums.h"
@@ -79,9 +80,6 @@ std::int32_t UnreadMessageCount(data::Connection& db);
 
 // A PostgreSQL array literal of the texts, none written as NULL, bound as one parameter.
 std::string TextArray(const std::vector<std::optional<std::string>>& items);
-
-// The first `characters` characters of UTF-8 text, as a varchar column of that size keeps it.
-std::string CutToColumn(std::string_view text, std::size_t characters);
 
 // A header's text as its column keeps it: every run of line breaks (which decoded words may
 // hold) one blank, then cut to `characters` when not 0; none for an empty text.

@@ -3,6 +3,8 @@
 
 #include "client/shell/lists/category_forest.h"
 #include "client/shell/lists/reference_items.h"
+#include "client/shell/lists/tests/quiet_prompts.h"
+#include "client/shell/lists/window_openers.h"
 
 namespace vex::client {
 namespace {
@@ -84,6 +86,26 @@ TEST(ReferenceItemsTest, LeavesTheItemsOwnTypeOutAndPicksImages) {
   EXPECT_EQ(items[0].caption, "Front desk PC");
   EXPECT_EQ(items[2].ref_id, 43);
   EXPECT_EQ(ReferenceItems(table, "qmTasks").size(), 4u);
+}
+
+// A kind is opened, created and created for an item through what its window family registered;
+// a later registration adds to the kind without dropping what it does not name, and a kind
+// without a window says so instead of doing nothing.
+TEST(WindowOpenersTest, OpensThroughRegisteredWindowsAndSaysWhenNoneExists) {
+  testing::QuietPrompts prompts;
+  WindowOpeners openers(prompts);
+  std::vector<std::string> done;
+  openers.Register("qmTasks", {.open = [&](std::int32_t id) { done.push_back("open " + std::to_string(id)); }});
+  openers.Register("qmTasks", {.create = [&] { done.push_back("new"); },
+                               .create_for = [&](const ItemLink& about) { done.push_back("for " + about.item_type); }});
+  openers.Open("qmTasks", 7);
+  openers.Create("qmTasks");
+  openers.CreateFor("qmTasks", {"qmHelpcalls", 3, "Helpcall 3"});
+  EXPECT_EQ(done, (std::vector<std::string>{"open 7", "new", "for qmHelpcalls"}));
+  EXPECT_TRUE(openers.CanOpen("qmTasks"));
+  EXPECT_FALSE(openers.CanCreate("qmMachines"));
+  openers.Open("qmMachines", 1);
+  EXPECT_EQ(prompts.said, QStringList{"This window is not available yet."});
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include "test_database.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <functional>
+
+#include "database_names.h"
 
 namespace vex::data::testing {
 
@@ -70,12 +69,9 @@ ConnectionSettings ServerSettings(const std::string& dbname) {
 }
 
 TestDatabase::TestDatabase() {
-  static std::atomic<int> counter{0};
   Connection server(ServerSettings("postgres"));
   EnsureTemplate(server);
-  const std::string name =
-      "vex_data_test_" + std::to_string(getpid()) + "_" + std::to_string(counter++);
-  server.ExecuteBatch("DROP DATABASE IF EXISTS " + server.QuoteIdentifier(name));
+  const std::string name = UniqueDatabaseName("vex_data_test");
   server.ExecuteBatch("CREATE DATABASE " + server.QuoteIdentifier(name) + " TEMPLATE " +
                       server.QuoteIdentifier(TemplateName()));
   settings_ = ServerSettings(name);

@@ -1,10 +1,9 @@
 #include "server/service/tests/support/test_cluster.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <stdexcept>
 
+#include "database_names.h"
 #include "server/schema/tests/test_database.h"
 #include "vex/data/connection.h"
 
@@ -23,8 +22,9 @@ std::string ClusterServer() { return Environment("PGHOST") + ":" + Environment("
 std::string ClusterUser() { return Environment("PGUSER"); }
 
 std::string NewCatalogName() {
-  static int counter = 0;
-  return "vex_service_test_" + std::to_string(getpid()) + "_" + std::to_string(++counter);
+  std::string name = data::testing::UniqueDatabaseName("vex_service_test");
+  data::testing::DropAtExit(name);
+  return name;
 }
 
 std::string ReadyDatabase() {

@@ -1,8 +1,9 @@
 // VexDeskhub: the desktop client's composition root. It finds its server (the first argument, or
-// the stored "Server URL"), logs the technician on and shows the main window until it closes; a
-// cancelled logon ends the program.
+// the stored "Server URL"), logs the technician on, makes the desk with every window family's
+// openers and shows the main window until it closes; a cancelled logon ends the program.
 #include <QApplication>
 
+#include "client/deskhub/desk_windows.h"
 #include "client/shell/session/client_settings.h"
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/windows/language.h"
@@ -22,7 +23,10 @@ int main(int argc, char** argv) {
   vex::client::DialogPrompts prompts(nullptr, nullptr);
   // An authentication failure of a later call shows the logon again.
   const vex::client::ResultCheck check(prompts, [&] { vex::client::Logon(access, modules, false); });
+  vex::client::Desk desk(access, check, prompts);
+  vex::client::RegisterDeskWindows(desk);
   vex::client::MainWindow window(access, check);
+  window.Handle("actNewGroup", [&desk] { desk.openers.Create("qmGroups"); });
   window.show();
   return application.exec();
 }

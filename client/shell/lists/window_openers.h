@@ -1,0 +1,51 @@
+// Record windows found by the kind of item they show, so that a list page, a New command or a
+// reference opens a window without knowing its class: each window family registers its openers
+// under the item type ("qmHelpcalls", "qmMachines"; spare parts under their device type,
+// "qmDisks"), and a new window touches no list or main-window code. A kind without a window yet
+// says so in a message.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "client/shell/session/prompts.h"
+
+namespace vex::client {
+
+// The item a new one is made for (a task for a help call): the reference it starts with.
+struct ItemLink {
+  std::string item_type;
+  std::int32_t id = 0;
+  std::string description;
+};
+
+class WindowOpeners {
+ public:
+  struct Openers {
+    std::function<void(std::int32_t id)> open = {};
+    std::function<void()> create = {};
+    std::function<void(const ItemLink& about)> create_for = {};
+  };
+
+  explicit WindowOpeners(Prompts& prompts) : prompts_(prompts) {}
+
+  // Adds the given openers of the kind; those left empty keep what was registered before.
+  void Register(const std::string& item_type, Openers openers);
+
+  bool CanOpen(const std::string& item_type) const;
+  bool CanCreate(const std::string& item_type) const;
+
+  void Open(const std::string& item_type, std::int32_t id) const;
+  void Create(const std::string& item_type) const;
+  void CreateFor(const std::string& item_type, const ItemLink& about) const;
+
+ private:
+  const Openers* Find(const std::string& item_type) const;
+  void NotYet() const;
+
+  Prompts& prompts_;
+  std::map<std::string, Openers> openers_;
+};
+
+}  // namespace vex::client
