@@ -53,13 +53,15 @@ void InsertPortalMessage(ServiceContext& context, const PortalMessage& message) 
 
 // The call's request when the address is its customer's (the address part, without regard to
 // case); none alike for a call that is not there, is archived or is another customer's, so that
-// the answer tells no call number. An address that is empty on either side matches nothing.
+// the answer tells no call number. An address that is empty on either side matches nothing; the
+// given one is cut as the call's column cut the customer's.
 std::unique_ptr<contract::TSupportRequest> CustomersRequest(ServiceContext& context, std::int32_t call,
                                                             const std::string& email) {
   std::unique_ptr<contract::TSupportRequest> request = GetSupportRequest(context, call);
   if (request == nullptr) return nullptr;
   const std::string owner = ExtractEmailAddress(request->CustomerEmail);
-  const bool matches = !owner.empty() && data::EqualsIgnoringCase(data::TrimBlanks(email), owner);
+  const bool matches =
+      !owner.empty() && data::EqualsIgnoringCase(CutToColumn(data::TrimBlanks(email), 255), owner);
   return matches ? std::move(request) : nullptr;
 }
 

@@ -175,6 +175,7 @@ TEST_F(SupportPortal, ARequestWithoutASessionIsSmallAndItsTextsAreCutToTheirColu
             "255,255,255");
   contract::TSupportRequestActivity activity;
   activity.HelpcallId = std::stoi(id);
+  activity.CustomerEmail = wordy->CustomerEmail;
   activity.Details = "More";
   EXPECT_EQ(service_.NewSupportActivity(&activity), TResultCode::VEX_RESULT_OK);
 }
