@@ -113,7 +113,11 @@ bool RecordItem::Save() {
 bool SendChanges(const std::vector<data::ClientTable*>& tables, ServerAccess& access, const ResultCheck& check,
                  const UpdateCall& update) {
   data::DataStream sent;
-  for (data::ClientTable* table : tables) sent.Add(table->BuildDelta());
+  // A table without changes is not sent: a detail that is only read (a contact's machines) has
+  // no processor on the server.
+  for (data::ClientTable* table : tables) {
+    if (table->HasChanges()) sent.Add(table->BuildDelta());
+  }
   const std::string bytes = sent.Encode();
   rpc::Binary request;
   request.data.assign(bytes.begin(), bytes.end());

@@ -82,8 +82,8 @@ class RecordItem {
 // The stream an answer holds, or an empty one.
 data::DataStream DecodedStream(const BinaryAnswer& binary);
 
-// Sends the tables' changes as one stream of deltas through `update` and merges the processed
-// deltas back; false when the result check refused them. A change the server failed raises
+// Sends the changes of the tables that have some as one stream of deltas through `update` and
+// merges the processed deltas back; false when the result check refused them. A change the server failed raises
 // ServerError with its message; the changes stay to be sent again.
 bool SendChanges(const std::vector<data::ClientTable*>& tables, ServerAccess& access, const ResultCheck& check,
                  const UpdateCall& update);

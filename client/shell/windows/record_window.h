@@ -100,6 +100,7 @@ class RecordWindow : public QMainWindow {
   QMenu* file_menu_;
   QMenu* help_menu_;
   bool closing_by_action_ = false;
+  bool saving_ = false;
 };
 
 template <class W, class Make>

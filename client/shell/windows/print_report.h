@@ -1,0 +1,13 @@
+// Printing a window's report (HTML): to the default printer, or as a preview. On a computer
+// without a printer the user is told so and may preview the report or save it as a PDF file.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace vex::client {
+
+void PrintReport(QWidget* parent, const QString& html, bool preview, const QString& name);
+
+}  // namespace vex::client
