@@ -2,6 +2,9 @@
 
 #include "client/helpdesk/admin/admin_windows.h"
 #include "client/helpdesk/people/people_windows.h"
+#include "client/helpdesk/articles/article_windows.h"
+#include "client/helpdesk/helpcalls/helpcall_windows.h"
+#include "client/helpdesk/mail/mail_windows.h"
 
 namespace vex::client {
 
@@ -9,6 +12,9 @@ namespace vex::client {
 void RegisterDeskWindows(Desk& desk) {
   RegisterAdminWindows(desk);
   RegisterPeopleWindows(desk);
+  RegisterArticleWindows(desk);
+  RegisterHelpcallWindows(desk);
+  RegisterMailWindows(desk);
 }
 
 }  // namespace vex::client

@@ -110,6 +110,20 @@ bool RecordItem::Save() {
   return true;
 }
 
+bool RecordItem::Delete() {
+  CancelChanges();
+  table_.Delete(0);
+  bool deleted = false;
+  try {
+    deleted = SendChanges(Tables(), access_, check_, operations_.update);
+  } catch (...) {
+    CancelChanges();
+    throw;
+  }
+  if (!deleted) CancelChanges();
+  return deleted;
+}
+
 bool SendChanges(const std::vector<data::ClientTable*>& tables, ServerAccess& access, const ResultCheck& check,
                  const UpdateCall& update) {
   data::DataStream sent;

@@ -57,6 +57,10 @@ class RecordItem {
   // Sends the changes; false when the result check refused them. A change the server failed
   // raises ServerError with its message; the changes stay to be saved again.
   bool Save();
+  // Deletes the item on the server at once, its detail rows going with it there, and drops any
+  // unsent change; false when the result check refused, the item then as last loaded. A deletion
+  // the server failed raises ServerError, the item as last loaded.
+  bool Delete();
 
   const data::ClientTable& Table() const { return table_; }
   // For editors bound to the item's fields; the table stays the same object for the item's life.

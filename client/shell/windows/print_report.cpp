@@ -48,9 +48,7 @@ void SaveAsPdf(QWidget* parent, QTextDocument& report, const QString& name) {
 
 }  // namespace
 
-void PrintReport(QWidget* parent, const QString& html, bool preview, const QString& name) {
-  QTextDocument report;
-  report.setHtml(html);
+void PrintReport(QWidget* parent, QTextDocument& report, bool preview, const QString& name) {
   if (!preview && QPrinterInfo::availablePrinterNames().isEmpty()) {
     switch (AskWithoutPrinter(parent)) {
       case NoPrinterChoice::kPreview:

@@ -4,10 +4,11 @@
 
 #include <QString>
 
+class QTextDocument;
 class QWidget;
 
 namespace vex::client {
 
-void PrintReport(QWidget* parent, const QString& html, bool preview, const QString& name);
+void PrintReport(QWidget* parent, QTextDocument& report, bool preview, const QString& name);
 
 }  // namespace vex::client

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/guarded_document.h"
 #include "client/shell/windows/help_topics.h"
 #include "client/shell/windows/print_report.h"
 #include "client/shell/windows/window_placement.h"
@@ -136,6 +137,21 @@ bool RecordWindow::ApplyChanges() {
   return saved;
 }
 
+bool RecordWindow::DeleteItem(const QString& question, const QString& status) {
+  if (!prompts_.AskConfirm(question)) return false;
+  const bool deleted = RunShowingErrors(prompts_, [&] {
+    prompts_.SetStatus(status);
+    const bool done = item_.Delete();
+    prompts_.SetStatus({});
+    return done;
+  });
+  prompts_.SetStatus({});
+  if (!deleted) return false;
+  closing_by_action_ = true;
+  close();
+  return true;
+}
+
 void RecordWindow::CancelChanges() {
   item_.CancelChanges();
   ShowItem();
@@ -192,6 +208,15 @@ void RecordWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void RecordWindow::Print(bool preview) { PrintReport(this, ItemReport(), preview, windowTitle()); }
+std::unique_ptr<QTextDocument> RecordWindow::ReportDocument() {
+  auto report = std::make_unique<GuardedDocument>();
+  report->setHtml(ItemReport());
+  return report;
+}
+
+void RecordWindow::Print(bool preview) {
+  const std::unique_ptr<QTextDocument> report = ReportDocument();
+  PrintReport(this, *report, preview, windowTitle());
+}
 
 }  // namespace vex::client
