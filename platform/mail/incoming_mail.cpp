@@ -69,9 +69,13 @@ std::string DecodedContent(GMimePart* part) {
   return Bytes(out.get());
 }
 
+// An attached message in its wire form, every line ended by CR LF.
 std::string Serialized(GMimeObject* object) {
   GObjectPtr<GMimeStream> out(g_mime_stream_mem_new());
-  g_mime_object_write_to_stream(object, nullptr, out.get());
+  GMimeFormatOptions* options = g_mime_format_options_clone(g_mime_format_options_get_default());
+  g_mime_format_options_set_newline_format(options, GMIME_NEWLINE_FORMAT_DOS);
+  g_mime_object_write_to_stream(object, options, out.get());
+  g_mime_format_options_free(options);
   return Bytes(out.get());
 }
 

@@ -102,6 +102,9 @@ std::string BuildMime(const MailMessage& message) {
 
   GObjectPtr<GMimeTextPart> text(g_mime_text_part_new_with_subtype(message.html ? "html" : "plain"));
   g_mime_text_part_set_text(text.get(), message.body.c_str());
+  // 8-bit text or long lines go quoted-printable: SMTP without the 8BITMIME extension takes
+  // 7-bit lines of at most 998 characters, and libcurl cannot ask for that extension.
+  g_mime_object_encode(GMIME_OBJECT(text.get()), GMIME_ENCODING_CONSTRAINT_7BIT);
   if (message.attachments.empty()) {
     g_mime_message_set_mime_part(mime.get(), GMIME_OBJECT(text.get()));
   } else {

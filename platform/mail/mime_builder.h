@@ -1,5 +1,6 @@
 // The MIME form of a mail, built with GMime: headers encoded as RFC 2047 needs, the body as
-// UTF-8 text, each attachment base64 encoded in a multipart/mixed message.
+// text in 7-bit lines (quoted-printable where it needs it), each attachment base64 encoded in a
+// multipart/mixed message.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 // Merging help calls, organisations and products: the first item is folded into the second.
 #include "server/schema/procedures.h"
+#include "vex/data/errors.h"
 #include "vex/data/transaction.h"
 
 namespace vex::schema {
@@ -36,6 +37,10 @@ data::Value Field(const data::QueryResult& result, int column) {
 }
 
 }  // namespace
+
+void MergeResult::RaiseIfRefused() const {
+  if (returnValue != 0) throw data::DataError(message);
+}
 
 MergeResult qm_MergeHelpcalls(data::Connection& db, int aId, int aMergeId) {
   return Merge(db, "qmHelpcalls", aId, aMergeId,

@@ -29,6 +29,10 @@ const std::vector<Migration>& SchemaMigrations() {
        {EmbeddedScriptText("add_report_reader_role.sql"), EmbeddedScriptText("mend_shipped_reports.sql")}},
       {8, "indexes that find an audit's products and publishers by name",
        {EmbeddedScriptText("add_audit_lookup_indexes.sql")}},
+      {9, "the write generations bumped also by writes under the replica role",
+       {EmbeddedScriptText("enable_table_generations_always.sql")}},
+      {10, "fetched mails found again by their date in UTC or their size, under every unique id they had",
+       {EmbeddedScriptText("add_fetched_mail_keys.sql")}},
   };
   return migrations;
 }

@@ -15,6 +15,9 @@ namespace vex::schema {
 struct MergeResult {
   int returnValue = 0;
   std::string message;
+  // For an operation that refuses a merge that did not run: raises data::DataError with the
+  // message.
+  void RaiseIfRefused() const;
 };
 
 // Adds a reminder alert (type 3) for every appointment whose notice time has come in its

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <stdexcept>
 #include <thread>
@@ -128,6 +129,32 @@ void Pop3Mailbox::Deliver(const std::string& raw) {
   std::ofstream(staged, std::ios::binary) << raw;
   Chown(staged, mail_uid_, mail_gid_);
   fs::rename(staged, folder_ / "Maildir" / "new" / name);
+}
+
+void Pop3Mailbox::RenewUniqueIds() {
+  for (const char* sub : {"new", "cur"}) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder_ / "Maildir" / sub))
+      if (entry.is_regular_file()) files.push_back(entry.path());
+    for (const fs::path& file : files) fs::rename(file, file.parent_path() / ("renewed-" + file.filename().string()));
+  }
+}
+
+// Each session's logout line holds "top=a/b, retr=n/bytes, del=...".
+std::size_t Pop3Mailbox::Retrievals(std::size_t sessions) const {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{5};
+  for (;;) {
+    std::ifstream log(folder_ / "dovecot.log");
+    std::size_t ended = 0, retrieved = 0;
+    for (std::string line; ended < sessions && std::getline(log, line);) {
+      const std::size_t at = line.find(", retr=");
+      if (at == std::string::npos) continue;
+      ++ended;
+      retrieved += std::stoul(line.substr(at + 7));
+    }
+    if (ended == sessions || std::chrono::steady_clock::now() > deadline) return retrieved;
+    std::this_thread::sleep_for(std::chrono::milliseconds{20});
+  }
 }
 
 std::size_t Pop3Mailbox::MailCount() const {

@@ -3,6 +3,7 @@
 // constructor starts it with a bounded wait, the destructor stops it and removes the folder.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <sys/types.h>
@@ -25,6 +26,12 @@ class Pop3Mailbox {
   void Deliver(const std::string& raw);
   // The mails in the mailbox now.
   std::size_t MailCount() const;
+  // Gives every mail a new unique id, as a mailbox rebuilt from its files does: the server takes
+  // each renamed file for a new mail.
+  void RenewUniqueIds();
+  // The mails retrieved in the first `sessions` sessions, as the server logged them at logout;
+  // waits up to five seconds for that many to have ended.
+  std::size_t Retrievals(std::size_t sessions) const;
 
  private:
   void Stop();

@@ -3,7 +3,7 @@
 
 Listens on 127.0.0.1 on a free port, which it writes to <folder>/port once it listens. Each
 message becomes message-<n>.eml (the data as received) and message-<n>.rcpt (the envelope's
-recipients, one a line). With --user and --password it requires that login (AUTH LOGIN or
+recipients, one a line). Recipients at refused.example are refused. With --user and --password it requires that login (AUTH LOGIN or
 PLAIN, allowed without TLS since the tests stay on loopback). Ends on SIGTERM or after
 --lifetime seconds, so a test that dies cannot leave it behind.
 """
@@ -19,6 +19,12 @@ class Store:
     def __init__(self, folder):
         self.folder = folder
         self.count = 0
+
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if address.lower().endswith("@refused.example"):
+            return "550 5.1.1 No such mailbox"
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
         self.count += 1

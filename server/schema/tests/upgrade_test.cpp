@@ -39,7 +39,7 @@ TEST_F(UpgradeTest, CreatesTheCatalogOnAnEmptyDatabase) {
   EXPECT_EQ(result.patchDatabases, "0");
   EXPECT_EQ(result.error, "");
   EXPECT_EQ(SchemaVersion(db()), static_cast<int>(SchemaMigrations().size()));
-  EXPECT_EQ(Tables(), "43");  // the 41 of the system, qmSchemaVersion and qmTableGenerations
+  EXPECT_EQ(Tables(), "44");  // the 41 of the system, qmMessageUIDs, qmSchemaVersion and qmTableGenerations
   // The rows the upgrade loaded are in the planner's statistics already (-1: never analysed).
   EXPECT_EQ(Query("SELECT reltuples FROM pg_class WHERE relname = 'rb_item'"), "3");
 }

@@ -46,10 +46,12 @@ TResultCode CheckAccess(ServiceContext& context, std::string_view token, ModuleS
   if (!SessionIsCurrent(context.Db(), kind, id, session_number)) {
     return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
   }
-  if (modules == 0) {
-    return kind == contract::TSessionType::stMonitor ? TResultCode::VEX_RESULT_ACCESS_DENIED
-                                                     : TResultCode::VEX_RESULT_OK;
+  // A monitor's code is no secret: its session passes only the operations monitors use.
+  if (kind == contract::TSessionType::stMonitor &&
+      (modules == 0 || !context.Environment().IsMonitorOperation(context.Operation()))) {
+    return TResultCode::VEX_RESULT_ACCESS_DENIED;
   }
+  if (modules == 0) return TResultCode::VEX_RESULT_OK;
   return lib::AccessIncludesAny(access, modules) ? TResultCode::VEX_RESULT_OK
                                                  : TResultCode::VEX_RESULT_ACCESS_DENIED;
 }

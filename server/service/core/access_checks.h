@@ -17,7 +17,7 @@ using lib::ModuleSetOf;
 // Decodes the token into the context (user, session kind, rights) and answers 1 for a token
 // that does not decode or whose session was replaced, whose user is archived or gone; 2 when
 // the session holds none of `modules`. The empty set admits any user session but no monitor
-// session.
+// session; a monitor's session passes only in the operations the areas list for monitors.
 contract::TResultCode CheckAccess(ServiceContext& context, std::string_view token, ModuleSet modules);
 
 enum ItemAccessFlag : std::uint8_t {

@@ -1,9 +1,10 @@
 // What one service area declares to the composition root (server/service/service_areas.cpp):
-// its datasets and commands, the generic data operations it answers from rows, and its
-// business-processor handlers.
+// its datasets and commands, the generic data operations it answers from rows, its
+// business-processor handlers, and the operations of a monitor's session.
 #pragma once
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "server/service/core/data_operation_rows.h"
@@ -18,6 +19,8 @@ struct AreaDeclarations {
   std::vector<std::span<const CommandRow>> commands;
   DataOperationRows operations;
   void (*register_handlers)(data::HandlerRegistry& handlers) = nullptr;
+  // The area's operations a monitor's session may call; the access check refuses it every other.
+  std::span<const std::string_view> monitor_operations = {};
 };
 
 using ServiceDeclarations = std::vector<AreaDeclarations>;

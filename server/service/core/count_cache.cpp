@@ -23,6 +23,18 @@ std::string Generation(std::string_view tables_param) {
          std::string(tables_param) + " AS text[])))::bigint";
 }
 
+// The version of the tables' generation triggers: each trigger's row version, which every
+// disabling, enabling or replacing changes; null while one of them misses a write (not there, or
+// not firing always), when counts are not kept. A count kept under other triggers is counted
+// anew, so that no write made while a trigger was off is missed.
+std::string TriggerStamp(std::string_view tables_param) {
+  const std::string tables = "CAST(" + std::string(tables_param) + " AS text[])";
+  return "(SELECT CASE WHEN count(DISTINCT c.relname) = cardinality(" + tables + ") AND bool_and(t.tgenabled = 'A') "
+         "THEN string_agg(t.oid::text || '.' || t.xmin::text, ',' ORDER BY t.oid) END "
+         "FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid WHERE c.relname = ANY(" + tables + ") AND " +
+         std::string(kGenerationTrigger) + ")";
+}
+
 // The values in an unambiguous text: each with its kind and length.
 std::string ValuesKey(const std::vector<data::Value>& values) {
   std::string key;
@@ -74,19 +86,21 @@ std::int64_t CountCache::Count(data::Connection& db, const data::SplitStatement&
 
   const std::string key = count.text + '\n' + ValuesKey(values);
   if (const std::optional<Kept> kept = counts_.Find(key)) {
-    const data::QueryResult now = db.Execute("SELECT " + Generation("$1"), {reads.tables});
-    if (Number(now.Text(0, 0)) == kept->generation) return kept->count;
+    const data::QueryResult now = db.Execute("SELECT " + Generation("$1") + ", " + TriggerStamp("$1"), {reads.tables});
+    if (!now.IsNull(0, 1) && Number(now.Text(0, 0)) == kept->generation && now.Text(0, 1) == kept->triggers)
+      return kept->count;
   }
-  // The generation and the count in one statement see one snapshot.
+  // The generation, the triggers and the count in one statement see one snapshot.
+  const std::string tables = ":" + std::string(kTablesParam);
   data::NamedValues with_tables = params;
   with_tables.Set(kTablesParam, reads.tables);
   const data::QueryResult counted = db.Execute(
-      data::ParseNamedParameters(statement.prefix + " SELECT " + Generation(":" + std::string(kTablesParam)) +
+      data::ParseNamedParameters(statement.prefix + " SELECT " + Generation(tables) + ", " + TriggerStamp(tables) +
                                  ", (SELECT COUNT(*) FROM ( " + statement.select + " ) A)"),
       with_tables);
-  const Kept fresh{Number(counted.Text(0, 1)), Number(counted.Text(0, 0))};
-  counts_.Put(key, fresh);
-  return fresh.count;
+  const std::int64_t rows = Number(counted.Text(0, 2));
+  if (!counted.IsNull(0, 1)) counts_.Put(key, {rows, Number(counted.Text(0, 0)), std::string(counted.Text(0, 1))});
+  return rows;
 }
 
 }  // namespace vex::service

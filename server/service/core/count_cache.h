@@ -1,10 +1,12 @@
 // The exact row counts of the lists' statements, kept per statement text and parameter values
 // together with the write generation of the tables the statement reads (the database keeps the
 // generations in qmTableGenerations, bumped by every write in the writing transaction). A kept
-// count is given again while that generation is unchanged, which one small indexed read tells;
-// it holds for every server that shares the database. Statements whose result may change
-// without a write are counted every time, and so is every count inside a transaction, whose own
-// uncommitted writes no other call may see.
+// count is given again while that generation and the tables' generation triggers are unchanged,
+// which one small read tells; it holds for every server that shares the database. While a
+// trigger does not fire for every write (disabled, or not enabled always), and once one was
+// changed, counts are counted anew. Statements whose result may change without a write are
+// counted every time, and so is every count inside a transaction, whose own uncommitted writes
+// no other call may see.
 #pragma once
 
 #include <cstddef>
@@ -33,6 +35,7 @@ class CountCache {
   struct Kept {
     std::int64_t count = 0;
     std::int64_t generation = 0;
+    std::string triggers;  // the version of the tables' generation triggers
   };
   Reads StatementReads(data::Connection& db, const data::ParsedSql& sql, const std::vector<data::Value>& values);
 

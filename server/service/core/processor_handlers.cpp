@@ -35,6 +35,17 @@ void FillBlankFileAs(ChangeContext& change) {
   change.SetNewValue("FileAs", std::string(data::TrimBlanks(name)));
 }
 
+bool ProcessItemChange(ChangeContext& change) {
+  ServiceContext& service = ServiceOf(change);
+  if (service.LastResultOK() && change.Kind() != ChangeKind::kInsert) {
+    service.last_result = CheckUserItemAccess(service.Db(), service.user_id, change.OldValue("Id").AsInt32(),
+                                              kItemWrite, change.TargetTable());
+  }
+  if (!RefuseUnlessResultOK(change)) return false;
+  SetOwnerOnInsert(change);
+  return true;
+}
+
 void KeepInsertsOnly(ChangeContext& change) {
   if (change.Kind() != ChangeKind::kInsert) change.MarkRemovable();
 }
@@ -73,14 +84,7 @@ void RegisterCoreHandlers(data::HandlerRegistry& handlers) {
   handlers.AddBeforeChange("SetOwnerBeforeChange", [](ChangeContext& change) {
     if (RefuseUnlessResultOK(change)) SetOwnerOnInsert(change);
   });
-  handlers.AddBeforeChange("ProcessItemChange", [](ChangeContext& change) {
-    ServiceContext& service = ServiceOf(change);
-    if (service.LastResultOK() && change.Kind() != ChangeKind::kInsert) {
-      service.last_result = CheckUserItemAccess(service.Db(), service.user_id, change.OldValue("Id").AsInt32(),
-                                                kItemWrite, change.TargetTable());
-    }
-    if (RefuseUnlessResultOK(change)) SetOwnerOnInsert(change);
-  });
+  handlers.AddBeforeChange("ProcessItemChange", ProcessItemChange);
   handlers.AddBeforeChange("ProcessUsersChange", [](ChangeContext& change) {
     if (!RefuseUnlessResultOK(change)) return;
     // The view qmUsers takes no inserts; users are made by CreateUser.

@@ -24,6 +24,9 @@ void SetOwnerOnInsert(data::ChangeContext& change);
 bool NamesTable(const data::Value& item_type, std::string_view table);
 // A blank FileAs becomes the first and last name.
 void FillBlankFileAs(data::ChangeContext& change);
+// An item the caller owns on insert, and needs the right to change otherwise; a refusal stays
+// the call's result. True when the change may go on.
+bool ProcessItemChange(data::ChangeContext& change);
 // After a change: only inserts stay in the answer, so that the client learns their ids.
 void KeepInsertsOnly(data::ChangeContext& change);
 

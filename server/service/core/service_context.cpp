@@ -53,6 +53,7 @@ void ServiceContext::Reset() {
 void ServiceContext::Activate(const dispatch::CallContext& call) {
   Reset();
   caller_ = call.caller;
+  operation_ = call.message_name;
   client_ = call.client;
   events_ = call.events;
 }

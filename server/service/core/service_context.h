@@ -34,6 +34,8 @@ class ServiceContext final : public data::ConnectionOwner {
   // The settings.ini the call reads and writes.
   SettingsFile Settings() { return environment_.Settings().Settings(); }
   const dispatch::Caller& Caller() const { return caller_; }
+  // The operation the call asked for; empty for the server agent's calls.
+  const std::string& Operation() const { return operation_; }
   // In-process, or over HTTP from a loopback address.
   bool IsLocalCaller() const;
   // The calling client's id, the sender of the events the call raises, and the process's event
@@ -81,6 +83,7 @@ class ServiceContext final : public data::ConnectionOwner {
   ServiceEnvironment& environment_;
   data::ConnectionHelper helper_;
   dispatch::Caller caller_;
+  std::string operation_;
   rpc::ClientId client_{};
   dispatch::InMemoryEventRepository* events_ = nullptr;
   data::PooledConnection connection_;

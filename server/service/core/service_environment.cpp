@@ -2,6 +2,9 @@
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
+
+#include "vex/data/names.h"
 #include "vex/data/schema.h"
 
 namespace vex::service {
@@ -19,6 +22,7 @@ ServiceEnvironment::ServiceEnvironment(std::string data_folder, const ServiceDec
       if (!operations_.emplace(row.operation, row).second)
         throw data::SchemaError("Data operation " + std::string(row.operation) + " is declared twice");
     }
+    monitor_operations_.insert(monitor_operations_.end(), area.monitor_operations.begin(), area.monitor_operations.end());
   }
   processors_ = std::make_unique<ServiceProcessors>(schema_, handlers_);
 }
@@ -26,6 +30,11 @@ ServiceEnvironment::ServiceEnvironment(std::string data_folder, const ServiceDec
 const DataOperationRow* ServiceEnvironment::DataOperation(std::string_view operation) const {
   const auto found = operations_.find(operation);
   return found == operations_.end() ? nullptr : &found->second;
+}
+
+bool ServiceEnvironment::IsMonitorOperation(std::string_view operation) const {
+  return std::any_of(monitor_operations_.begin(), monitor_operations_.end(),
+                     [&](std::string_view allowed) { return data::EqualsIgnoringCase(allowed, operation); });
 }
 
 void ServiceEnvironment::SetAgentCode(std::string code) {

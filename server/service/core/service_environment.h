@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "server/service/core/area_declarations.h"
 #include "server/service/core/count_cache.h"
@@ -48,6 +49,8 @@ class ServiceEnvironment {
 
   // The row of a generic data operation, or null.
   const DataOperationRow* DataOperation(std::string_view operation) const;
+  // Whether an area lets a monitor's session call the operation (named without regard to case).
+  bool IsMonitorOperation(std::string_view operation) const;
 
  private:
   const std::string data_folder_;
@@ -61,6 +64,7 @@ class ServiceEnvironment {
   data::HandlerRegistry handlers_;
   std::unique_ptr<ServiceProcessors> processors_;
   std::map<std::string_view, DataOperationRow, std::less<>> operations_;
+  std::vector<std::string_view> monitor_operations_;
   mutable std::mutex agent_lock_;
   std::string agent_code_;
 };

@@ -127,21 +127,16 @@ std::string GenericPlan(data::Connection& db, const data::ParsedSql& sql, const 
   return std::string(db.Execute("EXPLAIN (VERBOSE, FORMAT JSON) " + execute).Text(0, 0));
 }
 
-// How many of the relations keep no generation, and how many catalog entries the called names
-// have that are not plain built-in functions, in one statement.
-constexpr const char* kUnsafeReads = R"(
-SELECT
-  (SELECT count(*) FROM unnest($1::text[], $2::text[]) AS r(nsp, rel)
-   WHERE NOT EXISTS (
-     SELECT 1 FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid JOIN pg_namespace n ON n.oid = c.relnamespace
-     WHERE n.nspname = r.nsp AND c.relname = r.rel AND t.tgfoid = to_regproc('qmtablegenerations_bump')
-       AND t.tgenabled IN ('O', 'A') AND t.tgtype & 127 = 60 AND t.tgqual IS NULL
-       AND cardinality(t.tgattr::int2[]) = 0)),
-  (SELECT count(*) FROM pg_proc p
-   WHERE p.proname = ANY($3::text[])
-     AND (p.pronamespace <> 'pg_catalog'::regnamespace OR p.provolatile = 'v'
-          OR (p.provolatile = 's' AND p.proname <> ALL($4::text[]))))
-)";
+// How many of the relations keep no generation (a trigger that fires for every write, also under
+// session_replication_role = replica), and how many catalog entries the called names have that
+// are not plain built-in functions, in one statement.
+const std::string kUnsafeReads =
+    "SELECT (SELECT count(*) FROM unnest($1::text[], $2::text[]) AS r(nsp, rel) WHERE NOT EXISTS ("
+    "SELECT 1 FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
+    "WHERE n.nspname = r.nsp AND c.relname = r.rel AND t.tgenabled = 'A' AND " + std::string(kGenerationTrigger) +
+    ")), (SELECT count(*) FROM pg_proc p WHERE p.proname = ANY($3::text[]) "
+    "AND (p.pronamespace <> 'pg_catalog'::regnamespace OR p.provolatile = 'v' "
+    "OR (p.provolatile = 's' AND p.proname <> ALL($4::text[]))))";
 
 }  // namespace
 

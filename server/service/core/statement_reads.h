@@ -1,8 +1,9 @@
 // What a statement reads, asked of PostgreSQL: the tables whose write generations tell whether
 // its result still holds, or none when its result may change without a write to a table (it
 // names the time or the session, calls a function that is not a plain built-in one, or reads a
-// table that keeps no generation). The planner expands the views; a generic plan keeps the
-// parameters' values out of the answer, so one answer serves every call of the statement.
+// table whose generation trigger does not always fire). The planner expands the views; a
+// generic plan keeps the parameters' values out of the answer, so one answer serves every call
+// of the statement.
 #pragma once
 
 #include <optional>
@@ -37,5 +38,12 @@ std::optional<std::vector<std::string>> GenerationTables(data::Connection& db, c
 
 // The names as a PostgreSQL text array literal, for a parameter cast to text[].
 std::string TextArray(const std::vector<std::string>& names);
+
+// A condition on `t`, a row of pg_trigger: the trigger that bumps its table's generation after
+// every write (a statement trigger of inserts, updates, deletes and truncates, without condition
+// or column list), however it is enabled.
+inline constexpr std::string_view kGenerationTrigger =
+    "t.tgfoid = to_regproc('qmtablegenerations_bump') AND t.tgtype & 127 = 60 AND t.tgqual IS NULL "
+    "AND cardinality(t.tgattr::int2[]) = 0";
 
 }  // namespace vex::service

@@ -27,7 +27,7 @@ constexpr CommandRow kHelpDesk[] = {
     {"Delete_Messages", kArchive, "qmMessages", ""},
     {"Insert_Message", kInsert, "qmMessages",
      "OwnerId FolderId HelpcallId BCCList Body CCList DateSent ExtraHeaders MsgId Organization Priority Recipients "
-     "MessageReferences ReplyTo Sender Subject Status UID ContentType DateReceived=LOCALTIMESTAMP"},
+     "MessageReferences ReplyTo Sender Subject Status UID ContentType MailDate MailSize DateReceived=LOCALTIMESTAMP"},
     // The system folders -1, -2 and -3 are never archived.
     {"Delete_Folders", kStatement, "qmFolders",
      "UPDATE qmFolders SET IsArchived = 1, ArchivedDate = LOCALTIMESTAMP WHERE Id = :OLD_Id AND Id > 0"},
@@ -60,7 +60,8 @@ constexpr CommandRow kHelpDesk[] = {
      "RETURNING Id"},
     {"Associate_Customer_Helpcalls", kStatement, "qmHelpcalls",
      "UPDATE qmHelpcalls SET CustomerId = :aCustomerId, CustomerType = :aCustomerType WHERE CustomerId IS NULL "
-     "AND ExtractEmailAddress(CustomerEmail) = ExtractEmailAddress(:aCustomerEmail::varchar)"},
+     "AND ExtractEmailAddress(CustomerEmail) = ExtractEmailAddress(:aCustomerEmail::varchar) "
+     "AND btrim(ExtractEmailAddress(:aCustomerEmail::varchar)) <> ''"},
 };
 
 }  // namespace

@@ -93,7 +93,7 @@ std::int32_t CreateHelpcallFromRequest(ServiceContext& context, const contract::
 
 std::unique_ptr<contract::TSupportRequest> GetSupportRequest(ServiceContext& context, std::int32_t call_id) {
   const data::Dataset call = DatasetById(context, "Helpcalls", call_id);
-  if (call.rows.empty()) throw data::DataError("Invalid call number - unalble to get support request information");
+  if (call.rows.empty()) return nullptr;
   auto request = std::make_unique<contract::TSupportRequest>();
   request->CustomerName = TextOf(call, "CustomerName");
   request->CustomerCompany = TextOf(call, "CustomerCompany");

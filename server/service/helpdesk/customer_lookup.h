@@ -40,7 +40,7 @@ std::vector<std::int32_t> CreateHelpcallsFromRequests(ServiceContext& context,
                                                       const std::vector<const contract::TSupportRequestNew*>& requests,
                                                       LookupEffects effects);
 
-// The customer and subject of the call as a request; raises for a call that is unknown or archived.
+// The customer and subject of the call as a request; none for a call that is unknown or archived.
 std::unique_ptr<contract::TSupportRequest> GetSupportRequest(ServiceContext& context, std::int32_t call_id);
 
 // The customer the address finds, or a new one of the customer's type; its calls that have no

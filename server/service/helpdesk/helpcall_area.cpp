@@ -68,10 +68,6 @@ Code RunIfAllowed(ServiceContext& context, std::string_view token, const std::fu
   return result;
 }
 
-bool HelpcallExists(data::Connection& db, std::int32_t id) {
-  return db.Execute("SELECT count(*) FROM qmHelpcalls WHERE Id = $1", {id}).Text(0, 0) == "1";
-}
-
 }  // namespace
 
 Binary Area::GetHelpcallEx(const std::string& t, std::int32_t id, Code& r) {
@@ -180,8 +176,7 @@ Code Area::MergeHelpcalls(const std::string& t, const contract::TIds* ids, std::
     if (ids == nullptr) return;
     data::RunInTransaction(db, [&](data::Connection& tx) {
       for (std::int32_t i = 0; i < ids->Count(); ++i) {
-        const schema::MergeResult merged = schema::qm_MergeHelpcalls(tx, ids->GetItem(i), target);
-        if (merged.returnValue != 0) throw data::DataError(merged.message);
+        schema::qm_MergeHelpcalls(tx, ids->GetItem(i), target).RaiseIfRefused();
       }
     });
   });

@@ -1,3 +1,5 @@
+#include "server/service/core/access_checks.h"
+#include "server/service/core/module_sets.h"
 #include "server/service/core/processor_handlers.h"
 #include "server/service/helpdesk/helpdesk_declarations.h"
 #include "server/service/helpdesk/server_time.h"
@@ -5,6 +7,7 @@
 namespace vex::service {
 namespace {
 
+using contract::TResultCode;
 using data::ChangeContext;
 using data::ChangeKind;
 
@@ -28,8 +31,27 @@ void MapHelpcallEnds(ChangeContext& change) {
   if (NamesTable(change.NewValue("RefType"), kHelpcalls)) change.MapDeltaId("RefId", kHelpcalls);
 }
 
-// An activity row names a message (ActionType 0 or 1) or a task (2) by RefId; deleting the row
-// archives that item. Activity rows are never inserted or changed.
+// Whether the call's activity holds the item: a message on the call, or a task it references.
+bool InCallActivity(data::Connection& db, const data::Value& call, bool task, const data::Value& item) {
+  const char* sql = task ? "SELECT 1 FROM qmReferences WHERE ItemType = 'qmHelpcalls' AND ItemId = $1 "
+                           "AND RefType = 'qmTasks' AND RefId = $2"
+                         : "SELECT 1 FROM qmMessages WHERE HelpcallId = $1 AND Id = $2";
+  return db.Execute(sql, {call, item}).RowCount() > 0;
+}
+
+// Archiving a task takes the calendar and the right to change that task; a refusal stays the
+// call's result, as an item check's does.
+bool MayArchiveTask(ChangeContext& change, std::int32_t task) {
+  ServiceContext& service = ServiceOf(change);
+  if (!lib::AccessIncludesAny(service.access, modules::kCalendar) ||
+      CheckUserItemAccess(change.Db(), service.user_id, task, kItemWrite, "qmTasks") != TResultCode::VEX_RESULT_OK) {
+    service.last_result = TResultCode::VEX_RESULT_ACCESS_DENIED;
+  }
+  return RefuseUnlessResultOK(change);
+}
+
+// An activity row names a message (ActionType 0 or 1) or a task (2) of the call ItemId by RefId;
+// deleting the row archives that item. Activity rows are never inserted or changed.
 void ArchiveActivityItem(ChangeContext& change) {
   if (change.Kind() != ChangeKind::kDelete) return change.Refuse("Activity rows can only be deleted");
   const data::Value& action = change.OldValue("ActionType");
@@ -37,8 +59,13 @@ void ArchiveActivityItem(ChangeContext& change) {
   if (action.IsNull() || item.IsNull() || action.AsInt32() < 0 || action.AsInt32() > 2) {
     return change.Refuse("Invalid ItemType!");
   }
-  const std::string command = action.AsInt32() == 2 ? "Delete_Tasks" : "Delete_Messages";
-  ServiceOf(change).Environment().Schema().RunCommand(change.Db(), command, {{"OLD_Id", item}});
+  const bool task = action.AsInt32() == 2;
+  if (change.OldValue("ItemId").IsNull() || !InCallActivity(change.Db(), change.OldValue("ItemId"), task, item)) {
+    return change.Refuse("The item is not in the call's activity");
+  }
+  if (task && !MayArchiveTask(change, item.AsInt32())) return;
+  ServiceOf(change).Environment().Schema().RunCommand(change.Db(), task ? "Delete_Tasks" : "Delete_Messages",
+                                                      {{"OLD_Id", item}});
 }
 
 }  // namespace

@@ -48,7 +48,21 @@ void InsertPortalMessage(ServiceContext& context, const PortalMessage& message) 
        {"Recipients", setting::ReadSetting(context.Settings(), setting::kSmtpSenderAddress)}, {"ReplyTo", message.sender},
        {"Sender", message.sender}, {"Subject", message.subject}, {"Status", kUnread}, {"ContentType", "text/plain"},
        {"BCCList", none}, {"CCList", none}, {"ExtraHeaders", none}, {"MsgId", none}, {"MessageReferences", none},
-       {"UID", none}});
+       {"UID", none}, {"MailDate", none}, {"MailSize", none}});
+}
+
+// The call's request when the address is its customer's (the address part, without regard to
+// case); none alike for a call that is not there, is archived or is another customer's, so that
+// the answer tells no call number. An address that is empty on either side matches nothing; the
+// given one is cut as the call's column cut the customer's.
+std::unique_ptr<contract::TSupportRequest> CustomersRequest(ServiceContext& context, std::int32_t call,
+                                                            const std::string& email) {
+  std::unique_ptr<contract::TSupportRequest> request = GetSupportRequest(context, call);
+  if (request == nullptr) return nullptr;
+  const std::string owner = ExtractEmailAddress(request->CustomerEmail);
+  const bool matches =
+      !owner.empty() && data::EqualsIgnoringCase(CutToColumn(data::TrimBlanks(email), 255), owner);
+  return matches ? std::move(request) : nullptr;
 }
 
 // The request with its texts cut to the help call's columns: whoever reaches the server may send
@@ -94,36 +108,35 @@ Code Area::NewSupportRequest(const contract::TSupportRequestNew* request, std::i
   return TResultCode::VEX_RESULT_OK;
 }
 
+// Only the call's own customer adds to it.
 Code Area::NewSupportActivity(const contract::TSupportRequestActivity* activity) {
   ServiceContext& context = Context();
   AdmitPortalCall(context);
   if (activity == nullptr) throw std::invalid_argument("A support activity needs its details");
   context.last_result = TResultCode::VEX_RESULT_OK;
   Steps steps;
-  RunSteps(context, steps, [&] {
+  return RunSteps(context, steps, [&] {
     steps.current = "Get support request for Support Activity";
-    const auto request = GetSupportRequest(context, activity->HelpcallId);
+    const auto request = CustomersRequest(context, activity->HelpcallId, activity->CustomerEmail);
+    if (request == nullptr) return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
     steps.current = "Insert support request message record";
     InsertPortalMessage(context, {activity->HelpcallId, activity->Details, request->CustomerCompany,
                                   request->CustomerEmail, request->Subject});
+    return TResultCode::VEX_RESULT_OK;
   });
-  return TResultCode::VEX_RESULT_OK;
 }
 
-// Only the call's own customer, by the address part of its address, reads its history; an
-// address that is empty on either side matches nothing.
+// Only the call's own customer reads its history.
 Binary Area::GetSupportHistory(std::int32_t number, const std::string& email, Code& r) {
   ServiceContext& context = Context();
   AdmitPortalCall(context);
   context.last_result = TResultCode::VEX_RESULT_OK;
-  const auto request = GetSupportRequest(context, number);
-  const std::string owner = ExtractEmailAddress(request->CustomerEmail);
-  const std::string given(data::TrimBlanks(email));
-  const bool matches = !owner.empty() && data::EqualsIgnoringCase(given, owner);
-  context.last_result = matches ? TResultCode::VEX_RESULT_OK : TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
+  const auto request = CustomersRequest(context, number, email);
+  context.last_result = request != nullptr ? TResultCode::VEX_RESULT_OK : TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
   DatasetOutput output;
   output.Add(DatasetById(context, "Helpcalls", number));
-  output.Add(HelpcallActivity(context, number, request->TimeZoneOffset, ActivityReader::kCustomer));
+  output.Add(
+      HelpcallActivity(context, number, request != nullptr ? request->TimeZoneOffset : 0, ActivityReader::kCustomer));
   r = context.last_result;
   return std::move(output).Finish();
 }

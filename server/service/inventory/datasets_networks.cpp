@@ -18,11 +18,11 @@ constexpr DatasetRow kNetworks[] = {
      "AlertStatus:i",
      "SELECT Id, NetworkId, MachineId, RemoteName, MachineName, Authority, UserName, UserRealName, Contact, "
      "Password, AlertLevel, Status, AuditMethod, LastAudited, AlertStatus FROM qmNetworkMachinesSummary"},
-    // Manual audits are method 0, networked 1 and 2, snapshots 3 and 4.
+    // Manual audits are method 0, networked 1 and 2, snapshots 3 and 4; machines never audited first.
     {"NetworkMachinesToAudit", "", "RemoteName:s255 LastAudited:t",
      "SELECT RemoteName, LastAudited FROM qmNetworkMachinesSummary WHERE NetworkId = :aNetworkId "
      "AND ((:aIncludeManual = 1 AND AuditMethod = 0) OR (:aIncludeNetworked = 1 AND AuditMethod IN (1, 2)) "
-     "OR (:aIncludeSnapshots = 1 AND AuditMethod IN (3, 4))) ORDER BY LastAudited ASC"},
+     "OR (:aIncludeSnapshots = 1 AND AuditMethod IN (3, 4))) ORDER BY LastAudited ASC NULLS FIRST"},
     {"Monitors", "qmMonitors",
      "Id:i:k NetworkId:i:r MachineName:s128:r TimeZoneOffset:i:r MonitorURL:s1024 SnapshotDir:s1024 "
      "AuditNetwork:b:r AuditPeriod:i:r ScanNew:b:r ScanUnaudited:b:r ScanExisting:b:r ScanMon:i:r MonStart:i:r "

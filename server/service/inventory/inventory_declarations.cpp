@@ -51,11 +51,21 @@ constexpr DataOperationRow kOperations[] = {
     {"InsertNetwork", kInsertDelta, kInventory},
 };
 
+// What a monitor does: it reads its network and its monitor settings, asks for the machines to
+// audit, posts scans and audits, and reports its progress.
+constexpr std::string_view kMonitorOperations[] = {
+    "GetNetworks", "GetNetwork", "InsertNetwork", "GetNetworkMachinesSummary", "GetNetworkMachinesToAudit",
+    "GetMonitors", "GetMonitor", "LogMonitorEvent", "MachineExists", "PostScanResults", "PostAuditResults",
+};
+
 }  // namespace
 
 AreaDeclarations InventoryDeclarations() {
-  return {{InventoryDatasets(), NetworkDatasets(), AlertDatasets()}, {InventoryCommands(), NetworkAndAlertCommands()},
-          kOperations, RegisterInventoryHandlers};
+  return {{InventoryDatasets(), NetworkDatasets(), AlertDatasets()},
+          {InventoryCommands(), NetworkAndAlertCommands()},
+          kOperations,
+          RegisterInventoryHandlers,
+          kMonitorOperations};
 }
 
 }  // namespace vex::service

@@ -26,17 +26,21 @@ std::string InventoryArea::GetNetworkMachinesToAudit(const std::string& aAuthent
 }
 
 // The one read that hands out a network's audit password (in its enciphered form): the lists
-// never carry it.
+// never carry it. A monitor reads its own network alone.
 std::unique_ptr<rpc::Binary> InventoryArea::GetNetwork(const std::string& aAuthenticationCode, std::int32_t aId,
                                                        const std::string& ARemoteName, TResultCode& aResultCode) {
   ServiceContext& context = Context();
   context.last_result = CheckAccess(context, aAuthenticationCode, modules::kInventory);
-  aResultCode = context.last_result;
-  std::string_view condition = ARemoteName.empty() ? "Z.Id = :aId" : "Z.RemoteName = :aRemoteName";
+  std::string condition = ARemoteName.empty() ? "Z.Id = :aId" : "Z.RemoteName = :aRemoteName";
+  const bool monitor = context.session_type == contract::TSessionType::stMonitor;
+  if (monitor) condition += " AND Z.Id = (SELECT NetworkId FROM qmMonitors WHERE Id = :aMonitorId)";
   if (!context.LastResultOK()) condition = "1 = 2";
+  data::Dataset network = OpenDatasetWhere(context, "Networks", condition,
+                                           {{"aId", aId}, {"aRemoteName", ARemoteName}, {"aMonitorId", context.user_id}});
+  if (monitor && context.LastResultOK() && network.rows.empty()) context.last_result = TResultCode::VEX_RESULT_ACCESS_DENIED;
+  aResultCode = context.last_result;
   DatasetOutput output;
-  output.AddKeepingPassword(
-      OpenDatasetWhere(context, "Networks", condition, {{"aId", aId}, {"aRemoteName", ARemoteName}}));
+  output.AddKeepingPassword(std::move(network));
   return std::move(output).Finish();
 }
 

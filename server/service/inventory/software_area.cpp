@@ -29,12 +29,13 @@ TResultCode InventoryArea::QuickCreateProduct(const std::string& aAuthentication
   return result;
 }
 
-// Each product is folded on its own: a failing merge leaves the earlier ones done.
+// Each product is folded on its own: a failing or refused merge leaves the earlier ones done.
 TResultCode InventoryArea::MergeSoftware(const std::string& aAuthenticationCode, const contract::TIds* aIds,
                                          std::int32_t aMergeId) {
   const TResultCode result = CheckAccess(Context(), aAuthenticationCode, kInventoryOnly);
   if (result != TResultCode::VEX_RESULT_OK || aIds == nullptr) return result;
-  for (std::int32_t i = 0; i < aIds->Count(); ++i) schema::qm_MergeSoftware(Context().Db(), aIds->GetItem(i), aMergeId);
+  for (std::int32_t i = 0; i < aIds->Count(); ++i)
+    schema::qm_MergeSoftware(Context().Db(), aIds->GetItem(i), aMergeId).RaiseIfRefused();
   return result;
 }
 

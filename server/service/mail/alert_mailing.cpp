@@ -83,7 +83,17 @@ void SendPendingAlerts(ServiceContext& context, OutgoingMail& smtp) {
     data::Transaction claim(db);
     if (db.Execute("SELECT 1 FROM qmAlerts WHERE Id = $1 AND Sent = 0 FOR UPDATE SKIP LOCKED", {id}).RowCount() == 0)
       continue;
-    if (!Field(alerts, row, "Email").empty() && !smtp.Send(AlertMail(context, smtp, alerts, row))) return;
+    if (!Field(alerts, row, "Email").empty()) {
+      const mail::MailMessage message = AlertMail(context, smtp, alerts, row);
+      try {
+        if (!smtp.Send(message)) return;
+      } catch (const mail::SmtpSendError& e) {
+        // A refused recipient fails this alert alone; it is tried again at the next run.
+        context.Environment().Settings().LogEvent("Error sending alert " + std::to_string(id) + " to " +
+                                                  message.recipients + ": " + e.what());
+        continue;
+      }
+    }
     db.Execute("UPDATE qmAlerts SET Sent = 1 WHERE Id = $1", {id});
     claim.Commit();
   }

@@ -1,5 +1,9 @@
 #include "server/service/mail/mail_area.h"
 
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "server/service/core/access_checks.h"
 #include "server/service/core/module_sets.h"
@@ -40,6 +44,13 @@ mail::Attachment OutgoingAttachment(const contract::TMessageAttachment& attachme
   // The names a client may give a file of the message-file folder, though none is made of it.
   if (!FileInFolder({}, name)) throw std::invalid_argument("Invalid attachment file name \"" + given + "\"");
   return {SanitizeAttachmentName(name), attachment.Attachment->data};
+}
+
+// A line break in a header field would end the header and begin another.
+void RefuseLineBreaks(std::initializer_list<std::pair<const char*, const std::string*>> fields) {
+  for (const auto& [name, text] : fields)
+    if (text->find_first_of("\r\n") != std::string::npos)
+      throw std::invalid_argument(std::string("A line break in the mail's ") + name + " is refused");
 }
 
 // Every line ended by CR LF, so that the wrap counts each line from its own start.
@@ -83,6 +94,8 @@ Code MailArea::SendMessage(const std::string& aAuthenticationCode, const std::st
   ServiceContext& context = Context();
   const TResultCode result = CheckAccess(context, aAuthenticationCode, modules::kHelpDesk);
   if (result != TResultCode::VEX_RESULT_OK) return result;
+  RefuseLineBreaks({{"To", &ATo}, {"Cc", &ACC}, {"Bcc", &ABCC}, {"From name", &AFrom}, {"From address", &AFromAddress},
+                    {"Subject", &ASubject}});
   const SettingsFile settings = context.Settings();
   const bool draft = AAction == TMessageAction::MESSAGE_ACTION_DRAFT_ONLY;
   mail::MailMessage message;

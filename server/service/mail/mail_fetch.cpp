@@ -1,8 +1,11 @@
 #include "server/service/mail/mail_fetch.h"
 
+#include <algorithm>
+#include <ctime>
 #include <future>
+#include <limits>
+#include <map>
 #include <optional>
-#include <set>
 #include <unordered_set>
 
 #include "platform/mail/mail_settings.h"
@@ -44,14 +47,18 @@ class MailboxLock {
   bool held_ = false;
 };
 
-// Which of the unique ids stored messages carry (where `condition` holds), in one statement.
+// Which of the unique ids stored messages carry, as their first or a later id (where `condition`
+// holds for the message q), in one statement.
 std::unordered_set<std::string> StoredUids(data::Connection& db, const std::vector<std::string>& ids,
                                            const std::string& condition = "TRUE", std::vector<data::Value> params = {}) {
   std::vector<std::optional<std::string>> cut;
   for (const std::string& id : ids) cut.push_back(CutToColumn(id, 70));
   params.insert(params.begin(), TextArray(cut));
-  const data::QueryResult found =
-      db.Execute("SELECT DISTINCT UID FROM qmMessages WHERE UID = ANY($1::varchar[]) AND " + condition, params);
+  const data::QueryResult found = db.Execute(
+      "SELECT q.UID FROM qmMessages q WHERE q.UID = ANY($1::varchar[]) AND " + condition +
+          " UNION SELECT u.UID FROM qmMessageUIDs u JOIN qmMessages q ON q.Id = u.MessageId "
+          "WHERE u.UID = ANY($1::varchar[]) AND " + condition,
+      params);
   std::unordered_set<std::string> stored;
   for (int i = 0; i < found.RowCount(); ++i) stored.emplace(found.Text(i, 0));
   return stored;
@@ -61,60 +68,82 @@ bool IsIn(const std::unordered_set<std::string>& stored, const std::string& uid)
   return !uid.empty() && stored.count(CutToColumn(uid, 70)) > 0;
 }
 
+// Further unique ids of stored messages: (message id, unique id) each.
+void RecordFurtherIds(data::Connection& db, const std::vector<std::vector<data::Value>>& ids) {
+  db.ExecuteEach("INSERT INTO qmMessageUIDs (MessageId, UID) VALUES ($1, $2) ON CONFLICT (UID) DO NOTHING", ids);
+}
+
 struct FetchedMail {
   std::string uid;
   mail::IncomingMail mail;
-  lib::DateTime sent;
-  std::size_t size = 0;  // of the raw mail
+  lib::DateTime sent;       // its date in local time, as the message shows it
+  lib::DateTime mail_date;  // its date in UTC to the second; the fetch's for a mail without one
+  std::size_t size = 0;     // of the raw mail
 };
 
-// What finds a mail stored under no unique id again: the header texts as their columns keep them
-// (none for an empty one) and the date to the second.
+// What finds a mail stored under no unique id again, whatever the server's zone: the header texts
+// as their columns keep them (none for an empty one), and its date in UTC or, without a date, its
+// size.
 struct HeaderTexts {
   std::optional<std::string> message_id, sender, subject;
-  std::string date;
+  std::optional<std::string> date = {};  // UTC, to the second
+  std::optional<std::int32_t> size = {};
   auto operator<=>(const HeaderTexts&) const = default;
 };
 
 HeaderTexts HeaderTextsOf(const FetchedMail& fetched) {
-  const auto text = [](const std::string& value, std::size_t column) -> std::optional<std::string> {
-    if (value.empty()) return std::nullopt;
-    return CutToColumn(value, column);
-  };
-  return {text(fetched.mail.message_id, 70), text(fetched.mail.from, 255), text(fetched.mail.subject, 255),
-          data::FormatTimestamp(fetched.sent).substr(0, 19)};
+  HeaderTexts texts{HeaderColumn(fetched.mail.message_id, 70), HeaderColumn(fetched.mail.from, 255),
+                    HeaderColumn(fetched.mail.subject, 255)};
+  if (fetched.mail.date) {
+    texts.date = data::FormatTimestamp(fetched.mail_date).substr(0, 19);
+  } else {
+    texts.size = static_cast<std::int32_t>(std::min<std::size_t>(fetched.size, std::numeric_limits<std::int32_t>::max()));
+  }
+  return texts;
 }
 
-// Which mails of the batch were stored before, found by their header texts in one statement; one
-// stored under no unique id takes it now (an update only then), so that the next fetch passes it
-// over unread.
+// The header texts equal, the coalesced equalities keeping the join to equalities beside the
+// exact test.
+constexpr std::string_view kSameTexts =
+    "q.FolderId = -1 AND coalesce(q.MsgId, '') = coalesce(m.MsgId, '') AND coalesce(q.Sender, '') = coalesce(m.Sender, '') "
+    "AND coalesce(q.Subject, '') = coalesce(m.Subject, '') AND q.MsgId IS NOT DISTINCT FROM m.MsgId "
+    "AND q.Sender IS NOT DISTINCT FROM m.Sender AND q.Subject IS NOT DISTINCT FROM m.Subject";
+
+// Which mails of the batch were stored before, found by their header texts in one statement. One
+// stored under no unique id takes it now (an update only then); one stored under another (a copy,
+// or the mailbox renewed its ids) takes it as a further id. So the next fetch passes it over
+// unread, and "Delete Mail" removes it.
 std::vector<bool> KnownByHeaders(data::Connection& db, const std::vector<FetchedMail>& batch) {
-  std::vector<std::optional<std::string>> ids, senders, subjects, dates, uids;
+  std::vector<std::optional<std::string>> ids, senders, subjects, dates, sizes, uids;
   for (const FetchedMail& fetched : batch) {
     HeaderTexts texts = HeaderTextsOf(fetched);
     ids.push_back(std::move(texts.message_id));
     senders.push_back(std::move(texts.sender));
     subjects.push_back(std::move(texts.subject));
     dates.push_back(std::move(texts.date));
+    sizes.push_back(texts.size ? std::optional(std::to_string(*texts.size)) : std::nullopt);
     uids.push_back(fetched.uid.empty() ? std::nullopt : std::optional(CutToColumn(fetched.uid, 70)));
   }
-  // The coalesced equalities keep the join to equalities; the exact test is the one beside them.
+  const std::string same(kSameTexts);
   const data::QueryResult found = db.Execute(
-      "WITH mail AS (SELECT * FROM unnest($1::varchar[], $2::varchar[], $3::varchar[], $4::timestamp[], $5::varchar[]) "
-      "WITH ORDINALITY AS m(MsgId, Sender, Subject, DateSent, UID, n)) "
-      "SELECT DISTINCT ON (m.n) m.n, q.Id, m.UID, q.UID IS NULL AND m.UID IS NOT NULL FROM mail m JOIN qmMessages q "
-      "ON coalesce(q.MsgId, '') = coalesce(m.MsgId, '') AND coalesce(q.Sender, '') = coalesce(m.Sender, '') "
-      "AND coalesce(q.Subject, '') = coalesce(m.Subject, '') AND date_trunc('second', q.DateSent) = m.DateSent "
-      "AND q.MsgId IS NOT DISTINCT FROM m.MsgId AND q.Sender IS NOT DISTINCT FROM m.Sender "
-      "AND q.Subject IS NOT DISTINCT FROM m.Subject AND q.FolderId = -1 ORDER BY m.n, q.Id",
-      {TextArray(ids), TextArray(senders), TextArray(subjects), TextArray(dates), TextArray(uids)});
+      "WITH mail AS (SELECT * FROM unnest($1::varchar[], $2::varchar[], $3::varchar[], $4::timestamp[], $5::integer[], "
+      "$6::varchar[]) WITH ORDINALITY AS m(MsgId, Sender, Subject, MailDate, MailSize, UID, n)), "
+      "found AS (SELECT m.n, q.Id, q.UID AS Stored, m.UID FROM mail m JOIN qmMessages q ON " + same +
+          " AND q.MailSize IS NULL AND q.MailDate = m.MailDate WHERE m.MailSize IS NULL "
+          "UNION ALL SELECT m.n, q.Id, q.UID, m.UID FROM mail m JOIN qmMessages q ON " + same +
+          " AND q.MailSize = m.MailSize WHERE m.MailSize IS NOT NULL) "
+          "SELECT DISTINCT ON (n) n, Id, UID, Stored IS NULL FROM found ORDER BY n, Id",
+      {TextArray(ids), TextArray(senders), TextArray(subjects), TextArray(dates), TextArray(sizes), TextArray(uids)});
   std::vector<bool> known(batch.size(), false);
-  std::vector<std::vector<data::Value>> naming;  // the stored mails that take their unique id now
+  std::vector<std::vector<data::Value>> naming, further;  // the stored mails that take a unique id now
   for (int row = 0; row < found.RowCount(); ++row) {
     known[std::stoul(std::string(found.Text(row, 0))) - 1] = true;
-    if (found.Text(row, 3) == "t") naming.push_back({std::stoi(std::string(found.Text(row, 1))), std::string(found.Text(row, 2))});
+    if (found.IsNull(row, 2)) continue;
+    std::vector<data::Value> id{std::stoi(std::string(found.Text(row, 1))), std::string(found.Text(row, 2))};
+    (found.Text(row, 3) == "t" ? naming : further).push_back(std::move(id));
   }
   db.ExecuteEach("UPDATE qmMessages SET UID = $2 WHERE Id = $1 AND UID IS NULL", naming);
+  RecordFurtherIds(db, further);
   return known;
 }
 
@@ -179,7 +208,8 @@ class MailboxReader {
       try {
         mail::IncomingMail mail = mail::ReadMail(raw[n].text);
         const lib::DateTime sent = clock_.Local(mail.date);
-        mails.push_back({raw[n].uid, std::move(mail), sent, raw[n].text.size()});
+        const std::int64_t utc = mail.date.value_or(static_cast<std::int64_t>(std::time(nullptr)));
+        mails.push_back({raw[n].uid, std::move(mail), sent, UtcDate(utc), raw[n].text.size()});
       } catch (const std::exception& e) {
         ReportFailure(log_, "Pop Retrieve", e);
       }
@@ -195,25 +225,48 @@ class MailboxReader {
   int next_;
 };
 
-// The mails of the batch not stored before: neither known by their header texts nor second
-// copies of one earlier in the batch.
-std::vector<MailToStore> NewMails(data::Connection& db, const std::vector<FetchedMail>& batch) {
-  const std::vector<bool> known = KnownByHeaders(db, batch);
-  std::set<HeaderTexts> taken;
+// The mails of the batch not stored before, and the second copies of one of them.
+struct NewMails {
   std::vector<MailToStore> mails;
+  std::vector<std::pair<std::string, std::size_t>> copies;  // a copy's unique id, the mail it copies
+};
+
+// The mails neither known by their header texts nor copies of one earlier in the batch.
+NewMails NewMailsOf(data::Connection& db, const std::vector<FetchedMail>& batch) {
+  const std::vector<bool> known = KnownByHeaders(db, batch);
+  std::map<HeaderTexts, std::size_t> taken;
+  NewMails fresh;
   for (std::size_t i = 0; i < batch.size(); ++i) {
-    if (known[i] || !taken.insert(HeaderTextsOf(batch[i])).second) continue;
-    mails.push_back({&batch[i].mail,
-                     {kInboxFolder, std::nullopt, {contract::TSendOption::sopLeaveStatus},
-                      contract::TMessageStatus::MESSAGE_STATUS_UNREAD, "", batch[i].uid, batch[i].sent}});
+    if (known[i]) continue;
+    const FetchedMail& fetched = batch[i];
+    const auto [first, is_new] = taken.emplace(HeaderTextsOf(fetched), fresh.mails.size());
+    if (!is_new) {
+      if (!fetched.uid.empty()) fresh.copies.emplace_back(CutToColumn(fetched.uid, 70), first->second);
+      continue;
+    }
+    StoreRequest request{kInboxFolder, std::nullopt, {contract::TSendOption::sopLeaveStatus},
+                         contract::TMessageStatus::MESSAGE_STATUS_UNREAD, "", fetched.uid, fetched.sent,
+                         fetched.mail_date};
+    request.mail_size = first->first.size;
+    fresh.mails.push_back({&fetched.mail, std::move(request)});
   }
-  return mails;
+  return fresh;
+}
+
+// The copies take the unique ids of their stored mails' messages; a mail not stored has none.
+void RecordCopies(data::Connection& db, const NewMails& fresh, const std::vector<std::optional<std::int32_t>>& ids) {
+  std::vector<std::vector<data::Value>> further;
+  for (const auto& [uid, mail] : fresh.copies)
+    if (ids[mail]) further.push_back({*ids[mail], uid});
+  RecordFurtherIds(db, further);
 }
 
 // Each mail under a savepoint of its own: a mail that fails is undone alone, with its files,
-// and reported.
-void StoreMailByMail(ServiceContext& context, const std::vector<MailToStore>& mails, WrittenFiles& files) {
+// and reported. The messages' ids; none for a mail that failed.
+std::vector<std::optional<std::int32_t>> StoreMailByMail(ServiceContext& context, const std::vector<MailToStore>& mails,
+                                                         WrittenFiles& files) {
   data::Connection& db = context.Db();
+  std::vector<std::optional<std::int32_t>> ids;
   bool savepoint = false;
   for (const MailToStore& mail : mails) {
     WrittenFiles mail_files;
@@ -222,13 +275,15 @@ void StoreMailByMail(ServiceContext& context, const std::vector<MailToStore>& ma
     db.ExecuteBatch(savepoint ? "RELEASE SAVEPOINT mail; SAVEPOINT mail" : "SAVEPOINT mail");
     savepoint = true;
     try {
-      StoreMessages(context, {mail}, mail_files);
+      ids.emplace_back(StoreMessages(context, {mail}, mail_files).front());
       files.Adopt(mail_files);
     } catch (const std::exception& e) {
       ReportFailure(context.Environment().Settings(), context.last_action, e);
       db.Execute("ROLLBACK TO SAVEPOINT mail");
+      ids.emplace_back();
     }
   }
+  return ids;
 }
 
 // The batch in one transaction: all its mails together first, a few round trips for all; when
@@ -244,12 +299,14 @@ void StoreBatch(ServiceContext& context, const std::vector<FetchedMail>& batch) 
       // the few statements run for every mail are planned once, not once a mail.
       db.Execute("SELECT set_config('synchronous_commit', 'off', true), "
                  "set_config('plan_cache_mode', 'force_generic_plan', true)");
-      const std::vector<MailToStore> mails = NewMails(db, batch);
+      const NewMails fresh = NewMailsOf(db, batch);
+      std::vector<std::optional<std::int32_t>> ids;
       if (mail_by_mail) {
-        StoreMailByMail(context, mails, files);
+        ids = StoreMailByMail(context, fresh.mails, files);
       } else {
-        StoreMessages(context, mails, files);
+        for (const std::int32_t id : StoreMessages(context, fresh.mails, files)) ids.emplace_back(id);
       }
+      RecordCopies(db, fresh, ids);
       transaction.Commit();
       files.Keep();
       return;
@@ -272,7 +329,8 @@ void RetrieveNewMessages(ServiceContext& context, mail::Pop3Session& session, co
   }
 }
 
-// Only mails stored under their unique id leave the mailbox, counted from their date.
+// Only mails stored under one of their unique ids leave the mailbox, counted from their date in
+// UTC.
 void DeleteOldMessages(ServiceContext& context, mail::Pop3Session& session, const std::vector<std::string>& ids) {
   const SettingsFile settings = context.Settings();
   if (!setting::ReadSetting(settings, setting::kDeleteMail)) return;
@@ -283,7 +341,7 @@ void DeleteOldMessages(ServiceContext& context, mail::Pop3Session& session, cons
   // before it durable too.
   db.Execute("SELECT txid_current()");
   const std::unordered_set<std::string> old =
-      StoredUids(db, ids, "DateSent <= LOCALTIMESTAMP - make_interval(days => $2)", {days});
+      StoredUids(db, ids, "q.MailDate <= (now() AT TIME ZONE 'UTC') - make_interval(days => $2)", {days});
   for (int number = session.Count(); number >= 1; --number) {
     if (!IsIn(old, ids[static_cast<std::size_t>(number - 1)])) continue;
     context.last_action = "Delete message";

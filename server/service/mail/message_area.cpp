@@ -53,7 +53,7 @@ Binary Area::UpdateMessagesEx(const std::string& t, const rpc::Binary* d, Code& 
   context.last_result = CheckAccess(context, t, kHelpDesk);
   const data::DataStream stream = ReadStream(context, d);
   std::vector<data::Delta> deltas = data::RunInTransaction(
-      context.Db(), [&](data::Connection&) { return ProcessNamedDeltas(context, stream, {"Messages"}); });
+      context.Db(), [&](data::Connection&) { return ProcessNamedDeltas(context, stream, {"bizMessages"}); });
   if (const data::Delta* attachments = stream.FindDelta("Attachments")) deltas.push_back(*attachments);
   r = context.last_result;
   return DeltasToBinary(deltas);

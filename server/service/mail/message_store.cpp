@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "server/service/helpdesk/customer_lookup.h"
+#include "server/service/helpdesk/helpcall_reads.h"
 #include "server/service/mail/message_files.h"
 #include "server/support/call_tracking.h"
 #include "server/support/mail_address.h"
@@ -23,10 +24,6 @@ namespace {
 
 constexpr double kUnixEpochDays = 25569.0;  // 1970-01-01 as a date-time
 
-bool CallExists(data::Connection& db, std::int32_t id) {
-  return db.Execute("SELECT 1 FROM qmHelpcalls WHERE Id = $1 AND IsArchived = 0", {id}).RowCount() > 0;
-}
-
 // A call number is a positive 32-bit number; anything else names no call.
 std::optional<std::int32_t> CallNumber(std::string_view text) {
   text = lib::Trim(text);
@@ -41,7 +38,7 @@ std::optional<std::int32_t> TaggedCall(ServiceContext& context, const std::strin
   const auto tagged = ExtractTaggedNumber(tag, body);
   if (!tagged) return std::nullopt;
   const auto number = CallNumber(*tagged);
-  if (!number || !CallExists(context.Db(), *number)) return std::nullopt;
+  if (!number || !HelpcallExists(context.Db(), *number)) return std::nullopt;
   return number;
 }
 
@@ -50,9 +47,9 @@ std::unique_ptr<contract::TSupportRequestNew> NewCallFor(const mail::IncomingMai
   // The help desk's own copy names its customer among the recipients, never in From.
   const std::string& customer = request.folder == kInboxFolder ? mail.from : mail.recipients;
   auto call = std::make_unique<contract::TSupportRequestNew>();
-  call->CustomerName = CutToColumn(ExtractEmailName(customer), 80);
-  call->CustomerEmail = CutToColumn(ExtractEmailAddress(customer), 255);
-  call->Subject = CutToColumn(mail.subject, 255);
+  call->CustomerName = HeaderColumn(ExtractEmailName(customer), 80).value_or("");
+  call->CustomerEmail = HeaderColumn(ExtractEmailAddress(customer), 255).value_or("");
+  call->Subject = HeaderColumn(mail.subject, 255).value_or("");
   call->CategoryId = -2;
   call->ResponseRequired = true;
   return call;
@@ -72,9 +69,9 @@ CallChoice HelpcallFor(ServiceContext& context, const mail::IncomingMail& mail, 
     if (lib::Trim(request.call_number).empty()) return {std::nullopt, nullptr};
     const auto number = CallNumber(request.call_number);
     if (!number) throw data::DataError("\"" + request.call_number + "\" is not a call number");
-    return {CallExists(db, *number) ? number : std::nullopt, nullptr};
+    return {HelpcallExists(db, *number) ? number : std::nullopt, nullptr};
   }
-  if (const auto number = CallNumber(request.call_number); number && CallExists(db, *number)) return {number, nullptr};
+  if (const auto number = CallNumber(request.call_number); number && HelpcallExists(db, *number)) return {number, nullptr};
   if (const auto tagged = body.tagged_call) {
     if (request.folder == kInboxFolder) {
       context.last_action = "Flag helpcall as awaiting helpdesk response";
@@ -85,9 +82,10 @@ CallChoice HelpcallFor(ServiceContext& context, const mail::IncomingMail& mail, 
   return {std::nullopt, NewCallFor(mail, request)};
 }
 
-data::Value Text(std::string_view text, std::size_t column = 0) {
-  if (text.empty()) return {};
-  return column == 0 ? std::string(text) : CutToColumn(text, column);
+data::Value Header(std::string_view text, std::size_t column = 0) {
+  std::optional<std::string> kept = HeaderColumn(text, column);
+  if (!kept) return {};
+  return std::move(*kept);
 }
 
 // A part other than the body, kept as a file named after the message: "<id>" + suffix.
@@ -179,22 +177,24 @@ data::NamedValues MessageRow(data::Connection& db, const MailToStore& item, cons
   return {{"OwnerId", request.owner ? data::Value(*request.owner) : none},
           {"FolderId", request.folder},
           {"HelpcallId", plan.call ? data::Value(*plan.call) : none},
-          {"BCCList", Text(mail.bcc)},
+          {"BCCList", Header(mail.bcc)},
           {"Body", plan.body.text},
-          {"CCList", Text(mail.cc)},
+          {"CCList", Header(mail.cc)},
           {"DateSent", request.date_sent ? *request.date_sent : LocalClock(db).Local(mail.date)},
-          {"ExtraHeaders", Text(mail.extra_headers)},
-          {"MsgId", request.folder == kSentFolder ? none : Text(mail.message_id, 70)},
-          {"Organization", Text(mail.organization, 255)},
+          {"ExtraHeaders", mail.extra_headers.empty() ? none : data::Value(mail.extra_headers)},
+          {"MsgId", request.folder == kSentFolder ? none : Header(mail.message_id, 70)},
+          {"Organization", Header(mail.organization, 255)},
           {"Priority", mail.priority},
-          {"Recipients", Text(mail.recipients)},
-          {"MessageReferences", Text(mail.references, 255)},
-          {"ReplyTo", Text(mail.reply_to)},
-          {"Sender", Text(mail.from, 255)},
-          {"Subject", Text(mail.subject, 255)},
+          {"Recipients", Header(mail.recipients)},
+          {"MessageReferences", Header(mail.references, 255)},
+          {"ReplyTo", Header(mail.reply_to)},
+          {"Sender", Header(mail.from, 255)},
+          {"Subject", Header(mail.subject, 255)},
           {"Status", static_cast<std::int32_t>(request.status)},
-          {"UID", Text(request.uid, 70)},
+          {"UID", Header(request.uid, 70)},
           {"ContentType", CutToColumn(plan.body.media_type, 32)},
+          {"MailDate", request.mail_date ? data::Value(*request.mail_date) : none},
+          {"MailSize", request.mail_size ? data::Value(*request.mail_size) : none},
           {"PartFiles", TextArray(suffixes)}};
 }
 
@@ -218,13 +218,27 @@ std::string TextArray(const std::vector<std::optional<std::string>>& items) {
   return array + "}";
 }
 
+std::optional<std::string> HeaderColumn(std::string_view text, std::size_t characters) {
+  std::string single;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') {
+      single += text[i];
+    } else if (i == 0 || (text[i - 1] != '\r' && text[i - 1] != '\n')) {
+      single += ' ';
+    }
+  }
+  if (single.empty()) return std::nullopt;
+  return characters == 0 ? single : CutToColumn(single, characters);
+}
+
 LocalClock::LocalClock(data::Connection& db)
     : offset_(std::stoll(std::string(
           db.Execute("SELECT extract(epoch FROM LOCALTIMESTAMP - (now() AT TIME ZONE 'UTC'))::bigint").Text(0, 0)))) {}
 
+lib::DateTime UtcDate(std::int64_t seconds) { return {kUnixEpochDays + static_cast<double>(seconds) / 86400.0}; }
+
 lib::DateTime LocalClock::Local(std::optional<std::int64_t> date) const {
-  const std::int64_t utc = date ? *date : static_cast<std::int64_t>(std::time(nullptr));
-  return {kUnixEpochDays + static_cast<double>(utc + offset_) / 86400.0};
+  return UtcDate(date.value_or(static_cast<std::int64_t>(std::time(nullptr))) + offset_);
 }
 
 std::int32_t UnreadMessageCount(data::Connection& db) {

@@ -42,6 +42,10 @@ struct StoreRequest {
   std::string call_number;  // the client's call-number text
   std::string uid;          // the mailbox's unique id of a fetched mail
   std::optional<lib::DateTime> date_sent;  // the mail's date in local time, when the caller has it
+  // What finds a fetched mail again: its date in UTC (the fetch's for a mail without one) and,
+  // for a mail without a date, its size.
+  std::optional<lib::DateTime> mail_date = {};
+  std::optional<std::int32_t> mail_size = {};
 };
 
 struct ChosenBody {
@@ -76,6 +80,13 @@ std::int32_t UnreadMessageCount(data::Connection& db);
 
 // A PostgreSQL array literal of the texts, none written as NULL, bound as one parameter.
 std::string TextArray(const std::vector<std::optional<std::string>>& items);
+
+// A header's text as its column keeps it: every run of line breaks (which decoded words may
+// hold) one blank, then cut to `characters` when not 0; none for an empty text.
+std::optional<std::string> HeaderColumn(std::string_view text, std::size_t characters = 0);
+
+// Seconds since 1970 UTC as a date-time in UTC.
+lib::DateTime UtcDate(std::int64_t seconds);
 
 // The database's local time, read once for a run of mails.
 class LocalClock {

@@ -171,7 +171,17 @@ void SendQueuedMessages(ServiceContext& context, OutgoingMail& smtp) {
     const data::QueryResult row = db.Execute(
         "SELECT * FROM qmMessages WHERE Id = $1 AND Status = 3 AND IsArchived = 0 FOR UPDATE SKIP LOCKED", {id});
     if (row.RowCount() == 0) continue;
-    const mail::MailMessage message = BuildMailMessage(context, row, id);
+    mail::MailMessage message;
+    try {
+      message = BuildMailMessage(context, row, id);
+    } catch (const std::exception& e) {
+      // It would fail at every run and hold up the queue: it goes back to its writer's drafts.
+      context.Environment().Settings().LogEvent("Error building message " + std::to_string(id) + ": " + e.what());
+      db.Execute("UPDATE qmMessages SET FolderId = $1, Status = $2 WHERE Id = $3",
+                 {kDraftsFolder, static_cast<std::int32_t>(TMessageStatus::MESSAGE_STATUS_DRAFT_ONLY), id});
+      claim.Commit();
+      continue;
+    }
     try {
       if (!smtp.Send(message)) return;
     } catch (const mail::SmtpSendError& e) {

@@ -63,7 +63,8 @@ Delivery DeliverMessage(ServiceContext& context, OutgoingMail& smtp, const mail:
 std::vector<std::string> ReferencedMessageIds(data::Connection& db, std::string_view ids);
 
 // Sends the queued messages, each claimed so that no other run sends it too; stops at the first
-// connection failure, logs a send failure and goes on.
+// connection failure, logs a send failure and goes on. A message that cannot be built (a part
+// file gone) is logged and moved back to the drafts.
 void SendQueuedMessages(ServiceContext& context, OutgoingMail& smtp);
 
 struct MailedFile {

@@ -14,6 +14,7 @@ using contract::TAccessLevel;
 using contract::TResultCode;
 using data::ChangeContext;
 using data::ChangeKind;
+using data::Value;
 
 constexpr std::string_view kProjects = "qmProjects";
 constexpr std::string_view kTasks = "qmTasks";
@@ -81,11 +82,15 @@ data::StatementHandler ShareWriter(std::string_view table) {
 }
 
 // A reference saved with a task: an end naming a task inserted earlier in the call takes its
-// id; otherwise the change needs the right to change the task at that end.
+// id; otherwise the change needs the right to change the task at that end. A reference with no
+// task at either end is none of a task's.
 void TaskReferenceChange(ChangeContext& change) {
   if (!RefuseUnlessResultOK(change)) return;
   const bool task_item = NamesTable(Judged(change, "ItemType"), kTasks);
-  if (!task_item && !NamesTable(Judged(change, "RefType"), kTasks)) return;
+  if (!task_item && !NamesTable(Judged(change, "RefType"), kTasks)) {
+    ServiceOf(change).last_result = TResultCode::VEX_RESULT_ACCESS_DENIED;
+    return change.Refuse(std::string(kInsufficientAccess));
+  }
   const std::string_view end = task_item ? "ItemId" : "RefId";
   const data::Value task = Judged(change, end);
   if (change.Call().ids.IsNewInBatch(kTasks, task)) return change.MapDeltaId(end, kTasks);
@@ -93,18 +98,54 @@ void TaskReferenceChange(ChangeContext& change) {
   RefuseUnlessResultOK(change);
 }
 
+// What the database holds of a task the change updates: its project and its owner.
+struct StoredTask {
+  data::Value project, owner;
+};
+
+StoredTask StoredTaskOf(ChangeContext& change) {
+  if (change.Kind() != ChangeKind::kUpdate) return {};
+  const data::QueryResult row =
+      change.Db().Execute("SELECT ProjectId, OwnerId FROM qmTasks WHERE Id = $1", {change.OldValue("Id")});
+  if (row.RowCount() == 0) return {};
+  const auto value = [&](int column) {
+    return row.IsNull(0, column) ? Value() : Value(std::stoi(std::string(row.Text(0, column))));
+  };
+  return {value(0), value(1)};
+}
+
+// A task put into a project, new or moved there, needs the right to change the project, unless
+// the call inserted the project before.
+void CheckTaskProject(ChangeContext& change, const StoredTask& stored) {
+  if (change.Kind() == ChangeKind::kDelete) return;
+  const data::Value& project = change.NewValue("ProjectId");
+  if (project.IsNull() || project == stored.project || change.Call().ids.IsNewInBatch(kProjects, project)) return;
+  CheckChangedItem(change, project, kProjects, false);
+}
+
+// A task of the Tasks dataset: as any item, and put into a project only by who may change it.
+void TaskChange(ChangeContext& change) {
+  CheckTaskProject(change, StoredTaskOf(change));
+  ProcessItemChange(change);
+}
+
 // A task of a project: new ones take the project saved earlier in the call; changing one
-// needs the right to change that task.
+// needs the right to change that task, and its owner stays unless he himself changes it.
 void ProjectTaskChange(ChangeContext& change) {
+  const StoredTask stored = StoredTaskOf(change);
   if (change.Kind() != ChangeKind::kInsert) CheckChangedItem(change, change.OldValue("Id"), kTasks, false);
+  CheckTaskProject(change, stored);
   if (!RefuseUnlessResultOK(change)) return;
   change.MapDeltaId("ProjectId", kProjects);
   SetOwnerOnInsert(change);
+  if (change.Kind() == ChangeKind::kUpdate && stored.owner != Value(ServiceOf(change).user_id))
+    change.SetNewValue("OwnerId", stored.owner);
 }
 
 }  // namespace
 
 void RegisterCalendarHandlers(data::HandlerRegistry& handlers) {
+  handlers.AddBeforeChange("bizTasksBeforeProcessChange", TaskChange);
   handlers.AddBeforeChange("bizProjectTasksBeforeProcessChange", ProjectTaskChange);
   handlers.AddBeforeChange("bizTaskReferencesBeforeProcessChange", TaskReferenceChange);
   handlers.AddBeforeChange("bizProjectSharesBeforeProcessChange", ShareChange(kProjects));

@@ -33,8 +33,9 @@ constexpr CommandRow kPeople[] = {
      "GeneralPhone = :CustomerPhone::varchar WHERE Id = :OLD_Id AND :CustomerType::varchar = 'qmOrganizations'"},
     // The best match first: an organisation by registered address and name, then registered
     // address, then any of its addresses; a contact by address and name before address alone.
-    // A CustomerType of NULL looks for either kind, organisations first. What is found is marked
-    // as a customer, and the organisation keeps the address as its registered one when it had none.
+    // A CustomerType of NULL looks for either kind, organisations first; an empty address finds
+    // nothing. What is found is marked as a customer, and the organisation keeps the address as
+    // its registered one when it had none.
     {"Lookup_CustomerDetails", kStatement, "qmCustomers",
      "WITH found AS (SELECT Id, CustomerType FROM ("
      "SELECT c.Id, 'qmContacts' AS CustomerType, CASE WHEN ExtractRealName(c.FileAs) = "
@@ -47,7 +48,7 @@ constexpr CommandRow kPeople[] = {
      "WHERE coalesce(:CustomerType::varchar, 'qmOrganizations') = 'qmOrganizations' "
      "AND ExtractEmailAddress(:CustomerEmail::varchar) IN (ExtractEmailAddress(o.RegisteredEmail), "
      "ExtractEmailAddress(o.GeneralEmail), ExtractEmailAddress(o.SalesEmail), ExtractEmailAddress(o.SupportEmail))"
-     ") x ORDER BY Rank, Id LIMIT 1), "
+     ") x WHERE btrim(ExtractEmailAddress(:CustomerEmail::varchar)) <> '' ORDER BY Rank, Id LIMIT 1), "
      "mc AS (UPDATE qmContacts SET IsCustomer = 1 WHERE Id IN (SELECT Id FROM found WHERE CustomerType = 'qmContacts')), "
      "mo AS (UPDATE qmOrganizations SET IsCustomer = 1, RegisteredEmail = CASE WHEN coalesce(RegisteredEmail, '') = '' "
      "THEN :CustomerEmail::varchar ELSE RegisteredEmail END "

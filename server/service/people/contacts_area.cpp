@@ -83,14 +83,14 @@ TResultCode Area::EWFDeleteContacts(const std::string& aAuthenticationCode, cons
   return DeleteItemsById(context, aAuthenticationCode, aIds, "OLD_Id", modules::kCalendar, "Delete_Contacts");
 }
 
-// All or nothing: a merge that fails undoes the ones before it.
+// All or nothing: a merge that fails or is refused undoes the ones before it.
 TResultCode Area::MergeOrganizations(const std::string& aAuthenticationCode, const contract::TIds* aIds,
                                      std::int32_t aMergeId) {
   ServiceContext& context = Context();
   const TResultCode result = CheckAccess(context, aAuthenticationCode, kOrganizationMakers);
   if (result != TResultCode::VEX_RESULT_OK || aIds == nullptr) return result;
   data::RunInTransaction(context.Db(), [&](data::Connection& db) {
-    for (std::int32_t i = 0; i < aIds->Count(); ++i) schema::qm_MergeOrganizations(db, aIds->GetItem(i), aMergeId);
+    for (std::int32_t i = 0; i < aIds->Count(); ++i) schema::qm_MergeOrganizations(db, aIds->GetItem(i), aMergeId).RaiseIfRefused();
   });
   return TResultCode::VEX_RESULT_OK;
 }

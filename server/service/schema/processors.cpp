@@ -21,7 +21,8 @@ constexpr ProcessorRow kProcessors[] = {
     // be read back by.
     {"bizProjectShares", "ItemShares", "", "", "", "bizProjectSharesBeforeProcessChange", "OKProcessChange",
      "bizProjectSharesGenerateSQL", {.refresh = false}},
-    {"bizTasks", "Tasks", "Insert_Tasks", "Update_Tasks", "Delete_Tasks", "ProcessItemChange", "OKAndRecordId"},
+    {"bizTasks", "Tasks", "Insert_Tasks", "Update_Tasks", "Delete_Tasks", "bizTasksBeforeProcessChange",
+     "OKAndRecordId"},
     {"bizTaskReferences", "References", "Insert_References", "", "Delete_References",
      "bizTaskReferencesBeforeProcessChange", "OKProcessChange"},
     {"bizTaskShares", "ItemShares", "", "", "", "bizTaskSharesBeforeProcessChange", "OKProcessChange",

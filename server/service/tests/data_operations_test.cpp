@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/rpc/errors.h"
+#include "server/schema/tests/test_database.h"
 #include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/streams.h"
 #include "server/service/tests/support/test_cluster.h"
+#include "vex/data/connection.h"
 #include "vex/data/stream.h"
 
 namespace vex::service::testing {
@@ -75,6 +77,31 @@ TEST_F(DataOperations, APagedFilteredListCountsEveryMatchAndAnswersOnePage) {
   EXPECT_EQ(Column(*groups, "GroupName").front(), "\"Team 15\"");
   EXPECT_EQ(Column(*groups, "GroupName").back(), "\"Team 06\"");
   EXPECT_EQ(groups->rows.size(), 10u);
+}
+
+// A list's kept total follows every write: one applied under the replica role (as logical
+// replication and restores write), and those made while the generation trigger was disabled.
+TEST_F(DataOperations, AListsTotalFollowsWritesUnderTheReplicaRoleAndADisabledTrigger) {
+  AddGroups(2);
+  const auto total = [&] {
+    std::int32_t groups = -1;
+    TResultCode code{};
+    service_.GetGroupSummary(served_.AdminToken(), 1, 10, "", nullptr, groups, code);
+    EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+    return groups;
+  };
+  data::Connection writer(schema::testing::On(served_.Catalog()));
+  ASSERT_EQ(total(), 2);
+  writer.ExecuteBatch("SET session_replication_role = replica; INSERT INTO qmGroups (GroupName) VALUES ('Replicated');"
+                      "RESET session_replication_role");
+  EXPECT_EQ(total(), 3);
+  writer.ExecuteBatch("ALTER TABLE qmGroups DISABLE TRIGGER qmTableGeneration; "
+                      "INSERT INTO qmGroups (GroupName) VALUES ('Restored')");
+  EXPECT_EQ(total(), 4);
+  writer.ExecuteBatch("INSERT INTO qmGroups (GroupName) VALUES ('Restored too'); "
+                      "ALTER TABLE qmGroups ENABLE ALWAYS TRIGGER qmTableGeneration");
+  EXPECT_EQ(total(), 5);
+  EXPECT_EQ(total(), 5);
 }
 
 TEST_F(DataOperations, AMissingRightOrABadTokenGivesTheDatasetWithoutRowsAndNoTotal) {

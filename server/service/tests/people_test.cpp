@@ -251,6 +251,64 @@ TEST_F(People, TaskReferencesFollowTheRightToChangeTheTask) {
   EXPECT_EQ(Sql("SELECT count(*) FROM qmReferences WHERE ItemId = " + hidden), "1");
 }
 
+// A task saved in a project needs the right to change the project; a reference saved with tasks
+// has a task at one end; a project's task keeps its owner unless the owner himself changes it.
+TEST_F(People, TaskSavesAreCheckedAgainstTheirProjectTheirReferencesAndTheOwner) {
+  const std::int32_t private_project =
+      Insert("INSERT INTO qmProjects (OwnerId, IsPublic, ProjectName) VALUES (" + Admin() + ", 0, 'Private')");
+  const std::int32_t own_task =
+      Insert("INSERT INTO qmTasks (OwnerId, IsPublic, Description) VALUES (" + Clerk() + ", 0, 'Own task')");
+  const std::string call_reference = std::to_string(
+      Insert("INSERT INTO qmReferences (ItemId, ItemType, RefId, RefType) VALUES (10000, 'qmHelpcalls', 7, 'qmMachines')"));
+  const std::string tasks_in_private = "SELECT count(*) FROM qmTasks WHERE ProjectId = " + std::to_string(private_project);
+  TResultCode code{};
+  const auto save_tasks = [&](std::vector<data::Delta> deltas) {
+    service_.UpdateTasksEx(clerk_->AuthenticationCode, Encoded(deltas).get(), code);
+    return code;
+  };
+
+  EXPECT_EQ(save_tasks({DeltaOf("Tasks", {{ChangeKind::kInsert, -1, {{"Description", "Planted"},
+                                                                     {"ProjectId", private_project}}}})}),
+            TResultCode::VEX_RESULT_ACCESS_DENIED);
+  EXPECT_EQ(save_tasks({DeltaOf("Tasks", {{ChangeKind::kUpdate, own_task, {{"Description", "Moved in"},
+                                                                           {"ProjectId", private_project}}}})}),
+            TResultCode::VEX_RESULT_ACCESS_DENIED);
+  service_.UpdateProjectsEx(clerk_->AuthenticationCode,
+                            Encoded({DeltaOf("ProjectTasks", {{ChangeKind::kInsert, -1,
+                                                               {{"ProjectId", private_project}, {"Description", "Planted"}}}})})
+                                .get(),
+                            code);
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_ACCESS_DENIED);
+  EXPECT_EQ(Sql(tasks_in_private), "0");
+  EXPECT_EQ(Sql("SELECT Description FROM qmTasks WHERE Id = " + std::to_string(own_task)), "Own task");
+
+  EXPECT_EQ(save_tasks({DeltaOf("References", {{ChangeKind::kDelete, std::stoi(call_reference),
+                                                {{"ItemId", 10000}, {"ItemType", "qmHelpcalls"}, {"RefId", 7},
+                                                 {"RefType", "qmMachines"}}}})}),
+            TResultCode::VEX_RESULT_ACCESS_DENIED);
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmReferences WHERE Id = " + call_reference), "1");
+
+  // A task of a project his group may change: he changes the task, not its owner.
+  const std::int32_t shared =
+      Insert("INSERT INTO qmProjects (OwnerId, IsPublic, ProjectName) VALUES (" + Admin() + ", 0, 'Shared')");
+  Sql("INSERT INTO qmGroupItems (ItemType, ItemId, GroupId, ViewOnly) VALUES ('qmProjects', " + std::to_string(shared) +
+      ", " + std::to_string(Group("Team", {clerk_->Id})) + ", 0)");
+  const std::int32_t task = Insert("INSERT INTO qmTasks (OwnerId, ProjectId, InheritsPermissions, Description) VALUES (" +
+                                   Admin() + ", " + std::to_string(shared) + ", 1, 'Theirs')");
+  const auto save_project_task = [&](const std::string& token, const std::string& description, std::int32_t owner) {
+    service_.UpdateProjectsEx(token,
+                              Encoded({DeltaOf("ProjectTasks", {{ChangeKind::kUpdate, task,
+                                                                 {{"ProjectId", shared}, {"Description", description},
+                                                                  {"OwnerId", owner}}}})})
+                                  .get(),
+                              code);
+    return Sql("SELECT Description || ' ' || OwnerId FROM qmTasks WHERE Id = " + std::to_string(task));
+  };
+  EXPECT_EQ(save_project_task(clerk_->AuthenticationCode, "Edited", clerk_->Id), "Edited " + Admin());
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(save_project_task(served_.AdminToken(), "Handed over", clerk_->Id), "Handed over " + Clerk());
+}
+
 // The contacts list archives contacts and organisations, each with its own command; a user's
 // contact stays, even sent as a plain contact, and so does a contact whose id an archived
 // organisation shares.
@@ -398,6 +456,15 @@ TEST_F(People, MergingOrganisationsMovesTheirReferencesAllOrNothing) {
   Sql("CREATE TRIGGER refuse_locked BEFORE DELETE ON qmOrganizations FOR EACH ROW EXECUTE FUNCTION refuse_locked()");
   EXPECT_ANY_THROW(service_.MergeOrganizations(clerk_->AuthenticationCode, ids({third, locked}).get(), std::stoi(target)));
   EXPECT_EQ(Sql("SELECT count(*) FROM qmOrganizations WHERE Id IN (" + third + ", " + locked + ")"), "2");
+
+  // A target that is not there refuses the merge.
+  const std::string archived =
+      std::to_string(Insert("INSERT INTO qmOrganizations (Description, IsArchived) VALUES ('Gone', 1)"));
+  for (const std::string& missing : {archived, std::string("999999")}) {
+    SCOPED_TRACE(missing);
+    EXPECT_ANY_THROW(service_.MergeOrganizations(clerk_->AuthenticationCode, ids({third}).get(), std::stoi(missing)));
+    EXPECT_EQ(Sql("SELECT count(*) FROM qmOrganizations WHERE Id = " + third), "1");
+  }
 }
 
 TEST_F(People, AContactIsReadOnlyWithReadRightsOnIt) {

@@ -134,6 +134,7 @@ TEST_F(Reports, ScriptFunctionsAnswerForTheCallerAndNeverTheToken) {
       "DaysBetween('2024-01-03 00:00:00', '2024-01-01 00:00:00'), HoursBetween('2024-01-01 00:00:00', '2024-01-02 06:00:00'), "
       "MinutesBetween('2024-01-01 00:00:00', '2024-01-01 01:30:00'), "
       "table.concat({TimeBetween('2024-01-03 00:00:00', '2024-01-01 00:00:00')}, ','), "
+      "table.concat({TimeBetween(45001, 45000 + 50 / 86400000)}, ','), DaysBetween(45001, 45000 + 50 / 86400000), "
       "AccessLevelString(1), TaskPriorityString(42), MessagePriorityString(0), MessageStatusString(7), "
       "ArchitectureString(6), ComponentAlertLevelString(1), DeviceTypeString('qmdisks'), DeviceTypeString('qmDisks'), "
       "MachineAlertLevelString(1), ProcessorTypeString(3), AlertStatusString(2), AlertTypeString(0, 'qmMachines'), "
@@ -142,7 +143,7 @@ TEST_F(Reports, ScriptFunctionsAnswerForTheCallerAndNeverTheToken) {
   const std::string json = std::string(R"j({"format":"vex-report","version":1,"name":"F","section":{"title":{"height":10,"components":[)j") +
                            R"j({"type":"expression","width":200,"height":8,"source":")j" + calls + R"j("}]}}})j";
   std::string html = Generate(served_.AdminToken(), Store("Functions", json), TOutputStyle::rosHTML);
-  const std::string expected = admin + "|" + project + "|Admin|Report Loom|Hebdomadaire||2|30|90|2,0,0|Read Only|Normal|"
+  const std::string expected = admin + "|" + project + "|Admin|Report Loom|Hebdomadaire||2|30|90|2,0,0|0,23,59|0|Read Only|Normal|"
                                "Highest||ia64|||Hard Disk|Alert|Central Processor|Not Audited|";
   EXPECT_NE(html.find(expected), std::string::npos) << html;
   EXPECT_NE(html.find("|Subnet|Server|Freeware|License and Media|Six Monthly|2.4 GHz|150 GB<"), std::string::npos) << html;

@@ -100,6 +100,49 @@ TEST_F(Helpcalls, AnUpdateThatFailsOrIsRefusedStoresNothing) {
   EXPECT_EQ(scene_.Value("SELECT IsArchived FROM qmMessages WHERE Id = " + std::to_string(message)), "0");
 }
 
+// An activity row deletes only a message or task of its own call, and a task only for a user
+// who may change it.
+TEST_F(Helpcalls, DeletingAnActivityRowArchivesOnlyItsCallsItemsWithTheRightsOnThem) {
+  const std::int32_t call = scene_.AddCall("Printer");
+  const std::int32_t other = scene_.AddCall("Scanner");
+  const std::int32_t own_message = scene_.AddMessage(call, "On this call");
+  const std::int32_t foreign_message = scene_.AddMessage(other, "On another call");
+  const auto task = [&](const std::string& description, std::int32_t referenced_by) {
+    const std::int32_t id = scene_.Number("INSERT INTO qmTasks (OwnerId, Description, IsPublic) VALUES (" +
+                                          std::to_string(scene_.AdminId()) + ", '" + description + "', 0) RETURNING Id");
+    scene_.Value("INSERT INTO qmReferences (ItemId, ItemType, RefId, RefType) VALUES (" + std::to_string(referenced_by) +
+                 ", 'qmHelpcalls', " + std::to_string(id) + ", 'qmTasks') RETURNING Id");
+    return id;
+  };
+  const std::int32_t own_task = task("Order toner", call);
+  const std::int32_t foreign_task = task("Clean glass", other);
+  const auto clerk = scene_.Served().AddUser("Clerk", {TModuleCode::modHelpDesk});
+  const auto remove = [&](const std::string& token, int action, std::int32_t item) {
+    data::Delta activity = scene_.EmptyDelta("HelpcallActivity");
+    AddDelete(activity, {{"ItemId", call}, {"ActionType", action}, {"RefId", item}});
+    TResultCode code{};
+    const data::DataStream answer = Decoded(service_.UpdateHelpcallsEx(
+        token, Encoded({scene_.EmptyDelta("Helpcalls"), scene_.EmptyDelta("References"), activity}).get(), code));
+    // An applied delete leaves the answer; a refused one comes back failed.
+    return answer.FindDelta("HelpcallActivity")->changes.empty();
+  };
+  const auto archived = [&](const char* table, std::int32_t id) {
+    return scene_.Value(std::string("SELECT IsArchived FROM ") + table + " WHERE Id = " + std::to_string(id)) == "1";
+  };
+
+  EXPECT_FALSE(remove(scene_.Token(), 1, foreign_message));
+  EXPECT_FALSE(remove(scene_.Token(), 2, foreign_task));
+  EXPECT_FALSE(remove(clerk->AuthenticationCode, 2, own_task));
+  EXPECT_FALSE(archived("qmMessages", foreign_message));
+  EXPECT_FALSE(archived("qmTasks", foreign_task));
+  EXPECT_FALSE(archived("qmTasks", own_task));
+
+  EXPECT_TRUE(remove(clerk->AuthenticationCode, 1, own_message));
+  EXPECT_TRUE(remove(scene_.Token(), 2, own_task));
+  EXPECT_TRUE(archived("qmMessages", own_message));
+  EXPECT_TRUE(archived("qmTasks", own_task));
+}
+
 TEST_F(Helpcalls, TwoTechniciansClaimingTheSameCallsAtOnceLeaveEachCallWithOneOfThem) {
   std::vector<std::int32_t> ids;
   std::string list;

@@ -90,5 +90,32 @@ TEST(Customers, AQuickCustomerTakesOverItsCallsAndShowsItsActivity) {
   EXPECT_EQ(code, TResultCode::VEX_RESULT_ACCESS_DENIED);
 }
 
+// An empty address is nobody's: it finds no contact or organisation with an empty address field
+// and takes over no call without one.
+TEST(Customers, AnEmptyAddressFindsNoCustomerAndTakesOverNoCall) {
+  HelpDeskScene scene;
+  const std::string shop = scene.Value(
+      "INSERT INTO qmOrganizations (Description, SalesEmail, GeneralEmail) VALUES ('Shop', '', ' ') RETURNING Id");
+  scene.Value("INSERT INTO qmContacts (FileAs, Email) VALUES ('Nobody', '') RETURNING Id");
+  for (const char* subject : {"Walk-in", "Phone call", "Fax"}) scene.AddCall(subject, 0, 0, "");
+  contract::TSupportRequestNew request;
+  request.CustomerName = "Anonymous";
+  request.Subject = "No address given";
+  std::int32_t call = 0;
+  ASSERT_EQ(scene.Service().NewSupportRequest(&request, call), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(scene.Value("SELECT coalesce(CustomerId::text, 'none') FROM qmHelpcalls WHERE Id = " + std::to_string(call)),
+            "none");
+
+  contract::TCustomer customer;
+  customer.CustomerType = "qmContacts";
+  customer.CustomerName = "Walk-in customer";
+  TResultCode code{};
+  const std::int32_t id = scene.Service().QuickCreateCustomer(scene.Token(), &customer, code);
+  ASSERT_EQ(code, TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(scene.Value("SELECT FileAs FROM qmContacts WHERE Id = " + std::to_string(id)), "Walk-in customer");
+  EXPECT_EQ(scene.Value("SELECT count(*) FROM qmHelpcalls WHERE CustomerId IS NOT NULL"), "0");
+  EXPECT_EQ(scene.Value("SELECT IsCustomer FROM qmOrganizations WHERE Id = " + shop), "0");
+}
+
 }  // namespace
 }  // namespace vex::service::testing

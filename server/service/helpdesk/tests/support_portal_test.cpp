@@ -1,6 +1,6 @@
 // The web portal's operations without a session: a request opens a call with an unread inbox
-// message in one unit, activity adds to it, the history answers only the call's own customer,
-// and each source address may make only so many calls a minute.
+// message in one unit, activity adds to it and the history answers only for the call's own
+// customer, and each source address may make only so many calls a minute.
 #include <gtest/gtest.h>
 
 #include "platform/rpc/errors.h"
@@ -54,13 +54,44 @@ TEST_F(SupportPortal, ARequestOpensALinkedCallWithAnUnreadInboxMessageAndChanges
   // The customer adds to the call; the call's status stays.
   contract::TSupportRequestActivity activity;
   activity.HelpcallId = call;
+  activity.CustomerEmail = "CARLA@bakery.example";
   activity.Details = "It prints again.";
   activity.CaseClosed = true;
   EXPECT_EQ(service_.NewSupportActivity(&activity), TResultCode::VEX_RESULT_OK);
   EXPECT_EQ(scene_.Value("SELECT count(*) FROM qmMessages WHERE HelpcallId = " + id + " AND Subject = 'Till'"), "2");
   EXPECT_EQ(scene_.Value("SELECT Status FROM qmHelpcalls WHERE Id = " + id), "0");
-  activity.HelpcallId = 99;
-  EXPECT_ANY_THROW(service_.NewSupportActivity(&activity));
+}
+
+// Adding to a call takes the call's own address, as reading its history does; a call that is not
+// there and one of another customer answer alike.
+TEST_F(SupportPortal, ActivityIsAddedOnlyByTheCallsOwnAddressAndUnknownCallsAnswerAsForeignOnes) {
+  const std::int32_t call = Open(Request("carla@bakery.example", "Till"));
+  const std::int32_t archived = Open(Request("carla@bakery.example", "Old"));
+  scene_.Value("UPDATE qmHelpcalls SET IsArchived = 1 WHERE Id = " + std::to_string(archived) + " RETURNING Id");
+  const std::int32_t anonymous = scene_.AddCall("No address");
+  const std::string messages = "SELECT count(*) FROM qmMessages";
+  const std::string before = scene_.Value(messages);
+  struct Case {
+    const char* said;
+    std::int32_t call;
+    std::string email;
+  };
+  for (const Case& c : {Case{"another address", call, "mallory@example.org"}, Case{"no address", call, ""},
+                        Case{"a call without an address", anonymous, ""}, Case{"an archived call", archived, "carla@bakery.example"},
+                        Case{"a call that is not there", 99, "carla@bakery.example"}}) {
+    SCOPED_TRACE(c.said);
+    contract::TSupportRequestActivity activity;
+    activity.HelpcallId = c.call;
+    activity.CustomerEmail = c.email;
+    activity.Details = "Let me in.";
+    EXPECT_EQ(service_.NewSupportActivity(&activity), TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
+    TResultCode code{};
+    const data::DataStream history = Decoded(service_.GetSupportHistory(c.call, c.email, code));
+    EXPECT_EQ(code, TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
+    EXPECT_TRUE(history.FindDataset("Helpcalls")->rows.empty());
+    EXPECT_TRUE(history.FindDataset("HelpcallActivity")->rows.empty());
+  }
+  EXPECT_EQ(scene_.Value(messages), before);
 }
 
 TEST_F(SupportPortal, AMessageThatCannotBeStoredLeavesNoCallBehind) {
@@ -95,7 +126,6 @@ TEST_F(SupportPortal, TheHistoryAnswersOnlyTheCallsOwnAddressAndHidesDrafts) {
   TResultCode code{};
   service_.GetSupportHistory(anonymous, "", code);
   EXPECT_EQ(code, TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
-  EXPECT_ANY_THROW(service_.GetSupportHistory(99, "carla@bakery.example", code));
 }
 
 TEST_F(SupportPortal, AnAddressPastItsLimitGetsAClearErrorUntilTheMinuteIsOver) {
@@ -145,6 +175,7 @@ TEST_F(SupportPortal, ARequestWithoutASessionIsSmallAndItsTextsAreCutToTheirColu
             "255,255,255");
   contract::TSupportRequestActivity activity;
   activity.HelpcallId = std::stoi(id);
+  activity.CustomerEmail = wordy->CustomerEmail;
   activity.Details = "More";
   EXPECT_EQ(service_.NewSupportActivity(&activity), TResultCode::VEX_RESULT_OK);
 }

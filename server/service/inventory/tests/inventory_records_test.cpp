@@ -2,6 +2,7 @@
 // moves and look-ups, machine saves, products, lent stock and asset tags.
 #include <gtest/gtest.h>
 
+#include "platform/rpc/errors.h"
 #include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/streams.h"
 #include "server/service/tests/support/test_cluster.h"
@@ -166,6 +167,28 @@ TEST_F(InventoryRecords, ProductsAreMadeOnceReadWithTheirItemsAndMerged) {
   ids.AddItem(made);
   EXPECT_EQ(service_.MergeSoftware(token_, &ids, target), TResultCode::VEX_RESULT_OK);
   EXPECT_EQ(Sql("SELECT count(*) FROM qmSoftwareItems WHERE SoftwareId = " + std::to_string(target)), "2");
+}
+
+// A target that is missing or archived refuses the merge, whose products stay as they were.
+TEST_F(InventoryRecords, MergingIntoAProductThatIsNotThereIsRefused) {
+  const std::int32_t product = Insert("INSERT INTO qmSoftware (Product) VALUES ('Editor')");
+  const std::int32_t archived = Insert("INSERT INTO qmSoftware (Product, IsArchived) VALUES ('Old', 1)");
+  const std::int32_t machine = Insert("INSERT INTO qmMachines (MachineName) VALUES ('pc-1')");
+  Insert("INSERT INTO qmMachinesSoftware (MachineId, SoftwareId) VALUES (" + std::to_string(machine) + ", " +
+         std::to_string(product) + ")");
+  contract::TIds ids;
+  ids.AddItem(product);
+  for (const std::int32_t target : {archived, 999999}) {
+    SCOPED_TRACE(target);
+    try {
+      service_.MergeSoftware(token_, &ids, target);
+      ADD_FAILURE() << "the merge was taken";
+    } catch (const rpc::ServerException& refused) {
+      EXPECT_NE(std::string(refused.what()).find("merge target does not exist"), std::string::npos) << refused.what();
+    }
+    EXPECT_EQ(Sql("SELECT count(*) FROM qmSoftware WHERE Id = " + std::to_string(product)), "1");
+    EXPECT_EQ(Sql("SELECT SoftwareId FROM qmMachinesSoftware"), std::to_string(product));
+  }
 }
 
 TEST_F(InventoryRecords, LentStockCountsItsLoans) {

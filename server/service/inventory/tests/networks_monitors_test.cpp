@@ -82,6 +82,20 @@ TEST_F(NetworksAndMonitors, NetworkPasswordsLeaveOnlyInTheRecordOfTheNetwork) {
   EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
 }
 
+TEST_F(NetworksAndMonitors, MachinesNeverAuditedAreTheFirstToAudit) {
+  const std::int32_t lan = Network("LAN");
+  for (const auto& [name, audited] : {std::pair{"older", "'2026-01-01'"}, std::pair{"never", "NULL"},
+                                      std::pair{"newer", "'2026-02-01'"}}) {
+    const std::int32_t machine = Insert(std::string("INSERT INTO qmMachines (MachineName, AuditMethod, LastAudited) "
+                                                    "VALUES ('") + name + "', 1, " + audited + ")");
+    Insert("INSERT INTO qmNetworkMachines (NetworkId, MachineId, RemoteName) VALUES (" + std::to_string(lan) + ", " +
+           std::to_string(machine) + ", '" + name + "')");
+  }
+  TResultCode code{};
+  EXPECT_EQ(service_.GetNetworkMachinesToAudit(served_.AdminToken(), lan, true, false, false, code), "never,older,newer");
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+}
+
 // The hidden column answers no filter and no order: a list cannot be made to tell it a character
 // at a time.
 TEST_F(NetworksAndMonitors, AListsHiddenPasswordCanBeNeitherFilteredNorOrderedOn) {
@@ -205,6 +219,49 @@ TEST_F(NetworksAndMonitors, MonitorLogonAdmitsOnlyALiveMonitorOfItsNetworkWithIt
   std::unique_ptr<contract::TMonitorUser> refused;
   EXPECT_EQ(Logon("mon-1", lan, CodeOf("mon-1", lan), refused), TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
   EXPECT_EQ(refused, nullptr);
+}
+
+// A monitor's token passes the checks of what monitors do, for its own network, and no other.
+TEST_F(NetworksAndMonitors, AMonitorSessionCallsOnlyTheOperationsMonitorsUse) {
+  const std::int32_t lan = Network("LAN");
+  const std::int32_t wan = Network("WAN");
+  Monitor("mon-1", lan);
+  const std::int32_t part = Insert("INSERT INTO qmPNPDevices (DeviceType) VALUES ('Spare')");
+  const std::int32_t alert = Insert("INSERT INTO qmAlerts (ItemType, ItemDescription, AlertType, AlertTimeInfo) VALUES ('qmMachines', 'pc', 0, LOCALTIMESTAMP)");
+  std::unique_ptr<contract::TMonitorUser> user;
+  ASSERT_EQ(Logon("mon-1", lan, CodeOf("mon-1", lan), user), TResultCode::VEX_RESULT_OK);
+  const std::string token = user->AuthenticationCode;
+  TResultCode code{};
+  std::int32_t total = 0, id = 0;
+
+  const data::Dataset own = Only(Decoded(service_.GetNetwork(token, lan, "", code)), "Networks");
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  ASSERT_EQ(own.rows.size(), 1u);
+  EXPECT_EQ(own.rows[0][data::FieldIndex(own.fields, "Password", "")].AsString(), stored_);
+  EXPECT_EQ(service_.GetNetworkMachinesToAudit(token, lan, true, true, true, code), "");
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  contract::TMachineAudit audit;
+  audit.NetworkId = std::to_string(lan);
+  audit.RemoteName = audit.MachineName = "pc-9";
+  contract::TMachineExistsResult found{};
+  EXPECT_EQ(service_.PostScanResults(token, &audit, found), TResultCode::VEX_RESULT_OK);
+
+  for (const std::int32_t other : {wan, 999999}) {
+    SCOPED_TRACE(other);
+    EXPECT_TRUE(Only(Decoded(service_.GetNetwork(token, other, "", code)), "Networks").rows.empty());
+    EXPECT_EQ(code, TResultCode::VEX_RESULT_ACCESS_DENIED);
+  }
+  EXPECT_TRUE(Only(Decoded(service_.GetNetwork(token, lan, "WAN", code)), "Networks").rows.empty());
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_ACCESS_DENIED);
+  service_.GetHelpCallsSummary(token, 1, 50, "", contract::TOwnerFilter::oftAll, contract::TActivityFilter::aftAll,
+                               nullptr, total, code);
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_ACCESS_DENIED);
+  EXPECT_EQ(service_.QuickCreateOrganization(token, "Monitor Ltd", contract::TOrganizationFilter::ogtVendor, id),
+            TResultCode::VEX_RESULT_ACCESS_DENIED);
+  EXPECT_EQ(service_.HandleAlert(token, alert, contract::TAlertAction::alhIgnore), TResultCode::VEX_RESULT_ACCESS_DENIED);
+  EXPECT_EQ(service_.EWFUninstallParts(token, std::to_string(part)), TResultCode::VEX_RESULT_ACCESS_DENIED);
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmOrganizations"), "0");
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmAlerts"), "1");
 }
 
 // A desktop client listening to the monitor sink.

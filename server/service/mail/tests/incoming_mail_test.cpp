@@ -4,6 +4,8 @@
 
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "server/service/mail/tests/mail_scene.h"
@@ -109,6 +111,30 @@ TEST_F(IncomingMail, HeaderTextsAreCutToTheirColumnsAndAMailWithoutDateTakesTheF
   EXPECT_EQ(MessageOf(scene_, "Odd date", "(abs(extract(epoch FROM DateSent - DateReceived)) < 60)::text"), "true");
 }
 
+// Encoded words may decode to line breaks; no stored header text or new call keeps them.
+TEST_F(IncomingMail, LineBreaksInDecodedHeadersAreNotStored) {
+  scene_.Mailbox().Deliver("From: =?utf-8?q?Eve=0D=0ABcc:_x?= <eve@example.org>\r\n"
+                           "Subject: =?utf-8?q?Hello=0D=0AX-Injected:_1?=\r\n"
+                           "Cc: =?utf-8?q?Carl=0A?= <carl@example.org>\r\n\r\nbody\r\n");
+  scene_.CheckMail();
+  const std::string stored = scene_.Sql("SELECT m.Sender || m.Subject || m.CCList || h.CustomerName || h.Subject "
+                                        "FROM qmMessages m JOIN qmHelpcalls h ON h.Id = m.HelpcallId");
+  ASSERT_FALSE(stored.empty());
+  EXPECT_EQ(stored.find_first_of("\r\n"), std::string::npos) << stored;
+}
+
+// An attached message is kept in its wire form, every line ended by CR LF.
+TEST_F(IncomingMail, AnAttachedMessageIsKeptWithItsCrLfLineEnds) {
+  scene_.Mailbox().Deliver(MailFixture("attached-message.eml"));
+  scene_.CheckMail();
+  const std::string file = scene_.Sql("SELECT FilePath FROM qmAttachments");
+  std::ifstream in(scene_.MessageFolder() + file, std::ios::binary);
+  const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(kept.find("Subject: Outage tonight\r\n"), std::string::npos) << kept;
+  for (std::size_t at = kept.find('\n'); at != std::string::npos; at = kept.find('\n', at + 1))
+    EXPECT_TRUE(at > 0 && kept[at - 1] == '\r') << "a bare line feed at " << at;
+}
+
 TEST_F(IncomingMail, FetchingTwiceStoresNothingTwiceAlsoAfterTheClockMoved) {
   scene_.Mailbox().Deliver(MailFixture("no-message-id.eml"));
   scene_.Mailbox().Deliver(MailFixture("nested-multipart.eml"));
@@ -166,6 +192,17 @@ TEST_F(IncomingMail, AReplyWithItsTrackingTagLandsOnItsCallAndReopensIt) {
   }
 }
 
+// A deleted call is archived, not gone: its tag still names it.
+TEST_F(IncomingMail, ATagNamingAnArchivedCallLandsOnThatCall) {
+  const std::string archived = scene_.Sql(
+      "INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority, CategoryId, IsArchived) "
+      "VALUES (LOCALTIMESTAMP, 'Printer', 4, 3, -2, 1) RETURNING Id");
+  scene_.Mailbox().Deliver(Tagged(archived, "Re: Printer"));
+  scene_.CheckMail();
+  EXPECT_EQ(MessageOf(scene_, "Re: Printer", "min(HelpcallId)"), archived);
+  EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmHelpcalls"), "1");
+}
+
 // A mail from a@example.org dated `days_ago` days back, its headers followed by `rest`.
 std::string Dated(const std::string& subject, int days_ago, const std::string& rest = "\r\nbody\r\n") {
   const std::time_t then = std::time(nullptr) - days_ago * 86400;
@@ -174,6 +211,32 @@ std::string Dated(const std::string& subject, int days_ago, const std::string& r
   char date[64];
   std::strftime(date, sizeof date, "%a, %d %b %Y %H:%M:%S +0000", &utc);
   return "From: a@example.org\r\nSubject: " + subject + "\r\nDate: " + date + "\r\n" + rest;
+}
+
+// After the server's zone changed and the mailbox renewed its unique ids, an unchanged mailbox is
+// stored no second time: a mail is known by its date in UTC, one without a date by its size,
+// and each copy so known takes its id: the next fetch retrieves nothing, "Delete Mail" removes it.
+TEST_F(IncomingMail, AKnownMailTakesEveryIdTheMailboxGivesItWhateverTheServersZone) {
+  const std::string dated = Dated("Dated", 1);
+  scene_.Mailbox().Deliver(dated);
+  scene_.Mailbox().Deliver(dated);  // a second copy
+  scene_.Mailbox().Deliver("From: a@example.org\r\nSubject: Undated\r\n\r\nbody\r\n");
+  scene_.CheckMail();
+  const std::string stored = "SELECT string_agg(Subject, ',' ORDER BY Subject) FROM qmMessages";
+  ASSERT_EQ(scene_.Sql(stored), "Dated,Undated");
+  // As if the server's zone had changed since: the local times it stored are an hour off.
+  scene_.Sql("UPDATE qmMessages SET DateSent = DateSent + interval '1 hour', "
+             "DateReceived = DateReceived + interval '1 hour' RETURNING 1");
+  scene_.Mailbox().RenewUniqueIds();
+  scene_.CheckMail();
+  EXPECT_EQ(scene_.Sql(stored), "Dated,Undated");
+  EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmHelpcalls"), "2");
+  scene_.Set(setting::kDeleteMail, true);
+  scene_.Set(setting::kDeleteMailInterval, 0);
+  scene_.CheckMail();
+  EXPECT_EQ(scene_.Mailbox().Retrievals(3) - scene_.Mailbox().Retrievals(2), 0u);
+  EXPECT_EQ(scene_.Mailbox().MailCount(), 0u);
+  EXPECT_EQ(scene_.Sql(stored), "Dated,Undated");
 }
 
 TEST_F(IncomingMail, OnlyStoredMailOlderThanTheIntervalLeavesTheMailbox) {

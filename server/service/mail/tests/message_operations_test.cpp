@@ -43,6 +43,37 @@ TEST_F(MessageOperations, OpeningAnUnreadMessageShowsItUnreadAndLeavesItRead) {
   EXPECT_EQ(scene_.Sql("SELECT Status FROM qmMessages WHERE Id = " + id), "1");
 }
 
+// The message window saves a read mark, a move to a folder and a deletion in one delta.
+TEST_F(MessageOperations, SavedMessageChangesMarkMoveAndDeleteMessages) {
+  const std::string kept = Unread(), deleted = Unread();
+  ASSERT_EQ(scene_.Service().CreateFolder(scene_.Token(), "Vendors"), TResultCode::VEX_RESULT_OK);
+  const std::int32_t folder = std::stoi(scene_.Sql("SELECT Id FROM qmFolders WHERE Description = 'Vendors'"));
+  TResultCode code{};
+  const auto row = [&](const std::string& id) {
+    return *Decoded(scene_.Service().GetMessageEx(scene_.Token(), std::stoi(id), code)).FindDataset("Messages");
+  };
+  data::Delta delta = UpdateOfFirstRow(row(kept), {{"Status", 0}, {"FolderId", folder}});
+  const data::Dataset gone = row(deleted);
+  delta.changes.push_back({2, data::ChangeKind::kDelete, data::ChangeStatus::kPending, "", gone.rows.at(0),
+                           data::Row(gone.fields.size())});
+  const std::string state = "SELECT string_agg(Status || '/' || FolderId || '/' || IsArchived, ',' ORDER BY Id) "
+                            "FROM qmMessages";
+  const std::string before = scene_.Sql(state);
+
+  EXPECT_TRUE(Decoded(scene_.Service().UpdateMessagesEx(scene_.Token(), Encoded({}).get(), code)).Deltas().empty());
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  const data::DataStream refused = Decoded(scene_.Service().UpdateMessagesEx("not a token", Encoded({delta}).get(), code));
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
+  ASSERT_NE(refused.FindDelta("Messages"), nullptr);
+  EXPECT_EQ(refused.FindDelta("Messages")->changes.at(0).status, data::ChangeStatus::kFailed);
+  EXPECT_EQ(scene_.Sql(state), before);
+
+  const data::DataStream saved = Decoded(scene_.Service().UpdateMessagesEx(scene_.Token(), Encoded({delta}).get(), code));
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  ASSERT_NE(saved.FindDelta("Messages"), nullptr);
+  EXPECT_EQ(scene_.Sql(state), "0/" + std::to_string(folder) + "/0,1/-1/1");
+}
+
 TEST_F(MessageOperations, FoldersKeepTheirNamesAsGivenAndCountPendingMessages) {
   ASSERT_EQ(scene_.Service().CreateFolder(scene_.Token(), "Vendors"), TResultCode::VEX_RESULT_OK);
   const std::string folder = scene_.Sql("SELECT Id FROM qmFolders WHERE Description = 'Vendors'");

@@ -2,6 +2,7 @@
 // server receives it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 
@@ -199,6 +200,81 @@ TEST_F(OutgoingMail, ACopyWithoutACallOpensOneForTheRecipientNeverTheHelpDesk) {
   EXPECT_EQ(scene_.Sql("SELECT h.CustomerName || '|' || h.CustomerEmail FROM qmHelpcalls h JOIN qmMessages m "
                        "ON m.HelpcallId = h.Id WHERE m.Subject = 'Your printer'"),
             "Cust|cust@example.org");
+}
+
+TEST_F(OutgoingMail, ACallNumberOfAnArchivedCallIsThatCall) {
+  const std::string call = NewCall(scene_);
+  scene_.Sql("UPDATE qmHelpcalls SET IsArchived = 1 WHERE Id = " + call + " RETURNING Id");
+  for (const TMessageAction action : {TMessageAction::MESSAGE_ACTION_SEND, TMessageAction::MESSAGE_ACTION_DRAFT_ONLY}) {
+    Outgoing mail;
+    mail.call = call;
+    mail.action = action;
+    ASSERT_EQ(Send(scene_, mail), contract::TResultCode::VEX_RESULT_OK);
+  }
+  EXPECT_EQ(Message("string_agg(HelpcallId::text, ',')"), call + "," + call);
+  EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmHelpcalls"), "1");
+}
+
+// A line break would end a header and start another: the mail is refused, neither sent nor stored.
+TEST_F(OutgoingMail, ALineBreakInAHeaderFieldRefusesTheMail) {
+  const auto with = [](auto change) {
+    Outgoing mail;
+    change(mail);
+    return mail;
+  };
+  for (const Outgoing& mail : {with([](Outgoing& m) { m.subject = "Your printer\r\nBcc: x@example.net"; }),
+                               with([](Outgoing& m) { m.cc = "boss@example.org\r\nBcc: x@example.net"; }),
+                               with([](Outgoing& m) { m.to = "Cust\nX-Injected: 1 <cust@example.org>"; }),
+                               with([](Outgoing& m) { m.bcc = "audit@example.org\r"; })}) {
+    SCOPED_TRACE(mail.subject + mail.cc + mail.to + mail.bcc);
+    EXPECT_THROW(Send(scene_, mail), rpc::ServerException);
+  }
+  EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmMessages"), "0");
+  EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmHelpcalls"), "0");
+  EXPECT_TRUE(scene_.Smtp().WaitForMessages(1, std::chrono::milliseconds{300}).empty());
+}
+
+// No server has to take 8-bit data it never agreed to: the text travels 7-bit clean.
+TEST_F(OutgoingMail, AnEightBitBodyTravelsInSevenBitLines) {
+  Outgoing mail;
+  mail.body = "Gr\xC3\xBC\xC3\x9F" "e aus K\xC3\xB6ln, " + std::string(1200, 'x');
+  ASSERT_EQ(Send(scene_, mail), contract::TResultCode::VEX_RESULT_OK);
+  const auto mails = scene_.Smtp().WaitForMessages(1);
+  ASSERT_EQ(mails.size(), 1u);
+  const std::string& data = mails[0].data;
+  EXPECT_EQ(std::count_if(data.begin(), data.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }), 0);
+  std::size_t longest = 0;
+  for (std::size_t start = 0, end; start < data.size(); start = end + 2) {
+    end = std::min(data.find("\r\n", start), data.size());
+    longest = std::max(longest, end - start);
+  }
+  EXPECT_LE(longest, 998u);
+  const std::string body = mail::testing::ParseMail(data).body;
+  EXPECT_EQ(body.rfind("Gr\xC3\xBC\xC3\x9F" "e aus K\xC3\xB6ln,", 0), 0u) << body;
+  EXPECT_NE(body.find(std::string(1200, 'x')), std::string::npos) << body;
+}
+
+// A queued mail whose part file is gone goes back to the drafts, logged; the queue goes on, and
+// the client hears of no server path.
+TEST_F(OutgoingMail, AQueuedMailThatCannotBeBuiltGoesBackToTheDraftsAndTheQueueGoesOn) {
+  Outgoing broken;
+  broken.subject = "Broken";
+  broken.option = TSendOption::sopLeaveStatus;
+  broken.attachments = {{"report.txt", "data"}};
+  ASSERT_EQ(Send(scene_, broken), contract::TResultCode::VEX_RESULT_OK);
+  Outgoing fine;
+  fine.option = TSendOption::sopLeaveStatus;
+  ASSERT_EQ(Send(scene_, fine), contract::TResultCode::VEX_RESULT_OK);
+  const std::string file = scene_.Sql("SELECT a.FilePath FROM qmAttachments a JOIN qmMessages m ON m.Id = a.ItemId "
+                                      "WHERE m.Subject = 'Broken'");
+  ASSERT_TRUE(std::filesystem::remove(scene_.MessageFolder() + file));
+  for (int check = 0; check < 2; ++check) EXPECT_EQ(scene_.Service().CheckMail(scene_.Token()), contract::TResultCode::VEX_RESULT_OK);
+  const auto mails = scene_.Smtp().WaitForMessages(1);
+  ASSERT_EQ(mails.size(), 1u);
+  EXPECT_EQ(mail::testing::ParseMail(mails[0].data).subject, "Your printer");
+  EXPECT_EQ(Message("Status"), "2");
+  EXPECT_EQ(scene_.Sql("SELECT FolderId || '|' || Status FROM qmMessages WHERE Subject = 'Broken'"), "-3|7");
+  EXPECT_NE(scene_.EventLog().find("Error building message "), std::string::npos);
 }
 
 TEST_F(OutgoingMail, AnAttachmentNameWithoutAFileNameIsRefused) {

@@ -73,5 +73,28 @@ TEST(ServerAgent, AReminderWithoutAddressIsMarkedSentUnmailed) {
   EXPECT_TRUE(scene.Smtp().WaitForMessages(1, std::chrono::milliseconds{300}).empty());
 }
 
+// A recipient the SMTP server refuses fails its own alert, logged; the alerts after it go out.
+TEST(ServerAgent, ARefusedRecipientFailsItsAlertAloneAndTheRunGoesOn) {
+  MailScene scene;
+  scene.Set(setting::kNextAlertCheck, lib::DateTime{1.0});
+  for (const char* email : {"nobody@refused.example", "tech@example.org"})
+    scene.Sql(std::string("INSERT INTO qmAlerts (ItemType, ItemDescription, AlertType, AlertTimeInfo, Email) VALUES "
+                          "('qmAppointments', 'Dentist', 3, LOCALTIMESTAMP, '") + email + "') RETURNING Id");
+  ServiceEnvironment environment(WithTrailingSlash(scene.Served().Host().Folder().Path()), ServiceAreas());
+  dispatch::InMemoryEventRepository events(contract::Registry());
+  {
+    ServerAgent agent(environment, [&environment] { return std::make_unique<TVexService>(environment); }, events);
+    for (int wait = 0; wait < 200 && scene.EventLog().find("Error sending alert ") == std::string::npos; ++wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds{25});
+    scene.Smtp().WaitForMessages(1);
+  }
+  const auto mails = scene.Smtp().WaitForMessages(2, std::chrono::milliseconds{300});
+  ASSERT_EQ(mails.size(), 1u);
+  EXPECT_EQ(mails[0].recipients, std::vector<std::string>{"tech@example.org"});
+  EXPECT_EQ(scene.Sql("SELECT string_agg(Email || ' ' || Sent, ',' ORDER BY Id) FROM qmAlerts"),
+            "nobody@refused.example 0,tech@example.org 1");
+  EXPECT_NE(scene.EventLog().find("nobody@refused.example"), std::string::npos) << scene.EventLog();
+}
+
 }  // namespace
 }  // namespace vex::service::testing

@@ -45,11 +45,16 @@ double DateArg(const ScriptArgs& args, std::size_t index) {
   throw std::invalid_argument("A date-time parameter was expected");
 }
 
-// Whole units of the absolute span; the small allowance keeps 2 days from reading as 1.99999.
-std::int64_t Span(const ScriptArgs& args, double units_per_day) {
-  double span = std::fabs(DateArg(args, 0) - DateArg(args, 1)) * units_per_day;
-  if (span > 9e15) throw std::overflow_error("Integer overflow");
-  return static_cast<std::int64_t>(std::floor(span + 1e-6));
+constexpr std::int64_t kMillisecondsPerMinute = 60'000;
+constexpr std::int64_t kMillisecondsPerHour = 60 * kMillisecondsPerMinute;
+constexpr std::int64_t kMillisecondsPerDay = 24 * kMillisecondsPerHour;
+
+// The absolute span in whole milliseconds, the precision of a date-time: every unit is cut from
+// this one total, so 2 days never read as 1.99999 and no unit rounds apart from the others.
+std::int64_t SpanMilliseconds(const ScriptArgs& args) {
+  const double span = std::fabs(DateArg(args, 0) - DateArg(args, 1)) * static_cast<double>(kMillisecondsPerDay);
+  if (!(span < 9e18)) throw std::overflow_error("Integer overflow");
+  return std::llround(span);
 }
 
 template <std::size_t N>
@@ -219,17 +224,18 @@ report::ScriptFunctions ReportFunctions(const contract::TUser* user, data::Conne
       {"SpeakGerman", Speak(&Phrase::german)},
       {"DaysBetween",
        [](const ScriptArgs& args) {
-         std::int64_t days = Span(args, 1);
+         std::int64_t days = SpanMilliseconds(args) / kMillisecondsPerDay;
          if (days > std::numeric_limits<std::int32_t>::max()) throw std::overflow_error("Integer overflow");
          return ScriptArgs{days};
        }},
-      {"HoursBetween", [](const ScriptArgs& args) { return ScriptArgs{Span(args, 24)}; }},
-      {"MinutesBetween", [](const ScriptArgs& args) { return ScriptArgs{Span(args, 1440)}; }},
+      {"HoursBetween", [](const ScriptArgs& args) { return ScriptArgs{SpanMilliseconds(args) / kMillisecondsPerHour}; }},
+      {"MinutesBetween",
+       [](const ScriptArgs& args) { return ScriptArgs{SpanMilliseconds(args) / kMillisecondsPerMinute}; }},
       {"TimeBetween",
        [](const ScriptArgs& args) {
-         std::int64_t days = Span(args, 1), hours = Span(args, 24) - 24 * days;
-         std::int64_t minutes = Span(args, 1440) - 60 * hours - 1440 * days;
-         return ScriptArgs{days, hours, minutes};
+         const std::int64_t span = SpanMilliseconds(args);
+         return ScriptArgs{span / kMillisecondsPerDay, span % kMillisecondsPerDay / kMillisecondsPerHour,
+                           span % kMillisecondsPerHour / kMillisecondsPerMinute};
        }},
       {"AccessLevelString", CodeText(kAccessLevels)},
       {"TaskPriorityString", CodeText(kTaskPriorities, "Normal")},

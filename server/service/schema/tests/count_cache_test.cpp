@@ -1,8 +1,7 @@
 // The lists' kept counts on the catalog: a count is given again while no write reached the
 // tables it reads, and never once another connection committed one; statements whose result may
-// change without a write are counted every time. A write under session_replication_role =
-// replica fires no trigger, so it changes the rows without the generation: a count that misses
-// it was given from the cache.
+// change without a write are counted every time. A write whose bump of the generation is taken
+// back changes the rows without the generation: a count that misses it was given from the cache.
 #include "server/service/core/count_cache.h"
 
 #include <gtest/gtest.h>
@@ -28,9 +27,11 @@ class CountCacheTest : public testing::ServiceDatabaseTest {
     return cache_.Count(Db(), data::SplitSelect(statement), params);
   }
 
-  // A write the generations do not see.
+  // A write of qmHelpcalls the generations do not see: its bump is taken back.
   void WriteUnseen(const std::string& sql) {
-    other_.ExecuteBatch("SET session_replication_role = replica; " + sql + "; RESET session_replication_role");
+    other_.ExecuteBatch("BEGIN; " + sql +
+                        "; UPDATE qmTableGenerations SET Generation = Generation - 1 WHERE (TableName, Slot) = "
+                        "(SELECT TableName, Slot FROM qmTableGenerations WHERE TableName = 'qmhelpcalls' LIMIT 1); COMMIT");
   }
 
   CountCache cache_;

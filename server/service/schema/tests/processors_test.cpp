@@ -23,9 +23,11 @@ constexpr std::int32_t kOwner = 1;
 data::HandlerRegistry StandInHandlers() {
   data::HandlerRegistry handlers;
   handlers.AddBeforeChange("ProcessIfResultOK", [](ChangeContext&) {});
-  handlers.AddBeforeChange("ProcessItemChange", [](ChangeContext& change) {
+  const auto owned_item = [](ChangeContext& change) {
     if (change.Kind() == ChangeKind::kInsert) change.SetNewValue("OwnerId", kOwner);
-  });
+  };
+  handlers.AddBeforeChange("ProcessItemChange", owned_item);
+  handlers.AddBeforeChange("bizTasksBeforeProcessChange", owned_item);
   handlers.AddBeforeChange("SetPNPDeviceId", [](ChangeContext&) {});
   // Inserts stay in the delta that goes back, so that the client learns their ids.
   handlers.AddAfterChange("OKProcessChange", [](ChangeContext& change) {
