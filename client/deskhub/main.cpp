@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
   vex::client::Desk desk(access, check, prompts);
   vex::client::RegisterDeskWindows(desk);
   vex::client::MainWindow window(access, check);
+  window.Handle("actNewGroup", [&desk] { desk.openers.Create("qmGroups"); });
   window.show();
   return application.exec();
 }

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "client/inventory/machines/captions.h"
+#include "client/shell/windows/captions.h"
 #include "client/inventory/machines/detail_grid.h"
 #include "client/shell/lists/desk.h"
 

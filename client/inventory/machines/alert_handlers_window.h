@@ -6,7 +6,7 @@
 #include <QMainWindow>
 #include <array>
 
-#include "client/inventory/machines/captions.h"
+#include "client/shell/windows/captions.h"
 #include "client/inventory/machines/detail_grid.h"
 #include "client/shell/lists/desk.h"
 #include "client/shell/windows/dialog_prompts.h"

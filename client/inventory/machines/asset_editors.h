@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "client/inventory/machines/captions.h"
+#include "client/shell/windows/captions.h"
 #include "client/inventory/machines/row_binder.h"
 #include "client/shell/lists/desk.h"
 

@@ -9,7 +9,7 @@
 #include <array>
 #include <functional>
 
-#include "client/inventory/machines/captions.h"
+#include "client/shell/windows/captions.h"
 #include "client/inventory/machines/detail_grid.h"
 #include "client/inventory/machines/machine_tables.h"
 #include "client/shell/lists/desk.h"

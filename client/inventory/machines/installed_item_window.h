@@ -6,7 +6,7 @@
 
 #include <QMainWindow>
 
-#include "client/inventory/machines/captions.h"
+#include "client/shell/windows/captions.h"
 #include "client/inventory/machines/machine_info.h"
 #include "client/inventory/machines/paged_body.h"
 #include "client/shell/lists/desk.h"

@@ -500,7 +500,7 @@ void MachineWindow::DeleteMachine() {
     data::ClientTable machine("Machines");
     machine.Load(data::Dataset{"Machines", Item().Table().GetFields(), {Item().Table().RowValues(0)}});
     machine.Delete(0);
-    const bool sent = SendChanges(machine, desk_.access, desk_.check, MachineOperations().update);
+    const bool sent = SendChanges({&machine}, desk_.access, desk_.check, MachineOperations().update);
     Prompts().SetStatus({});
     return sent;
   });

@@ -9,7 +9,7 @@
 #include <array>
 #include <memory>
 
-#include "client/inventory/machines/captions.h"
+#include "client/shell/windows/captions.h"
 #include "client/inventory/machines/machine_info.h"
 #include "client/inventory/machines/machine_tables.h"
 #include "client/inventory/machines/paged_body.h"

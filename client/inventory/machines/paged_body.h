@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "client/inventory/machines/captions.h"
+#include "client/shell/windows/captions.h"
 
 class QListWidget;
 class QStackedWidget;

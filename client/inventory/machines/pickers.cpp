@@ -13,7 +13,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "client/inventory/machines/captions.h"
+#include "client/shell/windows/captions.h"
 #include "client/inventory/machines/detail_grid.h"
 #include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/dialog_prompts.h"

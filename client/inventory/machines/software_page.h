@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "client/inventory/machines/captions.h"
+#include "client/shell/windows/captions.h"
 #include "client/inventory/machines/detail_grid.h"
 #include "client/inventory/machines/machine_tables.h"
 #include "client/shell/lists/desk.h"

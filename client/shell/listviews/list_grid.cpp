@@ -10,6 +10,12 @@
 #include "vex/lib/date_time.h"
 
 namespace vex::client {
+namespace {
+
+// A grid's stored layout is the value "<window> <view>" followed by this.
+const QString kLayoutSuffix = QStringLiteral(" Columns");
+
+}  // namespace
 
 lib::Variant TypedFilterValue(data::FieldType type, const QString& text) {
   const QString trimmed = text.trimmed();
@@ -160,14 +166,25 @@ void ListGrid::EditFilter() {
 }
 
 void ListGrid::SaveLayout(ClientSettings& settings, const QString& window, const QString& view) const {
-  settings.WriteLayoutString(window + " " + view + " Columns",
+  settings.WriteLayoutString(window + " " + view + kLayoutSuffix,
                              QString::fromLatin1(view_->horizontalHeader()->saveState().toBase64()));
 }
 
 void ListGrid::RestoreLayout(const ClientSettings& settings, const QString& window, const QString& view) {
-  const QString stored = settings.ReadLayoutString(window + " " + view + " Columns");
+  if (default_layout_.isEmpty()) default_layout_ = view_->horizontalHeader()->saveState();
+  const QString stored = settings.ReadLayoutString(window + " " + view + kLayoutSuffix);
   if (!stored.isNull()) view_->horizontalHeader()->restoreState(QByteArray::fromBase64(stored.toLatin1()));
   PlaceFilterBoxes();
+}
+
+void ListGrid::ResetAllLayouts(ClientSettings& settings) {
+  settings.DeleteLayoutValues(kLayoutSuffix);
+  for (QWidget* widget : QApplication::allWidgets()) {
+    auto* grid = qobject_cast<ListGrid*>(widget);
+    if (grid == nullptr || grid->default_layout_.isEmpty()) continue;
+    grid->view_->horizontalHeader()->restoreState(grid->default_layout_);
+    grid->PlaceFilterBoxes();
+  }
 }
 
 }  // namespace vex::client

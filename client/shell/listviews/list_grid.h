@@ -39,7 +39,10 @@ class ListGrid : public QWidget {
   void EditFilter();
 
   void SaveLayout(ClientSettings& settings, const QString& window, const QString& view) const;
+  // Takes the stored layout; the layout the grid had before its first restore is its default.
   void RestoreLayout(const ClientSettings& settings, const QString& window, const QString& view);
+  // Forgets every stored grid layout and puts each open grid back to its default.
+  static void ResetAllLayouts(ClientSettings& settings);
 
  signals:
   // A double click on a row: the row under the mouse pointer.
@@ -58,6 +61,7 @@ class ListGrid : public QWidget {
   QWidget* filter_row_;
   std::vector<QLineEdit*> filter_boxes_;
   std::vector<SortColumn> sort_;
+  QByteArray default_layout_;
   FilterNode built_ = FilterNode::Group(FilterJoin::kAnd);
 };
 

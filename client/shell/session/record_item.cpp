@@ -1,8 +1,33 @@
 #include "client/shell/session/record_item.h"
 
+#include <stdexcept>
+
 #include "vex/lib/temp_id.h"
 
 namespace vex::client {
+namespace {
+
+// The table's rows as they stand, to go back to.
+data::Dataset Snapshot(const data::ClientTable& table) {
+  data::Dataset rows{table.Name(), table.GetFields(), {}};
+  for (std::size_t row = 0; row < table.RowCount(); ++row) rows.rows.push_back(table.RowValues(row));
+  return rows;
+}
+
+}  // namespace
+
+// A detail table the item holds itself; its edits go straight into the table.
+class RecordItem::OwnDetail : public RecordDetail {
+ public:
+  explicit OwnDetail(std::string dataset) : table_(std::move(dataset)) {}
+  data::ClientTable& Table() override { return table_; }
+  void Load(const data::Dataset& rows) override { table_.Load(rows); }
+  bool Editing() const override { return false; }
+  void Post() override {}
+
+ private:
+  data::ClientTable table_;
+};
 
 data::DataStream DecodedStream(const BinaryAnswer& binary) {
   if (!binary) return {};
@@ -15,6 +40,47 @@ RecordItem::RecordItem(std::string dataset, ServerAccess& access, const ResultCh
   loaded_.name = std::move(dataset);
 }
 
+RecordItem::~RecordItem() = default;
+
+void RecordItem::AddDetail(std::string dataset) {
+  own_details_.push_back(std::make_unique<OwnDetail>(std::move(dataset)));
+  RecordDetail& detail = *own_details_.back();
+  details_.push_back({&detail, data::Dataset{detail.Table().Name(), {}, {}}});
+}
+
+void RecordItem::AddDetail(RecordDetail& detail, const std::string& link_field) {
+  table_.LinkDetail(detail.Table(), link_field);
+  details_.push_back({&detail, data::Dataset{detail.Table().Name(), detail.Table().GetFields(), {}}});
+}
+
+const RecordItem::Kept& RecordItem::FindDetail(const std::string& dataset) const {
+  for (const Kept& kept : details_) {
+    if (kept.detail->Table().Name() == dataset) return kept;
+  }
+  throw std::logic_error("The item has no detail " + dataset);
+}
+
+data::ClientTable& RecordItem::Detail(const std::string& dataset) { return FindDetail(dataset).detail->Table(); }
+const data::ClientTable& RecordItem::Detail(const std::string& dataset) const { return FindDetail(dataset).detail->Table(); }
+
+std::vector<data::ClientTable*> RecordItem::Tables() {
+  std::vector<data::ClientTable*> tables{&table_};
+  for (Kept& kept : details_) tables.push_back(&kept.detail->Table());
+  return tables;
+}
+
+void RecordItem::LoadDetails() {
+  for (Kept& kept : details_) kept.detail->Load(kept.loaded);
+}
+
+bool RecordItem::HasChanges() const {
+  if (table_.HasChanges()) return true;
+  for (const Kept& kept : details_) {
+    if (kept.detail->Editing() || kept.detail->Table().HasChanges()) return true;
+  }
+  return false;
+}
+
 bool RecordItem::Open(std::int32_t id) {
   contract::TResultCode code{};
   const BinaryAnswer answer = operations_.fetch(access_.Service(), access_.Token(), id, code);
@@ -25,23 +91,12 @@ bool RecordItem::Open(std::int32_t id) {
     throw ServerError(Text("Record", "The server holds no item %1").arg(id).toStdString());
   loaded_ = *dataset;
   table_.Load(loaded_);
-  for (Detail& detail : details_) {
-    const data::Dataset* rows = stream.FindDataset(detail.detail->Table().Name());
-    if (rows == nullptr)
-      throw ServerError(Text("Record", "The server sent no %1 of the item").arg(QString::fromStdString(detail.detail->Table().Name())).toStdString());
-    detail.loaded = *rows;
+  for (Kept& kept : details_) {
+    const data::Dataset* rows = stream.FindDataset(kept.detail->Table().Name());
+    kept.loaded = rows != nullptr ? *rows : data::Dataset{kept.detail->Table().Name(), kept.detail->Table().GetFields(), {}};
   }
   LoadDetails();
   return true;
-}
-
-void RecordItem::AddDetail(RecordDetail& detail, const std::string& link_field) {
-  table_.LinkDetail(detail.Table(), link_field);
-  details_.push_back({&detail, data::Dataset{detail.Table().Name(), detail.Table().GetFields(), {}}});
-}
-
-void RecordItem::LoadDetails() {
-  for (Detail& detail : details_) detail.detail->Load(detail.loaded);
 }
 
 void RecordItem::OpenNew(const data::Fields& fields) {
@@ -51,16 +106,8 @@ void RecordItem::OpenNew(const data::Fields& fields) {
   data::Row row(fields.size());
   row[data::FieldIndex(fields, "Id", table_.Name())] = data::Value(lib::NewTempId());
   table_.Insert(std::move(row));
-  for (Detail& detail : details_) detail.loaded = {detail.detail->Table().Name(), detail.detail->Table().GetFields(), {}};
+  for (Kept& kept : details_) kept.loaded = {kept.detail->Table().Name(), kept.detail->Table().GetFields(), {}};
   LoadDetails();
-}
-
-bool RecordItem::HasChanges() const {
-  if (table_.HasChanges()) return true;
-  for (const Detail& detail : details_) {
-    if (detail.detail->Editing() || detail.detail->Table().HasChanges()) return true;
-  }
-  return false;
 }
 
 std::int32_t RecordItem::ItemId() const {
@@ -81,39 +128,23 @@ void RecordItem::CancelChanges() {
 }
 
 bool RecordItem::Save() {
-  std::vector<data::ClientTable*> tables = {&table_};
-  for (Detail& detail : details_) {
-    if (detail.detail->Editing()) detail.detail->Post();
-    tables.push_back(&detail.detail->Table());
+  for (Kept& kept : details_) {
+    if (kept.detail->Editing()) kept.detail->Post();
   }
   if (before_save) before_save();
-  if (!SendChanges(tables, access_, check_, operations_.update)) return false;
-  loaded_.rows = {table_.RowValues(0)};
+  if (!SendChanges(Tables(), access_, check_, operations_.update)) return false;
+  loaded_ = Snapshot(table_);
   table_.Load(loaded_);
-  for (Detail& detail : details_) {
-    const data::ClientTable& rows = detail.detail->Table();
-    detail.loaded.rows.clear();
-    for (std::size_t row = 0; row < rows.RowCount(); ++row) detail.loaded.rows.push_back(rows.RowValues(row));
-  }
+  for (Kept& kept : details_) kept.loaded = Snapshot(kept.detail->Table());
   LoadDetails();
   if (after_save) after_save();
   return true;
 }
 
-bool SendChanges(data::ClientTable& table, ServerAccess& access, const ResultCheck& check, const UpdateCall& update) {
-  return SendChanges(std::vector<data::ClientTable*>{&table}, access, check, update);
-}
-
 bool SendChanges(const std::vector<data::ClientTable*>& tables, ServerAccess& access, const ResultCheck& check,
                  const UpdateCall& update) {
-  std::vector<data::ClientTable*> sent_tables;
-  for (data::ClientTable* table : tables) {
-    if (table->HasChanges()) sent_tables.push_back(table);
-  }
-  // Nothing changed: the first table's empty delta still goes, for the call's result check.
-  if (sent_tables.empty() && !tables.empty()) sent_tables.push_back(tables.front());
   data::DataStream sent;
-  for (data::ClientTable* table : sent_tables) sent.Add(table->BuildDelta());
+  for (data::ClientTable* table : tables) sent.Add(table->BuildDelta());
   const std::string bytes = sent.Encode();
   rpc::Binary request;
   request.data.assign(bytes.begin(), bytes.end());
@@ -121,10 +152,10 @@ bool SendChanges(const std::vector<data::ClientTable*>& tables, ServerAccess& ac
   const BinaryAnswer answer = update(access.Service(), access.Token(), &request, code);
   if (!check(code)) return false;
   const data::DataStream processed = DecodedStream(answer);
-  for (data::ClientTable* table : sent_tables) {
+  for (data::ClientTable* table : tables) {
     if (const data::Delta* delta = processed.FindDelta(table->Name())) table->MergeProcessed(*delta);
   }
-  for (data::ClientTable* table : sent_tables) {
+  for (data::ClientTable* table : tables) {
     const std::vector<std::string> failures = table->FailureMessages();
     if (!failures.empty()) throw ServerError(failures.front());
   }

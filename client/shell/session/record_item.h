@@ -1,6 +1,6 @@
-// A record window's data: one item fetched by id into a client table, edited there and saved
-// back as a delta; every call carries the session token and has its result code checked. An item
-// may have detail tables that come in the same answer and go back in the same call.
+// A record window's data: one item fetched by id into a client table, with the detail tables the
+// same answer carries, edited there and saved back as one delta stream; every call carries the
+// session token and has its result code checked.
 #pragma once
 
 #include <functional>
@@ -26,8 +26,8 @@ struct RecordOperations {
   UpdateCall update;
 };
 
-// A detail table of a record (the slots of a machine): filled from the record's answer, its
-// changes sent in the record's call.
+// A detail table of a record (a profile's options, the slots of a machine): filled from the
+// record's answer, its changes sent in the record's call.
 class RecordDetail {
  public:
   virtual ~RecordDetail() = default;
@@ -43,6 +43,20 @@ class RecordDetail {
 class RecordItem {
  public:
   RecordItem(std::string dataset, ServerAccess& access, const ResultCheck& check, RecordOperations operations);
+  RecordItem(const RecordItem&) = delete;
+  RecordItem& operator=(const RecordItem&) = delete;
+  ~RecordItem();
+
+  // Details, named before the item is opened, in the order their changes are sent (after the
+  // item's own); each dataset of the same name comes with the item (none: no rows).
+  // A table of the item's own (a profile's options), edited through Detail().
+  void AddDetail(std::string dataset);
+  data::ClientTable& Detail(const std::string& dataset);
+  const data::ClientTable& Detail(const std::string& dataset) const;
+  // A table another model holds (a grid's rows); `link_field` of its rows holds the item's "Id"
+  // (a new item's temporary id is replaced there when the server gives its own). The detail
+  // outlives the item.
+  void AddDetail(RecordDetail& detail, const std::string& link_field);
 
   // Fetches the item; false when the result check refused (the table stays empty). An answer
   // without the item raises ServerError.
@@ -50,12 +64,6 @@ class RecordItem {
   // A new item that is never fetched: one row with a temporary id; the details keep their fields
   // and hold no rows.
   void OpenNew(const data::Fields& fields);
-
-  // A detail of the item, in the order its changes are sent (after the item's own): its dataset
-  // of the same name comes with the item, and `link_field` of its rows holds the item's "Id"
-  // (a new item's temporary id is replaced there when the server gives its own). The detail
-  // outlives the item.
-  void AddDetail(RecordDetail& detail, const std::string& link_field);
 
   // The item's "Id"; 0 before anything was loaded.
   std::int32_t ItemId() const;
@@ -68,8 +76,8 @@ class RecordItem {
   bool HasChanges() const;
   // Back to the item and its details as last loaded or saved.
   void CancelChanges();
-  // Posts the details' edits and sends the changes of the item and of every changed detail in one
-  // call; false when the result check refused them. A change the server failed raises ServerError
+  // Posts the details' edits and sends the changes of the item and of its details in one call;
+  // false when the result check refused them. A change the server failed raises ServerError
   // with its message; the changes stay to be saved again.
   bool Save();
 
@@ -79,12 +87,18 @@ class RecordItem {
   std::function<void()> after_save;
 
   const data::ClientTable& Table() const { return table_; }
+  // For editors bound to the item's fields; the table stays the same object for the item's life.
+  data::ClientTable& Table() { return table_; }
 
  private:
-  struct Detail {
+  class OwnDetail;
+  // A detail with its rows as last loaded or saved.
+  struct Kept {
     RecordDetail* detail;
     data::Dataset loaded;
   };
+  std::vector<data::ClientTable*> Tables();
+  const Kept& FindDetail(const std::string& dataset) const;
   void LoadDetails();
 
   ServerAccess& access_;
@@ -92,17 +106,16 @@ class RecordItem {
   RecordOperations operations_;
   data::ClientTable table_;
   data::Dataset loaded_;
-  std::vector<Detail> details_;
+  std::vector<std::unique_ptr<OwnDetail>> own_details_;
+  std::vector<Kept> details_;
 };
 
 // The stream an answer holds, or an empty one.
 data::DataStream DecodedStream(const BinaryAnswer& binary);
 
-// Sends the table's changes as one delta through `update` and merges the processed delta back;
-// false when the result check refused them. A change the server failed raises ServerError with
-// its message; the changes stay to be sent again.
-bool SendChanges(data::ClientTable& table, ServerAccess& access, const ResultCheck& check, const UpdateCall& update);
-// The same for several tables in one call: a delta for each table with changes, in their order.
+// Sends the tables' changes as one stream of deltas through `update` and merges the processed
+// deltas back; false when the result check refused them. A change the server failed raises
+// ServerError with its message; the changes stay to be sent again.
 bool SendChanges(const std::vector<data::ClientTable*>& tables, ServerAccess& access, const ResultCheck& check,
                  const UpdateCall& update);
 

@@ -20,7 +20,6 @@
 #include "client/shell/threads/event_threads.h"
 #include "client/shell/windows/about_box.h"
 #include "client/shell/windows/busy_action.h"
-#include "client/shell/windows/group_window.h"
 #include "client/shell/windows/help_topics.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/window_placement.h"
@@ -242,8 +241,6 @@ void MainWindow::ConnectCommands() {
     const DeskhubPage page = info.page;
     Handle(info.go, [this, page] { GoTo(page); });
   }
-  Handle("actNewGroup",
-         [this] { RecordWindow::CreateNew<GroupWindow>([this] { return new GroupWindow(access_, check_); }); });
   Handle("actLogOff", [this] { LogOff(); });
   Handle("actClose", [this] { close(); });
   Handle("actGoReports", [this] {

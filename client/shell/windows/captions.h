@@ -1,5 +1,5 @@
 // The texts a window shows, kept with the widgets that show them so that a change of the client's
-// language sets them all again: captions, group titles, command texts and their hints.
+// language sets them all again: labels, buttons, group titles, command texts and their hints.
 #pragma once
 
 #include <QString>
@@ -28,11 +28,25 @@ class Captions {
   void Add(QAction* action, const char* text, const char* hint = nullptr);
   void Add(QLabel* label, const char* source);
   void AddHint(QWidget* widget, const char* hint);
+  // The widget takes the text (a label's or button's text, a group box's title), or the hint as
+  // its tool tip; the widget is handed back.
+  template <class Widget>
+  Widget* Text(Widget* widget, const char* source) {
+    AddWidgetText(widget, source);
+    return widget;
+  }
+  template <class Widget>
+  Widget* Hint(Widget* widget, const char* source) {
+    AddHint(widget, source);
+    return widget;
+  }
 
   // Every text again, in the client's language.
   void Retranslate() const;
 
  private:
+  void AddWidgetText(QWidget* widget, const char* source);
+
   const char* context_;
   std::vector<std::pair<std::function<void(const QString&)>, const char*>> texts_;
 };

@@ -1,5 +1,6 @@
-#include "client/inventory/machines/captions.h"
+#include "client/shell/windows/captions.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,7 +9,7 @@
 
 namespace vex::client {
 
-QString Captions::Tr(const char* source) const { return Text(context_, source); }
+QString Captions::Tr(const char* source) const { return client::Text(context_, source); }
 
 QLabel* Captions::Label(const char* source) {
   auto* label = new QLabel;
@@ -38,6 +39,19 @@ void Captions::Add(QLabel* label, const char* source) {
 
 void Captions::AddHint(QWidget* widget, const char* hint) {
   Add([widget](const QString& text) { widget->setToolTip(text); }, hint);
+}
+
+void Captions::AddWidgetText(QWidget* widget, const char* source) {
+  Add(
+      [widget](const QString& text) {
+        if (auto* label = qobject_cast<QLabel*>(widget))
+          label->setText(text);
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+          button->setText(text);
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+          group->setTitle(text);
+      },
+      source);
 }
 
 void Captions::Retranslate() const {
