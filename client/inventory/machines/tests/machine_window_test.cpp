@@ -20,6 +20,7 @@
 #include "client/inventory/machines/device_window.h"
 #include "client/inventory/machines/machine_window.h"
 #include "client/inventory/machines/machine_windows.h"
+#include "client/inventory/machines/software_install_window.h"
 #include "client/inventory/machines/software_page.h"
 #include "client/inventory/machines/tests/machine_samples.h"
 #include "client/shell/session/logon_attempt.h"
@@ -134,6 +135,30 @@ TEST_F(MachineWindowTest, ShowsThisMachinesProcessorsDisksAdaptersAndSoftware) {
   const int installed = window->Software().Grid().Rows().rowCount();
   EXPECT_EQ(installed, snapshot_->Software->Count());
   EXPECT_EQ(installed, Count("SELECT count(*) FROM qmMachinesSoftware WHERE IsArchived = 0 AND MachineId = " + Of(machine)));
+  window->close();
+  Freed();
+  EXPECT_FALSE(window);
+}
+
+// The list pages open a machine, a component and an installation through the desk's openers.
+TEST_F(MachineWindowTest, TheOpenersShowTheMachineWithItsComponentOrInstallation) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("opened-pc", 2));
+  const std::string disk = Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmDisks' AND MachineId = " + Of(machine));
+  const std::string program = Value("SELECT min(Id) FROM qmMachinesSoftware WHERE MachineId = " + Of(machine));
+  NoBoxes quiet;
+  desk_->openers.Open("qmMachines", machine);
+  QPointer<MachineWindow> window = MachineWindow::Showing(machine);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->windowTitle(), "opened-pc");
+  desk_->openers.Open("qmDisks", std::stoi(disk));
+  EXPECT_EQ(MachineWindow::Showing(machine), window) << "the machine's window is used again";
+  EXPECT_EQ(window->CurrentPage(), MachineWindow::kComponents);
+  EXPECT_TRUE(window->DeviceWindowOf(ComponentKind::kDisk).isVisible());
+  EXPECT_EQ(window->DeviceWindowOf(ComponentKind::kDisk).DeviceId(), std::stoi(disk));
+  desk_->openers.Open("qmMachinesSoftware", std::stoi(program));
+  EXPECT_EQ(window->CurrentPage(), MachineWindow::kSoftware);
+  EXPECT_TRUE(window->InstallWindow().isVisible());
+  EXPECT_EQ(window->InstallWindow().InstallationId(), std::stoi(program));
   window->close();
   Freed();
   EXPECT_FALSE(window);
@@ -272,7 +297,7 @@ TEST_F(MachineWindowTest, AnAlertHandledFromItsWindowIsGoneAndTheMachineListsRef
   EXPECT_TRUE(window->Command("actAddSoftware")->isVisible());
   EXPECT_FALSE(window->Command("actAddDevice")->isVisible());
   EXPECT_FALSE(window->Command("actUpdate")->isVisible());
-  QTest::mouseClick(window->findChild<QCheckBox*>("chkReminder"), Qt::LeftButton);
+  window->findChild<QCheckBox*>("chkReminder")->click();
   EXPECT_TRUE(window->HasChanges()) << "the reminder changed";
   {
     NoBoxes quiet;  // the alert is gone: nothing is left to ask about
