@@ -78,6 +78,8 @@ bool SoftwareInstallWindow::Audited() const {
   return audited.Holds<bool>() && audited.AsBoolean();
 }
 
+QString SoftwareInstallWindow::Caption() const { return captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Install Details")); }
+
 void SoftwareInstallWindow::Open(std::int32_t installation) {
   row_.SetKey(installation);
   is_new_item_ = false;

@@ -31,7 +31,7 @@ class SoftwareInstallWindow : public InstalledItemWindow {
   void PostEdits() override;
   void DeleteItem() override;
   void ShowRow() override;
-  QString Caption() const override { return captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Install Details")); }
+  QString Caption() const override;
   QString Report() const override;
   QString HelpTopic() const override { return "Softwareinstalldetails"; }
   bool DeleteOffered(int page) const override { return page == kDetails; }

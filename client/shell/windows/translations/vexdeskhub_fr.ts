@@ -93,37 +93,37 @@
 <context>
     <name>Deskhub</name>
     <message>
-        <location filename="../main_window.cpp" line="280"/>
+        <location filename="../main_window.cpp" line="271"/>
         <source>VEX Deskhub</source>
         <translation>VEX Deskhub</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="297"/>
+        <location filename="../main_window.cpp" line="288"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="298"/>
+        <location filename="../main_window.cpp" line="289"/>
         <source>&amp;New</source>
         <translation>&amp;Nouveau</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="299"/>
+        <location filename="../main_window.cpp" line="290"/>
         <source>&amp;Tools</source>
         <translation>&amp;Outils</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="300"/>
+        <location filename="../main_window.cpp" line="291"/>
         <source>&amp;Language</source>
         <translation>&amp;Langue</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="301"/>
+        <location filename="../main_window.cpp" line="292"/>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="302"/>
+        <location filename="../main_window.cpp" line="293"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
@@ -232,469 +232,469 @@
         <translation>Articles</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="66"/>
+        <location filename="../../session/deskhub_layout.cpp" line="64"/>
         <source>System</source>
         <translation>Système</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="71"/>
+        <location filename="../../session/deskhub_layout.cpp" line="66"/>
         <source>Calendar</source>
         <translation>Agenda</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="79"/>
+        <location filename="../../session/deskhub_layout.cpp" line="70"/>
         <source>Helpdesk</source>
         <translation>Assistance</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="84"/>
+        <location filename="../../session/deskhub_layout.cpp" line="74"/>
         <source>Inventory</source>
         <translation>Inventaire</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="112"/>
+        <location filename="../../session/deskhub_layout.cpp" line="97"/>
         <source>New Project</source>
         <translation>Nouveau projet</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="113"/>
+        <location filename="../../session/deskhub_layout.cpp" line="98"/>
         <source>Create a new project</source>
         <translation>Créer un nouveau projet</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="114"/>
+        <location filename="../../session/deskhub_layout.cpp" line="99"/>
         <source>New Task</source>
         <translation>Nouvelle tâche</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="115"/>
+        <location filename="../../session/deskhub_layout.cpp" line="100"/>
         <source>Create a new task</source>
         <translation>Créer une nouvelle tâche</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="116"/>
+        <location filename="../../session/deskhub_layout.cpp" line="101"/>
         <source>New Appointment</source>
         <translation>Nouveau rendez-vous</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="117"/>
+        <location filename="../../session/deskhub_layout.cpp" line="102"/>
         <source>Create a new appointment</source>
         <translation>Créer un nouveau rendez-vous</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="118"/>
+        <location filename="../../session/deskhub_layout.cpp" line="103"/>
         <source>New Contact</source>
         <translation>Nouveau contact</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="119"/>
+        <location filename="../../session/deskhub_layout.cpp" line="104"/>
         <source>Create a new contact or organization</source>
         <translation>Créer un nouveau contact ou une nouvelle organisation</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="120"/>
+        <location filename="../../session/deskhub_layout.cpp" line="105"/>
         <source>New Helpcall</source>
         <translation>Nouvel appel d&apos;assistance</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="121"/>
+        <location filename="../../session/deskhub_layout.cpp" line="106"/>
         <source>Create a new helpcall</source>
         <translation>Créer un nouvel appel d&apos;assistance</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="122"/>
+        <location filename="../../session/deskhub_layout.cpp" line="107"/>
         <source>New Message</source>
         <translation>Nouveau message</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="123"/>
+        <location filename="../../session/deskhub_layout.cpp" line="108"/>
         <source>Compose a new message</source>
         <translation>Rédiger un nouveau message</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="124"/>
+        <location filename="../../session/deskhub_layout.cpp" line="109"/>
         <source>New Article</source>
         <translation>Nouvel article</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="125"/>
+        <location filename="../../session/deskhub_layout.cpp" line="110"/>
         <source>Create a new article</source>
         <translation>Créer un nouvel article</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="126"/>
+        <location filename="../../session/deskhub_layout.cpp" line="111"/>
         <source>New Network</source>
         <translation>Nouveau réseau</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="127"/>
+        <location filename="../../session/deskhub_layout.cpp" line="112"/>
         <source>Create a new network</source>
         <translation>Créer un nouveau réseau</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="128"/>
-        <location filename="../../session/deskhub_layout.cpp" line="273"/>
+        <location filename="../../session/deskhub_layout.cpp" line="113"/>
+        <location filename="../../session/deskhub_layout.cpp" line="258"/>
         <source>New Machine</source>
         <translation>Nouvelle machine</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="129"/>
+        <location filename="../../session/deskhub_layout.cpp" line="114"/>
         <source>Create a new machine</source>
         <translation>Créer une nouvelle machine</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="130"/>
+        <location filename="../../session/deskhub_layout.cpp" line="115"/>
         <source>New Part</source>
         <translation>Nouvelle pièce</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="131"/>
+        <location filename="../../session/deskhub_layout.cpp" line="116"/>
         <source>Create a new device</source>
         <translation>Créer un nouveau périphérique</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="132"/>
+        <location filename="../../session/deskhub_layout.cpp" line="117"/>
         <source>New Software</source>
         <translation>Nouveau logiciel</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="133"/>
+        <location filename="../../session/deskhub_layout.cpp" line="118"/>
         <source>Create a new software product</source>
         <translation>Créer un nouveau produit logiciel</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="134"/>
+        <location filename="../../session/deskhub_layout.cpp" line="119"/>
         <source>New Miscellany</source>
         <translation>Nouvel article divers</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="135"/>
+        <location filename="../../session/deskhub_layout.cpp" line="120"/>
         <source>Create a new miscellany item</source>
         <translation>Créer un nouvel article divers</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="137"/>
+        <location filename="../../session/deskhub_layout.cpp" line="122"/>
         <source>New User</source>
         <translation>Nouvel utilisateur</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="139"/>
+        <location filename="../../session/deskhub_layout.cpp" line="124"/>
         <source>Create a new system user</source>
         <translation>Créer un nouvel utilisateur du système</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="144"/>
+        <location filename="../../session/deskhub_layout.cpp" line="129"/>
         <source>New Group</source>
         <translation>Nouveau groupe</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="146"/>
+        <location filename="../../session/deskhub_layout.cpp" line="131"/>
         <source>Create a new system group</source>
         <translation>Créer un nouveau groupe du système</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="150"/>
+        <location filename="../../session/deskhub_layout.cpp" line="135"/>
         <source>Scan Network</source>
         <translation>Analyser le réseau</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="151"/>
+        <location filename="../../session/deskhub_layout.cpp" line="136"/>
         <source>Scan the selected network</source>
         <translation>Analyser le réseau sélectionné</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="152"/>
+        <location filename="../../session/deskhub_layout.cpp" line="137"/>
         <source>Audit</source>
         <translation>Auditer</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="153"/>
+        <location filename="../../session/deskhub_layout.cpp" line="138"/>
         <source>Audit the selected machines</source>
         <translation>Auditer les machines sélectionnées</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="155"/>
+        <location filename="../../session/deskhub_layout.cpp" line="140"/>
         <source>Log &amp;Out</source>
         <translation>&amp;Déconnexion</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="157"/>
+        <location filename="../../session/deskhub_layout.cpp" line="142"/>
         <source>Forget the saved password and close VEX Deskhub</source>
         <translation>Oublier le mot de passe enregistré et fermer VEX Deskhub</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="162"/>
+        <location filename="../../session/deskhub_layout.cpp" line="147"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="164"/>
+        <location filename="../../session/deskhub_layout.cpp" line="149"/>
         <source>Close VEX Deskhub</source>
         <translation>Fermer VEX Deskhub</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="169"/>
+        <location filename="../../session/deskhub_layout.cpp" line="154"/>
         <source>&amp;Profile Editor</source>
         <translation>Éditeur de &amp;profil</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="171"/>
+        <location filename="../../session/deskhub_layout.cpp" line="156"/>
         <source>Edit your profile</source>
         <translation>Modifier votre profil</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="176"/>
+        <location filename="../../session/deskhub_layout.cpp" line="161"/>
         <source>&amp;Search</source>
         <translation>&amp;Rechercher</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="178"/>
+        <location filename="../../session/deskhub_layout.cpp" line="163"/>
         <source>Search the current view</source>
         <translation>Rechercher dans la vue actuelle</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="182"/>
+        <location filename="../../session/deskhub_layout.cpp" line="167"/>
         <source>S&amp;ettings</source>
         <translation>&amp;Paramètres</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="183"/>
+        <location filename="../../session/deskhub_layout.cpp" line="168"/>
         <source>Edit the settings of the VEX Server</source>
         <translation>Modifier les paramètres du serveur VEX</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="184"/>
+        <location filename="../../session/deskhub_layout.cpp" line="169"/>
         <source>&amp;Alert Handlers</source>
         <translation>&amp;Gestionnaires d&apos;alertes</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="185"/>
+        <location filename="../../session/deskhub_layout.cpp" line="170"/>
         <source>Show the rules that handle alerts</source>
         <translation>Afficher les règles qui traitent les alertes</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="187"/>
+        <location filename="../../session/deskhub_layout.cpp" line="172"/>
         <source>Field &amp;Chooser...</source>
         <translation>&amp;Choix des champs...</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="189"/>
+        <location filename="../../session/deskhub_layout.cpp" line="174"/>
         <source>Choose the columns of the current view</source>
         <translation>Choisir les colonnes de la vue actuelle</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="194"/>
+        <location filename="../../session/deskhub_layout.cpp" line="179"/>
         <source>English</source>
         <translation>Anglais</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="196"/>
+        <location filename="../../session/deskhub_layout.cpp" line="181"/>
         <source>Show VEX Deskhub in English</source>
         <translation>Afficher VEX Deskhub en anglais</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="201"/>
+        <location filename="../../session/deskhub_layout.cpp" line="186"/>
         <source>French</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="203"/>
+        <location filename="../../session/deskhub_layout.cpp" line="188"/>
         <source>Show VEX Deskhub in French</source>
         <translation>Afficher VEX Deskhub en français</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="208"/>
+        <location filename="../../session/deskhub_layout.cpp" line="193"/>
         <source>German</source>
         <translation>Allemand</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="210"/>
+        <location filename="../../session/deskhub_layout.cpp" line="195"/>
         <source>Show VEX Deskhub in German</source>
         <translation>Afficher VEX Deskhub en allemand</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="215"/>
+        <location filename="../../session/deskhub_layout.cpp" line="200"/>
         <source>&amp;Home</source>
         <translation>&amp;Accueil</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="217"/>
+        <location filename="../../session/deskhub_layout.cpp" line="202"/>
         <source>Show the home page</source>
         <translation>Afficher la page d&apos;accueil</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="221"/>
+        <location filename="../../session/deskhub_layout.cpp" line="206"/>
         <source>&amp;Reports</source>
         <translation>&amp;Rapports</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="222"/>
+        <location filename="../../session/deskhub_layout.cpp" line="207"/>
         <source>Show the reports</source>
         <translation>Afficher les rapports</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="224"/>
+        <location filename="../../session/deskhub_layout.cpp" line="209"/>
         <source>&amp;Knowledge Base</source>
         <translation>&amp;Base de connaissances</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="226"/>
+        <location filename="../../session/deskhub_layout.cpp" line="211"/>
         <source>Show the knowledge base in your browser</source>
         <translation>Afficher la base de connaissances dans votre navigateur</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="231"/>
+        <location filename="../../session/deskhub_layout.cpp" line="216"/>
         <source>&amp;Help Topics</source>
         <translation>&amp;Rubriques d&apos;aide</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="233"/>
+        <location filename="../../session/deskhub_layout.cpp" line="218"/>
         <source>Show the help contents</source>
         <translation>Afficher le sommaire de l&apos;aide</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="238"/>
+        <location filename="../../session/deskhub_layout.cpp" line="223"/>
         <source>What&apos;s &amp;This</source>
         <translation>&amp;Qu&apos;est-ce que c&apos;est ?</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="240"/>
+        <location filename="../../session/deskhub_layout.cpp" line="225"/>
         <source>Show the what&apos;s this cursor, to get context sensitive help</source>
         <translation>Afficher le curseur « Qu&apos;est-ce que c&apos;est ? » pour obtenir l&apos;aide contextuelle</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="245"/>
+        <location filename="../../session/deskhub_layout.cpp" line="230"/>
         <source>Tuto&amp;rials</source>
         <translation>&amp;Tutoriels</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="247"/>
+        <location filename="../../session/deskhub_layout.cpp" line="232"/>
         <source>Show the tutorials in your browser</source>
         <translation>Afficher les tutoriels dans votre navigateur</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="252"/>
+        <location filename="../../session/deskhub_layout.cpp" line="237"/>
         <source>&amp;About</source>
         <translation>À &amp;propos</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="254"/>
+        <location filename="../../session/deskhub_layout.cpp" line="239"/>
         <source>Show the versions of VEX Deskhub and of your server</source>
         <translation>Afficher les versions de VEX Deskhub et de votre serveur</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="259"/>
+        <location filename="../../session/deskhub_layout.cpp" line="244"/>
         <source>New Folder</source>
         <translation>Nouveau dossier</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="261"/>
+        <location filename="../../session/deskhub_layout.cpp" line="246"/>
         <source>Create a new message folder</source>
         <translation>Créer un nouveau dossier de messages</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="266"/>
+        <location filename="../../session/deskhub_layout.cpp" line="251"/>
         <source>New Category</source>
         <translation>Nouvelle catégorie</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="268"/>
+        <location filename="../../session/deskhub_layout.cpp" line="253"/>
         <source>Create a new article category</source>
         <translation>Créer une nouvelle catégorie d&apos;articles</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="275"/>
+        <location filename="../../session/deskhub_layout.cpp" line="260"/>
         <source>Add a machine to the selected network</source>
         <translation>Ajouter une machine au réseau sélectionné</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="280"/>
+        <location filename="../../session/deskhub_layout.cpp" line="265"/>
         <source>View in Browser</source>
         <translation>Afficher dans le navigateur</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="282"/>
+        <location filename="../../session/deskhub_layout.cpp" line="267"/>
         <source>Show the selected category in your browser</source>
         <translation>Afficher la catégorie sélectionnée dans votre navigateur</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="287"/>
+        <location filename="../../session/deskhub_layout.cpp" line="272"/>
         <source>Merge Organizations</source>
         <translation>Fusionner des organisations</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="289"/>
+        <location filename="../../session/deskhub_layout.cpp" line="274"/>
         <source>Merge two organizations</source>
         <translation>Fusionner deux organisations</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="294"/>
+        <location filename="../../session/deskhub_layout.cpp" line="279"/>
         <source>Merge Software</source>
         <translation>Fusionner des logiciels</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="296"/>
+        <location filename="../../session/deskhub_layout.cpp" line="281"/>
         <source>Merge two software products</source>
         <translation>Fusionner deux produits logiciels</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="301"/>
-        <location filename="../../session/deskhub_layout.cpp" line="322"/>
+        <location filename="../../session/deskhub_layout.cpp" line="286"/>
+        <location filename="../../session/deskhub_layout.cpp" line="307"/>
         <source>Merge Helpcalls</source>
         <translation>Fusionner des appels</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="303"/>
+        <location filename="../../session/deskhub_layout.cpp" line="288"/>
         <source>Merge two helpcalls</source>
         <translation>Fusionner deux appels d&apos;assistance</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="308"/>
+        <location filename="../../session/deskhub_layout.cpp" line="293"/>
         <source>Auto Handle</source>
         <translation>Traitement automatique</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="310"/>
+        <location filename="../../session/deskhub_layout.cpp" line="295"/>
         <source>Handle the alerts by their rules</source>
         <translation>Traiter les alertes selon leurs règles</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="315"/>
+        <location filename="../../session/deskhub_layout.cpp" line="300"/>
         <source>Check Mail</source>
         <translation>Relever le courrier</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="317"/>
+        <location filename="../../session/deskhub_layout.cpp" line="302"/>
         <source>Send and receive the helpdesk&apos;s mail now</source>
         <translation>Envoyer et recevoir maintenant le courrier de l&apos;assistance</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="324"/>
+        <location filename="../../session/deskhub_layout.cpp" line="309"/>
         <source>Merge the helpcalls of the selected messages</source>
         <translation>Fusionner les appels d&apos;assistance des messages sélectionnés</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="329"/>
+        <location filename="../../session/deskhub_layout.cpp" line="314"/>
         <source>Install Parts</source>
         <translation>Installer des pièces</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="331"/>
+        <location filename="../../session/deskhub_layout.cpp" line="316"/>
         <source>Install the selected parts in a machine</source>
         <translation>Installer les pièces sélectionnées dans une machine</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="336"/>
+        <location filename="../../session/deskhub_layout.cpp" line="321"/>
         <source>Claim</source>
         <translation>Prendre en charge</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="338"/>
+        <location filename="../../session/deskhub_layout.cpp" line="323"/>
         <source>Assign the selected helpcalls to yourself</source>
         <translation>Vous attribuer les appels d&apos;assistance sélectionnés</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="380"/>
+        <location filename="../../session/deskhub_layout.cpp" line="365"/>
         <source>https://www.example.org/vex/tutorials</source>
         <translation>https://www.example.org/vex/tutorials</translation>
     </message>
@@ -704,13 +704,13 @@
     <message>
         <location filename="../../session/edit_repository.cpp" line="30"/>
         <location filename="../../session/edit_repository.cpp" line="128"/>
-        <location filename="../../session/edit_repository.cpp" line="239"/>
+        <location filename="../../session/edit_repository.cpp" line="242"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <location filename="../../session/edit_repository.cpp" line="31"/>
-        <location filename="../../session/edit_repository.cpp" line="283"/>
+        <location filename="../../session/edit_repository.cpp" line="286"/>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
@@ -1144,7 +1144,7 @@
     </message>
     <message>
         <location filename="../../session/edit_repository.cpp" line="157"/>
-        <location filename="../../session/edit_repository.cpp" line="162"/>
+        <location filename="../../session/edit_repository.cpp" line="165"/>
         <source>x86</source>
         <translation>x86</translation>
     </message>
@@ -1165,506 +1165,543 @@
     </message>
     <message>
         <location filename="../../session/edit_repository.cpp" line="161"/>
+        <source>ARM</source>
+        <translation>ARM</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="162"/>
         <source>ia64</source>
         <translation>ia64</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="165"/>
+        <location filename="../../session/edit_repository.cpp" line="163"/>
+        <source>x64</source>
+        <translation>x64</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="164"/>
+        <source>ARM64</source>
+        <translation>ARM64</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="168"/>
+        <location filename="../../session/edit_repository.cpp" line="306"/>
         <source>Other</source>
         <translation>Autre</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="166"/>
+        <location filename="../../session/edit_repository.cpp" line="169"/>
+        <location filename="../../session/edit_repository.cpp" line="307"/>
         <source>Unknown</source>
         <translation>Inconnu</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="167"/>
-        <location filename="../../session/edit_repository.cpp" line="171"/>
+        <location filename="../../session/edit_repository.cpp" line="170"/>
+        <location filename="../../session/edit_repository.cpp" line="174"/>
         <source>Central Processor</source>
         <translation>Processeur central</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="168"/>
+        <location filename="../../session/edit_repository.cpp" line="171"/>
         <source>Math Processor</source>
         <translation>Coprocesseur mathématique</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="169"/>
+        <location filename="../../session/edit_repository.cpp" line="172"/>
         <source>DSP Processor</source>
         <translation>Processeur DSP</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="170"/>
+        <location filename="../../session/edit_repository.cpp" line="173"/>
         <source>Video Processor</source>
         <translation>Processeur vidéo</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="173"/>
-        <location filename="../../session/edit_repository.cpp" line="274"/>
+        <location filename="../../session/edit_repository.cpp" line="176"/>
+        <location filename="../../session/edit_repository.cpp" line="277"/>
         <source>Generic PNP Device</source>
         <translation>Périphérique PNP générique</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="174"/>
-        <location filename="../../session/edit_repository.cpp" line="277"/>
+        <location filename="../../session/edit_repository.cpp" line="177"/>
+        <location filename="../../session/edit_repository.cpp" line="280"/>
         <source>Processor</source>
         <translation>Processeur</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="175"/>
-        <location filename="../../session/edit_repository.cpp" line="275"/>
+        <location filename="../../session/edit_repository.cpp" line="178"/>
+        <location filename="../../session/edit_repository.cpp" line="278"/>
         <source>Hard Disk</source>
         <translation>Disque dur</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="176"/>
-        <location filename="../../session/edit_repository.cpp" line="276"/>
+        <location filename="../../session/edit_repository.cpp" line="179"/>
+        <location filename="../../session/edit_repository.cpp" line="279"/>
         <source>Network Adapter</source>
         <translation>Carte réseau</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="177"/>
-        <location filename="../../session/edit_repository.cpp" line="278"/>
+        <location filename="../../session/edit_repository.cpp" line="180"/>
+        <location filename="../../session/edit_repository.cpp" line="281"/>
         <source>Video Controller</source>
         <translation>Contrôleur vidéo</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="179"/>
+        <location filename="../../session/edit_repository.cpp" line="182"/>
         <source>Notify</source>
         <translation>Notifier</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="179"/>
-        <location filename="../../session/edit_repository.cpp" line="240"/>
+        <location filename="../../session/edit_repository.cpp" line="182"/>
+        <location filename="../../session/edit_repository.cpp" line="243"/>
         <source>Alert</source>
         <translation>Alerte</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="180"/>
-        <location filename="../../session/edit_repository.cpp" line="184"/>
+        <location filename="../../session/edit_repository.cpp" line="183"/>
+        <location filename="../../session/edit_repository.cpp" line="187"/>
         <source>Ignore</source>
         <translation>Ignorer</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="183"/>
+        <location filename="../../session/edit_repository.cpp" line="186"/>
         <source>Same as machine</source>
         <translation>Comme la machine</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="187"/>
         <location filename="../../session/edit_repository.cpp" line="190"/>
         <location filename="../../session/edit_repository.cpp" line="193"/>
+        <location filename="../../session/edit_repository.cpp" line="196"/>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="187"/>
-        <location filename="../../session/edit_repository.cpp" line="191"/>
+        <location filename="../../session/edit_repository.cpp" line="190"/>
+        <location filename="../../session/edit_repository.cpp" line="194"/>
         <source>Read Only</source>
         <translation>Lecture seule</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="192"/>
+        <location filename="../../session/edit_repository.cpp" line="195"/>
         <source>Full</source>
         <translation>Complet</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="196"/>
+        <location filename="../../session/edit_repository.cpp" line="199"/>
         <source>Urgent</source>
         <translation>Urgente</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="197"/>
+        <location filename="../../session/edit_repository.cpp" line="200"/>
         <source>Very High</source>
         <translation>Très haute</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="198"/>
-        <location filename="../../session/edit_repository.cpp" line="221"/>
+        <location filename="../../session/edit_repository.cpp" line="201"/>
+        <location filename="../../session/edit_repository.cpp" line="224"/>
         <source>High</source>
         <translation>Haute</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="199"/>
-        <location filename="../../session/edit_repository.cpp" line="222"/>
-        <location filename="../../session/edit_repository.cpp" line="224"/>
+        <location filename="../../session/edit_repository.cpp" line="202"/>
+        <location filename="../../session/edit_repository.cpp" line="225"/>
+        <location filename="../../session/edit_repository.cpp" line="227"/>
         <source>Normal</source>
         <translation>Normale</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="200"/>
-        <location filename="../../session/edit_repository.cpp" line="222"/>
+        <location filename="../../session/edit_repository.cpp" line="203"/>
+        <location filename="../../session/edit_repository.cpp" line="225"/>
         <source>Low</source>
         <translation>Basse</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="201"/>
+        <location filename="../../session/edit_repository.cpp" line="204"/>
         <source>Very Low</source>
         <translation>Très basse</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="202"/>
+        <location filename="../../session/edit_repository.cpp" line="205"/>
         <source>Whenever</source>
         <translation>Quand possible</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="204"/>
-        <location filename="../../session/edit_repository.cpp" line="206"/>
-        <location filename="../../session/edit_repository.cpp" line="216"/>
+        <location filename="../../session/edit_repository.cpp" line="207"/>
+        <location filename="../../session/edit_repository.cpp" line="209"/>
         <location filename="../../session/edit_repository.cpp" line="219"/>
+        <location filename="../../session/edit_repository.cpp" line="222"/>
         <source>All</source>
         <translation>Tous</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="204"/>
+        <location filename="../../session/edit_repository.cpp" line="207"/>
         <source>My</source>
         <translation>Les miens</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="205"/>
+        <location filename="../../session/edit_repository.cpp" line="208"/>
         <source>Unclaimed</source>
         <translation>Non attribués</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="208"/>
         <location filename="../../session/edit_repository.cpp" line="211"/>
+        <location filename="../../session/edit_repository.cpp" line="214"/>
         <source>Any</source>
         <translation>Tous</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="208"/>
-        <location filename="../../session/edit_repository.cpp" line="209"/>
         <location filename="../../session/edit_repository.cpp" line="211"/>
-        <location filename="../../session/edit_repository.cpp" line="213"/>
+        <location filename="../../session/edit_repository.cpp" line="212"/>
+        <location filename="../../session/edit_repository.cpp" line="214"/>
+        <location filename="../../session/edit_repository.cpp" line="216"/>
         <source>Active</source>
         <translation>Actifs</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="212"/>
+        <location filename="../../session/edit_repository.cpp" line="215"/>
         <source>Incomplete</source>
         <translation>Inachevées</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="217"/>
+        <location filename="../../session/edit_repository.cpp" line="220"/>
         <source>Personal</source>
         <translation>Personnelles</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="218"/>
+        <location filename="../../session/edit_repository.cpp" line="221"/>
         <source>Group</source>
         <translation>Groupe</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="221"/>
+        <location filename="../../session/edit_repository.cpp" line="224"/>
         <source>Highest</source>
         <translation>La plus haute</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="223"/>
+        <location filename="../../session/edit_repository.cpp" line="226"/>
         <source>Lowest</source>
         <translation>La plus basse</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="226"/>
+        <location filename="../../session/edit_repository.cpp" line="229"/>
         <source>Unread</source>
         <translation>Non lu</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="226"/>
+        <location filename="../../session/edit_repository.cpp" line="229"/>
         <source>Read</source>
         <translation>Lu</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="227"/>
+        <location filename="../../session/edit_repository.cpp" line="230"/>
         <source>Sent</source>
         <translation>Envoyé</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="227"/>
+        <location filename="../../session/edit_repository.cpp" line="230"/>
         <source>Queued</source>
         <translation>En attente</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="228"/>
+        <location filename="../../session/edit_repository.cpp" line="231"/>
         <source>Forwarded</source>
         <translation>Transféré</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="228"/>
+        <location filename="../../session/edit_repository.cpp" line="231"/>
         <source>Replied</source>
         <translation>Répondu</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="229"/>
+        <location filename="../../session/edit_repository.cpp" line="232"/>
         <source>Resent</source>
         <translation>Renvoyé</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="229"/>
+        <location filename="../../session/edit_repository.cpp" line="232"/>
         <source>Draft</source>
         <translation>Brouillon</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="233"/>
+        <location filename="../../session/edit_repository.cpp" line="236"/>
         <source>Organization</source>
         <translation>Organisation</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="234"/>
+        <location filename="../../session/edit_repository.cpp" line="237"/>
         <source>Contact</source>
         <translation>Contact</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="235"/>
+        <location filename="../../session/edit_repository.cpp" line="238"/>
         <source>VEX User</source>
         <translation>Utilisateur VEX</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="238"/>
         <location filename="../../session/edit_repository.cpp" line="241"/>
+        <location filename="../../session/edit_repository.cpp" line="244"/>
         <source>Not Audited</source>
         <translation>Non audité</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="243"/>
+        <location filename="../../session/edit_repository.cpp" line="246"/>
         <source>Flat</source>
         <translation>Forfait</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="243"/>
+        <location filename="../../session/edit_repository.cpp" line="246"/>
         <source>Weekly</source>
         <translation>Hebdomadaire</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="244"/>
+        <location filename="../../session/edit_repository.cpp" line="247"/>
         <source>Monthly</source>
         <translation>Mensuel</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="244"/>
+        <location filename="../../session/edit_repository.cpp" line="247"/>
         <source>Quarterly</source>
         <translation>Trimestriel</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="245"/>
+        <location filename="../../session/edit_repository.cpp" line="248"/>
         <source>Six Monthly</source>
         <translation>Semestriel</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="245"/>
+        <location filename="../../session/edit_repository.cpp" line="248"/>
         <source>Annually</source>
         <translation>Annuel</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="247"/>
+        <location filename="../../session/edit_repository.cpp" line="250"/>
         <source>License Only</source>
         <translation>Licence seule</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="247"/>
+        <location filename="../../session/edit_repository.cpp" line="250"/>
         <source>Media Only</source>
         <translation>Support seul</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="248"/>
+        <location filename="../../session/edit_repository.cpp" line="251"/>
         <source>License and Media</source>
         <translation>Licence et support</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="250"/>
+        <location filename="../../session/edit_repository.cpp" line="253"/>
         <source>User License</source>
         <translation>Licence utilisateur</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="251"/>
+        <location filename="../../session/edit_repository.cpp" line="254"/>
         <source>Site License</source>
         <translation>Licence de site</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="252"/>
+        <location filename="../../session/edit_repository.cpp" line="255"/>
         <source>Proprietary License</source>
         <translation>Licence propriétaire</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="253"/>
+        <location filename="../../session/edit_repository.cpp" line="256"/>
         <source>Freeware</source>
         <translation>Gratuiciel</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="255"/>
+        <location filename="../../session/edit_repository.cpp" line="258"/>
         <source>Standalone Workstation</source>
         <translation>Station de travail autonome</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="256"/>
+        <location filename="../../session/edit_repository.cpp" line="259"/>
         <source>Member Workstation </source>
         <translation>Station de travail membre </translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="257"/>
+        <location filename="../../session/edit_repository.cpp" line="260"/>
         <source>Standalone Server </source>
         <translation>Serveur autonome </translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="258"/>
+        <location filename="../../session/edit_repository.cpp" line="261"/>
         <source>Member Server</source>
         <translation>Serveur membre</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="259"/>
+        <location filename="../../session/edit_repository.cpp" line="262"/>
         <source>Backup Domain Controller </source>
         <translation>Contrôleur de domaine secondaire </translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="260"/>
+        <location filename="../../session/edit_repository.cpp" line="263"/>
         <source>Primary Domain Controller </source>
         <translation>Contrôleur de domaine principal </translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="262"/>
+        <location filename="../../session/edit_repository.cpp" line="265"/>
         <source>Domain</source>
         <translation>Domaine</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="262"/>
+        <location filename="../../session/edit_repository.cpp" line="265"/>
         <source>Subnet</source>
         <translation>Sous-réseau</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="264"/>
+        <location filename="../../session/edit_repository.cpp" line="267"/>
         <source>Server Admin</source>
         <translation>Administration du serveur</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="265"/>
+        <location filename="../../session/edit_repository.cpp" line="268"/>
         <source>SOAP Developer</source>
         <translation>Développeur SOAP</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="265"/>
+        <location filename="../../session/edit_repository.cpp" line="268"/>
         <source>Monitor</source>
         <translation>Moniteur</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="266"/>
+        <location filename="../../session/edit_repository.cpp" line="269"/>
         <source>Report Loom</source>
         <translation>Report Loom</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="266"/>
+        <location filename="../../session/edit_repository.cpp" line="269"/>
         <source>Calendar</source>
         <translation>Agenda</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="267"/>
+        <location filename="../../session/edit_repository.cpp" line="270"/>
         <source>Help Desk</source>
         <translation>Assistance</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="267"/>
+        <location filename="../../session/edit_repository.cpp" line="270"/>
         <source>Inventory</source>
         <translation>Inventaire</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="268"/>
-        <location filename="../../session/edit_repository.cpp" line="269"/>
-        <location filename="../../session/edit_repository.cpp" line="270"/>
         <location filename="../../session/edit_repository.cpp" line="271"/>
         <location filename="../../session/edit_repository.cpp" line="272"/>
+        <location filename="../../session/edit_repository.cpp" line="273"/>
+        <location filename="../../session/edit_repository.cpp" line="274"/>
+        <location filename="../../session/edit_repository.cpp" line="275"/>
         <source>Invalid module code</source>
         <translation>Code de module non valide</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="279"/>
+        <location filename="../../session/edit_repository.cpp" line="282"/>
         <source>Software</source>
         <translation>Logiciel</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="280"/>
+        <location filename="../../session/edit_repository.cpp" line="283"/>
         <source>Machine</source>
         <translation>Machine</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="284"/>
+        <location filename="../../session/edit_repository.cpp" line="287"/>
         <source>Assigned</source>
         <translation>Attribué</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="285"/>
+        <location filename="../../session/edit_repository.cpp" line="288"/>
         <source>Awaiting Helpdesk</source>
         <translation>En attente de l&apos;assistance</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="286"/>
+        <location filename="../../session/edit_repository.cpp" line="289"/>
         <source>Awaiting Customer</source>
         <translation>En attente du client</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="287"/>
+        <location filename="../../session/edit_repository.cpp" line="290"/>
         <source>Closed</source>
         <translation>Fermé</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="289"/>
+        <location filename="../../session/edit_repository.cpp" line="292"/>
         <source>Email</source>
         <translation>Courriel</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="289"/>
+        <location filename="../../session/edit_repository.cpp" line="292"/>
         <source>Phone</source>
         <translation>Téléphone</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="292"/>
+        <location filename="../../session/edit_repository.cpp" line="295"/>
         <source>at any time</source>
         <translation>à tout moment</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="293"/>
+        <location filename="../../session/edit_repository.cpp" line="296"/>
         <source>during these hours</source>
         <translation>pendant ces heures</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="294"/>
+        <location filename="../../session/edit_repository.cpp" line="297"/>
         <source>outside these hours</source>
         <translation>en dehors de ces heures</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="297"/>
+        <location filename="../../session/edit_repository.cpp" line="300"/>
         <source>Manual</source>
         <translation>Manuel</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="298"/>
-        <location filename="../../session/edit_repository.cpp" line="303"/>
+        <location filename="../../session/edit_repository.cpp" line="301"/>
+        <location filename="../../session/edit_repository.cpp" line="311"/>
         <source>Network</source>
         <translation>Réseau</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="299"/>
-        <location filename="../../session/edit_repository.cpp" line="304"/>
+        <location filename="../../session/edit_repository.cpp" line="302"/>
+        <location filename="../../session/edit_repository.cpp" line="312"/>
         <source>TCP/IP</source>
         <translation>TCP/IP</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="300"/>
-        <location filename="../../session/edit_repository.cpp" line="305"/>
+        <location filename="../../session/edit_repository.cpp" line="303"/>
+        <location filename="../../session/edit_repository.cpp" line="313"/>
         <source>Snapshot</source>
         <translation>Instantané</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="310"/>
+        <location filename="../../session/edit_repository.cpp" line="306"/>
+        <source>Reserved</source>
+        <translation>Réservé</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="307"/>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="308"/>
+        <source>In Use</source>
+        <translation>En service</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="308"/>
+        <source>Unavailable</source>
+        <translation>Indisponible</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="318"/>
         <source>Fixed Rate</source>
         <translation>Taux fixe</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="311"/>
+        <location filename="../../session/edit_repository.cpp" line="319"/>
         <source>Diminishing Value</source>
         <translation>Valeur dégressive</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="345"/>
+        <location filename="../../session/edit_repository.cpp" line="353"/>
         <source>WMI Error </source>
         <translation>Erreur WMI </translation>
     </message>
@@ -2118,25 +2155,30 @@
         <translation>Ce périphérique ne fonctionne pas correctement car Windows ne peut pas charger les pilotes nécessaires.</translation>
     </message>
     <message>
-        <location filename="../../lists/list_table_model.cpp" line="180"/>
+        <location filename="../../lists/list_table_model.cpp" line="188"/>
         <source>The field %1 needs a value.</source>
         <translation>Le champ %1 doit recevoir une valeur.</translation>
     </message>
     <message>
-        <location filename="../../lists/reference_openers.cpp" line="32"/>
-        <location filename="../../lists/reference_openers.cpp" line="55"/>
+        <location filename="../../lists/reference_openers.cpp" line="25"/>
+        <location filename="../../lists/reference_openers.cpp" line="48"/>
         <source>Device has been archived</source>
         <translation>Le périphérique a été archivé</translation>
     </message>
     <message>
-        <location filename="../../lists/reference_openers.cpp" line="44"/>
+        <location filename="../../lists/reference_openers.cpp" line="37"/>
         <source>Invalid device type</source>
         <translation>Type de périphérique non valide</translation>
     </message>
     <message>
-        <location filename="../../lists/reference_openers.cpp" line="59"/>
+        <location filename="../../lists/reference_openers.cpp" line="52"/>
         <source>Unable to locate machine.</source>
         <translation>Impossible de trouver la machine.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/window_openers.cpp" line="27"/>
+        <source>This window is not available yet.</source>
+        <translation>Cette fenêtre n'est pas encore disponible.</translation>
     </message>
 </context>
 <context>
@@ -2223,7 +2265,7 @@
 <context>
     <name>Record</name>
     <message>
-        <location filename="../../session/record_item.cpp" line="25"/>
+        <location filename="../../session/record_item.cpp" line="91"/>
         <source>The server holds no item %1</source>
         <translation>Le serveur ne contient aucun élément %1</translation>
     </message>
@@ -2656,98 +2698,98 @@
 <context>
     <name>vex::client::RecordWindow</name>
     <message>
-        <location filename="../record_window.cpp" line="76"/>
+        <location filename="../record_window.cpp" line="85"/>
         <source>Save and Close</source>
         <translation>Enregistrer et fermer</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="77"/>
+        <location filename="../record_window.cpp" line="86"/>
         <source>Save any changes and close the current window</source>
         <translation>Enregistrer les modifications et fermer la fenêtre</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="78"/>
+        <location filename="../record_window.cpp" line="87"/>
         <source>Save and New</source>
         <translation>Enregistrer et nouveau</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="79"/>
+        <location filename="../record_window.cpp" line="88"/>
         <source>Save any changes and create a new item</source>
         <translation>Enregistrer les modifications et créer un nouvel élément</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="80"/>
+        <location filename="../record_window.cpp" line="89"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="81"/>
+        <location filename="../record_window.cpp" line="90"/>
         <source>Cancel any changes and close this window</source>
         <translation>Annuler les modifications et fermer cette fenêtre</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="82"/>
+        <location filename="../record_window.cpp" line="91"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="83"/>
+        <location filename="../record_window.cpp" line="92"/>
         <source>Print the details of this item</source>
         <translation>Imprimer les détails de cet élément</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="84"/>
+        <location filename="../record_window.cpp" line="93"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="85"/>
+        <location filename="../record_window.cpp" line="94"/>
         <source>Preview a printed report of the current item</source>
         <translation>Aperçu avant impression de l&apos;élément actuel</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="86"/>
+        <location filename="../record_window.cpp" line="95"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="87"/>
+        <location filename="../record_window.cpp" line="96"/>
         <source>Delete this item and close the current window</source>
         <translation>Supprimer cet élément et fermer la fenêtre</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="88"/>
-        <location filename="../record_window.cpp" line="91"/>
+        <location filename="../record_window.cpp" line="97"/>
+        <location filename="../record_window.cpp" line="100"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="89"/>
+        <location filename="../record_window.cpp" line="98"/>
         <source>Show the help contents</source>
         <translation>Afficher le sommaire de l&apos;aide</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="90"/>
+        <location filename="../record_window.cpp" line="99"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="92"/>
+        <location filename="../record_window.cpp" line="101"/>
         <source>Item Details</source>
         <translation>Détails de l&apos;élément</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="114"/>
+        <location filename="../record_window.cpp" line="123"/>
         <source>Posting changes to server</source>
         <translation>Envoi des modifications au serveur</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="147"/>
+        <location filename="../record_window.cpp" line="156"/>
         <source>Are you sure you wish to cancel any changes that you&apos;ve made and close this dialog.</source>
         <translation>Voulez-vous vraiment annuler vos modifications et fermer cette fenêtre ?</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="159"/>
+        <location filename="../record_window.cpp" line="168"/>
         <source>Save changes before closing this window?</source>
         <translation>Enregistrer les modifications avant de fermer cette fenêtre ?</translation>
     </message>
