@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <stdexcept>
 
+#include "client/inventory/audit/local_now.h"
 #include "client/inventory/audit/snapshot_file.h"
 #include "platform/settings/tests/temp_folder.h"
 #include "server/service/tests/support/test_cluster.h"
@@ -32,6 +33,7 @@ std::unique_ptr<contract::TMachineAudit> SampleAudit(const std::string& name, in
   audit->MachineName = name;
   audit->RemoteName = name;
   audit->AuditMethod = contract::TAuditMethod::tamSnapshot;
+  audit->AuditTime = LocalNow();
   audit->TotalPhysicalMemory = std::int64_t{16} << 30;
   audit->OperatingSystem->Description = "Debian GNU/Linux 12 (bookworm)";
   audit->OperatingSystem->Version = "12";
