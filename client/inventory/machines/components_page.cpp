@@ -8,6 +8,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "client/inventory/machines/alert_level_menu.h"
 #include "client/inventory/machines/pickers.h"
 #include "client/inventory/machines/value_texts.h"
 #include "client/shell/windows/busy_action.h"
@@ -47,13 +48,10 @@ ComponentsPage::ComponentsPage(Desk& desk, Prompts& prompts, MachineTables& tabl
   uninstall_ = command("actUninstallComponent", QT_TRANSLATE_NOOP("Machines", "Uninstall"), QT_TRANSLATE_NOOP("Machines", "Uninstall the selected components (they become spare parts)"));
   delete_ = command("actDeleteComponent", QT_TRANSLATE_NOOP("Machines", "Delete"), QT_TRANSLATE_NOOP("Machines", "Delete the selected components from your inventory"));
   for (QAction* action : {new_, move_, uninstall_, delete_}) toolbar->addAction(action);
-  alert_level_ = new QMenu(this);
-  captions_.Add([this](const QString& text) { alert_level_->setTitle(text); }, QT_TRANSLATE_NOOP("Machines", "Set Alert Level"));
-  same_as_machine_ = alert_level_->addAction(QString());
-  ignore_ = alert_level_->addAction(QString());
-  captions_.Add(same_as_machine_, QT_TRANSLATE_NOOP("Machines", "Same as machine"));
-  captions_.Add(ignore_, QT_TRANSLATE_NOOP("Machines", "Ignore"));
-  for (QAction* level : {same_as_machine_, ignore_}) level->setCheckable(true);
+  const AlertLevelMenu levels = MakeAlertLevelMenu(this, captions_);
+  alert_level_ = levels.menu;
+  same_as_machine_ = levels.same_as_machine;
+  ignore_ = levels.ignore;
 
   for (int level = kAll; level <= kNetwork; ++level) {
     grids_[level] = MakeGrid(static_cast<Level>(level));

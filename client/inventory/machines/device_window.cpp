@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QRegularExpression>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "client/inventory/machines/asset_editors.h"
@@ -47,15 +46,6 @@ const KindTexts& TextsOf(ComponentKind kind) {
        QT_TRANSLATE_NOOP("Machines", "Advanced Video Controller Information"), "VideoControllersAdvanced"},
   };
   return kTexts[static_cast<int>(kind)];
-}
-
-// A page of caption and editor rows that scrolls when the window is small.
-QWidget* Scrolled(QWidget* content) {
-  auto* scroll = new QScrollArea;
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(content);
-  return scroll;
 }
 
 // The rows of a kind's Advanced page, in order.

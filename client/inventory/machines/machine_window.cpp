@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "client/inventory/machines/activity_view.h"
@@ -42,14 +41,6 @@ RecordOperations MachineOperations() {
           },
           [](contract::IVexService& service, const std::string& token, const rpc::Binary* delta,
              contract::TResultCode& code) { return service.UpdateMachinesEx(token, delta, code); }};
-}
-
-QWidget* Scrolled(QWidget* content) {
-  auto* scroll = new QScrollArea;
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(content);
-  return scroll;
 }
 
 // A page title over the page's content.

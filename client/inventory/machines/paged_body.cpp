@@ -1,5 +1,7 @@
 #include "client/inventory/machines/paged_body.h"
 
+#include <QScrollArea>
+
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QStackedWidget>
@@ -56,6 +58,14 @@ void PagedBody::GoTo(int page) {
   stack_->setCurrentIndex(page);
   navigation_->setCurrentRow(page);
   emit PageChanged(page);
+}
+
+QWidget* Scrolled(QWidget* content) {
+  auto* scroll = new QScrollArea;
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(content);
+  return scroll;
 }
 
 }  // namespace vex::client

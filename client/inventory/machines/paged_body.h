@@ -46,4 +46,7 @@ class PagedBody : public QWidget {
   int current_ = -1;
 };
 
+// A page of caption and editor rows that scrolls when the window is small.
+QWidget* Scrolled(QWidget* content);
+
 }  // namespace vex::client

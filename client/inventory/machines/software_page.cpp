@@ -6,6 +6,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "client/inventory/machines/alert_level_menu.h"
 #include "client/inventory/machines/pickers.h"
 #include "client/inventory/machines/value_texts.h"
 #include "client/shell/windows/busy_action.h"
@@ -42,13 +43,10 @@ SoftwarePage::SoftwarePage(Desk& desk, Prompts& prompts, MachineTables& tables, 
   captions_.Add(new_, QT_TRANSLATE_NOOP("Machines", "New"), QT_TRANSLATE_NOOP("Machines", "Add software installations to this machine"));
   captions_.Add(delete_, QT_TRANSLATE_NOOP("Machines", "Delete"),
                 QT_TRANSLATE_NOOP("Machines", "Delete the selected software installations"));
-  alert_level_ = new QMenu(this);
-  captions_.Add([this](const QString& text) { alert_level_->setTitle(text); }, QT_TRANSLATE_NOOP("Machines", "Set Alert Level"));
-  same_as_machine_ = alert_level_->addAction(QString());
-  ignore_ = alert_level_->addAction(QString());
-  captions_.Add(same_as_machine_, QT_TRANSLATE_NOOP("Machines", "Same as machine"));
-  captions_.Add(ignore_, QT_TRANSLATE_NOOP("Machines", "Ignore"));
-  for (QAction* level : {same_as_machine_, ignore_}) level->setCheckable(true);
+  const AlertLevelMenu levels = MakeAlertLevelMenu(this, captions_);
+  alert_level_ = levels.menu;
+  same_as_machine_ = levels.same_as_machine;
+  ignore_ = levels.ignore;
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(toolbar);

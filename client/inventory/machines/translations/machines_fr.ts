@@ -222,26 +222,26 @@
     </message>
     <message>
         <location filename="../activity_view.cpp" line="41"/>
-        <location filename="../components_page.cpp" line="134"/>
-        <location filename="../machine_window.cpp" line="311"/>
+        <location filename="../components_page.cpp" line="132"/>
+        <location filename="../machine_window.cpp" line="302"/>
         <location filename="../software_install_window.cpp" line="137"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
         <location filename="../activity_view.cpp" line="42"/>
-        <location filename="../components_page.cpp" line="102"/>
-        <location filename="../components_page.cpp" line="133"/>
-        <location filename="../components_page.cpp" line="141"/>
-        <location filename="../components_page.cpp" line="153"/>
-        <location filename="../components_page.cpp" line="162"/>
-        <location filename="../device_window.cpp" line="173"/>
-        <location filename="../device_window.cpp" line="299"/>
-        <location filename="../machine_window.cpp" line="220"/>
-        <location filename="../machine_window.cpp" line="566"/>
+        <location filename="../components_page.cpp" line="100"/>
+        <location filename="../components_page.cpp" line="131"/>
+        <location filename="../components_page.cpp" line="139"/>
+        <location filename="../components_page.cpp" line="151"/>
+        <location filename="../components_page.cpp" line="160"/>
+        <location filename="../device_window.cpp" line="163"/>
+        <location filename="../device_window.cpp" line="289"/>
+        <location filename="../machine_window.cpp" line="211"/>
+        <location filename="../machine_window.cpp" line="557"/>
         <location filename="../software_install_window.cpp" line="64"/>
         <location filename="../software_install_window.cpp" line="111"/>
-        <location filename="../software_page.cpp" line="21"/>
+        <location filename="../software_page.cpp" line="22"/>
         <source>Description</source>
         <translation>Description</translation>
     </message>
@@ -277,10 +277,9 @@
         <translation>Lecture de l&apos;historique d&apos;activité</translation>
     </message>
     <message>
+        <location filename="../alert_level_menu.cpp" line="11"/>
         <location filename="../alert_handlers_window.cpp" line="26"/>
         <location filename="../alert_window.cpp" line="46"/>
-        <location filename="../components_page.cpp" line="55"/>
-        <location filename="../software_page.cpp" line="50"/>
         <source>Ignore</source>
         <translation>Ignorer</translation>
     </message>
@@ -339,9 +338,9 @@
     </message>
     <message>
         <location filename="../alert_handlers_window.cpp" line="78"/>
-        <location filename="../components_page.cpp" line="48"/>
+        <location filename="../components_page.cpp" line="49"/>
         <location filename="../installed_item_window.cpp" line="41"/>
-        <location filename="../software_page.cpp" line="43"/>
+        <location filename="../software_page.cpp" line="44"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
@@ -372,8 +371,8 @@
     </message>
     <message>
         <location filename="../alert_handlers_window.cpp" line="100"/>
-        <location filename="../machine_window.cpp" line="282"/>
-        <location filename="../machine_window.cpp" line="587"/>
+        <location filename="../machine_window.cpp" line="273"/>
+        <location filename="../machine_window.cpp" line="578"/>
         <source>Machine Name</source>
         <translation>Nom de la machine</translation>
     </message>
@@ -422,7 +421,7 @@
     <message>
         <location filename="../alert_window.cpp" line="43"/>
         <location filename="../alert_window.cpp" line="44"/>
-        <location filename="../machine_window.cpp" line="353"/>
+        <location filename="../machine_window.cpp" line="344"/>
         <source>Add</source>
         <translation>Ajouter</translation>
     </message>
@@ -568,72 +567,72 @@
     </message>
     <message>
         <location filename="../asset_editors.cpp" line="43"/>
-        <location filename="../components_page.cpp" line="115"/>
-        <location filename="../device_window.cpp" line="310"/>
+        <location filename="../components_page.cpp" line="113"/>
+        <location filename="../device_window.cpp" line="300"/>
         <source>Vendor</source>
         <translation>Fournisseur</translation>
     </message>
     <message>
         <location filename="../asset_editors.cpp" line="49"/>
-        <location filename="../components_page.cpp" line="116"/>
-        <location filename="../device_window.cpp" line="312"/>
-        <location filename="../machine_window.cpp" line="638"/>
+        <location filename="../components_page.cpp" line="114"/>
+        <location filename="../device_window.cpp" line="302"/>
+        <location filename="../machine_window.cpp" line="629"/>
         <source>Order Number</source>
         <translation>N° de commande</translation>
     </message>
     <message>
         <location filename="../asset_editors.cpp" line="50"/>
-        <location filename="../components_page.cpp" line="117"/>
-        <location filename="../device_window.cpp" line="313"/>
-        <location filename="../machine_window.cpp" line="639"/>
+        <location filename="../components_page.cpp" line="115"/>
+        <location filename="../device_window.cpp" line="303"/>
+        <location filename="../machine_window.cpp" line="630"/>
         <source>Date Acquired</source>
         <translation>Date d&apos;acquisition</translation>
     </message>
     <message>
         <location filename="../asset_editors.cpp" line="51"/>
-        <location filename="../components_page.cpp" line="121"/>
-        <location filename="../device_window.cpp" line="314"/>
+        <location filename="../components_page.cpp" line="119"/>
+        <location filename="../device_window.cpp" line="304"/>
         <source>Payment Type</source>
         <translation>Type de paiement</translation>
     </message>
     <message>
         <location filename="../asset_editors.cpp" line="52"/>
-        <location filename="../components_page.cpp" line="118"/>
-        <location filename="../device_window.cpp" line="315"/>
-        <location filename="../machine_window.cpp" line="640"/>
+        <location filename="../components_page.cpp" line="116"/>
+        <location filename="../device_window.cpp" line="305"/>
+        <location filename="../machine_window.cpp" line="631"/>
         <source>Payment Amount</source>
         <translation>Montant</translation>
     </message>
     <message>
         <location filename="../asset_editors.cpp" line="53"/>
-        <location filename="../components_page.cpp" line="119"/>
-        <location filename="../device_window.cpp" line="316"/>
-        <location filename="../machine_window.cpp" line="641"/>
+        <location filename="../components_page.cpp" line="117"/>
+        <location filename="../device_window.cpp" line="306"/>
+        <location filename="../machine_window.cpp" line="632"/>
         <source>Currency</source>
         <translation>Devise</translation>
     </message>
     <message>
         <location filename="../asset_editors.cpp" line="55"/>
-        <location filename="../components_page.cpp" line="120"/>
-        <location filename="../machine_window.cpp" line="642"/>
+        <location filename="../components_page.cpp" line="118"/>
+        <location filename="../machine_window.cpp" line="633"/>
         <source>Exchange Rate</source>
         <translation>Taux de change</translation>
     </message>
     <message>
         <location filename="../asset_editors.cpp" line="56"/>
-        <location filename="../components_page.cpp" line="122"/>
+        <location filename="../components_page.cpp" line="120"/>
         <source>Termination Date</source>
         <translation>Date de fin</translation>
     </message>
     <message>
         <location filename="../asset_editors.cpp" line="57"/>
-        <location filename="../components_page.cpp" line="123"/>
+        <location filename="../components_page.cpp" line="121"/>
         <source>Salvage Value</source>
         <translation>Valeur résiduelle</translation>
     </message>
     <message>
         <location filename="../asset_editors.cpp" line="58"/>
-        <location filename="../components_page.cpp" line="124"/>
+        <location filename="../components_page.cpp" line="122"/>
         <source>Depreciation Method</source>
         <translation>Méthode d&apos;amortissement</translation>
     </message>
@@ -644,329 +643,327 @@
     </message>
     <message>
         <location filename="../asset_editors.cpp" line="61"/>
-        <location filename="../device_window.cpp" line="317"/>
-        <location filename="../machine_window.cpp" line="643"/>
+        <location filename="../device_window.cpp" line="307"/>
+        <location filename="../machine_window.cpp" line="634"/>
         <source>Warranty Expiration</source>
         <translation>Fin de garantie</translation>
     </message>
     <message>
         <location filename="../asset_editors.cpp" line="62"/>
-        <location filename="../components_page.cpp" line="127"/>
-        <location filename="../machine_window.cpp" line="644"/>
+        <location filename="../components_page.cpp" line="125"/>
+        <location filename="../machine_window.cpp" line="635"/>
         <source>Warranty Details</source>
         <translation>Détails de la garantie</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="21"/>
+        <location filename="../components_page.cpp" line="22"/>
         <source>All</source>
         <translation>Tous</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="21"/>
+        <location filename="../components_page.cpp" line="22"/>
         <source>Disks</source>
         <translation>Disques</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="21"/>
+        <location filename="../components_page.cpp" line="22"/>
         <source>Processors</source>
         <translation>Processeurs</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="21"/>
+        <location filename="../components_page.cpp" line="22"/>
         <source>Video Cards</source>
         <translation>Cartes vidéo</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="21"/>
+        <location filename="../components_page.cpp" line="22"/>
         <source>Network Adapters</source>
         <translation>Cartes réseau</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="44"/>
+        <location filename="../components_page.cpp" line="45"/>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="44"/>
+        <location filename="../components_page.cpp" line="45"/>
         <source>Open the selected component</source>
         <translation>Ouvrir le composant sélectionné</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="45"/>
-        <location filename="../software_page.cpp" line="42"/>
+        <location filename="../components_page.cpp" line="46"/>
+        <location filename="../software_page.cpp" line="43"/>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="45"/>
+        <location filename="../components_page.cpp" line="46"/>
         <source>Add a new component to this machine</source>
         <translation>Ajouter un composant à cette machine</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="46"/>
+        <location filename="../components_page.cpp" line="47"/>
         <source>Move</source>
         <translation>Déplacer</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="46"/>
+        <location filename="../components_page.cpp" line="47"/>
         <source>Move the selected components to another machine</source>
         <translation>Déplacer les composants sélectionnés vers une autre machine</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="47"/>
+        <location filename="../components_page.cpp" line="48"/>
         <source>Uninstall</source>
         <translation>Désinstaller</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="47"/>
+        <location filename="../components_page.cpp" line="48"/>
         <source>Uninstall the selected components (they become spare parts)</source>
         <translation>Désinstaller les composants sélectionnés (ils deviennent des pièces détachées)</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="48"/>
+        <location filename="../components_page.cpp" line="49"/>
         <source>Delete the selected components from your inventory</source>
         <translation>Supprimer de l&apos;inventaire les composants sélectionnés</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="51"/>
-        <location filename="../software_page.cpp" line="46"/>
+        <location filename="../alert_level_menu.cpp" line="7"/>
         <source>Set Alert Level</source>
         <translation>Niveau d&apos;alerte</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="54"/>
-        <location filename="../software_page.cpp" line="49"/>
+        <location filename="../alert_level_menu.cpp" line="10"/>
         <source>Same as machine</source>
         <translation>Comme la machine</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="95"/>
+        <location filename="../components_page.cpp" line="93"/>
         <source>PNP Device</source>
         <translation>Périphérique PnP</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="96"/>
+        <location filename="../components_page.cpp" line="94"/>
         <source>Pending</source>
         <translation>En attente</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="103"/>
-        <location filename="../components_page.cpp" line="142"/>
-        <location filename="../device_window.cpp" line="174"/>
-        <location filename="../device_window.cpp" line="301"/>
-        <location filename="../machine_window.cpp" line="221"/>
-        <location filename="../machine_window.cpp" line="567"/>
+        <location filename="../components_page.cpp" line="101"/>
+        <location filename="../components_page.cpp" line="140"/>
+        <location filename="../device_window.cpp" line="164"/>
+        <location filename="../device_window.cpp" line="291"/>
+        <location filename="../machine_window.cpp" line="212"/>
+        <location filename="../machine_window.cpp" line="558"/>
         <source>Make</source>
         <translation>Marque</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="104"/>
-        <location filename="../machine_window.cpp" line="310"/>
+        <location filename="../components_page.cpp" line="102"/>
+        <location filename="../machine_window.cpp" line="301"/>
         <source>Tag</source>
         <translation>Repère</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="105"/>
-        <location filename="../software_page.cpp" line="29"/>
+        <location filename="../components_page.cpp" line="103"/>
+        <location filename="../software_page.cpp" line="30"/>
         <source>Install Date</source>
         <translation>Date d&apos;installation</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="106"/>
-        <location filename="../device_window.cpp" line="171"/>
-        <location filename="../device_window.cpp" line="297"/>
+        <location filename="../components_page.cpp" line="104"/>
+        <location filename="../device_window.cpp" line="161"/>
+        <location filename="../device_window.cpp" line="287"/>
         <source>Device Type</source>
         <translation>Type de périphérique</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="107"/>
+        <location filename="../components_page.cpp" line="105"/>
         <source>User Configured</source>
         <translation>Configuré par l&apos;utilisateur</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="108"/>
+        <location filename="../components_page.cpp" line="106"/>
         <source>Error Status</source>
         <translation>État d&apos;erreur</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="109"/>
+        <location filename="../components_page.cpp" line="107"/>
         <source>Alert Status</source>
         <translation>État d&apos;alerte</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="110"/>
-        <location filename="../device_window.cpp" line="156"/>
-        <location filename="../machine_window.cpp" line="243"/>
+        <location filename="../components_page.cpp" line="108"/>
+        <location filename="../device_window.cpp" line="146"/>
+        <location filename="../machine_window.cpp" line="234"/>
         <location filename="../software_install_window.cpp" line="53"/>
         <location filename="../software_install_window.cpp" line="122"/>
-        <location filename="../software_page.cpp" line="30"/>
+        <location filename="../software_page.cpp" line="31"/>
         <source>Alert Level</source>
         <translation>Niveau d&apos;alerte</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="111"/>
-        <location filename="../device_window.cpp" line="175"/>
-        <location filename="../device_window.cpp" line="302"/>
-        <location filename="../machine_window.cpp" line="222"/>
-        <location filename="../machine_window.cpp" line="568"/>
+        <location filename="../components_page.cpp" line="109"/>
+        <location filename="../device_window.cpp" line="165"/>
+        <location filename="../device_window.cpp" line="292"/>
+        <location filename="../machine_window.cpp" line="213"/>
+        <location filename="../machine_window.cpp" line="559"/>
         <source>Model</source>
         <translation>Modèle</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="112"/>
-        <location filename="../device_window.cpp" line="176"/>
-        <location filename="../device_window.cpp" line="303"/>
-        <location filename="../machine_window.cpp" line="223"/>
-        <location filename="../machine_window.cpp" line="569"/>
+        <location filename="../components_page.cpp" line="110"/>
+        <location filename="../device_window.cpp" line="166"/>
+        <location filename="../device_window.cpp" line="293"/>
+        <location filename="../machine_window.cpp" line="214"/>
+        <location filename="../machine_window.cpp" line="560"/>
         <source>Model Number</source>
         <translation>Référence du modèle</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="113"/>
-        <location filename="../device_window.cpp" line="177"/>
-        <location filename="../device_window.cpp" line="304"/>
-        <location filename="../machine_window.cpp" line="224"/>
-        <location filename="../machine_window.cpp" line="570"/>
+        <location filename="../components_page.cpp" line="111"/>
+        <location filename="../device_window.cpp" line="167"/>
+        <location filename="../device_window.cpp" line="294"/>
+        <location filename="../machine_window.cpp" line="215"/>
+        <location filename="../machine_window.cpp" line="561"/>
         <source>Serial Number</source>
         <translation>N° de série</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="114"/>
-        <location filename="../device_window.cpp" line="178"/>
-        <location filename="../device_window.cpp" line="305"/>
-        <location filename="../machine_window.cpp" line="225"/>
-        <location filename="../machine_window.cpp" line="571"/>
+        <location filename="../components_page.cpp" line="112"/>
+        <location filename="../device_window.cpp" line="168"/>
+        <location filename="../device_window.cpp" line="295"/>
+        <location filename="../machine_window.cpp" line="216"/>
+        <location filename="../machine_window.cpp" line="562"/>
         <source>Barcode</source>
         <translation>Code-barres</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="125"/>
+        <location filename="../components_page.cpp" line="123"/>
         <source>Depreciation Rate</source>
         <translation>Taux d&apos;amortissement</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="126"/>
+        <location filename="../components_page.cpp" line="124"/>
         <source>Warranty Expires</source>
         <translation>Fin de garantie</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="129"/>
+        <location filename="../components_page.cpp" line="127"/>
         <source>Machine</source>
         <translation>Machine</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="135"/>
+        <location filename="../components_page.cpp" line="133"/>
         <source>Size</source>
         <translation>Taille</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="136"/>
-        <location filename="../device_window.cpp" line="76"/>
+        <location filename="../components_page.cpp" line="134"/>
+        <location filename="../device_window.cpp" line="66"/>
         <source>Compression Method</source>
         <translation>Méthode de compression</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="137"/>
-        <location filename="../device_window.cpp" line="77"/>
+        <location filename="../components_page.cpp" line="135"/>
+        <location filename="../device_window.cpp" line="67"/>
         <source>Partitions</source>
         <translation>Partitions</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="143"/>
+        <location filename="../components_page.cpp" line="141"/>
         <source>Role</source>
         <translation>Rôle</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="144"/>
-        <location filename="../device_window.cpp" line="88"/>
+        <location filename="../components_page.cpp" line="142"/>
+        <location filename="../device_window.cpp" line="78"/>
         <source>Clock Speed</source>
         <translation>Fréquence</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="145"/>
-        <location filename="../device_window.cpp" line="87"/>
+        <location filename="../components_page.cpp" line="143"/>
+        <location filename="../device_window.cpp" line="77"/>
         <source>Address Width</source>
         <translation>Largeur d&apos;adresse</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="146"/>
-        <location filename="../device_window.cpp" line="85"/>
+        <location filename="../components_page.cpp" line="144"/>
+        <location filename="../device_window.cpp" line="75"/>
         <source>Architecture</source>
         <translation>Architecture</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="147"/>
+        <location filename="../components_page.cpp" line="145"/>
         <source>External Clock Speed</source>
         <translation>Fréquence externe</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="148"/>
+        <location filename="../components_page.cpp" line="146"/>
         <source>L2 Cache Size</source>
         <translation>Taille du cache L2</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="149"/>
-        <location filename="../device_window.cpp" line="86"/>
+        <location filename="../components_page.cpp" line="147"/>
+        <location filename="../device_window.cpp" line="76"/>
         <source>Revision</source>
         <translation>Révision</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="154"/>
-        <location filename="../device_window.cpp" line="92"/>
+        <location filename="../components_page.cpp" line="152"/>
+        <location filename="../device_window.cpp" line="82"/>
         <source>Video Memory</source>
         <translation>Mémoire vidéo</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="155"/>
+        <location filename="../components_page.cpp" line="153"/>
         <source>Horizontal Res.</source>
         <translation>Rés. horizontale</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="156"/>
+        <location filename="../components_page.cpp" line="154"/>
         <source>Vertical Res.</source>
         <translation>Rés. verticale</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="157"/>
+        <location filename="../components_page.cpp" line="155"/>
         <source>Color Depth (Bits)</source>
         <translation>Profondeur de couleur (bits)</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="158"/>
-        <location filename="../device_window.cpp" line="94"/>
+        <location filename="../components_page.cpp" line="156"/>
+        <location filename="../device_window.cpp" line="84"/>
         <source>Refresh Rate</source>
         <translation>Fréquence de rafraîchissement</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="163"/>
-        <location filename="../device_window.cpp" line="80"/>
+        <location filename="../components_page.cpp" line="161"/>
+        <location filename="../device_window.cpp" line="70"/>
         <source>Adapter Type</source>
         <translation>Type de carte</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="164"/>
-        <location filename="../device_window.cpp" line="81"/>
+        <location filename="../components_page.cpp" line="162"/>
+        <location filename="../device_window.cpp" line="71"/>
         <source>MAC Address</source>
         <translation>Adresse MAC</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="165"/>
+        <location filename="../components_page.cpp" line="163"/>
         <source>Connection</source>
         <translation>Connexion</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="226"/>
+        <location filename="../components_page.cpp" line="224"/>
         <location filename="../machine_tables.cpp" line="125"/>
         <source>Unknown device type</source>
         <translation>Type de périphérique inconnu</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="259"/>
+        <location filename="../components_page.cpp" line="257"/>
         <source>Are you sure you want to uninstall the selected components?</source>
         <translation>Voulez-vous vraiment désinstaller les composants sélectionnés ?</translation>
     </message>
     <message>
-        <location filename="../components_page.cpp" line="271"/>
+        <location filename="../components_page.cpp" line="269"/>
         <source>Are you sure you want to delete the selected components from your inventory?</source>
         <translation>Voulez-vous vraiment supprimer de l&apos;inventaire les composants sélectionnés ?</translation>
     </message>
@@ -976,215 +973,215 @@
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="36"/>
+        <location filename="../device_window.cpp" line="35"/>
         <source>Device Details</source>
         <translation>Détails du périphérique</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="36"/>
+        <location filename="../device_window.cpp" line="35"/>
         <source>Device Status</source>
         <translation>État du périphérique</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="38"/>
+        <location filename="../device_window.cpp" line="37"/>
         <source>Disk Properties</source>
         <translation>Propriétés du disque</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="38"/>
+        <location filename="../device_window.cpp" line="37"/>
         <source>Disk Status</source>
         <translation>État du disque</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="39"/>
+        <location filename="../device_window.cpp" line="38"/>
         <location filename="../pickers.cpp" line="181"/>
         <source>Disk Drive</source>
         <translation>Disque</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="39"/>
+        <location filename="../device_window.cpp" line="38"/>
         <source>Advanced Disk Information</source>
         <translation>Informations avancées du disque</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="40"/>
+        <location filename="../device_window.cpp" line="39"/>
         <source>Processor Details</source>
         <translation>Détails du processeur</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="40"/>
+        <location filename="../device_window.cpp" line="39"/>
         <source>Processor Status</source>
         <translation>État du processeur</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="41"/>
+        <location filename="../device_window.cpp" line="40"/>
         <location filename="../pickers.cpp" line="182"/>
         <source>Processor</source>
         <translation>Processeur</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="41"/>
+        <location filename="../device_window.cpp" line="40"/>
         <source>Advanced Processor Information</source>
         <translation>Informations avancées du processeur</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="42"/>
+        <location filename="../device_window.cpp" line="41"/>
         <source>Network Adapter Details</source>
         <translation>Détails de la carte réseau</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="43"/>
+        <location filename="../device_window.cpp" line="42"/>
         <source>Network Adapter Status</source>
         <translation>État de la carte réseau</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="43"/>
+        <location filename="../device_window.cpp" line="42"/>
         <location filename="../pickers.cpp" line="182"/>
         <source>Network Adapter</source>
         <translation>Carte réseau</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="44"/>
+        <location filename="../device_window.cpp" line="43"/>
         <source>Advanced Network Adapter Information</source>
         <translation>Informations avancées de la carte réseau</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="45"/>
+        <location filename="../device_window.cpp" line="44"/>
         <source>Video Controller Details</source>
         <translation>Détails du contrôleur vidéo</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="46"/>
+        <location filename="../device_window.cpp" line="45"/>
         <source>Video Controller Status</source>
         <translation>État du contrôleur vidéo</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="46"/>
+        <location filename="../device_window.cpp" line="45"/>
         <location filename="../pickers.cpp" line="183"/>
         <source>Video Controller</source>
         <translation>Contrôleur vidéo</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="47"/>
+        <location filename="../device_window.cpp" line="46"/>
         <source>Advanced Video Controller Information</source>
         <translation>Informations avancées du contrôleur vidéo</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="75"/>
+        <location filename="../device_window.cpp" line="65"/>
         <source>Interface Type</source>
         <translation>Type d&apos;interface</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="78"/>
+        <location filename="../device_window.cpp" line="68"/>
         <source>Disk Size</source>
         <translation>Taille du disque</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="82"/>
+        <location filename="../device_window.cpp" line="72"/>
         <source>Connection Name</source>
         <translation>Nom de la connexion</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="84"/>
+        <location filename="../device_window.cpp" line="74"/>
         <source>Processor Type</source>
         <translation>Type de processeur</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="89"/>
+        <location filename="../device_window.cpp" line="79"/>
         <source>External Clock</source>
         <translation>Fréquence externe</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="90"/>
+        <location filename="../device_window.cpp" line="80"/>
         <source>Level 2 Cache Size</source>
         <translation>Taille du cache de niveau 2</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="93"/>
+        <location filename="../device_window.cpp" line="83"/>
         <source>Color Depth (bits)</source>
         <translation>Profondeur de couleur (bits)</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="95"/>
+        <location filename="../device_window.cpp" line="85"/>
         <source>Horizontal Resolution</source>
         <translation>Résolution horizontale</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="96"/>
+        <location filename="../device_window.cpp" line="86"/>
         <source>Vertical Resolution</source>
         <translation>Résolution verticale</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="115"/>
+        <location filename="../device_window.cpp" line="105"/>
         <location filename="../pickers.cpp" line="39"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="116"/>
+        <location filename="../device_window.cpp" line="106"/>
         <source>Alert</source>
         <translation>Alerte</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="130"/>
-        <location filename="../machine_window.cpp" line="99"/>
+        <location filename="../device_window.cpp" line="120"/>
+        <location filename="../machine_window.cpp" line="90"/>
         <source>General</source>
         <translation>Général</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="131"/>
-        <location filename="../device_window.cpp" line="309"/>
-        <location filename="../machine_window.cpp" line="100"/>
+        <location filename="../device_window.cpp" line="121"/>
+        <location filename="../device_window.cpp" line="299"/>
+        <location filename="../machine_window.cpp" line="91"/>
         <source>Financials</source>
         <translation>Finances</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="132"/>
+        <location filename="../device_window.cpp" line="122"/>
         <source>Advanced</source>
         <translation>Avancé</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="133"/>
-        <location filename="../machine_window.cpp" line="112"/>
+        <location filename="../device_window.cpp" line="123"/>
+        <location filename="../machine_window.cpp" line="103"/>
         <location filename="../software_install_window.cpp" line="28"/>
         <source>Activity</source>
         <translation>Activité</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="155"/>
-        <location filename="../machine_window.cpp" line="242"/>
+        <location filename="../device_window.cpp" line="145"/>
+        <location filename="../machine_window.cpp" line="233"/>
         <location filename="../software_install_window.cpp" line="52"/>
         <location filename="../software_install_window.cpp" line="121"/>
-        <location filename="../software_page.cpp" line="31"/>
+        <location filename="../software_page.cpp" line="32"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="167"/>
-        <location filename="../device_window.cpp" line="308"/>
+        <location filename="../device_window.cpp" line="157"/>
+        <location filename="../device_window.cpp" line="298"/>
         <source>Original Machine</source>
         <translation>Machine d&apos;origine</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="168"/>
-        <location filename="../device_window.cpp" line="300"/>
-        <location filename="../machine_window.cpp" line="218"/>
-        <location filename="../machine_window.cpp" line="565"/>
+        <location filename="../device_window.cpp" line="158"/>
+        <location filename="../device_window.cpp" line="290"/>
+        <location filename="../machine_window.cpp" line="209"/>
+        <location filename="../machine_window.cpp" line="556"/>
         <source>Asset Tag</source>
         <translation>N° d&apos;inventaire</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="179"/>
-        <location filename="../device_window.cpp" line="306"/>
-        <location filename="../machine_window.cpp" line="247"/>
-        <location filename="../machine_window.cpp" line="572"/>
+        <location filename="../device_window.cpp" line="169"/>
+        <location filename="../device_window.cpp" line="296"/>
+        <location filename="../machine_window.cpp" line="238"/>
+        <location filename="../machine_window.cpp" line="563"/>
         <location filename="../software_install_window.cpp" line="71"/>
         <location filename="../software_install_window.cpp" line="129"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../device_window.cpp" line="225"/>
+        <location filename="../device_window.cpp" line="215"/>
         <source>The interface type (e.g. IDE)</source>
         <translation>Le type d&apos;interface (par exemple IDE)</translation>
     </message>
@@ -1239,240 +1236,240 @@
         <translation>Produit sélectionné introuvable</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="101"/>
-        <location filename="../machine_window.cpp" line="267"/>
-        <location filename="../machine_window.cpp" line="271"/>
-        <location filename="../machine_window.cpp" line="580"/>
+        <location filename="../machine_window.cpp" line="92"/>
+        <location filename="../machine_window.cpp" line="258"/>
+        <location filename="../machine_window.cpp" line="262"/>
+        <location filename="../machine_window.cpp" line="571"/>
         <source>Operating System</source>
         <translation>Système d&apos;exploitation</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="102"/>
+        <location filename="../machine_window.cpp" line="93"/>
         <source>System Info</source>
         <translation>Infos système</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="103"/>
+        <location filename="../machine_window.cpp" line="94"/>
         <source>Components</source>
         <translation>Composants</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="108"/>
+        <location filename="../machine_window.cpp" line="99"/>
         <source>Software</source>
         <translation>Logiciels</translation>
     </message>
     <message>
+        <location filename="../machine_window.cpp" line="160"/>
         <location filename="../machine_window.cpp" line="169"/>
-        <location filename="../machine_window.cpp" line="178"/>
         <source>The server refused to describe a machine.</source>
         <translation>Le serveur a refusé de décrire une machine.</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="209"/>
+        <location filename="../machine_window.cpp" line="200"/>
         <source>Machine Details</source>
         <translation>Détails de la machine</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="214"/>
+        <location filename="../machine_window.cpp" line="205"/>
         <source>General Information</source>
         <translation>Informations générales</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="226"/>
+        <location filename="../machine_window.cpp" line="217"/>
         <source>Location</source>
         <translation>Site</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="232"/>
+        <location filename="../machine_window.cpp" line="223"/>
         <source>Contact</source>
         <translation>Contact</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="233"/>
+        <location filename="../machine_window.cpp" line="224"/>
         <source>Machine Status</source>
         <translation>État de la machine</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="244"/>
+        <location filename="../machine_window.cpp" line="235"/>
         <source>Audit Method</source>
         <translation>Méthode d&apos;audit</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="245"/>
+        <location filename="../machine_window.cpp" line="236"/>
         <source>Last Audited</source>
         <translation>Dernier audit</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="256"/>
+        <location filename="../machine_window.cpp" line="247"/>
         <source>Financial Information</source>
         <translation>Informations financières</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="274"/>
-        <location filename="../machine_window.cpp" line="581"/>
+        <location filename="../machine_window.cpp" line="265"/>
+        <location filename="../machine_window.cpp" line="572"/>
         <location filename="../pickers.cpp" line="133"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="275"/>
-        <location filename="../machine_window.cpp" line="582"/>
+        <location filename="../machine_window.cpp" line="266"/>
+        <location filename="../machine_window.cpp" line="573"/>
         <source>Build Number</source>
         <translation>N° de build</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="276"/>
-        <location filename="../machine_window.cpp" line="583"/>
+        <location filename="../machine_window.cpp" line="267"/>
+        <location filename="../machine_window.cpp" line="574"/>
         <source>Service Pack</source>
         <translation>Service pack</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="277"/>
+        <location filename="../machine_window.cpp" line="268"/>
         <source>Product Code</source>
         <translation>Code produit</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="278"/>
-        <location filename="../machine_window.cpp" line="584"/>
+        <location filename="../machine_window.cpp" line="269"/>
+        <location filename="../machine_window.cpp" line="575"/>
         <location filename="../software_install_window.cpp" line="59"/>
         <location filename="../software_install_window.cpp" line="127"/>
-        <location filename="../software_page.cpp" line="23"/>
+        <location filename="../software_page.cpp" line="24"/>
         <source>Registered User</source>
         <translation>Utilisateur enregistré</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="279"/>
+        <location filename="../machine_window.cpp" line="270"/>
         <source>Last Boot</source>
         <translation>Dernier démarrage</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="280"/>
+        <location filename="../machine_window.cpp" line="271"/>
         <source>Network Information</source>
         <translation>Informations réseau</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="283"/>
-        <location filename="../machine_window.cpp" line="589"/>
+        <location filename="../machine_window.cpp" line="274"/>
+        <location filename="../machine_window.cpp" line="580"/>
         <source>Domain Name</source>
         <translation>Nom de domaine</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="284"/>
+        <location filename="../machine_window.cpp" line="275"/>
         <source>Domain Role</source>
         <translation>Rôle dans le domaine</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="285"/>
-        <location filename="../machine_window.cpp" line="588"/>
+        <location filename="../machine_window.cpp" line="276"/>
+        <location filename="../machine_window.cpp" line="579"/>
         <source>Network User</source>
         <translation>Utilisateur réseau</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="288"/>
+        <location filename="../machine_window.cpp" line="279"/>
         <source>User&apos;s Real Name</source>
         <translation>Nom réel de l&apos;utilisateur</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="298"/>
+        <location filename="../machine_window.cpp" line="289"/>
         <source>System Information</source>
         <translation>Informations système</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="302"/>
-        <location filename="../machine_window.cpp" line="611"/>
+        <location filename="../machine_window.cpp" line="293"/>
+        <location filename="../machine_window.cpp" line="602"/>
         <source>Primary Bus</source>
         <translation>Bus principal</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="303"/>
-        <location filename="../machine_window.cpp" line="612"/>
+        <location filename="../machine_window.cpp" line="294"/>
+        <location filename="../machine_window.cpp" line="603"/>
         <source>Secondary Bus</source>
         <translation>Bus secondaire</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="304"/>
-        <location filename="../machine_window.cpp" line="613"/>
+        <location filename="../machine_window.cpp" line="295"/>
+        <location filename="../machine_window.cpp" line="604"/>
         <source>Bios Type</source>
         <translation>Type de BIOS</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="305"/>
-        <location filename="../machine_window.cpp" line="614"/>
+        <location filename="../machine_window.cpp" line="296"/>
+        <location filename="../machine_window.cpp" line="605"/>
         <source>Bios Version</source>
         <translation>Version du BIOS</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="306"/>
+        <location filename="../machine_window.cpp" line="297"/>
         <source>Physical Memory</source>
         <translation>Mémoire physique</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="307"/>
+        <location filename="../machine_window.cpp" line="298"/>
         <source>Slot Configuration</source>
         <translation>Configuration des emplacements</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="312"/>
+        <location filename="../machine_window.cpp" line="303"/>
         <source>Usage</source>
         <translation>Utilisation</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="313"/>
+        <location filename="../machine_window.cpp" line="304"/>
         <source>Hot</source>
         <translation>À chaud</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="335"/>
+        <location filename="../machine_window.cpp" line="326"/>
         <source>Customer Details (End User)</source>
         <translation>Client (utilisateur final)</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="352"/>
+        <location filename="../machine_window.cpp" line="343"/>
         <source>View</source>
         <translation>Afficher</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="357"/>
+        <location filename="../machine_window.cpp" line="348"/>
         <source>Customer</source>
         <translation>Client</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="358"/>
+        <location filename="../machine_window.cpp" line="349"/>
         <source>Customer Name</source>
         <translation>Nom du client</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="358"/>
+        <location filename="../machine_window.cpp" line="349"/>
         <source>Customer Organization</source>
         <translation>Organisation du client</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="359"/>
+        <location filename="../machine_window.cpp" line="350"/>
         <source>Customer Email</source>
         <translation>E-mail du client</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="359"/>
+        <location filename="../machine_window.cpp" line="350"/>
         <source>Customer Phone</source>
         <translation>Téléphone du client</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="458"/>
+        <location filename="../machine_window.cpp" line="449"/>
         <source>Unknown customer type: </source>
         <translation>Type de client inconnu : </translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="497"/>
+        <location filename="../machine_window.cpp" line="488"/>
         <source>Are you sure you want to delete this machine?</source>
         <translation>Voulez-vous vraiment supprimer cette machine ?</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="499"/>
+        <location filename="../machine_window.cpp" line="490"/>
         <source>Deleting machine</source>
         <translation>Suppression de la machine</translation>
     </message>
     <message>
-        <location filename="../machine_window.cpp" line="512"/>
+        <location filename="../machine_window.cpp" line="503"/>
         <source>Getting machines</source>
         <translation>Lecture des machines</translation>
     </message>
@@ -1571,21 +1568,21 @@
     <message>
         <location filename="../software_install_window.cpp" line="58"/>
         <location filename="../software_install_window.cpp" line="126"/>
-        <location filename="../software_page.cpp" line="22"/>
+        <location filename="../software_page.cpp" line="23"/>
         <source>Product ID</source>
         <translation>ID du produit</translation>
     </message>
     <message>
         <location filename="../software_install_window.cpp" line="60"/>
         <location filename="../software_install_window.cpp" line="128"/>
-        <location filename="../software_page.cpp" line="24"/>
+        <location filename="../software_page.cpp" line="25"/>
         <source>Registered Company</source>
         <translation>Société enregistrée</translation>
     </message>
     <message>
         <location filename="../software_install_window.cpp" line="66"/>
         <location filename="../software_install_window.cpp" line="112"/>
-        <location filename="../software_page.cpp" line="25"/>
+        <location filename="../software_page.cpp" line="26"/>
         <source>Software Product</source>
         <translation>Produit logiciel</translation>
     </message>
@@ -1598,7 +1595,7 @@
     <message>
         <location filename="../software_install_window.cpp" line="68"/>
         <location filename="../software_install_window.cpp" line="115"/>
-        <location filename="../software_page.cpp" line="27"/>
+        <location filename="../software_page.cpp" line="28"/>
         <source>Installed By</source>
         <translation>Installé par</translation>
     </message>
@@ -1629,17 +1626,17 @@
         <translation>Résumé</translation>
     </message>
     <message>
-        <location filename="../software_page.cpp" line="42"/>
+        <location filename="../software_page.cpp" line="43"/>
         <source>Add software installations to this machine</source>
         <translation>Ajouter des installations de logiciels à cette machine</translation>
     </message>
     <message>
-        <location filename="../software_page.cpp" line="44"/>
+        <location filename="../software_page.cpp" line="45"/>
         <source>Delete the selected software installations</source>
         <translation>Supprimer les installations de logiciels sélectionnées</translation>
     </message>
     <message>
-        <location filename="../software_page.cpp" line="95"/>
+        <location filename="../software_page.cpp" line="93"/>
         <source>Are you sure you want to delete the selected software installation(s)?</source>
         <translation>Voulez-vous vraiment supprimer les installations de logiciels sélectionnées ?</translation>
     </message>
