@@ -31,7 +31,8 @@ ActivityView::ActivityView(Desk& desk, Prompts& prompts, std::string item_type, 
       [item_type, item_id](contract::IVexService& service, const std::string& token, const PageRequest&, std::int32_t&,
                            contract::TResultCode& code) {
         return service.GetActivityHistory(token, item_id(), item_type, code);
-      }};
+      },
+      {}};  // read only
   list_ = std::make_unique<ServerList>(std::move(definition), desk.access, desk.check, nullptr);
   list_->Subscriber().SetStoreToRegistry(false);
   list_->Subscriber().Listen(desk.lists.Speaker("spkTasks"));
