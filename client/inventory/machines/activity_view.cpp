@@ -25,14 +25,19 @@ QString ActivityType(const ListTableModel& model, int row) {
 ActivityView::ActivityView(Desk& desk, Prompts& prompts, std::string item_type, std::function<std::int32_t()> item_id,
                            std::function<ItemLink()> link, QWidget* parent)
     : QWidget(parent), desk_(desk), prompts_(prompts) {
-  ListDefinition definition{
-      "refActivity", "ActivityHistory", "Id", "ActivityDate Desc", 100, LoadWay::kReopened, ListTotal::kNone,
-      lib::ModuleSetOf({contract::TModuleCode::modHelpDesk}),
-      [item_type, item_id](contract::IVexService& service, const std::string& token, const PageRequest&, std::int32_t&,
-                           contract::TResultCode& code) {
-        return service.GetActivityHistory(token, item_id(), item_type, code);
-      },
-      {}};  // read only
+  ListDefinition definition{"refActivity",
+                            "ActivityHistory",
+                            "Id",
+                            "ActivityDate Desc",
+                            100,
+                            LoadWay::kReopened,
+                            ListTotal::kNone,
+                            lib::ModuleSetOf({contract::TModuleCode::modHelpDesk}),
+                            [item_type, item_id](contract::IVexService& service, const std::string& token,
+                                                 const PageRequest&, std::int32_t&, contract::TResultCode& code) {
+                              return service.GetActivityHistory(token, item_id(), item_type, code);
+                            },
+                            {}};  // read only
   list_ = std::make_unique<ServerList>(std::move(definition), desk.access, desk.check, nullptr);
   list_->Subscriber().SetStoreToRegistry(false);
   list_->Subscriber().Listen(desk.lists.Speaker("spkTasks"));
@@ -50,7 +55,8 @@ ActivityView::ActivityView(Desk& desk, Prompts& prompts, std::string item_type, 
   new_task_->setObjectName("actNewTask");
   new_helpcall_ = toolbar->addAction(QString());
   new_helpcall_->setObjectName("actNewHelpcall");
-  captions_.Add(new_task_, QT_TRANSLATE_NOOP("Machines", "New Task"), QT_TRANSLATE_NOOP("Machines", "Create a new task for this item"));
+  captions_.Add(new_task_, QT_TRANSLATE_NOOP("Machines", "New Task"),
+                QT_TRANSLATE_NOOP("Machines", "Create a new task for this item"));
   captions_.Add(new_helpcall_, QT_TRANSLATE_NOOP("Machines", "New Helpcall"),
                 QT_TRANSLATE_NOOP("Machines", "Create a new helpcall for this item"));
   auto* layout = new QVBoxLayout(this);
@@ -65,7 +71,8 @@ ActivityView::ActivityView(Desk& desk, Prompts& prompts, std::string item_type, 
     const data::Value& type = model.Value(row, "RefType");
     const data::Value& id = model.Value(row, "RefId");
     if (type.IsNull() || id.IsNull()) return;
-    if (type.AsString() == "qmTasks" || type.AsString() == "qmHelpcalls") desk_.openers.Open(type.AsString(), id.AsInt32());
+    if (type.AsString() == "qmTasks" || type.AsString() == "qmHelpcalls")
+      desk_.openers.Open(type.AsString(), id.AsInt32());
   });
 }
 

@@ -7,9 +7,9 @@
 #include <functional>
 #include <memory>
 
-#include "client/shell/windows/captions.h"
 #include "client/inventory/machines/detail_grid.h"
 #include "client/shell/lists/desk.h"
+#include "client/shell/windows/captions.h"
 
 class QAction;
 

@@ -16,9 +16,7 @@ bool IsChange(int alert_type) {
   return alert_type != kNewItem && alert_type != kMissingItem && alert_type != kConfigurationProblem;
 }
 
-QString Translated(const std::string& english) {
-  return english.empty() ? QString() : Text("Alerts", english.c_str());
-}
+QString Translated(const std::string& english) { return english.empty() ? QString() : Text("Alerts", english.c_str()); }
 
 }  // namespace
 
@@ -29,41 +27,70 @@ const std::vector<const char*>& AlertAdviceKeys() {
       QT_TRANSLATE_NOOP("Alerts", "The primary bus type for this machine differs from that stored in your inventory."),
       QT_TRANSLATE_NOOP("Alerts", "The bios has changed since the last time this machine was audited."),
       QT_TRANSLATE_NOOP("Alerts", "The bios version has changed since the last time this machine was audited."),
-      QT_TRANSLATE_NOOP("Alerts", "The operating system installed on this machine differs from that stored in your inventory."),
-      QT_TRANSLATE_NOOP("Alerts", "The operating system build number has changed since the last time this machine was audited."),
+      QT_TRANSLATE_NOOP("Alerts",
+                        "The operating system installed on this machine differs from that stored in your inventory."),
+      QT_TRANSLATE_NOOP("Alerts",
+                        "The operating system build number has changed since the last time this machine was audited."),
       QT_TRANSLATE_NOOP("Alerts", "The operating system service pack on this machine has changed."),
       QT_TRANSLATE_NOOP("Alerts", "The domain role of this machine has changed."),
       QT_TRANSLATE_NOOP("Alerts", "The registered user of this machine has changed."),
-      QT_TRANSLATE_NOOP("Alerts", "The operating system product code has changed since the last time this machine was audited."),
-      QT_TRANSLATE_NOOP("Alerts", "The operating system suite mask has changed since the last time this machine was audited."),
-      QT_TRANSLATE_NOOP("Alerts", "The operating system version has changed since the last time this machine was audited."),
-      QT_TRANSLATE_NOOP("Alerts", "The domain that this machine belongs to has changed since the last time this machine was audited."),
+      QT_TRANSLATE_NOOP("Alerts",
+                        "The operating system product code has changed since the last time this machine was audited."),
+      QT_TRANSLATE_NOOP("Alerts",
+                        "The operating system suite mask has changed since the last time this machine was audited."),
+      QT_TRANSLATE_NOOP("Alerts",
+                        "The operating system version has changed since the last time this machine was audited."),
+      QT_TRANSLATE_NOOP(
+          "Alerts",
+          "The domain that this machine belongs to has changed since the last time this machine was audited."),
       QT_TRANSLATE_NOOP("Alerts", "The machine's Domain participation has changed."),
-      QT_TRANSLATE_NOOP("Alerts", "The amount of physical memory installed in this machine has changed since the last time it was audited."),
+      QT_TRANSLATE_NOOP(
+          "Alerts",
+          "The amount of physical memory installed in this machine has changed since the last time it was audited."),
       QT_TRANSLATE_NOOP("Alerts", "The interface type of this disk differs from that recorded in your inventory."),
       QT_TRANSLATE_NOOP("Alerts", "The size of this disk differs from that recorded in your inventory."),
-      QT_TRANSLATE_NOOP("Alerts", "The amount of video memory for this adapter differs from that recorded in your inventory."),
+      QT_TRANSLATE_NOOP("Alerts",
+                        "The amount of video memory for this adapter differs from that recorded in your inventory."),
       QT_TRANSLATE_NOOP("Alerts", "The type of this processor differs from that recorded in your inventory."),
       QT_TRANSLATE_NOOP("Alerts", "The clock speed of this processor differs from that recorded in your inventory."),
       QT_TRANSLATE_NOOP("Alerts", "The processor revision number differs from that recorded in your inventory."),
-      QT_TRANSLATE_NOOP("Alerts", "The level 2 cache size for this processor differs from that recorded in your inventory."),
+      QT_TRANSLATE_NOOP("Alerts",
+                        "The level 2 cache size for this processor differs from that recorded in your inventory."),
       QT_TRANSLATE_NOOP("Alerts", "The external clock speed of this processor has changed."),
       QT_TRANSLATE_NOOP("Alerts", "The architecture of this processor differs from that recorded in your inventory."),
       QT_TRANSLATE_NOOP("Alerts", "The address width of this processor differs from that recorded in your inventory."),
       QT_TRANSLATE_NOOP("Alerts", "The type of this network adapter differs from that recorded in your inventory."),
-      QT_TRANSLATE_NOOP("Alerts", "The MAC address of this network adapter differs from that recorded in your inventory."),
+      QT_TRANSLATE_NOOP("Alerts",
+                        "The MAC address of this network adapter differs from that recorded in your inventory."),
       QT_TRANSLATE_NOOP("Alerts", "The publisher of this software has changed."),
       QT_TRANSLATE_NOOP("Alerts", "The product code for this software differs from that recorded in your inventory."),
       QT_TRANSLATE_NOOP("Alerts", "This user that this software is registered to has changed."),
       QT_TRANSLATE_NOOP("Alerts", "This company that this software is registered to has changed."),
       QT_TRANSLATE_NOOP("Alerts", "The help link for this product has changed."),
       QT_TRANSLATE_NOOP("Alerts", "The product version differs from that recorded in your inventory."),
-      QT_TRANSLATE_NOOP("Alerts", "A problem was found with the configuration of this device. You should consider reconfiguring this device."),
-      QT_TRANSLATE_NOOP("Alerts", "Deskhub has detected a new device on this machine. You should consider either adding this device to your inventory or ignoring it, to prevent this alert from showing in the future."),
-      QT_TRANSLATE_NOOP("Alerts", "Deskhub is unable to locate this device. It is likely that this device was removed or is not functioning properly. You should consider either repairing this device or removing it from your inventory, to prevent this alert from showing in the future."),
-      QT_TRANSLATE_NOOP("Alerts", "Deskhub has detected new software installed on this machine. You should consider either adding the installation to your inventory or ignoring it, to prevent this alert from showing in the future."),
-      QT_TRANSLATE_NOOP("Alerts", "Deskhub is unable to locate this software. It is likely that this software was removed or is not functioning properly. You should consider either reinstalling this software or ignoring it, to prevent this alert from showing in the future."),
-      QT_TRANSLATE_NOOP("Alerts", "You should consider updating the machine details to reflect these changes. If you do not wish to be alerted about changes such as this in the future, you can either ignore alerts of this type or enable smart update, in which case changes will be made automatically, without notifying you.")};
+      QT_TRANSLATE_NOOP(
+          "Alerts",
+          "A problem was found with the configuration of this device. You should consider reconfiguring this device."),
+      QT_TRANSLATE_NOOP("Alerts",
+                        "Deskhub has detected a new device on this machine. You should consider either adding this "
+                        "device to your inventory or ignoring it, to prevent this alert from showing in the future."),
+      QT_TRANSLATE_NOOP("Alerts",
+                        "Deskhub is unable to locate this device. It is likely that this device was removed or is not "
+                        "functioning properly. You should consider either repairing this device or removing it from "
+                        "your inventory, to prevent this alert from showing in the future."),
+      QT_TRANSLATE_NOOP(
+          "Alerts",
+          "Deskhub has detected new software installed on this machine. You should consider either adding the "
+          "installation to your inventory or ignoring it, to prevent this alert from showing in the future."),
+      QT_TRANSLATE_NOOP("Alerts",
+                        "Deskhub is unable to locate this software. It is likely that this software was removed or is "
+                        "not functioning properly. You should consider either reinstalling this software or ignoring "
+                        "it, to prevent this alert from showing in the future."),
+      QT_TRANSLATE_NOOP(
+          "Alerts",
+          "You should consider updating the machine details to reflect these changes. If you do not wish to be alerted "
+          "about changes such as this in the future, you can either ignore alerts of this type or enable smart update, "
+          "in which case changes will be made automatically, without notifying you.")};
   return kKeys;
 }
 

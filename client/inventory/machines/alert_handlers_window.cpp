@@ -23,9 +23,11 @@ namespace {
 
 constexpr const char* kLists[] = {"refIgnores", "refExcludes", "refUpdates"};
 constexpr const char* kViews[] = {"vwIgnores", "vwExcludes", "vwUpdates"};
-constexpr const char* kNavigation[] = {QT_TRANSLATE_NOOP("Machines", "Ignore"), QT_TRANSLATE_NOOP("Machines", "Exclude"),
+constexpr const char* kNavigation[] = {QT_TRANSLATE_NOOP("Machines", "Ignore"),
+                                       QT_TRANSLATE_NOOP("Machines", "Exclude"),
                                        QT_TRANSLATE_NOOP("Machines", "Smart Update")};
-constexpr const char* kTitles[] = {QT_TRANSLATE_NOOP("Machines", "Ignore Alerts"), QT_TRANSLATE_NOOP("Machines", "Exclude Alerts"),
+constexpr const char* kTitles[] = {QT_TRANSLATE_NOOP("Machines", "Ignore Alerts"),
+                                   QT_TRANSLATE_NOOP("Machines", "Exclude Alerts"),
                                    QT_TRANSLATE_NOOP("Machines", "Smart Updates")};
 
 QString AlertTypeText(const ListTableModel& model, int row) {
@@ -56,7 +58,11 @@ AlertHandlersWindow* AlertHandlersWindow::ShowHandlers(Desk& desk) {
 }
 
 AlertHandlersWindow::AlertHandlersWindow(Desk& desk)
-    : desk_(desk), prompts_(this, statusBar()), title_(new TitlePanel), navigation_(new QListWidget), stack_(new QStackedWidget) {
+    : desk_(desk),
+      prompts_(this, statusBar()),
+      title_(new TitlePanel),
+      navigation_(new QListWidget),
+      stack_(new QStackedWidget) {
   setObjectName("frmAlertHandlers");
   setAttribute(Qt::WA_DeleteOnClose);
   captions_.Add([this](const QString& text) { setWindowTitle(text); }, QT_TRANSLATE_NOOP("Machines", "Alert Handlers"));
@@ -72,13 +78,15 @@ AlertHandlersWindow::AlertHandlersWindow(Desk& desk)
     return action;
   };
   QAction* save = command("actSaveAndClose", QT_TRANSLATE_NOOP("Machines", "Save and Close"),
-                          QT_TRANSLATE_NOOP("Machines", "Save any changes and close this window"), QKeySequence(Qt::CTRL | Qt::Key_S));
+                          QT_TRANSLATE_NOOP("Machines", "Save any changes and close this window"),
+                          QKeySequence(Qt::CTRL | Qt::Key_S));
   QAction* refresh = command("actRefresh", QT_TRANSLATE_NOOP("Machines", "Refresh"),
-                             QT_TRANSLATE_NOOP("Machines", "Get the list of alert handlers from server again"), QKeySequence(Qt::Key_F5));
+                             QT_TRANSLATE_NOOP("Machines", "Get the list of alert handlers from server again"),
+                             QKeySequence(Qt::Key_F5));
   QAction* remove = command("actDelete", QT_TRANSLATE_NOOP("Machines", "Delete"),
                             QT_TRANSLATE_NOOP("Machines", "Delete this selected alert handler(s)"));
-  QAction* help = command("actHelp", QT_TRANSLATE_NOOP("Machines", "Help"), QT_TRANSLATE_NOOP("Machines", "Show the help contents"),
-                          QKeySequence(Qt::Key_F1));
+  QAction* help = command("actHelp", QT_TRANSLATE_NOOP("Machines", "Help"),
+                          QT_TRANSLATE_NOOP("Machines", "Show the help contents"), QKeySequence(Qt::Key_F1));
   for (QAction* action : {save, refresh, remove}) toolbar->addAction(action);
   toolbar->addSeparator();
   toolbar->addAction(help);
@@ -97,7 +105,8 @@ AlertHandlersWindow::AlertHandlersWindow(Desk& desk)
     auto* item = new QListWidgetItem(navigation_);
     captions_.Add([item](const QString& text) { item->setText(text); }, kNavigation[rules]);
     std::vector<DetailColumn> columns;
-    if (rules == kIgnore) columns.push_back({"MachineName", QT_TRANSLATE_NOOP("Machines", "Machine Name"), {}, false, false, 160});
+    if (rules == kIgnore)
+      columns.push_back({"MachineName", QT_TRANSLATE_NOOP("Machines", "Machine Name"), {}, false, false, 160});
     columns.push_back({"AlertType", QT_TRANSLATE_NOOP("Machines", "Alert Type"), AlertTypeText, false, false, 240});
     columns.push_back({"Description", QT_TRANSLATE_NOOP("Machines", "Item Description")});
     columns.push_back({"Id", "Id", {}, true});
@@ -168,7 +177,8 @@ void AlertHandlersWindow::ShowRules(Rules rules) {
 
 void AlertHandlersWindow::DeleteSelected() {
   const std::vector<std::int32_t> ids = grids_[current_]->SelectedKeys("Id");
-  if (ids.empty() || !prompts_.AskConfirm(captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Delete the selected alert handlers?"))))
+  if (ids.empty() ||
+      !prompts_.AskConfirm(captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Delete the selected alert handlers?"))))
     return;
   ListTableModel& model = List(current_).Model();
   for (std::int32_t id : ids) {

@@ -6,9 +6,9 @@
 #include <QMainWindow>
 #include <array>
 
-#include "client/shell/windows/captions.h"
 #include "client/inventory/machines/detail_grid.h"
 #include "client/shell/lists/desk.h"
+#include "client/shell/windows/captions.h"
 #include "client/shell/windows/dialog_prompts.h"
 
 class QAction;

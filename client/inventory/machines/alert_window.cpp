@@ -40,16 +40,19 @@ struct Handling {
 };
 
 constexpr Handling kHandlings[] = {
-    {"actAddDevice", QT_TRANSLATE_NOOP("Machines", "Add"), QT_TRANSLATE_NOOP("Machines", "Add device to inventory"), TAlertAction::alhAddItem},
-    {"actAddSoftware", QT_TRANSLATE_NOOP("Machines", "Add"), QT_TRANSLATE_NOOP("Machines", "Add software installation to inventory"),
+    {"actAddDevice", QT_TRANSLATE_NOOP("Machines", "Add"), QT_TRANSLATE_NOOP("Machines", "Add device to inventory"),
      TAlertAction::alhAddItem},
-    {"actIgnore", QT_TRANSLATE_NOOP("Machines", "Ignore"), QT_TRANSLATE_NOOP("Machines", "Ignore alerts of this type"), TAlertAction::alhIgnore},
-    {"actExclude", QT_TRANSLATE_NOOP("Machines", "Exclude"), QT_TRANSLATE_NOOP("Machines", "Exclude items of this type from the inventory"),
-     TAlertAction::alhExclude},
-    {"actUpdate", QT_TRANSLATE_NOOP("Machines", "Update"), QT_TRANSLATE_NOOP("Machines", "Update the inventory to reflect these changes"),
-     TAlertAction::alhUpdate},
+    {"actAddSoftware", QT_TRANSLATE_NOOP("Machines", "Add"),
+     QT_TRANSLATE_NOOP("Machines", "Add software installation to inventory"), TAlertAction::alhAddItem},
+    {"actIgnore", QT_TRANSLATE_NOOP("Machines", "Ignore"), QT_TRANSLATE_NOOP("Machines", "Ignore alerts of this type"),
+     TAlertAction::alhIgnore},
+    {"actExclude", QT_TRANSLATE_NOOP("Machines", "Exclude"),
+     QT_TRANSLATE_NOOP("Machines", "Exclude items of this type from the inventory"), TAlertAction::alhExclude},
+    {"actUpdate", QT_TRANSLATE_NOOP("Machines", "Update"),
+     QT_TRANSLATE_NOOP("Machines", "Update the inventory to reflect these changes"), TAlertAction::alhUpdate},
     {"actSmartUpdate", QT_TRANSLATE_NOOP("Machines", "Smart Update"),
-     QT_TRANSLATE_NOOP("Machines", "Automatically update the inventory to reflect changes of this type (supress alerts)"),
+     QT_TRANSLATE_NOOP("Machines",
+                       "Automatically update the inventory to reflect changes of this type (supress alerts)"),
      TAlertAction::alhSmartUpdate},
 };
 
@@ -200,10 +203,12 @@ void AlertWindow::Handle(TAlertAction action) {
     desk_.prompts.SetStatus(captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Updating machine status")));
     const ListTableModel& alerts = desk_.lists.List("refAlerts").Model();
     bool machine_alerted = false;
-    for (int row = 0; row < alerts.rowCount() && !machine_alerted; ++row) machine_alerted = alerts.Value(row, "MachineId") == machine;
+    for (int row = 0; row < alerts.rowCount() && !machine_alerted; ++row)
+      machine_alerted = alerts.Value(row, "MachineId") == machine;
     // The machine's last alert: its status changed.
     if (!machine_alerted) {
-      for (const char* list : {"refMachines", "refConnections", "refDisconnected"}) desk_.lists.List(list).Subscriber().Refresh();
+      for (const char* list : {"refMachines", "refConnections", "refDisconnected"})
+        desk_.lists.List(list).Subscriber().Refresh();
     }
     desk_.prompts.SetStatus({});
     return true;

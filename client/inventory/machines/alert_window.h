@@ -4,9 +4,9 @@
 // after which the alert is gone and the lists that show it are read again.
 #pragma once
 
-#include "client/shell/windows/captions.h"
 #include "client/inventory/machines/row_binder.h"
 #include "client/shell/lists/desk.h"
+#include "client/shell/windows/captions.h"
 #include "client/shell/windows/record_window.h"
 
 class QCheckBox;

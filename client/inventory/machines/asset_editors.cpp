@@ -1,8 +1,8 @@
 #include "client/inventory/machines/asset_editors.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QDateTimeEdit>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,12 +43,14 @@ void AddFinancialEditors(QFormLayout* form, RowBinder& binder, Captions& caption
   form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Vendor")),
                binder.Lookup("VendorId", desk.lists.List("refVendors"), "Id", "Description",
                              [&binder, &desk](const std::string& name) {
-                               const auto id = desk.services.AskCreateOrganization(name, contract::TOrganizationFilter::ogtVendor);
+                               const auto id =
+                                   desk.services.AskCreateOrganization(name, contract::TOrganizationFilter::ogtVendor);
                                if (id) binder.Write("VendorId", data::Value(*id));
                              }));
   form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Order Number")), binder.Text("OrderNumber"));
   form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Date Acquired")), binder.Date("DateAcquired"));
-  form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Payment Type")), binder.ValueList("PaymentType", "cxPaymentType"));
+  form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Payment Type")),
+               binder.ValueList("PaymentType", "cxPaymentType"));
   form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Payment Amount")), binder.Number("Cost"));
   form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Currency")),
                binder.TextList("Currency", desk.lists.List("refCurrencies"), "Abbreviation"));
@@ -57,7 +59,8 @@ void AddFinancialEditors(QFormLayout* form, RowBinder& binder, Captions& caption
   form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Salvage Value")), binder.Number("SalvageValue"));
   form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Depreciation Method")),
                binder.Suggested("DepreciationMethod", "cxDepreciationMethod"));
-  form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Depreciation Rate (%)")), binder.Number("DepreciationRate"));
+  form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Depreciation Rate (%)")),
+               binder.Number("DepreciationRate"));
   form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Warranty Expiration")), binder.Date("WarrantyExpires"));
   form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Warranty Details")), binder.Text("WarrantyDetails"));
   // A currency the user chooses brings its default rate; shown values never do.

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "client/shell/windows/captions.h"
 #include "client/inventory/machines/row_binder.h"
 #include "client/shell/lists/desk.h"
+#include "client/shell/windows/captions.h"
 
 class QFormLayout;
 class QWidget;

@@ -19,12 +19,15 @@ namespace vex::client {
 namespace {
 
 constexpr const char* kLevelNames[] = {"vwPNPDevices", "vwDisks", "vwProcessors", "vwVideo", "vwNetwork"};
-constexpr const char* kLevelCaptions[] = {QT_TRANSLATE_NOOP("Machines", "All"), QT_TRANSLATE_NOOP("Machines", "Disks"), QT_TRANSLATE_NOOP("Machines", "Processors"), QT_TRANSLATE_NOOP("Machines", "Video Cards"), QT_TRANSLATE_NOOP("Machines", "Network Adapters")};
+constexpr const char* kLevelCaptions[] = {QT_TRANSLATE_NOOP("Machines", "All"), QT_TRANSLATE_NOOP("Machines", "Disks"),
+                                          QT_TRANSLATE_NOOP("Machines", "Processors"),
+                                          QT_TRANSLATE_NOOP("Machines", "Video Cards"),
+                                          QT_TRANSLATE_NOOP("Machines", "Network Adapters")};
 
 }  // namespace
 
-ComponentsPage::ComponentsPage(Desk& desk, Prompts& prompts, MachineTables& tables, std::function<std::int32_t()> machine,
-                               Hooks hooks, QWidget* parent)
+ComponentsPage::ComponentsPage(Desk& desk, Prompts& prompts, MachineTables& tables,
+                               std::function<std::int32_t()> machine, Hooks hooks, QWidget* parent)
     : QWidget(parent),
       desk_(desk),
       prompts_(prompts),
@@ -42,11 +45,16 @@ ComponentsPage::ComponentsPage(Desk& desk, Prompts& prompts, MachineTables& tabl
     captions_.Add(action, text, hint);
     return action;
   };
-  open_ = command("actOpenComponent", QT_TRANSLATE_NOOP("Machines", "Open"), QT_TRANSLATE_NOOP("Machines", "Open the selected component"));
-  new_ = command("actNewComponent", QT_TRANSLATE_NOOP("Machines", "New"), QT_TRANSLATE_NOOP("Machines", "Add a new component to this machine"));
-  move_ = command("actMoveComponent", QT_TRANSLATE_NOOP("Machines", "Move"), QT_TRANSLATE_NOOP("Machines", "Move the selected components to another machine"));
-  uninstall_ = command("actUninstallComponent", QT_TRANSLATE_NOOP("Machines", "Uninstall"), QT_TRANSLATE_NOOP("Machines", "Uninstall the selected components (they become spare parts)"));
-  delete_ = command("actDeleteComponent", QT_TRANSLATE_NOOP("Machines", "Delete"), QT_TRANSLATE_NOOP("Machines", "Delete the selected components from your inventory"));
+  open_ = command("actOpenComponent", QT_TRANSLATE_NOOP("Machines", "Open"),
+                  QT_TRANSLATE_NOOP("Machines", "Open the selected component"));
+  new_ = command("actNewComponent", QT_TRANSLATE_NOOP("Machines", "New"),
+                 QT_TRANSLATE_NOOP("Machines", "Add a new component to this machine"));
+  move_ = command("actMoveComponent", QT_TRANSLATE_NOOP("Machines", "Move"),
+                  QT_TRANSLATE_NOOP("Machines", "Move the selected components to another machine"));
+  uninstall_ = command("actUninstallComponent", QT_TRANSLATE_NOOP("Machines", "Uninstall"),
+                       QT_TRANSLATE_NOOP("Machines", "Uninstall the selected components (they become spare parts)"));
+  delete_ = command("actDeleteComponent", QT_TRANSLATE_NOOP("Machines", "Delete"),
+                    QT_TRANSLATE_NOOP("Machines", "Delete the selected components from your inventory"));
   for (QAction* action : {new_, move_, uninstall_, delete_}) toolbar->addAction(action);
   const AlertLevelMenu levels = MakeAlertLevelMenu(this, captions_);
   alert_level_ = levels.menu;
@@ -90,47 +98,55 @@ DetailGrid* ComponentsPage::MakeGrid(Level level) {
       return device_row < 0 ? QString() : CellText(tables.Devices().Value(device_row, field));
     };
   };
-  const std::vector<DetailColumn> typed_common = {{"PNPDeviceId", QT_TRANSLATE_NOOP("Machines", "PNP Device"), {}, true},
-                                                  {"MachineId", QT_TRANSLATE_NOOP("Machines", "Pending"), {}, true}};
+  const std::vector<DetailColumn> typed_common = {
+      {"PNPDeviceId", QT_TRANSLATE_NOOP("Machines", "PNP Device"), {}, true},
+      {"MachineId", QT_TRANSLATE_NOOP("Machines", "Pending"), {}, true}};
   std::vector<DetailColumn> columns;
   ListTableModel* model = nullptr;
   switch (level) {
     case kAll:
       model = &tables.Devices();
-      columns = {{"Description", QT_TRANSLATE_NOOP("Machines", "Description")},
-                 {"Make", QT_TRANSLATE_NOOP("Machines", "Make"), {}, false, false, 180},
-                 {"Tag", QT_TRANSLATE_NOOP("Machines", "Tag"), {}, true},
-                 {"InstallDate", QT_TRANSLATE_NOOP("Machines", "Install Date"), {}, true},
-                 {"DeviceType", QT_TRANSLATE_NOOP("Machines", "Device Type"), ListText("DeviceType", "cxDeviceType"), true},
-                 {"ConfigManagerUserConfig", QT_TRANSLATE_NOOP("Machines", "User Configured"), {}, true},
-                 {"ConfigManagerErrorCode", QT_TRANSLATE_NOOP("Machines", "Error Status"), ListText("ConfigManagerErrorCode", "cxConfigManagerError"), true},
-                 {"AlertStatus", QT_TRANSLATE_NOOP("Machines", "Alert Status"), ListText("AlertStatus", "cxAlertStatus"), true},
-                 {"AlertLevel", QT_TRANSLATE_NOOP("Machines", "Alert Level"), ListText("AlertLevel", "cxComponentAlertLevel"), true},
-                 {"Model", QT_TRANSLATE_NOOP("Machines", "Model"), {}, true},
-                 {"ModelNumber", QT_TRANSLATE_NOOP("Machines", "Model Number"), {}, true},
-                 {"SerialNumber", QT_TRANSLATE_NOOP("Machines", "Serial Number"), {}, true},
-                 {"BarcodeNumber", QT_TRANSLATE_NOOP("Machines", "Barcode"), {}, true},
-                 {"VendorId", QT_TRANSLATE_NOOP("Machines", "Vendor"), LookupCellText("VendorId", desk_.lists.List("refVendors"), "Description"), true},
-                 {"OrderNumber", QT_TRANSLATE_NOOP("Machines", "Order Number"), {}, true},
-                 {"DateAcquired", QT_TRANSLATE_NOOP("Machines", "Date Acquired"), {}, true},
-                 {"Cost", QT_TRANSLATE_NOOP("Machines", "Payment Amount"), {}, true},
-                 {"Currency", QT_TRANSLATE_NOOP("Machines", "Currency"), {}, true},
-                 {"ExchangeRate", QT_TRANSLATE_NOOP("Machines", "Exchange Rate"), {}, true},
-                 {"PaymentType", QT_TRANSLATE_NOOP("Machines", "Payment Type"), ListText("PaymentType", "cxPaymentType"), true},
-                 {"TerminationDate", QT_TRANSLATE_NOOP("Machines", "Termination Date"), {}, true},
-                 {"SalvageValue", QT_TRANSLATE_NOOP("Machines", "Salvage Value"), {}, true},
-                 {"DepreciationMethod", QT_TRANSLATE_NOOP("Machines", "Depreciation Method"), {}, true},
-                 {"DepreciationRate", QT_TRANSLATE_NOOP("Machines", "Depreciation Rate"), {}, true},
-                 {"WarrantyExpires", QT_TRANSLATE_NOOP("Machines", "Warranty Expires"), {}, true},
-                 {"WarrantyDetails", QT_TRANSLATE_NOOP("Machines", "Warranty Details"), {}, true},
-                 {"Id", "Id", {}, true},
-                 {"MachineId", QT_TRANSLATE_NOOP("Machines", "Machine"), {}, true}};
+      columns = {
+          {"Description", QT_TRANSLATE_NOOP("Machines", "Description")},
+          {"Make", QT_TRANSLATE_NOOP("Machines", "Make"), {}, false, false, 180},
+          {"Tag", QT_TRANSLATE_NOOP("Machines", "Tag"), {}, true},
+          {"InstallDate", QT_TRANSLATE_NOOP("Machines", "Install Date"), {}, true},
+          {"DeviceType", QT_TRANSLATE_NOOP("Machines", "Device Type"), ListText("DeviceType", "cxDeviceType"), true},
+          {"ConfigManagerUserConfig", QT_TRANSLATE_NOOP("Machines", "User Configured"), {}, true},
+          {"ConfigManagerErrorCode", QT_TRANSLATE_NOOP("Machines", "Error Status"),
+           ListText("ConfigManagerErrorCode", "cxConfigManagerError"), true},
+          {"AlertStatus", QT_TRANSLATE_NOOP("Machines", "Alert Status"), ListText("AlertStatus", "cxAlertStatus"),
+           true},
+          {"AlertLevel", QT_TRANSLATE_NOOP("Machines", "Alert Level"), ListText("AlertLevel", "cxComponentAlertLevel"),
+           true},
+          {"Model", QT_TRANSLATE_NOOP("Machines", "Model"), {}, true},
+          {"ModelNumber", QT_TRANSLATE_NOOP("Machines", "Model Number"), {}, true},
+          {"SerialNumber", QT_TRANSLATE_NOOP("Machines", "Serial Number"), {}, true},
+          {"BarcodeNumber", QT_TRANSLATE_NOOP("Machines", "Barcode"), {}, true},
+          {"VendorId", QT_TRANSLATE_NOOP("Machines", "Vendor"),
+           LookupCellText("VendorId", desk_.lists.List("refVendors"), "Description"), true},
+          {"OrderNumber", QT_TRANSLATE_NOOP("Machines", "Order Number"), {}, true},
+          {"DateAcquired", QT_TRANSLATE_NOOP("Machines", "Date Acquired"), {}, true},
+          {"Cost", QT_TRANSLATE_NOOP("Machines", "Payment Amount"), {}, true},
+          {"Currency", QT_TRANSLATE_NOOP("Machines", "Currency"), {}, true},
+          {"ExchangeRate", QT_TRANSLATE_NOOP("Machines", "Exchange Rate"), {}, true},
+          {"PaymentType", QT_TRANSLATE_NOOP("Machines", "Payment Type"), ListText("PaymentType", "cxPaymentType"),
+           true},
+          {"TerminationDate", QT_TRANSLATE_NOOP("Machines", "Termination Date"), {}, true},
+          {"SalvageValue", QT_TRANSLATE_NOOP("Machines", "Salvage Value"), {}, true},
+          {"DepreciationMethod", QT_TRANSLATE_NOOP("Machines", "Depreciation Method"), {}, true},
+          {"DepreciationRate", QT_TRANSLATE_NOOP("Machines", "Depreciation Rate"), {}, true},
+          {"WarrantyExpires", QT_TRANSLATE_NOOP("Machines", "Warranty Expires"), {}, true},
+          {"WarrantyDetails", QT_TRANSLATE_NOOP("Machines", "Warranty Details"), {}, true},
+          {"Id", "Id", {}, true},
+          {"MachineId", QT_TRANSLATE_NOOP("Machines", "Machine"), {}, true}};
       break;
     case kDisks:
       model = &tables.Typed(ComponentKind::kDisk);
       columns = {{"PNPDeviceId", QT_TRANSLATE_NOOP("Machines", "Description"), device_text("Description")},
                  {"InterfaceType", QT_TRANSLATE_NOOP("Machines", "Type"), {}, false, false, 120},
-                 {"DiskSize", QT_TRANSLATE_NOOP("Machines", "Size"), UnitsText("DiskSize", UnitKind::kDiskSize), false, true, 110},
+                 {"DiskSize", QT_TRANSLATE_NOOP("Machines", "Size"), UnitsText("DiskSize", UnitKind::kDiskSize), false,
+                  true, 110},
                  {"CompressionMethod", QT_TRANSLATE_NOOP("Machines", "Compression Method"), {}, true},
                  {"Partitions", QT_TRANSLATE_NOOP("Machines", "Partitions"), {}, true}};
       break;
@@ -138,22 +154,28 @@ DetailGrid* ComponentsPage::MakeGrid(Level level) {
       model = &tables.Typed(ComponentKind::kProcessor);
       columns = {{"PNPDeviceId", QT_TRANSLATE_NOOP("Machines", "Description"), device_text("Description")},
                  {"Id", QT_TRANSLATE_NOOP("Machines", "Make"), device_text("Make"), false, false, 150},
-                 {"ProcessorType", QT_TRANSLATE_NOOP("Machines", "Role"), ListText("ProcessorType", "cxProcessorType"), false, false, 130},
-                 {"MaxClockSpeed", QT_TRANSLATE_NOOP("Machines", "Clock Speed"), UnitsText("MaxClockSpeed", UnitKind::kClockSpeed), false, true, 100},
+                 {"ProcessorType", QT_TRANSLATE_NOOP("Machines", "Role"), ListText("ProcessorType", "cxProcessorType"),
+                  false, false, 130},
+                 {"MaxClockSpeed", QT_TRANSLATE_NOOP("Machines", "Clock Speed"),
+                  UnitsText("MaxClockSpeed", UnitKind::kClockSpeed), false, true, 100},
                  {"AddressWidth", QT_TRANSLATE_NOOP("Machines", "Address Width"), {}, true},
-                 {"Architecture", QT_TRANSLATE_NOOP("Machines", "Architecture"), ListText("Architecture", "cxArchitecture"), true},
-                 {"ExtClock", QT_TRANSLATE_NOOP("Machines", "External Clock Speed"), UnitsText("ExtClock", UnitKind::kClockSpeed), true, true},
+                 {"Architecture", QT_TRANSLATE_NOOP("Machines", "Architecture"),
+                  ListText("Architecture", "cxArchitecture"), true},
+                 {"ExtClock", QT_TRANSLATE_NOOP("Machines", "External Clock Speed"),
+                  UnitsText("ExtClock", UnitKind::kClockSpeed), true, true},
                  {"L2CacheSize", QT_TRANSLATE_NOOP("Machines", "L2 Cache Size"), {}, true},
                  {"Revision", QT_TRANSLATE_NOOP("Machines", "Revision"), {}, true}};
       break;
     case kVideo:
       model = &tables.Typed(ComponentKind::kVideoController);
-      columns = {{"PNPDeviceId", QT_TRANSLATE_NOOP("Machines", "Description"), device_text("Description")},
-                 {"AdapterRAM", QT_TRANSLATE_NOOP("Machines", "Video Memory"), UnitsText("AdapterRAM", UnitKind::kMemory), false, true, 110},
-                 {"CurrentHorizontalResolution", QT_TRANSLATE_NOOP("Machines", "Horizontal Res."), {}, false, false, 110},
-                 {"CurrentVerticalResolution", QT_TRANSLATE_NOOP("Machines", "Vertical Res."), {}, false, false, 110},
-                 {"CurrentBitsPerPixel", QT_TRANSLATE_NOOP("Machines", "Color Depth (Bits)"), {}, true},
-                 {"CurrentRefreshRate", QT_TRANSLATE_NOOP("Machines", "Refresh Rate"), {}, true}};
+      columns = {
+          {"PNPDeviceId", QT_TRANSLATE_NOOP("Machines", "Description"), device_text("Description")},
+          {"AdapterRAM", QT_TRANSLATE_NOOP("Machines", "Video Memory"), UnitsText("AdapterRAM", UnitKind::kMemory),
+           false, true, 110},
+          {"CurrentHorizontalResolution", QT_TRANSLATE_NOOP("Machines", "Horizontal Res."), {}, false, false, 110},
+          {"CurrentVerticalResolution", QT_TRANSLATE_NOOP("Machines", "Vertical Res."), {}, false, false, 110},
+          {"CurrentBitsPerPixel", QT_TRANSLATE_NOOP("Machines", "Color Depth (Bits)"), {}, true},
+          {"CurrentRefreshRate", QT_TRANSLATE_NOOP("Machines", "Refresh Rate"), {}, true}};
       break;
     case kNetwork:
       model = &tables.Typed(ComponentKind::kNetworkAdapter);
@@ -176,11 +198,16 @@ DetailGrid* ComponentsPage::MakeGrid(Level level) {
 
 ComponentKind ComponentsPage::KindOf(Level level) const {
   switch (level) {
-    case kDisks: return ComponentKind::kDisk;
-    case kProcessors: return ComponentKind::kProcessor;
-    case kVideo: return ComponentKind::kVideoController;
-    case kNetwork: return ComponentKind::kNetworkAdapter;
-    case kAll: break;
+    case kDisks:
+      return ComponentKind::kDisk;
+    case kProcessors:
+      return ComponentKind::kProcessor;
+    case kVideo:
+      return ComponentKind::kVideoController;
+    case kNetwork:
+      return ComponentKind::kNetworkAdapter;
+    case kAll:
+      break;
   }
   return ComponentKind::kGeneric;
 }
@@ -254,7 +281,8 @@ void ComponentsPage::MoveSelected() {
 
 void ComponentsPage::UninstallSelected() {
   const std::vector<std::int32_t> devices = SelectedDevices();
-  if (devices.empty() || !prompts_.AskConfirm(captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Are you sure you want to uninstall the selected components?"))))
+  if (devices.empty() || !prompts_.AskConfirm(captions_.Tr(QT_TRANSLATE_NOOP(
+                             "Machines", "Are you sure you want to uninstall the selected components?"))))
     return;
   Run([&] {
     tables_.Reassign(devices, data::Value());
@@ -266,7 +294,8 @@ void ComponentsPage::UninstallSelected() {
 void ComponentsPage::DeleteSelected() {
   const std::vector<std::int32_t> devices = SelectedDevices();
   if (devices.empty() ||
-      !prompts_.AskConfirm(captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Are you sure you want to delete the selected components from your inventory?"))))
+      !prompts_.AskConfirm(captions_.Tr(QT_TRANSLATE_NOOP(
+          "Machines", "Are you sure you want to delete the selected components from your inventory?"))))
     return;
   Run([&] {
     tables_.DeleteComponents(devices);

@@ -9,10 +9,10 @@
 #include <array>
 #include <functional>
 
-#include "client/shell/windows/captions.h"
 #include "client/inventory/machines/detail_grid.h"
 #include "client/inventory/machines/machine_tables.h"
 #include "client/shell/lists/desk.h"
+#include "client/shell/windows/captions.h"
 
 class QAction;
 class QMenu;
@@ -36,8 +36,8 @@ class ComponentsPage : public QWidget {
   };
 
   // `machine` gives the machine's id (a new machine's temporary one until it is saved).
-  ComponentsPage(Desk& desk, Prompts& prompts, MachineTables& tables, std::function<std::int32_t()> machine, Hooks hooks,
-                 QWidget* parent = nullptr);
+  ComponentsPage(Desk& desk, Prompts& prompts, MachineTables& tables, std::function<std::int32_t()> machine,
+                 Hooks hooks, QWidget* parent = nullptr);
 
   Level CurrentLevel() const;
   void ShowLevel(Level level);

@@ -37,7 +37,8 @@ class DetailRows::Columns : public QAbstractTableModel {
     const DetailColumn& column = owner_.Column(index.column());
     const ListTableModel& model = owner_.model_;
     switch (role) {
-      case Qt::DisplayRole: return Shown(column, index.row());
+      case Qt::DisplayRole:
+        return Shown(column, index.row());
       case Qt::UserRole:
         if (column.text && !column.sort_by_value) return Shown(column, index.row());
         return ToQVariant(model.Value(index.row(), column.field));
@@ -57,7 +58,8 @@ class DetailRows::Columns : public QAbstractTableModel {
           return font;
         }
         return {};
-      default: return {};
+      default:
+        return {};
     }
   }
 
@@ -173,7 +175,8 @@ QString CellText(const data::Value& value) {
   if (value.IsNull()) return {};
   if (value.Holds<bool>()) return value.AsBoolean() ? Text("Machines", "Yes") : QString();
   if (value.Holds<double>()) return locale.toString(value.AsDouble());
-  if (value.Holds<std::int32_t>() || value.Holds<std::int64_t>()) return locale.toString(static_cast<qlonglong>(value.AsInt64()));
+  if (value.Holds<std::int32_t>() || value.Holds<std::int64_t>())
+    return locale.toString(static_cast<qlonglong>(value.AsInt64()));
   if (value.Holds<std::string>()) return QString::fromStdString(value.AsString());
   const QVariant shown = ToQVariant(value);
   if (shown.typeId() == QMetaType::QDateTime) return locale.toString(shown.toDateTime(), QLocale::ShortFormat);

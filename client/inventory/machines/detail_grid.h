@@ -58,8 +58,7 @@ class DetailRows : public QSortFilterProxyModel {
 class DetailGrid : public QTableView {
   Q_OBJECT
  public:
-  DetailGrid(ListTableModel& model, const char* context, std::vector<DetailColumn> columns,
-             QWidget* parent = nullptr);
+  DetailGrid(ListTableModel& model, const char* context, std::vector<DetailColumn> columns, QWidget* parent = nullptr);
 
   DetailRows& Rows() const { return *rows_; }
   // The model rows selected, in the grid's order.

@@ -6,8 +6,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QSpinBox>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "client/inventory/machines/asset_editors.h"
@@ -32,12 +32,14 @@ struct KindTexts {
 
 const KindTexts& TextsOf(ComponentKind kind) {
   static const KindTexts kTexts[] = {
-      {"frmMachinePNPGeneric", QT_TRANSLATE_NOOP("Machines", "Device Details"), QT_TRANSLATE_NOOP("Machines", "Device Status"),
-       nullptr, nullptr, "PartDetailsWindow"},
+      {"frmMachinePNPGeneric", QT_TRANSLATE_NOOP("Machines", "Device Details"),
+       QT_TRANSLATE_NOOP("Machines", "Device Status"), nullptr, nullptr, "PartDetailsWindow"},
       {"frmMachineDisk", QT_TRANSLATE_NOOP("Machines", "Disk Properties"), QT_TRANSLATE_NOOP("Machines", "Disk Status"),
-       QT_TRANSLATE_NOOP("Machines", "Disk Drive"), QT_TRANSLATE_NOOP("Machines", "Advanced Disk Information"), "DiskDrivesAdvanced"},
-      {"frmMachineProcessor", QT_TRANSLATE_NOOP("Machines", "Processor Details"), QT_TRANSLATE_NOOP("Machines", "Processor Status"),
-       QT_TRANSLATE_NOOP("Machines", "Processor"), QT_TRANSLATE_NOOP("Machines", "Advanced Processor Information"), "ProcessorsAdvanced"},
+       QT_TRANSLATE_NOOP("Machines", "Disk Drive"), QT_TRANSLATE_NOOP("Machines", "Advanced Disk Information"),
+       "DiskDrivesAdvanced"},
+      {"frmMachineProcessor", QT_TRANSLATE_NOOP("Machines", "Processor Details"),
+       QT_TRANSLATE_NOOP("Machines", "Processor Status"), QT_TRANSLATE_NOOP("Machines", "Processor"),
+       QT_TRANSLATE_NOOP("Machines", "Advanced Processor Information"), "ProcessorsAdvanced"},
       {"frmMachineNetworkAdapter", QT_TRANSLATE_NOOP("Machines", "Network Adapter Details"),
        QT_TRANSLATE_NOOP("Machines", "Network Adapter Status"), QT_TRANSLATE_NOOP("Machines", "Network Adapter"),
        QT_TRANSLATE_NOOP("Machines", "Advanced Network Adapter Information"), "NetworkAdaptersAdvanced"},
@@ -71,7 +73,8 @@ const std::vector<AdvancedField>& AdvancedFields(ComponentKind kind) {
       {QT_TRANSLATE_NOOP("Machines", "MAC Address"), "MACAddress"},
       {QT_TRANSLATE_NOOP("Machines", "Connection Name"), "NetConnectionID"}};
   static const std::vector<AdvancedField> kProcessor = {
-      {QT_TRANSLATE_NOOP("Machines", "Processor Type"), "ProcessorType", F::kList, UnitKind::kDiskSize, "cxProcessorType"},
+      {QT_TRANSLATE_NOOP("Machines", "Processor Type"), "ProcessorType", F::kList, UnitKind::kDiskSize,
+       "cxProcessorType"},
       {QT_TRANSLATE_NOOP("Machines", "Architecture"), "Architecture", F::kList, UnitKind::kDiskSize, "cxArchitecture"},
       {QT_TRANSLATE_NOOP("Machines", "Revision"), "Revision", F::kInteger},
       {QT_TRANSLATE_NOOP("Machines", "Address Width"), "AddressWidth", F::kInteger},
@@ -85,18 +88,21 @@ const std::vector<AdvancedField>& AdvancedFields(ComponentKind kind) {
       {QT_TRANSLATE_NOOP("Machines", "Horizontal Resolution"), "CurrentHorizontalResolution", F::kInteger},
       {QT_TRANSLATE_NOOP("Machines", "Vertical Resolution"), "CurrentVerticalResolution", F::kInteger}};
   switch (kind) {
-    case ComponentKind::kDisk: return kDisk;
-    case ComponentKind::kNetworkAdapter: return kAdapter;
-    case ComponentKind::kProcessor: return kProcessor;
-    case ComponentKind::kVideoController: return kVideo;
-    case ComponentKind::kGeneric: break;
+    case ComponentKind::kDisk:
+      return kDisk;
+    case ComponentKind::kNetworkAdapter:
+      return kAdapter;
+    case ComponentKind::kProcessor:
+      return kProcessor;
+    case ComponentKind::kVideoController:
+      return kVideo;
+    case ComponentKind::kGeneric:
+      break;
   }
   return kNone;
 }
 
-QString ValueText(const data::Value& value) {
-  return value.IsNull() ? QString() : CellText(value);
-}
+QString ValueText(const data::Value& value) { return value.IsNull() ? QString() : CellText(value); }
 
 }  // namespace
 
@@ -121,15 +127,17 @@ DeviceWindow::DeviceWindow(ComponentKind kind, Desk& desk, MachineInfo& machine,
   pages_->AddPage("pgFinancials", QT_TRANSLATE_NOOP("Machines", "Financials"), [this] { return FinancialsPage(); });
   pages_->AddPage("pgAdvanced", QT_TRANSLATE_NOOP("Machines", "Advanced"), [this] { return AdvancedPage(); });
   pages_->AddPage("pgActivity", QT_TRANSLATE_NOOP("Machines", "Activity"), [this] {
-    activity_ = new ActivityView(desk_, prompts_, "qmPNPDevices", [this] { return DeviceId(); }, [this] {
-      const data::Value description = device_.Get("Description");
-      return ItemLink{"qmPNPDevices", DeviceId(), description.IsNull() ? std::string() : description.AsString()};
-    });
+    activity_ = new ActivityView(
+        desk_, prompts_, "qmPNPDevices", [this] { return DeviceId(); },
+        [this] {
+          const data::Value description = device_.Get("Description");
+          return ItemLink{"qmPNPDevices", DeviceId(), description.IsNull() ? std::string() : description.AsString()};
+        });
     return activity_;
   });
   pages_->SetPageVisible(kAdvanced, Typed());
-  pages_->SetPageVisible(kActivity,
-                         lib::HasAnyModule(*desk.access.CurrentUser().Access, lib::ModuleSetOf({contract::TModuleCode::modHelpDesk})));
+  pages_->SetPageVisible(kActivity, lib::HasAnyModule(*desk.access.CurrentUser().Access,
+                                                      lib::ModuleSetOf({contract::TModuleCode::modHelpDesk})));
   connect(pages_, &PagedBody::PageChanged, this, [this](int page) {
     if (page == kActivity) activity_->EnsureLoaded();
   });
@@ -155,17 +163,22 @@ QWidget* DeviceWindow::GeneralPage() {
     if (!original.IsNull()) desk_.openers.Open("qmMachines", original.AsInt32());
   });
   general_form_->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Original Machine")), original_machine_);
-  general_form_->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Asset Tag")),
-                        AssetTagEditor(device_binder_, desk_, prompts_, contract::TAssetTagType::attPart, [this] { return DeviceId(); }));
+  general_form_->addRow(
+      captions_.Label(QT_TRANSLATE_NOOP("Machines", "Asset Tag")),
+      AssetTagEditor(device_binder_, desk_, prompts_, contract::TAssetTagType::attPart, [this] { return DeviceId(); }));
   custom_type_ = device_binder_.TextList("CustomType", desk_.lists.List("refCustomTypes"), "CustomType");
   general_form_->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Device Type")), custom_type_);
   general_form_->setRowVisible(custom_type_, !Typed());
-  general_form_->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Description")), device_binder_.Text("Description"));
+  general_form_->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Description")),
+                        device_binder_.Text("Description"));
   general_form_->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Make")), device_binder_.Text("Make"));
   general_form_->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Model")), device_binder_.Text("Model"));
-  general_form_->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Model Number")), device_binder_.Text("ModelNumber"));
-  general_form_->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Serial Number")), device_binder_.Text("SerialNumber"));
-  general_form_->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Barcode")), device_binder_.Text("BarcodeNumber"));
+  general_form_->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Model Number")),
+                        device_binder_.Text("ModelNumber"));
+  general_form_->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Serial Number")),
+                        device_binder_.Text("SerialNumber"));
+  general_form_->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Barcode")),
+                        device_binder_.Text("BarcodeNumber"));
   general_form_->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Notes")), device_binder_.Memo("Notes"));
   layout->addWidget(details, 1);
   ShowRow();
@@ -198,9 +211,15 @@ void DeviceWindow::AddAdvancedEditors(QFormLayout* form) {
   for (const AdvancedField& field : AdvancedFields(kind_)) {
     QWidget* editor = nullptr;
     switch (field.editor) {
-      case AdvancedField::kText: editor = binder.Text(field.field); break;
-      case AdvancedField::kInteger: editor = binder.Integer(field.field); break;
-      case AdvancedField::kList: editor = binder.ValueList(field.field, field.list); break;
+      case AdvancedField::kText:
+        editor = binder.Text(field.field);
+        break;
+      case AdvancedField::kInteger:
+        editor = binder.Integer(field.field);
+        break;
+      case AdvancedField::kList:
+        editor = binder.ValueList(field.field, field.list);
+        break;
       case AdvancedField::kUnits: {
         ITUnitEdit* units = binder.Units(field.field, field.units);
         if (std::string_view(field.field) == "AdapterRAM") {  // video memory always in MB
@@ -283,7 +302,9 @@ QString DeviceWindow::Report() const {
   const KindTexts& texts = TextsOf(kind_);
   HtmlReport report(Caption());
   const auto line = [&](const char* caption, const QString& value) { report.Line(captions_.Tr(caption), value); };
-  const auto field = [&](const char* caption, const RowSource& row, const char* name) { line(caption, ValueText(row.Get(name))); };
+  const auto field = [&](const char* caption, const RowSource& row, const char* name) {
+    line(caption, ValueText(row.Get(name)));
+  };
   line(QT_TRANSLATE_NOOP("Machines", "Device Type"),
        texts.report_type != nullptr ? captions_.Tr(texts.report_type) : ValueText(device_.Get("CustomType")));
   field(QT_TRANSLATE_NOOP("Machines", "Description"), device_, "Description");
@@ -295,13 +316,16 @@ QString DeviceWindow::Report() const {
   field(QT_TRANSLATE_NOOP("Machines", "Barcode"), device_, "BarcodeNumber");
   field(QT_TRANSLATE_NOOP("Machines", "Notes"), device_, "Notes");
   if (original_machine_ != nullptr && !original_machine_->text().isEmpty())
-    line(QT_TRANSLATE_NOOP("Machines", "Original Machine"), original_machine_->text().remove(QRegularExpression("<[^>]*>")));
+    line(QT_TRANSLATE_NOOP("Machines", "Original Machine"),
+         original_machine_->text().remove(QRegularExpression("<[^>]*>")));
   report.Section(captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Financials")));
-  line(QT_TRANSLATE_NOOP("Machines", "Vendor"),
-       QString::fromStdString(LookupText(desk_.lists.List("refVendors"), "Id", device_.Get("VendorId"), "Description")));
+  line(
+      QT_TRANSLATE_NOOP("Machines", "Vendor"),
+      QString::fromStdString(LookupText(desk_.lists.List("refVendors"), "Id", device_.Get("VendorId"), "Description")));
   field(QT_TRANSLATE_NOOP("Machines", "Order Number"), device_, "OrderNumber");
   field(QT_TRANSLATE_NOOP("Machines", "Date Acquired"), device_, "DateAcquired");
-  line(QT_TRANSLATE_NOOP("Machines", "Payment Type"), EditText(EditRepositoryItem("cxPaymentType"), ToQVariant(device_.Get("PaymentType"))));
+  line(QT_TRANSLATE_NOOP("Machines", "Payment Type"),
+       EditText(EditRepositoryItem("cxPaymentType"), ToQVariant(device_.Get("PaymentType"))));
   field(QT_TRANSLATE_NOOP("Machines", "Payment Amount"), device_, "Cost");
   field(QT_TRANSLATE_NOOP("Machines", "Currency"), device_, "Currency");
   field(QT_TRANSLATE_NOOP("Machines", "Warranty Expiration"), device_, "WarrantyExpires");

@@ -31,17 +31,19 @@ InstalledItemWindow::InstalledItemWindow(const char* name, Desk& desk, MachineIn
     return action;
   };
   save_and_close_ = command("actSaveAndClose", QT_TRANSLATE_NOOP("Machines", "Save and Close"),
-                            QT_TRANSLATE_NOOP("Machines", "Keep the changes and close this window"), QKeySequence(Qt::CTRL | Qt::Key_S));
+                            QT_TRANSLATE_NOOP("Machines", "Keep the changes and close this window"),
+                            QKeySequence(Qt::CTRL | Qt::Key_S));
   save_and_new_ = command("actSaveAndNew", QT_TRANSLATE_NOOP("Machines", "Save and New"),
-                          QT_TRANSLATE_NOOP("Machines", "Keep the changes and add a further item"), QKeySequence(Qt::CTRL | Qt::Key_N));
-  print_ = command("actPrint", QT_TRANSLATE_NOOP("Machines", "Print"), QT_TRANSLATE_NOOP("Machines", "Print the details of this item"),
-                   QKeySequence(Qt::CTRL | Qt::Key_P));
+                          QT_TRANSLATE_NOOP("Machines", "Keep the changes and add a further item"),
+                          QKeySequence(Qt::CTRL | Qt::Key_N));
+  print_ = command("actPrint", QT_TRANSLATE_NOOP("Machines", "Print"),
+                   QT_TRANSLATE_NOOP("Machines", "Print the details of this item"), QKeySequence(Qt::CTRL | Qt::Key_P));
   preview_ = command("actPreview", QT_TRANSLATE_NOOP("Machines", "Preview"),
                      QT_TRANSLATE_NOOP("Machines", "Preview a printed report of this item"));
   delete_ = command("actDelete", QT_TRANSLATE_NOOP("Machines", "Delete"),
                     QT_TRANSLATE_NOOP("Machines", "Delete this item and close this window"));
-  help_ = command("actHelp", QT_TRANSLATE_NOOP("Machines", "Help"), QT_TRANSLATE_NOOP("Machines", "Show the help contents"),
-                  QKeySequence(Qt::Key_F1));
+  help_ = command("actHelp", QT_TRANSLATE_NOOP("Machines", "Help"),
+                  QT_TRANSLATE_NOOP("Machines", "Show the help contents"), QKeySequence(Qt::Key_F1));
   QMenu* file = menuBar()->addMenu(QString());
   captions_.Add([file](const QString& text) { file->setTitle(text); }, QT_TRANSLATE_NOOP("Machines", "&File"));
   for (QAction* action : {save_and_close_, save_and_new_, print_, preview_, delete_}) {

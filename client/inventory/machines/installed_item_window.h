@@ -6,10 +6,10 @@
 
 #include <QMainWindow>
 
-#include "client/shell/windows/captions.h"
 #include "client/inventory/machines/machine_info.h"
 #include "client/inventory/machines/paged_body.h"
 #include "client/shell/lists/desk.h"
+#include "client/shell/windows/captions.h"
 #include "client/shell/windows/dialog_prompts.h"
 
 class QAction;

@@ -58,11 +58,16 @@ ListTableModel& MachineTables::Typed(ComponentKind kind) {
 
 const ListTableModel& MachineTables::Typed(ComponentKind kind) const {
   switch (kind) {
-    case ComponentKind::kDisk: return disks_;
-    case ComponentKind::kProcessor: return processors_;
-    case ComponentKind::kNetworkAdapter: return adapters_;
-    case ComponentKind::kVideoController: return video_;
-    case ComponentKind::kGeneric: break;
+    case ComponentKind::kDisk:
+      return disks_;
+    case ComponentKind::kProcessor:
+      return processors_;
+    case ComponentKind::kNetworkAdapter:
+      return adapters_;
+    case ComponentKind::kVideoController:
+      return video_;
+    case ComponentKind::kGeneric:
+      break;
   }
   throw std::invalid_argument("a generic device has no details of its kind");
 }
@@ -163,9 +168,9 @@ void MachineTables::AddInstallations(const std::vector<std::int32_t>& products, 
   const data::Value now = FromQVariant(QDateTime::currentDateTime(), data::FieldType::kDateTime);
   for (int product_row : product_rows) {
     const int row = RowOf(software_, "Id", AppendInstallation(machine));
-    for (const auto& [field, value] : {std::pair{"SoftwareId", product_list.Value(product_row, "Id")},
-                                       std::pair{"Description", product_list.Value(product_row, "Product")},
-                                       std::pair{"InstallDate", now}}) {
+    for (const auto& [field, value] :
+         {std::pair{"SoftwareId", product_list.Value(product_row, "Id")},
+          std::pair{"Description", product_list.Value(product_row, "Product")}, std::pair{"InstallDate", now}}) {
       software_.setData(software_.index(row, software_.FieldColumn(field)), ToQVariant(value));
     }
     software_.Post();

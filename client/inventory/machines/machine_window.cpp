@@ -56,12 +56,18 @@ QVBoxLayout* TitledPage(QWidget* page, Captions& captions, const char* title) {
 QColor UsageColour(const data::Value& usage) {
   if (usage.IsNull()) return {};
   switch (usage.AsInt32()) {
-    case 0: return QColor(0xFE, 0xCC, 0x9E);
-    case 1: return QColor(0xC0, 0xC0, 0xC0);
-    case 3: return QColor(0xC0, 0xDC, 0xC0);
-    case 4: return QColor(0xA6, 0xCA, 0xF0);
-    case 5: return QColor(0xC0, 0xC0, 0xC0);
-    default: return QColor(Qt::white);
+    case 0:
+      return QColor(0xFE, 0xCC, 0x9E);
+    case 1:
+      return QColor(0xC0, 0xC0, 0xC0);
+    case 3:
+      return QColor(0xC0, 0xDC, 0xC0);
+    case 4:
+      return QColor(0xA6, 0xCA, 0xF0);
+    case 5:
+      return QColor(0xC0, 0xC0, 0xC0);
+    default:
+      return QColor(Qt::white);
   }
 }
 
@@ -77,7 +83,8 @@ MachineWindow::MachineWindow(Desk& desk)
       pages_(new PagedBody(captions_)) {
   tables_.AttachTo(Item());
   Item().before_save = [this] {
-    for (const auto& [list, field] : {std::pair{"refOperatingSystems", "OperatingSystem"}, std::pair{"refMachineUsers", "UserName"}}) {
+    for (const auto& [list, field] :
+         {std::pair{"refOperatingSystems", "OperatingSystem"}, std::pair{"refMachineUsers", "UserName"}}) {
       const std::string name = TextOf(row_.Get(field));
       if (!name.empty()) desk_.services.AddPickListName(list, name);
     }
@@ -89,16 +96,19 @@ MachineWindow::MachineWindow(Desk& desk)
   };
   pages_->AddPage("pgGeneral", QT_TRANSLATE_NOOP("Machines", "General"), [this] { return GeneralPage(); });
   pages_->AddPage("pgFinancials", QT_TRANSLATE_NOOP("Machines", "Financials"), [this] { return FinancialsPage(); });
-  pages_->AddPage("pgOperatingSystem", QT_TRANSLATE_NOOP("Machines", "Operating System"), [this] { return OperatingSystemPage(); });
+  pages_->AddPage("pgOperatingSystem", QT_TRANSLATE_NOOP("Machines", "Operating System"),
+                  [this] { return OperatingSystemPage(); });
   pages_->AddPage("pgSystemInfo", QT_TRANSLATE_NOOP("Machines", "System Info"), [this] { return SystemInfoPage(); });
   pages_->AddPage("pgComponents", QT_TRANSLATE_NOOP("Machines", "Components"), [this] {
-    return new ComponentsPage(desk_, Prompts(), tables_, [this] { return MachineId(); },
-                              {[this](ComponentKind kind, std::int32_t device) { OpenDevice(kind, device); },
-                               [this](ComponentKind kind) { NewDevice(kind); }, [this] { components_changed_ = true; }});
+    return new ComponentsPage(
+        desk_, Prompts(), tables_, [this] { return MachineId(); },
+        {[this](ComponentKind kind, std::int32_t device) { OpenDevice(kind, device); },
+         [this](ComponentKind kind) { NewDevice(kind); }, [this] { components_changed_ = true; }});
   });
   pages_->AddPage("pgSoftware", QT_TRANSLATE_NOOP("Machines", "Software"), [this] {
-    return new SoftwarePage(desk_, Prompts(), tables_, [this] { return MachineId(); },
-                            [this](std::int32_t installation) { OpenInstallation(installation); });
+    return new SoftwarePage(
+        desk_, Prompts(), tables_, [this] { return MachineId(); },
+        [this](std::int32_t installation) { OpenInstallation(installation); });
   });
   pages_->AddPage("pgActivity", QT_TRANSLATE_NOOP("Machines", "Activity"), [this] { return ActivityPage(); });
   setCentralWidget(pages_);
@@ -157,16 +167,19 @@ MachineWindow* MachineWindow::ShowSoftwareInstall(Desk& desk, std::int32_t machi
 void MachineWindow::LoadShape() {
   contract::TResultCode code{};
   const BinaryAnswer answer = desk_.access.Service().GetMachineEx(desk_.access.Token(), 0, code);
-  if (!desk_.check(code)) throw ServerError(Text("Machines", "The server refused to describe a machine.").toStdString());
+  if (!desk_.check(code))
+    throw ServerError(Text("Machines", "The server refused to describe a machine.").toStdString());
   const data::DataStream stream = DecodedStream(answer);
-  for (ListTableModel* model : {&tables_.Slots(), &tables_.Software(), &tables_.Devices(), &tables_.Typed(ComponentKind::kDisk),
-                                &tables_.Typed(ComponentKind::kProcessor), &tables_.Typed(ComponentKind::kNetworkAdapter),
-                                &tables_.Typed(ComponentKind::kVideoController)}) {
+  for (ListTableModel* model :
+       {&tables_.Slots(), &tables_.Software(), &tables_.Devices(), &tables_.Typed(ComponentKind::kDisk),
+        &tables_.Typed(ComponentKind::kProcessor), &tables_.Typed(ComponentKind::kNetworkAdapter),
+        &tables_.Typed(ComponentKind::kVideoController)}) {
     model->Table().LoadFrom(stream);
     model->Load(data::Dataset{model->Table().Name(), model->Table().GetFields(), {}});
   }
   const data::Dataset* machines = stream.FindDataset("Machines");
-  if (machines == nullptr) throw ServerError(Text("Machines", "The server refused to describe a machine.").toStdString());
+  if (machines == nullptr)
+    throw ServerError(Text("Machines", "The server refused to describe a machine.").toStdString());
   shape_ = machines->fields;
 }
 
@@ -205,12 +218,15 @@ QWidget* MachineWindow::GeneralPage() {
   QVBoxLayout* layout = TitledPage(page, captions_, QT_TRANSLATE_NOOP("Machines", "General Information"));
   general_form_ = new QFormLayout;
   layout->addLayout(general_form_);
-  const auto row = [this](const char* caption, QWidget* editor) { general_form_->addRow(captions_.Label(caption), editor); };
+  const auto row = [this](const char* caption, QWidget* editor) {
+    general_form_->addRow(captions_.Label(caption), editor);
+  };
   row(QT_TRANSLATE_NOOP("Machines", "Asset Tag"),
       AssetTagEditor(binder_, desk_, Prompts(), contract::TAssetTagType::attMachine, [this] { return MachineId(); }));
   row(QT_TRANSLATE_NOOP("Machines", "Description"), binder_.Text("Description"));
   row(QT_TRANSLATE_NOOP("Machines", "Make"), binder_.TextList("Make", desk_.lists.List("refMachineMakeList"), "Make"));
-  row(QT_TRANSLATE_NOOP("Machines", "Model"), binder_.TextList("Model", desk_.lists.List("refMachineModelList"), "Model"));
+  row(QT_TRANSLATE_NOOP("Machines", "Model"),
+      binder_.TextList("Model", desk_.lists.List("refMachineModelList"), "Model"));
   row(QT_TRANSLATE_NOOP("Machines", "Model Number"), binder_.Text("ModelNumber"));
   row(QT_TRANSLATE_NOOP("Machines", "Serial Number"), binder_.Text("SerialNumber"));
   row(QT_TRANSLATE_NOOP("Machines", "Barcode"), binder_.Text("BarcodeNumber"));
@@ -220,7 +236,8 @@ QWidget* MachineWindow::GeneralPage() {
           binder_.Write("LocationId", data::Value(*id));
       }));
   // A contact is one of the listed users; a name not in the list is refused.
-  row(QT_TRANSLATE_NOOP("Machines", "Contact"), binder_.Lookup("ContactId", desk_.lists.List("refUserList"), "Id", "FileAs"));
+  row(QT_TRANSLATE_NOOP("Machines", "Contact"),
+      binder_.Lookup("ContactId", desk_.lists.List("refUserList"), "Id", "FileAs"));
   QGroupBox* status_group = captions_.Group(QT_TRANSLATE_NOOP("Machines", "Machine Status"));
   auto* status_form = new QFormLayout(status_group);
   status_ = new QLabel;
@@ -258,10 +275,13 @@ QWidget* MachineWindow::OperatingSystemPage() {
   QVBoxLayout* layout = TitledPage(page, captions_, QT_TRANSLATE_NOOP("Machines", "Operating System"));
   auto* form = new QFormLayout;
   layout->addLayout(form);
-  const auto row = [&](QFormLayout* to, const char* caption, QWidget* editor) { to->addRow(captions_.Label(caption), editor); };
+  const auto row = [&](QFormLayout* to, const char* caption, QWidget* editor) {
+    to->addRow(captions_.Label(caption), editor);
+  };
   row(form, QT_TRANSLATE_NOOP("Machines", "Operating System"),
-      binder_.TextList("OperatingSystem", desk_.lists.List("refOperatingSystems"), "OperatingSystem",
-                       [this](const std::string& name) { desk_.services.AddPickListName("refOperatingSystems", name); }));
+      binder_.TextList(
+          "OperatingSystem", desk_.lists.List("refOperatingSystems"), "OperatingSystem",
+          [this](const std::string& name) { desk_.services.AddPickListName("refOperatingSystems", name); }));
   row(form, QT_TRANSLATE_NOOP("Machines", "Version"), binder_.Text("Version"));
   row(form, QT_TRANSLATE_NOOP("Machines", "Build Number"), binder_.Text("BuildNumber"));
   row(form, QT_TRANSLATE_NOOP("Machines", "Service Pack"), binder_.Text("ServicePack"));
@@ -300,7 +320,8 @@ QWidget* MachineWindow::SystemInfoPage() {
   auto* grid = new DetailGrid(tables_.Slots(), "Machines",
                               {{"Tag", QT_TRANSLATE_NOOP("Machines", "Tag"), {}, false, false, 140},
                                {"SlotDesignation", QT_TRANSLATE_NOOP("Machines", "Type")},
-                               {"CurrentUsage", QT_TRANSLATE_NOOP("Machines", "Usage"), ListText("CurrentUsage", "cxSlotUsage"), false, false, 110},
+                               {"CurrentUsage", QT_TRANSLATE_NOOP("Machines", "Usage"),
+                                ListText("CurrentUsage", "cxSlotUsage"), false, false, 110},
                                {"SupportsHotPlug", QT_TRANSLATE_NOOP("Machines", "Hot"),
                                 [](const ListTableModel& model, int r) {
                                   const data::Value& hot = model.Value(r, "SupportsHotPlug");
@@ -346,16 +367,20 @@ QWidget* MachineWindow::ActivityPage() {
   chooser_layout->addWidget(view_customer_);
   chooser_layout->addWidget(add_customer_);
   customer_form_->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Customer")), chooser);
-  const char* const captions[] = {QT_TRANSLATE_NOOP("Machines", "Customer Name"), QT_TRANSLATE_NOOP("Machines", "Customer Organization"),
-                                  QT_TRANSLATE_NOOP("Machines", "Customer Email"), QT_TRANSLATE_NOOP("Machines", "Customer Phone")};
+  const char* const captions[] = {
+      QT_TRANSLATE_NOOP("Machines", "Customer Name"), QT_TRANSLATE_NOOP("Machines", "Customer Organization"),
+      QT_TRANSLATE_NOOP("Machines", "Customer Email"), QT_TRANSLATE_NOOP("Machines", "Customer Phone")};
   for (std::size_t i = 0; i < customer_details_.size(); ++i) {
     customer_details_[i] = new QLineEdit;
     customer_details_[i]->setReadOnly(true);
     customer_form_->addRow(captions_.Label(captions[i]), customer_details_[i]);
   }
   layout->addWidget(customer_group);
-  activity_ = new ActivityView(desk_, Prompts(), "qmMachines", [this] { return MachineId(); },
-                               [this] { return ItemLink{"qmMachines", MachineId(), MachineName().toStdString()}; });
+  activity_ = new ActivityView(
+      desk_, Prompts(), "qmMachines", [this] { return MachineId(); },
+      [this] {
+        return ItemLink{"qmMachines", MachineId(), MachineName().toStdString()};
+      });
   layout->addWidget(activity_, 1);
   connect(customer_, &QComboBox::activated, this, &MachineWindow::CustomerChosen);
   connect(customer_->lineEdit(), &QLineEdit::editingFinished, this, &MachineWindow::CustomerChosen);
@@ -421,7 +446,8 @@ void MachineWindow::RefreshCustomerDetails() {
   if (!id.IsNull()) {
     const bool read = RunShowingErrors(Prompts(), [&] {
       contract::TResultCode code = contract::TResultCode::VEX_RESULT_OK;
-      const BinaryAnswer answer = desk_.access.Service().GetCustomerDetails(desk_.access.Token(), id.AsInt32(), CustomerType(), code);
+      const BinaryAnswer answer =
+          desk_.access.Service().GetCustomerDetails(desk_.access.Token(), id.AsInt32(), CustomerType(), code);
       if (!desk_.check(code)) return false;
       data::DataStream stream = DecodedStream(answer);
       const data::Dataset* details = FirstDataset(stream);
@@ -456,15 +482,17 @@ void MachineWindow::ShowManualItems() {
   const bool audited = !method.IsNull() && method.AsInt32() != kManualAudit;
   status_->setText(AlertStatusText(row_.Get("AlertStatus")));
   auto* status_form = static_cast<QFormLayout*>(status_->parentWidget()->layout());
-  for (QWidget* item : {static_cast<QWidget*>(status_), alert_level_, audit_method_}) status_form->setRowVisible(item, audited);
+  for (QWidget* item : {static_cast<QWidget*>(status_), alert_level_, audit_method_})
+    status_form->setRowVisible(item, audited);
 }
 
 void MachineWindow::ShowItem() {
   if (Item().IsNew() && row_.Get("AuditMethod").IsNull()) {
     // A new machine is entered by hand.
-    for (const auto& [field, value] : {std::pair{"AuditMethod", data::Value(kManualAudit)}, std::pair{"AlertLevel", data::Value(0)},
-                                       std::pair{"AlertStatus", data::Value(0)}, std::pair{"ExchangeRate", data::Value(1.0)},
-                                       std::pair{"PaymentType", data::Value(0)}})
+    for (const auto& [field, value] :
+         {std::pair{"AuditMethod", data::Value(kManualAudit)}, std::pair{"AlertLevel", data::Value(0)},
+          std::pair{"AlertStatus", data::Value(0)}, std::pair{"ExchangeRate", data::Value(1.0)},
+          std::pair{"PaymentType", data::Value(0)}})
       Item().Set(field, value);
   }
   binder_.Show();
@@ -485,7 +513,9 @@ void MachineWindow::PageChanged(int page) {
 void MachineWindow::OpenNewItem() { CreateNew(desk_); }
 
 void MachineWindow::DeleteMachine() {
-  if (!Prompts().AskConfirm(captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Are you sure you want to delete this machine?")))) return;
+  if (!Prompts().AskConfirm(
+          captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Are you sure you want to delete this machine?"))))
+    return;
   const bool deleted = RunShowingErrors(Prompts(), [this] {
     Prompts().SetStatus(captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Deleting machine")));
     data::ClientTable machine("Machines");
@@ -554,13 +584,13 @@ QString MachineWindow::ItemReport() const {
   HtmlReport report(tr(QT_TRANSLATE_NOOP("Machines", "Machine Details")));
   report.Section(tr(QT_TRANSLATE_NOOP("Machines", "General Information")));
   for (const auto& [caption, field] : Pairs{{QT_TRANSLATE_NOOP("Machines", "Asset Tag"), "Tag"},
-                                       {QT_TRANSLATE_NOOP("Machines", "Description"), "Description"},
-                                       {QT_TRANSLATE_NOOP("Machines", "Make"), "Make"},
-                                       {QT_TRANSLATE_NOOP("Machines", "Model"), "Model"},
-                                       {QT_TRANSLATE_NOOP("Machines", "Model Number"), "ModelNumber"},
-                                       {QT_TRANSLATE_NOOP("Machines", "Serial Number"), "SerialNumber"},
-                                       {QT_TRANSLATE_NOOP("Machines", "Barcode"), "BarcodeNumber"},
-                                       {QT_TRANSLATE_NOOP("Machines", "Notes"), "Notes"}})
+                                            {QT_TRANSLATE_NOOP("Machines", "Description"), "Description"},
+                                            {QT_TRANSLATE_NOOP("Machines", "Make"), "Make"},
+                                            {QT_TRANSLATE_NOOP("Machines", "Model"), "Model"},
+                                            {QT_TRANSLATE_NOOP("Machines", "Model Number"), "ModelNumber"},
+                                            {QT_TRANSLATE_NOOP("Machines", "Serial Number"), "SerialNumber"},
+                                            {QT_TRANSLATE_NOOP("Machines", "Barcode"), "BarcodeNumber"},
+                                            {QT_TRANSLATE_NOOP("Machines", "Notes"), "Notes"}})
     report.Line(tr(caption), value(field));
   report.Line(tr(QT_TRANSLATE_NOOP("Machines", "Location")), lookup("refSites", "LocationId", "Description"));
   report.Section(tr(QT_TRANSLATE_NOOP("Machines", "Machine Status")));
@@ -569,18 +599,19 @@ QString MachineWindow::ItemReport() const {
   report.Line(tr(QT_TRANSLATE_NOOP("Machines", "Last Audited")), value("LastAudited"));
   report.Section(tr(QT_TRANSLATE_NOOP("Machines", "Operating System")));
   for (const auto& [caption, field] : Pairs{{QT_TRANSLATE_NOOP("Machines", "Operating System"), "OperatingSystem"},
-                                       {QT_TRANSLATE_NOOP("Machines", "Version"), "Version"},
-                                       {QT_TRANSLATE_NOOP("Machines", "Build Number"), "BuildNumber"},
-                                       {QT_TRANSLATE_NOOP("Machines", "Service Pack"), "ServicePack"},
-                                       {QT_TRANSLATE_NOOP("Machines", "Registered User"), "RegisteredUser"}})
+                                            {QT_TRANSLATE_NOOP("Machines", "Version"), "Version"},
+                                            {QT_TRANSLATE_NOOP("Machines", "Build Number"), "BuildNumber"},
+                                            {QT_TRANSLATE_NOOP("Machines", "Service Pack"), "ServicePack"},
+                                            {QT_TRANSLATE_NOOP("Machines", "Registered User"), "RegisteredUser"}})
     report.Line(tr(caption), value(field));
   report.Section(tr(QT_TRANSLATE_NOOP("Machines", "Network Information")));
   for (const auto& [caption, field] : Pairs{{QT_TRANSLATE_NOOP("Machines", "Machine Name"), "MachineName"},
-                                       {QT_TRANSLATE_NOOP("Machines", "Network User"), "UserName"},
-                                       {QT_TRANSLATE_NOOP("Machines", "Domain Name"), "DomainName"}})
+                                            {QT_TRANSLATE_NOOP("Machines", "Network User"), "UserName"},
+                                            {QT_TRANSLATE_NOOP("Machines", "Domain Name"), "DomainName"}})
     report.Line(tr(caption), value(field));
   report.Line(tr(QT_TRANSLATE_NOOP("Machines", "Domain Role")), listed("DomainRole", "cxDomainRole"));
-  const auto rows_of = [](const ListTableModel& model, std::int32_t machine, const std::vector<std::function<QString(int)>>& cells) {
+  const auto rows_of = [](const ListTableModel& model, std::int32_t machine,
+                          const std::vector<std::function<QString(int)>>& cells) {
     std::vector<QStringList> rows;
     for (int r = 0; r < model.rowCount(); ++r) {
       if (!MachineTables::OnMachine(model, r, machine)) continue;
@@ -600,11 +631,12 @@ QString MachineWindow::ItemReport() const {
                         [&](int r) { return CellText(devices.Value(r, "Model")); }}));
   report.Section(tr(QT_TRANSLATE_NOOP("Machines", "System Information")));
   for (const auto& [caption, field] : Pairs{{QT_TRANSLATE_NOOP("Machines", "Primary Bus"), "PrimaryBus"},
-                                       {QT_TRANSLATE_NOOP("Machines", "Secondary Bus"), "SecondaryBus"},
-                                       {QT_TRANSLATE_NOOP("Machines", "Bios Type"), "BiosType"},
-                                       {QT_TRANSLATE_NOOP("Machines", "Bios Version"), "BiosVersion"}})
+                                            {QT_TRANSLATE_NOOP("Machines", "Secondary Bus"), "SecondaryBus"},
+                                            {QT_TRANSLATE_NOOP("Machines", "Bios Type"), "BiosType"},
+                                            {QT_TRANSLATE_NOOP("Machines", "Bios Version"), "BiosVersion"}})
     report.Line(tr(caption), value(field));
-  report.Line(tr(QT_TRANSLATE_NOOP("Machines", "Physical Memory")), UnitText(UnitKind::kMemory, row_.Get("TotalPhysicalMemory")));
+  report.Line(tr(QT_TRANSLATE_NOOP("Machines", "Physical Memory")),
+              UnitText(UnitKind::kMemory, row_.Get("TotalPhysicalMemory")));
   const ListTableModel& machine_slots = tables_.Slots();
   const EditList& usage = EditRepositoryItem("cxSlotUsage");
   report.Section(tr(QT_TRANSLATE_NOOP("Machines", "Slot Configuration")));
@@ -627,12 +659,12 @@ QString MachineWindow::ItemReport() const {
   report.Line(tr(QT_TRANSLATE_NOOP("Machines", "Vendor")), lookup("refVendors", "VendorId", "Description"));
   report.Line(tr(QT_TRANSLATE_NOOP("Machines", "Payment Type")), listed("PaymentType", "cxPaymentType"));
   for (const auto& [caption, field] : Pairs{{QT_TRANSLATE_NOOP("Machines", "Order Number"), "OrderNumber"},
-                                       {QT_TRANSLATE_NOOP("Machines", "Date Acquired"), "DateAcquired"},
-                                       {QT_TRANSLATE_NOOP("Machines", "Payment Amount"), "Cost"},
-                                       {QT_TRANSLATE_NOOP("Machines", "Currency"), "Currency"},
-                                       {QT_TRANSLATE_NOOP("Machines", "Exchange Rate"), "ExchangeRate"},
-                                       {QT_TRANSLATE_NOOP("Machines", "Warranty Expiration"), "WarrantyExpires"},
-                                       {QT_TRANSLATE_NOOP("Machines", "Warranty Details"), "WarrantyDetails"}})
+                                            {QT_TRANSLATE_NOOP("Machines", "Date Acquired"), "DateAcquired"},
+                                            {QT_TRANSLATE_NOOP("Machines", "Payment Amount"), "Cost"},
+                                            {QT_TRANSLATE_NOOP("Machines", "Currency"), "Currency"},
+                                            {QT_TRANSLATE_NOOP("Machines", "Exchange Rate"), "ExchangeRate"},
+                                            {QT_TRANSLATE_NOOP("Machines", "Warranty Expiration"), "WarrantyExpires"},
+                                            {QT_TRANSLATE_NOOP("Machines", "Warranty Details"), "WarrantyDetails"}})
     report.Line(tr(caption), value(field));
   return report.Html();
 }

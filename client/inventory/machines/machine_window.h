@@ -9,12 +9,12 @@
 #include <array>
 #include <memory>
 
-#include "client/shell/windows/captions.h"
 #include "client/inventory/machines/machine_info.h"
 #include "client/inventory/machines/machine_tables.h"
 #include "client/inventory/machines/paged_body.h"
 #include "client/inventory/machines/row_binder.h"
 #include "client/shell/lists/desk.h"
+#include "client/shell/windows/captions.h"
 #include "client/shell/windows/record_window.h"
 
 class QComboBox;
@@ -46,7 +46,8 @@ class MachineWindow : public RecordWindow, public MachineInfo {
   static MachineWindow* CreateNew(Desk& desk);
   // The machine's window on its Components page with the device's window shown; the window that
   // already shows the machine is used when there is one.
-  static MachineWindow* ShowComponent(Desk& desk, std::int32_t machine, std::int32_t device, const std::string& device_type);
+  static MachineWindow* ShowComponent(Desk& desk, std::int32_t machine, std::int32_t device,
+                                      const std::string& device_type);
   static MachineWindow* ShowSoftwareInstall(Desk& desk, std::int32_t machine, std::int32_t installation);
   // The visible window showing the machine; none when there is none.
   static MachineWindow* Showing(std::int32_t machine);

@@ -25,7 +25,8 @@ void Opening(Desk& desk, const std::function<void()>& open) {
 void OpenComponent(Desk& desk, std::int32_t device) {
   bool archived = false;
   std::string device_type, machine;
-  if (!desk.check(desk.access.Service().LocateDeviceInfo(desk.access.Token(), device, archived, device_type, machine))) return;
+  if (!desk.check(desk.access.Service().LocateDeviceInfo(desk.access.Token(), device, archived, device_type, machine)))
+    return;
   if (archived) {
     desk.prompts.ShowMessage(Text("Lists", "Device has been archived"));
     return;
@@ -41,7 +42,8 @@ void OpenComponent(Desk& desk, std::int32_t device) {
 void OpenInstallation(Desk& desk, std::int32_t installation) {
   bool archived = false;
   std::string machine;
-  if (!desk.check(desk.access.Service().LocateSoftwareInfo(desk.access.Token(), installation, archived, machine))) return;
+  if (!desk.check(desk.access.Service().LocateSoftwareInfo(desk.access.Token(), installation, archived, machine)))
+    return;
   const std::string_view machine_id = lib::Trim(machine);
   if (archived || machine_id.empty()) {
     desk.prompts.ShowMessage(Text("Lists", "Device has been archived"));
@@ -53,8 +55,10 @@ void OpenInstallation(Desk& desk, std::int32_t installation) {
 }  // namespace
 
 void RegisterMachineWindows(Desk& desk) {
-  desk.openers.Register("qmMachines", {.open = [&desk](std::int32_t id) { Opening(desk, [&] { MachineWindow::Open(desk, id); }); }});
-  desk.openers.Register("qmAlerts", {.open = [&desk](std::int32_t id) { Opening(desk, [&] { AlertWindow::Open(desk, id); }); }});
+  desk.openers.Register("qmMachines",
+                        {.open = [&desk](std::int32_t id) { Opening(desk, [&] { MachineWindow::Open(desk, id); }); }});
+  desk.openers.Register("qmAlerts",
+                        {.open = [&desk](std::int32_t id) { Opening(desk, [&] { AlertWindow::Open(desk, id); }); }});
   desk.openers.Register("qmAlertHandlers", {.create = [&desk] { AlertHandlersWindow::ShowHandlers(desk); }});
   for (const ComponentKindInfo& kind : ComponentKinds()) {
     desk.openers.Register(kind.device_type,

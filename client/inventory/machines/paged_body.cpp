@@ -1,9 +1,8 @@
 #include "client/inventory/machines/paged_body.h"
 
-#include <QScrollArea>
-
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QStackedWidget>
 
 namespace vex::client {

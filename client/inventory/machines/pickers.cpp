@@ -13,9 +13,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "client/shell/windows/captions.h"
 #include "client/inventory/machines/detail_grid.h"
 #include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/captions.h"
 #include "client/shell/windows/dialog_prompts.h"
 #include "client/shell/windows/help_topics.h"
 
@@ -81,7 +81,8 @@ class SelectMachineDialog : public Picker {
   explicit SelectMachineDialog(Desk& desk)
       : Picker("frmSelectMachine", QT_TRANSLATE_NOOP("Machines", "Select Machine"), "InstallingSpareParts", desk),
         machines_(new QComboBox) {
-    layout_->addWidget(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Please select a machine to install the part into")));
+    layout_->addWidget(
+        captions_.Label(QT_TRANSLATE_NOOP("Machines", "Please select a machine to install the part into")));
     machines_->setObjectName("cboMachine");
     machines_->setEditable(true);
     machines_->setInsertPolicy(QComboBox::NoInsert);

@@ -26,9 +26,7 @@ QString StringOf(const data::Value& value) {
   return value.Holds<std::string>() ? QString::fromStdString(value.AsString()) : QString();
 }
 
-data::Value TextValue(const QString& text) {
-  return text.isEmpty() ? data::Value() : data::Value(text.toStdString());
-}
+data::Value TextValue(const QString& text) { return text.isEmpty() ? data::Value() : data::Value(text.toStdString()); }
 
 QLocale NumberLocale() {
   QLocale locale;
@@ -98,7 +96,10 @@ QLineEdit* RowBinder::Text(const char* field) {
   auto* edit = new QLineEdit;
   edit->setObjectName(QString("txt") + field);
   if (const data::FieldDef* def = source_.Field(field); def != nullptr && def->size > 0) edit->setMaxLength(def->size);
-  Bind(field, [this, edit, field] { edit->setText(StringOf(source_.Get(field))); edit->setCursorPosition(0); });
+  Bind(field, [this, edit, field] {
+    edit->setText(StringOf(source_.Get(field)));
+    edit->setCursorPosition(0);
+  });
   connect(edit, &QLineEdit::editingFinished, this, [this, edit, field] { Write(field, TextValue(edit->text())); });
   return edit;
 }
@@ -107,7 +108,8 @@ QPlainTextEdit* RowBinder::Memo(const char* field) {
   auto* edit = new QPlainTextEdit;
   edit->setObjectName(QString("txt") + field);
   Bind(field, [this, edit, field] { edit->setPlainText(StringOf(source_.Get(field))); });
-  connect(edit, &QPlainTextEdit::textChanged, this, [this, edit, field] { Write(field, TextValue(edit->toPlainText())); });
+  connect(edit, &QPlainTextEdit::textChanged, this,
+          [this, edit, field] { Write(field, TextValue(edit->toPlainText())); });
   return edit;
 }
 
@@ -132,7 +134,8 @@ QLineEdit* RowBinder::Number(const char* field) {
   edit->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d*(" + separator + "\\d*)?"), edit));
   Bind(field, [this, edit, field] {
     const data::Value value = source_.Get(field);
-    edit->setText(value.IsNull() ? QString() : NumberLocale().toString(value.AsDouble(), 'f', QLocale::FloatingPointShortest));
+    edit->setText(value.IsNull() ? QString()
+                                 : NumberLocale().toString(value.AsDouble(), 'f', QLocale::FloatingPointShortest));
   });
   connect(edit, &QLineEdit::editingFinished, this, [this, edit, field] {
     bool number = false;
@@ -220,7 +223,8 @@ QComboBox* RowBinder::Suggested(const char* field, const char* list) {
   box->setObjectName(QString("cbo") + field);
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
-  if (const data::FieldDef* def = source_.Field(field); def != nullptr && def->size > 0) box->lineEdit()->setMaxLength(def->size);
+  if (const data::FieldDef* def = source_.Field(field); def != nullptr && def->size > 0)
+    box->lineEdit()->setMaxLength(def->size);
   const EditList& entries = EditRepositoryItem(list);
   for (const EditValue& entry : entries.values) box->addItem(EditText(entries, entry.value), entry.value);
   Bind(field, [this, box, field] {
@@ -291,7 +295,8 @@ QComboBox* RowBinder::TextList(const char* field, ServerList& list, const char* 
   box->setObjectName(QString("cbo") + field);
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
-  if (const data::FieldDef* def = source_.Field(field); def != nullptr && def->size > 0) box->lineEdit()->setMaxLength(def->size);
+  if (const data::FieldDef* def = source_.Field(field); def != nullptr && def->size > 0)
+    box->lineEdit()->setMaxLength(def->size);
   list.Subscriber().EnsureLoaded();
   ListTableModel& model = list.Model();
   box->setModel(&model);

@@ -2,9 +2,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -26,14 +26,17 @@ SoftwareInstallWindow::SoftwareInstallWindow(Desk& desk, MachineInfo& machine, M
   Command("actSaveAndNew")->setVisible(false);
   pages_->AddPage("pgDetails", QT_TRANSLATE_NOOP("Machines", "Install"), [this] { return DetailsPage(); });
   pages_->AddPage("pgHistory", QT_TRANSLATE_NOOP("Machines", "Activity"), [this] {
-    history_ = new ActivityView(desk_, prompts_, "qmMachinesSoftware", [this] { return InstallationId(); }, [this] {
-      const data::Value description = row_.Get("Description");
-      return ItemLink{"qmMachinesSoftware", InstallationId(), description.IsNull() ? std::string() : description.AsString()};
-    });
+    history_ = new ActivityView(
+        desk_, prompts_, "qmMachinesSoftware", [this] { return InstallationId(); },
+        [this] {
+          const data::Value description = row_.Get("Description");
+          return ItemLink{"qmMachinesSoftware", InstallationId(),
+                          description.IsNull() ? std::string() : description.AsString()};
+        });
     return history_;
   });
-  pages_->SetPageVisible(kHistory,
-                         lib::HasAnyModule(*desk.access.CurrentUser().Access, lib::ModuleSetOf({contract::TModuleCode::modHelpDesk})));
+  pages_->SetPageVisible(kHistory, lib::HasAnyModule(*desk.access.CurrentUser().Access,
+                                                     lib::ModuleSetOf({contract::TModuleCode::modHelpDesk})));
   connect(pages_, &PagedBody::PageChanged, this, [this](int page) {
     if (page == kHistory) history_->EnsureLoaded();
   });
@@ -57,7 +60,8 @@ QWidget* SoftwareInstallWindow::DetailsPage() {
   auto* registration_form = new QFormLayout(registration);
   registration_form->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Product ID")), binder_.Text("ProductID"));
   registration_form->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Registered User")), binder_.Text("RegUser"));
-  registration_form->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Registered Company")), binder_.Text("RegCompany"));
+  registration_form->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Registered Company")),
+                            binder_.Text("RegCompany"));
   layout->addWidget(registration);
   form_ = new QFormLayout;
   layout->addLayout(form_);
@@ -78,7 +82,9 @@ bool SoftwareInstallWindow::Audited() const {
   return audited.Holds<bool>() && audited.AsBoolean();
 }
 
-QString SoftwareInstallWindow::Caption() const { return captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Install Details")); }
+QString SoftwareInstallWindow::Caption() const {
+  return captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Install Details"));
+}
 
 void SoftwareInstallWindow::Open(std::int32_t installation) {
   row_.SetKey(installation);
@@ -114,7 +120,8 @@ QString SoftwareInstallWindow::Report() const {
   field(QT_TRANSLATE_NOOP("Machines", "Specific Version"), "SpecificVersion");
   line(QT_TRANSLATE_NOOP("Machines", "Installed By"),
        desk_.lists.List("refTechnicians").Model().IsOpen()
-           ? QString::fromStdString(LookupText(desk_.lists.List("refTechnicians"), "Id", row_.Get("InstalledById"), "FileAs"))
+           ? QString::fromStdString(
+                 LookupText(desk_.lists.List("refTechnicians"), "Id", row_.Get("InstalledById"), "FileAs"))
            : QString());
   field(QT_TRANSLATE_NOOP("Machines", "Date Installed"), "InstallDate");
   if (Audited()) {
@@ -134,9 +141,10 @@ QString SoftwareInstallWindow::Report() const {
       rows.push_back({CellText(activity.Value(row, "RefType")), CellText(activity.Value(row, "Description")),
                       CellText(activity.Value(row, "ActivityDate"))});
     report.Section(captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Activity History")));
-    report.Table({captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Type")), captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Summary")),
-                  captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Date"))},
-                 rows);
+    report.Table(
+        {captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Type")), captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Summary")),
+         captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Date"))},
+        rows);
   }
   return report.Html();
 }

@@ -17,19 +17,19 @@ SoftwarePage::SoftwarePage(Desk& desk, Prompts& prompts, MachineTables& tables, 
                            std::function<void(std::int32_t)> open, QWidget* parent)
     : QWidget(parent), desk_(desk), prompts_(prompts), tables_(tables), machine_(std::move(machine)) {
   setObjectName("pgSoftware");
-  grid_ = new DetailGrid(
-      tables.Software(), "Machines",
-      {{"Description", QT_TRANSLATE_NOOP("Machines", "Description")},
-       {"ProductID", QT_TRANSLATE_NOOP("Machines", "Product ID"), {}, false, false, 220},
-       {"RegUser", QT_TRANSLATE_NOOP("Machines", "Registered User"), {}, true},
-       {"RegCompany", QT_TRANSLATE_NOOP("Machines", "Registered Company"), {}, true},
-       {"SoftwareId", QT_TRANSLATE_NOOP("Machines", "Software Product"),
-        LookupCellText("SoftwareId", desk.lists.List("refProductList"), "Product"), true},
-       {"InstalledById", QT_TRANSLATE_NOOP("Machines", "Installed By"),
-        LookupCellText("InstalledById", desk.lists.List("refTechnicians"), "FileAs"), true},
-       {"InstallDate", QT_TRANSLATE_NOOP("Machines", "Install Date"), {}, true},
-       {"AlertLevel", QT_TRANSLATE_NOOP("Machines", "Alert Level"), ListText("AlertLevel", "cxComponentAlertLevel"), true},
-       {"Status", QT_TRANSLATE_NOOP("Machines", "Status"), {}, true}});
+  grid_ = new DetailGrid(tables.Software(), "Machines",
+                         {{"Description", QT_TRANSLATE_NOOP("Machines", "Description")},
+                          {"ProductID", QT_TRANSLATE_NOOP("Machines", "Product ID"), {}, false, false, 220},
+                          {"RegUser", QT_TRANSLATE_NOOP("Machines", "Registered User"), {}, true},
+                          {"RegCompany", QT_TRANSLATE_NOOP("Machines", "Registered Company"), {}, true},
+                          {"SoftwareId", QT_TRANSLATE_NOOP("Machines", "Software Product"),
+                           LookupCellText("SoftwareId", desk.lists.List("refProductList"), "Product"), true},
+                          {"InstalledById", QT_TRANSLATE_NOOP("Machines", "Installed By"),
+                           LookupCellText("InstalledById", desk.lists.List("refTechnicians"), "FileAs"), true},
+                          {"InstallDate", QT_TRANSLATE_NOOP("Machines", "Install Date"), {}, true},
+                          {"AlertLevel", QT_TRANSLATE_NOOP("Machines", "Alert Level"),
+                           ListText("AlertLevel", "cxComponentAlertLevel"), true},
+                          {"Status", QT_TRANSLATE_NOOP("Machines", "Status"), {}, true}});
   grid_->setObjectName("vwSoftware");
   grid_->SortByColumn(0);
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -40,7 +40,8 @@ SoftwarePage::SoftwarePage(Desk& desk, Prompts& prompts, MachineTables& tables, 
   new_->setObjectName("actNewSoftware");
   delete_ = toolbar->addAction(QString());
   delete_->setObjectName("actDeleteSoftware");
-  captions_.Add(new_, QT_TRANSLATE_NOOP("Machines", "New"), QT_TRANSLATE_NOOP("Machines", "Add software installations to this machine"));
+  captions_.Add(new_, QT_TRANSLATE_NOOP("Machines", "New"),
+                QT_TRANSLATE_NOOP("Machines", "Add software installations to this machine"));
   captions_.Add(delete_, QT_TRANSLATE_NOOP("Machines", "Delete"),
                 QT_TRANSLATE_NOOP("Machines", "Delete the selected software installations"));
   const AlertLevelMenu levels = MakeAlertLevelMenu(this, captions_);
@@ -74,7 +75,8 @@ void SoftwarePage::Refilter() {
 }
 
 void SoftwarePage::SelectInstallation(std::int32_t installation) {
-  if (const int row = MachineTables::RowOf(tables_.Software(), "Id", installation); row >= 0) grid_->SelectModelRow(row);
+  if (const int row = MachineTables::RowOf(tables_.Software(), "Id", installation); row >= 0)
+    grid_->SelectModelRow(row);
 }
 
 void SoftwarePage::NewInstallations() {
@@ -90,7 +92,8 @@ void SoftwarePage::NewInstallations() {
 void SoftwarePage::DeleteSelected() {
   const std::vector<std::int32_t> installations = grid_->SelectedKeys("Id");
   if (installations.empty() ||
-      !prompts_.AskConfirm(captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Are you sure you want to delete the selected software installation(s)?"))))
+      !prompts_.AskConfirm(captions_.Tr(
+          QT_TRANSLATE_NOOP("Machines", "Are you sure you want to delete the selected software installation(s)?"))))
     return;
   RunShowingErrors(prompts_, [&] {
     ListTableModel& software = tables_.Software();

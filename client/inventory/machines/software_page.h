@@ -6,10 +6,10 @@
 #include <QWidget>
 #include <functional>
 
-#include "client/shell/windows/captions.h"
 #include "client/inventory/machines/detail_grid.h"
 #include "client/inventory/machines/machine_tables.h"
 #include "client/shell/lists/desk.h"
+#include "client/shell/windows/captions.h"
 
 class QAction;
 class QMenu;

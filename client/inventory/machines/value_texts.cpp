@@ -7,7 +7,9 @@ namespace vex::client {
 
 CellTextOf ListText(const char* field, const char* list) {
   const EditList* entries = &EditRepositoryItem(list);
-  return [field, entries](const ListTableModel& model, int row) { return EditText(*entries, ToQVariant(model.Value(row, field))); };
+  return [field, entries](const ListTableModel& model, int row) {
+    return EditText(*entries, ToQVariant(model.Value(row, field)));
+  };
 }
 
 CellTextOf UnitsText(const char* field, UnitKind kind) {

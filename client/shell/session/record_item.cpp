@@ -61,7 +61,9 @@ const RecordItem::Kept& RecordItem::FindDetail(const std::string& dataset) const
 }
 
 data::ClientTable& RecordItem::Detail(const std::string& dataset) { return FindDetail(dataset).detail->Table(); }
-const data::ClientTable& RecordItem::Detail(const std::string& dataset) const { return FindDetail(dataset).detail->Table(); }
+const data::ClientTable& RecordItem::Detail(const std::string& dataset) const {
+  return FindDetail(dataset).detail->Table();
+}
 
 std::vector<data::ClientTable*> RecordItem::Tables() {
   std::vector<data::ClientTable*> tables{&table_};
@@ -93,7 +95,8 @@ bool RecordItem::Open(std::int32_t id) {
   table_.Load(loaded_);
   for (Kept& kept : details_) {
     const data::Dataset* rows = stream.FindDataset(kept.detail->Table().Name());
-    kept.loaded = rows != nullptr ? *rows : data::Dataset{kept.detail->Table().Name(), kept.detail->Table().GetFields(), {}};
+    kept.loaded =
+        rows != nullptr ? *rows : data::Dataset{kept.detail->Table().Name(), kept.detail->Table().GetFields(), {}};
   }
   LoadDetails();
   return true;

@@ -19,7 +19,7 @@ TEST(MachineUnits, ClockSpeedsAndDiskSizesAreDecimalMemoryIsBinary) {
     std::int64_t stored;
     const char* shown;
   } cases[] = {
-      {UnitKind::kClockSpeed, 2400, "2.4 GHz"},        // megahertz, not 2^20 hertz each
+      {UnitKind::kClockSpeed, 2400, "2.4 GHz"},  // megahertz, not 2^20 hertz each
       {UnitKind::kClockSpeed, 800, "800 MHz"},
       {UnitKind::kDiskSize, 500107862016, "500 GB"},  // whole units above the round limit
       {UnitKind::kDiskSize, 1500000000, "1.5 GB"},
@@ -45,8 +45,9 @@ TEST(AlertAdviceTest, TheAdviceFollowsTheAlertTypeAndItem) {
   EXPECT_FALSE(AlertAdvice(2, "qmPNPDevicesDisks").contains(update));
   EXPECT_TRUE(AlertAdvice(1, "qmMachinesSoftwareEx").startsWith("Deskhub has detected new software"));
   EXPECT_EQ(AlertAdvice(1, "qmMachines"), "");
-  EXPECT_EQ(AlertAdvice(127, "qmPNPDevices"),
-            "A problem was found with the configuration of this device. You should consider reconfiguring this device.");
+  EXPECT_EQ(
+      AlertAdvice(127, "qmPNPDevices"),
+      "A problem was found with the configuration of this device. You should consider reconfiguring this device.");
 }
 
 TEST(AlertAdviceTest, CommandsFitTheAlert) {
@@ -63,7 +64,8 @@ TEST(AlertAdviceTest, CommandsFitTheAlert) {
   };
   for (const Case& c : cases) {
     const AlertCommands commands = AlertCommandsFor(c.type, c.item);
-    EXPECT_EQ(std::tuple(commands.add_device, commands.add_software, commands.exclude, commands.remove_item, commands.changed_value),
+    EXPECT_EQ(std::tuple(commands.add_device, commands.add_software, commands.exclude, commands.remove_item,
+                         commands.changed_value),
               std::tuple(c.add_device, c.add_software, c.exclude, c.remove, c.changed))
         << c.type << " " << c.item;
   }
@@ -74,13 +76,14 @@ TEST(AlertAdviceTest, CommandsFitTheAlert) {
 class MachineTablesTest : public ::testing::Test {
  protected:
   MachineTablesTest() {
-    tables_.Devices().Load({"PNPDevices",
-                            {{"Id", FieldType::kInt32, 0, data::kFieldKey},
-                             {"DeviceType", FieldType::kString, 50, data::kFieldRequired},
-                             {"Description", FieldType::kString, 255, 0},
-                             {"MachineId", FieldType::kInt32, 0, 0},
-                             {"AlertLevel", FieldType::kInt32, 0, 0}},
-                            {{1, "qmPNPDevices", "Bridge", 7, 0}, {2, "qmDisks", "Disk", 7, 0}, {3, "qmProcessors", "CPU", 7, 0}}});
+    tables_.Devices().Load(
+        {"PNPDevices",
+         {{"Id", FieldType::kInt32, 0, data::kFieldKey},
+          {"DeviceType", FieldType::kString, 50, data::kFieldRequired},
+          {"Description", FieldType::kString, 255, 0},
+          {"MachineId", FieldType::kInt32, 0, 0},
+          {"AlertLevel", FieldType::kInt32, 0, 0}},
+         {{1, "qmPNPDevices", "Bridge", 7, 0}, {2, "qmDisks", "Disk", 7, 0}, {3, "qmProcessors", "CPU", 7, 0}}});
     const data::Fields typed = {{"Id", FieldType::kInt32, 0, data::kFieldKey},
                                 {"MachineId", FieldType::kInt32, 0, 0},
                                 {"PNPDeviceId", FieldType::kInt32, 0, data::kFieldRequired}};

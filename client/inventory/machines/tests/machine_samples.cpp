@@ -79,7 +79,8 @@ std::int32_t PostAudit(service::testing::ServedServer& server, const contract::T
     throw std::runtime_error("the audit of " + audit.MachineName + " was refused");
   std::string name;
   for (char c : audit.MachineName) name += c == '\'' ? std::string("''") : std::string(1, c);
-  return std::stoi(CatalogValue(server, "SELECT max(Id) FROM qmMachines WHERE IsArchived = 0 AND MachineName = '" + name + "'"));
+  return std::stoi(
+      CatalogValue(server, "SELECT max(Id) FROM qmMachines WHERE IsArchived = 0 AND MachineName = '" + name + "'"));
 }
 
 std::string CatalogValue(service::testing::ServedServer& server, const std::string& sql) {

@@ -18,7 +18,7 @@ namespace vex::client::testing {
 namespace {
 
 struct Samples {
-  std::int32_t machine;  // this machine
+  std::int32_t machine;    // this machine
   std::int32_t reception;  // a made-up machine with an alert and every kind of component
   std::int32_t alert;
 };
@@ -44,7 +44,8 @@ Samples AddSamples(ScreenshotSession& session) {
   const std::int32_t lab_machine = PostAudit(server, *lab);
   lab->Processors->GetItem(0)->MaxClockSpeed = 3600;
   PostAudit(server, *lab);
-  const std::string changed = session.Sql("SELECT min(Id) FROM qmAlerts WHERE MachineId = " + std::to_string(lab_machine));
+  const std::string changed =
+      session.Sql("SELECT min(Id) FROM qmAlerts WHERE MachineId = " + std::to_string(lab_machine));
   server.Service().HandleAlert(server.AdminToken(), std::stoi(changed), contract::TAlertAction::alhIgnore);
   return {machine, reception,
           std::stoi(session.Sql("SELECT min(Id) FROM qmAlerts WHERE MachineId = " + std::to_string(reception)))};
@@ -61,19 +62,22 @@ W* Shown() {
 // A device of the type, on this machine when it has one.
 std::int32_t DeviceOf(ScreenshotSession& session, const Samples& samples, const std::string& type) {
   const std::string machines = std::to_string(samples.machine) + ", " + std::to_string(samples.reception);
-  return std::stoi(session.Sql("SELECT Id FROM qmPNPDevices WHERE DeviceType = '" + type + "' AND MachineId IN (" + machines +
-                               ") ORDER BY MachineId = " + std::to_string(samples.machine) + " DESC, Id LIMIT 1"));
+  return std::stoi(session.Sql("SELECT Id FROM qmPNPDevices WHERE DeviceType = '" + type + "' AND MachineId IN (" +
+                               machines + ") ORDER BY MachineId = " + std::to_string(samples.machine) +
+                               " DESC, Id LIMIT 1"));
 }
 
 void MachineScenes(ScreenshotSession& session, Desk& desk, const Samples& samples, const QString& suffix) {
   desk.openers.Open("qmMachines", samples.machine);
   MachineWindow* window = MachineWindow::Showing(samples.machine);
   if (window == nullptr) throw std::runtime_error("the machine window did not open");
-  const std::pair<MachineWindow::Page, const char*> pages[] = {
-      {MachineWindow::kGeneral, "general"},        {MachineWindow::kFinancials, "financials"},
-      {MachineWindow::kOperatingSystem, "operating-system"}, {MachineWindow::kSystemInfo, "system-info"},
-      {MachineWindow::kComponents, "components"},  {MachineWindow::kSoftware, "software"},
-      {MachineWindow::kActivity, "activity"}};
+  const std::pair<MachineWindow::Page, const char*> pages[] = {{MachineWindow::kGeneral, "general"},
+                                                               {MachineWindow::kFinancials, "financials"},
+                                                               {MachineWindow::kOperatingSystem, "operating-system"},
+                                                               {MachineWindow::kSystemInfo, "system-info"},
+                                                               {MachineWindow::kComponents, "components"},
+                                                               {MachineWindow::kSoftware, "software"},
+                                                               {MachineWindow::kActivity, "activity"}};
   for (const auto& [page, name] : pages) {
     if (!suffix.isEmpty() && page != MachineWindow::kGeneral && page != MachineWindow::kComponents) continue;
     window->show();
@@ -84,8 +88,10 @@ void MachineScenes(ScreenshotSession& session, Desk& desk, const Samples& sample
 }
 
 void ComponentScenes(ScreenshotSession& session, Desk& desk, const Samples& samples, const QString& suffix) {
-  const std::pair<const char*, const char*> kinds[] = {
-      {"qmDisks", "disk"}, {"qmProcessors", "processor"}, {"qmNetworkAdapters", "adapter"}, {"qmVideoControllers", "video"}};
+  const std::pair<const char*, const char*> kinds[] = {{"qmDisks", "disk"},
+                                                       {"qmProcessors", "processor"},
+                                                       {"qmNetworkAdapters", "adapter"},
+                                                       {"qmVideoControllers", "video"}};
   for (const auto& [type, name] : kinds) {
     if (!suffix.isEmpty() && std::string(name) != "processor") continue;
     desk.openers.Open(type, DeviceOf(session, samples, type));

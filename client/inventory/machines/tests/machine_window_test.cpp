@@ -1,6 +1,8 @@
 // The machine windows driven offscreen against vexserverd over HTTP on loopback: this machine as
 // the audit agent wrote it, edits on several pages saved in one call, components moved and
 // uninstalled with their kinds' rows, an alert handled from its window, and the alert handlers.
+#include "client/inventory/machines/machine_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -18,7 +20,6 @@
 #include "client/inventory/machines/alert_window.h"
 #include "client/inventory/machines/components_page.h"
 #include "client/inventory/machines/device_window.h"
-#include "client/inventory/machines/machine_window.h"
 #include "client/inventory/machines/machine_windows.h"
 #include "client/inventory/machines/software_install_window.h"
 #include "client/inventory/machines/software_page.h"
@@ -43,7 +44,10 @@ class NoBoxes {
       const auto* box = qobject_cast<QMessageBox*>(modal);
       const auto* question = modal->findChild<QLabel*>("txtConfirm");
       ADD_FAILURE() << "unexpected box: "
-                    << (box ? box->text() : question ? question->text() : modal->objectName()).toStdString();
+                    << (box        ? box->text()
+                        : question ? question->text()
+                                   : modal->objectName())
+                           .toStdString();
       modal->close();
     });
     timer_->start(20);
@@ -101,7 +105,8 @@ std::string Of(std::int32_t id) { return std::to_string(id); }
 // The live rows of a kind on the machine.
 std::string KindRows(const char* table, std::int32_t machine) {
   return std::string("SELECT count(*) FROM ") + table +
-         " k JOIN qmPNPDevices d ON d.Id = k.PNPDeviceId WHERE coalesce(d.IsArchived, 0) = 0 AND d.MachineId = " + Of(machine);
+         " k JOIN qmPNPDevices d ON d.Id = k.PNPDeviceId WHERE coalesce(d.IsArchived, 0) = 0 AND d.MachineId = " +
+         Of(machine);
 }
 
 TEST_F(MachineWindowTest, ShowsThisMachinesProcessorsDisksAdaptersAndSoftware) {
@@ -134,7 +139,8 @@ TEST_F(MachineWindowTest, ShowsThisMachinesProcessorsDisksAdaptersAndSoftware) {
   window->GoTo(MachineWindow::kSoftware);
   const int installed = window->Software().Grid().Rows().rowCount();
   EXPECT_EQ(installed, snapshot_->Software->Count());
-  EXPECT_EQ(installed, Count("SELECT count(*) FROM qmMachinesSoftware WHERE IsArchived = 0 AND MachineId = " + Of(machine)));
+  EXPECT_EQ(installed,
+            Count("SELECT count(*) FROM qmMachinesSoftware WHERE IsArchived = 0 AND MachineId = " + Of(machine)));
   window->close();
   Freed();
   EXPECT_FALSE(window);
@@ -143,7 +149,8 @@ TEST_F(MachineWindowTest, ShowsThisMachinesProcessorsDisksAdaptersAndSoftware) {
 // The list pages open a machine, a component and an installation through the desk's openers.
 TEST_F(MachineWindowTest, TheOpenersShowTheMachineWithItsComponentOrInstallation) {
   const std::int32_t machine = PostAudit(*server_, *SampleAudit("opened-pc", 2));
-  const std::string disk = Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmDisks' AND MachineId = " + Of(machine));
+  const std::string disk =
+      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmDisks' AND MachineId = " + Of(machine));
   const std::string program = Value("SELECT min(Id) FROM qmMachinesSoftware WHERE MachineId = " + Of(machine));
   NoBoxes quiet;
   desk_->openers.Open("qmMachines", machine);
@@ -166,8 +173,10 @@ TEST_F(MachineWindowTest, TheOpenersShowTheMachineWithItsComponentOrInstallation
 
 TEST_F(MachineWindowTest, EditsOnSeveralPagesSaveInOneCallAndReadBack) {
   const std::int32_t machine = PostAudit(*server_, *SampleAudit("edit-pc", 3));
-  const std::string disk = Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmDisks' AND MachineId = " + Of(machine));
-  const std::string cpu = Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmProcessors' AND MachineId = " + Of(machine));
+  const std::string disk =
+      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmDisks' AND MachineId = " + Of(machine));
+  const std::string cpu =
+      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmProcessors' AND MachineId = " + Of(machine));
   const std::string program = Value("SELECT min(Id) FROM qmMachinesSoftware WHERE MachineId = " + Of(machine));
   NoBoxes quiet;
   QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
@@ -217,7 +226,8 @@ TEST_F(MachineWindowTest, EditsOnSeveralPagesSaveInOneCallAndReadBack) {
 
 TEST_F(MachineWindowTest, MovedAndUninstalledComponentsTakeTheirKindsRows) {
   const std::int32_t machine = PostAudit(*server_, *SampleAudit("move-pc", 1));
-  const std::string disk = Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmDisks' AND MachineId = " + Of(machine));
+  const std::string disk =
+      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmDisks' AND MachineId = " + Of(machine));
   const std::string adapter =
       Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmNetworkAdapters' AND MachineId = " + Of(machine));
   QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
@@ -267,7 +277,8 @@ TEST_F(MachineWindowTest, MovedAndUninstalledComponentsTakeTheirKindsRows) {
   const ListTableModel& parts = desk_->lists.List("refParts").Model();
   ASSERT_TRUE(parts.IsOpen());
   bool listed = false;
-  for (int row = 0; row < parts.rowCount(); ++row) listed = listed || parts.Value(row, "Id") == data::Value(std::stoi(adapter));
+  for (int row = 0; row < parts.rowCount(); ++row)
+    listed = listed || parts.Value(row, "Id") == data::Value(std::stoi(adapter));
   EXPECT_TRUE(listed);
 }
 
@@ -319,10 +330,13 @@ TEST_F(MachineWindowTest, AlertHandlersAreDeletedSavedAndReadBack) {
   tool.WmiId = "tool:amd64";
   tool.Description = "tool";
   PostAudit(*server_, *audit);
-  for (const auto& [type, action] : {std::pair{2, contract::TAlertAction::alhIgnore}, std::pair{1, contract::TAlertAction::alhExclude},
-                                     std::pair{22, contract::TAlertAction::alhSmartUpdate}}) {
-    const std::string alert = Value("SELECT Id FROM qmAlerts WHERE AlertType = " + std::to_string(type) + " AND MachineId = " + Of(machine));
-    ASSERT_EQ(server_->Service().HandleAlert(server_->AdminToken(), std::stoi(alert), action), contract::TResultCode::VEX_RESULT_OK);
+  for (const auto& [type, action] :
+       {std::pair{2, contract::TAlertAction::alhIgnore}, std::pair{1, contract::TAlertAction::alhExclude},
+        std::pair{22, contract::TAlertAction::alhSmartUpdate}}) {
+    const std::string alert =
+        Value("SELECT Id FROM qmAlerts WHERE AlertType = " + std::to_string(type) + " AND MachineId = " + Of(machine));
+    ASSERT_EQ(server_->Service().HandleAlert(server_->AdminToken(), std::stoi(alert), action),
+              contract::TResultCode::VEX_RESULT_OK);
   }
   const std::string rules = "SELECT count(*) FROM qmAlertIgnores WHERE ";
   const std::string ignores = rules + "MachineId = " + Of(machine) + " AND AutoChange = 0";
@@ -347,7 +361,8 @@ TEST_F(MachineWindowTest, AlertHandlersAreDeletedSavedAndReadBack) {
     window->DeleteSelected();
     EXPECT_EQ(ignored.Rows().rowCount(), 0);
     window->close();
-    EXPECT_EQ(answers.Said(), (QStringList{"Delete the selected alert handlers?", "Save changes before closing this window?"}));
+    EXPECT_EQ(answers.Said(),
+              (QStringList{"Delete the selected alert handlers?", "Save changes before closing this window?"}));
   }
   Freed();
   EXPECT_EQ(Count(ignores), 1);
