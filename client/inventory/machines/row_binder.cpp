@@ -218,13 +218,18 @@ QComboBox* RowBinder::ValueList(const char* field, const char* list, const char*
   return box;
 }
 
-QComboBox* RowBinder::Suggested(const char* field, const char* list) {
+QComboBox* RowBinder::FreeTextBox(const char* field) {
   auto* box = new QComboBox;
   box->setObjectName(QString("cbo") + field);
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
   if (const data::FieldDef* def = source_.Field(field); def != nullptr && def->size > 0)
     box->lineEdit()->setMaxLength(def->size);
+  return box;
+}
+
+QComboBox* RowBinder::Suggested(const char* field, const char* list) {
+  QComboBox* box = FreeTextBox(field);
   const EditList& entries = EditRepositoryItem(list);
   for (const EditValue& entry : entries.values) box->addItem(EditText(entries, entry.value), entry.value);
   Bind(field, [this, box, field] {
@@ -291,12 +296,7 @@ QComboBox* RowBinder::Lookup(const char* field, ServerList& list, const char* ke
 
 QComboBox* RowBinder::TextList(const char* field, ServerList& list, const char* list_field,
                                std::function<void(const std::string&)> new_text) {
-  auto* box = new QComboBox;
-  box->setObjectName(QString("cbo") + field);
-  box->setEditable(true);
-  box->setInsertPolicy(QComboBox::NoInsert);
-  if (const data::FieldDef* def = source_.Field(field); def != nullptr && def->size > 0)
-    box->lineEdit()->setMaxLength(def->size);
+  QComboBox* box = FreeTextBox(field);
   list.Subscriber().EnsureLoaded();
   ListTableModel& model = list.Model();
   box->setModel(&model);

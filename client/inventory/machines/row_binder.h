@@ -112,6 +112,8 @@ class RowBinder : public QObject {
 
  private:
   void Bind(const char* field, std::function<void()> show);
+  // An editable box of free text as long as the field allows.
+  QComboBox* FreeTextBox(const char* field);
 
   RowSource& source_;
   Prompts& prompts_;
