@@ -513,22 +513,9 @@ void MachineWindow::PageChanged(int page) {
 void MachineWindow::OpenNewItem() { CreateNew(desk_); }
 
 void MachineWindow::DeleteMachine() {
-  if (!Prompts().AskConfirm(
-          captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Are you sure you want to delete this machine?"))))
+  if (!DeleteItem(captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Are you sure you want to delete this machine?")),
+                  captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Deleting machine"))))
     return;
-  const bool deleted = RunShowingErrors(Prompts(), [this] {
-    Prompts().SetStatus(captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Deleting machine")));
-    data::ClientTable machine("Machines");
-    machine.Load(data::Dataset{"Machines", Item().Table().GetFields(), {Item().Table().RowValues(0)}});
-    machine.Delete(0);
-    const bool sent = SendChanges({&machine}, desk_.access, desk_.check, MachineOperations().update);
-    Prompts().SetStatus({});
-    return sent;
-  });
-  Prompts().SetStatus({});
-  if (!deleted) return;
-  CancelChanges();
-  close();
   RunShowingErrors(desk_.prompts, [this] {
     desk_.prompts.SetStatus(Text("Machines", "Getting machines"));
     desk_.lists.Speaker("spkMachines").Speak();
