@@ -5,6 +5,7 @@
 #include "client/helpdesk/articles/article_windows.h"
 #include "client/helpdesk/helpcalls/helpcall_windows.h"
 #include "client/helpdesk/mail/mail_windows.h"
+#include "client/inventory/machines/machine_windows.h"
 
 namespace vex::client {
 
@@ -15,6 +16,7 @@ void RegisterDeskWindows(Desk& desk) {
   RegisterArticleWindows(desk);
   RegisterHelpcallWindows(desk);
   RegisterMailWindows(desk);
+  RegisterMachineWindows(desk);
 }
 
 }  // namespace vex::client

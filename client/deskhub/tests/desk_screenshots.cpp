@@ -6,6 +6,7 @@
 #include "client/helpdesk/htmleditor/tests/htmleditor_screenshots.h"
 #include "client/helpdesk/people/tests/people_screenshots.h"
 #include "client/helpdesk/mail/tests/mail_screenshots.h"
+#include "client/inventory/machines/tests/machine_screenshots.h"
 
 namespace vex::client::testing {
 
@@ -19,6 +20,7 @@ const std::vector<std::function<void(ScreenshotSession&)>>& DeskScreenshotScenes
       HelpcallScreenshots,
       MailScreenshots,
       ArticleScreenshots,
+      MachineScreenshots,
   };
   return scenes;
 }

@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "client/helpdesk/admin/captions.h"
+#include "client/shell/windows/captions.h"
 #include "client/shell/lists/desk.h"
 
 class QLineEdit;
@@ -24,7 +24,7 @@ class GroupWizard : public QDialog {
   void Create();
 
   Desk& desk_;
-  Captions captions_;
+  Captions captions_{"Admin"};
   QLineEdit* name_;
 };
 

@@ -3,7 +3,7 @@
 // took the record.
 #pragma once
 
-#include "client/helpdesk/admin/captions.h"
+#include "client/shell/windows/captions.h"
 #include "client/helpdesk/admin/local_options.h"
 #include "client/shell/lists/desk.h"
 #include "client/shell/windows/record_window.h"
@@ -45,7 +45,7 @@ class ProfileWindow : public RecordWindow {
   void ChangePassword();
 
   Desk& desk_;
-  Captions captions_;
+  Captions captions_{"Admin"};
   FieldEditors* details_;
   FieldEditors* options_;
   NavigatedPages* pages_;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "client/helpdesk/admin/captions.h"
+#include "client/shell/windows/captions.h"
 #include "client/shell/lists/desk.h"
 #include "client/shell/windows/dialog_prompts.h"
 
@@ -58,7 +58,7 @@ class SystemSettingsWindow : public QMainWindow {
 
   Desk& desk_;
   DialogPrompts prompts_;
-  Captions captions_;
+  Captions captions_{"Admin"};
   NavigatedPages* pages_;
   std::vector<std::pair<QLineEdit*, std::string contract::TSystemSettings::*>> texts_;
   std::vector<std::pair<QSpinBox*, std::int32_t contract::TSystemSettings::*>> numbers_;

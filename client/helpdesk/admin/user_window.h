@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "client/helpdesk/admin/captions.h"
+#include "client/shell/windows/captions.h"
 #include "client/helpdesk/admin/user_rights.h"
 #include "client/shell/lists/desk.h"
 #include "client/shell/windows/record_window.h"
@@ -51,7 +51,7 @@ class UserWindow : public RecordWindow {
 
   Desk& desk_;
   UserRights rights_;
-  Captions captions_;
+  Captions captions_{"Admin"};
   FieldEditors* details_;
   NavigatedPages* pages_;
   std::map<contract::TModuleCode, QCheckBox*> modules_;

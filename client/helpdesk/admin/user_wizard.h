@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "client/helpdesk/admin/captions.h"
+#include "client/shell/windows/captions.h"
 #include "client/shell/lists/desk.h"
 
 class QCheckBox;
@@ -29,7 +29,7 @@ class UserWizard : public QDialog {
   void MailFailed();
 
   Desk& desk_;
-  Captions captions_;
+  Captions captions_{"Admin"};
   QLineEdit* user_name_;
   QLineEdit* email_;
   QCheckBox* mail_password_;

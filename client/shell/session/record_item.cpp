@@ -1,5 +1,7 @@
 #include "client/shell/session/record_item.h"
 
+#include <stdexcept>
+
 #include "vex/lib/temp_id.h"
 
 namespace vex::client {
@@ -14,6 +16,19 @@ data::Dataset Snapshot(const data::ClientTable& table) {
 
 }  // namespace
 
+// A detail table the item holds itself; its edits go straight into the table.
+class RecordItem::OwnDetail : public RecordDetail {
+ public:
+  explicit OwnDetail(std::string dataset) : table_(std::move(dataset)) {}
+  data::ClientTable& Table() override { return table_; }
+  void Load(const data::Dataset& rows) override { table_.Load(rows); }
+  bool Editing() const override { return false; }
+  void Post() override {}
+
+ private:
+  data::ClientTable table_;
+};
+
 data::DataStream DecodedStream(const BinaryAnswer& binary) {
   if (!binary) return {};
   return data::DataStream::Decode(
@@ -25,32 +40,45 @@ RecordItem::RecordItem(std::string dataset, ServerAccess& access, const ResultCh
   loaded_.name = std::move(dataset);
 }
 
+RecordItem::~RecordItem() = default;
+
 void RecordItem::AddDetail(std::string dataset) {
-  auto kept = std::make_unique<Kept>(Kept{data::ClientTable(dataset), {}});
-  kept->loaded.name = std::move(dataset);
-  details_.push_back(std::move(kept));
+  own_details_.push_back(std::make_unique<OwnDetail>(std::move(dataset)));
+  RecordDetail& detail = *own_details_.back();
+  details_.push_back({&detail, data::Dataset{detail.Table().Name(), {}, {}}});
 }
 
-RecordItem::Kept* RecordItem::FindDetail(const std::string& dataset) const {
-  for (const auto& kept : details_) {
-    if (kept->table.Name() == dataset) return kept.get();
+void RecordItem::AddDetail(RecordDetail& detail, const std::string& link_field) {
+  table_.LinkDetail(detail.Table(), link_field);
+  details_.push_back({&detail, data::Dataset{detail.Table().Name(), detail.Table().GetFields(), {}}});
+}
+
+const RecordItem::Kept& RecordItem::FindDetail(const std::string& dataset) const {
+  for (const Kept& kept : details_) {
+    if (kept.detail->Table().Name() == dataset) return kept;
   }
   throw std::logic_error("The item has no detail " + dataset);
 }
 
-data::ClientTable& RecordItem::Detail(const std::string& dataset) { return FindDetail(dataset)->table; }
-const data::ClientTable& RecordItem::Detail(const std::string& dataset) const { return FindDetail(dataset)->table; }
+data::ClientTable& RecordItem::Detail(const std::string& dataset) { return FindDetail(dataset).detail->Table(); }
+const data::ClientTable& RecordItem::Detail(const std::string& dataset) const {
+  return FindDetail(dataset).detail->Table();
+}
 
 std::vector<data::ClientTable*> RecordItem::Tables() {
   std::vector<data::ClientTable*> tables{&table_};
-  for (const auto& kept : details_) tables.push_back(&kept->table);
+  for (Kept& kept : details_) tables.push_back(&kept.detail->Table());
   return tables;
+}
+
+void RecordItem::LoadDetails() {
+  for (Kept& kept : details_) kept.detail->Load(kept.loaded);
 }
 
 bool RecordItem::HasChanges() const {
   if (table_.HasChanges()) return true;
-  for (const auto& kept : details_) {
-    if (kept->table.HasChanges()) return true;
+  for (const Kept& kept : details_) {
+    if (kept.detail->Editing() || kept.detail->Table().HasChanges()) return true;
   }
   return false;
 }
@@ -65,11 +93,12 @@ bool RecordItem::Open(std::int32_t id) {
     throw ServerError(Text("Record", "The server holds no item %1").arg(id).toStdString());
   loaded_ = *dataset;
   table_.Load(loaded_);
-  for (const auto& kept : details_) {
-    const data::Dataset* detail = stream.FindDataset(kept->table.Name());
-    kept->loaded = detail != nullptr ? *detail : data::Dataset{kept->table.Name(), {}, {}};
-    kept->table.Load(kept->loaded);
+  for (Kept& kept : details_) {
+    const data::Dataset* rows = stream.FindDataset(kept.detail->Table().Name());
+    kept.loaded =
+        rows != nullptr ? *rows : data::Dataset{kept.detail->Table().Name(), kept.detail->Table().GetFields(), {}};
   }
+  LoadDetails();
   return true;
 }
 
@@ -80,6 +109,8 @@ void RecordItem::OpenNew(const data::Fields& fields) {
   data::Row row(fields.size());
   row[data::FieldIndex(fields, "Id", table_.Name())] = data::Value(lib::NewTempId());
   table_.Insert(std::move(row));
+  for (Kept& kept : details_) kept.loaded = {kept.detail->Table().Name(), kept.detail->Table().GetFields(), {}};
+  LoadDetails();
 }
 
 std::int32_t RecordItem::ItemId() const {
@@ -91,22 +122,25 @@ std::int32_t RecordItem::ItemId() const {
 void RecordItem::Set(const std::string& field, data::Value value) { table_.Set(0, field, std::move(value)); }
 
 void RecordItem::CancelChanges() {
-  for (const auto& kept : details_) kept->table.Load(kept->loaded);
   if (loaded_.rows.empty()) {
     OpenNew(loaded_.fields);
     return;
   }
   table_.Load(loaded_);
+  LoadDetails();
 }
 
 bool RecordItem::Save() {
+  for (Kept& kept : details_) {
+    if (kept.detail->Editing()) kept.detail->Post();
+  }
+  if (before_save) before_save();
   if (!SendChanges(Tables(), access_, check_, operations_.update)) return false;
   loaded_ = Snapshot(table_);
   table_.Load(loaded_);
-  for (const auto& kept : details_) {
-    kept->loaded = Snapshot(kept->table);
-    kept->table.Load(kept->loaded);
-  }
+  for (Kept& kept : details_) kept.loaded = Snapshot(kept.detail->Table());
+  LoadDetails();
+  if (after_save) after_save();
   return true;
 }
 

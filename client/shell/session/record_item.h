@@ -26,22 +26,43 @@ struct RecordOperations {
   UpdateCall update;
 };
 
+// A detail table of a record (a profile's options, the slots of a machine): filled from the
+// record's answer, its changes sent in the record's call.
+class RecordDetail {
+ public:
+  virtual ~RecordDetail() = default;
+  virtual data::ClientTable& Table() = 0;
+  // Takes the rows; an edit not yet posted is dropped.
+  virtual void Load(const data::Dataset& rows) = 0;
+  // An edit not yet posted into the table.
+  virtual bool Editing() const = 0;
+  // Posts that edit; raises data::DataError when a value does not fit.
+  virtual void Post() = 0;
+};
+
 class RecordItem {
  public:
   RecordItem(std::string dataset, ServerAccess& access, const ResultCheck& check, RecordOperations operations);
   RecordItem(const RecordItem&) = delete;
   RecordItem& operator=(const RecordItem&) = delete;
+  ~RecordItem();
 
-  // A further dataset of the item's answer (a profile's options), loaded with the item and saved
-  // with it; named before the item is opened.
+  // Details, named before the item is opened, in the order their changes are sent (after the
+  // item's own); each dataset of the same name comes with the item (none: no rows).
+  // A table of the item's own (a profile's options), edited through Detail().
   void AddDetail(std::string dataset);
   data::ClientTable& Detail(const std::string& dataset);
   const data::ClientTable& Detail(const std::string& dataset) const;
+  // A table another model holds (a grid's rows); `link_field` of its rows holds the item's "Id"
+  // (a new item's temporary id is replaced there when the server gives its own). The detail
+  // outlives the item.
+  void AddDetail(RecordDetail& detail, const std::string& link_field);
 
   // Fetches the item; false when the result check refused (the table stays empty). An answer
   // without the item raises ServerError.
   bool Open(std::int32_t id);
-  // A new item that is never fetched: one row with a temporary id.
+  // A new item that is never fetched: one row with a temporary id; the details keep their fields
+  // and hold no rows.
   void OpenNew(const data::Fields& fields);
 
   // The item's "Id"; 0 before anything was loaded.
@@ -51,36 +72,46 @@ class RecordItem {
   const data::Value& Get(const std::string& field) const { return table_.Get(0, field); }
   void Set(const std::string& field, data::Value value);
 
+  // Also an edit of a detail not yet posted.
   bool HasChanges() const;
-  // Back to the item as last loaded or saved.
+  // Back to the item and its details as last loaded or saved.
   void CancelChanges();
-  // Sends the changes; false when the result check refused them. A change the server failed
-  // raises ServerError with its message; the changes stay to be saved again.
+  // Posts the details' edits and sends the changes of the item and of its details in one call;
+  // false when the result check refused them. A change the server failed raises ServerError
+  // with its message; the changes stay to be saved again.
   bool Save();
   // Deletes the item on the server at once, its detail rows going with it there, and drops any
   // unsent change; false when the result check refused, the item then as last loaded. A deletion
   // the server failed raises ServerError, the item as last loaded.
   bool Delete();
 
+  // Run before each save's call (after the details' edits are posted), and after a save the
+  // server took.
+  std::function<void()> before_save;
+  std::function<void()> after_save;
+
   const data::ClientTable& Table() const { return table_; }
   // For editors bound to the item's fields; the table stays the same object for the item's life.
   data::ClientTable& Table() { return table_; }
 
  private:
-  // A table with its rows as last loaded or saved.
+  class OwnDetail;
+  // A detail with its rows as last loaded or saved.
   struct Kept {
-    data::ClientTable table;
+    RecordDetail* detail;
     data::Dataset loaded;
   };
   std::vector<data::ClientTable*> Tables();
-  Kept* FindDetail(const std::string& dataset) const;
+  const Kept& FindDetail(const std::string& dataset) const;
+  void LoadDetails();
 
   ServerAccess& access_;
   const ResultCheck& check_;
   RecordOperations operations_;
   data::ClientTable table_;
   data::Dataset loaded_;
-  std::vector<std::unique_ptr<Kept>> details_;
+  std::vector<std::unique_ptr<OwnDetail>> own_details_;
+  std::vector<Kept> details_;
 };
 
 // The stream an answer holds, or an empty one.

@@ -138,12 +138,18 @@ std::string AlertTypeText(int alertType, std::string_view tableName) {
   return caption;
 }
 
-std::string AlertTypeDescription(std::string_view tableName, int alertType) {
+std::string AlertExplanation(std::string_view tableName, int alertType) {
   if (alertType == kNewItem) return std::string(KindOf(tableName).newText);
   if (alertType == kMissingItem) return std::string(KindOf(tableName).missingText);
   const AlertText* text = FindAlert(alertType);
-  std::string description(text == nullptr ? std::string_view() : text->explanation);
-  if (alertType != kDeviceConfiguration) description += kAdvice;
+  return std::string(text == nullptr ? std::string_view() : text->explanation);
+}
+
+std::string_view AlertAdvice() { return kAdvice.substr(1); }
+
+std::string AlertTypeDescription(std::string_view tableName, int alertType) {
+  std::string description = AlertExplanation(tableName, alertType);
+  if (alertType != kNewItem && alertType != kMissingItem && alertType != kDeviceConfiguration) description += kAdvice;
   return description;
 }
 
@@ -159,7 +165,7 @@ std::string SoftwareLicenseTypeText(int value) {
 }
 
 std::string AssetStatusText(int value) {
-  static constexpr std::string_view kTexts[] = {"Reserved", "Other", "Unknown", "Available", "In Use"};
+  static constexpr std::string_view kTexts[] = {"Reserved", "Other", "Unknown", "Available", "In Use", "Unavailable"};
   return TextAt(kTexts, value);
 }
 

@@ -65,6 +65,7 @@ TEST(InventoryTexts, CodedValuesHaveTextsInRangeOnly) {
   EXPECT_EQ(ContractTypeText(4), "");
   EXPECT_EQ(SoftwareLicenseTypeText(0), "User License");
   EXPECT_EQ(AssetStatusText(4), "In Use");
+  EXPECT_EQ(AssetStatusText(5), "Unavailable");
   EXPECT_EQ(AssetStatusText(-1), "");
   EXPECT_EQ(BillingFrequencyText(5), "Annually");
   EXPECT_EQ(BillingFrequencyText(6), "");

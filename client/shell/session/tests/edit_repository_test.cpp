@@ -22,7 +22,12 @@ TEST(EditRepository, AValueShowsItsEntrysTextOrTheListsDefault) {
       {"cxAlertStatus", 1, "Alert"},
       {"cxHelpcallStatus", 1, "Closed"},
       {"cxArchitecture", 6, "ia64"},
-      {"cxArchitecture", 9, "x86"},
+      // What a Linux audit stores: x64, ARM, ARM64; a code without an entry shows the default.
+      {"cxArchitecture", 9, "x64"},
+      {"cxArchitecture", 5, "ARM"},
+      {"cxArchitecture", 12, "ARM64"},
+      {"cxArchitecture", 4, "x86"},
+      {"cxSlotUsage", 5, "Unavailable"},
       {"cxCallStatus", QVariant(), "Active"},
       {"cxDeviceType", QString("qmDisks"), "Hard Disk"},
       {"cxItemTypeString", QString("qmMachinesSoftwareEx"), "Software"},

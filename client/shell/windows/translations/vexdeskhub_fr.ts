@@ -704,13 +704,13 @@
     <message>
         <location filename="../../session/edit_repository.cpp" line="30"/>
         <location filename="../../session/edit_repository.cpp" line="128"/>
-        <location filename="../../session/edit_repository.cpp" line="239"/>
+        <location filename="../../session/edit_repository.cpp" line="242"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <location filename="../../session/edit_repository.cpp" line="31"/>
-        <location filename="../../session/edit_repository.cpp" line="283"/>
+        <location filename="../../session/edit_repository.cpp" line="286"/>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
@@ -1144,7 +1144,7 @@
     </message>
     <message>
         <location filename="../../session/edit_repository.cpp" line="157"/>
-        <location filename="../../session/edit_repository.cpp" line="162"/>
+        <location filename="../../session/edit_repository.cpp" line="165"/>
         <source>x86</source>
         <translation>x86</translation>
     </message>
@@ -1165,506 +1165,543 @@
     </message>
     <message>
         <location filename="../../session/edit_repository.cpp" line="161"/>
+        <source>ARM</source>
+        <translation>ARM</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="162"/>
         <source>ia64</source>
         <translation>ia64</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="165"/>
+        <location filename="../../session/edit_repository.cpp" line="163"/>
+        <source>x64</source>
+        <translation>x64</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="164"/>
+        <source>ARM64</source>
+        <translation>ARM64</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="168"/>
+        <location filename="../../session/edit_repository.cpp" line="306"/>
         <source>Other</source>
         <translation>Autre</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="166"/>
+        <location filename="../../session/edit_repository.cpp" line="169"/>
+        <location filename="../../session/edit_repository.cpp" line="307"/>
         <source>Unknown</source>
         <translation>Inconnu</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="167"/>
-        <location filename="../../session/edit_repository.cpp" line="171"/>
+        <location filename="../../session/edit_repository.cpp" line="170"/>
+        <location filename="../../session/edit_repository.cpp" line="174"/>
         <source>Central Processor</source>
         <translation>Processeur central</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="168"/>
+        <location filename="../../session/edit_repository.cpp" line="171"/>
         <source>Math Processor</source>
         <translation>Coprocesseur mathématique</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="169"/>
+        <location filename="../../session/edit_repository.cpp" line="172"/>
         <source>DSP Processor</source>
         <translation>Processeur DSP</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="170"/>
+        <location filename="../../session/edit_repository.cpp" line="173"/>
         <source>Video Processor</source>
         <translation>Processeur vidéo</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="173"/>
-        <location filename="../../session/edit_repository.cpp" line="274"/>
+        <location filename="../../session/edit_repository.cpp" line="176"/>
+        <location filename="../../session/edit_repository.cpp" line="277"/>
         <source>Generic PNP Device</source>
         <translation>Périphérique PNP générique</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="174"/>
-        <location filename="../../session/edit_repository.cpp" line="277"/>
+        <location filename="../../session/edit_repository.cpp" line="177"/>
+        <location filename="../../session/edit_repository.cpp" line="280"/>
         <source>Processor</source>
         <translation>Processeur</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="175"/>
-        <location filename="../../session/edit_repository.cpp" line="275"/>
+        <location filename="../../session/edit_repository.cpp" line="178"/>
+        <location filename="../../session/edit_repository.cpp" line="278"/>
         <source>Hard Disk</source>
         <translation>Disque dur</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="176"/>
-        <location filename="../../session/edit_repository.cpp" line="276"/>
+        <location filename="../../session/edit_repository.cpp" line="179"/>
+        <location filename="../../session/edit_repository.cpp" line="279"/>
         <source>Network Adapter</source>
         <translation>Carte réseau</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="177"/>
-        <location filename="../../session/edit_repository.cpp" line="278"/>
+        <location filename="../../session/edit_repository.cpp" line="180"/>
+        <location filename="../../session/edit_repository.cpp" line="281"/>
         <source>Video Controller</source>
         <translation>Contrôleur vidéo</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="179"/>
+        <location filename="../../session/edit_repository.cpp" line="182"/>
         <source>Notify</source>
         <translation>Notifier</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="179"/>
-        <location filename="../../session/edit_repository.cpp" line="240"/>
+        <location filename="../../session/edit_repository.cpp" line="182"/>
+        <location filename="../../session/edit_repository.cpp" line="243"/>
         <source>Alert</source>
         <translation>Alerte</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="180"/>
-        <location filename="../../session/edit_repository.cpp" line="184"/>
+        <location filename="../../session/edit_repository.cpp" line="183"/>
+        <location filename="../../session/edit_repository.cpp" line="187"/>
         <source>Ignore</source>
         <translation>Ignorer</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="183"/>
+        <location filename="../../session/edit_repository.cpp" line="186"/>
         <source>Same as machine</source>
         <translation>Comme la machine</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="187"/>
         <location filename="../../session/edit_repository.cpp" line="190"/>
         <location filename="../../session/edit_repository.cpp" line="193"/>
+        <location filename="../../session/edit_repository.cpp" line="196"/>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="187"/>
-        <location filename="../../session/edit_repository.cpp" line="191"/>
+        <location filename="../../session/edit_repository.cpp" line="190"/>
+        <location filename="../../session/edit_repository.cpp" line="194"/>
         <source>Read Only</source>
         <translation>Lecture seule</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="192"/>
+        <location filename="../../session/edit_repository.cpp" line="195"/>
         <source>Full</source>
         <translation>Complet</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="196"/>
+        <location filename="../../session/edit_repository.cpp" line="199"/>
         <source>Urgent</source>
         <translation>Urgente</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="197"/>
+        <location filename="../../session/edit_repository.cpp" line="200"/>
         <source>Very High</source>
         <translation>Très haute</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="198"/>
-        <location filename="../../session/edit_repository.cpp" line="221"/>
+        <location filename="../../session/edit_repository.cpp" line="201"/>
+        <location filename="../../session/edit_repository.cpp" line="224"/>
         <source>High</source>
         <translation>Haute</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="199"/>
-        <location filename="../../session/edit_repository.cpp" line="222"/>
-        <location filename="../../session/edit_repository.cpp" line="224"/>
+        <location filename="../../session/edit_repository.cpp" line="202"/>
+        <location filename="../../session/edit_repository.cpp" line="225"/>
+        <location filename="../../session/edit_repository.cpp" line="227"/>
         <source>Normal</source>
         <translation>Normale</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="200"/>
-        <location filename="../../session/edit_repository.cpp" line="222"/>
+        <location filename="../../session/edit_repository.cpp" line="203"/>
+        <location filename="../../session/edit_repository.cpp" line="225"/>
         <source>Low</source>
         <translation>Basse</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="201"/>
+        <location filename="../../session/edit_repository.cpp" line="204"/>
         <source>Very Low</source>
         <translation>Très basse</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="202"/>
+        <location filename="../../session/edit_repository.cpp" line="205"/>
         <source>Whenever</source>
         <translation>Quand possible</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="204"/>
-        <location filename="../../session/edit_repository.cpp" line="206"/>
-        <location filename="../../session/edit_repository.cpp" line="216"/>
+        <location filename="../../session/edit_repository.cpp" line="207"/>
+        <location filename="../../session/edit_repository.cpp" line="209"/>
         <location filename="../../session/edit_repository.cpp" line="219"/>
+        <location filename="../../session/edit_repository.cpp" line="222"/>
         <source>All</source>
         <translation>Tous</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="204"/>
+        <location filename="../../session/edit_repository.cpp" line="207"/>
         <source>My</source>
         <translation>Les miens</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="205"/>
+        <location filename="../../session/edit_repository.cpp" line="208"/>
         <source>Unclaimed</source>
         <translation>Non attribués</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="208"/>
         <location filename="../../session/edit_repository.cpp" line="211"/>
+        <location filename="../../session/edit_repository.cpp" line="214"/>
         <source>Any</source>
         <translation>Tous</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="208"/>
-        <location filename="../../session/edit_repository.cpp" line="209"/>
         <location filename="../../session/edit_repository.cpp" line="211"/>
-        <location filename="../../session/edit_repository.cpp" line="213"/>
+        <location filename="../../session/edit_repository.cpp" line="212"/>
+        <location filename="../../session/edit_repository.cpp" line="214"/>
+        <location filename="../../session/edit_repository.cpp" line="216"/>
         <source>Active</source>
         <translation>Actifs</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="212"/>
+        <location filename="../../session/edit_repository.cpp" line="215"/>
         <source>Incomplete</source>
         <translation>Inachevées</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="217"/>
+        <location filename="../../session/edit_repository.cpp" line="220"/>
         <source>Personal</source>
         <translation>Personnelles</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="218"/>
+        <location filename="../../session/edit_repository.cpp" line="221"/>
         <source>Group</source>
         <translation>Groupe</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="221"/>
+        <location filename="../../session/edit_repository.cpp" line="224"/>
         <source>Highest</source>
         <translation>La plus haute</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="223"/>
+        <location filename="../../session/edit_repository.cpp" line="226"/>
         <source>Lowest</source>
         <translation>La plus basse</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="226"/>
+        <location filename="../../session/edit_repository.cpp" line="229"/>
         <source>Unread</source>
         <translation>Non lu</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="226"/>
+        <location filename="../../session/edit_repository.cpp" line="229"/>
         <source>Read</source>
         <translation>Lu</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="227"/>
+        <location filename="../../session/edit_repository.cpp" line="230"/>
         <source>Sent</source>
         <translation>Envoyé</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="227"/>
+        <location filename="../../session/edit_repository.cpp" line="230"/>
         <source>Queued</source>
         <translation>En attente</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="228"/>
+        <location filename="../../session/edit_repository.cpp" line="231"/>
         <source>Forwarded</source>
         <translation>Transféré</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="228"/>
+        <location filename="../../session/edit_repository.cpp" line="231"/>
         <source>Replied</source>
         <translation>Répondu</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="229"/>
+        <location filename="../../session/edit_repository.cpp" line="232"/>
         <source>Resent</source>
         <translation>Renvoyé</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="229"/>
+        <location filename="../../session/edit_repository.cpp" line="232"/>
         <source>Draft</source>
         <translation>Brouillon</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="233"/>
+        <location filename="../../session/edit_repository.cpp" line="236"/>
         <source>Organization</source>
         <translation>Organisation</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="234"/>
+        <location filename="../../session/edit_repository.cpp" line="237"/>
         <source>Contact</source>
         <translation>Contact</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="235"/>
+        <location filename="../../session/edit_repository.cpp" line="238"/>
         <source>VEX User</source>
         <translation>Utilisateur VEX</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="238"/>
         <location filename="../../session/edit_repository.cpp" line="241"/>
+        <location filename="../../session/edit_repository.cpp" line="244"/>
         <source>Not Audited</source>
         <translation>Non audité</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="243"/>
+        <location filename="../../session/edit_repository.cpp" line="246"/>
         <source>Flat</source>
         <translation>Forfait</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="243"/>
+        <location filename="../../session/edit_repository.cpp" line="246"/>
         <source>Weekly</source>
         <translation>Hebdomadaire</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="244"/>
+        <location filename="../../session/edit_repository.cpp" line="247"/>
         <source>Monthly</source>
         <translation>Mensuel</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="244"/>
+        <location filename="../../session/edit_repository.cpp" line="247"/>
         <source>Quarterly</source>
         <translation>Trimestriel</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="245"/>
+        <location filename="../../session/edit_repository.cpp" line="248"/>
         <source>Six Monthly</source>
         <translation>Semestriel</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="245"/>
+        <location filename="../../session/edit_repository.cpp" line="248"/>
         <source>Annually</source>
         <translation>Annuel</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="247"/>
+        <location filename="../../session/edit_repository.cpp" line="250"/>
         <source>License Only</source>
         <translation>Licence seule</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="247"/>
+        <location filename="../../session/edit_repository.cpp" line="250"/>
         <source>Media Only</source>
         <translation>Support seul</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="248"/>
+        <location filename="../../session/edit_repository.cpp" line="251"/>
         <source>License and Media</source>
         <translation>Licence et support</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="250"/>
+        <location filename="../../session/edit_repository.cpp" line="253"/>
         <source>User License</source>
         <translation>Licence utilisateur</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="251"/>
+        <location filename="../../session/edit_repository.cpp" line="254"/>
         <source>Site License</source>
         <translation>Licence de site</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="252"/>
+        <location filename="../../session/edit_repository.cpp" line="255"/>
         <source>Proprietary License</source>
         <translation>Licence propriétaire</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="253"/>
+        <location filename="../../session/edit_repository.cpp" line="256"/>
         <source>Freeware</source>
         <translation>Gratuiciel</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="255"/>
+        <location filename="../../session/edit_repository.cpp" line="258"/>
         <source>Standalone Workstation</source>
         <translation>Station de travail autonome</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="256"/>
+        <location filename="../../session/edit_repository.cpp" line="259"/>
         <source>Member Workstation </source>
         <translation>Station de travail membre </translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="257"/>
+        <location filename="../../session/edit_repository.cpp" line="260"/>
         <source>Standalone Server </source>
         <translation>Serveur autonome </translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="258"/>
+        <location filename="../../session/edit_repository.cpp" line="261"/>
         <source>Member Server</source>
         <translation>Serveur membre</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="259"/>
+        <location filename="../../session/edit_repository.cpp" line="262"/>
         <source>Backup Domain Controller </source>
         <translation>Contrôleur de domaine secondaire </translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="260"/>
+        <location filename="../../session/edit_repository.cpp" line="263"/>
         <source>Primary Domain Controller </source>
         <translation>Contrôleur de domaine principal </translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="262"/>
+        <location filename="../../session/edit_repository.cpp" line="265"/>
         <source>Domain</source>
         <translation>Domaine</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="262"/>
+        <location filename="../../session/edit_repository.cpp" line="265"/>
         <source>Subnet</source>
         <translation>Sous-réseau</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="264"/>
+        <location filename="../../session/edit_repository.cpp" line="267"/>
         <source>Server Admin</source>
         <translation>Administration du serveur</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="265"/>
+        <location filename="../../session/edit_repository.cpp" line="268"/>
         <source>SOAP Developer</source>
         <translation>Développeur SOAP</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="265"/>
+        <location filename="../../session/edit_repository.cpp" line="268"/>
         <source>Monitor</source>
         <translation>Moniteur</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="266"/>
+        <location filename="../../session/edit_repository.cpp" line="269"/>
         <source>Report Loom</source>
         <translation>Report Loom</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="266"/>
+        <location filename="../../session/edit_repository.cpp" line="269"/>
         <source>Calendar</source>
         <translation>Agenda</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="267"/>
+        <location filename="../../session/edit_repository.cpp" line="270"/>
         <source>Help Desk</source>
         <translation>Assistance</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="267"/>
+        <location filename="../../session/edit_repository.cpp" line="270"/>
         <source>Inventory</source>
         <translation>Inventaire</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="268"/>
-        <location filename="../../session/edit_repository.cpp" line="269"/>
-        <location filename="../../session/edit_repository.cpp" line="270"/>
         <location filename="../../session/edit_repository.cpp" line="271"/>
         <location filename="../../session/edit_repository.cpp" line="272"/>
+        <location filename="../../session/edit_repository.cpp" line="273"/>
+        <location filename="../../session/edit_repository.cpp" line="274"/>
+        <location filename="../../session/edit_repository.cpp" line="275"/>
         <source>Invalid module code</source>
         <translation>Code de module non valide</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="279"/>
+        <location filename="../../session/edit_repository.cpp" line="282"/>
         <source>Software</source>
         <translation>Logiciel</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="280"/>
+        <location filename="../../session/edit_repository.cpp" line="283"/>
         <source>Machine</source>
         <translation>Machine</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="284"/>
+        <location filename="../../session/edit_repository.cpp" line="287"/>
         <source>Assigned</source>
         <translation>Attribué</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="285"/>
+        <location filename="../../session/edit_repository.cpp" line="288"/>
         <source>Awaiting Helpdesk</source>
         <translation>En attente de l&apos;assistance</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="286"/>
+        <location filename="../../session/edit_repository.cpp" line="289"/>
         <source>Awaiting Customer</source>
         <translation>En attente du client</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="287"/>
+        <location filename="../../session/edit_repository.cpp" line="290"/>
         <source>Closed</source>
         <translation>Fermé</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="289"/>
+        <location filename="../../session/edit_repository.cpp" line="292"/>
         <source>Email</source>
         <translation>Courriel</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="289"/>
+        <location filename="../../session/edit_repository.cpp" line="292"/>
         <source>Phone</source>
         <translation>Téléphone</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="292"/>
+        <location filename="../../session/edit_repository.cpp" line="295"/>
         <source>at any time</source>
         <translation>à tout moment</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="293"/>
+        <location filename="../../session/edit_repository.cpp" line="296"/>
         <source>during these hours</source>
         <translation>pendant ces heures</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="294"/>
+        <location filename="../../session/edit_repository.cpp" line="297"/>
         <source>outside these hours</source>
         <translation>en dehors de ces heures</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="297"/>
+        <location filename="../../session/edit_repository.cpp" line="300"/>
         <source>Manual</source>
         <translation>Manuel</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="298"/>
-        <location filename="../../session/edit_repository.cpp" line="303"/>
+        <location filename="../../session/edit_repository.cpp" line="301"/>
+        <location filename="../../session/edit_repository.cpp" line="311"/>
         <source>Network</source>
         <translation>Réseau</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="299"/>
-        <location filename="../../session/edit_repository.cpp" line="304"/>
+        <location filename="../../session/edit_repository.cpp" line="302"/>
+        <location filename="../../session/edit_repository.cpp" line="312"/>
         <source>TCP/IP</source>
         <translation>TCP/IP</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="300"/>
-        <location filename="../../session/edit_repository.cpp" line="305"/>
+        <location filename="../../session/edit_repository.cpp" line="303"/>
+        <location filename="../../session/edit_repository.cpp" line="313"/>
         <source>Snapshot</source>
         <translation>Instantané</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="310"/>
+        <location filename="../../session/edit_repository.cpp" line="306"/>
+        <source>Reserved</source>
+        <translation>Réservé</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="307"/>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="308"/>
+        <source>In Use</source>
+        <translation>En service</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="308"/>
+        <source>Unavailable</source>
+        <translation>Indisponible</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="318"/>
         <source>Fixed Rate</source>
         <translation>Taux fixe</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="311"/>
+        <location filename="../../session/edit_repository.cpp" line="319"/>
         <source>Diminishing Value</source>
         <translation>Valeur dégressive</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="345"/>
+        <location filename="../../session/edit_repository.cpp" line="353"/>
         <source>WMI Error </source>
         <translation>Erreur WMI </translation>
     </message>

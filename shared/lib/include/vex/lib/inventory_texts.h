@@ -15,6 +15,10 @@ std::string AlertTypeText(int alertType, std::string_view tableName);
 // The explanation for alert mails, followed (except for codes 1, 2 and 127) by the advice to
 // update the machine or to ignore such alerts.
 std::string AlertTypeDescription(std::string_view tableName, int alertType);
+// The two parts of it: what the alert found (empty for codes without a text, and for new and
+// missing items of other tables), and the advice.
+std::string AlertExplanation(std::string_view tableName, int alertType);
+std::string_view AlertAdvice();
 
 // Empty for values without a text.
 std::string ContractTypeText(int value);

@@ -1,0 +1,83 @@
+#include "client/inventory/machines/asset_editors.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "client/shell/lists/desk_lookups.h"
+#include "client/shell/windows/busy_action.h"
+
+namespace vex::client {
+
+QWidget* AssetTagEditor(RowBinder& binder, Desk& desk, Prompts& prompts, contract::TAssetTagType kind,
+                        std::function<std::int32_t()> item_id) {
+  auto* box = new QWidget;
+  auto* layout = new QHBoxLayout(box);
+  layout->setContentsMargins(0, 0, 0, 0);
+  QLineEdit* tag = binder.Text("Tag");
+  auto* ask = new QToolButton;
+  ask->setObjectName("btnTag");
+  ask->setText("...");
+  layout->addWidget(tag);
+  layout->addWidget(ask);
+  QObject::connect(ask, &QToolButton::clicked, tag, [&binder, &desk, &prompts, kind, item_id, tag] {
+    RunShowingErrors(prompts, [&] {
+      prompts.SetStatus(Text("Machines", "Requesting asset tag from server"));
+      const std::int32_t id = item_id();
+      const std::string free = desk.access.Service().GetAssetTag(kind, id < 0 ? -id : id);
+      prompts.SetStatus({});
+      tag->setText(QString::fromStdString(free));
+      binder.Write("Tag", data::Value(free));
+      return true;
+    });
+    prompts.SetStatus({});
+  });
+  return box;
+}
+
+void AddFinancialEditors(QFormLayout* form, RowBinder& binder, Captions& captions, Desk& desk) {
+  form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Vendor")),
+               binder.Lookup("VendorId", desk.lists.List("refVendors"), "Id", "Description",
+                             [&binder, &desk](const std::string& name) {
+                               const auto id =
+                                   desk.services.AskCreateOrganization(name, contract::TOrganizationFilter::ogtVendor);
+                               if (id) binder.Write("VendorId", data::Value(*id));
+                             }));
+  form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Order Number")), binder.Text("OrderNumber"));
+  form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Date Acquired")), binder.Date("DateAcquired"));
+  form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Payment Type")),
+               binder.ValueList("PaymentType", "cxPaymentType"));
+  form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Payment Amount")), binder.Number("Cost"));
+  form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Currency")),
+               binder.TextList("Currency", desk.lists.List("refCurrencies"), "Abbreviation"));
+  form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Exchange Rate")), binder.Number("ExchangeRate"));
+  form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Termination Date")), binder.Date("TerminationDate"));
+  form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Salvage Value")), binder.Number("SalvageValue"));
+  form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Depreciation Method")),
+               binder.Suggested("DepreciationMethod", "cxDepreciationMethod"));
+  form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Depreciation Rate (%)")),
+               binder.Number("DepreciationRate"));
+  form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Warranty Expiration")), binder.Date("WarrantyExpires"));
+  form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Warranty Details")), binder.Text("WarrantyDetails"));
+  // A currency the user chooses brings its default rate; shown values never do.
+  binder.OnChange("Currency", [&binder, &desk] {
+    const data::Value currency = binder.Source().Get("Currency");
+    if (currency.IsNull()) return;
+    if (const auto rate = DeskLookups(desk.lists).DefaultExchange(currency.AsString())) {
+      binder.Write("ExchangeRate", *rate);
+      binder.Show();
+    }
+  });
+}
+
+void KeepDefaultExchange(Desk& desk, const RowSource& row) {
+  const data::Value currency = row.Get("Currency");
+  if (currency.IsNull()) return;
+  DeskLookups(desk.lists).SetDefaultExchange(currency.AsString(), row.Get("ExchangeRate"));
+}
+
+}  // namespace vex::client

@@ -1,0 +1,185 @@
+#include "client/inventory/machines/machine_tables.h"
+
+#include <QDateTime>
+#include <stdexcept>
+
+#include "vex/lib/temp_id.h"
+#include "vex/lib/text.h"
+
+namespace vex::client {
+
+namespace {
+
+using Values = std::initializer_list<std::pair<const char*, data::Value>>;
+
+// A row of the model's fields holding these values, Null elsewhere.
+data::Row NewRow(const ListTableModel& model, Values values) {
+  data::Row row(model.Table().GetFields().size());
+  for (const auto& [field, value] : values) {
+    const int column = model.FieldColumn(field);
+    if (column >= 0) row[static_cast<std::size_t>(column)] = value;
+  }
+  return row;
+}
+
+std::string DeviceText(const ListTableModel& devices, int row, const char* field) {
+  const data::Value& value = devices.Value(row, field);
+  return value.IsNull() ? std::string() : std::string(lib::Trim(value.AsString()));
+}
+
+}  // namespace
+
+// A model as a detail of the machine's record.
+struct MachineTables::Detail : RecordDetail {
+  explicit Detail(ListTableModel& model) : model(model) {}
+  data::ClientTable& Table() override { return model.Table(); }
+  void Load(const data::Dataset& rows) override { model.Load(rows); }
+  bool Editing() const override { return model.State() != EditState::kBrowse; }
+  void Post() override { model.Post(); }
+  ListTableModel& model;
+};
+
+MachineTables::MachineTables() {
+  for (ListTableModel* model : {&slots_, &software_, &devices_, &disks_, &processors_, &adapters_, &video_})
+    details_.push_back(std::make_unique<Detail>(*model));
+  for (ListTableModel* typed : {&disks_, &processors_, &adapters_, &video_})
+    devices_.Table().LinkDetail(typed->Table(), "PNPDeviceId");
+}
+
+MachineTables::~MachineTables() = default;
+
+void MachineTables::AttachTo(RecordItem& machine) {
+  for (const auto& detail : details_) machine.AddDetail(*detail, "MachineId");
+}
+
+ListTableModel& MachineTables::Typed(ComponentKind kind) {
+  return const_cast<ListTableModel&>(static_cast<const MachineTables&>(*this).Typed(kind));
+}
+
+const ListTableModel& MachineTables::Typed(ComponentKind kind) const {
+  switch (kind) {
+    case ComponentKind::kDisk:
+      return disks_;
+    case ComponentKind::kProcessor:
+      return processors_;
+    case ComponentKind::kNetworkAdapter:
+      return adapters_;
+    case ComponentKind::kVideoController:
+      return video_;
+    case ComponentKind::kGeneric:
+      break;
+  }
+  throw std::invalid_argument("a generic device has no details of its kind");
+}
+
+int MachineTables::RowOf(const ListTableModel& model, const char* key_field, std::int32_t id) {
+  if (!model.IsOpen()) return -1;
+  const data::Value key(id);
+  for (int row = 0; row < model.rowCount(); ++row) {
+    if (model.Value(row, key_field) == key) return row;
+  }
+  return -1;
+}
+
+bool MachineTables::OnMachine(const ListTableModel& model, int row, std::int32_t machine) {
+  const data::Value& owner = model.Value(row, "MachineId");
+  return !owner.IsNull() && owner.AsInt32() == machine;
+}
+
+std::int32_t MachineTables::AppendDevice(ComponentKind kind, std::int32_t machine) {
+  const std::int32_t id = lib::NewTempId();
+  devices_.Append(NewRow(devices_, {{"Id", id},
+                                    {"MachineId", machine},
+                                    {"DeviceType", KindInfo(kind).device_type},
+                                    {"IsAudited", false},
+                                    {"ConfigManagerUserConfig", false},
+                                    {"AlertLevel", 0},
+                                    {"AlertStatus", 0},
+                                    {"ExchangeRate", 1.0},
+                                    {"PaymentType", 0}}));
+  if (kind != ComponentKind::kGeneric) {
+    ListTableModel& typed = Typed(kind);
+    data::Row row = NewRow(typed, {{"Id", lib::NewTempId()}, {"MachineId", machine}, {"PNPDeviceId", id}});
+    if (kind == ComponentKind::kProcessor) row[static_cast<std::size_t>(typed.FieldColumn("ProcessorType"))] = 2;
+    typed.Append(std::move(row));
+  }
+  return id;
+}
+
+std::int32_t MachineTables::AppendInstallation(std::int32_t machine) {
+  const std::int32_t id = lib::NewTempId();
+  software_.Append(NewRow(software_, {{"Id", id},
+                                      {"MachineId", machine},
+                                      {"IsAudited", false},
+                                      {"IsMSI", false},
+                                      {"AlertLevel", 0},
+                                      {"AlertStatus", 0}}));
+  return id;
+}
+
+void MachineTables::Reassign(const std::vector<std::int32_t>& devices, const data::Value& machine) {
+  struct Move {
+    std::int32_t device;
+    ComponentKind kind;
+  };
+  std::vector<Move> moves;
+  for (std::int32_t id : devices) {
+    const int row = DeviceRow(id);
+    if (row < 0) continue;
+    const std::optional<ComponentKind> kind = KindOfDeviceType(DeviceText(devices_, row, "DeviceType"));
+    if (!kind) throw ServerError(Text("Machines", "Unknown device type").toStdString());
+    if (*kind != ComponentKind::kGeneric && TypedRow(*kind, id) < 0) {
+      throw ServerError(Text("Machines", "The details of the component \"%1\" are missing, so nothing was changed.")
+                            .arg(QString::fromStdString(DeviceText(devices_, row, "Description")))
+                            .toStdString());
+    }
+    moves.push_back({id, *kind});
+  }
+  for (const Move& move : moves) {
+    SetAndPost(devices_, DeviceRow(move.device), "MachineId", machine);
+    if (move.kind != ComponentKind::kGeneric)
+      SetAndPost(Typed(move.kind), TypedRow(move.kind, move.device), "MachineId", machine);
+  }
+}
+
+void MachineTables::DeleteComponents(const std::vector<std::int32_t>& devices) {
+  for (std::int32_t id : devices) {
+    if (const int row = DeviceRow(id); row >= 0) devices_.DeleteRow(row);
+    for (ListTableModel* typed : {&disks_, &adapters_, &processors_, &video_}) {
+      if (const int row = RowOf(*typed, "PNPDeviceId", id); row >= 0) typed->DeleteRow(row);
+    }
+  }
+}
+
+void MachineTables::SetAlertLevel(ListTableModel& model, const std::vector<std::int32_t>& ids, int level) {
+  for (std::int32_t id : ids) {
+    if (const int row = RowOf(model, "Id", id); row >= 0) SetAndPost(model, row, "AlertLevel", level);
+  }
+}
+
+void MachineTables::AddInstallations(const std::vector<std::int32_t>& products, const ListTableModel& product_list,
+                                     std::int32_t machine) {
+  std::vector<int> product_rows;
+  for (std::int32_t product : products) {
+    const int row = RowOf(product_list, "Id", product);
+    if (row < 0) throw ServerError(Text("Machines", "Unable to locate selected product").toStdString());
+    product_rows.push_back(row);
+  }
+  const data::Value now = FromQVariant(QDateTime::currentDateTime(), data::FieldType::kDateTime);
+  for (int product_row : product_rows) {
+    const int row = RowOf(software_, "Id", AppendInstallation(machine));
+    for (const auto& [field, value] :
+         {std::pair{"SoftwareId", product_list.Value(product_row, "Id")},
+          std::pair{"Description", product_list.Value(product_row, "Product")}, std::pair{"InstallDate", now}}) {
+      software_.setData(software_.index(row, software_.FieldColumn(field)), ToQVariant(value));
+    }
+    software_.Post();
+  }
+}
+
+void SetAndPost(ListTableModel& model, int row, const char* field, const data::Value& value) {
+  model.setData(model.index(row, model.FieldColumn(field)), ToQVariant(value));
+  model.Post();
+}
+
+}  // namespace vex::client

@@ -1,0 +1,70 @@
+#include "client/inventory/machines/paged_body.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QStackedWidget>
+
+namespace vex::client {
+
+PagedBody::PagedBody(Captions& captions, QWidget* parent)
+    : QWidget(parent), captions_(captions), navigation_(new QListWidget), stack_(new QStackedWidget) {
+  navigation_->setObjectName("navBar");
+  navigation_->setFixedWidth(170);
+  navigation_->setStyleSheet("QListWidget { background: #DDE7F5; } QListWidget::item { padding: 5px; }");
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(navigation_);
+  layout->addWidget(stack_, 1);
+  connect(navigation_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0 && row != current_) GoTo(row);
+  });
+}
+
+int PagedBody::AddPage(const char* name, const char* caption, std::function<QWidget*()> build) {
+  auto* item = new QListWidgetItem(navigation_);
+  item->setData(Qt::UserRole, QString::fromLatin1(name));
+  captions_.Add([item](const QString& text) { item->setText(text); }, caption);
+  pages_.push_back({std::move(build)});
+  auto* holder = new QWidget;  // stands in for the page until it is built
+  holder->setObjectName(name);
+  stack_->addWidget(holder);
+  return static_cast<int>(pages_.size()) - 1;
+}
+
+void PagedBody::SetPageVisible(int page, bool visible) { navigation_->item(page)->setHidden(!visible); }
+
+bool PagedBody::IsPageVisible(int page) const { return !navigation_->item(page)->isHidden(); }
+
+QWidget* PagedBody::Built(int page) const { return pages_.at(static_cast<std::size_t>(page)).page; }
+
+QWidget* PagedBody::Page(int page) {
+  Entry& entry = pages_.at(static_cast<std::size_t>(page));
+  if (entry.page == nullptr) {
+    entry.page = entry.build();
+    QWidget* holder = stack_->widget(page);
+    auto* layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(entry.page);
+  }
+  return entry.page;
+}
+
+void PagedBody::GoTo(int page) {
+  if (!IsPageVisible(page)) return;
+  Page(page);
+  current_ = page;
+  stack_->setCurrentIndex(page);
+  navigation_->setCurrentRow(page);
+  emit PageChanged(page);
+}
+
+QWidget* Scrolled(QWidget* content) {
+  auto* scroll = new QScrollArea;
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(content);
+  return scroll;
+}
+
+}  // namespace vex::client

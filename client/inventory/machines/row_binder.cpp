@@ -1,0 +1,325 @@
+#include "client/inventory/machines/row_binder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <limits>
+
+#include "client/inventory/machines/machine_tables.h"
+#include "client/shell/listviews/unit_edits.h"
+#include "client/shell/session/edit_repository.h"
+#include "client/shell/windows/busy_action.h"
+#include "vex/lib/text.h"
+
+namespace vex::client {
+
+namespace {
+
+const QDateTime kNoDate(QDate(1899, 12, 30), QTime(0, 0));
+
+QString StringOf(const data::Value& value) {
+  return value.Holds<std::string>() ? QString::fromStdString(value.AsString()) : QString();
+}
+
+data::Value TextValue(const QString& text) { return text.isEmpty() ? data::Value() : data::Value(text.toStdString()); }
+
+QLocale NumberLocale() {
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale;
+}
+
+// The row of the list whose field shows the text, without regard to case; -1 for none.
+int RowShowing(const ListTableModel& model, int column, const QString& text) {
+  for (int row = 0; row < model.rowCount(); ++row) {
+    if (model.index(row, column).data().toString().compare(text, Qt::CaseInsensitive) == 0) return row;
+  }
+  return -1;
+}
+
+}  // namespace
+
+data::Value RecordRow::Get(const char* field) const { return HasRow() ? item_.Get(field) : data::Value(); }
+
+const data::FieldDef* RecordRow::Field(const char* field) const {
+  const data::Fields& fields = item_.Table().GetFields();
+  const std::optional<std::size_t> found = data::FindField(fields, field);
+  return found ? &fields[*found] : nullptr;
+}
+
+int ModelRow::Row() const { return MachineTables::RowOf(model_, key_field_, key_); }
+
+data::Value ModelRow::Get(const char* field) const {
+  const int row = Row();
+  return row < 0 ? data::Value() : model_.Value(row, field);
+}
+
+void ModelRow::Set(const char* field, const data::Value& value) {
+  const int row = Row();
+  if (row >= 0) model_.setData(model_.index(row, model_.FieldColumn(field)), ToQVariant(value));
+}
+
+const data::FieldDef* ModelRow::Field(const char* field) const {
+  const data::Fields& fields = model_.Table().GetFields();
+  const std::optional<std::size_t> found = data::FindField(fields, field);
+  return found ? &fields[*found] : nullptr;
+}
+
+void RowBinder::Bind(const char* field, std::function<void()> show) {
+  (void)field;
+  shows_.push_back(std::move(show));
+}
+
+void RowBinder::OnChange(const char* field, std::function<void()> handler) { handlers_[field] = std::move(handler); }
+
+void RowBinder::Show() {
+  showing_ = true;
+  for (const auto& show : shows_) show();
+  showing_ = false;
+}
+
+void RowBinder::Write(const char* field, const data::Value& value) {
+  if (showing_ || !source_.HasRow() || source_.Get(field) == value) return;
+  RunShowingErrors(prompts_, [&] {
+    source_.Set(field, value);
+    if (const auto handler = handlers_.find(field); handler != handlers_.end()) handler->second();
+    return true;
+  });
+}
+
+QLineEdit* RowBinder::Text(const char* field) {
+  auto* edit = new QLineEdit;
+  edit->setObjectName(QString("txt") + field);
+  if (const data::FieldDef* def = source_.Field(field); def != nullptr && def->size > 0) edit->setMaxLength(def->size);
+  Bind(field, [this, edit, field] {
+    edit->setText(StringOf(source_.Get(field)));
+    edit->setCursorPosition(0);
+  });
+  connect(edit, &QLineEdit::editingFinished, this, [this, edit, field] { Write(field, TextValue(edit->text())); });
+  return edit;
+}
+
+QPlainTextEdit* RowBinder::Memo(const char* field) {
+  auto* edit = new QPlainTextEdit;
+  edit->setObjectName(QString("txt") + field);
+  Bind(field, [this, edit, field] { edit->setPlainText(StringOf(source_.Get(field))); });
+  connect(edit, &QPlainTextEdit::textChanged, this,
+          [this, edit, field] { Write(field, TextValue(edit->toPlainText())); });
+  return edit;
+}
+
+QSpinBox* RowBinder::Integer(const char* field) {
+  auto* spin = new QSpinBox;
+  spin->setObjectName(QString("spn") + field);
+  spin->setRange(-1, std::numeric_limits<int>::max());
+  spin->setSpecialValueText(" ");  // -1 stands for Null
+  Bind(field, [this, spin, field] {
+    const data::Value value = source_.Get(field);
+    spin->setValue(value.IsNull() ? -1 : static_cast<int>(value.AsInt64()));
+  });
+  connect(spin, &QSpinBox::valueChanged, this,
+          [this, field](int value) { Write(field, value < 0 ? data::Value() : data::Value(value)); });
+  return spin;
+}
+
+QLineEdit* RowBinder::Number(const char* field) {
+  auto* edit = new QLineEdit;
+  edit->setObjectName(QString("txt") + field);
+  const QString separator = QRegularExpression::escape(NumberLocale().decimalPoint());
+  edit->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d*(" + separator + "\\d*)?"), edit));
+  Bind(field, [this, edit, field] {
+    const data::Value value = source_.Get(field);
+    edit->setText(value.IsNull() ? QString()
+                                 : NumberLocale().toString(value.AsDouble(), 'f', QLocale::FloatingPointShortest));
+  });
+  connect(edit, &QLineEdit::editingFinished, this, [this, edit, field] {
+    bool number = false;
+    const double value = NumberLocale().toDouble(edit->text(), &number);
+    Write(field, number ? data::Value(value) : data::Value());
+  });
+  return edit;
+}
+
+QDateTimeEdit* RowBinder::Date(const char* field, bool with_time) {
+  auto* edit = with_time ? new QDateTimeEdit : new QDateEdit;
+  edit->setObjectName(QString("dat") + field);
+  edit->setCalendarPopup(true);
+  edit->setMinimumDateTime(kNoDate);
+  edit->setSpecialValueText(" ");  // the least date stands for Null
+  if (with_time) edit->setDisplayFormat(QLocale().dateTimeFormat(QLocale::ShortFormat));
+  Bind(field, [this, edit, field] {
+    const QVariant value = ToQVariant(source_.Get(field));
+    edit->setDateTime(value.isNull() ? kNoDate : value.toDateTime());
+  });
+  connect(edit, &QDateTimeEdit::dateTimeChanged, this, [this, field, with_time](const QDateTime& shown) {
+    if (shown <= kNoDate) {
+      Write(field, data::Value());
+      return;
+    }
+    const QDateTime value = with_time ? shown : QDateTime(shown.date(), QTime(0, 0));
+    Write(field, FromQVariant(value, data::FieldType::kDateTime));
+  });
+  return edit;
+}
+
+QCheckBox* RowBinder::Check(const char* field) {
+  auto* box = new QCheckBox;
+  box->setObjectName(QString("chk") + field);
+  Bind(field, [this, box, field] {
+    const data::Value value = source_.Get(field);
+    box->setChecked(value.Holds<bool>() && value.AsBoolean());
+  });
+  connect(box, &QCheckBox::toggled, this, [this, field](bool checked) { Write(field, data::Value(checked)); });
+  return box;
+}
+
+ITUnitEdit* RowBinder::Units(const char* field, UnitKind kind) {
+  auto* edit = new ITUnitEdit;
+  edit->setObjectName(QString("txt") + field);
+  SetUpUnits(edit->Field().Helper(), kind);
+  Bind(field, [this, edit, field] {
+    const data::Value value = source_.Get(field);
+    edit->SetValue(value.IsNull() ? std::nullopt : std::optional<std::int64_t>(value.AsInt64()));
+  });
+  connect(edit, &ITUnitEdit::ValueTaken, this, [this, field](std::optional<std::int64_t> value) {
+    Write(field, value ? data::Value(*value) : data::Value());
+  });
+  return edit;
+}
+
+QComboBox* RowBinder::ValueList(const char* field, const char* list, const char* fallback_list) {
+  auto* box = new QComboBox;
+  box->setObjectName(QString("cbo") + field);
+  const EditList& entries = EditRepositoryItem(list);
+  for (const EditValue& entry : entries.values) box->addItem(EditText(entries, entry.value), entry.value);
+  const int listed = box->count();
+  Bind(field, [this, box, field, listed, fallback_list] {
+    while (box->count() > listed) box->removeItem(box->count() - 1);
+    const QVariant value = ToQVariant(source_.Get(field));
+    int index = -1;
+    for (int i = 0; i < listed && index < 0; ++i) {
+      if (!value.isNull() && box->itemData(i) == value) index = i;
+    }
+    if (index < 0 && !value.isNull() && fallback_list != nullptr) {
+      box->addItem(EditText(EditRepositoryItem(fallback_list), value), value);
+      index = listed;
+    }
+    box->setCurrentIndex(index);
+  });
+  connect(box, &QComboBox::activated, this, [this, box, field](int index) {
+    const data::FieldDef* def = source_.Field(field);
+    if (def != nullptr) Write(field, FromQVariant(box->itemData(index), def->type));
+  });
+  return box;
+}
+
+QComboBox* RowBinder::FreeTextBox(const char* field) {
+  auto* box = new QComboBox;
+  box->setObjectName(QString("cbo") + field);
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  if (const data::FieldDef* def = source_.Field(field); def != nullptr && def->size > 0)
+    box->lineEdit()->setMaxLength(def->size);
+  return box;
+}
+
+QComboBox* RowBinder::Suggested(const char* field, const char* list) {
+  QComboBox* box = FreeTextBox(field);
+  const EditList& entries = EditRepositoryItem(list);
+  for (const EditValue& entry : entries.values) box->addItem(EditText(entries, entry.value), entry.value);
+  Bind(field, [this, box, field] {
+    const QString value = StringOf(source_.Get(field));
+    const int index = box->findData(value);
+    box->setCurrentIndex(index);
+    box->setEditText(index >= 0 ? box->itemText(index) : value);
+  });
+  const auto take = [this, box, field] {
+    const QString text = box->currentText().trimmed();
+    const int index = box->findText(text);
+    Write(field, TextValue(index >= 0 ? box->itemData(index).toString() : text));
+  };
+  connect(box, &QComboBox::activated, this, take);
+  connect(box->lineEdit(), &QLineEdit::editingFinished, this, take);
+  return box;
+}
+
+QComboBox* RowBinder::Lookup(const char* field, ServerList& list, const char* key_field, const char* text_field,
+                             std::function<void(const std::string&)> new_text) {
+  auto* box = new QComboBox;
+  box->setObjectName(QString("cbo") + field);
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  list.Subscriber().EnsureLoaded();
+  ListTableModel& model = list.Model();
+  box->setModel(&model);
+  box->setModelColumn(std::max(0, model.FieldColumn(text_field)));
+  const auto show = [this, box, field, &model, key_field] {
+    const data::Value key = source_.Get(field);
+    int row = -1;
+    for (int r = 0; r < model.rowCount() && !key.IsNull() && row < 0; ++r) {
+      if (model.Value(r, key_field) == key) row = r;
+    }
+    box->setCurrentIndex(row);
+    if (row < 0) box->setEditText({});
+  };
+  Bind(field, show);
+  connect(&model, &QAbstractItemModel::modelReset, box, [this, show] {
+    showing_ = true;
+    show();
+    showing_ = false;
+  });
+  const auto take = [this, box, field, &model, key_field, new_text, show] {
+    const QString text = box->currentText().trimmed();
+    if (text.isEmpty()) {
+      Write(field, data::Value());
+      return;
+    }
+    const int row = RowShowing(model, box->modelColumn(), text);
+    if (row >= 0) {
+      Write(field, model.Value(row, key_field));
+    } else if (new_text) {
+      new_text(text.toStdString());
+    }
+    showing_ = true;
+    show();
+    showing_ = false;
+  };
+  connect(box, &QComboBox::activated, this, take);
+  connect(box->lineEdit(), &QLineEdit::editingFinished, this, take);
+  return box;
+}
+
+QComboBox* RowBinder::TextList(const char* field, ServerList& list, const char* list_field,
+                               std::function<void(const std::string&)> new_text) {
+  QComboBox* box = FreeTextBox(field);
+  list.Subscriber().EnsureLoaded();
+  ListTableModel& model = list.Model();
+  box->setModel(&model);
+  box->setModelColumn(std::max(0, model.FieldColumn(list_field)));
+  const auto show = [this, box, field] {
+    const QString text = StringOf(source_.Get(field));
+    box->setCurrentIndex(RowShowing(*static_cast<ListTableModel*>(box->model()), box->modelColumn(), text));
+    box->setEditText(text);
+  };
+  Bind(field, show);
+  connect(&model, &QAbstractItemModel::modelReset, box, [this, show] {
+    showing_ = true;
+    show();
+    showing_ = false;
+  });
+  const auto take = [this, box, field, &model, new_text] {
+    const QString text = box->currentText().trimmed();
+    if (!text.isEmpty() && RowShowing(model, box->modelColumn(), text) < 0 && new_text) new_text(text.toStdString());
+    Write(field, TextValue(text));
+  };
+  connect(box, &QComboBox::activated, this, take);
+  connect(box->lineEdit(), &QLineEdit::editingFinished, this, take);
+  return box;
+}
+
+}  // namespace vex::client

@@ -1,0 +1,125 @@
+// Editors bound to one row: each shows its field of the row and writes what the user changes
+// back at once (the record window's row, or the row of a detail table an item window edits).
+// A field changed by the user runs that field's own handler.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "client/inventory/machines/unit_formats.h"
+#include "client/shell/lists/list_table_model.h"
+#include "client/shell/lists/server_list.h"
+#include "client/shell/session/prompts.h"
+#include "client/shell/session/record_item.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateTimeEdit;
+class QLineEdit;
+class QPlainTextEdit;
+class QSpinBox;
+class QWidget;
+
+namespace vex::client {
+
+class ITUnitEdit;
+
+// The row the editors show: empty values while there is none.
+class RowSource {
+ public:
+  virtual ~RowSource() = default;
+  virtual bool HasRow() const = 0;
+  virtual data::Value Get(const char* field) const = 0;
+  virtual void Set(const char* field, const data::Value& value) = 0;
+  // The field's definition; none when the row's table has no such field.
+  virtual const data::FieldDef* Field(const char* field) const = 0;
+};
+
+// The record's own row.
+class RecordRow : public RowSource {
+ public:
+  explicit RecordRow(RecordItem& item) : item_(item) {}
+  bool HasRow() const override { return item_.Table().RowCount() > 0; }
+  data::Value Get(const char* field) const override;
+  void Set(const char* field, const data::Value& value) override { item_.Set(field, value); }
+  const data::FieldDef* Field(const char* field) const override;
+
+ private:
+  RecordItem& item_;
+};
+
+// The row of a table's model whose key field holds the key given last (an appended row too).
+class ModelRow : public RowSource {
+ public:
+  ModelRow(ListTableModel& model, const char* key_field) : model_(model), key_field_(key_field) {}
+  void SetKey(std::int32_t key) { key_ = key; }
+  std::int32_t Key() const { return key_; }
+  int Row() const;
+  ListTableModel& Model() const { return model_; }
+  bool HasRow() const override { return Row() >= 0; }
+  data::Value Get(const char* field) const override;
+  void Set(const char* field, const data::Value& value) override;
+  const data::FieldDef* Field(const char* field) const override;
+
+ private:
+  ListTableModel& model_;
+  const char* key_field_;
+  std::int32_t key_ = 0;
+};
+
+class RowBinder : public QObject {
+  Q_OBJECT
+ public:
+  // What a write or a field's handler raises is shown through the prompts.
+  RowBinder(RowSource& source, Prompts& prompts, QObject* parent = nullptr)
+      : QObject(parent), source_(source), prompts_(prompts) {}
+
+  RowSource& Source() const { return source_; }
+
+  QLineEdit* Text(const char* field);
+  QPlainTextEdit* Memo(const char* field);
+  // Whole and decimal numbers; Null shows empty.
+  QSpinBox* Integer(const char* field);
+  QLineEdit* Number(const char* field);
+  QDateTimeEdit* Date(const char* field, bool with_time = false);
+  QCheckBox* Check(const char* field);
+  ITUnitEdit* Units(const char* field, UnitKind kind);
+  // The entries of the shared value list (edit repository); a stored value without an entry is
+  // offered with the text of `fallback_list` when given.
+  QComboBox* ValueList(const char* field, const char* list, const char* fallback_list = nullptr);
+  // Free text with the entries of the value list (texts stored as their value) as suggestions.
+  QComboBox* Suggested(const char* field, const char* list);
+  // A row of the list: the field holds the row's `key_field`, the box shows its `text_field`. A
+  // typed text that names no row goes to `new_text` (the field keeps its value unless the
+  // handler sets it); without a handler it is refused.
+  QComboBox* Lookup(const char* field, ServerList& list, const char* key_field, const char* text_field,
+                    std::function<void(const std::string& text)> new_text = {});
+  // A text the list suggests (found without regard to case) or any other typed text; a typed
+  // text not in the list goes to `new_text` too.
+  QComboBox* TextList(const char* field, ServerList& list, const char* list_field,
+                      std::function<void(const std::string& text)> new_text = {});
+
+  // The field's own handler, run after the user changed it.
+  void OnChange(const char* field, std::function<void()> handler);
+  // Every editor shows the row again.
+  void Show();
+  // Writes the value when it differs and runs the field's handler.
+  void Write(const char* field, const data::Value& value);
+
+ private:
+  void Bind(const char* field, std::function<void()> show);
+  // An editable box of free text as long as the field allows.
+  QComboBox* FreeTextBox(const char* field);
+
+  RowSource& source_;
+  Prompts& prompts_;
+  std::vector<std::function<void()>> shows_;
+  std::map<std::string, std::function<void()>> handlers_;
+  bool showing_ = false;
+};
+
+}  // namespace vex::client

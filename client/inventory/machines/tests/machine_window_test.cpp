@@ -1,0 +1,396 @@
+// The machine windows driven offscreen against vexserverd over HTTP on loopback: this machine as
+// the audit agent wrote it, edits on several pages saved in one call, components moved and
+// uninstalled with their kinds' rows, an alert handled from its window, and the alert handlers.
+#include "client/inventory/machines/machine_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include "client/inventory/machines/alert_handlers_window.h"
+#include "client/inventory/machines/alert_window.h"
+#include "client/inventory/machines/components_page.h"
+#include "client/inventory/machines/device_window.h"
+#include "client/inventory/machines/machine_windows.h"
+#include "client/inventory/machines/software_install_window.h"
+#include "client/inventory/machines/software_page.h"
+#include "client/inventory/machines/tests/machine_samples.h"
+#include "client/shell/session/logon_attempt.h"
+#include "client/shell/windows/dialog_prompts.h"
+#include "client/shell/windows/tests/modal_answers.h"
+#include "client/shell/windows/tests/served_client.h"
+
+namespace vex::client::testing {
+namespace {
+
+using Level = ComponentsPage::Level;
+
+// Fails the test for every box that opens while it lives (and closes the box).
+class NoBoxes {
+ public:
+  NoBoxes() : timer_(new QTimer(qApp)) {
+    QObject::connect(timer_, &QTimer::timeout, [] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr) return;
+      const auto* box = qobject_cast<QMessageBox*>(modal);
+      const auto* question = modal->findChild<QLabel*>("txtConfirm");
+      ADD_FAILURE() << "unexpected box: "
+                    << (box        ? box->text()
+                        : question ? question->text()
+                                   : modal->objectName())
+                           .toStdString();
+      modal->close();
+    });
+    timer_->start(20);
+  }
+  ~NoBoxes() { delete timer_; }
+
+ private:
+  QTimer* timer_;
+};
+
+void Freed() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+class MachineWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    server_ = new ServedServer;
+    target_ = PostAudit(*server_, *SampleAudit("target-pc", 2));
+  }
+  static void TearDownTestSuite() {
+    delete server_;
+    server_ = nullptr;
+    snapshot_.reset();
+  }
+
+  MachineWindowTest() {
+    EXPECT_TRUE(LogonAttempt(client_.access, prompts_, DeskhubModules())
+                    .Run({QString::fromStdString(server_->Address()), kAdmin, kAdminPassword, false}));
+    desk_ = std::make_unique<Desk>(client_.access, check_, prompts_);
+    RegisterMachineWindows(*desk_);
+  }
+
+  // This machine, audited by the agent and posted once for the suite.
+  static std::int32_t ThisMachine() {
+    if (!snapshot_) {
+      snapshot_ = ThisMachineSnapshot();
+      this_machine_ = PostAudit(*server_, *snapshot_);
+    }
+    return this_machine_;
+  }
+  std::string Value(const std::string& sql) { return CatalogValue(*server_, sql); }
+  int Count(const std::string& sql) { return std::stoi(Value(sql)); }
+
+  static inline ServedServer* server_ = nullptr;
+  static inline std::unique_ptr<contract::TMachineAudit> snapshot_;
+  static inline std::int32_t this_machine_ = 0;
+  static inline std::int32_t target_ = 0;
+  ClientDesk client_{server_->Address()};
+  DialogPrompts prompts_{nullptr, nullptr};
+  ResultCheck check_{prompts_, nullptr};
+  std::unique_ptr<Desk> desk_;
+};
+
+std::string Of(std::int32_t id) { return std::to_string(id); }
+
+// The live rows of a kind on the machine.
+std::string KindRows(const char* table, std::int32_t machine) {
+  return std::string("SELECT count(*) FROM ") + table +
+         " k JOIN qmPNPDevices d ON d.Id = k.PNPDeviceId WHERE coalesce(d.IsArchived, 0) = 0 AND d.MachineId = " +
+         Of(machine);
+}
+
+TEST_F(MachineWindowTest, ShowsThisMachinesProcessorsDisksAdaptersAndSoftware) {
+  const std::int32_t machine = ThisMachine();
+  NoBoxes quiet;
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->windowTitle().toStdString(), snapshot_->MachineName);
+  window->GoTo(MachineWindow::kComponents);
+  ComponentsPage& components = window->Components();
+  const struct {
+    Level level;
+    int audited;
+    const char* table;
+  } kinds[] = {{Level::kProcessors, snapshot_->Processors->Count(), "qmProcessors"},
+               {Level::kDisks, snapshot_->Disks->Count(), "qmDisks"},
+               {Level::kNetwork, snapshot_->NetworkAdapters->Count(), "qmNetworkAdapters"}};
+  for (const auto& kind : kinds) {
+    components.ShowLevel(kind.level);
+    EXPECT_EQ(components.Grid(kind.level).Rows().rowCount(), kind.audited) << kind.table;
+    EXPECT_EQ(components.Grid(kind.level).Rows().rowCount(), Count(KindRows(kind.table, machine))) << kind.table;
+  }
+  EXPECT_GT(components.Grid(Level::kProcessors).Rows().rowCount(), 0);
+  // A processor's clock in decimal units: 2400 MHz is "2.4 GHz".
+  const DetailRows& processors = components.Grid(Level::kProcessors).Rows();
+  const data::Value clock = processors.Model().Value(processors.ModelRow(0), "MaxClockSpeed");
+  if (!clock.IsNull() && clock.AsInt32() >= 1000) {
+    EXPECT_EQ(processors.index(0, 3).data().toString(), QString::number(clock.AsInt32() / 1000.0, 'g', 6) + " GHz");
+  }
+  window->GoTo(MachineWindow::kSoftware);
+  const int installed = window->Software().Grid().Rows().rowCount();
+  EXPECT_EQ(installed, snapshot_->Software->Count());
+  EXPECT_EQ(installed,
+            Count("SELECT count(*) FROM qmMachinesSoftware WHERE IsArchived = 0 AND MachineId = " + Of(machine)));
+  window->close();
+  Freed();
+  EXPECT_FALSE(window);
+}
+
+// The list pages open a machine, a component and an installation through the desk's openers.
+TEST_F(MachineWindowTest, TheOpenersShowTheMachineWithItsComponentOrInstallation) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("opened-pc", 2));
+  const std::string disk =
+      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmDisks' AND MachineId = " + Of(machine));
+  const std::string program = Value("SELECT min(Id) FROM qmMachinesSoftware WHERE MachineId = " + Of(machine));
+  NoBoxes quiet;
+  desk_->openers.Open("qmMachines", machine);
+  QPointer<MachineWindow> window = MachineWindow::Showing(machine);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->windowTitle(), "opened-pc");
+  desk_->openers.Open("qmDisks", std::stoi(disk));
+  EXPECT_EQ(MachineWindow::Showing(machine), window) << "the machine's window is used again";
+  EXPECT_EQ(window->CurrentPage(), MachineWindow::kComponents);
+  EXPECT_TRUE(window->DeviceWindowOf(ComponentKind::kDisk).isVisible());
+  EXPECT_EQ(window->DeviceWindowOf(ComponentKind::kDisk).DeviceId(), std::stoi(disk));
+  desk_->openers.Open("qmMachinesSoftware", std::stoi(program));
+  EXPECT_EQ(window->CurrentPage(), MachineWindow::kSoftware);
+  EXPECT_TRUE(window->InstallWindow().isVisible());
+  EXPECT_EQ(window->InstallWindow().InstallationId(), std::stoi(program));
+  window->close();
+  Freed();
+  EXPECT_FALSE(window);
+}
+
+TEST_F(MachineWindowTest, EditsOnSeveralPagesSaveInOneCallAndReadBack) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("edit-pc", 3));
+  const std::string disk =
+      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmDisks' AND MachineId = " + Of(machine));
+  const std::string cpu =
+      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmProcessors' AND MachineId = " + Of(machine));
+  const std::string program = Value("SELECT min(Id) FROM qmMachinesSoftware WHERE MachineId = " + Of(machine));
+  NoBoxes quiet;
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  // General
+  Type(window, "txtDescription", "Front desk PC");
+  QTest::keyClick(window->findChild<QLineEdit*>("txtDescription"), Qt::Key_Return);
+  // Components: the disk ignored, the processor's cache through its window's Advanced page
+  window->GoTo(MachineWindow::kComponents);
+  ComponentsPage& components = window->Components();
+  components.Grid(Level::kAll).SelectModelRow(window->Tables().DeviceRow(std::stoi(disk)));
+  components.SetSelectedAlertLevel(2);
+  components.OpenDevice(std::stoi(cpu), "qmProcessors");
+  DeviceWindow& processor = window->DeviceWindowOf(ComponentKind::kProcessor);
+  ASSERT_TRUE(processor.isVisible());
+  processor.Pages().GoTo(DeviceWindow::kAdvanced);
+  processor.findChild<QSpinBox*>("spnL2CacheSize")->setValue(4096);
+  processor.Command("actSaveAndClose")->trigger();
+  EXPECT_FALSE(processor.isVisible());
+  // Software
+  window->GoTo(MachineWindow::kSoftware);
+  window->Software().SelectInstallation(std::stoi(program));
+  window->Software().SetSelectedAlertLevel(2);
+  EXPECT_TRUE(window->HasChanges());
+  window->SaveAndCloseAction()->trigger();
+  Freed();
+  ASSERT_FALSE(window) << "saved and closed";
+
+  EXPECT_EQ(Value("SELECT Description FROM qmMachines WHERE Id = " + Of(machine)), "Front desk PC");
+  EXPECT_EQ(Value("SELECT AlertLevel FROM qmPNPDevices WHERE Id = " + disk), "2");
+  EXPECT_EQ(Value("SELECT L2CacheSize FROM qmProcessors WHERE PNPDeviceId = " + cpu), "4096");
+  EXPECT_EQ(Value("SELECT AlertLevel FROM qmMachinesSoftware WHERE Id = " + program), "2");
+  // One call, one transaction: every row written carries its transaction's id.
+  EXPECT_EQ(Value("SELECT count(DISTINCT x) FROM (SELECT xmin::text AS x FROM qmMachines WHERE Id = " + Of(machine) +
+                  " UNION ALL SELECT xmin::text FROM qmPNPDevices WHERE Id = " + disk +
+                  " UNION ALL SELECT xmin::text FROM qmProcessors WHERE PNPDeviceId = " + cpu +
+                  " UNION ALL SELECT xmin::text FROM qmMachinesSoftware WHERE Id = " + program + ") written"),
+            "1");
+
+  window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->findChild<QLineEdit*>("txtDescription")->text(), "Front desk PC");
+  EXPECT_FALSE(window->HasChanges());
+  window->close();
+  Freed();
+}
+
+TEST_F(MachineWindowTest, MovedAndUninstalledComponentsTakeTheirKindsRows) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("move-pc", 1));
+  const std::string disk =
+      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmDisks' AND MachineId = " + Of(machine));
+  const std::string adapter =
+      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmNetworkAdapters' AND MachineId = " + Of(machine));
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  window->GoTo(MachineWindow::kComponents);
+  ComponentsPage& components = window->Components();
+  components.ShowLevel(Level::kDisks);
+  components.Grid(Level::kDisks).selectRow(0);
+  {
+    ModalAnswers answers;
+    answers.Then([](QWidget* dialog) {
+      auto* machines = dialog->findChild<QComboBox*>("cboMachine");
+      machines->setCurrentIndex(machines->findText("target-pc"));
+      Click(dialog, "btnOK");
+    });
+    components.Command("actMoveComponent")->trigger();
+    EXPECT_EQ(answers.Pending(), 0u);
+  }
+  EXPECT_EQ(components.Grid(Level::kDisks).Rows().rowCount(), 0) << "the moved disk left the machine's grids";
+  components.ShowLevel(Level::kNetwork);
+  components.Grid(Level::kNetwork).selectRow(0);
+  {
+    ModalAnswers answers;
+    answers.ThenAnswer(true);
+    components.Command("actUninstallComponent")->trigger();
+    EXPECT_EQ(answers.Said(), QStringList{"Are you sure you want to uninstall the selected components?"});
+  }
+  EXPECT_EQ(components.Grid(Level::kNetwork).Rows().rowCount(), 0);
+  EXPECT_EQ(components.Grid(Level::kAll).Rows().rowCount(), 2) << "the processor and the video controller stay";
+  {
+    NoBoxes quiet;
+    window->SaveAndCloseAction()->trigger();
+  }
+  Freed();
+  ASSERT_FALSE(window);
+
+  EXPECT_EQ(Value("SELECT MachineId FROM qmPNPDevices WHERE Id = " + disk), Of(target_));
+  EXPECT_EQ(Value("SELECT coalesce(MachineId::text, 'none') FROM qmPNPDevices WHERE Id = " + adapter), "none");
+  // The target machine's window reads the disk with its disk row.
+  window = MachineWindow::Open(*desk_, target_);
+  ASSERT_TRUE(window);
+  EXPECT_GE(window->Tables().TypedRow(ComponentKind::kDisk, std::stoi(disk)), 0);
+  window->close();
+  Freed();
+  // The spare part is listed with its adapter row, and the spare-part list was read again.
+  EXPECT_EQ(Count("SELECT count(*) FROM qmNetworkAdapters WHERE PNPDeviceId = " + adapter), 1);
+  const ListTableModel& parts = desk_->lists.List("refParts").Model();
+  ASSERT_TRUE(parts.IsOpen());
+  bool listed = false;
+  for (int row = 0; row < parts.rowCount(); ++row)
+    listed = listed || parts.Value(row, "Id") == data::Value(std::stoi(adapter));
+  EXPECT_TRUE(listed);
+}
+
+TEST_F(MachineWindowTest, AnAlertHandledFromItsWindowIsGoneAndTheMachineListsRefresh) {
+  auto audit = SampleAudit("alert-pc", 2);
+  const std::int32_t machine = PostAudit(*server_, *audit);
+  contract::TSoftwareInstall& game = audit->Software->Add();
+  game.WmiId = "game:amd64";
+  game.Description = "game";
+  PostAudit(*server_, *audit);
+  const std::string alert = Value("SELECT Id FROM qmAlerts WHERE AlertType = 1 AND MachineId = " + Of(machine));
+  ServerList& machines = desk_->lists.List("refMachines");
+  machines.Subscriber().EnsureLoaded();
+  const auto status = [&] {
+    const ListTableModel& rows = machines.Model();
+    for (int row = 0; row < rows.rowCount(); ++row)
+      if (rows.Value(row, "Id") == data::Value(machine)) return rows.Value(row, "AlertStatus");
+    return data::Value();
+  };
+  EXPECT_EQ(status(), data::Value(1));
+
+  desk_->openers.Open("qmAlerts", std::stoi(alert));
+  QPointer<AlertWindow> window;
+  for (QWidget* shown : QApplication::topLevelWidgets())
+    if (auto* found = qobject_cast<AlertWindow*>(shown); found != nullptr && found->isVisible()) window = found;
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(window->Command("actAddSoftware")->isVisible());
+  EXPECT_FALSE(window->Command("actAddDevice")->isVisible());
+  EXPECT_FALSE(window->Command("actUpdate")->isVisible());
+  window->findChild<QCheckBox*>("chkReminder")->click();
+  EXPECT_TRUE(window->HasChanges()) << "the reminder changed";
+  {
+    NoBoxes quiet;  // the alert is gone: nothing is left to ask about
+    window->Command("actAddSoftware")->trigger();
+  }
+  Freed();
+  EXPECT_FALSE(window);
+  EXPECT_EQ(Count("SELECT count(*) FROM qmAlerts WHERE MachineId = " + Of(machine)), 0);
+  EXPECT_EQ(Value("SELECT AlertStatus FROM qmMachinesSoftware WHERE WmiId = 'game:amd64'"), "0");
+  EXPECT_EQ(status(), data::Value(0)) << "the machine list shows the machine's new status";
+}
+
+TEST_F(MachineWindowTest, AlertHandlersAreDeletedSavedAndReadBack) {
+  auto audit = SampleAudit("rules-pc", 1);
+  const std::int32_t machine = PostAudit(*server_, *audit);
+  audit->Disks->Delete(0);
+  audit->Processors->GetItem(0)->MaxClockSpeed = 3200;
+  contract::TSoftwareInstall& tool = audit->Software->Add();
+  tool.WmiId = "tool:amd64";
+  tool.Description = "tool";
+  PostAudit(*server_, *audit);
+  for (const auto& [type, action] :
+       {std::pair{2, contract::TAlertAction::alhIgnore}, std::pair{1, contract::TAlertAction::alhExclude},
+        std::pair{22, contract::TAlertAction::alhSmartUpdate}}) {
+    const std::string alert =
+        Value("SELECT Id FROM qmAlerts WHERE AlertType = " + std::to_string(type) + " AND MachineId = " + Of(machine));
+    ASSERT_EQ(server_->Service().HandleAlert(server_->AdminToken(), std::stoi(alert), action),
+              contract::TResultCode::VEX_RESULT_OK);
+  }
+  const std::string rules = "SELECT count(*) FROM qmAlertIgnores WHERE ";
+  const std::string ignores = rules + "MachineId = " + Of(machine) + " AND AutoChange = 0";
+
+  desk_->openers.Create("qmAlertHandlers");
+  QPointer<AlertHandlersWindow> window = AlertHandlersWindow::ShowHandlers(*desk_);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->Title(), "Ignore Alerts");
+  DetailGrid& ignored = window->Grid(AlertHandlersWindow::kIgnore);
+  ASSERT_EQ(ignored.Rows().rowCount(), Count(rules + "MachineId IS NOT NULL AND AutoChange = 0"));
+  EXPECT_EQ(ignored.Rows().index(0, 0).data().toString(), "rules-pc");
+  EXPECT_EQ(ignored.Rows().index(0, 1).data().toString(), "Missing disk");
+  window->ShowRules(AlertHandlersWindow::kSmartUpdate);
+  EXPECT_EQ(window->Grid(AlertHandlersWindow::kSmartUpdate).Rows().rowCount(), 1);
+
+  // Deleted and closed without saving: the rule comes back.
+  window->ShowRules(AlertHandlersWindow::kIgnore);
+  ignored.selectRow(0);
+  {
+    ModalAnswers answers;
+    answers.ThenAnswer(true).ThenAnswer(false);
+    window->DeleteSelected();
+    EXPECT_EQ(ignored.Rows().rowCount(), 0);
+    window->close();
+    EXPECT_EQ(answers.Said(),
+              (QStringList{"Delete the selected alert handlers?", "Save changes before closing this window?"}));
+  }
+  Freed();
+  EXPECT_EQ(Count(ignores), 1);
+
+  window = AlertHandlersWindow::ShowHandlers(*desk_);
+  ASSERT_EQ(window->Grid(AlertHandlersWindow::kIgnore).Rows().rowCount(), 1) << "the deletion was dropped";
+  window->Grid(AlertHandlersWindow::kIgnore).selectRow(0);
+  {
+    ModalAnswers answers;
+    answers.ThenAnswer(true);
+    window->DeleteSelected();
+  }
+  {
+    NoBoxes quiet;
+    window->Command("actSaveAndClose")->trigger();
+  }
+  Freed();
+  EXPECT_FALSE(window);
+  EXPECT_EQ(Count(ignores), 0);
+  EXPECT_EQ(Count(rules + "MachineId IS NULL"), 1) << "the exclude rule stays";
+
+  window = AlertHandlersWindow::ShowHandlers(*desk_);
+  EXPECT_EQ(window->Grid(AlertHandlersWindow::kIgnore).Rows().rowCount(), 0);
+  window->ShowRules(AlertHandlersWindow::kExclude);
+  EXPECT_EQ(window->Grid(AlertHandlersWindow::kExclude).Rows().rowCount(), 1);
+  window->close();
+  Freed();
+}
+
+}  // namespace
+}  // namespace vex::client::testing
