@@ -2,6 +2,7 @@
 
 #include "client/helpdesk/admin/tests/admin_screenshots.h"
 #include "client/helpdesk/htmleditor/tests/htmleditor_screenshots.h"
+#include "client/inventory/networks/tests/networks_screenshots.h"
 
 namespace vex::client::testing {
 
@@ -11,6 +12,7 @@ const std::vector<std::function<void(ScreenshotSession&)>>& DeskScreenshotScenes
       ShellScreenshots,
       AdminScreenshots,
       HtmlEditorScreenshots,
+      NetworksScreenshots,
   };
   return scenes;
 }
