@@ -21,9 +21,8 @@
 #include "client/inventory/networks/network_windows.h"
 #include "client/inventory/networks/tests/shown_scan_window.h"
 #include "client/inventory/scan/tests/scan_owner.h"
+#include "client/shell/lists/tests/quiet_prompts.h"
 #include "client/shell/session/logon_attempt.h"
-#include "client/shell/windows/dialog_prompts.h"
-#include "client/shell/windows/tests/modal_answers.h"
 #include "client/shell/windows/tests/served_client.h"
 #include "server/service/tests/support/test_cluster.h"
 #include "test_namespace.h"
@@ -120,7 +119,7 @@ class NetworkScanWindowTest : public ::testing::Test {
     return !window_->IsScanning();
   }
 
-  DialogPrompts prompts_{nullptr, nullptr};
+  QuietPrompts prompts_;
   ResultCheck check_{prompts_, nullptr};
   std::unique_ptr<ClientDesk> client_;
   std::unique_ptr<Desk> desk_;
@@ -164,10 +163,8 @@ TEST_F(NetworkScanWindowTest, StopEndsARunningScanWithinASecondAndASecondScanIsR
   QTest::mouseClick(Child<QPushButton>("btnNext"), Qt::LeftButton);
   ASSERT_TRUE(window_->IsScanning());
 
-  ModalAnswers answers;
-  answers.ThenOk();
   window_->ScanNetwork(network_);
-  EXPECT_EQ(answers.Said(), QStringList{"Scan already in progress"});
+  EXPECT_EQ(prompts_.said, QStringList{"Scan already in progress"});
   EXPECT_EQ(Text("lblActivity"), "Scanning Network");
 
   const auto start = std::chrono::steady_clock::now();
@@ -177,6 +174,18 @@ TEST_F(NetworkScanWindowTest, StopEndsARunningScanWithinASecondAndASecondScanIsR
   EXPECT_EQ(Text("lblActivity"), "Scan Cancelled");
   EXPECT_TRUE(Shown("btnOK") && Shown("btnSaveLog") && !Shown("btnStop"));
   EXPECT_TRUE(scan_testing::BackTo(threads));
+}
+
+TEST_F(NetworkScanWindowTest, ARefusedSessionEndsTheScanWithItsEventInsteadOfAuditing) {
+  // Another logon of the same user has taken the session's place.
+  client_->settings.WriteString(client_->access.ServerSetting("AuthenticationCode"), "expired");
+  window_->ScanNetwork(network_);
+  QTest::mouseClick(Child<QPushButton>("btnNext"), Qt::LeftButton);
+  ASSERT_TRUE(WaitForEnd(10s));
+  EXPECT_EQ(Text("lblActivity"), "Scan Cancelled");
+  const QString log = Child<QPlainTextEdit>("memLog")->toPlainText();
+  EXPECT_TRUE(log.endsWith(" - Access denied. Invalid monitor user for this server.")) << log.toStdString();
+  EXPECT_FALSE(log.contains("Scanning machine")) << log.toStdString();
 }
 
 TEST_F(NetworkScanWindowTest, TheOpenerShowsTheSetupPageForAStoredNetwork) {
