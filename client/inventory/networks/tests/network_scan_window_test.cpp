@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -29,6 +30,7 @@
 #include "test_sshd.h"
 #include "vex/lib/credential_cipher.h"
 #include "vex/lib/dotted_ip.h"
+#include "vex/lib/variant.h"
 
 namespace vex::client::testing {
 namespace {
@@ -186,6 +188,35 @@ TEST_F(NetworkScanWindowTest, ARefusedSessionEndsTheScanWithItsEventInsteadOfAud
   const QString log = Child<QPlainTextEdit>("memLog")->toPlainText();
   EXPECT_TRUE(log.endsWith(" - Access denied. Invalid monitor user for this server.")) << log.toStdString();
   EXPECT_FALSE(log.contains("Scanning machine")) << log.toStdString();
+}
+
+TEST_F(NetworkScanWindowTest, ASnapshotPostCountsOneAuditedMachineWithTheBarAtItsStart) {
+  contract::TMachineAudit audit;
+  audit.MachineName = "snapshot-pc";
+  audit.SerialNumber = "SN-7";
+  window_->PostSnapshot(audit);
+  EXPECT_EQ(Text("lblActivity"), "Scanning Snapshot");
+  ASSERT_TRUE(WaitForEnd(10s));
+  EXPECT_EQ(Text("lblTotal"), "1");
+  EXPECT_EQ(Text("lblAudited"), "1");
+  EXPECT_EQ(Text("lblScanned"), "0");
+  EXPECT_EQ(Child<QProgressBar>("pbProgress")->value(), 0);
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmMachines WHERE MachineName = 'snapshot-pc'"), "1");
+}
+
+TEST_F(NetworkScanWindowTest, AuditingAManualMachineIgnoresItAndShowsAFullBarForNothingToScan) {
+  const std::string machine = Sql("INSERT INTO qmMachines (MachineName, AuditMethod) VALUES ('manual-pc', 0) RETURNING Id");
+  Sql("INSERT INTO qmNetworkMachines (NetworkId, MachineId, RemoteName) VALUES (" +
+      std::to_string(lib::VarToInt(network_.Id)) + ", " + machine + ", 'manual-pc') RETURNING Id");
+  window_->AuditMachines(network_, "manual-pc");
+  EXPECT_EQ(Text("lblActivity"), "Scanning Machines");
+  ASSERT_TRUE(WaitForEnd(10s));
+  EXPECT_EQ(Text("lblActivity"), "Scan Complete");
+  EXPECT_EQ(Text("lblTotal"), "0");
+  const QProgressBar* bar = Child<QProgressBar>("pbProgress");
+  EXPECT_EQ(bar->value(), bar->maximum());
+  EXPECT_TRUE(Child<QPlainTextEdit>("memLog")->toPlainText().endsWith(" - Ignoring manual-pc (audit method is Manual)"))
+      << Child<QPlainTextEdit>("memLog")->toPlainText().toStdString();
 }
 
 TEST_F(NetworkScanWindowTest, TheOpenerShowsTheSetupPageForAStoredNetwork) {
