@@ -6,6 +6,7 @@
 #include "client/deskhub/desk_windows.h"
 #include "client/shell/session/client_settings.h"
 #include "client/shell/session/logon_attempt.h"
+#include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/logon_window.h"
 #include "client/shell/windows/main_window.h"
@@ -14,6 +15,7 @@
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationDisplayName("VEX Desk Hub");
+  vex::client::ShowBusyCursorWhileCallsWait();
   vex::client::ClientSettings settings;
   vex::client::ServerAccess access(settings, vex::lib::GetAppPath(),
                                    vex::client::ServerAccess::StartServer(QApplication::arguments(), settings));

@@ -1,7 +1,11 @@
 #include "client/deskhub/tests/desk_screenshots.h"
 
 #include "client/helpdesk/admin/tests/admin_screenshots.h"
+#include "client/helpdesk/articles/tests/article_screenshots.h"
+#include "client/helpdesk/helpcalls/tests/helpcall_screenshots.h"
 #include "client/helpdesk/htmleditor/tests/htmleditor_screenshots.h"
+#include "client/helpdesk/people/tests/people_screenshots.h"
+#include "client/helpdesk/mail/tests/mail_screenshots.h"
 #include "client/inventory/networks/tests/networks_screenshots.h"
 
 namespace vex::client::testing {
@@ -12,6 +16,10 @@ const std::vector<std::function<void(ScreenshotSession&)>>& DeskScreenshotScenes
       ShellScreenshots,
       AdminScreenshots,
       HtmlEditorScreenshots,
+      PeopleScreenshots,
+      HelpcallScreenshots,
+      MailScreenshots,
+      ArticleScreenshots,
       NetworksScreenshots,
   };
   return scenes;

@@ -2,12 +2,16 @@
 // reference opens a window without knowing its class: each window family registers its openers
 // under the item type ("qmHelpcalls", "qmMachines"; spare parts under their device type,
 // "qmDisks"), and a new window touches no list or main-window code. A kind without a window yet
-// says so in a message.
+// says so in a message. Beside the windows, a family answers two commands of its kind: a new
+// item for a period (an appointment for a calendar slot) and the merge of several items into one
+// the user chooses (organisations).
 #pragma once
 
+#include <QDateTime>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "client/shell/session/prompts.h"
 
@@ -26,6 +30,9 @@ class WindowOpeners {
     std::function<void(std::int32_t id)> open = {};
     std::function<void()> create = {};
     std::function<void(const ItemLink& about)> create_for = {};
+    std::function<void(const QDateTime& start, const QDateTime& end)> create_for_period = {};
+    // Asks into which item the listed ones merge, merges them and reloads the lists that show them.
+    std::function<void(const std::vector<std::int32_t>& ids)> merge = {};
   };
 
   explicit WindowOpeners(Prompts& prompts) : prompts_(prompts) {}
@@ -39,9 +46,14 @@ class WindowOpeners {
   void Open(const std::string& item_type, std::int32_t id) const;
   void Create(const std::string& item_type) const;
   void CreateFor(const std::string& item_type, const ItemLink& about) const;
+  void CreateForPeriod(const std::string& item_type, const QDateTime& start, const QDateTime& end) const;
+  void Merge(const std::string& item_type, const std::vector<std::int32_t>& ids) const;
 
  private:
   const Openers* Find(const std::string& item_type) const;
+  // The kind's opener with the arguments, or the message that there is none.
+  template <typename Opener, typename... Arguments>
+  void Run(const std::string& item_type, Opener Openers::*opener, const Arguments&... arguments) const;
   void NotYet() const;
 
   Prompts& prompts_;

@@ -1,5 +1,14 @@
-// A window's command under the hourglass: what it raises is shown in an error box and the
-// window goes on.
+// A window's command that may call the server: the hourglass shows while it runs, an optional
+// busy text stands in the window's status bar until it ends, whichever way it ends, and what it
+// raises is told in a sentence the user understands (the detail goes to the log); the window
+// goes on. A call abandoned because the program is closing is told to nobody.
+//
+//   RunShowingErrors(prompts, tr("Getting machines"), [&] {
+//     return check(access.Service().GetMachine(access.Token(), id, machine));
+//   });
+//
+// Calls through ServerAccess::Service() keep the windows painting while they wait, with their
+// time-outs; nothing else is needed for a call made for the user.
 #pragma once
 
 #include <functional>
@@ -8,7 +17,11 @@
 
 namespace vex::client {
 
-// The action's answer, or false after showing what it raised.
+// The action's answer, or false after telling what it raised.
 bool RunShowingErrors(Prompts& prompts, const std::function<bool()>& action);
+bool RunShowingErrors(Prompts& prompts, const QString& status, const std::function<bool()>& action);
+
+// The hourglass for calls that wait (ResponsiveChannel), for the program's whole run.
+void ShowBusyCursorWhileCallsWait();
 
 }  // namespace vex::client
