@@ -6,6 +6,7 @@
 #include "client/helpdesk/helpcalls/helpcall_windows.h"
 #include "client/helpdesk/mail/mail_windows.h"
 #include "client/inventory/machines/machine_windows.h"
+#include "client/inventory/networks/network_windows.h"
 
 namespace vex::client {
 
@@ -17,6 +18,7 @@ void RegisterDeskWindows(Desk& desk) {
   RegisterHelpcallWindows(desk);
   RegisterMailWindows(desk);
   RegisterMachineWindows(desk);
+  RegisterNetworkWindows(desk);
 }
 
 }  // namespace vex::client

@@ -7,6 +7,7 @@
 #include "client/helpdesk/people/tests/people_screenshots.h"
 #include "client/helpdesk/mail/tests/mail_screenshots.h"
 #include "client/inventory/machines/tests/machine_screenshots.h"
+#include "client/inventory/networks/tests/networks_screenshots.h"
 
 namespace vex::client::testing {
 
@@ -21,6 +22,7 @@ const std::vector<std::function<void(ScreenshotSession&)>>& DeskScreenshotScenes
       MailScreenshots,
       ArticleScreenshots,
       MachineScreenshots,
+      NetworksScreenshots,
   };
   return scenes;
 }

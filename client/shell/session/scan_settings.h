@@ -7,7 +7,7 @@
 
 namespace vex::client {
 
-// "Known Hosts File", by default the user's own ~/.ssh/known_hosts.
+// "Known Hosts File", by default the user's own ~/.ssh/known_hosts; "SSH Port", by default 22.
 sysinfo::SshSettings ScanSshSettings(const ClientSettings& settings);
 
 }  // namespace vex::client

@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 #include <string>
 #include <utility>
@@ -56,9 +57,16 @@ class ScanOwner final : public lib::IVexScanImplementor {
   bool finished_ = false;
 };
 
+// The process's threads but those of Qt's own pool, which a window's message box may start.
 inline int ThreadCount() {
-  return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
-                                        std::filesystem::directory_iterator()));
+  int count = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    std::getline(comm, name);
+    count += name != "Thread (pooled)";
+  }
+  return count;
 }
 
 // Self-freeing threads end just after telling their pool; give them that moment.

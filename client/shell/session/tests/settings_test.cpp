@@ -49,8 +49,11 @@ TEST_F(SettingsTest, EncipheredValuesReadBackAndBadOnesReadEmpty) {
 
 TEST_F(SettingsTest, ScanTrustsTheKnownHostsFileOfTheSettingOrTheUsersOwn) {
   EXPECT_EQ(ScanSshSettings(settings_).knownHosts, (QDir::homePath() + "/.ssh/known_hosts").toStdString());
+  EXPECT_EQ(ScanSshSettings(settings_).port, 22);
   settings_.WriteString("Known Hosts File", "/etc/vex/known_hosts");
+  settings_.WriteInteger("SSH Port", 2222);
   EXPECT_EQ(ScanSshSettings(settings_).knownHosts, "/etc/vex/known_hosts");
+  EXPECT_EQ(ScanSshSettings(settings_).port, 2222);
 }
 
 }  // namespace

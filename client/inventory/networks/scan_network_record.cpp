@@ -1,0 +1,35 @@
+#include "client/inventory/networks/scan_network_record.h"
+
+#include "client/shell/session/record_item.h"
+#include "vex/lib/credential_cipher.h"
+
+namespace vex::client {
+namespace {
+
+std::string Text(const data::Value& value) { return value.IsNull() ? std::string() : value.AsString(); }
+std::int32_t Int(const data::Value& value) { return value.IsNull() ? 0 : value.AsInt32(); }
+
+}  // namespace
+
+std::optional<lib::Network> LoadScanNetwork(ServerAccess& access, const ResultCheck& check, std::int32_t id,
+                                            int thread_max) {
+  RecordItem row("Networks", access, check,
+                 {.fetch = [](contract::IVexService& service, const std::string& token, std::int32_t network,
+                              contract::TResultCode& code) { return service.GetNetwork(token, network, "", code); },
+                  .update = {}});
+  if (!row.Open(id)) return std::nullopt;
+  lib::Network network;
+  network.Id = id;
+  network.NetType = static_cast<lib::NetworkType>(Int(row.Get("NetType")));
+  network.RemoteName = Text(row.Get("RemoteName"));
+  network.Authority = Text(row.Get("Authority"));
+  if (!row.Get("LocationId").IsNull()) network.LocationId = row.Get("LocationId").AsInt32();
+  network.UserName = Text(row.Get("UserName"));
+  network.Password = lib::DecipherCredential(Text(row.Get("Password")), lib::CipherKeys{}.networkKey);
+  network.RangeStart = Int(row.Get("RangeStart"));
+  network.RangeEnd = Int(row.Get("RangeEnd"));
+  network.ThreadMax = thread_max;
+  return network;
+}
+
+}  // namespace vex::client
