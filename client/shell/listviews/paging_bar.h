@@ -31,6 +31,9 @@ class PagingBar : public GradientPanel {
   void SetDataFetchText(const QString& text) { fetch_text_ = text; }
   void SetNoStatusText(const QString& text) { no_status_text_ = text; }
 
+  // Runs the action with the busy cursor and the fetch text, restored also when it raises; nothing
+  // without a subscriber.
+  void Fetch(const std::function<void()>& action);
   // The subscriber's reload in the fetch frame.
   void Refresh();
   bool EnsureLoaded();
@@ -51,8 +54,6 @@ class PagingBar : public GradientPanel {
   void LastClicked();
 
  private:
-  // Runs the action with the busy cursor and status text, restored also when it raises.
-  void Fetch(const std::function<void()>& action);
   QToolButton* Button(QStyle::StandardPixmap icon, const QString& tip, int left);
 
   lib::RefreshSubscriber* subscriber_ = nullptr;

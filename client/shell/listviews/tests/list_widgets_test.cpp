@@ -79,7 +79,7 @@ TEST_F(GridTest, HeaderClicksAndTheFilterRowReloadOnceEach) {
   ASSERT_TRUE(list_->Subscriber().EnsureLoaded());
   ASSERT_EQ(requests_.size(), 1u);
 
-  QHeaderView* header = grid.View()->horizontalHeader();
+  QHeaderView* header = grid.View()->header();
   const auto click = [&](int column, Qt::KeyboardModifiers modifiers) {
     QTest::mouseClick(header->viewport(), Qt::LeftButton, modifiers,
                       QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
@@ -110,7 +110,7 @@ TEST_F(GridTest, HeaderClicksAndTheFilterRowReloadOnceEach) {
   EXPECT_EQ(requests_.back().where, " (  ( ( Z.Id >= 2 AND Z.Id <= 4 ) )  AND Z.Subject LIKE '%print%' ) ");
 
   QSignalSpy activated(&grid, &ListGrid::RowActivated);
-  const QRect cell = grid.View()->visualRect(list_->Model().index(3, 1));
+  const QRect cell = grid.View()->visualRect(grid.Rows().IndexOfRow(3, 1));
   QTest::mouseClick(grid.View()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
   QTest::mouseDClick(grid.View()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
   ASSERT_EQ(activated.count(), 1);
@@ -122,15 +122,15 @@ TEST_F(GridTest, ColumnLayoutsAreKeptPerWindowAndView) {
   ASSERT_TRUE(list_->Subscriber().EnsureLoaded());
   {
     ListGrid grid(*list_);
-    grid.View()->horizontalHeader()->resizeSection(1, 321);
+    grid.View()->header()->resizeSection(1, 321);
     grid.SaveLayout(desk_.settings, "frmDeskhub", "vwHelpcalls");
   }
   ListGrid again(*list_);
   again.RestoreLayout(desk_.settings, "frmDeskhub", "vwHelpcalls");
-  EXPECT_EQ(again.View()->horizontalHeader()->sectionSize(1), 321);
+  EXPECT_EQ(again.View()->header()->sectionSize(1), 321);
   ListGrid other(*list_);
   other.RestoreLayout(desk_.settings, "frmDeskhub", "vwOpenHelpcalls");
-  EXPECT_NE(other.View()->horizontalHeader()->sectionSize(1), 321);
+  EXPECT_NE(other.View()->header()->sectionSize(1), 321);
 }
 
 TEST(FilterBuilderTest, BuildsTheTreeAndRefusesValuesThatDoNotFit) {
