@@ -19,4 +19,18 @@ bool RunShowingErrors(Prompts& prompts, const std::function<bool()>& action) {
   return result;
 }
 
+void RunWithStatus(Prompts& prompts, const QString& status, const std::function<void()>& action) {
+  struct Restore {
+    Prompts& prompts;
+    ~Restore() {
+      prompts.SetStatus({});
+      QGuiApplication::restoreOverrideCursor();
+    }
+  };
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const Restore restore{prompts};
+  prompts.SetStatus(status);
+  action();
+}
+
 }  // namespace vex::client

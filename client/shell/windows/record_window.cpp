@@ -3,14 +3,12 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QStatusBar>
-#include <QTextDocument>
 #include <QToolBar>
 
 #include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/help_topics.h"
+#include "client/shell/windows/html_printout.h"
 #include "client/shell/windows/window_placement.h"
 
 namespace vex::client {
@@ -170,16 +168,10 @@ void RecordWindow::closeEvent(QCloseEvent* event) {
 }
 
 void RecordWindow::Print(bool preview) {
-  QTextDocument report;
-  report.setHtml(ItemReport());
-  QPrinter printer;
-  if (!preview) {
-    report.print(&printer);
-    return;
-  }
-  QPrintPreviewDialog dialog(&printer, this);
-  connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&report](QPrinter* target) { report.print(target); });
-  dialog.exec();
+  if (preview)
+    PreviewHtml(ItemReport(), this);
+  else
+    PrintHtml(ItemReport(), prompts_);
 }
 
 }  // namespace vex::client

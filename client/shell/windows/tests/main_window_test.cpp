@@ -14,6 +14,7 @@
 
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/windows/group_window.h"
+#include "client/shell/windows/shell_windows.h"
 #include "client/shell/windows/tests/modal_answers.h"
 #include "client/shell/windows/tests/served_client.h"
 
@@ -38,12 +39,15 @@ class MainWindowTest : public ::testing::Test {
   ClientDesk desk_{server_.Address()};
   DialogPrompts prompts_{nullptr, nullptr};
   ResultCheck check_{prompts_, nullptr};
+  Desk shell_{desk_.access, check_, prompts_};
 };
 
 TEST_F(MainWindowTest, PagesFollowTheNavigationAndLogOutForgetsThePassword) {
-  MainWindow window(desk_.access, check_);
+  RegisterShellWindows(shell_);
+  MainWindow window(shell_);
   int users_loads = 0;
   window.SetPage(DeskhubPage::kUsers, {.first_load = [&] { ++users_loads; }});
+  window.SetPage(DeskhubPage::kGroups, {.new_item = window.Command("actNewGroup")});
   window.show();
   EXPECT_TRUE(window.EventThreadsRunning());
   EXPECT_EQ(window.windowTitle(), "VEX Deskhub");
@@ -115,7 +119,7 @@ TEST_F(MainWindowTest, PagesFollowTheNavigationAndLogOutForgetsThePassword) {
 }
 
 TEST_F(MainWindowTest, ALowWindowKeepsOnlyTheCurrentPagesGroupOpen) {
-  MainWindow window(desk_.access, check_);
+  MainWindow window(shell_);
   window.resize(1000, 600);
   window.show();
   window.Command("actGoMachines")->trigger();
@@ -132,7 +136,8 @@ TEST_F(MainWindowTest, ALowWindowKeepsOnlyTheCurrentPagesGroupOpen) {
 }
 
 TEST_F(MainWindowTest, TheLanguageCommandsRetranslateTheWholeWindow) {
-  MainWindow window(desk_.access, check_);
+  MainWindow window(shell_);
+  window.SetPage(DeskhubPage::kGroups, {.new_item = window.Command("actNewGroup")});
   window.show();
   window.Command("actGoGroups")->trigger();
   window.Command("actLangFrench")->trigger();

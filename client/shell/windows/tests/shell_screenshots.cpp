@@ -1,5 +1,3 @@
-#include <QAction>
-
 #include "client/shell/listviews/tests/list_screenshots.h"
 #include "client/shell/windows/about_box.h"
 #include "client/shell/windows/admin_wizard.h"
@@ -7,7 +5,6 @@
 #include "client/shell/windows/database_wizard.h"
 #include "client/shell/windows/group_window.h"
 #include "client/shell/windows/logon_window.h"
-#include "client/shell/windows/main_window.h"
 #include "client/shell/windows/tests/screenshot_session.h"
 
 namespace vex::client::testing {
@@ -42,13 +39,6 @@ void ShellScreenshots(ScreenshotSession& session) {
   session.Save(*window, "group");
   delete window;
 
-  MainWindow main(client.access, session.Check());
-  main.resize(1280, 800);
-  session.Save(main, "main");
-  main.show();
-  main.Command("actGoGroups")->trigger();
-  session.Save(main, "main-groups");
-  main.close();
   SaveListScreenshots(server, client, session.Check(),
                       [&](QWidget& shown, const QString& name) { session.Save(shown, name); });
 }
