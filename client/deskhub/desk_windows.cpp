@@ -1,8 +1,10 @@
 #include "client/deskhub/desk_windows.h"
 
+#include "client/shell/windows/shell_windows.h"
+
 namespace vex::client {
 
 // Each family registers its own openers; a family added later is one line here.
-void RegisterDeskWindows(Desk& desk) { (void)desk; }
+void RegisterDeskWindows(Desk& desk) { RegisterShellWindows(desk); }
 
 }  // namespace vex::client

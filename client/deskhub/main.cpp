@@ -8,7 +8,7 @@
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/logon_window.h"
-#include "client/shell/windows/main_window.h"
+#include "client/shell/pages/deskhub_window.h"
 #include "vex/lib/paths.h"
 
 int main(int argc, char** argv) {
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   const vex::client::ResultCheck check(prompts, [&] { vex::client::Logon(access, modules, false); });
   vex::client::Desk desk(access, check, prompts);
   vex::client::RegisterDeskWindows(desk);
-  vex::client::MainWindow window(access, check);
-  window.show();
+  const std::unique_ptr<vex::client::MainWindow> window = vex::client::MakeDeskhubWindow(desk);
+  window->show();
   return application.exec();
 }

@@ -1,10 +1,12 @@
 #include "client/deskhub/tests/desk_screenshots.h"
 
+#include "client/shell/pages/tests/page_screenshots.h"
+
 namespace vex::client::testing {
 
 // A family's scenes are one line here.
 const std::vector<std::function<void(ScreenshotSession&)>>& DeskScreenshotScenes() {
-  static const std::vector<std::function<void(ScreenshotSession&)>> scenes = {ShellScreenshots};
+  static const std::vector<std::function<void(ScreenshotSession&)>> scenes = {ShellScreenshots, PageScreenshots};
   return scenes;
 }
 
