@@ -20,7 +20,11 @@ struct GridRowsModel::Node {
 
 QString ValueText(const data::Value& value) {
   if (value.IsNull() || value.Holds<bool>()) return {};
-  if (value.Holds<lib::DateTime>()) return QLocale().toString(ToQVariant(value).toDateTime(), QLocale::ShortFormat);
+  if (value.Holds<lib::DateTime>()) {
+    const QDateTime when = ToQVariant(value).toDateTime();
+    if (when.time() == QTime(0, 0)) return QLocale().toString(when.date(), QLocale::ShortFormat);  // a day alone
+    return QLocale().toString(when, QLocale::ShortFormat);
+  }
   if (value.Holds<double>()) return QLocale().toString(value.AsDouble());
   if (value.Holds<std::string>()) return QString::fromStdString(value.AsString());
   return ToQVariant(value).toString();

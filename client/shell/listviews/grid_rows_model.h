@@ -64,7 +64,8 @@ class GridRowsModel : public QAbstractItemModel {
 };
 
 // A list value as a cell shows it when its column gives no text: numbers and dates in the
-// locale's form, Booleans as nothing (the cell shows a check box), nulls empty.
+// locale's form (a date at midnight without its time), Booleans as nothing (the cell shows a
+// check box), nulls empty.
 QString ValueText(const data::Value& value);
 
 }  // namespace vex::client

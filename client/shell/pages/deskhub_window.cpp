@@ -15,6 +15,8 @@ std::unique_ptr<MainWindow> MakeDeskhubWindow(Desk& desk) {
   }
   auto* home = new HomePage(*window, std::move(pages));
   window->SetPage(DeskhubPage::kWelcome, home->Content());
+  // The appointments are a calendar, not a list; the page's New is New Appointment.
+  window->SetPage(DeskhubPage::kAppointments, {.new_item = window->Command("actNewAppointment")});
   return window;
 }
 

@@ -224,20 +224,20 @@ void ListPage::PopUp(ListGrid& grid, const QPoint& point) {
 }
 
 void ListPage::Retranslate() {
-  Command("actPrint")->setText(Tr("Print"));
-  Command("actPrint")->setToolTip(Tr("Print a summary of the current view"));
-  Command("actPreview")->setText(Tr("Preview"));
-  Command("actPreview")->setToolTip(Tr("Preview a printed summary of the current view"));
-  Command("actRefresh")->setText(Tr("Refresh"));
-  Command("actRefresh")->setToolTip(Tr("Get the most recent data from your server"));
-  Command("actDelete")->setText(ShownSpec().delete_caption != nullptr ? Tr(ShownSpec().delete_caption) : Tr("Delete"));
-  Command("actDelete")->setToolTip(Tr("Delete the selected item(s)"));
-  Command("actViewNotes")->setText(Tr("Preview Details"));
+  Command("actPrint")->setText(Tr(QT_TRANSLATE_NOOP("ListPages", "Print")));
+  Command("actPrint")->setToolTip(Tr(QT_TRANSLATE_NOOP("ListPages", "Print a summary of the current view")));
+  Command("actPreview")->setText(Tr(QT_TRANSLATE_NOOP("ListPages", "Preview")));
+  Command("actPreview")->setToolTip(Tr(QT_TRANSLATE_NOOP("ListPages", "Preview a printed summary of the current view")));
+  Command("actRefresh")->setText(Tr(QT_TRANSLATE_NOOP("ListPages", "Refresh")));
+  Command("actRefresh")->setToolTip(Tr(QT_TRANSLATE_NOOP("ListPages", "Get the most recent data from your server")));
+  Command("actDelete")->setText(ShownSpec().delete_caption != nullptr ? Tr(ShownSpec().delete_caption) : Tr(QT_TRANSLATE_NOOP("ListPages", "Delete")));
+  Command("actDelete")->setToolTip(Tr(QT_TRANSLATE_NOOP("ListPages", "Delete the selected item(s)")));
+  Command("actViewNotes")->setText(Tr(QT_TRANSLATE_NOOP("ListPages", "Preview Details")));
   paging_->SetDataFetchText(Tr(ShownSpec().fetch_text));
   if (spec_.filters != nullptr) {
     FillBox(owner_, spec_.filters->owner_list);
     FillBox(activity_, spec_.filters->activity_list);
-    findChild<QPushButton*>("btnFilter")->setText(Tr("Filter"));
+    findChild<QPushButton*>("btnFilter")->setText(Tr(QT_TRANSLATE_NOOP("ListPages", "Filter")));
   }
 }
 

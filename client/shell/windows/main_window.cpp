@@ -409,7 +409,10 @@ void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_before_) return;
   shown_before_ = true;
-  GoTo(DeskhubPage::kWelcome);
+  RunShowingErrors(prompts_, [this] {
+    GoTo(DeskhubPage::kWelcome);
+    return true;
+  });
   raise();
   activateWindow();
   StartEventThreads();

@@ -6,6 +6,7 @@
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/windows/shell_windows.h"
 #include "server/service/core/service_settings.h"
+#include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/test_cluster.h"
 #include "vex/lib/paths.h"
 
@@ -24,7 +25,7 @@ void PageTest::SetUpTestSuite() {
   server_ = new ServedServer;
   AddSampleDesk(server_->Catalog());
   setting::WriteSetting(SettingsFile(lib::WithTrailingSlash(server_->Folder().Path()) + "settings.ini"),
-                        service::kInitialPassword, kInitialPassword);
+                        service::kInitialPassword, service::testing::kInitialPasswordForTests);
 }
 
 void PageTest::TearDownTestSuite() {
@@ -33,13 +34,7 @@ void PageTest::TearDownTestSuite() {
 }
 
 void PageTest::AddUser(const std::string& name, std::initializer_list<contract::TModuleCode> rights) {
-  contract::TUser user;
-  user.UserName = name;
-  user.Email = name + "@example.org";
-  for (contract::TModuleCode right : rights) user.Access->AddItem(right);
-  bool send_password = false;
-  std::int32_t id = 0;
-  ASSERT_EQ(server_->Service().CreateUser(server_->AdminToken(), &user, send_password, id), contract::TResultCode::VEX_RESULT_OK);
+  service::testing::CreateUser(server_->Service(), server_->AdminToken(), name, rights);
 }
 
 std::string PageTest::Sql(const std::string& sql) { return service::testing::QueryValue(server_->Catalog(), sql); }

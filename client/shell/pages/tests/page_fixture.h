@@ -10,6 +10,7 @@
 #include "client/shell/pages/deskhub_window.h"
 #include "client/shell/pages/list_page.h"
 #include "client/shell/windows/tests/served_client.h"
+#include "server/service/tests/support/service_conversation.h"
 #include "vex/lib/module_rights.h"
 
 namespace vex::client::testing {
@@ -43,7 +44,7 @@ class PageTest : public ::testing::Test {
   ListPage& Visit(DeskhubPage page);
 
   inline static ServedServer* server_ = nullptr;
-  inline static const char kInitialPassword[] = "first day";
+  static constexpr const char* kInitialPassword = service::testing::kInitialPasswordForTests;
   std::unique_ptr<ClientDesk> client_;
   std::unique_ptr<DialogPrompts> prompts_;
   std::unique_ptr<ResultCheck> check_;

@@ -93,37 +93,37 @@
 <context>
     <name>Deskhub</name>
     <message>
-        <location filename="../main_window.cpp" line="280"/>
+        <location filename="../main_window.cpp" line="299"/>
         <source>VEX Deskhub</source>
         <translation>VEX Deskhub</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="297"/>
+        <location filename="../main_window.cpp" line="316"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="298"/>
+        <location filename="../main_window.cpp" line="317"/>
         <source>&amp;New</source>
         <translation>&amp;Nouveau</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="299"/>
+        <location filename="../main_window.cpp" line="318"/>
         <source>&amp;Tools</source>
         <translation>&amp;Outils</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="300"/>
+        <location filename="../main_window.cpp" line="319"/>
         <source>&amp;Language</source>
         <translation>&amp;Langue</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="301"/>
+        <location filename="../main_window.cpp" line="320"/>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="302"/>
+        <location filename="../main_window.cpp" line="321"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
@@ -232,469 +232,469 @@
         <translation>Articles</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="66"/>
+        <location filename="../../session/deskhub_layout.cpp" line="64"/>
         <source>System</source>
         <translation>Système</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="71"/>
+        <location filename="../../session/deskhub_layout.cpp" line="66"/>
         <source>Calendar</source>
         <translation>Agenda</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="79"/>
+        <location filename="../../session/deskhub_layout.cpp" line="70"/>
         <source>Helpdesk</source>
         <translation>Assistance</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="84"/>
+        <location filename="../../session/deskhub_layout.cpp" line="74"/>
         <source>Inventory</source>
         <translation>Inventaire</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="112"/>
+        <location filename="../../session/deskhub_layout.cpp" line="97"/>
         <source>New Project</source>
         <translation>Nouveau projet</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="113"/>
+        <location filename="../../session/deskhub_layout.cpp" line="98"/>
         <source>Create a new project</source>
         <translation>Créer un nouveau projet</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="114"/>
+        <location filename="../../session/deskhub_layout.cpp" line="99"/>
         <source>New Task</source>
         <translation>Nouvelle tâche</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="115"/>
+        <location filename="../../session/deskhub_layout.cpp" line="100"/>
         <source>Create a new task</source>
         <translation>Créer une nouvelle tâche</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="116"/>
+        <location filename="../../session/deskhub_layout.cpp" line="101"/>
         <source>New Appointment</source>
         <translation>Nouveau rendez-vous</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="117"/>
+        <location filename="../../session/deskhub_layout.cpp" line="102"/>
         <source>Create a new appointment</source>
         <translation>Créer un nouveau rendez-vous</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="118"/>
+        <location filename="../../session/deskhub_layout.cpp" line="103"/>
         <source>New Contact</source>
         <translation>Nouveau contact</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="119"/>
+        <location filename="../../session/deskhub_layout.cpp" line="104"/>
         <source>Create a new contact or organization</source>
         <translation>Créer un nouveau contact ou une nouvelle organisation</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="120"/>
+        <location filename="../../session/deskhub_layout.cpp" line="105"/>
         <source>New Helpcall</source>
         <translation>Nouvel appel d&apos;assistance</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="121"/>
+        <location filename="../../session/deskhub_layout.cpp" line="106"/>
         <source>Create a new helpcall</source>
         <translation>Créer un nouvel appel d&apos;assistance</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="122"/>
+        <location filename="../../session/deskhub_layout.cpp" line="107"/>
         <source>New Message</source>
         <translation>Nouveau message</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="123"/>
+        <location filename="../../session/deskhub_layout.cpp" line="108"/>
         <source>Compose a new message</source>
         <translation>Rédiger un nouveau message</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="124"/>
+        <location filename="../../session/deskhub_layout.cpp" line="109"/>
         <source>New Article</source>
         <translation>Nouvel article</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="125"/>
+        <location filename="../../session/deskhub_layout.cpp" line="110"/>
         <source>Create a new article</source>
         <translation>Créer un nouvel article</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="126"/>
+        <location filename="../../session/deskhub_layout.cpp" line="111"/>
         <source>New Network</source>
         <translation>Nouveau réseau</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="127"/>
+        <location filename="../../session/deskhub_layout.cpp" line="112"/>
         <source>Create a new network</source>
         <translation>Créer un nouveau réseau</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="128"/>
-        <location filename="../../session/deskhub_layout.cpp" line="273"/>
+        <location filename="../../session/deskhub_layout.cpp" line="113"/>
+        <location filename="../../session/deskhub_layout.cpp" line="258"/>
         <source>New Machine</source>
         <translation>Nouvelle machine</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="129"/>
+        <location filename="../../session/deskhub_layout.cpp" line="114"/>
         <source>Create a new machine</source>
         <translation>Créer une nouvelle machine</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="130"/>
+        <location filename="../../session/deskhub_layout.cpp" line="115"/>
         <source>New Part</source>
         <translation>Nouvelle pièce</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="131"/>
+        <location filename="../../session/deskhub_layout.cpp" line="116"/>
         <source>Create a new device</source>
         <translation>Créer un nouveau périphérique</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="132"/>
+        <location filename="../../session/deskhub_layout.cpp" line="117"/>
         <source>New Software</source>
         <translation>Nouveau logiciel</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="133"/>
+        <location filename="../../session/deskhub_layout.cpp" line="118"/>
         <source>Create a new software product</source>
         <translation>Créer un nouveau produit logiciel</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="134"/>
+        <location filename="../../session/deskhub_layout.cpp" line="119"/>
         <source>New Miscellany</source>
         <translation>Nouvel article divers</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="135"/>
+        <location filename="../../session/deskhub_layout.cpp" line="120"/>
         <source>Create a new miscellany item</source>
         <translation>Créer un nouvel article divers</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="137"/>
+        <location filename="../../session/deskhub_layout.cpp" line="122"/>
         <source>New User</source>
         <translation>Nouvel utilisateur</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="139"/>
+        <location filename="../../session/deskhub_layout.cpp" line="124"/>
         <source>Create a new system user</source>
         <translation>Créer un nouvel utilisateur du système</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="144"/>
+        <location filename="../../session/deskhub_layout.cpp" line="129"/>
         <source>New Group</source>
         <translation>Nouveau groupe</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="146"/>
+        <location filename="../../session/deskhub_layout.cpp" line="131"/>
         <source>Create a new system group</source>
         <translation>Créer un nouveau groupe du système</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="150"/>
+        <location filename="../../session/deskhub_layout.cpp" line="135"/>
         <source>Scan Network</source>
         <translation>Analyser le réseau</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="151"/>
+        <location filename="../../session/deskhub_layout.cpp" line="136"/>
         <source>Scan the selected network</source>
         <translation>Analyser le réseau sélectionné</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="152"/>
+        <location filename="../../session/deskhub_layout.cpp" line="137"/>
         <source>Audit</source>
         <translation>Auditer</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="153"/>
+        <location filename="../../session/deskhub_layout.cpp" line="138"/>
         <source>Audit the selected machines</source>
         <translation>Auditer les machines sélectionnées</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="155"/>
+        <location filename="../../session/deskhub_layout.cpp" line="140"/>
         <source>Log &amp;Out</source>
         <translation>&amp;Déconnexion</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="157"/>
+        <location filename="../../session/deskhub_layout.cpp" line="142"/>
         <source>Forget the saved password and close VEX Deskhub</source>
         <translation>Oublier le mot de passe enregistré et fermer VEX Deskhub</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="162"/>
+        <location filename="../../session/deskhub_layout.cpp" line="147"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="164"/>
+        <location filename="../../session/deskhub_layout.cpp" line="149"/>
         <source>Close VEX Deskhub</source>
         <translation>Fermer VEX Deskhub</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="169"/>
+        <location filename="../../session/deskhub_layout.cpp" line="154"/>
         <source>&amp;Profile Editor</source>
         <translation>Éditeur de &amp;profil</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="171"/>
+        <location filename="../../session/deskhub_layout.cpp" line="156"/>
         <source>Edit your profile</source>
         <translation>Modifier votre profil</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="176"/>
+        <location filename="../../session/deskhub_layout.cpp" line="161"/>
         <source>&amp;Search</source>
         <translation>&amp;Rechercher</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="178"/>
-        <source>Search the current view</source>
-        <translation>Rechercher dans la vue actuelle</translation>
+        <location filename="../../session/deskhub_layout.cpp" line="163"/>
+        <source>Search for items within the current area</source>
+        <translation>Rechercher des éléments dans la zone affichée</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="182"/>
+        <location filename="../../session/deskhub_layout.cpp" line="167"/>
         <source>S&amp;ettings</source>
         <translation>&amp;Paramètres</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="183"/>
+        <location filename="../../session/deskhub_layout.cpp" line="168"/>
         <source>Edit the settings of the VEX Server</source>
         <translation>Modifier les paramètres du serveur VEX</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="184"/>
+        <location filename="../../session/deskhub_layout.cpp" line="169"/>
         <source>&amp;Alert Handlers</source>
         <translation>&amp;Gestionnaires d&apos;alertes</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="185"/>
+        <location filename="../../session/deskhub_layout.cpp" line="170"/>
         <source>Show the rules that handle alerts</source>
         <translation>Afficher les règles qui traitent les alertes</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="187"/>
+        <location filename="../../session/deskhub_layout.cpp" line="172"/>
         <source>Field &amp;Chooser...</source>
         <translation>&amp;Choix des champs...</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="189"/>
+        <location filename="../../session/deskhub_layout.cpp" line="174"/>
         <source>Choose the columns of the current view</source>
         <translation>Choisir les colonnes de la vue actuelle</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="194"/>
+        <location filename="../../session/deskhub_layout.cpp" line="179"/>
         <source>English</source>
         <translation>Anglais</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="196"/>
+        <location filename="../../session/deskhub_layout.cpp" line="181"/>
         <source>Show VEX Deskhub in English</source>
         <translation>Afficher VEX Deskhub en anglais</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="201"/>
+        <location filename="../../session/deskhub_layout.cpp" line="186"/>
         <source>French</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="203"/>
+        <location filename="../../session/deskhub_layout.cpp" line="188"/>
         <source>Show VEX Deskhub in French</source>
         <translation>Afficher VEX Deskhub en français</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="208"/>
+        <location filename="../../session/deskhub_layout.cpp" line="193"/>
         <source>German</source>
         <translation>Allemand</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="210"/>
+        <location filename="../../session/deskhub_layout.cpp" line="195"/>
         <source>Show VEX Deskhub in German</source>
         <translation>Afficher VEX Deskhub en allemand</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="215"/>
+        <location filename="../../session/deskhub_layout.cpp" line="200"/>
         <source>&amp;Home</source>
         <translation>&amp;Accueil</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="217"/>
+        <location filename="../../session/deskhub_layout.cpp" line="202"/>
         <source>Show the home page</source>
         <translation>Afficher la page d&apos;accueil</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="221"/>
+        <location filename="../../session/deskhub_layout.cpp" line="206"/>
         <source>&amp;Reports</source>
         <translation>&amp;Rapports</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="222"/>
+        <location filename="../../session/deskhub_layout.cpp" line="207"/>
         <source>Show the reports</source>
         <translation>Afficher les rapports</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="224"/>
+        <location filename="../../session/deskhub_layout.cpp" line="209"/>
         <source>&amp;Knowledge Base</source>
         <translation>&amp;Base de connaissances</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="226"/>
+        <location filename="../../session/deskhub_layout.cpp" line="211"/>
         <source>Show the knowledge base in your browser</source>
         <translation>Afficher la base de connaissances dans votre navigateur</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="231"/>
+        <location filename="../../session/deskhub_layout.cpp" line="216"/>
         <source>&amp;Help Topics</source>
         <translation>&amp;Rubriques d&apos;aide</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="233"/>
+        <location filename="../../session/deskhub_layout.cpp" line="218"/>
         <source>Show the help contents</source>
         <translation>Afficher le sommaire de l&apos;aide</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="238"/>
+        <location filename="../../session/deskhub_layout.cpp" line="223"/>
         <source>What&apos;s &amp;This</source>
         <translation>&amp;Qu&apos;est-ce que c&apos;est ?</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="240"/>
+        <location filename="../../session/deskhub_layout.cpp" line="225"/>
         <source>Show the what&apos;s this cursor, to get context sensitive help</source>
         <translation>Afficher le curseur « Qu&apos;est-ce que c&apos;est ? » pour obtenir l&apos;aide contextuelle</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="245"/>
+        <location filename="../../session/deskhub_layout.cpp" line="230"/>
         <source>Tuto&amp;rials</source>
         <translation>&amp;Tutoriels</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="247"/>
+        <location filename="../../session/deskhub_layout.cpp" line="232"/>
         <source>Show the tutorials in your browser</source>
         <translation>Afficher les tutoriels dans votre navigateur</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="252"/>
+        <location filename="../../session/deskhub_layout.cpp" line="237"/>
         <source>&amp;About</source>
         <translation>À &amp;propos</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="254"/>
+        <location filename="../../session/deskhub_layout.cpp" line="239"/>
         <source>Show the versions of VEX Deskhub and of your server</source>
         <translation>Afficher les versions de VEX Deskhub et de votre serveur</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="259"/>
+        <location filename="../../session/deskhub_layout.cpp" line="244"/>
         <source>New Folder</source>
         <translation>Nouveau dossier</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="261"/>
+        <location filename="../../session/deskhub_layout.cpp" line="246"/>
         <source>Create a new message folder</source>
         <translation>Créer un nouveau dossier de messages</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="266"/>
+        <location filename="../../session/deskhub_layout.cpp" line="251"/>
         <source>New Category</source>
         <translation>Nouvelle catégorie</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="268"/>
+        <location filename="../../session/deskhub_layout.cpp" line="253"/>
         <source>Create a new article category</source>
         <translation>Créer une nouvelle catégorie d&apos;articles</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="275"/>
+        <location filename="../../session/deskhub_layout.cpp" line="260"/>
         <source>Add a machine to the selected network</source>
         <translation>Ajouter une machine au réseau sélectionné</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="280"/>
+        <location filename="../../session/deskhub_layout.cpp" line="265"/>
         <source>View in Browser</source>
         <translation>Afficher dans le navigateur</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="282"/>
+        <location filename="../../session/deskhub_layout.cpp" line="267"/>
         <source>Show the selected category in your browser</source>
         <translation>Afficher la catégorie sélectionnée dans votre navigateur</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="287"/>
+        <location filename="../../session/deskhub_layout.cpp" line="272"/>
         <source>Merge Organizations</source>
         <translation>Fusionner des organisations</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="289"/>
+        <location filename="../../session/deskhub_layout.cpp" line="274"/>
         <source>Merge two organizations</source>
         <translation>Fusionner deux organisations</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="294"/>
+        <location filename="../../session/deskhub_layout.cpp" line="279"/>
         <source>Merge Software</source>
         <translation>Fusionner des logiciels</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="296"/>
+        <location filename="../../session/deskhub_layout.cpp" line="281"/>
         <source>Merge two software products</source>
         <translation>Fusionner deux produits logiciels</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="301"/>
-        <location filename="../../session/deskhub_layout.cpp" line="322"/>
+        <location filename="../../session/deskhub_layout.cpp" line="286"/>
+        <location filename="../../session/deskhub_layout.cpp" line="307"/>
         <source>Merge Helpcalls</source>
         <translation>Fusionner des appels</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="303"/>
+        <location filename="../../session/deskhub_layout.cpp" line="288"/>
         <source>Merge two helpcalls</source>
         <translation>Fusionner deux appels d&apos;assistance</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="308"/>
+        <location filename="../../session/deskhub_layout.cpp" line="293"/>
         <source>Auto Handle</source>
         <translation>Traitement automatique</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="310"/>
+        <location filename="../../session/deskhub_layout.cpp" line="295"/>
         <source>Handle the alerts by their rules</source>
         <translation>Traiter les alertes selon leurs règles</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="315"/>
+        <location filename="../../session/deskhub_layout.cpp" line="300"/>
         <source>Check Mail</source>
         <translation>Relever le courrier</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="317"/>
+        <location filename="../../session/deskhub_layout.cpp" line="302"/>
         <source>Send and receive the helpdesk&apos;s mail now</source>
         <translation>Envoyer et recevoir maintenant le courrier de l&apos;assistance</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="324"/>
+        <location filename="../../session/deskhub_layout.cpp" line="309"/>
         <source>Merge the helpcalls of the selected messages</source>
         <translation>Fusionner les appels d&apos;assistance des messages sélectionnés</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="329"/>
+        <location filename="../../session/deskhub_layout.cpp" line="314"/>
         <source>Install Parts</source>
         <translation>Installer des pièces</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="331"/>
+        <location filename="../../session/deskhub_layout.cpp" line="316"/>
         <source>Install the selected parts in a machine</source>
         <translation>Installer les pièces sélectionnées dans une machine</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="336"/>
+        <location filename="../../session/deskhub_layout.cpp" line="321"/>
         <source>Claim</source>
         <translation>Prendre en charge</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="338"/>
+        <location filename="../../session/deskhub_layout.cpp" line="323"/>
         <source>Assign the selected helpcalls to yourself</source>
         <translation>Vous attribuer les appels d&apos;assistance sélectionnés</translation>
     </message>
     <message>
-        <location filename="../../session/deskhub_layout.cpp" line="380"/>
+        <location filename="../../session/deskhub_layout.cpp" line="365"/>
         <source>https://www.example.org/vex/tutorials</source>
         <translation>https://www.example.org/vex/tutorials</translation>
     </message>
@@ -2123,20 +2123,25 @@
         <translation>Le champ %1 doit recevoir une valeur.</translation>
     </message>
     <message>
-        <location filename="../../lists/reference_openers.cpp" line="32"/>
-        <location filename="../../lists/reference_openers.cpp" line="55"/>
+        <location filename="../../lists/reference_openers.cpp" line="25"/>
+        <location filename="../../lists/reference_openers.cpp" line="48"/>
         <source>Device has been archived</source>
         <translation>Le périphérique a été archivé</translation>
     </message>
     <message>
-        <location filename="../../lists/reference_openers.cpp" line="44"/>
+        <location filename="../../lists/reference_openers.cpp" line="37"/>
         <source>Invalid device type</source>
         <translation>Type de périphérique non valide</translation>
     </message>
     <message>
-        <location filename="../../lists/reference_openers.cpp" line="59"/>
+        <location filename="../../lists/reference_openers.cpp" line="52"/>
         <source>Unable to locate machine.</source>
         <translation>Impossible de trouver la machine.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/window_openers.cpp" line="27"/>
+        <source>This window is not available yet.</source>
+        <translation>Cette fenêtre n&apos;est pas encore disponible.</translation>
     </message>
 </context>
 <context>
@@ -2205,6 +2210,14 @@
         <location filename="../../session/server_status_wait.cpp" line="20"/>
         <source>The server could not bring its database up to date (server status %1) after %2 tries. It tries again at each connection: try again later, or see the server&apos;s EventLog.txt.</source>
         <translation>Le serveur n&apos;a pas pu mettre sa base de données à jour (état du serveur %1) après %2 essais. Il réessaie à chaque connexion : réessayez plus tard ou consultez le fichier EventLog.txt du serveur.</translation>
+    </message>
+</context>
+<context>
+    <name>Printout</name>
+    <message>
+        <location filename="../html_printout.cpp" line="18"/>
+        <source>There is no printer to print to.</source>
+        <translation>Aucune imprimante n&apos;est disponible.</translation>
     </message>
 </context>
 <context>
@@ -2675,98 +2688,98 @@
 <context>
     <name>vex::client::RecordWindow</name>
     <message>
-        <location filename="../record_window.cpp" line="76"/>
+        <location filename="../record_window.cpp" line="74"/>
         <source>Save and Close</source>
         <translation>Enregistrer et fermer</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="77"/>
+        <location filename="../record_window.cpp" line="75"/>
         <source>Save any changes and close the current window</source>
         <translation>Enregistrer les modifications et fermer la fenêtre</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="78"/>
+        <location filename="../record_window.cpp" line="76"/>
         <source>Save and New</source>
         <translation>Enregistrer et nouveau</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="79"/>
+        <location filename="../record_window.cpp" line="77"/>
         <source>Save any changes and create a new item</source>
         <translation>Enregistrer les modifications et créer un nouvel élément</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="80"/>
+        <location filename="../record_window.cpp" line="78"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="81"/>
+        <location filename="../record_window.cpp" line="79"/>
         <source>Cancel any changes and close this window</source>
         <translation>Annuler les modifications et fermer cette fenêtre</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="82"/>
+        <location filename="../record_window.cpp" line="80"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="83"/>
+        <location filename="../record_window.cpp" line="81"/>
         <source>Print the details of this item</source>
         <translation>Imprimer les détails de cet élément</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="84"/>
+        <location filename="../record_window.cpp" line="82"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="85"/>
+        <location filename="../record_window.cpp" line="83"/>
         <source>Preview a printed report of the current item</source>
         <translation>Aperçu avant impression de l&apos;élément actuel</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="86"/>
+        <location filename="../record_window.cpp" line="84"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="87"/>
+        <location filename="../record_window.cpp" line="85"/>
         <source>Delete this item and close the current window</source>
         <translation>Supprimer cet élément et fermer la fenêtre</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="88"/>
-        <location filename="../record_window.cpp" line="91"/>
+        <location filename="../record_window.cpp" line="86"/>
+        <location filename="../record_window.cpp" line="89"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="89"/>
+        <location filename="../record_window.cpp" line="87"/>
         <source>Show the help contents</source>
         <translation>Afficher le sommaire de l&apos;aide</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="90"/>
+        <location filename="../record_window.cpp" line="88"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="92"/>
+        <location filename="../record_window.cpp" line="90"/>
         <source>Item Details</source>
         <translation>Détails de l&apos;élément</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="114"/>
+        <location filename="../record_window.cpp" line="112"/>
         <source>Posting changes to server</source>
         <translation>Envoi des modifications au serveur</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="147"/>
+        <location filename="../record_window.cpp" line="145"/>
         <source>Are you sure you wish to cancel any changes that you&apos;ve made and close this dialog.</source>
         <translation>Voulez-vous vraiment annuler vos modifications et fermer cette fenêtre ?</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="159"/>
+        <location filename="../record_window.cpp" line="157"/>
         <source>Save changes before closing this window?</source>
         <translation>Enregistrer les modifications avant de fermer cette fenêtre ?</translation>
     </message>
