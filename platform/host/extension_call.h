@@ -2,6 +2,7 @@
 // and the answer the library wrote through the control block.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "platform/host/extension_abi.h"
@@ -13,6 +14,7 @@ namespace vex::host {
 struct Request {
   std::string query;  // after "?", as the client sent it
   bool headers_seen = false;
+  std::chrono::steady_clock::time_point body_start;  // for the least body rate
   std::string path_info;
   std::string content_type;
   std::string remote_address;

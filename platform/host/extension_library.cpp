@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace vex::host {
 namespace {
@@ -49,8 +50,12 @@ ExtensionLibrary::ExtensionLibrary(const std::string& path, const std::string& d
 }
 
 ExtensionLibrary::~ExtensionLibrary() {
-  terminate_extension_(0);
+  Terminate();
   dlclose(handle_);
+}
+
+void ExtensionLibrary::Terminate() {
+  if (!std::exchange(terminated_, true)) terminate_extension_(0);
 }
 
 }  // namespace vex::host

@@ -16,10 +16,14 @@ class ExtensionLibrary {
   // std::runtime_error naming the file and the reason when any step fails.
   ExtensionLibrary(const std::string& path, const std::string& data_folder,
                    std::uint64_t max_request_bytes = rpc::kDefaultMaxRequestBytes);
-  // Calls TerminateExtension, then unloads.
+  // Calls TerminateExtension unless Terminate did, then unloads.
   ~ExtensionLibrary();
   ExtensionLibrary(const ExtensionLibrary&) = delete;
   ExtensionLibrary& operator=(const ExtensionLibrary&) = delete;
+
+  // Calls TerminateExtension once: the library stops its own work, and the calls still running
+  // are told to end.
+  void Terminate();
 
   VexHttpExtensionProc RequestHandler() const { return http_extension_proc_; }
   const std::string& Description() const { return description_; }
@@ -28,6 +32,7 @@ class ExtensionLibrary {
   void* handle_ = nullptr;
   VexHttpExtensionProc http_extension_proc_ = nullptr;
   VexTerminateExtension terminate_extension_ = nullptr;
+  bool terminated_ = false;
   std::string description_;
 };
 

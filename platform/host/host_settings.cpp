@@ -11,14 +11,16 @@ namespace {
 
 constexpr const char* kSection = "Host";
 
-size_t PositiveNumber(const IniFile& config, const char* key, size_t fallback) {
+enum class Zero : bool { kRefused, kAllowed };
+
+size_t Number(const IniFile& config, const char* key, size_t fallback, Zero zero = Zero::kRefused) {
   auto text = config.Read(kSection, key);
   if (!text || text->empty()) return fallback;
   size_t value = 0;
   auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-  if (error != std::errc() || end != text->data() + text->size() || value == 0)
-    throw std::runtime_error(config.Path() + ": [" + kSection + "] " + key +
-                             " wants a positive number, not \"" + *text + "\"");
+  if (error != std::errc() || end != text->data() + text->size() || (value == 0 && zero == Zero::kRefused))
+    throw std::runtime_error(config.Path() + ": [" + kSection + "] " + key + " wants a " +
+                             (zero == Zero::kRefused ? "positive " : "") + "number, not \"" + *text + "\"");
   return value;
 }
 
@@ -35,8 +37,13 @@ HostSettings ReadHostSettings(const std::string& data_folder) {
   HostSettings settings;
   settings.certificate_file = FileBeside(config, "Certificate", data_folder);
   settings.private_key_file = FileBeside(config, "Private Key", data_folder);
-  settings.max_request_bytes = PositiveNumber(config, "Max Request Size", settings.max_request_bytes);
-  settings.worker_threads = PositiveNumber(config, "Worker Threads", settings.worker_threads);
+  settings.max_request_bytes = Number(config, "Max Request Size", settings.max_request_bytes);
+  settings.worker_threads = Number(config, "Worker Threads", settings.worker_threads);
+  settings.connections_per_address =
+      Number(config, "Connections Per Address", settings.connections_per_address, Zero::kAllowed);
+  settings.minimum_body_rate = Number(config, "Minimum Body Rate", settings.minimum_body_rate, Zero::kAllowed);
+  settings.shutdown_time = std::chrono::seconds(
+      Number(config, "Shutdown Time", static_cast<size_t>(settings.shutdown_time.count())));
   return settings;
 }
 

@@ -1,6 +1,7 @@
 // The HTTP settings of the host, from section "Host" of the data folder's config.ini.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 
@@ -14,11 +15,19 @@ struct HostSettings {
   size_t max_request_bytes = rpc::kDefaultMaxRequestBytes;
   // Service calls run at once; idle keep-alive connections hold none of them.
   size_t worker_threads = 64;
+  // Connections one address may hold open; 0 for no bound.
+  size_t connections_per_address = 128;
+  // Bytes a second a body must average once its first seconds are over; 0 for no bound.
+  size_t minimum_body_rate = 1024;
+  // How long a stop waits for the calls still running before it abandons them.
+  std::chrono::seconds shutdown_time{10};
 };
 
 // Reads keys "Certificate", "Private Key" (files; relative to the data folder), "Max Request
-// Size" (bytes) and "Worker Threads" of section "Host"; a missing file or key keeps the
-// default. Throws std::runtime_error naming the key for a value that is not a positive number.
+// Size" (bytes), "Worker Threads", "Connections Per Address" (0: no bound), "Minimum Body Rate"
+// (bytes a second, 0: none) and "Shutdown Time" (seconds) of section "Host"; a missing file or
+// key keeps the default. Throws std::runtime_error naming the key for a value that is not a
+// number, or 0 where 0 means nothing.
 HostSettings ReadHostSettings(const std::string& data_folder);
 
 }  // namespace vex::host

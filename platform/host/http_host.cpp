@@ -14,11 +14,13 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <utility>
 #include <stdexcept>
 #include <vector>
 
 #include "platform/host/extension_call.h"
 #include "platform/host/library_path_info.h"
+#include "platform/host/request_framing.h"
 
 namespace vex::host {
 namespace {
@@ -27,6 +29,8 @@ namespace {
 // answer is closed: the keep-alive time-out, and the end of a client that sends its headers a
 // byte at a time (every byte would restart an idle time-out).
 constexpr std::chrono::seconds kIdleSeconds{5};
+// A body's first seconds are free of the least rate: a client may pause before it starts.
+constexpr std::chrono::seconds kBodyGraceSeconds{10};
 // libmicrohttpd's own time-out, for a connection gone silent within a request. Idle
 // connections are left to the header deadline: libmicrohttpd's poll() waits whole seconds, so a
 // connection's thread spins through the last second of this time-out.
@@ -101,6 +105,23 @@ std::string HeaderValue(MHD_Connection* connection, const char* name) {
   return value ? value : "";
 }
 
+std::vector<HeaderField> HeaderFields(MHD_Connection* connection) {
+  std::vector<HeaderField> fields;
+  MHD_get_connection_values_n(
+      connection, MHD_HEADER_KIND,
+      [](void* into, MHD_ValueKind, const char* name, size_t name_size, const char* value, size_t value_size) {
+        static_cast<std::vector<HeaderField>*>(into)->emplace_back(std::string_view(name, name_size),
+                                                                   std::string_view(value, value_size));
+        return MHD_YES;
+      },
+      &fields);
+  return fields;
+}
+
+ConnectionDeadlines::Clock::time_point Later(std::chrono::seconds seconds) {
+  return ConnectionDeadlines::Clock::now() + seconds;
+}
+
 std::string TooLargeText(size_t limit) {
   return "The request is larger than " + std::to_string(limit) + " bytes";
 }
@@ -140,11 +161,11 @@ void RaiseOpenFileLimit() {
 struct HostCallbacks {
   static void OnConnection(void* host, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode event) {
     auto& self = *static_cast<HttpHost*>(host);
-    if (event == MHD_CONNECTION_NOTIFY_CLOSED) return self.header_deadlines_.Forget(connection);
+    if (event == MHD_CONNECTION_NOTIFY_CLOSED) return self.deadlines_.Forget(connection);
     int sock = SocketOf(connection);
     int yes = 1;
     setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-    self.header_deadlines_.Await(connection, sock);
+    self.deadlines_.Await(connection, sock, Later(kIdleSeconds));
   }
 
   // The raw URI still holds the query; what this answers is the request's state.
@@ -157,7 +178,7 @@ struct HostCallbacks {
   static void OnRequestDone(void* host, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
     delete static_cast<Request*>(*state);
     *state = nullptr;
-    static_cast<HttpHost*>(host)->header_deadlines_.Await(connection, SocketOf(connection));
+    static_cast<HttpHost*>(host)->deadlines_.Await(connection, SocketOf(connection), Later(kIdleSeconds));
   }
 
   static MHD_Result OnRequest(void* host, MHD_Connection* connection, const char* url, const char* method,
@@ -170,6 +191,10 @@ struct HostCallbacks {
         return RefuseTheRestOfTheBody(connection, self.max_request_bytes_);
       request.body.append(upload_data, *upload_data_size);
       *upload_data_size = 0;
+      if (self.minimum_body_rate_ > 0)
+        self.deadlines_.Await(connection, SocketOf(connection),
+                              request.body_start + kBodyGraceSeconds +
+                                  std::chrono::milliseconds(request.body.size() * 1000 / self.minimum_body_rate_));
       return MHD_YES;
     }
     return Call(self, connection, request);
@@ -178,7 +203,11 @@ struct HostCallbacks {
   static MHD_Result OnHeaders(HttpHost& self, MHD_Connection* connection, const char* url, const char* method,
                               Request& request) {
     request.headers_seen = true;
-    self.header_deadlines_.Forget(connection);
+    self.deadlines_.Forget(connection);
+    // Before anything else: a request framed two ways is no request, and its connection cannot
+    // be trusted with another (an answer before the body closes it).
+    if (const std::string_view fault = FramingFault(HeaderFields(connection)); !fault.empty())
+      return AnswerAtOnce(connection, MHD_HTTP_BAD_REQUEST, std::string(fault));
     std::optional<std::string> path_info = LibraryPathInfo(url);
     if (!path_info || std::strcmp(method, MHD_HTTP_METHOD_POST) != 0)
       return AnswerAtOnce(connection, MHD_HTTP_NOT_FOUND, "Not found");
@@ -187,15 +216,30 @@ struct HostCallbacks {
     if (!declared.empty() && std::strtoull(declared.c_str(), nullptr, 10) > self.max_request_bytes_)
       return AnswerAtOnce(connection, MHD_HTTP_CONTENT_TOO_LARGE, TooLargeText(self.max_request_bytes_));
     request.path_info = std::move(*path_info);
+    if (self.minimum_body_rate_ > 0) {
+      request.body_start = ConnectionDeadlines::Clock::now();
+      self.deadlines_.Await(connection, SocketOf(connection), request.body_start + kBodyGraceSeconds);
+    }
     return MHD_YES;
   }
 
   // Runs on the connection's own thread, once one of the call slots is free.
   static MHD_Result Call(HttpHost& self, MHD_Connection* connection, Request& request) {
+    self.deadlines_.Forget(connection);  // the body is whole
     request.content_type = HeaderValue(connection, MHD_HTTP_HEADER_CONTENT_TYPE);
     request.remote_address = RemoteAddress(connection);
     self.call_slots_.acquire();
+    {
+      const std::lock_guard lock(self.running_lock_);
+      self.running_.insert_or_assign(connection, HttpHost::RunningCall{"POST " + request.path_info + " from " +
+                                                                 request.remote_address,
+                                                             std::chrono::steady_clock::now()});
+    }
     CallExtension(self.extension_, request);
+    {
+      const std::lock_guard lock(self.running_lock_);
+      self.running_.erase(connection);
+    }
     self.call_slots_.release();
     return MHD_queue_response(connection, static_cast<unsigned>(request.status), request.answer);
   }
@@ -204,8 +248,9 @@ struct HostCallbacks {
 HttpHost::HttpHost(const HostSettings& settings, VexHttpExtensionProc extension)
     : extension_(extension),
       max_request_bytes_(settings.max_request_bytes),
-      call_slots_(static_cast<std::ptrdiff_t>(std::max<size_t>(settings.worker_threads, 1))),
-      header_deadlines_(kIdleSeconds) {
+      connections_per_address_(settings.connections_per_address),
+      minimum_body_rate_(settings.minimum_body_rate),
+      call_slots_(static_cast<std::ptrdiff_t>(std::max<size_t>(settings.worker_threads, 1))) {
   if (settings.certificate_file.empty() != settings.private_key_file.empty())
     throw std::runtime_error("TLS needs both a certificate and a private key");
   if (!settings.certificate_file.empty()) {
@@ -228,6 +273,8 @@ int HttpHost::Start(const std::string& address, int port) {
       {MHD_OPTION_URI_LOG_CALLBACK, reinterpret_cast<intptr_t>(&HostCallbacks::OnRequestLine), this},
       {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&HostCallbacks::OnRequestDone), this},
   };
+  if (connections_per_address_ > 0)
+    options.push_back({MHD_OPTION_PER_IP_CONNECTION_LIMIT, static_cast<intptr_t>(connections_per_address_), nullptr});
   unsigned flags = MHD_USE_POLL_INTERNAL_THREAD | MHD_USE_THREAD_PER_CONNECTION | MHD_USE_ITC;
   if (UsesTls()) {
     flags |= MHD_USE_TLS;
@@ -243,15 +290,31 @@ int HttpHost::Start(const std::string& address, int port) {
                                              private_key_file_
                                        : "cannot serve on " + address + ":" + std::to_string(port));
   }
+  accepting_ = true;
   return LocalPort(sock);
+}
+
+void HttpHost::StopAccepting() {
+  if (!daemon_ || !std::exchange(accepting_, false)) return;
+  int sock = MHD_quiesce_daemon(daemon_);
+  if (sock >= 0) close(sock);
 }
 
 void HttpHost::Stop() {
   if (!daemon_) return;
-  int sock = MHD_quiesce_daemon(daemon_);
-  if (sock >= 0) close(sock);
+  StopAccepting();
   MHD_stop_daemon(daemon_);
   daemon_ = nullptr;
+}
+
+std::vector<std::string> HttpHost::RunningCalls() const {
+  const auto now = std::chrono::steady_clock::now();
+  const std::lock_guard lock(running_lock_);
+  std::vector<std::string> calls;
+  for (const auto& [connection, call] : running_)
+    calls.push_back(call.request + ", running " +
+                    std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now - call.start).count()) + " s");
+  return calls;
 }
 
 }  // namespace vex::host

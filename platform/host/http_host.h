@@ -5,11 +5,15 @@
 // pool, measured 2 to 20 times slower per call: every call then crosses three threads.)
 #pragma once
 
+#include <chrono>
+#include <mutex>
 #include <semaphore>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/host/extension_abi.h"
-#include "platform/host/header_deadlines.h"
+#include "platform/host/connection_deadlines.h"
 #include "platform/host/host_settings.h"
 
 struct MHD_Connection;
@@ -33,22 +37,36 @@ class HttpHost {
   // Listens and serves; port 0 picks a free port. Answers the port; throws when it cannot
   // listen or the TLS files do not make a key pair.
   int Start(const std::string& address, int port);
+  // Closes the listening socket: no new connection is taken.
+  void StopAccepting();
   // Stops listening, lets the calls that have started end, then closes every connection.
   void Stop();
+  // The calls running now, each as "POST <path> from <address>, running <n> s".
+  std::vector<std::string> RunningCalls() const;
   bool UsesTls() const { return !certificate_.empty(); }
 
  private:
   friend struct HostCallbacks;  // libmicrohttpd's callbacks, in the source file
 
+  struct RunningCall {
+    std::string request;
+    std::chrono::steady_clock::time_point start;
+  };
+
   VexHttpExtensionProc extension_;
   size_t max_request_bytes_;
+  size_t connections_per_address_;
+  size_t minimum_body_rate_;
   std::string certificate_;  // PEM text
   std::string private_key_;
   std::string certificate_file_;
   std::string private_key_file_;
   MHD_Daemon* daemon_ = nullptr;
+  bool accepting_ = false;
   std::counting_semaphore<> call_slots_;
-  HeaderDeadlines header_deadlines_;
+  ConnectionDeadlines deadlines_;
+  mutable std::mutex running_lock_;
+  std::unordered_map<const void*, RunningCall> running_;  // by connection
 };
 
 }  // namespace vex::host

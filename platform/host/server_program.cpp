@@ -2,9 +2,14 @@
 
 #include <signal.h>
 
+#include <unistd.h>
+
+#include <condition_variable>
 #include <filesystem>
 #include <iostream>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/host/extension_library.h"
 #include "platform/host/http_host.h"
@@ -37,6 +42,38 @@ sigset_t StopSignals() {
   return set;
 }
 
+// Ends the process once the stop has taken `allowance`, naming the calls it abandons: a call that
+// runs away must not keep the server from stopping.
+class StopDeadline {
+ public:
+  StopDeadline(std::chrono::seconds allowance, const HttpHost& host)
+      : watch_([this, allowance, &host] {
+          std::unique_lock lock(mutex_);
+          if (done_.wait_for(lock, allowance, [this] { return stopped_; })) return;
+          const std::vector<std::string> calls = host.RunningCalls();
+          std::cerr << "vexserverd: stopped after " << allowance.count() << " s, abandoning " << calls.size()
+                    << " running calls" << std::endl;
+          for (const std::string& call : calls) std::cerr << "vexserverd: abandoned " << call << std::endl;
+          _exit(1);
+        }) {}
+  ~StopDeadline() {
+    {
+      std::lock_guard lock(mutex_);
+      stopped_ = true;
+    }
+    done_.notify_one();
+    watch_.join();
+  }
+  StopDeadline(const StopDeadline&) = delete;
+  StopDeadline& operator=(const StopDeadline&) = delete;
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool stopped_ = false;
+  std::thread watch_;  // last: it starts once the rest is made
+};
+
 }  // namespace
 
 int RunServerProgram(const CommandLine& command_line) {
@@ -59,6 +96,9 @@ int RunServerProgram(const CommandLine& command_line) {
     int received = 0;
     sigwait(&signals, &received);
     std::cout << "vexserverd: stopping" << std::endl;
+    host.StopAccepting();
+    StopDeadline deadline(settings.shutdown_time, host);
+    library.Terminate();
     host.Stop();
     return 0;
   } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 
 #include <sys/random.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -138,7 +139,7 @@ Bytes BinaryMessage::Finish() const {
   return out;
 }
 
-ValueReader& BinaryMessage::Read(ByteView stream) {
+ValueReader& BinaryMessage::Read(ByteView stream, const LimitByName& limit_by_name) {
   reader_.reset();
   body_in_ = Bytes();
   body_lease_.Release();
@@ -160,12 +161,26 @@ ValueReader& BinaryMessage::Read(ByteView stream) {
   if (interface_name.size() > options_.max_name_length || message_name.size() > options_.max_name_length)
     throw StreamError("Message name longer than " + std::to_string(options_.max_name_length) + " bytes");
   const ByteView body = rest.subspan(rest.size() - header.Remaining());
-
+  std::string narrowed;  // the limit the name sets, for the refusals
+  if (const std::size_t limit = limit_by_name ? limit_by_name(message_name) : 0;
+      limit != 0 && limit < options_.max_message_size) {
+    options_.max_message_size = limit;
+    options_.max_decompressed_size = std::min(options_.max_decompressed_size, limit);
+    // A limit this small bounds a deflate bomb by itself; the ratio would refuse a small,
+    // repetitive request the name allows.
+    options_.max_inflation_ratio = 0;
+    narrowed = message_name + " takes a message of at most " + std::to_string(limit) + " bytes";
+    if (stream.size() > limit) throw StreamError(narrowed);
+  }
   try {
     body_in_ = (flags & kCompressed) != 0 ? Decompress(body, InflatedSizeLimit(options_, body.size()), &body_lease_)
                                           : Bytes(body.begin(), body.end());
-  } catch (...) {
+  } catch (const StreamError& e) {
     body_lease_.Release();  // the output that was refused is gone
+    if (narrowed.empty()) throw;
+    throw StreamError(std::string(e.what()) + ": " + narrowed);
+  } catch (...) {
+    body_lease_.Release();
     throw;
   }
   kind_ = static_cast<MessageKind>(kind);

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <memory>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -51,10 +52,14 @@ class BinaryMessage {
   // The whole message as it travels.
   Bytes Finish() const;
 
+  // The largest message (as received and as inflated) a reader takes for a message name, once
+  // the header has named it; 0 keeps the options' limits.
+  using LimitByName = std::function<std::size_t(const std::string& message_name)>;
+
   // Reads the header and inflates the body; the values are then read through the returned
   // reader in the order they were written. An exception message raises ServerException with
   // the server's class name and text.
-  ValueReader& Read(ByteView stream);
+  ValueReader& Read(ByteView stream, const LimitByName& limit_by_name = {});
   // The reader of the message last read; raises when none was read.
   ValueReader& Reader();
   // Raises StreamError when bytes follow the values read so far: a request is answered only

@@ -5,10 +5,10 @@
 namespace vex::rpc {
 
 Bytes ProcessMessage(ByteView request, const ClassRegistry& registry, const ReaderOptions& options,
-                     const MessageHandler& handle) {
+                     const MessageHandler& handle, const BinaryMessage::LimitByName& limit_by_name) {
   BinaryMessage message(registry, options);
   try {
-    message.Read(request);
+    message.Read(request, limit_by_name);
     if (message.InterfaceName().empty()) throw Error("The message does not have an interface name");
     if (message.MessageName().empty()) throw Error("The message does not have a name");
     handle(message);

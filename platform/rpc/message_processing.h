@@ -11,7 +11,8 @@ namespace vex::rpc {
 
 using MessageHandler = std::function<void(BinaryMessage& message)>;
 
+// `limit_by_name` narrows the reader's limits by the request's name (BinaryMessage::Read).
 Bytes ProcessMessage(ByteView request, const ClassRegistry& registry, const ReaderOptions& options,
-                     const MessageHandler& handle);
+                     const MessageHandler& handle, const BinaryMessage::LimitByName& limit_by_name = {});
 
 }  // namespace vex::rpc

@@ -1,5 +1,6 @@
 #include "server/dispatch/message_dispatcher.h"
 
+#include "platform/rpc/errors.h"
 #include "platform/rpc/message_processing.h"
 #include "server/dispatch/dispatch_errors.h"
 #include "server/dispatch/soap_message.h"
@@ -48,8 +49,10 @@ DispatchAnswer MessageDispatcher::ProcessBinary(rpc::ByteView request, const Cal
     return {rpc::Bytes(definition.begin(), definition.end()), false};
   }
   if (request.size() == 5) return {BytesOf(kProbeAcknowledgement), false};
-  rpc::Bytes answer = rpc::ProcessMessage(request, registry_, options_,
-                                          [&](rpc::BinaryMessage& message) { Dispatch(message, caller); });
+  rpc::BinaryMessage::LimitByName limit;
+  if (request_limit_) limit = [this](const std::string& operation) { return request_limit_(operation); };
+  rpc::Bytes answer = rpc::ProcessMessage(
+      request, registry_, options_, [&](rpc::BinaryMessage& message) { Dispatch(message, caller); }, limit);
   const bool is_exception = rpc::IsExceptionMessage(answer);
   return {std::move(answer), is_exception};
 }
@@ -71,6 +74,10 @@ DispatchAnswer MessageDispatcher::ProcessSoap(std::string_view request, const Ca
   try {
     soap::SoapRequest soap_request(request, registry_, options_);
     if (soap_request.InterfaceName().empty()) throw NoInterfaceName();
+    if (const std::size_t limit = request_limit_ ? request_limit_(soap_request.MessageName()) : 0;
+        limit != 0 && request.size() > limit)
+      throw rpc::StreamError(soap_request.MessageName() + " takes a message of at most " + std::to_string(limit) +
+                             " bytes");
     rpc::Bytes binary = transcoder_.ToBinaryRequest(soap_request);
     DispatchAnswer answer = ProcessBinary(binary, caller);
     return {BytesOf(transcoder_.ToSoapResponse(answer.body, soap_request)), false};

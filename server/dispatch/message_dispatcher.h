@@ -5,6 +5,7 @@
 // failure becomes an exception answer of the request's own kind.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,12 +27,18 @@ struct DispatchAnswer {
   std::string_view Text() const { return {reinterpret_cast<const char*>(body.data()), body.size()}; }
 };
 
+// The largest request an operation takes, or 0 for the dispatcher's own limit.
+using RequestLimit = std::function<std::size_t(std::string_view operation)>;
+
 class MessageDispatcher {
  public:
   // All references must outlive the dispatcher; `catalog` must list the event operations.
   MessageDispatcher(std::string data_folder, PooledClassFactory& factory,
                     const EventOperations& events, const OperationCatalog& catalog,
                     const rpc::ClassRegistry& registry, rpc::ReaderOptions options = {});
+
+  // Set before the first request.
+  void SetRequestLimit(RequestLimit limit) { request_limit_ = std::move(limit); }
 
   DispatchAnswer ProcessBinary(rpc::ByteView request, const Caller& caller);
   DispatchAnswer ProcessSoap(std::string_view request, const Caller& caller);
@@ -45,6 +52,7 @@ class MessageDispatcher {
   const rpc::ClassRegistry& registry_;
   const rpc::ReaderOptions options_;
   const SoapTranscoder transcoder_;
+  RequestLimit request_limit_;
 };
 
 }  // namespace vex::dispatch

@@ -56,6 +56,7 @@ ServerLibrary::ServerLibrary(const std::string& data_folder, std::size_t max_req
     : data_folder_(WithPathsLoaded(WithTrailingSlash(data_folder))),
       area_(MakeServiceArea(data_folder_)),
       dispatch_(data_folder_, area_.create_service, area_.check_token, {}, max_request_bytes) {
+  dispatch_.Dispatcher().SetRequestLimit(area_.request_limit);
   if (!area_.startup_fault.empty()) ReportStartupFault(area_.startup_fault);
 }
 
@@ -87,7 +88,13 @@ rpc::Bytes ServerLibrary::ProcessInProcess(rpc::ByteView request) {
   return dispatch_.Dispatcher().ProcessBinary(request, {dispatch::Transport::InProcess, ""}).body;
 }
 
+// The host stops: a call that runs away (a report's loop, a statement that waits on a lock)
+// must not keep it from ending.
 void ServerLibrary::Terminate() {
+  if (area_.cancel_calls) {
+    if (const std::size_t running = area_.cancel_calls(); running > 0)
+      WriteEventLog("Stopping: the statements running on " + std::to_string(running) + " database connections were cancelled");
+  }
   if (area_.stop_agent) area_.stop_agent();
 }
 

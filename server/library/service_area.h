@@ -7,6 +7,7 @@
 
 #include "server/dispatch/event_operations.h"
 #include "server/dispatch/event_repository.h"
+#include "server/dispatch/message_dispatcher.h"
 #include "server/dispatch/remote_data_module.h"
 
 namespace vex::server {
@@ -16,7 +17,11 @@ struct ServiceArea {
   // Run on the first web request, never in-process, with the process's event store.
   std::function<void(dispatch::InMemoryEventRepository& events)> start_agent;
   std::function<void()> stop_agent;         // run when the host terminates the library
+  // Run first when the host terminates the library: cancels the statements of the calls still
+  // running and answers how many there were.
+  std::function<std::size_t()> cancel_calls;
   dispatch::TokenChecker check_token;       // "RegisterClient"'s token check; empty: none
+  dispatch::RequestLimit request_limit;     // a smaller limit for some operations; empty: none
   std::string startup_fault;                // what start-up found wrong, naming the file; empty: nothing
 };
 

@@ -3,6 +3,7 @@
 // environment for the process.
 #include "server/library/service_area.h"
 
+#include "server/service/core/sessionless_operations.h"
 #include "server/service/core/startup_fault.h"
 #include "server/service/mail/server_agent.h"
 #include "server/service/service_areas.h"
@@ -24,12 +25,16 @@ ServiceArea MakeServiceArea(const std::string& data_folder) {
     contract::TUserAccess access;
     return DecodeSessionToken(environment->Key(), token, kind, user_id, session_number, access);
   };
+  area.request_limit = [environment](std::string_view operation) {
+    return service::SessionlessRequestLimit(environment->Settings().Settings(), operation);
+  };
   // The agent lives from the first web request until the host terminates the library.
   auto agent = std::make_shared<std::unique_ptr<service::ServerAgent>>();
   area.start_agent = [environment, agent, create = area.create_service](dispatch::InMemoryEventRepository& events) {
     *agent = std::make_unique<service::ServerAgent>(*environment, create, events);
   };
   area.stop_agent = [agent] { agent->reset(); };
+  area.cancel_calls = [environment] { return environment->Pool().CancelRunning(); };
   area.startup_fault = service::StartupFault(environment->Settings());
   return area;
 }

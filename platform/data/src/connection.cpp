@@ -163,9 +163,23 @@ Connection::Connection(const ConnectionSettings& settings)
     throw DatabaseError(message, "");
   }
   PQsetNoticeProcessor(conn_, IgnoreNotice, nullptr);
+  cancel_ = PQgetCancel(conn_);
 }
 
-Connection::~Connection() { PQfinish(conn_); }
+Connection::~Connection() {
+  if (cancel_ != nullptr) PQfreeCancel(cancel_);
+  PQfinish(conn_);
+}
+
+void Connection::Interrupt() {
+  interrupted_ = true;
+  char error[256];
+  if (cancel_ != nullptr) PQcancel(cancel_, error, sizeof error);
+}
+
+void Connection::RefuseWhenInterrupted() const {
+  if (interrupted_) throw DatabaseError("The server is stopping: the statement was not run", "57P01");
+}
 
 QueryResult Connection::Checked(PGresult* raw, Empty empty) const {
   QueryResult result(raw);
@@ -212,6 +226,7 @@ bool IsStalePlan(const PGresult* raw) {
 }  // namespace
 
 QueryResult Connection::Execute(std::string_view sql, const std::vector<Value>& params) {
+  RefuseWhenInterrupted();
   const BoundParams bound(params);
   const std::string text = StatementText(sql);
   const int count = static_cast<int>(params.size());
@@ -257,6 +272,7 @@ void Connection::ExecuteEach(std::string_view sql, const std::vector<std::vector
     if (answered) answered(0, std::move(answer));
     return;
   }
+  RefuseWhenInterrupted();
   const std::string text = StatementText(sql);
   std::vector<BoundParams> bound;
   bound.reserve(params.size());  // never moved after: their values point into their own texts
@@ -332,6 +348,7 @@ void Connection::DeallocateStale() {
 }
 
 void Connection::ExecuteBatch(std::string_view sql) {
+  RefuseWhenInterrupted();
   Checked(PQexec(conn_, StatementText(sql).c_str()), Empty::kAllowed);
 }
 

@@ -46,7 +46,7 @@ PooledConnection ConnectionPool::Acquire(const ConnectionSettings& settings) {
       if (!(it->connection->Settings() == settings)) continue;
       std::unique_ptr<Connection> connection = std::move(it->connection);
       it = idle_.erase(it);
-      if (!connection->IsBroken()) return PooledConnection(this, std::move(connection));
+      if (!connection->IsBroken()) return Lend(std::move(connection));
       closing.push_back(std::move(connection));
       --open_;
     }
@@ -69,17 +69,34 @@ PooledConnection ConnectionPool::Acquire(const ConnectionSettings& settings) {
   lock.unlock();
   closing.clear();
   try {
-    return PooledConnection(this, std::make_unique<Connection>(settings));
-  } catch (...) {
+    auto connection = std::make_unique<Connection>(settings);
     lock.lock();
+    return Lend(std::move(connection));
+  } catch (...) {
+    if (!lock.owns_lock()) lock.lock();
     --open_;
     returned_.notify_one();
     throw;
   }
 }
 
+PooledConnection ConnectionPool::Lend(std::unique_ptr<Connection> connection) {
+  lent_.push_back(connection.get());
+  return PooledConnection(this, std::move(connection));
+}
+
+std::size_t ConnectionPool::CancelRunning() {
+  std::lock_guard lock(mutex_);
+  for (Connection* connection : lent_) connection->Interrupt();
+  return lent_.size();
+}
+
 void ConnectionPool::Return(std::unique_ptr<Connection> connection) {
-  bool reusable = !connection->IsBroken();
+  {
+    std::lock_guard lock(mutex_);
+    std::erase(lent_, connection.get());
+  }
+  bool reusable = !connection->IsBroken() && !connection->IsInterrupted();
   if (reusable && connection->InTransaction()) {
     try {
       connection->Execute("ROLLBACK");

@@ -206,6 +206,16 @@ std::string CriteriaListToSQL(const FilterCriteriaList& list, std::string_view a
   return sql + " ) ";
 }
 
+void CheckCriteriaFields(const FilterCriteriaList& list, const std::function<bool(std::string_view)>& known) {
+  for (const FilterCriteriaItem& item : list.items) {
+    if (item.is_list) {
+      CheckCriteriaFields(item.list_items, known);
+    } else if (!known(item.field_name)) {
+      throw FilterError("The list has no field \"" + item.field_name + "\" to filter on");
+    }
+  }
+}
+
 std::string BuildCriteriaWhere(const FilterCriteriaList* list, std::string_view alias, bool with_and) {
   if (list == nullptr || list->items.empty()) return {};
   return (with_and ? " AND " : "") + CriteriaListToSQL(*list, alias);

@@ -69,6 +69,14 @@ void ValidateOrderBy(std::string_view order_by) {
   }
 }
 
+void CheckOrderFields(std::string_view order_by, const std::function<bool(std::string_view)>& known) {
+  for (std::string_view item : SplitItems(order_by)) {
+    const std::vector<std::string_view> words = Words(item);
+    if (!words.empty() && !IsColumnNumber(words[0]) && !known(words[0]))
+      throw FilterError("The list has no field \"" + std::string(words[0]) + "\" to order by");
+  }
+}
+
 std::string InvertOrderBy(std::string_view order_by) {
   std::string out;
   bool first = true;
@@ -108,7 +116,7 @@ SplitStatement SplitSelect(std::string_view sql) {
 }
 
 std::string PagedSelectSQL(std::string_view sql, std::int64_t page_number, std::int64_t page_size,
-                           std::string_view order_by, std::int64_t total_rows) {
+                           std::string_view order_by, std::int64_t total_rows, std::string_view columns) {
   if (page_number < 0 || page_size < 0 || total_rows < 0) {
     throw FilterError("Invalid page " + std::to_string(page_number) + " of size " + std::to_string(page_size));
   }
@@ -124,7 +132,7 @@ std::string PagedSelectSQL(std::string_view sql, std::int64_t page_number, std::
   const std::int64_t end = std::min(page_number * page_size, total_rows);
   const std::int64_t take = std::min(page_size, end);
   const std::int64_t before = end - take, after = total_rows - end;
-  const std::string rows = " SELECT * FROM ( " + std::string(sql) + " ) A ORDER BY ";
+  const std::string rows = " SELECT " + std::string(columns) + " FROM ( " + std::string(sql) + " ) A ORDER BY ";
   if (before <= after) return rows + order + Window(take, before);
   return " SELECT * FROM (" + rows + InvertOrderBy(order) + Window(take, after) + " ) C ORDER BY " + order;
 }

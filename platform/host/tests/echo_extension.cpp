@@ -1,10 +1,11 @@
 // A server library for the host's tests: echoes each request back, describing what reached it.
 // Path info "/fail" answers the error status without writing an answer; "/slow" echoes after a
-// second.
+// second; "/hang" writes the file "hanging" into the data folder and echoes after a minute.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -30,6 +31,10 @@ __attribute__((visibility("default"))) uint32_t HttpExtensionProc(VexExtensionCo
   ++calls;
   if (std::strcmp(ecb->path_info, "/fail") == 0) return VEX_EXTENSION_STATUS_ERROR;
   if (std::strcmp(ecb->path_info, "/slow") == 0) std::this_thread::sleep_for(std::chrono::seconds(1));
+  if (std::strcmp(ecb->path_info, "/hang") == 0) {
+    std::ofstream(data_folder + "/hanging") << "yes";
+    std::this_thread::sleep_for(std::chrono::minutes(1));
+  }
   std::string headers = std::string("Content-Type: ") + ecb->content_type +
                         "\r\nX-Path-Info: " + ecb->path_info + "\r\nX-Query: " + ecb->query +
                         "\r\nX-Remote: " + ecb->remote_address + "\r\nX-Calls: " +

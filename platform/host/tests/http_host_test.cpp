@@ -1,6 +1,7 @@
 #include "platform/host/http_host.h"
 
 #include <arpa/inet.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -33,13 +34,21 @@ class ServedEcho : public testing::ServedLibrary {
   explicit ServedEcho(const HostSettings& settings = {}) : ServedLibrary(VEX_ECHO_EXTENSION, settings) {}
 };
 
-// A TCP connection to the host that gives up reading after `read_seconds`.
-int Connect(int port, int read_seconds = 5) {
+// A TCP connection to the host from a loopback address that gives up reading after
+// `read_seconds`.
+int Connect(int port, int read_seconds = 5, const char* from = "127.0.0.1") {
   int sock = socket(AF_INET, SOCK_STREAM, 0);
   if (sock < 0) throw std::runtime_error("no socket");
   timeval timeout{read_seconds, 0};
   setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
   setsockopt(sock, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+  sockaddr_in source{};
+  source.sin_family = AF_INET;
+  inet_pton(AF_INET, from, &source.sin_addr);
+  if (bind(sock, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0) {
+    close(sock);
+    throw std::runtime_error("cannot bind");
+  }
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(static_cast<uint16_t>(port));
@@ -228,12 +237,90 @@ TEST(HttpHost, CutsAChunkedBodyOffAtTheLimit) {
   EXPECT_EQ(CallsSeen(client), before + 1);
 }
 
+// A request whose framing a proxy before the host could read otherwise is refused with 400 and
+// its connection closed, before any call.
+struct Smuggling {
+  const char* name;
+  std::string request;
+};
+
+class RequestSmuggling : public ::testing::TestWithParam<Smuggling> {};
+
+TEST_P(RequestSmuggling, IsRefusedWith400AndTheConnectionClosed) {
+  ServedEcho served;
+  auto client = served.Client();
+  const int before = CallsSeen(client);
+  int sock = Connect(served.Port());
+  ASSERT_TRUE(SendAll(sock, GetParam().request));
+  const std::string answer = ReceiveUntil(sock, "\r\n\r\n\r\n");  // reads to the close
+  close(sock);
+  EXPECT_EQ(answer.rfind("HTTP/1.1 400", 0), 0u) << answer;
+  EXPECT_EQ(answer.find("HTTP/1.1 200"), std::string::npos) << "a hidden request was answered: " << answer;
+  EXPECT_EQ(CallsSeen(client), before + 1);
+}
+
+const std::string kHidden = "POST /VexServer.dll/BIN HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 6\r\n\r\nhidden";
+
+INSTANTIATE_TEST_SUITE_P(
+    Framings, RequestSmuggling,
+    ::testing::Values(
+        Smuggling{"LengthAndChunked", PostHeader("Content-Length: 5\r\nTransfer-Encoding: chunked") + "0\r\n\r\n" + kHidden},
+        Smuggling{"ChunkedAndLength", PostHeader("Transfer-Encoding: chunked\r\nContent-Length: 5") + "0\r\n\r\n" + kHidden},
+        Smuggling{"TwoLengths", PostHeader("Content-Length: 4\r\nContent-Length: " + std::to_string(4 + kHidden.size())) + "ping" + kHidden},
+        Smuggling{"SpaceBeforeColon", PostHeader("Content-Length : 4") + "ping" + kHidden},
+        Smuggling{"TabBeforeColon", PostHeader("Transfer-Encoding\t: chunked\r\nContent-Length: 4") + "ping"},
+        Smuggling{"FoldedLine", PostHeader("X-Note: one\r\n two words\r\nContent-Length: 4") + "ping"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// One address holds only so many connections; another address is served all the same.
+TEST(HttpHost, BoundsTheConnectionsOfOneAddress) {
+  HostSettings settings;
+  settings.connections_per_address = 4;
+  ServedEcho served(settings);
+  std::vector<int> held;
+  for (int i = 0; i < 4; ++i) held.push_back(Connect(served.Port(), 5, "127.0.0.3"));
+  int extra = Connect(served.Port(), 5, "127.0.0.3");
+  ASSERT_TRUE(SendAll(extra, PostHeader("Content-Length: 4") + "more"));
+  EXPECT_EQ(ReceiveUntil(extra, "more"), "") << "a fifth connection of one address was served";
+  close(extra);
+  int other = Connect(served.Port(), 5, "127.0.0.4");
+  ASSERT_TRUE(SendAll(other, PostHeader("Content-Length: 5") + "other"));
+  EXPECT_EQ(ReceiveUntil(other, "\r\n\r\nother").rfind("HTTP/1.1 200", 0), 0u);
+  close(other);
+  for (int sock : held) close(sock);
+}
+
+// A body that trickles in slower than the least rate is cut off, and holds no call while it
+// arrives.
+TEST(HttpHost, ClosesAConnectionWhoseBodyTricklesIn) {
+  HostSettings settings;
+  settings.worker_threads = 1;
+  settings.minimum_body_rate = 1024;
+  ServedEcho served(settings);
+  int sock = Connect(served.Port(), 30);
+  ASSERT_TRUE(SendAll(sock, PostHeader("Content-Length: 100000")));
+  std::atomic<int> sent = 0;
+  std::thread trickle([&] {
+    while (sent < 60 && send(sock, "x", 1, MSG_NOSIGNAL) == 1) {
+      ++sent;
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+  });
+  EXPECT_EQ(served.Client().Post("/VexServer.dll/BIN", "x", "text/plain")->status, 200);
+  char byte;
+  EXPECT_LE(recv(sock, &byte, 1, 0), 0) << "the connection stayed open";
+  trickle.join();
+  EXPECT_LT(sent, 60) << "the body trickled for 30 s";
+  close(sock);
+}
+
 // Idle keep-alive connections hold no worker: with far more of them open than there are
 // workers, every one has its answer and the active clients theirs.
 TEST(HttpHost, ServesActiveClientsBesideManyIdleKeepAliveConnections) {
   RaiseOpenFileLimit();
   HostSettings settings;
   settings.worker_threads = 8;
+  settings.connections_per_address = 0;  // the idle ones all come from this machine
   ServedEcho served(settings);
   constexpr int kIdle = 500;
   std::vector<int> idle;
@@ -268,7 +355,9 @@ TEST(HttpHost, ServesActiveClientsBesideManyIdleKeepAliveConnections) {
 // answers; the answers are read only once every connection is open.
 TEST(HttpHost, AnswersABurstOfTwoThousandConnections) {
   RaiseOpenFileLimit();
-  ServedEcho served;
+  HostSettings settings;
+  settings.connections_per_address = 0;  // the burst all comes from this machine
+  ServedEcho served(settings);
   const std::string request = PostHeader("Content-Length: 5") + "burst";
   std::vector<int> burst;
   for (int i = 0; i < 2000; ++i) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -53,6 +54,28 @@ TEST_P(ServerProgram, ServesUntilAStopSignalThenExitsCleanly) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, ServerProgram, ::testing::Values(SIGTERM, SIGINT),
                          [](const auto& info) { return info.param == SIGTERM ? "Term" : "Int"; });
+
+// A call that does not end keeps the program no longer than "Shutdown Time" after the stop.
+TEST(ServerProgramStop, AbandonsACallStillRunningAfterTheShutdownTime) {
+  TempFolder folder;
+  folder.WriteFile("config.ini", "[Host]\nShutdown Time=1\n");
+  int port = FreeLoopbackPort();
+  pid_t pid = StartProgram({"--data", folder.Path(), "--listen", "127.0.0.1:" + std::to_string(port),
+                             "--library", VEX_ECHO_EXTENSION});
+  httplib::Client probe("127.0.0.1", port);
+  ASSERT_TRUE(AnswersWithinTenSeconds(probe));
+  std::thread hang([port] {
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(90);
+    client.Post("/VexServer.dll/hang", "x", "text/plain");
+  });
+  for (int i = 0; i < 200 && !std::filesystem::exists(folder.Path() + "hanging"); ++i) std::this_thread::sleep_for(50ms);
+  const auto stopping = std::chrono::steady_clock::now();
+  kill(pid, SIGTERM);
+  EXPECT_EQ(WaitForExit(pid), 1);
+  EXPECT_LT(std::chrono::steady_clock::now() - stopping, 5s);
+  hang.join();
+}
 
 TEST(ServerProgramStart, BadCommandLineExitsWithUsage) {
   EXPECT_EQ(WaitForExit(StartProgram({"--listen", "nowhere"})), 2);

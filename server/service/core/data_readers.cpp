@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 
 #include "vex/data/contract_filter.h"
 #include "vex/data/filter_sql.h"
@@ -20,6 +21,25 @@ std::string Wrapped(ServiceContext& context, std::string_view name) {
   return "SELECT * FROM ( " + context.Environment().Schema().GetDataset(name).sql + " ) Z";
 }
 
+// A list filters and orders on what it shows: its fields but the secret ones.
+std::function<bool(std::string_view)> ShownBy(const data::DatasetDef& def) {
+  return [&def](std::string_view name) { return !IsSecretColumn(name) && data::FindField(def.fields, name); };
+}
+
+// The select list of a list's rows over `alias`: its shown fields, a long text as its preview.
+std::string ListColumns(const data::DatasetDef& def, std::string_view alias) {
+  std::string columns;
+  for (const data::FieldDef& field : def.fields) {
+    if (IsSecretColumn(field.name)) continue;
+    const std::string column = std::string(alias) + "." + field.name;
+    if (!columns.empty()) columns += ", ";
+    columns += field.type == data::FieldType::kMemo
+                   ? "left(" + column + ", " + std::to_string(kListPreviewCharacters) + ") AS " + field.name
+                   : column;
+  }
+  return columns;
+}
+
 }  // namespace
 
 data::Dataset OpenDatasetWhere(ServiceContext& context, std::string_view name, std::string_view condition,
@@ -30,9 +50,17 @@ data::Dataset OpenDatasetWhere(ServiceContext& context, std::string_view name, s
   return data::OpenQuery(context.Db(), statement, params, def.name, def.fields);
 }
 
+data::Dataset OpenListWhere(ServiceContext& context, std::string_view name, std::string_view condition) {
+  const data::DatasetDef& def = context.Environment().Schema().GetDataset(name);
+  const std::string statement = "SELECT " + ListColumns(def, "Z") + " FROM ( " + def.sql + " ) Z WHERE " +
+                                (condition.empty() ? std::string("1 = 1") : std::string(condition));
+  return data::OpenQuery(context.Db(), statement, {}, def.name, def.fields);
+}
+
 data::Dataset OpenPagedDataset(ServiceContext& context, const std::string& statement, const data::NamedValues& params,
                                std::string_view name, const PageRequest& page, std::int32_t& total_records) {
   const data::DatasetDef& def = context.Environment().Schema().GetDataset(name);
+  data::CheckOrderFields(page.order_by, ShownBy(def));
   const data::SplitStatement split = data::SplitSelect(statement);
   if (!context.LastResultOK()) {
     total_records = 0;
@@ -42,7 +70,8 @@ data::Dataset OpenPagedDataset(ServiceContext& context, const std::string& state
   const std::int64_t total = context.Environment().Counts().Count(context.Db(), split, params);
   total_records = static_cast<std::int32_t>(std::min<std::int64_t>(total, INT32_MAX));
   const std::string paged =
-      split.prefix + data::PagedSelectSQL(split.select, page.page_number, page.page_size, page.order_by, total);
+      split.prefix +
+      data::PagedSelectSQL(split.select, page.page_number, page.page_size, page.order_by, total, ListColumns(def, "A"));
   return data::OpenQuery(context.Db(), paged, params, def.name, def.fields);
 }
 
@@ -50,7 +79,7 @@ std::unique_ptr<rpc::Binary> GetListDA(ServiceContext& context, std::string_view
                                        std::string_view name, TResultCode& result) {
   context.last_result = CheckAccess(context, token, modules);
   result = context.last_result;
-  return SingleDataset(OpenDatasetWhere(context, name, context.LastResultOK() ? "" : kNoRows));
+  return SingleDataset(OpenListWhere(context, name, context.LastResultOK() ? "" : kNoRows));
 }
 
 std::unique_ptr<rpc::Binary> GetFilteredListDA(ServiceContext& context, std::string_view token, ModuleSet modules,
@@ -72,6 +101,7 @@ std::unique_ptr<rpc::Binary> FilteredPage(ServiceContext& context, std::string_v
 std::string FilteredStatement(ServiceContext& context, std::string_view name, std::string_view condition,
                               const contract::TqmFilterCriteriaList* filters) {
   const std::optional<data::FilterCriteriaList> criteria = data::FilterFromContract(filters);
+  if (criteria) data::CheckCriteriaFields(*criteria, ShownBy(context.Environment().Schema().GetDataset(name)));
   return Wrapped(context, name) + " WHERE " + (condition.empty() ? std::string("1 = 1") : std::string(condition)) +
          data::BuildCriteriaWhere(criteria ? &*criteria : nullptr, "Z", true);
 }

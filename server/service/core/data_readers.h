@@ -15,6 +15,10 @@
 
 namespace vex::service {
 
+// The characters of a long text (memo) field that a list's rows carry; the record's own read
+// gives the whole text. So a page stays small however long the texts of its rows are.
+inline constexpr int kListPreviewCharacters = 1000;
+
 struct PageRequest {
   std::int32_t page_number = 0;
   std::int32_t page_size = 0;
@@ -26,7 +30,12 @@ struct PageRequest {
 data::Dataset OpenDatasetWhere(ServiceContext& context, std::string_view name, std::string_view condition = {},
                                const data::NamedValues& params = {});
 
-// The rows of the statement, counted and cut to one page, read into the fields of dataset `name`.
+// The rows of dataset `name` where `condition` holds (no condition: all), as a list carries
+// them: secret columns left out, long texts as their previews.
+data::Dataset OpenListWhere(ServiceContext& context, std::string_view name, std::string_view condition);
+
+// The rows of the statement, counted and cut to one page, read into the fields of dataset `name`
+// as a list carries them (OpenListWhere); the order names only fields the list shows.
 data::Dataset OpenPagedDataset(ServiceContext& context, const std::string& statement, const data::NamedValues& params,
                                std::string_view name, const PageRequest& page, std::int32_t& total_records);
 
@@ -34,7 +43,7 @@ std::unique_ptr<rpc::Binary> GetListDA(ServiceContext& context, std::string_view
                                        std::string_view name, contract::TResultCode& result);
 
 // The statement of dataset `name` as Z, where `condition` (none: every row) and the client's
-// filters on Z hold.
+// filters on Z hold; the filters name only fields the list shows.
 std::string FilteredStatement(ServiceContext& context, std::string_view name, std::string_view condition,
                               const contract::TqmFilterCriteriaList* filters);
 

@@ -17,10 +17,7 @@ constexpr std::size_t kLargeRequestBytes = 4u << 20;
 
 bool IsSecret(std::string_view field, bool keep_password) {
   if (keep_password && data::EqualsIgnoringCase(field, kSecretColumns[0])) return false;
-  for (std::string_view secret : kSecretColumns) {
-    if (data::EqualsIgnoringCase(field, secret)) return true;
-  }
-  return false;
+  return IsSecretColumn(field);
 }
 
 void DropSecretColumns(data::Dataset& dataset, bool keep_password) {
@@ -32,6 +29,13 @@ void DropSecretColumns(data::Dataset& dataset, bool keep_password) {
 }
 
 }  // namespace
+
+bool IsSecretColumn(std::string_view field) {
+  for (std::string_view secret : kSecretColumns) {
+    if (data::EqualsIgnoringCase(field, secret)) return true;
+  }
+  return false;
+}
 
 void DatasetOutput::Add(data::Dataset dataset) {
   DropSecretColumns(dataset, false);

@@ -5,11 +5,15 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "platform/rpc/complex_type.h"
 #include "vex/data/stream.h"
 
 namespace vex::service {
+
+// Whether the column holds a password digest, a stored credential or a session number.
+bool IsSecretColumn(std::string_view field);
 
 class DatasetOutput {
  public:

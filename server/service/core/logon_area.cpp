@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "server/service/core/password_hash.h"
+#include "server/service/core/printable_text.h"
 #include "server/service/core/service_settings.h"
 #include "server/service/core/user_loading.h"
 #include "server/token/session_token.h"
@@ -25,15 +26,6 @@ LogonLimits ReadLogonLimits(const SettingsFile& settings) {
           std::chrono::minutes(std::max(1, setting::ReadSetting(settings, kLogonFailureWindow)))};
 }
 
-// The name as the log shows it: control characters cannot start a line of their own.
-std::string Printable(std::string_view text) {
-  std::string printable(text);
-  for (char& c : printable) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-  }
-  return printable;
-}
-
 }  // namespace
 
 TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::string& aUserName,
@@ -48,21 +40,23 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
   LogonThrottle& throttle = context.Environment().Throttle();
   const LogonLimits limits = ReadLogonLimits(context.Settings());
   if (throttle.Refuses(aUserName, address, limits)) {
-    context.Environment().Settings().LogEvent("Logon refused for \"" + Printable(aUserName) + "\"" +
+    context.Environment().Settings().LogEvent("Logon refused for \"" + PrintableText(aUserName) + "\"" +
                                               (address.empty() ? "" : " from " + address) + ": " +
                                               std::to_string(limits.failures) + " failed logons within " +
                                               std::to_string(limits.window.count()) + " minutes");
     return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
   }
-  data::Connection& db = context.Db();
   // User names are citext: they match without regard to case.
   const data::QueryResult found =
-      db.Execute("SELECT * FROM qmUsers WHERE UserName = $1 AND IsArchived = 0", {aUserName});
+      context.Db().Execute("SELECT * FROM qmUsers WHERE UserName = $1 AND IsArchived = 0", {aUserName});
   const auto password_column = found.FindColumn("Password");
-  std::string_view stored;
+  std::string stored;
   if (found.RowCount() == 1 && !found.IsNull(0, *password_column)) stored = found.Text(0, *password_column);
   const bool known = !stored.empty();
-  PasswordMatch match = VerifyPassword(aPassword, known ? stored : std::string_view(DummyHash()));
+  // The hash waits for its turn and a failure is answered late: neither may hold one of the
+  // pool's few connections from the calls of logged-on users.
+  context.HandBackConnection();
+  PasswordMatch match = VerifyPassword(aPassword, known ? std::string_view(stored) : std::string_view(DummyHash()));
   // No account opens with the empty password, whatever a former server stored for it.
   if (!known || aPassword.empty()) match = PasswordMatch::kNo;
   if (match == PasswordMatch::kNo) {
@@ -73,6 +67,7 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
 
   auto user = std::make_unique<contract::TUser>();
   FillUserProfile(found, 0, NameFields::kTrimmed, *user);
+  data::Connection& db = context.Db();
   const std::int32_t session_number = NewSessionNumber();
   std::vector<data::Value> params{session_number, aTimeOffset, user->Id};
   std::string rehash;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/service/core/network_address.h"
 #include "vex/lib/text.h"
 
 namespace vex::service {
@@ -15,6 +16,11 @@ constexpr std::size_t kSweepAbove = 4096;
 // User names match without regard to case.
 std::string NameKey(std::string_view user_name) { return "name:" + lib::UpperAscii(user_name); }
 std::string AddressKey(std::string_view address) { return "address:" + std::string(address); }
+// Empty for an address that names no block.
+std::string BlockKey(std::string_view address) {
+  const std::string block = NetworkBlock(address);
+  return block.empty() ? block : "block:" + block;
+}
 
 }  // namespace
 
@@ -39,7 +45,10 @@ bool LogonThrottle::Refuses(std::string_view user_name, std::string_view address
   const std::lock_guard guard(lock_);
   const auto limit = static_cast<std::size_t>(limits.failures);
   if (Recent(NameKey(user_name), limits).size() >= limit) return true;
-  return !address.empty() && Recent(AddressKey(address), limits).size() >= limit;
+  if (address.empty()) return false;
+  if (Recent(AddressKey(address), limits).size() >= limit) return true;
+  const std::string block = BlockKey(address);
+  return !block.empty() && Recent(block, limits).size() >= limit * kBlockShare;
 }
 
 std::chrono::milliseconds LogonThrottle::Failed(std::string_view user_name, std::string_view address,
@@ -55,6 +64,7 @@ std::chrono::milliseconds LogonThrottle::Failed(std::string_view user_name, std:
     Failures& by_address = Recent(AddressKey(address), limits);
     by_address.push_back(now);
     most = std::max(most, by_address.size());
+    if (const std::string block = BlockKey(address); !block.empty()) Recent(block, limits).push_back(now);
   }
   const auto free = static_cast<std::size_t>(limits.failures) / 2;
   if (most <= free) return {};

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <semaphore>
 #include <stdexcept>
+#include <thread>
 
 #include "server/support/md5_hex.h"
 
@@ -30,10 +32,21 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
+// Hashes run on at most half the cores at once: a flood of logons, each a deliberately costly
+// hash, then waits for its turn while the other cores serve the calls of logged-on users.
+std::counting_semaphore<>& HashingSlots() {
+  static std::counting_semaphore<> slots(std::max<std::ptrdiff_t>(1, std::thread::hardware_concurrency() / 2));
+  return slots;
+}
+
 // crypt_rn rather than crypt_r: the sanitizers intercept crypt_r and cannot reach the real one
 // when libcrypt arrives with a dlopen()ed server library. Its work area is large; each call has
 // its own.
 std::string Crypt(const std::string& password, const char* setting) {
+  HashingSlots().acquire();
+  struct Release {
+    ~Release() { HashingSlots().release(); }
+  } release;
   auto data = std::make_unique<crypt_data>();
   const char* hashed = crypt_rn(password.c_str(), setting, data.get(), sizeof(crypt_data));
   if (hashed == nullptr || hashed[0] == '*') return {};

@@ -1,5 +1,6 @@
 // Stored passwords: salted yescrypt hashes. A legacy 32-digit MD5 digest still verifies, so
-// that the caller can replace it with a salted hash at that logon.
+// that the caller can replace it with a salted hash at that logon. At most half the cores hash
+// at once; a caller waits for its turn.
 #pragma once
 
 #include <string>

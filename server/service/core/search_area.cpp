@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "server/service/core/access_checks.h"
+#include "server/service/core/dataset_output.h"
 #include "server/service/core/module_sets.h"
 #include "vex/data/errors.h"
 #include "vex/data/names.h"
@@ -20,11 +21,6 @@ struct SearchColumn {
   std::string name;
   std::int32_t data_type;  // the report data-type code
 };
-
-// Password digests, stored credentials and session numbers, in whatever table or view holds
-// them: a search on them would tell them.
-constexpr std::string_view kSecretColumns[] = {"Password", "WebSession", "WinSession", "SOAPSession",
-                                               "MonitorSession", "SessionId"};
 
 // Columns that are keys or flags rather than something to search for.
 const std::map<std::string, std::vector<std::string_view>, std::less<>> kLeftOut = {
@@ -106,7 +102,8 @@ TResultCode SearchArea::GetSearchableFields(const std::string& aAuthenticationCo
   const auto left_out = kLeftOut.find(ATableName);
   auto is_left_out = [&](const std::string& column) {
     auto named = [&](std::string_view name) { return data::EqualsIgnoringCase(name, column); };
-    if (std::any_of(std::begin(kSecretColumns), std::end(kSecretColumns), named)) return true;
+    // A search on a secret column would tell it.
+    if (IsSecretColumn(column)) return true;
     return left_out != kLeftOut.end() && std::any_of(left_out->second.begin(), left_out->second.end(), named);
   };
   ASearchFields = std::make_unique<contract::TCriteriaValues>();

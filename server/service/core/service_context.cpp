@@ -1,10 +1,10 @@
 #include "server/service/core/service_context.h"
 
-#include <arpa/inet.h>
 #include <malloc.h>
 
 #include <exception>
 
+#include "server/service/core/network_address.h"
 #include "server/service/core/user_loading.h"
 #include "server/service/core/database_error_text.h"
 
@@ -16,17 +16,6 @@ namespace {
 std::optional<std::string> NoCreateScript(std::string_view name) {
   if (name == data::kCreateScriptName) return std::string();
   return std::nullopt;
-}
-
-bool IsLoopbackAddress(const std::string& address) {
-  std::string host = address;
-  if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
-  in_addr v4{};
-  if (inet_pton(AF_INET, host.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
-  in6_addr v6{};
-  if (inet_pton(AF_INET6, host.c_str(), &v6) != 1) return false;
-  if (IN6_IS_ADDR_LOOPBACK(&v6)) return true;
-  return IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127;
 }
 
 }  // namespace
@@ -97,8 +86,16 @@ void ServiceContext::Deactivate() noexcept {
   }
 }
 
+void ServiceContext::HandBackConnection() {
+  if (connection_) connection_->SetErrorText({});
+  connection_.Release();
+  connect_tried_ = false;
+}
+
 bool ServiceContext::IsLocalCaller() const {
-  return caller_.transport == dispatch::Transport::InProcess || IsLoopbackAddress(caller_.remote_address);
+  if (caller_.transport == dispatch::Transport::InProcess) return true;
+  const std::optional<NetworkAddress> address = ParseNetworkAddress(caller_.remote_address);
+  return address && IsLoopback(*address);
 }
 
 data::Connection& ServiceContext::Db() {

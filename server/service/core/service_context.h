@@ -49,6 +49,9 @@ class ServiceContext final : public data::ConnectionOwner {
   // system's own texts; the database's reach EventLog.txt when the call ends by one.
   data::Connection& Db();
   data::PooledConnection& HeldConnection() { return connection_; }
+  // Hands the call's connection back to the pool outside a transaction, while the call waits on
+  // something else; the next Db() takes one again.
+  void HandBackConnection();
   data::ConnectionHelper& Helper() { return helper_; }
 
   // The caller as the last access check found it.

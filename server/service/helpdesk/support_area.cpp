@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "server/service/core/column_text.h"
 #include "server/service/core/data_readers.h"
 #include "server/service/helpdesk/customer_lookup.h"
 #include "server/service/helpdesk/helpcall_reads.h"
@@ -36,6 +37,7 @@ struct PortalMessage {
   std::string body, organization, sender, subject;
 };
 
+// The message's texts are the call's, cut to its columns already; those of qmMessages are as wide.
 void InsertPortalMessage(ServiceContext& context, const PortalMessage& message) {
   data::Connection& db = context.Db();
   const data::Value none;
@@ -47,6 +49,16 @@ void InsertPortalMessage(ServiceContext& context, const PortalMessage& message) 
        {"Sender", message.sender}, {"Subject", message.subject}, {"Status", kUnread}, {"ContentType", "text/plain"},
        {"BCCList", none}, {"CCList", none}, {"ExtraHeaders", none}, {"MsgId", none}, {"MessageReferences", none},
        {"UID", none}});
+}
+
+// The request with its texts cut to the help call's columns: whoever reaches the server may send
+// one, and an overlong text must not cost the call.
+void FitToColumns(contract::TSupportRequestNew& request) {
+  request.CustomerName = CutToColumn(request.CustomerName, 80);
+  request.CustomerCompany = CutToColumn(request.CustomerCompany, 255);
+  request.CustomerEmail = CutToColumn(request.CustomerEmail, 255);
+  request.CustomerPhone = CutToColumn(request.CustomerPhone, 30);
+  request.Subject = CutToColumn(request.Subject, 255);
 }
 
 // Runs the work in one transaction; a failure is logged with its step and goes to the caller.
@@ -68,13 +80,15 @@ Code Area::NewSupportRequest(const contract::TSupportRequestNew* request, std::i
   AdmitPortalCall(context);
   if (request == nullptr) throw std::invalid_argument("A support request needs its details");
   context.last_result = TResultCode::VEX_RESULT_OK;
+  contract::TSupportRequestNew fitted;
+  fitted.Assign(*request);
+  FitToColumns(fitted);
   Steps steps;
   call = RunSteps(context, steps, [&] {
     steps.current = "Create helpcall for Support Request";
-    const std::int32_t id = CreateHelpcallFromRequest(context, *request, LookupEffects::kNone);
+    const std::int32_t id = CreateHelpcallFromRequest(context, fitted, LookupEffects::kNone);
     steps.current = "Insert support request message record";
-    InsertPortalMessage(context, {id, request->Details, request->CustomerCompany, request->CustomerEmail,
-                                  request->Subject});
+    InsertPortalMessage(context, {id, fitted.Details, fitted.CustomerCompany, fitted.CustomerEmail, fitted.Subject});
     return id;
   });
   return TResultCode::VEX_RESULT_OK;

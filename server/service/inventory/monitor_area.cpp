@@ -1,6 +1,8 @@
 #include "server/dispatch/event_repository.h"
 #include "server/service/core/access_checks.h"
 #include "server/service/core/module_sets.h"
+#include "server/service/core/network_address.h"
+#include "server/service/core/printable_text.h"
 #include "server/service/inventory/inventory_area.h"
 #include "server/service/inventory/monitor_logon.h"
 #include "server/service/inventory/row_reader.h"
@@ -60,8 +62,16 @@ TResultCode InventoryArea::MonitorLogon(const std::string& aMonitorName, std::in
                                         std::unique_ptr<contract::TMonitorUser>& aMonitorUser) {
   aMonitorUser.reset();
   ServiceContext& context = Context();
-  if (!setting::ReadSetting(context.Settings(), kMonitorNameCodeLogon))
+  const SettingsFile settings = context.Settings();
+  if (!setting::ReadSetting(settings, kMonitorNameCodeLogon)) return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
+  const std::string& address = context.Caller().remote_address;
+  if (!AddressListed(setting::ReadSetting(settings, kMonitorHosts), address)) {
+    context.Environment().Settings().LogEvent("Monitor logon refused for \"" + PrintableText(aMonitorName) +
+                                              "\" of network " + std::to_string(aNetworkId) + " from " +
+                                              (address.empty() ? "this process" : address) +
+                                              ": the address is not one of the \"Monitor Hosts\"");
     return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
+  }
   if (aAuthenticationCode != MD5Hex(aMonitorName + std::to_string(aNetworkId))) {
     return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
   }
@@ -81,7 +91,7 @@ TResultCode InventoryArea::MonitorLogon(const std::string& aMonitorName, std::in
                        {session_number, aTimeOffset, user->Id});
   user->AuthenticationCode = BuildSessionToken(context.Environment().Key(), contract::TSessionType::stMonitor, user->Id,
                                                session_number, *user->Access);
-  context.Environment().Settings().LogEvent("Monitor \"" + aMonitorName + "\" of network " +
+  context.Environment().Settings().LogEvent("Monitor \"" + PrintableText(aMonitorName) + "\" of network " +
                                             std::to_string(aNetworkId) + " logged on with its name code");
   aMonitorUser = std::move(user);
   return TResultCode::VEX_RESULT_OK;

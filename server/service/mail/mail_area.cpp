@@ -1,7 +1,5 @@
 #include "server/service/mail/mail_area.h"
 
-#include <filesystem>
-#include <fstream>
 
 #include "server/service/core/access_checks.h"
 #include "server/service/core/module_sets.h"
@@ -32,21 +30,16 @@ SendOptions OptionsOf(TSendOption option, TMessageAction action) {
   return {option, TSendOption::sopSaveCopy};
 }
 
-// The file-name part of a client's attachment name, kept in the caller's own folder.
-mail::Attachment KeepAttachment(ServiceContext& context, const contract::TMessageAttachment& attachment) {
+// A client's attachment under the file-name part of its name, cut and cleaned as the name of
+// an incoming one is. It travels in the mail and in the stored copy's own file only: nothing is
+// staged for it on disk.
+mail::Attachment OutgoingAttachment(const contract::TMessageAttachment& attachment) {
   const std::string& given = attachment.FileName;
   const std::size_t separator = given.find_last_of("/\\");
-  const std::string name = separator == std::string::npos ? given : given.substr(separator + 1);
-  const std::string folder = MessageFileFolder(context) + std::to_string(context.user_id) + "/";
-  const auto path = FileInFolder(folder, name);
-  if (!path) throw std::invalid_argument("Invalid attachment file name \"" + given + "\"");
-  std::filesystem::create_directories(folder);
-  const std::vector<std::uint8_t>& bytes = attachment.Attachment->data;
-  std::ofstream file(*path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  if (!file) throw std::runtime_error("Cannot write the attachment " + name);
-  return {name, bytes};
+  const std::string_view name = std::string_view(given).substr(separator == std::string::npos ? 0 : separator + 1);
+  // The names a client may give a file of the message-file folder, though none is made of it.
+  if (!FileInFolder({}, name)) throw std::invalid_argument("Invalid attachment file name \"" + given + "\"");
+  return {SanitizeAttachmentName(name), attachment.Attachment->data};
 }
 
 // Every line ended by CR LF, so that the wrap counts each line from its own start.
@@ -108,7 +101,7 @@ Code MailArea::SendMessage(const std::string& aAuthenticationCode, const std::st
   if (AAttachments != nullptr)
     for (std::int32_t i = 0; i < AAttachments->Count(); ++i)
       if (const contract::TMessageAttachment* attachment = AAttachments->GetItem(i))
-        message.attachments.push_back(KeepAttachment(context, *attachment));
+        message.attachments.push_back(OutgoingAttachment(*attachment));
   OutgoingMail smtp(context);
   message.from = smtp.Sender();
   if (message.from.name.empty()) message.from.name = AFrom;

@@ -218,15 +218,6 @@ std::string TextArray(const std::vector<std::optional<std::string>>& items) {
   return array + "}";
 }
 
-std::string CutToColumn(std::string_view text, std::size_t characters) {
-  std::size_t end = 0;
-  for (std::size_t count = 0; end < text.size() && count < characters; ++count) {
-    ++end;
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-  }
-  return std::string(text.substr(0, end));
-}
-
 LocalClock::LocalClock(data::Connection& db)
     : offset_(std::stoll(std::string(
           db.Execute("SELECT extract(epoch FROM LOCALTIMESTAMP - (now() AT TIME ZONE 'UTC'))::bigint").Text(0, 0)))) {}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/mail/incoming_mail.h"
+#include "server/service/core/column_text.h"
 #include "server/service/core/service_context.h"
 #include "server/service/mail/message_files.h"
 #include "vexlib/enums.h"
@@ -75,9 +76,6 @@ std::int32_t UnreadMessageCount(data::Connection& db);
 
 // A PostgreSQL array literal of the texts, none written as NULL, bound as one parameter.
 std::string TextArray(const std::vector<std::optional<std::string>>& items);
-
-// The first `characters` characters of UTF-8 text, as a varchar column of that size keeps it.
-std::string CutToColumn(std::string_view text, std::size_t characters);
 
 // The database's local time, read once for a run of mails.
 class LocalClock {

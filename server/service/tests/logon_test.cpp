@@ -7,6 +7,7 @@
 #include "server/service/core/service_settings.h"
 
 #include "server/service/tests/support/service_conversation.h"
+#include "server/service/tests/support/source_channel.h"
 #include "server/service/tests/support/test_cluster.h"
 #include "server/service/core/password_hash.h"
 #include "server/support/md5_hex.h"
@@ -140,6 +141,27 @@ TEST_F(Logon, RepeatedFailuresRefuseTheNameAndTheAddressEvenWithTheRightPassword
   // Lifting the limit shows that the right password was never lost.
   WriteServedSetting(served_.Host(), kLogonFailureLimit, 0);
   EXPECT_EQ(LogonCode(service_, kAdminName, kAdminPassword), 0);
+}
+
+// Moving to a new address now and then does not escape the count: the failures of a network
+// block add up, to four times an address's allowance.
+TEST_F(Logon, FailuresFromManyAddressesOfOneNetworkBlockRefuseTheBlock) {
+  WriteServedSetting(served_.Host(), kLogonFailureLimit, 4);
+  const int port = served_.Host().Port();
+  auto logon = [&](const std::string& source, const std::string& name, const std::string& password) {
+    SourceClient client(port, source);
+    std::unique_ptr<contract::TUser> user;
+    return client.proxy->Logon(TSessionType::stWindows, name, password, 0, user);
+  };
+  // Two failures an address, under names of their own: no address, no name reaches its limit.
+  for (int host = 1; host <= 8; ++host)
+    for (int attempt = 0; attempt < 2; ++attempt)
+      EXPECT_EQ(logon("127.0.9." + std::to_string(host), "guess" + std::to_string(host * 2 + attempt), "wrong"),
+                contract::TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
+  EXPECT_EQ(logon("127.0.9.200", kAdminName, kAdminPassword), contract::TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE)
+      << "a new address of the block logged on";
+  EXPECT_EQ(logon("127.0.10.1", kAdminName, kAdminPassword), contract::TResultCode::VEX_RESULT_OK)
+      << "another block is refused too";
 }
 
 TEST_F(Logon, NoAccountOpensWithTheEmptyPassword) {

@@ -209,5 +209,25 @@ TEST_F(Helpcalls, TheListIsPagedAndFilteredByOwnerActivityAndTheClientsFilter) {
   EXPECT_TRUE(none.FindDataset("Helpcalls")->rows.empty());
 }
 
+// However long a call's details, a page of the list carries a preview of them, and the call's
+// own read the whole text.
+TEST_F(Helpcalls, AListPageCarriesAPreviewOfLongDetailsAndTheCallsOwnReadTheWhole) {
+  const std::int32_t call = scene_.AddCall("Long story");
+  const std::string details = "\u00e9" + std::string(std::size_t{3} << 20, 'd');
+  scene_.Value("UPDATE qmHelpcalls SET Details = '\u00e9' || repeat('d', 3 << 20) WHERE Id = " + std::to_string(call) +
+               " RETURNING Id");
+  std::int32_t total = -1;
+  TResultCode code{};
+  const auto page = service_.GetHelpCallsSummary(scene_.Token(), 1, 10, "Details", TOwnerFilter::oftAll,
+                                                 TActivityFilter::aftAll, nullptr, total, code);
+  EXPECT_LT(page->data.size(), std::size_t{64} << 10);
+  const data::Dataset listed = *Decoded(page).FindDataset("Helpcalls");
+  ASSERT_EQ(listed.rows.size(), 1u);
+  EXPECT_EQ(listed.rows[0][data::FieldIndex(listed.fields, "Details", "")].AsString(),
+            details.substr(0, 1001)) << "1000 characters, the first of two bytes";
+  const data::Dataset record = *Decoded(service_.GetHelpcallEx(scene_.Token(), call, code)).FindDataset("Helpcalls");
+  EXPECT_EQ(record.rows[0][data::FieldIndex(record.fields, "Details", "")].AsString(), details);
+}
+
 }  // namespace
 }  // namespace vex::service::testing

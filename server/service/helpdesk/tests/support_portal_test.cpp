@@ -3,6 +3,8 @@
 // and each source address may make only so many calls a minute.
 #include <gtest/gtest.h>
 
+#include "platform/rpc/errors.h"
+#include "server/service/core/sessionless_operations.h"
 #include "server/service/helpdesk/portal_rate_limit.h"
 #include "server/service/helpdesk/tests/helpdesk_scene.h"
 #include "server/service/tests/support/streams.h"
@@ -111,6 +113,40 @@ TEST_F(SupportPortal, AnAddressPastItsLimitGetsAClearErrorUntilTheMinuteIsOver) 
     EXPECT_NE(std::string(e.what()).find("Too many requests from 127.0.0.1"), std::string::npos) << e.what();
   }
   EXPECT_EQ(scene_.Value("SELECT count(*) FROM qmHelpcalls WHERE Subject = 'Again'"), "0");
+}
+
+// A caller without a session may send only a small request, however well it compresses; what
+// it sends is cut to the columns that keep it rather than failing the call.
+TEST_F(SupportPortal, ARequestWithoutASessionIsSmallAndItsTextsAreCutToTheirColumns) {
+  auto large = Request("carla@bakery.example", "Large");
+  large->Details = std::string(std::size_t{2} << 20, 'x');
+  std::int32_t call = 0;
+  try {
+    service_.NewSupportRequest(large.get(), call);
+    ADD_FAILURE() << "a request of 2 MiB went through";
+  } catch (const rpc::ServerException& e) {
+    EXPECT_NE(std::string(e.what()).find("NewSupportRequest"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(scene_.Value("SELECT count(*) FROM qmHelpcalls"), "0");
+  // The limit is a setting.
+  WriteServedSetting(scene_.Served().Host(), kSessionlessRequestSize, 4 << 20);
+  EXPECT_EQ(Open(large) > 0, true);
+  WriteServedSetting(scene_.Served().Host(), kSessionlessRequestSize, 1 << 20);
+  auto wordy = Request(std::string(250, 'c') + "@bakery.example", std::string(300, 'S'));
+  wordy->CustomerName = std::string(90, 'N');
+  wordy->CustomerCompany = std::string(140, 'C') + "\u00e9" + std::string(200, 'C');
+  wordy->CustomerPhone = std::string(40, '5');
+  const std::string id = std::to_string(Open(wordy));
+  EXPECT_EQ(scene_.Value("SELECT concat_ws(',', length(Subject), length(CustomerName), length(CustomerCompany), "
+                         "length(CustomerEmail), length(CustomerPhone)) FROM qmHelpcalls WHERE Id = " + id),
+            "255,80,255,255,30");
+  EXPECT_EQ(scene_.Value("SELECT concat_ws(',', length(Subject), length(Sender), length(Organization)) FROM qmMessages "
+                         "WHERE HelpcallId = " + id),
+            "255,255,255");
+  contract::TSupportRequestActivity activity;
+  activity.HelpcallId = std::stoi(id);
+  activity.Details = "More";
+  EXPECT_EQ(service_.NewSupportActivity(&activity), TResultCode::VEX_RESULT_OK);
 }
 
 TEST(RateLimit, CountsEachAddressInItsOwnMinute) {

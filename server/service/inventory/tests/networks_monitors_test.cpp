@@ -7,6 +7,7 @@
 #include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/streams.h"
 #include "server/service/tests/support/test_cluster.h"
+#include "platform/rpc/errors.h"
 #include "server/support/md5_hex.h"
 #include "vex/lib/credential_cipher.h"
 #include "vexlib/events.h"
@@ -19,6 +20,8 @@ using contract::TResultCode;
 
 class NetworksAndMonitors : public ::testing::Test {
  protected:
+  // The tests' monitor service calls from this machine, which an administrator has listed.
+  NetworksAndMonitors() { WriteServedSetting(served_.Host(), kMonitorHosts, "10.0.0.9, 127.0.0.1"); }
   std::string Sql(const std::string& sql) { return QueryValue(served_.Catalog(), sql); }
   std::int32_t Insert(const std::string& sql) { return std::stoi(Sql(sql + " RETURNING Id")); }
   std::int32_t Network(const std::string& remote_name) {
@@ -77,6 +80,52 @@ TEST_F(NetworksAndMonitors, NetworkPasswordsLeaveOnlyInTheRecordOfTheNetwork) {
   EXPECT_EQ(one.rows[0][data::FieldIndex(one.fields, "Password", "")].AsString(), stored_);
   EXPECT_EQ(Only(Decoded(service_.GetNetwork(token, wan, "", code)), "Networks").rows.size(), 1u);
   EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+}
+
+// The hidden column answers no filter and no order: a list cannot be made to tell it a character
+// at a time.
+TEST_F(NetworksAndMonitors, AListsHiddenPasswordCanBeNeitherFilteredNorOrderedOn) {
+  Network("LAN");
+  TResultCode code{};
+  std::int32_t total = 0;
+  const auto by_password = LikeFilter("Password", stored_.substr(0, 2) + "%");
+  EXPECT_THROW(service_.GetNetworks(served_.AdminToken(), 1, 50, "", by_password.get(), total, code), rpc::ServerException);
+  for (const char* order : {"Password", "Password DESC", "Description, Password"})
+    EXPECT_THROW(service_.GetNetworks(served_.AdminToken(), 1, 50, order, nullptr, total, code), rpc::ServerException)
+        << order;
+  // What the list shows still filters and orders.
+  const auto by_name = LikeFilter("Description", "LA%");
+  EXPECT_EQ(Only(Decoded(service_.GetNetworks(served_.AdminToken(), 1, 50, "Description DESC", by_name.get(), total,
+                                              code)),
+                 "Networks")
+                .rows.size(),
+            1u);
+}
+
+// A monitor's code is no secret, so its logon is admitted only from the hosts an administrator
+// lists; a fresh server lists none.
+TEST_F(NetworksAndMonitors, ANameCodeLogonIsAdmittedOnlyFromAListedMonitorHost) {
+  const std::int32_t lan = Network("LAN");
+  Monitor("mon-1", lan);
+  for (const char* hosts : {"", "10.0.0.9", "127.0.0.2 ::2"}) {
+    WriteServedSetting(served_.Host(), kMonitorHosts, hosts);
+    std::unique_ptr<contract::TMonitorUser> user;
+    EXPECT_EQ(Logon("mon-1", lan, CodeOf("mon-1", lan), user), TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE)
+        << hosts;
+    EXPECT_EQ(user, nullptr);
+  }
+  const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
+  std::size_t refusals = 0;
+  for (std::size_t at = log.find("Monitor logon refused"); at != std::string::npos;
+       at = log.find("Monitor logon refused", at + 1))
+    ++refusals;
+  EXPECT_EQ(refusals, 3u) << log;
+  EXPECT_NE(log.find("\"mon-1\" of network " + std::to_string(lan) + " from 127.0.0.1"), std::string::npos) << log;
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmMonitors WHERE SessionId IS NOT NULL"), "0");
+
+  WriteServedSetting(served_.Host(), kMonitorHosts, "::ffff:127.0.0.1");
+  std::unique_ptr<contract::TMonitorUser> user;
+  EXPECT_EQ(Logon("mon-1", lan, CodeOf("mon-1", lan), user), TResultCode::VEX_RESULT_OK);
 }
 
 TEST_F(NetworksAndMonitors, ANetworkPasswordIsStoredOnlyEnciphered) {

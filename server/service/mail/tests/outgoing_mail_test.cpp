@@ -2,6 +2,9 @@
 // server receives it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+
 #include "platform/rpc/errors.h"
 #include "received_mail.h"
 #include "server/service/mail/tests/mail_scene.h"
@@ -77,6 +80,34 @@ TEST_F(OutgoingMail, ImmediateMailArrivesWithItsHeadersAttachmentsAndNoBccHeader
   EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmAttachments a JOIN qmMessages m ON m.Id = a.ItemId "
                        "WHERE m.Subject = 'Your printer'"),
             "2");
+}
+
+// The attachments travel in the mail and its stored copy only: nothing stays in the sender's
+// folder, whether the send succeeds or fails, and an overlong name is cut as an incoming one is.
+TEST_F(OutgoingMail, AttachmentsLeaveNoStagedCopyAndLongNamesAreCut) {
+  namespace fs = std::filesystem;
+  const std::string long_name = std::string(300, 'n') + ".txt";
+  Outgoing mail;
+  mail.attachments = {{long_name, "long\n"}, {"plain.txt", "plain\n"}};
+  ASSERT_EQ(Send(scene_, mail), contract::TResultCode::VEX_RESULT_OK);
+  const auto received = scene_.Smtp().WaitForMessages(1);
+  ASSERT_EQ(received.size(), 1u);
+  const auto parsed = mail::testing::ParseMail(received[0].data);
+  EXPECT_EQ(parsed.attachments.count(std::string(64, 'n')), 1u) << "cut to 64 characters";
+  EXPECT_EQ(parsed.attachments.count("plain.txt"), 1u);
+  const auto staged = [&] {
+    std::size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(scene_.MessageFolder()))
+      if (entry.is_directory()) files += std::distance(fs::directory_iterator(entry), fs::directory_iterator());
+    return files;
+  };
+  EXPECT_EQ(staged(), 0u);
+  // A failed send keeps nothing either.
+  Outgoing refused;
+  refused.attachments = {{"report.txt", "x"}};
+  refused.to = "";
+  EXPECT_ANY_THROW(Send(scene_, refused));
+  EXPECT_EQ(staged(), 0u);
 }
 
 struct StatusRow {

@@ -4,6 +4,7 @@
 // once rather than on every call.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "vex/data/named_params.h"
 #include "vex/data/value.h"
 
+struct pg_cancel;
 struct pg_conn;
 struct pg_result;
 
@@ -76,6 +78,11 @@ class Connection {
   // Several statements without parameters, as a script batch holds them.
   void ExecuteBatch(std::string_view sql);
 
+  // Cancels the statement running on this connection and makes every later one raise at once:
+  // the server is stopping. Safe from any thread.
+  void Interrupt();
+  bool IsInterrupted() const { return interrupted_; }
+
   bool InTransaction() const;  // open, or failed and waiting for a rollback
   bool InFailedTransaction() const;
   // The session has ended, or the server is ending it: an idle session is sent nothing else.
@@ -100,9 +107,12 @@ class Connection {
   QueryResult Checked(pg_result* raw, Empty empty = Empty::kError) const;
   // Deallocates the prepared statements the cache has let go.
   void DeallocateStale();
+  void RefuseWhenInterrupted() const;
 
   ConnectionSettings settings_;
   pg_conn* conn_ = nullptr;
+  pg_cancel* cancel_ = nullptr;  // made at connecting: PQcancel is what another thread may call
+  std::atomic<bool> interrupted_{false};
   ErrorText error_text_;
   std::unique_ptr<StatementCache> statements_;  // dies with the session, as its statements do
 };

@@ -57,6 +57,11 @@ class ConnectionPool {
   // wait bound and DatabaseError when connecting fails.
   PooledConnection Acquire(const ConnectionSettings& settings);
 
+  // The server is stopping: the statements running on the connections handed out are cancelled
+  // and every later one of theirs raises (Connection::Interrupt); they are closed when they come
+  // back. Answers how many connections were in use.
+  std::size_t CancelRunning();
+
   std::size_t OpenCount() const;
   std::size_t IdleCount() const;
 
@@ -69,6 +74,8 @@ class ConnectionPool {
   };
 
   void Return(std::unique_ptr<Connection> connection);
+  // The connection handed out, known as in use until it comes back; the lock must be held.
+  PooledConnection Lend(std::unique_ptr<Connection> connection);
   // Moves idle connections past their time-out into `closing` (closed outside the lock).
   void ExpireIdle(Clock::time_point now, std::vector<std::unique_ptr<Connection>>& closing);
 
@@ -77,6 +84,7 @@ class ConnectionPool {
   std::condition_variable returned_;
   std::vector<Idle> idle_;  // oldest first
   std::size_t open_ = 0;
+  std::vector<Connection*> lent_;
 };
 
 }  // namespace vex::data

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,10 @@ std::string CriteriaItemToSQL(const FilterCriteriaItem& item, std::string_view a
 std::string ListOperatorToSQL(std::int32_t list_operator);
 // " ( " + items joined by the list operator + " ) "; nested lists in their own parentheses.
 std::string CriteriaListToSQL(const FilterCriteriaList& list, std::string_view alias);
+// Raises FilterError naming the first field of the list, nested lists included, that `known`
+// refuses: a list is filtered only on the fields it shows.
+void CheckCriteriaFields(const FilterCriteriaList& list, const std::function<bool(std::string_view)>& known);
+
 // Empty for an absent or empty list; otherwise the list's SQL, after " AND " when with_and.
 std::string BuildCriteriaWhere(const FilterCriteriaList* list, std::string_view alias, bool with_and);
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ namespace vex::data {
 // A list of items separated by commas, each a plain identifier or a 1-based column number,
 // optionally followed by ASC or DESC in any case. Raises FilterError for anything else.
 void ValidateOrderBy(std::string_view order_by);
+
+// Raises FilterError for an item naming a field that `known` refuses (column numbers pass): a
+// list is ordered only by the fields it shows.
+void CheckOrderFields(std::string_view order_by, const std::function<bool(std::string_view)>& known);
 
 // Every item with its direction reversed; an item without one counts as ASC and gets DESC.
 // Other characters stay as they are ("LastName ASC , FirstName DESC" gives
@@ -28,8 +33,10 @@ SplitStatement SplitSelect(std::string_view sql);
 // `sql` must be usable as a derived table (no ORDER BY of its own) and have an Id column;
 // `total_rows` is its row count, which the caller has counted for the answer anyway: a page in
 // the second half is read in the inverted order from the end. An empty order means "1 ASC".
-// Raises FilterError for a bad order, negative numbers or a page product beyond 64 bits.
+// The page's rows carry `columns`, a select list over the rows of `sql` as A ("*": all of them);
+// a column number in the order counts in it. Raises FilterError for a bad order, negative
+// numbers or a page product beyond 64 bits.
 std::string PagedSelectSQL(std::string_view sql, std::int64_t page_number, std::int64_t page_size,
-                           std::string_view order_by, std::int64_t total_rows);
+                           std::string_view order_by, std::int64_t total_rows, std::string_view columns = "*");
 
 }  // namespace vex::data

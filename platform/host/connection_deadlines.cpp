@@ -1,4 +1,4 @@
-#include "platform/host/header_deadlines.h"
+#include "platform/host/connection_deadlines.h"
 
 #include <sys/socket.h>
 
@@ -6,10 +6,9 @@
 
 namespace vex::host {
 
-HeaderDeadlines::HeaderDeadlines(std::chrono::seconds allowance)
-    : allowance_(allowance), watcher_([this] { Watch(); }) {}
+ConnectionDeadlines::ConnectionDeadlines() : watcher_([this] { Watch(); }) {}
 
-HeaderDeadlines::~HeaderDeadlines() {
+ConnectionDeadlines::~ConnectionDeadlines() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -18,22 +17,22 @@ HeaderDeadlines::~HeaderDeadlines() {
   watcher_.join();
 }
 
-void HeaderDeadlines::Await(const void* connection, int socket) {
+void ConnectionDeadlines::Await(const void* connection, int socket, Clock::time_point deadline) {
   bool wake = false;
   {
     std::lock_guard lock(mutex_);
-    waiting_.insert_or_assign(connection, Waiting{socket, Clock::now() + allowance_});
+    waiting_.insert_or_assign(connection, Waiting{socket, deadline});
     wake = std::exchange(dormant_, false);
   }
   if (wake) wake_.notify_one();
 }
 
-void HeaderDeadlines::Forget(const void* connection) {
+void ConnectionDeadlines::Forget(const void* connection) {
   std::lock_guard lock(mutex_);
   waiting_.erase(connection);
 }
 
-void HeaderDeadlines::Watch() {
+void ConnectionDeadlines::Watch() {
   std::unique_lock lock(mutex_);
   while (!stopping_) {
     if (waiting_.empty()) {

@@ -1,0 +1,38 @@
+#include "platform/host/request_framing.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace vex::host {
+namespace {
+
+// RFC 9110's tchar.
+bool IsTokenCharacter(char c) {
+  if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+  return std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return (x | 0x20) == (y | 0x20);
+         });
+}
+
+}  // namespace
+
+std::string_view FramingFault(const std::vector<HeaderField>& fields) {
+  std::optional<std::string_view> length;
+  bool chunked = false;
+  for (const auto& [name, value] : fields) {
+    if (name.empty() || !std::all_of(name.begin(), name.end(), IsTokenCharacter))
+      return "A header field name is not a token";
+    if (SameName(name, "Transfer-Encoding")) chunked = true;
+    if (!SameName(name, "Content-Length")) continue;
+    if (length && *length != value) return "Two Content-Length fields differ";
+    length = value;
+  }
+  if (chunked && length) return "Both Content-Length and Transfer-Encoding frame the body";
+  return {};
+}
+
+}  // namespace vex::host
