@@ -4,11 +4,11 @@
 #include <QApplication>
 
 #include "client/deskhub/desk_windows.h"
+#include "client/shell/pages/deskhub_window.h"
 #include "client/shell/session/client_settings.h"
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/logon_window.h"
-#include "client/shell/pages/deskhub_window.h"
 #include "vex/lib/paths.h"
 
 int main(int argc, char** argv) {

@@ -96,7 +96,15 @@ QVariant ListTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant ListTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
-  return FieldName(section);
+  const QString name = FieldName(section);
+  const auto caption = captions_.find(name.toStdString());
+  return caption != captions_.end() ? caption->second : name;
+}
+
+void ListTableModel::SetCaption(const std::string& field, const QString& caption) {
+  captions_[field] = caption;
+  const int column = FieldColumn(field);
+  if (column >= 0) emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
 Qt::ItemFlags ListTableModel::flags(const QModelIndex& index) const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,8 @@ class ListTableModel : public QAbstractTableModel, public lib::RefreshDataset {
 
   int FieldColumn(std::string_view field) const;
   QString FieldName(int column) const;
+  // The header of the field's column, kept across loads; a field without one shows its name.
+  void SetCaption(const std::string& field, const QString& caption);
   const data::Value& Value(int row, std::string_view field) const;
   const data::Value& ValueAt(int row, int column) const { return RowShown(row)[static_cast<std::size_t>(column)]; }
 
@@ -90,6 +93,7 @@ class ListTableModel : public QAbstractTableModel, public lib::RefreshDataset {
   void EndEdit();
 
   data::ClientTable table_;
+  std::map<std::string, QString, std::less<>> captions_;
   bool open_ = false;
   int current_row_ = -1;
   EditState state_ = EditState::kBrowse;

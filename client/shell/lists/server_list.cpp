@@ -67,7 +67,7 @@ void ServerList::AppendNew() {
 bool ServerList::ApplyUpdates() {
   if (model_.IsEditing()) model_.Post();
   if (!definition_.update) throw ServerError("The list " + definition_.subscriber + " is not changed here");
-  if (!SendChanges(model_.Table(), access_, check_, definition_.update)) return false;
+  if (!SendChanges({&model_.Table()}, access_, check_, definition_.update)) return false;
   subscriber_.EditEnded();
   return true;
 }

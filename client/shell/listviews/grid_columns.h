@@ -32,7 +32,7 @@ enum class ColumnUse {
 
 struct GridColumn {
   const char* field;
-  const char* caption = nullptr;  // none: the field's name
+  const char* caption = nullptr;  // none: the list model's header (its caption or the field's name)
   ColumnUse use = ColumnUse::kShown;
   CellText text = {};  // none: the value in the locale's form
   RowRule link = {};   // where it holds, the cell is a link: link colour, bold, hand cursor
@@ -40,7 +40,7 @@ struct GridColumn {
 
 struct GridLayout {
   const char* context = "ListPages";  // of the captions
-  // None: every field of the list is a column, captioned with its name.
+  // None: every field of the list is a column under the list model's header.
   std::vector<GridColumn> columns;
   std::vector<std::string> group_by;
   RowRule bold = {};

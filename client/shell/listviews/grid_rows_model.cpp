@@ -51,6 +51,7 @@ GridRowsModel::GridRowsModel(ListTableModel& source, const GridLayout& layout, Q
       if (first.isValid()) emit dataChanged(first, first.siblingAtColumn(columnCount() - 1));
     }
   });
+  connect(&source_, &QAbstractItemModel::headerDataChanged, this, &QAbstractItemModel::headerDataChanged);
   Rebuild();
 }
 
@@ -110,7 +111,7 @@ const GridColumn* GridRowsModel::Column(int column) const {
 QString GridRowsModel::Caption(int column) const {
   const GridColumn* shown = Column(column);
   if (shown != nullptr && shown->caption != nullptr) return QCoreApplication::translate(layout_.context, shown->caption);
-  return source_.FieldName(column);
+  return source_.headerData(column, Qt::Horizontal).toString();
 }
 
 const GridRowsModel::Node* GridRowsModel::NodeOf(const QModelIndex& index) const {

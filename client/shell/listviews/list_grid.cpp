@@ -14,6 +14,13 @@
 #include "vex/lib/date_time.h"
 
 namespace vex::client {
+namespace {
+
+// A grid's stored layout is kept in the values "<window> <view>" followed by these.
+const QString kColumnsSuffix = QStringLiteral(" Columns");
+const QString kGroupsSuffix = QStringLiteral(" Groups");
+
+}  // namespace
 
 lib::Variant TypedFilterValue(data::FieldType type, const QString& text) {
   const QString trimmed = text.trimmed();
@@ -142,6 +149,8 @@ void ListGrid::SetUpColumns() {
     view_->resizeColumnToContents(column);
     header->resizeSection(column, std::min(header->sectionSize(column) + 12, kWidestColumn));
   }
+  // The layout before the kept one is what a reset goes back to.
+  default_columns_ = header->saveState();
   if (!stored_columns_.isEmpty()) header->restoreState(stored_columns_);
   ShowSortIndicator();
   view_->PlaceTree();
@@ -301,21 +310,43 @@ int ListGrid::RowAt(const QPoint& viewport_point) const { return rows_.SourceRow
 
 void ListGrid::SaveLayout(ClientSettings& settings, const QString& window, const QString& view) const {
   if (columns_set_up_ < 0) return;  // nothing was shown yet: what was kept stays
-  settings.WriteLayoutString(window + " " + view + " Columns",
+  settings.WriteLayoutString(window + " " + view + kColumnsSuffix,
                              QString::fromLatin1(view_->header()->saveState().toBase64()));
-  settings.WriteLayoutString(window + " " + view + " Groups", QString::fromStdString(OrderByText(groups_)));
+  settings.WriteLayoutString(window + " " + view + kGroupsSuffix, QString::fromStdString(OrderByText(groups_)));
 }
 
 void ListGrid::RestoreLayout(const ClientSettings& settings, const QString& window, const QString& view) {
-  const QString columns = settings.ReadLayoutString(window + " " + view + " Columns");
+  if (columns_set_up_ >= 0 && stored_columns_.isEmpty()) default_columns_ = view_->header()->saveState();
+  const QString columns = settings.ReadLayoutString(window + " " + view + kColumnsSuffix);
   if (!columns.isNull()) stored_columns_ = QByteArray::fromBase64(columns.toLatin1());
-  const QString groups = settings.ReadLayoutString(window + " " + view + " Groups");
+  const QString groups = settings.ReadLayoutString(window + " " + view + kGroupsSuffix);
   if (!groups.isNull()) {
     groups_ = SortColumnsOfOrder(groups.toStdString());
     ShowGroups();
   }
   if (columns_set_up_ >= 0 && !stored_columns_.isEmpty()) view_->header()->restoreState(stored_columns_);
   PlaceFilterBoxes();
+}
+
+void ListGrid::ResetAllLayouts(ClientSettings& settings) {
+  settings.DeleteLayoutValues(kColumnsSuffix);
+  settings.DeleteLayoutValues(kGroupsSuffix);
+  for (QWidget* widget : QApplication::allWidgets()) {
+    auto* grid = qobject_cast<ListGrid*>(widget);
+    if (grid != nullptr) grid->ResetLayout();
+  }
+}
+
+void ListGrid::ResetLayout() {
+  stored_columns_.clear();
+  if (!default_columns_.isEmpty()) view_->header()->restoreState(default_columns_);
+  PlaceFilterBoxes();
+  std::vector<SortColumn> groups;
+  for (const std::string& field : layout_.group_by) groups.push_back({field, false});
+  if (OrderByText(groups) == OrderByText(groups_)) return;
+  groups_ = std::move(groups);
+  ShowGroups();
+  ApplyOrder();
 }
 
 void ListGrid::changeEvent(QEvent* event) {

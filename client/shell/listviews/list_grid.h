@@ -55,8 +55,10 @@ class ListGrid : public QWidget {
   int RowAt(const QPoint& viewport_point) const;
 
   void SaveLayout(ClientSettings& settings, const QString& window, const QString& view) const;
-  // Applied now, or once the list's fields are known.
+  // Applied now, or once the list's fields are known; the layout the grid had before is its default.
   void RestoreLayout(const ClientSettings& settings, const QString& window, const QString& view);
+  // Forgets every stored grid layout and puts each open grid back to its default.
+  static void ResetAllLayouts(ClientSettings& settings);
 
   static const GridLayout kPlainLayout;
 
@@ -80,6 +82,8 @@ class ListGrid : public QWidget {
   void ShowGroups();
   void CellClicked(const QModelIndex& index);
   void HeaderMenu(const QPoint& point);
+  // Back to the columns and groups the grid had before any kept layout.
+  void ResetLayout();
 
   ServerList& list_;
   const GridLayout& layout_;
@@ -92,6 +96,7 @@ class ListGrid : public QWidget {
   FilterNode built_ = FilterNode::Group(FilterJoin::kAnd);
   int columns_set_up_ = -1;  // the field count the columns were set up for
   QByteArray stored_columns_;
+  QByteArray default_columns_;
   bool link_opened_ = false;  // the last click opened a link: its double click opens nothing
   bool in_click_ = false;
 };

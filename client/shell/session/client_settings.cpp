@@ -116,4 +116,12 @@ void ClientSettings::WriteLayoutString(const QString& name, const QString& value
   Store(Key(kLayoutGroup + name), value);
 }
 
+void ClientSettings::DeleteLayoutValues(const QString& suffix) {
+  for (const QString& key : settings_->allKeys()) {
+    const QString name = QUrl::fromPercentEncoding(key.toUtf8());
+    if (name.startsWith(kLayoutGroup) && name.endsWith(suffix)) settings_->remove(key);
+  }
+  settings_->sync();
+}
+
 }  // namespace vex::client

@@ -50,6 +50,8 @@ class ClientSettings {
   // A null text when the value is not stored.
   QString ReadLayoutString(const QString& name) const;
   void WriteLayoutString(const QString& name, const QString& value);
+  // Deletes the layout values whose names end with the suffix.
+  void DeleteLayoutValues(const QString& suffix);
 
   QString FileName() const { return settings_->fileName(); }
 

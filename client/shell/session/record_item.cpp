@@ -3,6 +3,16 @@
 #include "vex/lib/temp_id.h"
 
 namespace vex::client {
+namespace {
+
+// The table's rows as they stand, to go back to.
+data::Dataset Snapshot(const data::ClientTable& table) {
+  data::Dataset rows{table.Name(), table.GetFields(), {}};
+  for (std::size_t row = 0; row < table.RowCount(); ++row) rows.rows.push_back(table.RowValues(row));
+  return rows;
+}
+
+}  // namespace
 
 data::DataStream DecodedStream(const BinaryAnswer& binary) {
   if (!binary) return {};
@@ -15,6 +25,36 @@ RecordItem::RecordItem(std::string dataset, ServerAccess& access, const ResultCh
   loaded_.name = std::move(dataset);
 }
 
+void RecordItem::AddDetail(std::string dataset) {
+  auto kept = std::make_unique<Kept>(Kept{data::ClientTable(dataset), {}});
+  kept->loaded.name = std::move(dataset);
+  details_.push_back(std::move(kept));
+}
+
+RecordItem::Kept* RecordItem::FindDetail(const std::string& dataset) const {
+  for (const auto& kept : details_) {
+    if (kept->table.Name() == dataset) return kept.get();
+  }
+  throw std::logic_error("The item has no detail " + dataset);
+}
+
+data::ClientTable& RecordItem::Detail(const std::string& dataset) { return FindDetail(dataset)->table; }
+const data::ClientTable& RecordItem::Detail(const std::string& dataset) const { return FindDetail(dataset)->table; }
+
+std::vector<data::ClientTable*> RecordItem::Tables() {
+  std::vector<data::ClientTable*> tables{&table_};
+  for (const auto& kept : details_) tables.push_back(&kept->table);
+  return tables;
+}
+
+bool RecordItem::HasChanges() const {
+  if (table_.HasChanges()) return true;
+  for (const auto& kept : details_) {
+    if (kept->table.HasChanges()) return true;
+  }
+  return false;
+}
+
 bool RecordItem::Open(std::int32_t id) {
   contract::TResultCode code{};
   const BinaryAnswer answer = operations_.fetch(access_.Service(), access_.Token(), id, code);
@@ -25,6 +65,11 @@ bool RecordItem::Open(std::int32_t id) {
     throw ServerError(Text("Record", "The server holds no item %1").arg(id).toStdString());
   loaded_ = *dataset;
   table_.Load(loaded_);
+  for (const auto& kept : details_) {
+    const data::Dataset* detail = stream.FindDataset(kept->table.Name());
+    kept->loaded = detail != nullptr ? *detail : data::Dataset{kept->table.Name(), {}, {}};
+    kept->table.Load(kept->loaded);
+  }
   return true;
 }
 
@@ -46,6 +91,7 @@ std::int32_t RecordItem::ItemId() const {
 void RecordItem::Set(const std::string& field, data::Value value) { table_.Set(0, field, std::move(value)); }
 
 void RecordItem::CancelChanges() {
+  for (const auto& kept : details_) kept->table.Load(kept->loaded);
   if (loaded_.rows.empty()) {
     OpenNew(loaded_.fields);
     return;
@@ -54,15 +100,20 @@ void RecordItem::CancelChanges() {
 }
 
 bool RecordItem::Save() {
-  if (!SendChanges(table_, access_, check_, operations_.update)) return false;
-  loaded_.rows = {table_.RowValues(0)};
+  if (!SendChanges(Tables(), access_, check_, operations_.update)) return false;
+  loaded_ = Snapshot(table_);
   table_.Load(loaded_);
+  for (const auto& kept : details_) {
+    kept->loaded = Snapshot(kept->table);
+    kept->table.Load(kept->loaded);
+  }
   return true;
 }
 
-bool SendChanges(data::ClientTable& table, ServerAccess& access, const ResultCheck& check, const UpdateCall& update) {
+bool SendChanges(const std::vector<data::ClientTable*>& tables, ServerAccess& access, const ResultCheck& check,
+                 const UpdateCall& update) {
   data::DataStream sent;
-  sent.Add(table.BuildDelta());
+  for (data::ClientTable* table : tables) sent.Add(table->BuildDelta());
   const std::string bytes = sent.Encode();
   rpc::Binary request;
   request.data.assign(bytes.begin(), bytes.end());
@@ -70,9 +121,13 @@ bool SendChanges(data::ClientTable& table, ServerAccess& access, const ResultChe
   const BinaryAnswer answer = update(access.Service(), access.Token(), &request, code);
   if (!check(code)) return false;
   const data::DataStream processed = DecodedStream(answer);
-  if (const data::Delta* delta = processed.FindDelta(table.Name())) table.MergeProcessed(*delta);
-  const std::vector<std::string> failures = table.FailureMessages();
-  if (!failures.empty()) throw ServerError(failures.front());
+  for (data::ClientTable* table : tables) {
+    if (const data::Delta* delta = processed.FindDelta(table->Name())) table->MergeProcessed(*delta);
+  }
+  for (data::ClientTable* table : tables) {
+    const std::vector<std::string> failures = table->FailureMessages();
+    if (!failures.empty()) throw ServerError(failures.front());
+  }
   return true;
 }
 

@@ -1,10 +1,12 @@
-// A record window's data: one item fetched by id into a client table, edited there and saved
-// back as a delta; every call carries the session token and has its result code checked.
+// A record window's data: one item fetched by id into a client table, with the detail tables the
+// same answer carries, edited there and saved back as one delta stream; every call carries the
+// session token and has its result code checked.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "client/shell/session/result_check.h"
 #include "client/shell/session/server_access.h"
@@ -27,6 +29,14 @@ struct RecordOperations {
 class RecordItem {
  public:
   RecordItem(std::string dataset, ServerAccess& access, const ResultCheck& check, RecordOperations operations);
+  RecordItem(const RecordItem&) = delete;
+  RecordItem& operator=(const RecordItem&) = delete;
+
+  // A further dataset of the item's answer (a profile's options), loaded with the item and saved
+  // with it; named before the item is opened.
+  void AddDetail(std::string dataset);
+  data::ClientTable& Detail(const std::string& dataset);
+  const data::ClientTable& Detail(const std::string& dataset) const;
 
   // Fetches the item; false when the result check refused (the table stays empty). An answer
   // without the item raises ServerError.
@@ -41,7 +51,7 @@ class RecordItem {
   const data::Value& Get(const std::string& field) const { return table_.Get(0, field); }
   void Set(const std::string& field, data::Value value);
 
-  bool HasChanges() const { return table_.HasChanges(); }
+  bool HasChanges() const;
   // Back to the item as last loaded or saved.
   void CancelChanges();
   // Sends the changes; false when the result check refused them. A change the server failed
@@ -49,21 +59,33 @@ class RecordItem {
   bool Save();
 
   const data::ClientTable& Table() const { return table_; }
+  // For editors bound to the item's fields; the table stays the same object for the item's life.
+  data::ClientTable& Table() { return table_; }
 
  private:
+  // A table with its rows as last loaded or saved.
+  struct Kept {
+    data::ClientTable table;
+    data::Dataset loaded;
+  };
+  std::vector<data::ClientTable*> Tables();
+  Kept* FindDetail(const std::string& dataset) const;
+
   ServerAccess& access_;
   const ResultCheck& check_;
   RecordOperations operations_;
   data::ClientTable table_;
   data::Dataset loaded_;
+  std::vector<std::unique_ptr<Kept>> details_;
 };
 
 // The stream an answer holds, or an empty one.
 data::DataStream DecodedStream(const BinaryAnswer& binary);
 
-// Sends the table's changes as one delta through `update` and merges the processed delta back;
-// false when the result check refused them. A change the server failed raises ServerError with
-// its message; the changes stay to be sent again.
-bool SendChanges(data::ClientTable& table, ServerAccess& access, const ResultCheck& check, const UpdateCall& update);
+// Sends the tables' changes as one stream of deltas through `update` and merges the processed
+// deltas back; false when the result check refused them. A change the server failed raises
+// ServerError with its message; the changes stay to be sent again.
+bool SendChanges(const std::vector<data::ClientTable*>& tables, ServerAccess& access, const ResultCheck& check,
+                 const UpdateCall& update);
 
 }  // namespace vex::client

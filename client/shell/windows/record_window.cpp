@@ -54,6 +54,8 @@ RecordWindow::RecordWindow(const char* name, ServerAccess& access, const ResultC
     toolbar->addSeparator();
     file_menu_->addSeparator();
   }
+  commands_end_ = toolbar->addSeparator();
+  commands_end_->setVisible(false);  // until a command of the kind comes before it
   toolbar->addAction(help_);
   help_menu_->addAction(help_);
   // Deleting belongs to each kind of item; the base has none.
@@ -69,6 +71,13 @@ RecordWindow::RecordWindow(const char* name, ServerAccess& access, const ResultC
 }
 
 RecordWindow::~RecordWindow() = default;
+
+void RecordWindow::AddCommand(QAction* action) {
+  QToolBar* toolbar = findChild<QToolBar*>("barMain");
+  toolbar->insertAction(commands_end_, action);
+  commands_end_->setVisible(true);
+  file_menu_->addAction(action);
+}
 
 void RecordWindow::Retranslate() {
   save_and_close_->setText(tr("Save and Close"));
@@ -110,7 +119,7 @@ void RecordWindow::ShowYourself() {
 bool RecordWindow::ApplyChanges() {
   return RunShowingErrors(prompts_, [this] {
     prompts_.SetStatus(tr("Posting changes to server"));
-    const bool saved = item_.Save();
+    const bool saved = SaveItem();
     prompts_.SetStatus({});
     if (saved) Retranslate();  // a new item's caption
     return saved;

@@ -21,7 +21,8 @@ class RecordWindow : public QMainWindow {
   ~RecordWindow() override;
 
   std::int32_t ItemId() const { return item_.ItemId(); }
-  bool HasChanges() const { return item_.HasChanges(); }
+  // The item's changes, and those a window keeps beside its item (a user's rights).
+  virtual bool HasChanges() const { return item_.HasChanges(); }
   RecordItem& Item() { return item_; }
   const RecordItem& Item() const { return item_; }
 
@@ -41,6 +42,8 @@ class RecordWindow : public QMainWindow {
   QAction* SaveAndCloseAction() const { return save_and_close_; }
   QAction* SaveAndNewAction() const { return save_and_new_; }
   QAction* CancelAction() const { return cancel_; }
+  // Hidden until a kind of item that can be deleted shows it and handles it.
+  QAction* DeleteAction() const { return delete_; }
 
  protected:
   RecordWindow(const char* name, ServerAccess& access, const ResultCheck& check, std::string dataset,
@@ -53,6 +56,9 @@ class RecordWindow : public QMainWindow {
   // Puts the item's values into the editors.
   virtual void ShowItem() = 0;
   virtual bool CanSave() { return true; }
+  // Sends the changes; false when the result check refused them. A window that keeps changes
+  // beside its item sends them here too.
+  virtual bool SaveItem() { return item_.Save(); }
   // Opens a window for a further new item (Save and New).
   virtual void OpenNewItem() {}
   // The printed report of the item, as HTML.
@@ -66,6 +72,8 @@ class RecordWindow : public QMainWindow {
   // Saves the changes; false when the save failed (the window keeps its changes).
   bool ApplyChanges();
   void CancelChanges();
+  // A command of this kind of item, in the toolbar and the File menu before Help.
+  void AddCommand(QAction* action);
 
   ServerAccess& Access() const { return access_; }
   DialogPrompts& Prompts() { return prompts_; }
@@ -88,6 +96,7 @@ class RecordWindow : public QMainWindow {
   QAction* preview_;
   QAction* delete_;
   QAction* help_;
+  QAction* commands_end_;
   QMenu* file_menu_;
   QMenu* help_menu_;
   bool closing_by_action_ = false;

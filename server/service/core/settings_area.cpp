@@ -10,6 +10,22 @@ namespace vex::service {
 using contract::TModuleCode;
 using contract::TResultCode;
 
+namespace {
+
+// A stored mail password leaves the server only as this placeholder; sent back unchanged, it
+// keeps the stored password.
+constexpr std::string_view kKeptPassword = "\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022";
+
+std::string PasswordShown(const SettingsFile& settings, setting::Ciphered key) {
+  return setting::ReadSetting(settings, key).empty() ? std::string() : std::string(kKeptPassword);
+}
+
+void WritePasswordIfEdited(const SettingsFile& settings, setting::Ciphered key, const std::string& sent) {
+  if (sent != kKeptPassword) setting::WriteSetting(settings, key, sent);
+}
+
+}  // namespace
+
 TResultCode SettingsArea::GetSystemSettings(const std::string& aAuthenticationCode,
                                             std::unique_ptr<contract::TSystemSettings>& aSystemSettings) {
   aSystemSettings = std::make_unique<contract::TSystemSettings>();
@@ -39,9 +55,8 @@ TResultCode SettingsArea::GetSystemSettings(const std::string& aAuthenticationCo
   s.AlertsAddress = ReadSetting(settings, kAlertsAddress);
   s.AlertsReturnTo = ReadSetting(settings, kAlertsReturnTo);
   s.AlertsFromName = ReadSetting(settings, kAlertsFromName);
-  // Deciphered for the administrator alone: the check above admitted nobody else.
-  s.SMTPPassword = ReadSetting(settings, kSmtpPassword);
-  s.POPPassword = ReadSetting(settings, kPopPassword);
+  s.SMTPPassword = PasswordShown(settings, kSmtpPassword);
+  s.POPPassword = PasswordShown(settings, kPopPassword);
   return TResultCode::VEX_RESULT_OK;
 }
 
@@ -56,7 +71,7 @@ TResultCode SettingsArea::SetSystemSettings(const std::string& aAuthenticationCo
   WriteSetting(settings, kSmtpServer, s.SMTPServer);
   WriteSetting(settings, kSmtpPort, s.SMTPPort);
   WriteSetting(settings, kSmtpUsername, s.SMTPUsername);
-  WriteSetting(settings, kSmtpPassword, s.SMTPPassword);
+  WritePasswordIfEdited(settings, kSmtpPassword, s.SMTPPassword);
   WriteSetting(settings, kWrapText, s.WrapText);
   WriteSetting(settings, kLineLength, s.LineLength);
   WriteSetting(settings, kAlertsAddress, s.AlertsAddress);
@@ -68,7 +83,7 @@ TResultCode SettingsArea::SetSystemSettings(const std::string& aAuthenticationCo
   WriteSetting(settings, kPopServer, s.POPServer);
   WriteSetting(settings, kPopPort, s.POPPort);
   WriteSetting(settings, kPopUsername, s.POPUserName);
-  WriteSetting(settings, kPopPassword, s.POPPassword);
+  WritePasswordIfEdited(settings, kPopPassword, s.POPPassword);
   WriteSetting(settings, kCheckMail, s.CheckMail);
   WriteSetting(settings, kCheckMailInterval, s.CheckMailMinutes);
   WriteSetting(settings, kDeleteMail, s.DeleteMail);

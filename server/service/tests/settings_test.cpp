@@ -1,4 +1,5 @@
-// System settings: only administrators read and write them; what is written reads back.
+// System settings: only administrators read and write them; what is written reads back, the mail
+// passwords as a placeholder that keeps them.
 #include <gtest/gtest.h>
 
 #include "server/service/tests/support/service_conversation.h"
@@ -7,6 +8,10 @@ namespace vex::service::testing {
 namespace {
 
 using contract::TResultCode;
+
+SettingsFile ServedSettings(const ServedService& served) {
+  return SettingsFile(WithTrailingSlash(served.Host().Folder().Path()) + "settings.ini");
+}
 
 TEST(SystemSettings, WhatIsWrittenReadsBackWithPasswordsAndMultiLineText) {
   ServedService served;
@@ -25,13 +30,46 @@ TEST(SystemSettings, WhatIsWrittenReadsBackWithPasswordsAndMultiLineText) {
   ASSERT_EQ(served.Service().GetSystemSettings(served.AdminToken(), read), TResultCode::VEX_RESULT_OK);
   EXPECT_EQ(read->SMTPServer, "mail.example.org");
   EXPECT_EQ(read->SMTPPort, 587);
-  EXPECT_EQ(read->SMTPPassword, "p=w%d");
-  EXPECT_EQ(read->POPPassword, "pop secret");
+  EXPECT_EQ(setting::ReadSetting(ServedSettings(served), setting::kSmtpPassword), "p=w%d");
+  EXPECT_EQ(setting::ReadSetting(ServedSettings(served), setting::kPopPassword), "pop secret");
   EXPECT_EQ(read->CallTrackingTagMessage, "a=b\n100% sure\r\nend");
   EXPECT_TRUE(read->CheckMail);
   EXPECT_EQ(read->CheckMailMinutes, 12);
   EXPECT_EQ(read->DefaultCurrency, "EUR");
   EXPECT_EQ(served.Host().Folder().ReadFile("settings.ini").find("p=w%d"), std::string::npos);
+}
+
+// The passwords never travel back in clear: a stored one reads as a placeholder, which sent back
+// keeps it; a typed one replaces it and an emptied one clears it.
+TEST(SystemSettings, StoredPasswordsLeaveOnlyAsAPlaceholderThatKeepsThem) {
+  ServedService served;
+  contract::TSystemSettings written;
+  written.SMTPPassword = "smtp secret";
+  ASSERT_EQ(served.Service().SetSystemSettings(served.AdminToken(), &written), TResultCode::VEX_RESULT_OK);
+  std::unique_ptr<contract::TSystemSettings> read;
+  ASSERT_EQ(served.Service().GetSystemSettings(served.AdminToken(), read), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(read->POPPassword, "") << "none stored, none shown";
+  const std::string placeholder = read->SMTPPassword;
+  EXPECT_FALSE(placeholder.empty());
+  EXPECT_EQ(placeholder.find("secret"), std::string::npos);
+
+  read->SMTPServer = "smtp.example.org";
+  ASSERT_EQ(served.Service().SetSystemSettings(served.AdminToken(), read.get()), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(setting::ReadSetting(ServedSettings(served), setting::kSmtpPassword), "smtp secret");
+  EXPECT_EQ(setting::ReadSetting(ServedSettings(served), setting::kSmtpServer), "smtp.example.org");
+
+  read->SMTPPassword = "new secret";
+  read->POPPassword = "pop secret";
+  ASSERT_EQ(served.Service().SetSystemSettings(served.AdminToken(), read.get()), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(setting::ReadSetting(ServedSettings(served), setting::kSmtpPassword), "new secret");
+  EXPECT_EQ(setting::ReadSetting(ServedSettings(served), setting::kPopPassword), "pop secret");
+
+  read->SMTPPassword = "";
+  ASSERT_EQ(served.Service().SetSystemSettings(served.AdminToken(), read.get()), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(setting::ReadSetting(ServedSettings(served), setting::kSmtpPassword), "");
+  ASSERT_EQ(served.Service().GetSystemSettings(served.AdminToken(), read), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(read->SMTPPassword, "");
+  EXPECT_EQ(read->POPPassword, placeholder);
 }
 
 TEST(SystemSettings, AUserWithoutAdminGetsNothing) {

@@ -1,6 +1,8 @@
 // Users, groups, profiles and shares as administrators and users manage them.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/rpc/errors.h"
 #include "server/service/core/service_settings.h"
 #include "server/service/tests/support/service_conversation.h"
@@ -132,6 +134,53 @@ TEST_F(Users, UpdateUserExWritesDeltaRightsAndGroupsTogether) {
   EXPECT_EQ(Sql("SELECT FirstName || '/' || FileAs FROM qmContacts WHERE Id = " + id), "Carl/Carl");
   EXPECT_EQ(Sql("SELECT string_agg(ModuleCode::text, ',') FROM qmModuleUsers WHERE UserId = " + id), "6");
   EXPECT_EQ(Sql("SELECT count(*) FROM qmGroupUsers WHERE GroupId = 1 AND UserId = " + id), "1");
+}
+
+// The system keeps an administrator: the last one can neither lose the right, by any of the calls
+// that write rights, nor be deleted, by either delete; a second one lets the first go.
+TEST_F(Users, TheLastAdministratorKeepsTheRightAndStays) {
+  const std::int32_t admin = served_.Admin().Id;
+  const std::string token = served_.AdminToken();
+  const auto rights_of = [&](std::int32_t id) {
+    return Sql("SELECT string_agg(ModuleCode::text, ',' ORDER BY ModuleCode) FROM qmModuleUsers WHERE UserId = " +
+               std::to_string(id));
+  };
+  const std::string before = rights_of(admin);
+  contract::TUserAccess helpdesk;
+  helpdesk.AddItem(TModuleCode::modHelpDesk);
+  TResultCode code{};
+  data::Dataset admin_row = *Decoded(service_.GetUser(token, admin, code)).FindDataset("Users");
+  data::Delta deletion{admin_row.name, admin_row.fields, {}};
+  deletion.changes.push_back({1, data::ChangeKind::kDelete, data::ChangeStatus::kPending, "", admin_row.rows.at(0),
+                              data::Row(admin_row.fields.size())});
+  const auto deletion_stream = Encoded({deletion});
+  const std::vector<std::pair<std::string, std::function<void()>>> refused = {
+      {"SetUserAccess", [&] { service_.SetUserAccess(token, admin, &helpdesk); }},
+      {"UpdateUserEx", [&] { service_.UpdateUserEx(token, admin, nullptr, &helpdesk, "", code); }},
+      {"EWFDeleteUsers", [&] { service_.EWFDeleteUsers(token, std::to_string(admin)); }},
+      {"UpdateUsers", [&] {
+         const data::DataStream processed = Decoded(service_.UpdateUsers(token, deletion_stream.get(), code));
+         const data::Change& change = processed.FindDelta("Users")->changes.at(0);
+         if (change.status == data::ChangeStatus::kFailed) throw std::runtime_error(change.message);
+       }},
+  };
+  for (const auto& [call, run] : refused) {
+    std::string said;
+    try {
+      run();
+    } catch (const std::exception& e) {
+      said = e.what();
+    }
+    EXPECT_NE(said.find("administrator"), std::string::npos) << call << " said: " << said;
+    EXPECT_EQ(rights_of(admin), before) << call;
+    EXPECT_EQ(Sql("SELECT count(*) FROM qmUserConfigs WHERE ProfileId = " + std::to_string(admin)), "1") << call;
+  }
+
+  const auto second = served_.AddUser("Second", {TModuleCode::modAdmin});
+  EXPECT_EQ(service_.SetUserAccess(token, admin, &helpdesk), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(rights_of(admin), "5");
+  EXPECT_THROW(service_.SetUserAccess(second->AuthenticationCode, second->Id, &helpdesk), rpc::ServerException);
+  EXPECT_EQ(rights_of(second->Id), "0");
 }
 
 TEST_F(Users, AProfileChangeOfAnotherUserIsRefused) {

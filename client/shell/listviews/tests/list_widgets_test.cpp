@@ -133,6 +133,39 @@ TEST_F(GridTest, ColumnLayoutsAreKeptPerWindowAndView) {
   EXPECT_NE(other.View()->header()->sectionSize(1), 321);
 }
 
+// "Reset grids..." of the profile: stored layouts go and open grids take the layout their window
+// gave them; other values stay.
+TEST_F(GridTest, ResettingLayoutsForgetsThemAndPutsOpenGridsBack) {
+  ASSERT_TRUE(list_->Subscriber().EnsureLoaded());
+  desk_.settings.WriteLayoutInteger("frmDeskhub Width", 900);
+  {
+    ListGrid grid(*list_);
+    grid.View()->header()->resizeSection(1, 321);
+    grid.SaveLayout(desk_.settings, "frmDeskhub", "vwHelpcalls");
+  }
+  ListGrid open(*list_);
+  open.View()->hideColumn(0);  // the window's own default
+  open.RestoreLayout(desk_.settings, "frmDeskhub", "vwHelpcalls");
+  ASSERT_EQ(open.View()->header()->sectionSize(1), 321);
+  ListGrid::ResetAllLayouts(desk_.settings);
+  EXPECT_NE(open.View()->header()->sectionSize(1), 321);
+  EXPECT_TRUE(open.View()->isColumnHidden(0));
+  EXPECT_TRUE(desk_.settings.ReadLayoutString("frmDeskhub vwHelpcalls Columns").isNull());
+  EXPECT_EQ(desk_.settings.ReadLayoutInteger("frmDeskhub Width", 0), 900);
+}
+
+TEST_F(GridTest, CaptionsNameTheColumnsAcrossLoads) {
+  list_->Model().SetCaption("Subject", "Call subject");
+  ASSERT_TRUE(list_->Subscriber().EnsureLoaded());
+  const auto header = [&](int column) { return list_->Model().headerData(column, Qt::Horizontal).toString(); };
+  EXPECT_EQ(header(1), "Call subject");
+  EXPECT_EQ(header(2), "Priority") << "no caption: the field's name";
+  list_->Subscriber().Refresh();
+  EXPECT_EQ(header(1), "Call subject");
+  const ListGrid grid(*list_);
+  EXPECT_EQ(grid.View()->model()->headerData(1, Qt::Horizontal).toString(), "Call subject") << "the grid shows it";
+}
+
 TEST(FilterBuilderTest, BuildsTheTreeAndRefusesValuesThatDoNotFit) {
   const data::Dataset calls = Calls();
   FilterBuilderDialog dialog(calls.fields, FilterNode::Group(FilterJoin::kAnd));

@@ -4,7 +4,6 @@
 
 #include "client/shell/pages/tests/sample_desk.h"
 #include "client/shell/session/logon_attempt.h"
-#include "client/shell/windows/shell_windows.h"
 #include "server/service/core/service_settings.h"
 #include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/test_cluster.h"
@@ -47,7 +46,6 @@ void PageTest::OpenWindow(const std::string& user, const std::string& password) 
                   .Run({QString::fromStdString(server_->Address()), QString::fromStdString(user),
                         QString::fromStdString(password), false}));
   desk_ = std::make_unique<Desk>(client_->access, *check_, *prompts_);
-  RegisterShellWindows(*desk_);
   window_ = MakeDeskhubWindow(*desk_);
   window_->resize(1200, 700);
   window_->show();

@@ -13,9 +13,6 @@
 #include <QTreeWidget>
 
 #include "client/shell/session/logon_attempt.h"
-#include "client/shell/windows/group_window.h"
-#include "client/shell/windows/shell_windows.h"
-#include "client/shell/windows/tests/modal_answers.h"
 #include "client/shell/windows/tests/served_client.h"
 
 namespace vex::client::testing {
@@ -43,7 +40,8 @@ class MainWindowTest : public ::testing::Test {
 };
 
 TEST_F(MainWindowTest, PagesFollowTheNavigationAndLogOutForgetsThePassword) {
-  RegisterShellWindows(shell_);
+  int new_groups = 0;  // the command asks the desk's opener of groups
+  shell_.openers.Register("qmGroups", {.create = [&] { ++new_groups; }});
   MainWindow window(shell_);
   int users_loads = 0;
   window.SetPage(DeskhubPage::kUsers, {.first_load = [&] { ++users_loads; }});
@@ -100,16 +98,7 @@ TEST_F(MainWindowTest, PagesFollowTheNavigationAndLogOutForgetsThePassword) {
   EXPECT_EQ(new_slot->text(), "New Group");
   EXPECT_EQ(new_slot->shortcut(), QKeySequence("Ctrl+N"));
   new_slot->trigger();
-  QPointer<GroupWindow> group;
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (auto* found = qobject_cast<GroupWindow*>(widget); found && found->isVisible()) group = found;
-  ASSERT_TRUE(group) << "New Group opens a window for a new group";
-  EXPECT_LT(group->ItemId(), 0);
-  {
-    ModalAnswers answers;
-    answers.ThenAnswer(false);  // a new item is a change: closing asks
-    group->close();
-  }
+  EXPECT_EQ(new_groups, 1) << "the page's New runs the New Group command";
 
   ASSERT_TRUE(desk_.settings.Exists(desk_.access.ServerSetting("LastUserPassword")));
   window.Command("actLogOff")->trigger();

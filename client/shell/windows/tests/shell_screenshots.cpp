@@ -3,7 +3,6 @@
 #include "client/shell/windows/admin_wizard.h"
 #include "client/shell/windows/confirm_boxes.h"
 #include "client/shell/windows/database_wizard.h"
-#include "client/shell/windows/group_window.h"
 #include "client/shell/windows/logon_window.h"
 #include "client/shell/windows/tests/screenshot_session.h"
 
@@ -32,12 +31,6 @@ void ShellScreenshots(ScreenshotSession& session) {
   session.Save(confirm, "confirm");
   QuestionBox assistant("Are you sure you wish to cancel any changes that you've made and close this dialog.", true, nullptr);
   session.Save(assistant, "assistant");
-
-  const int group = std::stoi(session.Sql("SELECT Id FROM qmGroups"));
-  GroupWindow* window = GroupWindow::Open(client.access, session.Check(), group);
-  window->resize(800, 300);
-  session.Save(*window, "group");
-  delete window;
 
   SaveListScreenshots(server, client, session.Check(),
                       [&](QWidget& shown, const QString& name) { session.Save(shown, name); });

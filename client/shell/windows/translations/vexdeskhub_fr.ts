@@ -2561,25 +2561,6 @@
     </message>
 </context>
 <context>
-    <name>vex::client::GroupWindow</name>
-    <message>
-        <location filename="../group_window.cpp" line="40"/>
-        <location filename="../group_window.cpp" line="55"/>
-        <source>Group Details</source>
-        <translation>Détails du groupe</translation>
-    </message>
-    <message>
-        <location filename="../group_window.cpp" line="59"/>
-        <source>Group Name</source>
-        <translation>Nom du groupe</translation>
-    </message>
-    <message>
-        <location filename="../group_window.cpp" line="60"/>
-        <source>The name used to refer to this group</source>
-        <translation>Le nom qui désigne ce groupe</translation>
-    </message>
-</context>
-<context>
     <name>vex::client::LogonWindow</name>
     <message>
         <location filename="../logon_window.cpp" line="110"/>

@@ -37,6 +37,15 @@ std::size_t AllocationMeter::LargestBytes() const { return largest; }
 // The test program's allocation functions, replaced so that a meter sees every request.
 void* operator new(std::size_t size) { return vex::data::testing::Allocate(size); }
 void* operator new[](std::size_t size) { return vex::data::testing::Allocate(size); }
+// The nothrow forms too: a library that asks for them (Qt does) frees through the delete above.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return vex::data::testing::Allocate(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& nothrow) noexcept { return operator new(size, nothrow); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }

@@ -1,0 +1,322 @@
+#include "client/helpdesk/admin/system_settings_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "client/helpdesk/admin/page_title.h"
+#include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/help_topics.h"
+#include "client/shell/windows/navigated_pages.h"
+
+namespace vex::client {
+namespace {
+
+using Settings = contract::TSystemSettings;
+
+constexpr int kLastPort = 65535;
+
+// A password field shows the server's placeholder; a click or a tab into it selects it whole, so
+// that typing replaces it instead of extending it.
+class SelectAllOnFocus : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      auto* line = static_cast<QLineEdit*>(watched);
+      QTimer::singleShot(0, line, [line] { line->selectAll(); });
+    }
+    return false;
+  }
+};
+
+QWidget* Page(const char* name, QLabel* title, std::initializer_list<QWidget*> parts) {
+  auto* page = new QWidget;
+  page->setObjectName(name);
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(title);
+  for (QWidget* part : parts) layout->addWidget(part);
+  layout->addStretch();
+  return page;
+}
+
+QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
+  auto* row = new QHBoxLayout;
+  for (QWidget* widget : widgets) row->addWidget(widget);
+  row->addStretch();
+  return row;
+}
+
+}  // namespace
+
+QStringList DiagnosisReport(bool working_folder_writable) {
+  QStringList lines{Text("Admin", "Running VEX Server diagnostics"), QString()};
+  if (working_folder_writable) {
+    lines << Text("Admin", "The diagnostics did not find any problem with the configuration of your VEX Server.");
+  } else {
+    lines << Text("Admin", "Error: Unable to access the VEX Server working directory.") << QString()
+          << Text("Admin",
+                  "VEX Server discovered one or more problems during the diagnostic test which will prevent "
+                  "your VEX Server from functioning correctly.") +
+                 ' ' +
+                 Text("Admin",
+                      "It is recommended that you correct these issues, or contact your VEX Server support "
+                      "desk if you require assistance.");
+  }
+  lines << QString() << Text("Admin", "Server diagnostics complete");
+  return lines;
+}
+
+SystemSettingsWindow* SystemSettingsWindow::ShowSettings(Desk& desk) {
+  SystemSettingsWindow* window = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* open = qobject_cast<SystemSettingsWindow*>(widget); open != nullptr && open->isVisible()) window = open;
+  }
+  const bool made = window == nullptr;
+  if (made) window = new SystemSettingsWindow(desk);
+  // A new window that loaded nothing would send empty settings on OK.
+  if (!window->Reload() && made) {
+    delete window;
+    return nullptr;
+  }
+  window->pages_->ShowPage(0);
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return window;
+}
+
+SystemSettingsWindow::SystemSettingsWindow(Desk& desk)
+    : desk_(desk),
+      prompts_(this, statusBar()),
+      pages_(new NavigatedPages),
+      tag_message_(new QPlainTextEdit),
+      diagnosis_(new QPlainTextEdit),
+      ok_(new QPushButton),
+      cancel_(new QPushButton),
+      help_(new QPushButton) {
+  setObjectName("frmSettings");
+  setAttribute(Qt::WA_DeleteOnClose);
+  statusBar()->setObjectName("statBar");
+  ok_->setObjectName("btnOK");
+  cancel_->setObjectName("btnCancel");
+  help_->setObjectName("btnHelp");
+  pages_->AddPage(OutgoingPage());
+  pages_->AddPage(PersonalityPage());
+  pages_->AddPage(HelpcallPage());
+  pages_->AddPage(MiscPage());
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(help_);
+  buttons->addStretch();
+  buttons->addWidget(ok_);
+  buttons->addWidget(cancel_);
+  auto* central = new QWidget;
+  auto* layout = new QVBoxLayout(central);
+  layout->addWidget(pages_, 1);
+  layout->addLayout(buttons);
+  setCentralWidget(central);
+  ok_->setDefault(true);
+  resize(720, 540);
+  Retranslate();
+  connect(ok_, &QPushButton::clicked, this, &SystemSettingsWindow::Ok);
+  connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
+  connect(help_, &QPushButton::clicked, this, [this] { ShowHelpTopic(desk_.access, "SystemSettings"); });
+}
+
+QLineEdit* SystemSettingsWindow::Line(QFormLayout& form, const char* editor, std::string Settings::*field,
+                                      const char* caption, const char* hint) {
+  auto* line = new QLineEdit;
+  line->setObjectName(editor);
+  if (hint != nullptr) captions_.Hint(line, hint);
+  form.addRow(captions_.Text(new QLabel, caption), line);
+  texts_.emplace_back(line, field);
+  return line;
+}
+
+QSpinBox* SystemSettingsWindow::Number(const char* editor, std::int32_t Settings::*field, int minimum, int maximum) {
+  auto* spin = new QSpinBox;
+  spin->setObjectName(editor);
+  spin->setRange(minimum, maximum);
+  spin->setMaximumWidth(90);
+  numbers_.emplace_back(spin, field);
+  return spin;
+}
+
+QCheckBox* SystemSettingsWindow::Flag(const char* editor, bool Settings::*field, const char* caption) {
+  auto* flag = captions_.Text(new QCheckBox, caption);
+  flag->setObjectName(editor);
+  flags_.emplace_back(flag, field);
+  return flag;
+}
+
+QWidget* SystemSettingsWindow::OutgoingPage() {
+  auto* server = new QWidget;
+  auto* form = new QFormLayout(server);
+  form->setContentsMargins(0, 0, 0, 0);
+  Line(*form, "txtSMTPServer", &Settings::SMTPServer, QT_TRANSLATE_NOOP("Admin", "SMTP Server"),
+       QT_TRANSLATE_NOOP("Admin", "The name or address of your mail server, for example mail.example.com"));
+  form->addRow(captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "SMTP Port")),
+               Number("txtSMTPPort", &Settings::SMTPPort, 1, kLastPort));
+  Line(*form, "txtSMTPUsername", &Settings::SMTPUsername, QT_TRANSLATE_NOOP("Admin", "SMTP Username"),
+       QT_TRANSLATE_NOOP("Admin", "Leave empty when your mail server needs no login"));
+  QLineEdit* password =
+      Line(*form, "txtSMTPPassword", &Settings::SMTPPassword, QT_TRANSLATE_NOOP("Admin", "SMTP Password"));
+  password->setEchoMode(QLineEdit::Password);
+  password->installEventFilter(new SelectAllOnFocus(password));
+  form->addRow(Flag("chkWrapText", &Settings::WrapText, QT_TRANSLATE_NOOP("Admin", "Wrap Text")));
+  form->addRow(captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "Line Length")),
+               Number("txtLineLength", &Settings::LineLength, 1, 998));
+
+  auto* alerts = captions_.Text(new QGroupBox, QT_TRANSLATE_NOOP("Admin", "Alert Notification"));
+  auto* alert_form = new QFormLayout(alerts);
+  Line(*alert_form, "txtAlertAddress", &Settings::AlertsAddress, QT_TRANSLATE_NOOP("Admin", "Deliver To"),
+       QT_TRANSLATE_NOOP("Admin", "The address alerts are mailed to, for example it-team@example.com"));
+  Line(*alert_form, "txtAlertsReturnTo", &Settings::AlertsReturnTo, QT_TRANSLATE_NOOP("Admin", "From Address"),
+       QT_TRANSLATE_NOOP("Admin", "The sender address of alert mails, for example alerts@example.com"));
+  Line(*alert_form, "txtAlertsFromName", &Settings::AlertsFromName, QT_TRANSLATE_NOOP("Admin", "From Name"));
+  return Page("tabOutgoing", captions_.Text(NewPageTitle(), QT_TRANSLATE_NOOP("Admin", "Outgoing Email")),
+              {server, alerts});
+}
+
+QWidget* SystemSettingsWindow::PersonalityPage() {
+  auto* fields = new QWidget;
+  auto* form = new QFormLayout(fields);
+  form->setContentsMargins(0, 0, 0, 0);
+  Line(*form, "txtSMTPSenderName", &Settings::SMTPSenderName, QT_TRANSLATE_NOOP("Admin", "Sender Name"),
+       QT_TRANSLATE_NOOP("Admin", "The name the help desk's mails are sent under, for example IT Help Desk"));
+  Line(*form, "txtSMTPOrganization", &Settings::SMTPOrganization, QT_TRANSLATE_NOOP("Admin", "Organization"));
+  Line(*form, "txtSMTPSenderAddress", &Settings::SMTPSenderAddress, QT_TRANSLATE_NOOP("Admin", "Sender Address"),
+       QT_TRANSLATE_NOOP("Admin", "The help desk's own address, for example helpdesk@example.com"));
+  Line(*form, "txtPOPServer", &Settings::POPServer, QT_TRANSLATE_NOOP("Admin", "POP Server"),
+       QT_TRANSLATE_NOOP("Admin", "The server of the help desk's mailbox, for example pop.example.com"));
+  form->addRow(captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "POP Port")),
+               Number("txtPopPort", &Settings::POPPort, 1, kLastPort));
+  Line(*form, "txtPOPUserName", &Settings::POPUserName, QT_TRANSLATE_NOOP("Admin", "POP Username"));
+  QLineEdit* password =
+      Line(*form, "txtPOPPassword", &Settings::POPPassword, QT_TRANSLATE_NOOP("Admin", "POP Password"));
+  password->setEchoMode(QLineEdit::Password);
+  password->installEventFilter(new SelectAllOnFocus(password));
+  form->addRow(Row({Flag("chkCheckMail", &Settings::CheckMail, QT_TRANSLATE_NOOP("Admin", "Check mail automatically")),
+                    captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "every")),
+                    Number("txtCheckMailMinutes", &Settings::CheckMailMinutes, 1, 1440),
+                    captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "minutes"))}));
+  form->addRow(Row({Flag("chkDeleteMail", &Settings::DeleteMail, QT_TRANSLATE_NOOP("Admin", "Delete mail from server")),
+                    captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "after")),
+                    Number("txtDeleteMailMinutes", &Settings::DeleteMailMinutes, 1, 3650),
+                    captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "days"))}));
+  return Page("tabPersonality", captions_.Text(NewPageTitle(), QT_TRANSLATE_NOOP("Admin", "Helpdesk Personality")),
+              {fields});
+}
+
+QWidget* SystemSettingsWindow::HelpcallPage() {
+  auto* fields = new QWidget;
+  auto* form = new QFormLayout(fields);
+  form->setContentsMargins(0, 0, 0, 0);
+  Line(*form, "txtCallTrackingTag", &Settings::CallTrackingTag, QT_TRANSLATE_NOOP("Admin", "Call tracking tag name"));
+  tag_message_->setObjectName("txtCallTrackingTagMessage");
+  tag_message_->setTabChangesFocus(true);
+  form->addRow(captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "Call tracking tag message")), tag_message_);
+  return Page("tabHelpcalls", captions_.Text(NewPageTitle(), QT_TRANSLATE_NOOP("Admin", "Helpcall Handling")),
+              {fields});
+}
+
+QWidget* SystemSettingsWindow::MiscPage() {
+  auto* fields = new QWidget;
+  auto* form = new QFormLayout(fields);
+  form->setContentsMargins(0, 0, 0, 0);
+  Line(*form, "txtDefaultCurrency", &Settings::DefaultCurrency, QT_TRANSLATE_NOOP("Admin", "Default Currency"),
+       QT_TRANSLATE_NOOP("Admin", "For example EUR or USD"));
+  Line(*form, "txtCurrencySymbol", &Settings::CurrencySymbol, QT_TRANSLATE_NOOP("Admin", "Currency Symbol"));
+  auto* diagnostics = captions_.Text(new QGroupBox, QT_TRANSLATE_NOOP("Admin", "Diagnostics"));
+  auto* run = captions_.Text(new QPushButton, QT_TRANSLATE_NOOP("Admin", "Run Diagnostics"));
+  run->setObjectName("btnDiag");
+  diagnosis_->setObjectName("txtDiag");
+  diagnosis_->setReadOnly(true);
+  diagnosis_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  auto* box = new QVBoxLayout(diagnostics);
+  box->addLayout(Row({run}));
+  box->addWidget(diagnosis_);
+  connect(run, &QPushButton::clicked, this, &SystemSettingsWindow::RunDiagnostics);
+  return Page("tabMisc", captions_.Text(NewPageTitle(), QT_TRANSLATE_NOOP("Admin", "Misc")), {fields, diagnostics});
+}
+
+bool SystemSettingsWindow::Reload() {
+  return RunShowingErrors(prompts_, [this] {
+    std::unique_ptr<Settings> loaded;
+    if (!desk_.check(desk_.access.Service().GetSystemSettings(desk_.access.Token(), loaded)) || !loaded) return false;
+    for (const auto& [line, field] : texts_) {
+      line->setText(QString::fromStdString((*loaded).*field));
+      line->setCursorPosition(0);
+    }
+    for (const auto& [spin, field] : numbers_) spin->setValue((*loaded).*field);
+    for (const auto& [flag, field] : flags_) flag->setChecked((*loaded).*field);
+    tag_message_->setPlainText(QString::fromStdString(loaded->CallTrackingTagMessage));
+    return true;
+  });
+}
+
+std::unique_ptr<Settings> SystemSettingsWindow::Shown() const {
+  auto shown = std::make_unique<Settings>();
+  for (const auto& [line, field] : texts_) (*shown).*field = line->text().toStdString();
+  for (const auto& [spin, field] : numbers_) (*shown).*field = spin->value();
+  for (const auto& [flag, field] : flags_) (*shown).*field = flag->isChecked();
+  shown->CallTrackingTagMessage = tag_message_->toPlainText().toStdString();
+  return shown;
+}
+
+void SystemSettingsWindow::Ok() {
+  const std::unique_ptr<Settings> shown = Shown();
+  const bool saved = RunShowingErrors(prompts_, [&] {
+    prompts_.SetStatus(tr("Saving system settings"));
+    const bool accepted = desk_.check(desk_.access.Service().SetSystemSettings(desk_.access.Token(), shown.get()));
+    prompts_.SetStatus({});
+    return accepted;
+  });
+  prompts_.SetStatus({});
+  if (saved) close();
+}
+
+void SystemSettingsWindow::RunDiagnostics() {
+  const QString running = Text("Admin", "Running VEX Server diagnostics");
+  diagnosis_->setPlainText(running + '\n');
+  std::unique_ptr<contract::TVexDiagnosis> diagnosis;
+  RunShowingErrors(prompts_, [&] {
+    prompts_.SetStatus(running);
+    diagnosis = desk_.access.Service().Diagnose();
+    prompts_.SetStatus({});
+    return true;
+  });
+  prompts_.SetStatus({});
+  if (!diagnosis) return;
+  diagnosis_->setPlainText(DiagnosisReport(diagnosis->WorkingDirectory).join('\n'));
+}
+
+void SystemSettingsWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QMainWindow::changeEvent(event);
+}
+
+void SystemSettingsWindow::Retranslate() {
+  setWindowTitle(tr("System Settings"));
+  captions_.Retranslate();
+  pages_->SetCaption(0, tr("Outgoing Email"));
+  pages_->SetCaption(1, tr("Helpdesk"));
+  pages_->SetCaption(2, tr("Helpcalls"));
+  pages_->SetCaption(3, tr("Miscellaneous"));
+  ok_->setText(tr("OK"));
+  cancel_->setText(tr("Cancel"));
+  help_->setText(tr("Help"));
+}
+
+}  // namespace vex::client

@@ -1,0 +1,109 @@
+// The System Settings window against the server's settings: loaded at each opening, written back
+// whole with the ranges the spins allow, the mail passwords never shown and kept unless retyped,
+// and the server's self-test.
+#include "client/helpdesk/admin/system_settings_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "client/helpdesk/admin/admin_windows.h"
+#include "client/helpdesk/admin/tests/admin_desk.h"
+#include "client/shell/windows/tests/modal_answers.h"
+
+namespace vex::client::testing {
+namespace {
+
+TEST(SystemSettingsWindow, SettingsRoundTripWithPortsAndIntervalsInRange) {
+  AdminDesk admin;
+  SetServerSetting(setting::kSmtpServer, "mail.example.org");
+  SetServerSetting(setting::kSmtpPassword, "smtp secret");
+  SetServerSetting(setting::kCheckMailInterval, 30);
+  SetServerSetting(setting::kDefaultCurrency, "EUR");
+
+  QPointer<SystemSettingsWindow> window = SystemSettingsWindow::ShowSettings(admin.desk);
+  ASSERT_TRUE(window);
+  const auto line = [&](const char* name) { return window->findChild<QLineEdit*>(name); };
+  const auto spin = [&](const char* name) { return window->findChild<QSpinBox*>(name); };
+  EXPECT_EQ(line("txtSMTPServer")->text(), "mail.example.org");
+  EXPECT_EQ(line("txtDefaultCurrency")->text(), "EUR");
+  EXPECT_EQ(spin("txtCheckMailMinutes")->value(), 30);
+  const QString shown_password = line("txtSMTPPassword")->text();
+  EXPECT_FALSE(shown_password.isEmpty()) << "a password is stored";
+  EXPECT_NE(shown_password, "smtp secret");
+  EXPECT_EQ(line("txtPOPPassword")->text(), "") << "none stored";
+
+  struct Range {
+    const char* spin;
+    int typed;
+    int kept;
+  } ranges[] = {{"txtSMTPPort", 70000, 65535},
+                {"txtPopPort", 0, 1},
+                {"txtCheckMailMinutes", 0, 1},
+                {"txtDeleteMailMinutes", -3, 1}};
+  for (const Range& range : ranges) {
+    spin(range.spin)->setValue(range.typed);
+    EXPECT_EQ(spin(range.spin)->value(), range.kept) << range.spin;
+  }
+  spin("txtSMTPPort")->setValue(587);
+  Type(window, "txtSMTPServer", "smtp.example.org");
+  Type(window, "txtPOPPassword", "pop secret");
+  window->findChild<QCheckBox*>("chkDeleteMail")->setChecked(true);
+  spin("txtDeleteMailMinutes")->setValue(14);
+  window->findChild<QPlainTextEdit*>("txtCallTrackingTagMessage")->setPlainText("Quote this number:\nthanks");
+  window->findChild<QPushButton*>("btnOK")->click();
+  FreeClosedWindows();
+  EXPECT_FALSE(window) << "OK closes the window";
+
+  const SettingsFile stored = ServerSettings();
+  EXPECT_EQ(setting::ReadSetting(stored, setting::kSmtpServer), "smtp.example.org");
+  EXPECT_EQ(setting::ReadSetting(stored, setting::kSmtpPort), 587);
+  EXPECT_EQ(setting::ReadSetting(stored, setting::kSmtpPassword), "smtp secret") << "not retyped: kept";
+  EXPECT_EQ(setting::ReadSetting(stored, setting::kPopPassword), "pop secret");
+  EXPECT_EQ(setting::ReadSetting(stored, setting::kPopPort), 1);
+  EXPECT_EQ(setting::ReadSetting(stored, setting::kCheckMailInterval), 1);
+  EXPECT_TRUE(setting::ReadSetting(stored, setting::kDeleteMail));
+  EXPECT_EQ(setting::ReadSetting(stored, setting::kDeleteMailInterval), 14);
+  EXPECT_EQ(setting::ReadSetting(stored, setting::kAutoResponseText), "Quote this number:\nthanks");
+  EXPECT_EQ(setting::ReadSetting(stored, setting::kDefaultCurrency), "EUR");
+
+  window = SystemSettingsWindow::ShowSettings(admin.desk);
+  ASSERT_TRUE(window);
+  Type(window, "txtSMTPServer", "never saved");
+  SetServerSetting(setting::kSmtpServer, "changed meanwhile");
+  EXPECT_EQ(SystemSettingsWindow::ShowSettings(admin.desk), window) << "one window";
+  EXPECT_EQ(line("txtSMTPServer")->text(), "changed meanwhile") << "loaded afresh at each opening";
+  window->findChild<QPushButton*>("btnCancel")->click();
+  FreeClosedWindows();
+  EXPECT_EQ(setting::ReadSetting(ServerSettings(), setting::kSmtpServer), "changed meanwhile");
+}
+
+TEST(SystemSettingsWindow, DiagnosticsReportAWritableWorkingFolder) {
+  AdminDesk admin;
+  QPointer<SystemSettingsWindow> window = SystemSettingsWindow::ShowSettings(admin.desk);
+  ASSERT_TRUE(window);
+  window->findChild<QPushButton*>("btnDiag")->click();
+  EXPECT_EQ(window->findChild<QPlainTextEdit*>("txtDiag")->toPlainText(),
+            "Running VEX Server diagnostics\n\n"
+            "The diagnostics did not find any problem with the configuration of your VEX Server.\n\n"
+            "Server diagnostics complete");
+  window->close();
+  FreeClosedWindows();
+}
+
+TEST(SystemSettingsWindow, AUserWithoutTheRightGetsNoWindow) {
+  AddUser("Nora", {contract::TModuleCode::modHelpDesk});
+  AdminDesk nora("Nora", kFirstPassword);
+  ModalAnswers answers;
+  answers.ThenOk();
+  ShowSystemSettings(nora.desk);
+  EXPECT_EQ(answers.Said(), QStringList{"Access denied."});
+  EXPECT_EQ(ShownWindow<SystemSettingsWindow>(), nullptr) << "no window of empty settings to send back";
+}
+
+}  // namespace
+}  // namespace vex::client::testing

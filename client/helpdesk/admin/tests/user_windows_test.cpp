@@ -1,0 +1,240 @@
+// The User Wizard and the user window against the server: a user made with a mailed password
+// (aiosmtpd on loopback) who then logs on; rights and groups saved together and seen at the
+// user's next logon; a password reset; the last administrator kept.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QTreeWidget>
+
+#include "client/helpdesk/admin/tests/admin_desk.h"
+#include "client/helpdesk/admin/user_window.h"
+#include "client/helpdesk/admin/user_wizard.h"
+#include "client/shell/windows/main_window.h"
+#include "client/shell/windows/navigated_pages.h"
+#include "client/shell/windows/tests/modal_answers.h"
+#include "received_mail.h"
+#include "smtp_sink.h"
+
+namespace vex::client::testing {
+namespace {
+
+using contract::TModuleCode;
+
+std::int32_t NewGroup(const std::string& name) {
+  EXPECT_EQ(SharedServer().Service().CreateGroup(SharedServer().AdminToken(), name),
+            contract::TResultCode::VEX_RESULT_OK);
+  return std::stoi(Sql("SELECT Id FROM qmGroups WHERE GroupName = '" + name + "'"));
+}
+
+std::string Rights(std::int32_t user) {
+  return Sql("SELECT string_agg(ModuleCode::text, ',' ORDER BY ModuleCode) FROM qmModuleUsers WHERE UserId = " +
+             std::to_string(user));
+}
+
+QCheckBox* Box(QWidget* window, const char* name) { return window->findChild<QCheckBox*>(name); }
+
+void Tick(UserWindow& window, const QString& group) {
+  const QList<QListWidgetItem*> found = window.findChild<QListWidget*>("lstGroups")->findItems(group, Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1) << group.toStdString();
+  found.front()->setCheckState(Qt::Checked);
+}
+
+ModalAnswers::Step CreateUser(const QString& name, const QString& email) {
+  return [=](QWidget* wizard) {
+    EXPECT_EQ(wizard->objectName(), "frmUserWizard");
+    Type(wizard, "txtUserName", name);
+    Type(wizard, "txtEmail", email);
+    Box(wizard, "chkSendPassword")->setChecked(true);
+    Click(wizard, "btnCreate");
+  };
+}
+
+TEST(UserWindows, AUserMadeWithAMailedPasswordLogsOnWithIt) {
+  mail::testing::SmtpSink smtp;
+  SetServerSetting(setting::kSmtpServer, "127.0.0.1");
+  SetServerSetting(setting::kSmtpPort, smtp.Port());
+  SetServerSetting(setting::kSmtpSenderAddress, "desk@example.org");
+  AdminDesk admin;
+  {
+    ModalAnswers answers;
+    answers.Then(CreateUser("Mona", "mona at example.org")).ThenOk().Then(CreateUser("Mona", "mona@example.org"));
+    admin.desk.openers.Create("qmUsers");
+    EXPECT_EQ(answers.Said(), QStringList{"You must specify a valid email address to send the password to."});
+  }
+  QPointer<UserWindow> window = ShownWindow<UserWindow>();
+  ASSERT_TRUE(window) << "the new user's window opens";
+  EXPECT_EQ(window->windowTitle(), "Mona");
+  for (const char* module : {"chkAdministration", "chkCalendar", "chkHelpDesk", "chkInventory", "chkReportLoom"})
+    EXPECT_FALSE(Box(window, module)->isChecked()) << module << ": a new user has no rights";
+  Box(window, "chkHelpDesk")->setChecked(true);
+  window->SaveAndCloseAction()->trigger();
+  FreeClosedWindows();
+  EXPECT_FALSE(window);
+
+  const auto mails = smtp.WaitForMessages(1);
+  ASSERT_EQ(mails.size(), 1u);
+  EXPECT_EQ(mails[0].recipients, std::vector<std::string>{"mona@example.org"});
+  const std::string body = mail::testing::ParseMail(mails[0].data).body;
+  const std::size_t at = body.find("Password: ");
+  ASSERT_NE(at, std::string::npos) << body;
+  AdminDesk mona("Mona", body.substr(at + 10, 8));
+  EXPECT_EQ(mona.client.access.CurrentUser().UserName, "Mona");
+}
+
+TEST(UserWindows, AFailedPasswordMailLeavesNoUserAndOffersTheMailSettings) {
+  SetServerSetting(setting::kSmtpServer, "127.0.0.1");
+  SetServerSetting(setting::kSmtpPort, mail::testing::ClosedPort());
+  AdminDesk admin;
+  bool mail_password = true;
+  const auto cancel = [](QWidget* wizard) { Click(wizard, "btnCancel"); };
+  {
+    ModalAnswers answers;
+    answers.Then(CreateUser("Unmailed", "unmailed@example.org")).ThenAnswer(false).Then(cancel);
+    UserWizard::Execute(admin.desk, mail_password);
+    ASSERT_EQ(answers.Said().size(), 1);
+    EXPECT_TRUE(answers.Said().front().endsWith("Do you want to edit your mail server settings now?"))
+        << answers.Said().front().toStdString();
+  }
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmUserConfigs WHERE UserName = 'Unmailed'"), "0");
+  admin.client.settings.WriteBool("Suppress Mail Settings Assistant", true);
+  {
+    ModalAnswers answers;
+    answers.Then(CreateUser("Unmailed", "unmailed@example.org")).ThenOk().Then(cancel);
+    UserWizard::Execute(admin.desk, mail_password);
+    EXPECT_EQ(answers.Said(), QStringList{"VEX Server encountered a problem sending the user's password, when "
+                                          "connecting to your mail server. The user has not been created."});
+  }
+  EXPECT_TRUE(mail_password) << "the check box keeps its state";
+}
+
+TEST(UserWindows, RightsAndGroupsAreSavedTogetherAndSeenAtTheUsersNextLogon) {
+  AdminDesk admin;
+  const std::int32_t zeta = NewGroup("Zeta crew");  // made first, listed last
+  NewGroup("Alpha crew");
+  const std::int32_t rita = AddUser("Rita", {TModuleCode::modHelpDesk, TModuleCode::modCalendar});
+
+  admin.desk.openers.Open("qmUsers", rita);
+  QPointer<UserWindow> window = ShownWindow<UserWindow>();
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(Box(window, "chkHelpDesk")->isChecked());
+  EXPECT_TRUE(Box(window, "chkCalendar")->isChecked());
+  EXPECT_FALSE(Box(window, "chkInventory")->isChecked());
+  Tick(*window, "Zeta crew");
+  EXPECT_TRUE(window->HasChanges()) << "a group's check mark alone is a change";
+  {
+    ModalAnswers answers;
+    answers.ThenAnswer(false);
+    window->close();
+    EXPECT_EQ(answers.Said(), QStringList{"Save changes before closing this window?"});
+  }
+  FreeClosedWindows();
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmGroupUsers WHERE UserId = " + std::to_string(rita)), "0");
+
+  admin.desk.openers.Open("qmUsers", rita);
+  window = ShownWindow<UserWindow>();
+  ASSERT_TRUE(window);
+  window->Pages()->ShowPage(1);
+  Box(window, "chkHelpDesk")->setChecked(false);
+  Box(window, "chkCalendar")->setChecked(false);
+  Box(window, "chkInventory")->setChecked(true);
+  Tick(*window, "Zeta crew");
+  window->SaveAndCloseAction()->trigger();
+  FreeClosedWindows();
+  EXPECT_FALSE(window);
+  EXPECT_EQ(Rights(rita), "6");
+  EXPECT_EQ(Sql("SELECT string_agg(GroupId::text, ',') FROM qmGroupUsers WHERE UserId = " + std::to_string(rita)),
+            std::to_string(zeta));
+
+  std::unique_ptr<contract::TUser> session;
+  ASSERT_EQ(SharedServer().Service().Logon(contract::TSessionType::stWeb, "Rita", kFirstPassword, 0, session),
+            contract::TResultCode::VEX_RESULT_OK);
+  ASSERT_EQ(SharedServer().Service().UpdateProfilePassword(session->AuthenticationCode, kFirstPassword, "her own"),
+            contract::TResultCode::VEX_RESULT_OK);
+  admin.desk.openers.Open("qmUsers", rita);
+  window = ShownWindow<UserWindow>();
+  ASSERT_TRUE(window);
+  {
+    ModalAnswers answers;
+    answers.ThenOk();
+    window->findChild<QAction*>("actResetPassword")->trigger();
+    EXPECT_EQ(answers.Said(), QStringList{"User's Password reset successfully"});
+  }
+  {
+    ModalAnswers answers;
+    QString opened;
+    answers.Then([&](QWidget* wizard) {
+      opened = wizard->objectName();
+      Click(wizard, "btnCancel");
+    });
+    window->SaveAndNewAction()->trigger();
+    EXPECT_EQ(opened, "frmUserWizard") << "Save and New starts the User Wizard";
+  }
+  FreeClosedWindows();
+  EXPECT_FALSE(window);
+
+  AdminDesk her("Rita", kFirstPassword);
+  MainWindow main(her.desk);
+  const QTreeWidget* navigation = main.findChild<QTreeWidget*>("navBar");
+  QStringList shown;
+  for (int i = 0; i < navigation->topLevelItemCount(); ++i)
+    if (!navigation->topLevelItem(i)->isHidden()) shown << navigation->topLevelItem(i)->text(0);
+  EXPECT_EQ(shown, QStringList{"Inventory"});
+}
+
+TEST(UserWindows, TheLastAdministratorKeepsHisRightAndStays) {
+  AdminDesk admin;
+  const std::int32_t self = admin.client.access.CurrentUser().Id;
+  const std::string rights = Rights(self);
+  admin.desk.openers.Open("qmUsers", self);
+  QPointer<UserWindow> window = ShownWindow<UserWindow>();
+  ASSERT_TRUE(window);
+  Box(window, "chkAdministration")->setChecked(false);
+  {
+    ModalAnswers answers;
+    answers.ThenOk();
+    window->SaveAndCloseAction()->trigger();
+    ASSERT_EQ(answers.Said().size(), 1);
+    EXPECT_TRUE(answers.Said().front().contains("last administrator")) << answers.Said().front().toStdString();
+  }
+  EXPECT_TRUE(window->isVisible()) << "the refused save keeps the window with its changes";
+  EXPECT_TRUE(window->HasChanges());
+  EXPECT_EQ(Rights(self), rights);
+  {
+    ModalAnswers answers;
+    answers.ThenAnswer(true).ThenOk();
+    window->DeleteAction()->trigger();
+    ASSERT_EQ(answers.Said().size(), 2);
+    EXPECT_TRUE(answers.Said().back().contains("administrator")) << answers.Said().back().toStdString();
+  }
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmUserConfigs WHERE ProfileId = " + std::to_string(self)), "1");
+  Box(window, "chkAdministration")->setChecked(true);
+  {
+    ModalAnswers answers;
+    answers.ThenOk();  // a refusal, should the deletion go again
+    window->SaveAndCloseAction()->trigger();
+    EXPECT_EQ(answers.Said(), QStringList{}) << "the refused deletion is not sent again";
+  }
+  FreeClosedWindows();
+  EXPECT_FALSE(window);
+  EXPECT_EQ(Rights(self), rights);
+
+  const std::int32_t otto = AddUser("Otto", {TModuleCode::modCalendar});
+  admin.desk.openers.Open("qmUsers", otto);
+  window = ShownWindow<UserWindow>();
+  ASSERT_TRUE(window);
+  {
+    ModalAnswers answers;
+    answers.ThenAnswer(true);
+    window->DeleteAction()->trigger();
+    EXPECT_EQ(answers.Said(), QStringList{"Are you sure you want to delete this VEX user?"});
+  }
+  FreeClosedWindows();
+  EXPECT_FALSE(window) << "closed without the save question";
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmUserConfigs WHERE ProfileId = " + std::to_string(otto)), "0");
+}
+
+}  // namespace
+}  // namespace vex::client::testing
