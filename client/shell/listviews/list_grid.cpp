@@ -144,11 +144,7 @@ void ListGrid::SetUpColumns() {
       if (logical >= 0) header->moveSection(header->visualIndex(logical), visual++);
     }
   }
-  for (int column = 0; column < count; ++column) {
-    if (header->isSectionHidden(column)) continue;
-    view_->resizeColumnToContents(column);
-    header->resizeSection(column, std::min(header->sectionSize(column) + 12, kWidestColumn));
-  }
+  FitColumns(false);
   // The layout before the kept one is what a reset goes back to.
   default_columns_ = header->saveState();
   if (!stored_columns_.isEmpty()) header->restoreState(stored_columns_);
@@ -349,10 +345,23 @@ void ListGrid::ResetLayout() {
   ApplyOrder();
 }
 
+void ListGrid::FitColumns(bool grow_only) {
+  QHeaderView* header = view_->header();
+  for (int column = 0; column < header->count(); ++column) {
+    if (header->isSectionHidden(column)) continue;
+    const int before = header->sectionSize(column);
+    view_->resizeColumnToContents(column);
+    const int fitted = std::min(header->sectionSize(column) + 12, kWidestColumn);
+    header->resizeSection(column, grow_only ? std::max(before, fitted) : fitted);
+  }
+}
+
 void ListGrid::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     rows_.Retranslate();
     for (QLineEdit* box : filter_boxes_) box->setPlaceholderText(tr("Filter"));
+    // Longer texts of the new language are not cut; widths the user chose otherwise stay.
+    if (columns_set_up_ >= 0) FitColumns(true);
   }
   QWidget::changeEvent(event);
 }

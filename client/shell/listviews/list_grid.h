@@ -76,6 +76,8 @@ class ListGrid : public QWidget {
 
  private:
   void SetUpColumns();
+  // Each shown column sized to its caption and texts (up to a limit), or only grown to them.
+  void FitColumns(bool grow_only);
   void RebuildFilterRow();
   void PlaceFilterBoxes();
   void ShowSortIndicator();

@@ -9,6 +9,7 @@
 
 #include "client/shell/pages/cell_texts.h"
 #include "client/shell/pages/tests/page_fixture.h"
+#include "client/shell/windows/language.h"
 #include "client/shell/windows/tests/modal_answers.h"
 #include "platform/settings/tests/temp_folder.h"
 #include "vex/sysinfo/wmi_error.h"
@@ -75,6 +76,23 @@ TEST_F(ListPages, CodedValuesShowTheirTexts) {
                                                  ? QTime()
                                                  : ToQVariant(messages.Grid().List().Model().Value(0, "DateSent")).toTime(),
                                              QLocale::ShortFormat));
+}
+
+// Columns sized to the English texts grow to the longer French ones, so that none is cut.
+TEST_F(ListPages, AnotherLanguagesTextsFitTheirColumns) {
+  OpenWindow();
+  ListGrid& grid = Visit(DeskhubPage::kHelpcalls).Grid();
+  SetLanguage(desk_->access.Settings(), kFrench);
+  QCoreApplication::sendPostedEvents();
+  const QFontMetrics metrics(grid.View()->font());
+  for (const char* field : {"Status", "Priority"}) {
+    const QStringList texts = ColumnTexts(grid, field);
+    ASSERT_TRUE(texts.contains(field == std::string("Status") ? "En attente de l'assistance" : "Quand possible"))
+        << texts.join(", ").toStdString();
+    const int width = grid.View()->header()->sectionSize(grid.List().Model().FieldColumn(field));
+    for (const QString& text : texts) EXPECT_LT(metrics.horizontalAdvance(text), width) << text.toStdString();
+  }
+  SetLanguage(desk_->access.Settings(), kEnglish);
 }
 
 TEST_F(ListPages, OrderFilterAndPagingEachMakeOneCallAndShowTheRowsOfTheSameSql) {

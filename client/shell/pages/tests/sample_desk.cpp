@@ -16,10 +16,10 @@ void AddSampleDesk(const std::string& catalog) {
                               "'555-0101') RETURNING Id");
   sql("INSERT INTO qmUserConfigs (ProfileId, UserName) VALUES (" + ann + ", 'abaker')");
   const std::string carl = sql("INSERT INTO qmContacts (OwnerId, FileAs, FirstName, LastName, JobTitle, Email, WorkPhone) "
-                               "VALUES ($admin, 'Dunn, Carl', 'Carl', 'Dunn', 'Network engineer', 'carl.dunn@example.org', "
+                               "VALUES ($admin, 'Reyes, Carl', 'Carl', 'Reyes', 'Network engineer', 'carl.reyes@example.org', "
                                "'555-0102') RETURNING Id");
-  sql("INSERT INTO qmUserConfigs (ProfileId, UserName) VALUES (" + carl + ", 'cdunn')");
-  sql("INSERT INTO qmGroups (GroupName) VALUES ('Service desk'), ('Network team')");
+  sql("INSERT INTO qmUserConfigs (ProfileId, UserName) VALUES (" + carl + ", 'creyes')");
+  sql("INSERT INTO qmGroups (GroupName) VALUES ('First line'), ('Network team')");
 
   const std::string acme = sql("INSERT INTO qmOrganizations (OwnerId, IsCustomer, IsVendor, IsPublisher, IsManagedSite, "
                                "Description, GeneralEmail, GeneralPhone) VALUES ($admin, 1, 1, 1, 1, 'Acme Supplies', "
