@@ -4,10 +4,13 @@
 // both opens a window of its own, made and shown outside the timing (its start asks the server
 // for the home page's counters and starts the event polling), so that the page loads as on its
 // first visit and the bare call meets the server in the same state. Run under
-// scripts/with-postgres on an offscreen screen.
+// scripts/with-postgres on an offscreen screen; the server's time for the page varies by tens of
+// milliseconds on a shared machine, so compare repetitions run interleaved
+// (--benchmark_repetitions=3 --benchmark_enable_random_interleaving=true).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTreeWidget>
 
 #include "bench/client/scene_client.h"
@@ -19,6 +22,7 @@ namespace {
 
 constexpr std::int32_t kPageSize = 100;
 constexpr char kOrder[] = "DateOpened Desc";
+constexpr int kSettleMs = 300;
 
 // A desk logged on to the scene's service, listing every help call.
 struct LoggedOnDesk : SceneClient {
@@ -30,12 +34,15 @@ QTreeWidgetItem* NavigationItem(MainWindow& window, const QString& text) {
   return window.findChild<QTreeWidget*>("navBar")->findItems(text, Qt::MatchExactly | Qt::MatchRecursive).front();
 }
 
-// The program's window, shown on its home page, the help calls not loaded yet.
+// The program's window, shown on its home page, the help calls not loaded yet. What its start
+// queued for the main thread (the event threads' first answers) is handled before the timing.
 std::unique_ptr<MainWindow> ShownWindow(LoggedOnDesk& logged_on) {
   auto window = MakeDeskhubWindow(logged_on.desk);
   window->resize(1280, 800);
   window->show();
-  QApplication::processEvents();
+  QElapsedTimer settling;
+  settling.start();
+  while (settling.elapsed() < kSettleMs) QApplication::processEvents(QEventLoop::AllEvents, 10);
   logged_on.desk.lists.List("refHelpcalls").Model().Close();
   return window;
 }
