@@ -1,11 +1,13 @@
 // PostAuditResults of a machine with 300 devices and 1,500 installed programs through proxy,
 // HTTP on 127.0.0.1, host, server library and service: its first post, an unchanged re-post, a
 // re-post with 500 programs more, and first posts of different machines by 1 and 4 posters at
-// once; beside bare libpq writing the same rows one statement each in one transaction, and
-// reading the stored machine back; and the first post with the tables' write-generation
-// triggers switched off. The process CPU time is the layer's own (the database runs
-// apart); "round_trips" counts the statements the database received for one post. Run under
-// scripts/with-postgres.
+// once; first posts of 1,500 and of 10,000 programs whose products are new to the catalogue;
+// beside bare libpq writing the same rows one statement each in one transaction, and reading the
+// stored machine back; and the first post with the tables' write-generation triggers switched
+// off. The database is new and PostgreSQL never analyses it (the automatic analysis is off): only
+// the system's own statistics refreshes run. The process CPU time is the layer's own (the database
+// runs apart); "round_trips" counts the statements the database received for one post. Run
+// under scripts/with-postgres, with --benchmark_repetitions=3 for medians.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -34,8 +36,11 @@ constexpr int kVideo = 10;
 constexpr int kProcessors = 10;  // 300 devices in all
 constexpr int kInstalls = 1'500;
 constexpr int kMoreInstalls = 500;
+constexpr int kManyInstalls = 10'000;
 
-std::unique_ptr<contract::TMachineAudit> Audit(const std::string& name, int installs) {
+// `products` prefixes the product names: an empty one names the products every machine shares.
+std::unique_ptr<contract::TMachineAudit> Audit(const std::string& name, int installs,
+                                               const std::string& products = "") {
   auto audit = std::make_unique<contract::TMachineAudit>();
   audit->MachineName = name;
   audit->OperatingSystem->Description = "Linux";
@@ -60,14 +65,22 @@ std::unique_ptr<contract::TMachineAudit> Audit(const std::string& name, int inst
   for (int n = 0; n < installs; ++n) {
     contract::TSoftwareInstall& install = audit->Software->Add();
     install.WmiId = "program-" + std::to_string(n);
-    install.Description = "Program " + std::to_string(n % 1'200);  // some products installed twice
+    install.Description = products + "Program " + std::to_string(n % 1'200);  // some products installed twice
     install.SpecificVersion = std::to_string(n % 7) + ".0";
     install.Publisher = "Publisher " + std::to_string(n % 40);
   }
   return audit;
 }
 
-struct Scene : BenchService {
+// Before the database is made: PostgreSQL's automatic analysis stays off for the run.
+struct NeverAnalysed {
+  NeverAnalysed() {
+    QueryValue("postgres", "ALTER SYSTEM SET autovacuum = off");
+    QueryValue("postgres", "SELECT pg_reload_conf()");
+  }
+};
+
+struct Scene : NeverAnalysed, BenchService {
   Scene() {
     ServiceClient client(host.Url());
     std::unique_ptr<contract::TUser> user;
@@ -144,6 +157,27 @@ void BM_FirstPostOverHttp(benchmark::State& state) {
 BENCHMARK(BM_FirstPostOverHttp)
     ->Threads(1)
     ->Threads(4)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A machine of 1,500 or 10,000 programs, each post's products new to the catalogue, which grows
+// by them: the same work at two sizes.
+void BM_FirstPostNewProductsOverHttp(benchmark::State& state) {
+  Scene& scene = TheScene();
+  ServiceClient client(scene.host.Url());
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::string name = scene.NewName();
+    const auto audit = Audit(name, static_cast<int>(state.range(0)), name + " ");
+    state.ResumeTiming();
+    Post(client, *audit, state);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FirstPostNewProductsOverHttp)
+    ->Arg(kInstalls)
+    ->Arg(kManyInstalls)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);

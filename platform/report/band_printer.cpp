@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "platform/report/rich_text.h"
@@ -26,17 +27,17 @@ BandPrinter::BandPrinter(const Template& report, const ReportRun& run, ScriptEng
 void BandPrinter::Run() {
   scripts_.SetScope(this);
   sink_.Begin(report_.page, report_.name, page_count_);
-  page_.number = 0;
   RunSection(report_.main, nullptr, report_.page.left);
-  FinishPage();
   sink_.End();
   scripts_.SetScope(nullptr);
 }
 
 void BandPrinter::RunSection(const Section& section, const Scope* outer, double indent) {
+  if (active_.size() > static_cast<std::size_t>(kMaxSubReportDepth))
+    throw TemplateError("Report template: sub-reports are nested deeper than " + std::to_string(kMaxSubReportDepth) +
+                        " levels");
   Scope scope{&section, outer, indent, {}, nullptr, std::vector<VariableState>(section.variables.size())};
   active_.push_back(&scope);
-  if (!outer) StartPage();
   std::unique_ptr<RowCursor> cursor;
   if (!section.data_view.empty()) {
     const DataView& view = *report_.FindView(section.data_view);
@@ -56,7 +57,9 @@ void BandPrinter::RunSection(const Section& section, const Scope* outer, double 
     group_columns.push_back(static_cast<std::size_t>(it - scope.columns.begin()));
   }
 
+  if (!outer) StartPage(false);
   PrintBand(section.title, scope);
+  if (!outer && page_.number == 1) PlacePageHeader();
   Row rows[2];
   int current = 0;
   bool have_previous = false, once = !cursor;
@@ -71,43 +74,50 @@ void BandPrinter::RunSection(const Section& section, const Scope* outer, double 
       }
     if (have_previous) {
       scope.row = &previous;
-      for (std::size_t j = section.groups.size(); j-- > level;) PrintBand(section.groups[j].footer, scope);
+      for (std::size_t j = section.groups.size(); j-- > level;) {
+        PrintBand(section.groups[j].footer, scope);
+        scope.open_groups = std::min(scope.open_groups, j);
+      }
     }
     scope.row = &row;
     for (std::size_t j = level; j < section.groups.size(); ++j) {
       Reset(section.groups[j].name);
-      if (section.groups[j].new_page && !page_fresh_) {
-        FinishPage();
-        StartPage();
-      }
-      PrintBand(section.groups[j].header, scope);
+      if (section.groups[j].new_page && !page_fresh_) NextPage();
+      PrintGroupHeader(scope, j);
     }
+    in_flight_ = InFlight{&scope, scope.variables, have_previous ? &previous : nullptr};
     Accumulate(scope);
     PrintBand(section.detail, scope);
+    in_flight_.reset();
     have_previous = true;
     current = 1 - current;
   }
   if (have_previous) {
     scope.row = &rows[1 - current];
-    for (std::size_t j = section.groups.size(); j-- > 0;) PrintBand(section.groups[j].footer, scope);
+    for (std::size_t j = section.groups.size(); j-- > 0;) {
+      PrintBand(section.groups[j].footer, scope);
+      scope.open_groups = std::min(scope.open_groups, j);
+    }
   }
   PrintBand(section.summary, scope);
+  Put({}, scope);  // group headers still waiting: no band came after them
+  // The last page's footer reads this scope's rows and variables, so it is placed while they live.
+  if (!outer) FinishPage();
   active_.pop_back();
 }
 
-bool BandPrinter::LayOut(const Band& band, Scope& scope, std::vector<PageItem>& items, double& height,
-                         std::vector<const Component*>* sub_reports) {
+bool BandPrinter::LayOut(const Band& band, Scope& scope, LaidOut& out, std::vector<const Component*>* sub_reports) {
   if (!band.present) return false;
   Scope* saved = std::exchange(current_, &scope);
   BandScriptOutcome outcome;
   if (!band.before_print.empty()) outcome = scripts_.RunBand(band.before_print);
-  height = band.height;
+  out.height = band.height;
   if (outcome.visible) {
     for (const Component& c : band.components) {
       if (c.kind == ComponentKind::kSubReport) {
         if (sub_reports) sub_reports->push_back(&c);
       } else {
-        AddItem(c, outcome, items, height);
+        AddItem(c, outcome, out);
       }
     }
   }
@@ -116,23 +126,156 @@ bool BandPrinter::LayOut(const Band& band, Scope& scope, std::vector<PageItem>& 
 }
 
 void BandPrinter::PrintBand(const Band& band, Scope& scope) {
-  std::vector<PageItem> items;
+  LaidOut laid;
   std::vector<const Component*> sub_reports;
-  double height = 0;
-  if (!LayOut(band, scope, items, height, &sub_reports)) return;
-  if (!page_fresh_ && y_ + height > content_bottom_) {
-    FinishPage();
-    StartPage();
-  }
-  Place(items, scope.indent, y_);
-  y_ += height;
-  page_fresh_ = false;
+  if (!LayOut(band, scope, laid, &sub_reports)) return;
+  Put(std::move(laid), scope);
   for (const Component* c : sub_reports) RunSection(*c->section, &scope, scope.indent + c->x);
 }
 
-void BandPrinter::AddItem(const Component& c, const BandScriptOutcome& outcome, std::vector<PageItem>& items,
-                          double& height) {
-  height = std::max(height, c.y + c.height);
+// A header waits for the band after it, so that it never stands alone at the foot of a page;
+// one whose sub-reports follow it goes at once.
+void BandPrinter::PrintGroupHeader(Scope& scope, std::size_t group) {
+  LaidOut laid;
+  std::vector<const Component*> sub_reports;
+  bool shown = LayOut(scope.section->groups[group].header, scope, laid, &sub_reports);
+  waiting_.push_back({shown ? std::move(laid) : LaidOut{}, &scope, group});
+  if (sub_reports.empty()) return;
+  Put({}, scope);
+  for (const Component* c : sub_reports) RunSection(*c->section, &scope, scope.indent + c->x);
+}
+
+void BandPrinter::Put(LaidOut band, Scope& scope) {
+  if (waiting_.empty()) return Flow(std::move(band), scope.indent, !page_fresh_);
+  double together = band.height;
+  for (const Waiting& w : waiting_) together += w.band.height;
+  if (!page_fresh_ && y_ + together > content_bottom_) NextPage();
+  for (Waiting& w : std::exchange(waiting_, {})) {
+    Flow(std::move(w.band), w.scope->indent, false);
+    w.scope->open_groups = w.group + 1;
+  }
+  Flow(std::move(band), scope.indent, false);
+}
+
+void BandPrinter::Flow(LaidOut band, double indent, bool may_break) {
+  if (band.items.empty() && band.height <= 0) return;
+  while (y_ + band.height > content_bottom_) {
+    if (may_break) {
+      may_break = false;
+      NextPage();
+      continue;
+    }
+    std::optional<LaidOut> rest = Cut(band, content_bottom_ - y_);
+    if (!rest) {
+      if (page_fresh_) break;  // not one line of it fits a page of its own: it runs over the margin
+      NextPage();
+      continue;
+    }
+    Place(band.items, indent, y_);
+    NextPage();
+    band = std::move(*rest);
+  }
+  Place(band.items, indent, y_);
+  y_ += band.height;
+}
+
+namespace {
+
+struct Extent {
+  double top, bottom;
+};
+
+Extent ExtentOf(const PageItem& item) {
+  return std::visit(
+      [](const auto& i) -> Extent {
+        using T = std::decay_t<decltype(i)>;
+        if constexpr (std::is_same_v<T, LineItem>) return {std::min(i.y1, i.y2), std::max(i.y1, i.y2)};
+        else if constexpr (std::is_same_v<T, CheckItem>) return {i.y, i.y + i.size};
+        else return {i.y, i.y + i.height};
+      },
+      item);
+}
+
+void Move(PageItem& item, double x, double y) {
+  std::visit(
+      [&](auto& i) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(i)>, LineItem>) {
+          i.x1 += x, i.x2 += x, i.y1 += y, i.y2 += y;
+        } else {
+          i.x += x, i.y += y;
+        }
+      },
+      item);
+}
+
+}  // namespace
+
+// The rest starts at the highest of: the first line of a wrapped text that does not fit, the top
+// of an item that does not fit and cannot be cut, the room's end. Texts are cut between lines,
+// so a line is never split between two pages.
+std::optional<BandPrinter::LaidOut> BandPrinter::Cut(LaidOut& band, double room) const {
+  struct Split {
+    std::size_t item;
+    std::size_t at;     // the byte the rest of the text starts with
+    double inside = 0;  // millimetres of the text that stay above the cut
+  };
+  std::vector<Split> splits;
+  double shift = room;
+  for (std::size_t i = 0; i < band.items.size(); ++i) {
+    Extent extent = ExtentOf(band.items[i]);
+    if (extent.bottom <= room) continue;
+    auto* text = std::get_if<TextItem>(&band.items[i]);
+    if (!text || !text->wrap || extent.top >= room) {
+      shift = std::min(shift, extent.top);
+      continue;
+    }
+    std::vector<TextShaper::Line> lines = shaper_.Lines(*text);
+    std::size_t fit = 0;
+    while (fit < lines.size() && extent.top + lines[fit].bottom <= room) ++fit;
+    if (fit == lines.size()) {  // every line fits; only its box reaches below
+      text->height = room - extent.top;
+      continue;
+    }
+    double inside = fit ? lines[fit - 1].bottom : 0;
+    splits.push_back({i, lines[fit].start, inside});
+    shift = std::min(shift, extent.top + inside);
+  }
+  if (shift <= 0) return std::nullopt;
+
+  LaidOut rest;
+  rest.height = band.height - shift;
+  std::vector<PageItem> here;
+  auto split = splits.begin();
+  for (std::size_t i = 0; i < band.items.size(); ++i) {
+    PageItem& item = band.items[i];
+    if (split != splits.end() && split->item == i) {
+      auto& text = std::get<TextItem>(item);
+      TextItem tail = text;
+      tail.runs = SliceRuns(text.runs, split->at, std::string::npos);
+      tail.y = text.y + split->inside - shift;
+      tail.height = text.height - split->inside;
+      rest.items.push_back(std::move(tail));
+      if (split->inside > 0) {
+        text.runs = SliceRuns(text.runs, 0, split->at);
+        text.height = split->inside;
+        here.push_back(std::move(item));
+      }
+      ++split;
+    } else if (ExtentOf(item).bottom <= room) {
+      here.push_back(std::move(item));
+    } else {
+      Move(item, 0, -shift);
+      rest.items.push_back(std::move(item));
+    }
+  }
+  band.items = std::move(here);
+  band.height = room;
+  return rest;
+}
+
+void BandPrinter::AddItem(const Component& c, const BandScriptOutcome& outcome, LaidOut& out) {
+  out.height = std::max(out.height, c.y + c.height);
+  std::vector<PageItem>& items = out.items;
   switch (c.kind) {
     case ComponentKind::kLine:
       items.push_back(LineItem{c.x, c.y, c.x + c.width, c.y + c.height, c.line_width});
@@ -158,7 +301,7 @@ void BandPrinter::AddItem(const Component& c, const BandScriptOutcome& outcome, 
   else text.runs.push_back(TextRun{std::move(content)});
   if (c.stretch) {
     text.height = std::max(c.height, shaper_.Height(text));
-    height = std::max(height, c.y + text.height);
+    out.height = std::max(out.height, c.y + text.height);
   }
   items.push_back(std::move(text));
 }
@@ -201,44 +344,79 @@ std::string BandPrinter::ComponentText(const Component& c) {
 }
 
 void BandPrinter::Place(std::vector<PageItem>& items, double x, double y) {
+  page_fresh_ = false;
+  in_flight_.reset();
+  AddToPage(items, x, y);
+}
+
+void BandPrinter::AddToPage(std::vector<PageItem>& items, double x, double y) {
   for (PageItem& item : items) {
-    std::visit(
-        [&](auto& i) {
-          if constexpr (std::is_same_v<std::decay_t<decltype(i)>, LineItem>) {
-            i.x1 += x, i.x2 += x, i.y1 += y, i.y2 += y;
-          } else {
-            i.x += x, i.y += y;
-          }
-        },
-        item);
+    Move(item, x, y);
     page_.items.push_back(std::move(item));
   }
 }
 
 void BandPrinter::PlaceFrameBand(const Band& band, double top) {
-  std::vector<PageItem> items;
-  double height = 0;
-  if (LayOut(band, *active_.front(), items, height, nullptr)) Place(items, report_.page.left, top);
+  LaidOut laid;
+  if (LayOut(band, *active_.front(), laid, nullptr)) AddToPage(laid.items, report_.page.left, top);
 }
 
-void BandPrinter::StartPage() {
+void BandPrinter::StartPage(bool with_header) {
   const Section& main = report_.main;
   page_ = Page{page_.number + 1, {}};
   y_ = report_.page.top;
   content_bottom_ = report_.page.height - report_.page.bottom - (main.page_footer.present ? main.page_footer.height : 0);
   Reset("page");
-  if (main.page_header.present) {
-    PlaceFrameBand(main.page_header, y_);
-    y_ += main.page_header.height;
-  }
+  if (in_flight_) Accumulate(*in_flight_->scope, true);
   page_fresh_ = true;
+  if (!with_header) return;
+  PlacePageHeader();
+  RepeatGroupHeaders();
+}
+
+void BandPrinter::PlacePageHeader() {
+  const Band& header = report_.main.page_header;
+  if (!header.present) return;
+  PlaceFrameBand(header, y_);
+  y_ += header.height;
+}
+
+// The groups the page continues, outermost first, each with its "continued" header where it has
+// one; the page still counts as fresh below them.
+void BandPrinter::RepeatGroupHeaders() {
+  if (repeating_) return;
+  repeating_ = true;
+  for (Scope* scope : active_)
+    for (std::size_t j = 0; j < scope->open_groups; ++j) {
+      const Group& group = scope->section->groups[j];
+      LaidOut laid;
+      if (LayOut(group.continued_header.present ? group.continued_header : group.header, *scope, laid, nullptr))
+        Flow(std::move(laid), scope->indent, false);
+    }
+  page_fresh_ = true;
+  repeating_ = false;
 }
 
 void BandPrinter::FinishPage() {
   const Section& main = report_.main;
-  if (main.page_footer.present)
+  if (main.page_footer.present) {
+    const Row* row = nullptr;
+    if (in_flight_) {
+      std::swap(in_flight_->scope->variables, in_flight_->before);
+      row = std::exchange(in_flight_->scope->row, in_flight_->previous);
+    }
     PlaceFrameBand(main.page_footer, report_.page.height - report_.page.bottom - main.page_footer.height);
+    if (in_flight_) {
+      std::swap(in_flight_->scope->variables, in_flight_->before);
+      in_flight_->scope->row = row;
+    }
+  }
   sink_.Write(page_);
+}
+
+void BandPrinter::NextPage() {
+  FinishPage();
+  StartPage();
 }
 
 BandPrinter::FieldRef BandPrinter::Field(const Scope& scope, std::string_view name) const {
@@ -267,9 +445,10 @@ double BandPrinter::VariableValue(const Scope& scope, std::string_view name) con
   throw TemplateError("Report template: no variable \"" + std::string(name) + "\"");
 }
 
-void BandPrinter::Accumulate(Scope& scope) {
+void BandPrinter::Accumulate(Scope& scope, bool page_only) {
   const auto& variables = scope.section->variables;
   for (std::size_t i = 0; i < variables.size(); ++i) {
+    if (page_only && variables[i].reset != "page") continue;
     VariableState& v = scope.variables[i];
     if (variables[i].field.empty()) {
       ++v.count;

@@ -39,6 +39,8 @@ class DataSource {
  public:
   virtual ~DataSource() = default;
   virtual std::unique_ptr<RowCursor> Open(const BuiltQuery& query) = 0;
+  // The columns the statement answers; a source that can tell without reading rows does so.
+  virtual std::vector<Column> Describe(const BuiltQuery& query) { return Open(query)->Columns(); }
 };
 
 }  // namespace vex::report

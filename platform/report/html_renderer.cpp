@@ -16,7 +16,7 @@ void AppendText(std::string& out, const TextItem& item) {
   out += "<div class=\"t\" style=\"left:" + Millimetres(item.x) + ";top:" + Millimetres(item.y) +
          ";width:" + Millimetres(item.width) + ";height:" + Millimetres(item.height) +
          ";font:" + (item.font.italic ? "italic " : "") + (item.font.bold ? "bold " : "") +
-         std::to_string(item.font.size) + "pt '" + EscapeHtml(item.font.family) + "'" +
+         std::to_string(item.font.size) + "pt '" + EscapeHtml(EscapeCssString(item.font.family)) + "'" +
          (item.align == Align::kCenter ? ";text-align:center" : item.align == Align::kRight ? ";text-align:right" : "") +
          (item.wrap ? "" : ";white-space:nowrap") + "\">";
   for (const TextRun& run : item.runs) {
@@ -32,6 +32,23 @@ void AppendText(std::string& out, const TextItem& item) {
 }
 
 }  // namespace
+
+// Inside a quoted CSS string every character that could end it or start an escape, and every
+// control character, becomes a hexadecimal escape; the space after one ends the escape.
+std::string EscapeCssString(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F || c == '\'' || c == '"' || c == '\\' || c == '<' || c == '>' || c == '&') {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\%X ", byte);
+      out += escape;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
 
 std::string EscapeHtml(std::string_view text) {
   std::string out;

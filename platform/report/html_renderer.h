@@ -8,6 +8,8 @@
 namespace vex::report {
 
 std::string EscapeHtml(std::string_view text);
+// A text for a single-quoted CSS string; the HTML around it still needs EscapeHtml.
+std::string EscapeCssString(std::string_view text);
 
 class HtmlRenderer : public PageSink {
  public:

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/report/png_image.h"
 #include "platform/report/template_model.h"
 
 namespace vex::report {
@@ -14,24 +15,15 @@ namespace {
 constexpr double kPointsPerMillimetre = 72.0 / 25.4;
 
 cairo_status_t WriteBytes(void* closure, const unsigned char* data, unsigned int length) {
+  auto* output = static_cast<PdfRenderer::Output*>(closure);
+  if (output->error) return CAIRO_STATUS_WRITE_ERROR;
   try {
-    (*static_cast<OutputWriter*>(closure))(std::string_view(reinterpret_cast<const char*>(data), length));
+    output->writer(std::string_view(reinterpret_cast<const char*>(data), length));
     return CAIRO_STATUS_SUCCESS;
   } catch (...) {
+    output->error = std::current_exception();
     return CAIRO_STATUS_WRITE_ERROR;
   }
-}
-
-struct PngReader {
-  std::string_view bytes;
-};
-
-cairo_status_t ReadPng(void* closure, unsigned char* data, unsigned int length) {
-  auto* reader = static_cast<PngReader*>(closure);
-  if (reader->bytes.size() < length) return CAIRO_STATUS_READ_ERROR;
-  std::copy_n(reader->bytes.data(), length, data);
-  reader->bytes.remove_prefix(length);
-  return CAIRO_STATUS_SUCCESS;
 }
 
 void Draw(cairo_t* cr, const TextShaper& shaper, const TextItem& item) {
@@ -69,27 +61,22 @@ void Draw(cairo_t* cr, const TextShaper&, const CheckItem& item) {
 }
 
 void Draw(cairo_t* cr, const TextShaper&, const ImageItem& item) {
-  PngReader reader{*item.png};
-  cairo_surface_t* image = cairo_image_surface_create_from_png_stream(ReadPng, &reader);
-  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(image);
-    throw TemplateError("Report template: an image is not a PNG");
-  }
-  int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
+  SurfacePtr image = ReadPngImage(*item.png);
+  if (!image) throw TemplateError("Report template: an image is not a PNG");
+  int width = cairo_image_surface_get_width(image.get()), height = cairo_image_surface_get_height(image.get());
   if (width > 0 && height > 0) {
     cairo_save(cr);
     cairo_translate(cr, item.x, item.y);
     cairo_scale(cr, item.width / width, item.height / height);
-    cairo_set_source_surface(cr, image, 0, 0);
+    cairo_set_source_surface(cr, image.get(), 0, 0);
     cairo_paint(cr);
     cairo_restore(cr);
   }
-  cairo_surface_destroy(image);
 }
 
 }  // namespace
 
-PdfRenderer::PdfRenderer(const TextShaper& shaper, OutputWriter writer) : shaper_(shaper), writer_(std::move(writer)) {}
+PdfRenderer::PdfRenderer(const TextShaper& shaper, OutputWriter writer) : shaper_(shaper), output_{std::move(writer), {}} {}
 
 PdfRenderer::~PdfRenderer() {
   if (cairo_) cairo_destroy(cairo_);
@@ -97,7 +84,7 @@ PdfRenderer::~PdfRenderer() {
 }
 
 void PdfRenderer::Begin(const PageSetup& page, const std::string& title, int) {
-  surface_ = cairo_pdf_surface_create_for_stream(WriteBytes, &writer_, page.width * kPointsPerMillimetre,
+  surface_ = cairo_pdf_surface_create_for_stream(WriteBytes, &output_, page.width * kPointsPerMillimetre,
                                                  page.height * kPointsPerMillimetre);
   cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE, title.c_str());
   cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATE_DATE, "");
@@ -109,12 +96,18 @@ void PdfRenderer::Write(const Page& page) {
   cairo_set_source_rgb(cairo_, 0, 0, 0);
   for (const PageItem& item : page.items) std::visit([&](const auto& i) { Draw(cairo_, shaper_, i); }, item);
   cairo_show_page(cairo_);
-  if (cairo_status(cairo_) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("Report: the PDF could not be written");
+  Check();
 }
 
 void PdfRenderer::End() {
   cairo_surface_finish(surface_);
-  if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("Report: the PDF could not be written");
+  Check();
+}
+
+void PdfRenderer::Check() {
+  if (output_.error) std::rethrow_exception(output_.error);
+  if (cairo_status(cairo_) != CAIRO_STATUS_SUCCESS || cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error("Report: the PDF could not be written");
 }
 
 }  // namespace vex::report

@@ -2,6 +2,7 @@
 // written out as it comes, so the document's memory is the output itself.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string_view>
 
@@ -15,6 +16,7 @@ namespace vex::report {
 
 using OutputWriter = std::function<void(std::string_view bytes)>;
 
+// The writer's own exception (an output limit, a full disk) reaches the caller as it was raised.
 class PdfRenderer : public PageSink {
  public:
   PdfRenderer(const TextShaper& shaper, OutputWriter writer);
@@ -24,9 +26,16 @@ class PdfRenderer : public PageSink {
   void Write(const Page& page) override;
   void End() override;
 
+  struct Output {
+    OutputWriter writer;
+    std::exception_ptr error;
+  };
+
  private:
+  void Check();
+
   const TextShaper& shaper_;
-  OutputWriter writer_;
+  Output output_;
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cairo_ = nullptr;
 };

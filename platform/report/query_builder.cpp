@@ -88,6 +88,16 @@ std::string CheckedValue(const DataView& view, const Criterion& c, std::string_v
   }
 }
 
+// A date, or a date-time criterion given a date alone, stands for the whole day: against a
+// date-time column its upper bound is the start of the next day.
+bool IsWholeDay(const Criterion& c, std::string_view raw) {
+  return c.data_type == 1 || (c.data_type == 3 && lib::Trim(raw).size() == 10);
+}
+
+std::string NextDay(const Criterion& c, const std::string& param) {
+  return "(" + param + (c.data_type == 1 ? " + 1)" : " + interval '1 day')");
+}
+
 std::vector<std::string_view> SplitList(std::string_view text) {
   std::vector<std::string_view> parts;
   while (true) {
@@ -114,19 +124,37 @@ class Builder {
     using enum CriterionOperator;
     static constexpr std::string_view kCompare[] = {" = ", " <> ", " < ", " <= ", " > ", " >= "};
     switch (c.op) {
-      case kEqual: case kNotEqual: case kLess: case kLessOrEqual: case kGreater: case kGreaterOrEqual:
-        return column + std::string(kCompare[static_cast<int>(c.op)]) + Param(c, c.value);
+      case kEqual: case kNotEqual: {
+        if (!IsWholeDay(c, c.value)) break;
+        std::string day = Param(c, c.value);
+        return std::string(c.op == kEqual ? "" : "NOT ") + "(" + column + " >= " + day + " AND " + column + " < " +
+               NextDay(c, day) + ")";
+      }
+      case kLessOrEqual:
+        if (IsWholeDay(c, c.value)) return column + " < " + NextDay(c, Param(c, c.value));
+        break;
+      case kGreater:
+        if (IsWholeDay(c, c.value)) return column + " >= " + NextDay(c, Param(c, c.value));
+        break;
+      case kLess: case kGreaterOrEqual:
+        break;
       case kLike:
       case kNotLike: {
+        // A text column keeps its own comparison (citext compares without regard to case).
         query_.params.emplace_back(c.value);
-        return column + "::text" + (c.op == kLike ? " LIKE $" : " NOT LIKE $") + std::to_string(query_.params.size());
+        return column + (IsTextType(c.data_type) ? "" : "::text") + (c.op == kLike ? " LIKE $" : " NOT LIKE $") +
+               std::to_string(query_.params.size());
       }
       case kBetween:
       case kNotBetween: {
         auto parts = SplitList(c.value);
         if (parts.size() != 2) Fail(view_, "a between criterion of " + c.field + " needs two values, \"low,high\"");
         std::string low = Param(c, parts[0]);
-        return column + (c.op == kBetween ? " BETWEEN " : " NOT BETWEEN ") + low + " AND " + Param(c, parts[1]);
+        std::string high = Param(c, parts[1]);
+        if (IsWholeDay(c, parts[1]))
+          return std::string(c.op == kBetween ? "" : "NOT ") + "(" + column + " >= " + low + " AND " + column + " < " +
+                 NextDay(c, high) + ")";
+        return column + (c.op == kBetween ? " BETWEEN " : " NOT BETWEEN ") + low + " AND " + high;
       }
       case kInList:
       case kNotInList: {
@@ -140,7 +168,8 @@ class Builder {
         return IsTextType(c.data_type) ? "(" + column + " IS NOT NULL AND " + column + "::text <> '')"
                                        : column + " IS NOT NULL";
     }
-    Fail(view_, "unknown operator");
+    if (static_cast<int>(c.op) > static_cast<int>(kGreaterOrEqual)) Fail(view_, "unknown operator");
+    return column + std::string(kCompare[static_cast<int>(c.op)]) + Param(c, c.value);
   }
 
   // Field criteria in a row are joined with AND unless an OR stands between them.

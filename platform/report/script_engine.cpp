@@ -117,6 +117,19 @@ int ScopeIndex(lua_State* lua) {
   });
 }
 
+// A finalizer runs when the collector gets to its object, also outside any call and so outside
+// the instruction budget: a metatable with __gc is refused, and only when set, since a __gc added
+// to a metatable later never marks the object.
+int SetMetatableWithoutFinalizer(lua_State* lua) {
+  if (lua_istable(lua, 2) && lua_getfield(lua, 2, "__gc") != LUA_TNIL)
+    return luaL_error(lua, "finalizers (__gc) are not allowed in report scripts");
+  lua_settop(lua, 2);
+  lua_pushvalue(lua, lua_upvalueindex(1));
+  lua_insert(lua, 1);
+  lua_call(lua, 2, 1);
+  return 1;
+}
+
 void SetReadOnlyView(lua_State* lua, const char* global, lua_CFunction index) {
   lua_newtable(lua);
   lua_newtable(lua);
@@ -161,6 +174,9 @@ ScriptEngine::ScriptEngine(ScriptLimits limits, const ScriptFunctions& functions
     lua_pushnil(lua);
     lua_setglobal(lua, unsafe);
   }
+  lua_getglobal(lua, "setmetatable");
+  lua_pushcclosure(lua, SetMetatableWithoutFinalizer, 1);
+  lua_setglobal(lua, "setmetatable");
   SetReadOnlyView(lua, "row", ScopeIndex<&ScriptScope::Field>);
   SetReadOnlyView(lua, "vars", ScopeIndex<&ScriptScope::Variable>);
   lua_newtable(lua);

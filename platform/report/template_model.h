@@ -17,6 +17,8 @@ class TemplateError : public std::runtime_error {
 };
 
 inline constexpr int kTemplateVersion = 1;
+// Sub-reports inside sub-reports: each level is a section the printer holds open while it runs.
+inline constexpr int kMaxSubReportDepth = 10;
 
 struct PageSetup {
   double width = 215.9;  // Letter
@@ -48,6 +50,9 @@ enum class ComponentKind {
   kSubReport,   // a nested section printed after its band, one run per row of the band
 };
 
+// The component's type as templates write it ("label", "subReport", ...).
+std::string_view KindName(ComponentKind kind);
+
 struct Section;
 
 struct Component {
@@ -77,6 +82,7 @@ struct Group {
   std::string field;
   bool new_page = false;
   Band header;
+  Band continued_header;  // repeats the header on a page the group continues on; else the header
   Band footer;
 };
 
@@ -136,6 +142,13 @@ struct Section {
   std::vector<Group> groups;
   std::vector<Variable> variables;
 };
+
+// A section's bands with the place a message names: "title", "group site header", ...
+struct PlacedBand {
+  std::string place;
+  const Band* band;
+};
+std::vector<PlacedBand> BandsOf(const Section& section);
 
 struct Template {
   std::string name;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/report/base64.h"
+#include "platform/report/png_image.h"
 #include "platform/report/template_model.h"
 
 namespace vex::report {
@@ -86,7 +87,11 @@ constexpr std::array<std::pair<std::string_view, Aggregate>, 5> kAggregates{{
 constexpr std::array<std::string_view, 7> kSystemVariables{
     "PageNumber", "PageCount", "PageNofM", "Date", "Time", "DateTime", "ReportName"};
 
-Section ReadSection(const Json& json, const std::string& where);
+// JSON nested deeper than any template needs (sub-reports at their deepest take some 45 levels)
+// is refused while it is read, before it can cost stack or memory.
+constexpr int kMaxJsonDepth = 100;
+
+Section ReadSection(const Json& json, const std::string& where, int depth);
 
 Font ReadFont(const Json& json, const std::string& where) {
   Font font;
@@ -99,11 +104,13 @@ Font ReadFont(const Json& json, const std::string& where) {
   return font;
 }
 
-Component ReadComponent(const Json& json, const std::string& outer) {
+Component ReadComponent(const Json& json, const std::string& outer, int depth) {
   if (!json.is_object()) Fail(outer, "a component must be an object");
   Component c;
   c.name = Text(json, "name", outer);
-  std::string where = outer + " component " + (c.name.empty() ? json.value("type", "?") : c.name);
+  auto type = json.find("type");
+  std::string where = outer + " component " +
+                      (!c.name.empty() ? c.name : type != json.end() && type->is_string() ? type->get<std::string>() : "?");
   c.kind = Choice(json, "type", where, kKinds, ComponentKind::kLabel);
   c.x = Number(json, "x", where, 0);
   c.y = Number(json, "y", where, 0);
@@ -131,11 +138,14 @@ Component ReadComponent(const Json& json, const std::string& outer) {
     case ComponentKind::kImage:
       c.png = std::make_shared<const std::string>(DecodeBase64(Text(json, "png", where)));
       if (c.png->empty()) Fail(where, "\"png\" must hold the image in base64");
+      if (!ReadPngImage(*c.png)) Fail(where, "the image is not a PNG");
       break;
     case ComponentKind::kSubReport: {
       auto it = json.find("section");
       if (it == json.end()) Fail(where, "\"section\" is required");
-      c.section = std::make_shared<const Section>(ReadSection(*it, where));
+      if (depth == kMaxSubReportDepth)
+        Fail(where, "sub-reports are nested deeper than " + std::to_string(kMaxSubReportDepth) + " levels");
+      c.section = std::make_shared<const Section>(ReadSection(*it, where, depth + 1));
       break;
     }
     default:
@@ -144,7 +154,7 @@ Component ReadComponent(const Json& json, const std::string& outer) {
   return c;
 }
 
-Band ReadBand(const Json& section, const char* key, const std::string& outer) {
+Band ReadBand(const Json& section, const char* key, const std::string& outer, int depth) {
   Band band;
   auto it = section.find(key);
   if (it == section.end()) return band;
@@ -153,20 +163,20 @@ Band ReadBand(const Json& section, const char* key, const std::string& outer) {
   band.present = true;
   band.height = Number(*it, "height", where, 0);
   band.before_print = Text(*it, "beforePrint", where);
-  for (const Json& c : Array(*it, "components", where)) band.components.push_back(ReadComponent(c, where));
+  for (const Json& c : Array(*it, "components", where)) band.components.push_back(ReadComponent(c, where, depth));
   return band;
 }
 
-Section ReadSection(const Json& json, const std::string& outer) {
+Section ReadSection(const Json& json, const std::string& outer, int depth) {
   if (!json.is_object()) Fail(outer, "a section must be an object");
   Section s;
   std::string where = outer.empty() ? "section" : outer + " sub-report";
   s.data_view = Text(json, "dataView", where);
-  s.title = ReadBand(json, "title", where);
-  s.page_header = ReadBand(json, "pageHeader", where);
-  s.detail = ReadBand(json, "detail", where);
-  s.summary = ReadBand(json, "summary", where);
-  s.page_footer = ReadBand(json, "pageFooter", where);
+  s.title = ReadBand(json, "title", where, depth);
+  s.page_header = ReadBand(json, "pageHeader", where, depth);
+  s.detail = ReadBand(json, "detail", where, depth);
+  s.summary = ReadBand(json, "summary", where, depth);
+  s.page_footer = ReadBand(json, "pageFooter", where, depth);
   for (const Json& g : Array(json, "groups", where)) {
     Group group;
     group.name = Text(g, "name", where);
@@ -174,8 +184,9 @@ Section ReadSection(const Json& json, const std::string& outer) {
     std::string at = where + " group " + group.name;
     if (group.name.empty() || group.field.empty()) Fail(at, "a group needs \"name\" and \"field\"");
     group.new_page = Flag(g, "newPage", at);
-    group.header = ReadBand(g, "header", at);
-    group.footer = ReadBand(g, "footer", at);
+    group.header = ReadBand(g, "header", at, depth);
+    group.continued_header = ReadBand(g, "continuedHeader", at, depth);
+    group.footer = ReadBand(g, "footer", at, depth);
     s.groups.push_back(std::move(group));
   }
   for (const Json& v : Array(json, "variables", where)) {
@@ -240,28 +251,39 @@ void CheckViews(const Section& section, const Template& t, bool nested) {
     if (nested != !view->link.master_field.empty())
       Fail("data view " + view->name, nested ? "a sub-report's view needs a link" : "only a sub-report's view is linked");
   }
-  for (const Band* band : {&section.title, &section.page_header, &section.detail, &section.summary, &section.page_footer})
-    for (const Component& c : band->components)
+  for (const PlacedBand& placed : BandsOf(section))
+    for (const Component& c : placed.band->components)
       if (c.section) CheckViews(*c.section, t, true);
-  for (const Group& g : section.groups)
-    for (const Band* band : {&g.header, &g.footer})
-      for (const Component& c : band->components)
-        if (c.section) CheckViews(*c.section, t, true);
 }
 
 bool SectionUsesPageCount(const Section& s) {
-  auto in_band = [](const Band& band) {
-    return std::any_of(band.components.begin(), band.components.end(), [](const Component& c) {
+  auto bands = BandsOf(s);
+  return std::any_of(bands.begin(), bands.end(), [](const PlacedBand& placed) {
+    return std::any_of(placed.band->components.begin(), placed.band->components.end(), [](const Component& c) {
       return (c.kind == ComponentKind::kSystem && (c.source == "PageCount" || c.source == "PageNofM")) ||
              (c.section && SectionUsesPageCount(*c.section));
     });
-  };
-  if (in_band(s.title) || in_band(s.page_header) || in_band(s.detail) || in_band(s.summary) || in_band(s.page_footer))
-    return true;
-  return std::any_of(s.groups.begin(), s.groups.end(), [&](const Group& g) { return in_band(g.header) || in_band(g.footer); });
+  });
 }
 
 }  // namespace
+
+std::string_view KindName(ComponentKind kind) {
+  for (const auto& [name, value] : kKinds)
+    if (value == kind) return name;
+  return "?";
+}
+
+std::vector<PlacedBand> BandsOf(const Section& s) {
+  std::vector<PlacedBand> bands{{"band title", &s.title}, {"band pageHeader", &s.page_header}, {"band detail", &s.detail},
+                                {"band summary", &s.summary}, {"band pageFooter", &s.page_footer}};
+  for (const Group& g : s.groups) {
+    bands.push_back({"group " + g.name + " band header", &g.header});
+    bands.push_back({"group " + g.name + " band continuedHeader", &g.continued_header});
+    bands.push_back({"group " + g.name + " band footer", &g.footer});
+  }
+  return bands;
+}
 
 const DataView* Template::FindView(std::string_view name) const {
   for (const DataView& view : views)
@@ -276,7 +298,10 @@ DataView* Template::QueryView() { return const_cast<DataView*>(std::as_const(*th
 bool Template::UsesPageCount() const { return SectionUsesPageCount(main); }
 
 Template ParseTemplate(std::string_view text) {
-  Json json = Json::parse(text, nullptr, false);
+  Json json = Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+    if (depth > kMaxJsonDepth) throw TemplateError("Report template: nested deeper than any template can be");
+    return true;
+  }, false);
   if (json.is_discarded() || !json.is_object()) throw TemplateError("Report template: not a JSON object");
   if (json.value("format", "") != "vex-report") throw TemplateError("Report template: not a report template");
   auto version = json.find("version");
@@ -299,7 +324,7 @@ Template ParseTemplate(std::string_view text) {
   for (const Json& v : Array(json, "dataViews", "template")) t.views.push_back(ReadView(v));
   auto section = json.find("section");
   if (section == json.end()) Fail("template", "\"section\" is required");
-  t.main = ReadSection(*section, "");
+  t.main = ReadSection(*section, "", 0);
   CheckViews(t.main, t, false);
   return t;
 }

@@ -2,6 +2,8 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+
 namespace vex::report {
 
 namespace {
@@ -17,6 +19,7 @@ TextShaper::TextShaper() : font_map_(pango_cairo_font_map_new()), context_(pango
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
   pango_cairo_context_set_font_options(context_, options);
   cairo_font_options_destroy(options);
+  pango_context_set_round_glyph_positions(context_, FALSE);
 }
 
 TextShaper::~TextShaper() {
@@ -71,10 +74,35 @@ double TextShaper::Height(const TextItem& item) const {
   return static_cast<double>(height) / PANGO_SCALE;
 }
 
+std::vector<TextShaper::Line> TextShaper::Lines(const TextItem& item) const {
+  LayoutPtr layout = Layout(item);
+  std::vector<Line> lines;
+  PangoLayoutIter* iter = pango_layout_get_iter(layout.get());
+  do {
+    int top = 0, bottom = 0;
+    pango_layout_iter_get_line_yrange(iter, &top, &bottom);
+    lines.push_back({static_cast<std::size_t>(pango_layout_iter_get_line_readonly(iter)->start_index),
+                     static_cast<double>(bottom) / PANGO_SCALE});
+  } while (pango_layout_iter_next_line(iter));
+  pango_layout_iter_free(iter);
+  return lines;
+}
+
 std::string PlainText(const std::vector<TextRun>& runs) {
   std::string text;
   for (const TextRun& run : runs) text += run.text;
   return text;
+}
+
+std::vector<TextRun> SliceRuns(const std::vector<TextRun>& runs, std::size_t begin, std::size_t end) {
+  std::vector<TextRun> slice;
+  std::size_t start = 0;
+  for (const TextRun& run : runs) {
+    std::size_t from = std::max(begin, start), to = std::min(end, start + run.text.size());
+    if (from < to) slice.push_back(TextRun{run.text.substr(from - start, to - from), run.bold, run.italic, run.underline});
+    start += run.text.size();
+  }
+  return slice;
 }
 
 }  // namespace vex::report

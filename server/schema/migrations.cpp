@@ -18,12 +18,17 @@ const std::vector<Migration>& SchemaMigrations() {
         EmbeddedScriptText("create_triggers_checks.sql")}},
       {2,
        "help call status and customer data of earlier versions",
-       {EmbeddedScriptText("upgrade_helpcall_data.sql")}},
+       {EmbeddedScriptText("upgrade_helpcall_data.sql")},
+       true},
       {3, "indexes for the lists' default orders", {EmbeddedScriptText("add_list_order_indexes.sql")}},
-      {4, "the report templates that ship with the system", {EmbeddedScriptText("install_shipped_reports.sql")}},
+      {4, "the report templates that ship with the system", {EmbeddedScriptText("install_shipped_reports.sql")}, true},
       {5, "write generations of the tables, for the lists' kept counts",
        {EmbeddedScriptText("add_table_generations.sql")}},
       {6, "indexes that find the mails a fetch stored before", {EmbeddedScriptText("add_fetched_mail_indexes.sql")}},
+      {7, "a read-only role for the reports' own SQL, and the shipped templates as installing checks them",
+       {EmbeddedScriptText("add_report_reader_role.sql"), EmbeddedScriptText("mend_shipped_reports.sql")}},
+      {8, "indexes that find an audit's products and publishers by name",
+       {EmbeddedScriptText("add_audit_lookup_indexes.sql")}},
   };
   return migrations;
 }

@@ -11,6 +11,8 @@ struct Migration {
   int version;                            // the schema version once this step ran, from 1 up
   std::string_view description;
   std::vector<std::string_view> scripts;  // SQL texts, run in order
+  // The step writes rows in bulk, so the upgrade refreshes the planner's statistics once it ran.
+  bool loads_rows = false;
 };
 
 const std::vector<Migration>& SchemaMigrations();

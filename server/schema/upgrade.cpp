@@ -43,6 +43,7 @@ UpgradeResult UpgradeDatabase(data::Connection& db, std::string_view patchDataba
 UpgradeResult UpgradeDatabase(data::Connection& db, std::string_view patchDatabases,
                               std::span<const Migration> migrations) {
   if (patchDatabases == "0") return {UpgradeStatus::NotRequested, "0", {}};
+  bool loaded_rows = false;
   for (const Migration& migration : migrations) {
     try {
       data::Transaction transaction(db);
@@ -55,12 +56,16 @@ UpgradeResult UpgradeDatabase(data::Connection& db, std::string_view patchDataba
       if (SchemaVersion(db) >= migration.version) continue;
       RunMigration(db, migration);
       transaction.Commit();
+      loaded_rows = loaded_rows || migration.loads_rows;
     } catch (const data::DatabaseError& error) {
       return {UpgradeStatus::Failed, std::string(patchDatabases),
               "migration " + std::to_string(migration.version) + " (" +
                   std::string(migration.description) + ") failed: " + error.what()};
     }
   }
+  // The planner would otherwise judge the new rows by the tables' earlier statistics until the
+  // automatic analysis comes round.
+  if (loaded_rows) db.ExecuteBatch("ANALYZE");
   return {UpgradeStatus::Upgraded, "0", {}};
 }
 

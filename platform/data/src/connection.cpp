@@ -13,6 +13,7 @@
 #include "vex/data/names.h"
 #include "vex/data/timestamp.h"
 #include "vex/lib/number_text.h"
+#include "parameter_text.h"
 #include "statement_cache.h"
 
 namespace vex::data {
@@ -64,34 +65,30 @@ struct BoundParams {
       lengths[i] = static_cast<int>(v.AsBlob().size());
       return;
     }
-    if (v.Holds<std::int32_t>()) {
-      types[i] = kInt4Oid;
-      texts[i] = std::to_string(v.AsInt32());
-    } else if (v.Holds<std::int64_t>()) {
-      types[i] = kInt8Oid;
-      texts[i] = std::to_string(v.AsInt64());
-    } else if (v.Holds<double>()) {
-      types[i] = kFloat8Oid;
-      texts[i] = lib::FormatDouble(v.AsDouble());
-    } else if (v.Holds<bool>()) {
-      types[i] = kUnknownOid;
-      texts[i] = v.AsBoolean() ? '1' : '0';
-    } else if (v.Holds<lib::DateTime>()) {
-      types[i] = kTimestampOid;
-      texts[i] = FormatTimestamp(v.AsDateTime());
-    } else {
-      // libpq reads text parameters up to their first NUL: refuse rather than cut.
-      if (v.AsString().find('\0') != std::string::npos) {
-        throw DataError("A text parameter may not contain a NUL character");
-      }
-      types[i] = kUnknownOid;
-      texts[i] = v.AsString();
-    }
+    types[i] = v.Holds<std::int32_t>()    ? kInt4Oid
+               : v.Holds<std::int64_t>()  ? kInt8Oid
+               : v.Holds<double>()        ? kFloat8Oid
+               : v.Holds<lib::DateTime>() ? kTimestampOid
+                                          : kUnknownOid;
+    texts[i] = ParameterText(v);
     values[i] = texts[i].c_str();
   }
 };
 
 }  // namespace
+
+std::string ParameterText(const Value& v) {
+  if (v.Holds<std::int32_t>()) return std::to_string(v.AsInt32());
+  if (v.Holds<std::int64_t>()) return std::to_string(v.AsInt64());
+  if (v.Holds<double>()) return lib::FormatDouble(v.AsDouble());
+  if (v.Holds<bool>()) return v.AsBoolean() ? "1" : "0";
+  if (v.Holds<lib::DateTime>()) return FormatTimestamp(v.AsDateTime());
+  // libpq reads text parameters up to their first NUL: refuse rather than cut.
+  if (v.AsString().find('\0') != std::string::npos) {
+    throw DataError("A text parameter may not contain a NUL character");
+  }
+  return v.AsString();
+}
 
 void QueryResult::Free::operator()(pg_result* r) const { PQclear(r); }
 

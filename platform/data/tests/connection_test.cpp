@@ -1,5 +1,5 @@
-// The libpq layer: bound values of every type, the transaction guard and the retry of a unit
-// of work after a deadlock or serialization failure.
+// The libpq layer: bound values of every type, alone and as array parameters, the transaction
+// guard and the retry of a unit of work after a deadlock or serialization failure.
 #include <gtest/gtest.h>
 
 #include <latch>
@@ -9,6 +9,7 @@
 #include "value_printer.h"
 #include "query_ids.h"
 #include "test_database.h"
+#include "vex/data/array_parameter.h"
 #include "vex/data/errors.h"
 #include "vex/data/result_reader.h"
 #include "vex/data/transaction.h"
@@ -29,6 +30,29 @@ TEST(Connection, BoundValuesOfEveryTypeComeBackAsTheyWent) {
   }
   const QueryResult result = database.Db().Execute("SELECT * FROM AllTypes ORDER BY Count64 DESC NULLS LAST");
   EXPECT_EQ(ReadRows(result, expected.fields), expected.rows);
+}
+
+TEST(Connection, ArrayParametersCarryRowsOfEveryTypeButBlobs) {
+  TestDatabase database;
+  Dataset expected = AllTypesDataset();
+  expected.rows[2][0] = Value(3);  // the key of the all-null row
+  expected.rows[0][6] = Value("\"quoted\", back\\slash, {braces}");
+  expected.rows[1][7] = Value("NULL");  // a text, not a null
+  std::vector<Value> columns;
+  for (std::size_t column = 0; column + 1 < expected.fields.size(); ++column) {
+    std::vector<Value> values;
+    for (const Row& row : expected.rows) values.push_back(row[column]);
+    columns.push_back(ArrayParameter(values));
+  }
+  database.Db().Execute(
+      "INSERT INTO AllTypes (Id, Count64, Ratio, Price, IsActive, Stamp, Name, Notes) SELECT * FROM unnest($1::int[],"
+      " $2::bigint[], $3::float8[], $4::numeric[], $5::smallint[], $6::timestamp[], $7::text[], $8::text[])",
+      columns);
+  for (Row& row : expected.rows) row.back() = Value();
+  const QueryResult result = database.Db().Execute("SELECT * FROM AllTypes ORDER BY Count64 DESC NULLS LAST");
+  EXPECT_EQ(ReadRows(result, expected.fields), expected.rows);
+  EXPECT_THROW(ArrayParameter({Value(Blob{1})}), DataError);
+  EXPECT_THROW(ArrayParameter({Value(std::string("a\0b", 3))}), DataError);
 }
 
 TEST(Connection, ServerErrorsCarryTheirSqlState) {

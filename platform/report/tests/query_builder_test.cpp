@@ -44,14 +44,25 @@ TEST(QueryBuilder, EveryOperatorBindsItsValues) {
       {Field("Cpu", 4, kNotEqual, "-3"), "Cpu <> $1::bigint", {"-3"}},
       {Field("Ram", 6, kLess, "1.5"), "Ram < $1::double precision", {"1.5"}},
       {Field("Ram", 8, kLessOrEqual, "2"), "Ram <= $1::numeric", {"2"}},
-      {Field("Seen", 1, kGreater, "2024-02-01"), "Seen > $1::date", {"2024-02-01"}},
+      {Field("Seen", 1, kLess, "2024-02-01"), "Seen < $1::date", {"2024-02-01"}},
       {Field("Seen", 3, kGreaterOrEqual, "2024-02-01 10:30"), "Seen >= $1::timestamp", {"2024-02-01 10:30"}},
-      {Field("Name", 10, kLike, "web%"), "Name::text LIKE $1", {"web%"}},
-      {Field("Name", 10, kNotLike, "'; DROP TABLE x; --"), "Name::text NOT LIKE $1", {"'; DROP TABLE x; --"}},
-      {Field("Seen", 1, kBetween, "2024-01-01,2024-12-31"), "Seen BETWEEN $1::date AND $2::date",
+      {Field("Seen", 3, kLessOrEqual, "2024-02-01 10:30"), "Seen <= $1::timestamp", {"2024-02-01 10:30"}},
+      // A date alone covers its whole day, also against a date-time column.
+      {Field("Seen", 1, kGreater, "2024-02-01"), "Seen >= ($1::date + 1)", {"2024-02-01"}},
+      {Field("Seen", 1, kLessOrEqual, "2024-02-01"), "Seen < ($1::date + 1)", {"2024-02-01"}},
+      {Field("Seen", 1, kEqual, "2024-02-01"), "(Seen >= $1::date AND Seen < ($1::date + 1))", {"2024-02-01"}},
+      {Field("Seen", 3, kNotEqual, "2024-02-01"), "NOT (Seen >= $1::timestamp AND Seen < ($1::timestamp + interval '1 day'))",
+       {"2024-02-01"}},
+      {Field("Seen", 1, kBetween, "2024-01-01,2024-12-31"), "(Seen >= $1::date AND Seen < ($2::date + 1))",
        {"2024-01-01", "2024-12-31"}},
+      {Field("Seen", 3, kBetween, "2024-01-01 08:00,2024-01-02"),
+       "(Seen >= $1::timestamp AND Seen < ($2::timestamp + interval '1 day'))", {"2024-01-01 08:00", "2024-01-02"}},
       {Field("Seen", 3, kNotBetween, "2024-01-01 08:00, 2024-01-01 17:00"),
        "Seen NOT BETWEEN $1::timestamp AND $2::timestamp", {"2024-01-01 08:00", "2024-01-01 17:00"}},
+      // A text column keeps its own comparison: citext compares without regard to case.
+      {Field("Name", 10, kLike, "web%"), "Name LIKE $1", {"web%"}},
+      {Field("Name", 10, kNotLike, "'; DROP TABLE x; --"), "Name NOT LIKE $1", {"'; DROP TABLE x; --"}},
+      {Field("Cpu", 4, kLike, "1%"), "Cpu::text LIKE $1", {"1%"}},
       {Field("Cpu", 4, kInList, "1, 2,3"), "Cpu IN ($1::bigint, $2::bigint, $3::bigint)", {"1", "2", "3"}},
       {Field("Name", 10, kNotInList, "a,b"), "Name NOT IN ($1::text, $2::text)", {"a", "b"}},
       {Field("Name", 10, kBlank, ""), "(Name IS NULL OR Name::text = '')", {}},
@@ -86,7 +97,7 @@ TEST(QueryBuilder, WrapsOneSelectAndBindsTheMasterLink) {
   view.criteria = {Field("Name", 10, CriterionOperator::kLike, "a%")};
   BuiltQuery q = BuildQuery(view, kTables, Cell("42"));
   EXPECT_EQ(q.sql, "SELECT * FROM (SELECT MachineId, Name FROM qmSoftware -- no ; here\n\n) AS view_rows "
-                   "WHERE (Name::text LIKE $1) AND MachineId::text = $2");
+                   "WHERE (Name LIKE $1) AND MachineId::text = $2");
   EXPECT_EQ(q.params, (std::vector<Cell>{"a%", "42"}));
 }
 

@@ -10,6 +10,7 @@
 #include "memory_source.h"
 #include "platform/report/base64.h"
 #include "platform/report/report_renderer.h"
+#include "render_support.h"
 
 namespace vex::report {
 namespace {
@@ -17,22 +18,7 @@ namespace {
 using testing::MemorySource;
 using testing::MemoryTable;
 using testing::ReadTestFile;
-
-constexpr std::string_view kTables[] = {"qmMachines"};
-
-ReportRun Run(DataSource& data) {
-  ReportRun run;
-  run.tables = kTables;
-  run.data = &data;
-  run.now = lib::EncodeDateTime({2026, 3, 1, 9, 30});
-  return run;
-}
-
-std::string Render(const Template& t, DataSource& data, OutputKind kind) {
-  std::string out;
-  RenderReport(t, Run(data), kind, [&](std::string_view bytes) { out += bytes; });
-  return out;
-}
+using testing::Render;
 
 MemoryTable Machines() {
   using enum ValueKind;
@@ -164,6 +150,7 @@ TEST(Render, HtmlEscapesEveryDataText) {
   rich.text = "<b>bold</b> <img src=x onerror=alert(1)> <i>it</i>";
   rich.width = 100;
   rich.height = 5;
+  rich.font.family = "Evil';background:url(https://example.org/x);font:'";
   t.main.title.components.push_back(rich);
   MemorySource data([](const BuiltQuery&) {
     MemoryTable table = Machines();
@@ -177,6 +164,10 @@ TEST(Render, HtmlEscapesEveryDataText) {
   EXPECT_EQ(html.find("<script"), std::string::npos);
   EXPECT_EQ(html.find("<img"), std::string::npos);
   EXPECT_EQ(html.find("<b>not bold"), std::string::npos);
+  // The font family stays one CSS string: the quote that would end it is a CSS escape.
+  EXPECT_EQ(html.find("Evil'"), std::string::npos);
+  EXPECT_EQ(html.find("Evil&#39;"), std::string::npos);
+  EXPECT_NE(html.find(R"(pt 'Evil\27 ;background:url(https://example.org/x);font:\27 ')"), std::string::npos) << html;
   for (const char* text : {"&lt;script&gt;alert(&#39;site&#39;)&lt;/script&gt;", ">&lt;script&gt;<",
                            "&quot;quoted&quot; &amp; &lt;b&gt;not bold&lt;/b&gt;", "<title>R&amp;D &lt;report&gt;</title>",
                            "<b>bold</b>", "<i>it</i>", "&lt;img src=x onerror=alert(1)&gt;"})

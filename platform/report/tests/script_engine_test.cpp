@@ -54,5 +54,15 @@ TEST(ScriptEngine, StopsRunawayScriptsAndCapsMemory) {
   EXPECT_EQ(engine.Evaluate("1 + 1"), ScriptValue(std::int64_t{2}));  // the engine stays usable
 }
 
+// A finalizer would run whenever the collector reaches its object, outside any call's budget;
+// the engine's own end would run it with no budget at all.
+TEST(ScriptEngine, RefusesFinalizers) {
+  ScriptEngine engine({.instructions_per_call = 100'000}, {});
+  EXPECT_THROW(engine.RunBand("setmetatable({}, {__gc = function() while true do end end})"), ScriptError);
+  EXPECT_THROW(engine.RunBand("local mt = {} mt.__gc = function() while true do end end setmetatable({}, mt)"),
+               ScriptError);
+  EXPECT_EQ(engine.Evaluate("setmetatable({}, {__index = {a = 7}}).a"), ScriptValue(std::int64_t{7}));
+}
+
 }  // namespace
 }  // namespace vex::report

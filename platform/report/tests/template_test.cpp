@@ -27,6 +27,29 @@ TEST(Template, ReadsBandsGroupsVariablesAndSubReports) {
   EXPECT_EQ(t.QueryView()->name, "m");
 }
 
+// A section whose detail holds a sub-report, `depth` times inside each other.
+std::string Nested(int depth) {
+  std::string open, close;
+  for (int i = 0; i < depth; ++i) {
+    open += R"({"detail":{"components":[{"type":"subReport","section":)";
+    close += "}]}}";
+  }
+  return open + "{}" + close;
+}
+
+TEST(Template, ReadsSubReportsAsDeepAsAllowedAndContinuedHeaders) {
+  Template t = ParseTemplate(WithSection("", Nested(kMaxSubReportDepth)));
+  int depth = 0;
+  for (const Section* s = &t.main; !s->detail.components.empty(); s = s->detail.components[0].section.get()) ++depth;
+  EXPECT_EQ(depth, kMaxSubReportDepth);
+
+  t = ParseTemplate(WithSection(R"({"name":"m","table":"qmMachines"})",
+                                R"({"dataView":"m","groups":[{"name":"site","field":"Site",
+                                    "continuedHeader":{"height":5,"components":[{"type":"label","text":"more"}]}}]})"));
+  EXPECT_TRUE(t.main.groups.at(0).continued_header.present);
+  EXPECT_FALSE(t.main.groups[0].header.present);
+}
+
 TEST(Template, RefusesWhatCannotPrint) {
   const std::pair<std::string, std::string> cases[] = {
       {"not json", "not a JSON object"},
@@ -42,6 +65,11 @@ TEST(Template, RefusesWhatCannotPrint) {
       {WithSection(R"({"name":"v","table":"t","criteria":[{"operator":14,"field":"a"}]})", "{}"), "code from 0 to 13"},
       {WithSection("", R"({"variables":[{"name":"x","field":"a","reset":"nogroup"}]})"), "names no group"},
       {WithSection("", R"({"detail":{"components":[{"type":"image","png":"!!"}]}})"), "bad base64"},
+      {WithSection("", R"({"detail":{"components":[{"type":"image","name":"logo","png":"bm90IGEgcG5n"}]}})"),
+       "section band detail component logo: the image is not a PNG"},
+      {WithSection("", Nested(kMaxSubReportDepth + 1)), "sub-reports are nested deeper than 10 levels"},
+      {WithSection("", Nested(5000)), "nested deeper than any template can be"},
+      {WithSection("", std::string(100000, '[') + std::string(100000, ']')), "nested deeper than any template can be"},
   };
   for (const auto& [text, message] : cases) {
     try {

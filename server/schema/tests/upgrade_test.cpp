@@ -39,6 +39,8 @@ TEST_F(UpgradeTest, CreatesTheCatalogOnAnEmptyDatabase) {
   EXPECT_EQ(result.error, "");
   EXPECT_EQ(SchemaVersion(db()), static_cast<int>(SchemaMigrations().size()));
   EXPECT_EQ(Tables(), "43");  // the 41 of the system, qmSchemaVersion and qmTableGenerations
+  // The rows the upgrade loaded are in the planner's statistics already (-1: never analysed).
+  EXPECT_EQ(Query("SELECT reltuples FROM pg_class WHERE relname = 'rb_item'"), "3");
 }
 
 TEST_F(UpgradeTest, SecondRunChangesNothing) {

@@ -1,10 +1,13 @@
 #include "server/service/inventory/alert_saving.h"
 
+#include <map>
 #include <set>
 #include <tuple>
 
 #include "server/schema/procedures.h"
 #include "server/service/inventory/audit_values.h"
+#include "server/service/inventory/row_arrays.h"
+#include "server/service/core/column_text.h"
 #include "vex/lib/text.h"
 
 namespace vex::service::inventory {
@@ -16,32 +19,65 @@ AlertKey KeyOf(std::string_view item_id, std::string_view item_type, std::int32_
   return {std::string(item_id), lib::UpperAscii(item_type), alert_type};
 }
 
+constexpr std::size_t kAlertText = 255;  // ItemDescription, OldValue, NewValue, Email
+
+// What an alert says of its value, as its row keeps it.
+struct AlertValues {
+  std::string old_value;
+  std::string new_value;
+  std::int32_t value_type = 0;
+  bool operator==(const AlertValues&) const = default;
+};
+
+AlertValues ValuesOf(const RaisedAlert& alert) {
+  return {CutToColumn(alert.old_value, kAlertText), CutToColumn(alert.new_value, kAlertText), alert.value_type};
+}
+
+const std::vector<RowArrays::Column> kAlertColumns = {
+    {"MachineId", "int"},           {"ItemId", "int"},    {"ItemType", "text"}, {"ItemDescription", "text"},
+    {"AlertType", "smallint"},      {"OldValue", "text"}, {"NewValue", "text"}, {"ValueType", "int"},
+    {"AlertTimeInfo", "timestamp"}, {"Email", "text"}};
+
 }  // namespace
 
 void SaveAlerts(data::Connection& db, std::int32_t machine_id, const std::vector<RaisedAlert>& alerts,
                 double audit_time, const std::string& email) {
-  std::set<AlertKey> raised;
-  for (const RaisedAlert& alert : alerts) raised.insert(KeyOf(alert.item_id, alert.item_type, alert.alert_type));
-  const data::QueryResult stored =
-      db.Execute("SELECT Id, coalesce(ItemId::text, ''), ItemType, AlertType FROM qmAlerts WHERE MachineId = $1",
-                 {machine_id});
+  std::map<AlertKey, const RaisedAlert*> raised;
+  for (const RaisedAlert& alert : alerts)
+    raised.emplace(KeyOf(alert.item_id, alert.item_type, alert.alert_type), &alert);
+  const data::QueryResult stored = db.Execute(
+      "SELECT Id, coalesce(ItemId::text, ''), ItemType, AlertType, coalesce(OldValue, ''), coalesce(NewValue, ''),"
+      " coalesce(ValueType, 0) FROM qmAlerts WHERE MachineId = $1",
+      {machine_id});
   std::set<AlertKey> kept;
   std::string gone;
+  std::vector<std::vector<data::Value>> changed;
   for (int r = 0; r < stored.RowCount(); ++r) {
     const AlertKey key = KeyOf(stored.Text(r, 1), stored.Text(r, 2), ParseId(stored.Text(r, 3)));
-    if (raised.contains(key) && kept.insert(key).second) continue;
+    const auto again = raised.find(key);
+    if (again != raised.end() && kept.insert(key).second) {
+      // The alert keeps its row, time and mail state; a value that changed again is the latest.
+      const AlertValues now = ValuesOf(*again->second);
+      if (now !=
+          AlertValues{std::string(stored.Text(r, 4)), std::string(stored.Text(r, 5)), ParseId(stored.Text(r, 6))})
+        changed.push_back({ParseId(stored.Text(r, 0)), now.old_value, now.new_value, now.value_type});
+      continue;
+    }
     gone += (gone.empty() ? "" : ",") + std::string(stored.Text(r, 0));
   }
   if (!gone.empty()) db.Execute("DELETE FROM qmAlerts WHERE Id = ANY($1::int[])", {"{" + gone + "}"});
+  db.ExecuteEach("UPDATE qmAlerts SET OldValue = $2, NewValue = $3, ValueType = $4 WHERE Id = $1", changed);
   const lib::DateTime when{audit_time};
+  RowArrays rows(kAlertColumns, alerts.size());
   for (const RaisedAlert& alert : alerts) {
     if (!kept.insert(KeyOf(alert.item_id, alert.item_type, alert.alert_type)).second) continue;
-    db.Execute(
-        "INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertType, OldValue, NewValue, ValueType,"
-        " AlertTimeInfo, Email) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10)",
-        {machine_id, OptionalId(alert.item_id), alert.item_type, alert.item_description, alert.alert_type,
-         alert.old_value, alert.new_value, alert.value_type, when, alert.notify ? email : std::string()});
+    const AlertValues values = ValuesOf(alert);
+    rows.Add({machine_id, OptionalId(alert.item_id), alert.item_type, CutToColumn(alert.item_description, kAlertText),
+              alert.alert_type, values.old_value, values.new_value, values.value_type, when,
+              alert.notify ? CutToColumn(email, kAlertText) : std::string()});
   }
+  const RowTarget target{"qmAlerts", rows.Names(), rows.Names()};
+  InsertRows(db, rows, {&target, 1});
   UpdateMachineStatus(db, machine_id);
 }
 

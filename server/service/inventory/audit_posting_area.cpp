@@ -4,10 +4,12 @@
 #include "server/service/core/access_checks.h"
 #include "server/service/core/module_sets.h"
 #include "server/service/inventory/alert_saving.h"
+#include "server/service/inventory/audit_fitting.h"
 #include "server/service/inventory/audit_values.h"
 #include "server/service/inventory/machine_loader.h"
 #include "server/service/inventory/machine_writer.h"
 #include "server/service/inventory/network_connections.h"
+#include "server/service/inventory/written_tables.h"
 #include "vex/settings/setting_keys.h"
 #include "vex/data/transaction.h"
 #include "vex/lib/text.h"
@@ -22,23 +24,25 @@ using namespace inventory;
 namespace {
 
 // Compares the audit with the stored machine it was found to be, and writes the outcome.
-void CompareWithStored(data::Connection& db, TMachineAudit& posted, const std::string& alerts_address) {
+void CompareWithStored(MachineWriter& writer, data::Connection& db, TMachineAudit& posted,
+                       const std::string& alerts_address) {
   const std::int32_t machine_id = ParseId(posted.Id);
   const std::unique_ptr<TMachineAudit> stored = LoadMachineAudit(db, machine_id);
   const AlertRules rules(LoadAlertRules(db), stored->Id);
   AuditDifferences differences = CompareAudits(posted, *stored, rules);
   if (differences.skipped) return;
-  MachineWriter(db).Apply(differences, stored->Id);
-  MachineWriter(db).SetLastAudited(machine_id, posted.AuditTime);
+  writer.Apply(differences, stored->Id);
+  writer.SetLastAudited(machine_id, posted.AuditTime);
   SaveAlerts(db, machine_id, differences.alerts, posted.AuditTime, alerts_address);
 }
 
-void CreateWithComponents(data::Connection& db, TMachineAudit& audit) {
-  MachineWriter(db).CreateMachine(audit);
+void CreateWithComponents(MachineWriter& writer, data::Connection& db, TMachineAudit& audit) {
+  writer.CreateMachine(audit);
   UpdateMachineStatus(db, ParseId(audit.Id));
 }
 
-// Posts of one machine name wait for each other, so two posts of a new machine create it once.
+// Posts of one machine name wait for each other, so two posts of a new machine create it once;
+// posts of other machines never wait for this one.
 void LockMachineName(data::Connection& db, const TMachineAudit& audit) {
   db.Execute("SELECT pg_advisory_xact_lock(hashtext('audit:' || lower($1)))", {audit.MachineName});
 }
@@ -62,15 +66,16 @@ TResultCode InventoryArea::PostScanResults(const std::string& aAuthenticationCod
   const TResultCode result = CheckAccess(Context(), aAuthenticationCode, modules::kInventory);
   if (result != TResultCode::VEX_RESULT_OK || AMachineAudit == nullptr) return result;
   if (lib::Trim(AMachineAudit->NetworkId).empty()) return result;
-  const std::unique_ptr<TMachineAudit> audit = rpc::CloneOf(AMachineAudit);
   data::RunInTransaction(Context().Db(), [&](data::Connection& db) {
+    const std::unique_ptr<TMachineAudit> audit = rpc::CloneOf(AMachineAudit);
     audit->Id = AMachineAudit->Id;
+    FitNamesToColumns(*audit);
     AMachineExists = FindMachine(db, *audit);
     switch (AMachineExists) {
       case TMachineExistsResult::MACHINE_EXISTS: UpdateKnownMachineConnection(db, *audit); break;
-      case TMachineExistsResult::MACHINE_CONNECTION_ONLY: AssignNetworkConnection(db, *AMachineAudit); break;
-      case TMachineExistsResult::MACHINE_CONNECTION_ASSIGNED: UpdateConnectionStatus(db, *AMachineAudit); break;
-      case TMachineExistsResult::MACHINE_NOT_FOUND: CreateNetworkConnection(db, *AMachineAudit); break;
+      case TMachineExistsResult::MACHINE_CONNECTION_ONLY: AssignNetworkConnection(db, *audit); break;
+      case TMachineExistsResult::MACHINE_CONNECTION_ASSIGNED: UpdateConnectionStatus(db, *audit); break;
+      case TMachineExistsResult::MACHINE_NOT_FOUND: CreateNetworkConnection(db, *audit); break;
     }
   });
   return result;
@@ -84,42 +89,48 @@ TResultCode InventoryArea::PostAuditResults(const std::string& aAuthenticationCo
   if (result != TResultCode::VEX_RESULT_OK || AMachineAudit == nullptr) return result;
   std::string last_action = "Assign Machine Audit";
   const char* failure = "Error posting audit for unknown machine : ";
+  WrittenTables written;
   try {
     data::RunInTransaction(Context().Db(), [&](data::Connection& db) {
       // A retried transaction starts again from the posted audit.
       const std::unique_ptr<TMachineAudit> audit = rpc::CloneOf(AMachineAudit);
+      FitToColumns(*audit);
       LockMachineName(db, *audit);
+      MachineWriter writer(db);
       last_action = "InternalMachineExists";
       AMachineExists = FindMachine(db, *audit);
       switch (AMachineExists) {
         case TMachineExistsResult::MACHINE_EXISTS:
           failure = "Error posting audit for existing machine : ";
           last_action = "Compare Machines";
-          CompareWithStored(db, *audit, setting::ReadSetting(Context().Settings(), setting::kAlertsAddress));
+          CompareWithStored(writer, db, *audit,
+                            setting::ReadSetting(Context().Settings(), setting::kAlertsAddress));
           last_action = "Update Network Status";
           UpdateKnownMachineConnection(db, *audit);
           break;
         case TMachineExistsResult::MACHINE_CONNECTION_ONLY:
           failure = "Error posting audit for network connection : ";
           last_action = "Create Machine";
-          CreateWithComponents(db, *audit);
+          CreateWithComponents(writer, db, *audit);
           last_action = "Assign network connection";
           AssignNetworkConnection(db, *audit);
           break;
         default:
           audit->Id.clear();
           last_action = "Create Machine";
-          CreateWithComponents(db, *audit);
+          CreateWithComponents(writer, db, *audit);
           last_action = "Create Network Connection";
           CreateNetworkConnection(db, *audit);
           break;
       }
+      written = writer.Written();
     });
   } catch (const std::exception& e) {
     Context().Environment().Settings().LogEvent("Last action: " + last_action);
     Context().Environment().Settings().LogEvent(failure + std::string(e.what()));
     throw;
   }
+  written.RefreshStatistics(Context().Db());
   return result;
 }
 

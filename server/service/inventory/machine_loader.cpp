@@ -141,9 +141,15 @@ std::unique_ptr<contract::TMachineAudit> LoadMachineAudit(data::Connection& db, 
                 video.CurrentVerticalResolution = row.Int("CurrentVerticalResolution");
               });
   LoadItems(db, machine_id,
-            "SELECT Id, IsMSI, Description, to_char(InstallDate, 'YYYY-MM-DD') AS InstallDate, SpecificVersion,"
-            " Publisher, HelpLink, ProductID, RegUser, RegCompany, btrim(WmiId) AS WmiId, AlertLevel, AlertStatus"
-            " FROM qmMachinesSoftwareEx WHERE MachineId = $1 AND IsArchived = 0 ORDER BY Id",
+            // Each installation's product and publisher by key (OFFSET 0 keeps the subquery from being
+            // joined as a whole): a join such as the list view's would read the whole catalogue once
+            // the machine's installations outnumber what the planner expects an index to win by.
+            "SELECT ms.Id, ms.IsMSI, ms.Description, to_char(ms.InstallDate, 'YYYY-MM-DD') AS InstallDate,"
+            " ms.SpecificVersion, p.Publisher, p.HelpLink, ms.ProductID, ms.RegUser, ms.RegCompany,"
+            " btrim(ms.WmiId) AS WmiId, ms.AlertLevel, ms.AlertStatus FROM qmMachinesSoftware ms"
+            " CROSS JOIN LATERAL (SELECT s.HelpLink, o.Description AS Publisher FROM qmSoftware s"
+            " LEFT JOIN qmOrganizations o ON o.Id = s.PublisherId WHERE s.Id = ms.SoftwareId OFFSET 0) p"
+            " WHERE ms.MachineId = $1 AND ms.IsArchived = 0 ORDER BY ms.Id",
             *audit->Software, [&audit](const RowReader& row, contract::TSoftwareInstall& install) {
               install.Id = row.Text("Id");
               install.MachineId = audit->Id;

@@ -1,10 +1,11 @@
 #include "server/service/inventory/machine_writer.h"
 
+#include <map>
 #include <stdexcept>
 
-#include "server/service/core/quick_organization.h"
 #include "server/service/inventory/audit_values.h"
-#include "vex/lib/text.h"
+#include "server/service/inventory/product_catalogue.h"
+#include "server/service/inventory/row_arrays.h"
 
 namespace vex::service::inventory {
 namespace {
@@ -12,96 +13,158 @@ namespace {
 using contract::TAlertable;
 using contract::TPNPDevice;
 using data::Value;
+using Columns = std::vector<RowArrays::Column>;
 
 std::int32_t FirstId(const data::QueryResult& result) {
   if (result.RowCount() < 1 || result.IsNull(0, 0)) throw std::runtime_error("The database gave no new id");
   return ParseId(result.Text(0, 0));
 }
 
-// The device row every device kind starts with, as parameters $1 to $10.
-std::vector<Value> DeviceValues(const TPNPDevice& device, std::string_view device_type) {
-  return {OptionalId(device.MachineId),        std::int32_t{1},
-          device.Description,                  device.ConfigManagerErrorCode,
-          device.ConfigManagerUserConfig,      device.WmiId,
-          ToValue(AuditDate(device.InstallDate)), device.Make,
-          std::string(device_type),            device.AlertStatus};
+std::string Names(const Columns& columns) {
+  std::string names;
+  for (const RowArrays::Column& column : columns) names += (names.empty() ? "" : ", ") + std::string(column.name);
+  return names;
 }
 
-constexpr std::string_view kDeviceInsert =
-    "INSERT INTO qmPNPDevices (MachineId, IsAudited, Description, ConfigManagerErrorCode, ConfigManagerUserConfig,"
-    " WmiId, InstallDate, Make, DeviceType, AlertStatus) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10)"
-    " RETURNING Id";
+// The row every device kind starts with (qmPNPDevices, besides IsAudited).
+const Columns kDeviceColumns = {{"MachineId", "int"},
+                                {"Description", "text"},
+                                {"ConfigManagerErrorCode", "int"},
+                                {"ConfigManagerUserConfig", "smallint"},
+                                {"WmiId", "text"},
+                                {"InstallDate", "timestamp"},
+                                {"Make", "text"},
+                                {"DeviceType", "text"},
+                                {"AlertStatus", "smallint"}};
 
-// The device row and then the kind row, in one statement; answers the kind row's id.
-std::int32_t InsertKindRow(data::Connection& db, const TPNPDevice& device, std::string_view kind_table,
-                           std::string_view columns, std::vector<Value> kind_values) {
-  std::vector<Value> values = DeviceValues(device, device.DeviceType);
-  std::string placeholders;
-  for (Value& value : kind_values) {
-    values.push_back(std::move(value));
-    placeholders += ", $" + std::to_string(values.size());
+std::vector<Value> DeviceValues(const TPNPDevice& device) {
+  return {OptionalId(device.MachineId),
+          device.Description,
+          device.ConfigManagerErrorCode,
+          device.ConfigManagerUserConfig,
+          device.WmiId,
+          ToValue(AuditDate(device.InstallDate)),
+          device.Make,
+          device.DeviceType,
+          device.AlertStatus};
+}
+
+// A device kind's own row, keyed by PNPDeviceId; plain devices have none.
+struct KindRow {
+  std::string_view table;
+  Columns columns;
+  std::vector<Value> (*values)(const TAlertable& item);
+};
+
+KindRow KindRowOf(KindId kind) {
+  using contract::TDisk;
+  using contract::TNetworkAdapter;
+  using contract::TProcessor;
+  using contract::TVideoController;
+  switch (kind) {
+    case KindId::kDisks:
+      return {"qmDisks",
+              {{"CompressionMethod", "text"},
+               {"InterfaceType", "text"},
+               {"DiskSize", "bigint"},
+               {"Partitions", "smallint"}},
+              [](const TAlertable& item) -> std::vector<Value> {
+                const auto& disk = static_cast<const TDisk&>(item);
+                return {disk.CompressionMethod, disk.InterfaceType, disk.DiskSize, disk.Partitions};
+              }};
+    case KindId::kNetworkAdapters:
+      return {"qmNetworkAdapters",
+              {{"AdapterType", "text"}, {"MACAddress", "text"}, {"NetConnectionID", "text"}},
+              [](const TAlertable& item) -> std::vector<Value> {
+                const auto& adapter = static_cast<const TNetworkAdapter&>(item);
+                return {adapter.AdapterType, adapter.MACAddress, adapter.NetConnectionID};
+              }};
+    case KindId::kVideoControllers:
+      return {"qmVideoControllers",
+              {{"AdapterRAM", "bigint"},
+               {"CurrentBitsPerPixel", "smallint"},
+               {"CurrentHorizontalResolution", "int"},
+               {"CurrentRefreshRate", "int"},
+               {"CurrentVerticalResolution", "int"}},
+              [](const TAlertable& item) -> std::vector<Value> {
+                const auto& video = static_cast<const TVideoController&>(item);
+                return {video.AdapterRAM, video.CurrentBitsPerPixel, video.CurrentHorizontalResolution,
+                        video.CurrentRefreshRate, video.CurrentVerticalResolution};
+              }};
+    case KindId::kProcessors:
+      return {"qmProcessors",
+              {{"AddressWidth", "smallint"},
+               {"Architecture", "smallint"},
+               {"ExtClock", "int"},
+               {"L2CacheSize", "int"},
+               {"MaxClockSpeed", "int"},
+               {"ProcessorType", "smallint"},
+               {"Revision", "int"}},
+              [](const TAlertable& item) -> std::vector<Value> {
+                const auto& cpu = static_cast<const TProcessor&>(item);
+                return {cpu.AddressWidth,  cpu.Architecture,  cpu.ExtClock, cpu.L2CacheSize,
+                        cpu.MaxClockSpeed, cpu.ProcessorType, cpu.Revision};
+              }};
+    case KindId::kDevices:
+    case KindId::kSoftware:
+      break;
   }
-  const std::string sql = "WITH d AS (" + std::string(kDeviceInsert) + ") INSERT INTO " + std::string(kind_table) +
-                          " (PNPDeviceId, " + std::string(columns) + ") SELECT d.Id" + placeholders +
-                          " FROM d RETURNING Id, PNPDeviceId";
-  const data::QueryResult result = db.Execute(sql, values);
-  return FirstId(result);
+  return {};
+}
+
+const Columns kInstallColumns = {{"MachineId", "int"},        {"IsMSI", "smallint"},        {"Description", "text"},
+                                 {"WmiId", "text"},           {"InstallDate", "timestamp"}, {"SoftwareId", "int"},
+                                 {"ProductID", "text"},       {"RegUser", "text"},          {"RegCompany", "text"},
+                                 {"SpecificVersion", "text"}, {"AlertStatus", "smallint"}};
+
+const Columns kSlotColumns = {{"MachineId", "int"},
+                              {"Tag", "text"},
+                              {"CurrentUsage", "smallint"},
+                              {"SlotDesignation", "text"},
+                              {"SupportsHotPlug", "smallint"}};
+
+// The audited rows of a table: IsAudited 1 and the rows' columns.
+RowTarget AuditedRows(std::string_view table, const Columns& columns) {
+  return {table, "IsAudited, " + Names(columns), "1, " + Names(columns)};
 }
 
 }  // namespace
 
-std::string MachineWriter::InsertItem(KindId kind, TAlertable& item) {
-  std::int32_t id = 0;
-  switch (kind) {
-    case KindId::kDevices: {
-      const auto& device = static_cast<const TPNPDevice&>(item);
-      id = FirstId(db_.Execute(kDeviceInsert, DeviceValues(device, device.DeviceType)));
-      break;
+void MachineWriter::InsertItems(KindId kind, const std::vector<TAlertable*>& items) {
+  if (items.empty()) return;
+  std::vector<std::int32_t> ids;
+  if (kind == KindId::kSoftware) {
+    std::vector<const contract::TSoftwareInstall*> installs;
+    for (const TAlertable* item : items) installs.push_back(static_cast<const contract::TSoftwareInstall*>(item));
+    const std::vector<std::int32_t> products = FindOrCreateProducts(db_, installs, written_);
+    RowArrays rows(kInstallColumns, installs.size());
+    for (std::size_t i = 0; i < installs.size(); ++i) {
+      const contract::TSoftwareInstall& install = *installs[i];
+      rows.Add({OptionalId(install.MachineId), install.IsMSI, install.Description, install.WmiId,
+                ToValue(AuditDate(install.InstallDate)), products[i], install.ProductID, install.RegOwner,
+                install.RegCompany, install.SpecificVersion, install.AlertStatus});
     }
-    case KindId::kDisks: {
-      const auto& disk = static_cast<const contract::TDisk&>(item);
-      id = InsertKindRow(db_, disk, "qmDisks", "CompressionMethod, InterfaceType, DiskSize, Partitions",
-                         {disk.CompressionMethod, disk.InterfaceType, disk.DiskSize, disk.Partitions});
-      break;
+    const RowTarget target = AuditedRows("qmMachinesSoftware", kInstallColumns);
+    ids = InsertRows(db_, rows, {&target, 1});
+    written_.Add(target.table);
+  } else {
+    const KindRow own = KindRowOf(kind);
+    Columns columns = kDeviceColumns;
+    columns.insert(columns.end(), own.columns.begin(), own.columns.end());
+    RowArrays rows(columns, items.size());
+    for (const TAlertable* item : items) {
+      std::vector<Value> values = DeviceValues(static_cast<const TPNPDevice&>(*item));
+      if (own.values != nullptr)
+        for (Value& value : own.values(*item)) values.push_back(std::move(value));
+      rows.Add(std::move(values));
     }
-    case KindId::kNetworkAdapters: {
-      const auto& adapter = static_cast<const contract::TNetworkAdapter&>(item);
-      id = InsertKindRow(db_, adapter, "qmNetworkAdapters", "AdapterType, MACAddress, NetConnectionID",
-                         {adapter.AdapterType, adapter.MACAddress, adapter.NetConnectionID});
-      break;
-    }
-    case KindId::kVideoControllers: {
-      const auto& video = static_cast<const contract::TVideoController&>(item);
-      id = InsertKindRow(db_, video, "qmVideoControllers",
-                         "AdapterRAM, CurrentBitsPerPixel, CurrentHorizontalResolution, CurrentRefreshRate,"
-                         " CurrentVerticalResolution",
-                         {video.AdapterRAM, video.CurrentBitsPerPixel, video.CurrentHorizontalResolution,
-                          video.CurrentRefreshRate, video.CurrentVerticalResolution});
-      break;
-    }
-    case KindId::kProcessors: {
-      const auto& cpu = static_cast<const contract::TProcessor&>(item);
-      id = InsertKindRow(db_, cpu, "qmProcessors",
-                         "AddressWidth, Architecture, ExtClock, L2CacheSize, MaxClockSpeed, ProcessorType, Revision",
-                         {cpu.AddressWidth, cpu.Architecture, cpu.ExtClock, cpu.L2CacheSize, cpu.MaxClockSpeed,
-                          cpu.ProcessorType, cpu.Revision});
-      break;
-    }
-    case KindId::kSoftware: {
-      const auto& install = static_cast<const contract::TSoftwareInstall&>(item);
-      const std::int32_t product = FindOrCreateProduct(install);
-      id = FirstId(db_.Execute(
-          "INSERT INTO qmMachinesSoftware (MachineId, IsAudited, IsMSI, Description, WmiId, InstallDate, SoftwareId,"
-          " ProductID, RegUser, RegCompany, SpecificVersion, AlertStatus)"
-          " VALUES ($1, 1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11) RETURNING Id",
-          {OptionalId(install.MachineId), install.IsMSI, install.Description, install.WmiId,
-           ToValue(AuditDate(install.InstallDate)), product, install.ProductID, install.RegOwner, install.RegCompany,
-           install.SpecificVersion, install.AlertStatus}));
-      break;
-    }
+    std::vector<RowTarget> targets = {AuditedRows("qmPNPDevices", kDeviceColumns)};
+    if (!own.table.empty())
+      targets.push_back({own.table, "PNPDeviceId, " + Names(own.columns), "NewId0, " + Names(own.columns)});
+    ids = InsertRows(db_, rows, targets);
+    for (const RowTarget& target : targets) written_.Add(target.table);
   }
-  item.Id = std::to_string(id);
-  return item.Id;
+  for (std::size_t i = 0; i < items.size(); ++i) items[i]->Id = std::to_string(ids[i]);
 }
 
 void MachineWriter::CreateMachine(contract::TMachineAudit& audit) {
@@ -113,92 +176,94 @@ void MachineWriter::CreateMachine(contract::TMachineAudit& audit) {
       " UserRealName, LastAudited, AlertStatus, AlertLevel, Description, SerialNumber)"
       " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $15, $16, $17, $18, $19, $20, $21,"
       " $22, $23, $24, $25, $26, $27, $28) RETURNING Id",
-      {static_cast<std::int32_t>(audit.AuditMethod), audit.MachineName, audit.PrimaryBus, audit.SecondaryBus,
-       audit.BiosType, audit.BiosVersion, os.Description, os.BuildNumber, os.ServicePack,
-       ToValue(AuditDate(os.LastBoot)), os.DomainRole, os.RegisteredUser, os.ProductCode, os.SuiteMask, os.Version,
-       audit.CurrentTimeZone, audit.DomainName, audit.Make, audit.Model, audit.PartOfDomain,
-       audit.TotalPhysicalMemory, audit.UserName, audit.UserRealName, ToMinute(audit.AuditTime), audit.AlertStatus,
-       audit.AlertLevel, audit.Description, audit.SerialNumber}));
+      {static_cast<std::int32_t>(audit.AuditMethod),
+       audit.MachineName,
+       audit.PrimaryBus,
+       audit.SecondaryBus,
+       audit.BiosType,
+       audit.BiosVersion,
+       os.Description,
+       os.BuildNumber,
+       os.ServicePack,
+       ToValue(AuditDate(os.LastBoot)),
+       os.DomainRole,
+       os.RegisteredUser,
+       os.ProductCode,
+       os.SuiteMask,
+       os.Version,
+       audit.CurrentTimeZone,
+       audit.DomainName,
+       audit.Make,
+       audit.Model,
+       audit.PartOfDomain,
+       audit.TotalPhysicalMemory,
+       audit.UserName,
+       audit.UserRealName,
+       ToMinute(audit.AuditTime),
+       audit.AlertStatus,
+       audit.AlertLevel,
+       audit.Description,
+       audit.SerialNumber}));
+  written_.Add("qmMachines");
   audit.Id = std::to_string(id);
-  for (const KindId kind : {KindId::kProcessors, KindId::kVideoControllers, KindId::kNetworkAdapters,
-                            KindId::kDevices}) {
-    for (TAlertable* item : KindOf(kind).items(audit)) {
-      item->MachineId = audit.Id;
-      InsertItem(kind, *item);
-    }
-  }
+  auto insert_kind = [&](KindId kind) {
+    std::vector<TAlertable*> items = KindOf(kind).items(audit);
+    for (TAlertable* item : items) item->MachineId = audit.Id;
+    InsertItems(kind, items);
+  };
+  for (const KindId kind : {KindId::kProcessors, KindId::kVideoControllers, KindId::kNetworkAdapters, KindId::kDevices})
+    insert_kind(kind);
+  std::vector<const contract::TSlot*> slots;
   for (std::int32_t i = 0; i < audit.Slots->Count(); ++i)
-    if (const auto* slot = audit.Slots->GetItem(i)) InsertSlot(id, *slot);
-  for (const KindId kind : {KindId::kDisks, KindId::kSoftware}) {
-    for (TAlertable* item : KindOf(kind).items(audit)) {
-      item->MachineId = audit.Id;
-      InsertItem(kind, *item);
-    }
-  }
+    if (const auto* slot = audit.Slots->GetItem(i)) slots.push_back(slot);
+  InsertSlots(id, slots);
+  insert_kind(KindId::kDisks);
+  insert_kind(KindId::kSoftware);
 }
 
-void MachineWriter::InsertSlot(std::int32_t machine_id, const contract::TSlot& slot) {
-  db_.Execute("INSERT INTO qmSlots (MachineId, Tag, CurrentUsage, SlotDesignation, SupportsHotPlug)"
-              " VALUES ($1, $2, $3, $4, $5)",
-              {machine_id, slot.Tag, slot.CurrentUsage, slot.SlotDesignation, slot.SupportsHotPlug});
+void MachineWriter::InsertSlots(std::int32_t machine_id, const std::vector<const contract::TSlot*>& slots) {
+  if (slots.empty()) return;
+  RowArrays rows(kSlotColumns, slots.size());
+  for (const contract::TSlot* slot : slots)
+    rows.Add({machine_id, slot->Tag, slot->CurrentUsage, slot->SlotDesignation, slot->SupportsHotPlug});
+  const RowTarget target{"qmSlots", Names(kSlotColumns), Names(kSlotColumns)};
+  InsertRows(db_, rows, {&target, 1});
+  written_.Add(target.table);
 }
 
 void MachineWriter::Apply(AuditDifferences& differences, const std::string& machine_id) {
   const std::int32_t machine = ParseId(machine_id);
+  // One pipelined round for the updates of each column.
+  std::map<std::string, std::vector<std::vector<Value>>> updates;
   for (const FieldUpdate& update : differences.updates) {
     const ColumnHome home = HomeOf(update.item_type, update.field);
-    db_.Execute("UPDATE " + home.table + " SET " + home.column + " = $2 WHERE " + home.key,
-                {ParseId(update.id), ToValue(update.value)});
+    updates["UPDATE " + home.table + " SET " + home.column + " = $2 WHERE " + home.key].push_back(
+        {ParseId(update.id), ToValue(update.value)});
   }
+  for (const auto& [sql, sets] : updates) db_.ExecuteEach(sql, sets);
   SlotChanges& slots = differences.slots;
   if (slots.delete_all) db_.Execute("DELETE FROM qmSlots WHERE MachineId = $1", {machine});
-  for (const contract::TSlot* slot : slots.inserts) InsertSlot(machine, *slot);
-  for (const contract::TSlot* slot : slots.usage_updates)
-    db_.Execute("UPDATE qmSlots SET CurrentUsage = $1 WHERE MachineId = $2 AND Tag = $3",
-                {slot->CurrentUsage, machine, slot->Tag});
-  for (const NewItem& added : differences.new_items) {
-    added.item->MachineId = machine_id;
-    added.item->AlertStatus = 1;
-    differences.alerts[added.alert].item_id = InsertItem(added.kind, *added.item);
+  InsertSlots(machine, slots.inserts);
+  std::vector<std::vector<Value>> usages;
+  for (const contract::TSlot* slot : slots.usage_updates) usages.push_back({slot->CurrentUsage, machine, slot->Tag});
+  db_.ExecuteEach("UPDATE qmSlots SET CurrentUsage = $1 WHERE MachineId = $2 AND Tag = $3", usages);
+  // The new components, a kind at a time; each one's new-component alert takes its id.
+  std::map<KindId, std::vector<const NewItem*>> by_kind;
+  for (const NewItem& added : differences.new_items) by_kind[added.kind].push_back(&added);
+  for (const auto& [kind, added] : by_kind) {
+    std::vector<TAlertable*> items;
+    for (const NewItem* item : added) {
+      item->item->MachineId = machine_id;
+      item->item->AlertStatus = 1;
+      items.push_back(item->item);
+    }
+    InsertItems(kind, items);
+    for (const NewItem* item : added) differences.alerts[item->alert].item_id = item->item->Id;
   }
 }
 
 void MachineWriter::SetLastAudited(std::int32_t machine_id, double audit_time) {
   db_.Execute("UPDATE qmMachines SET LastAudited = $1 WHERE Id = $2", {ToMinute(audit_time), machine_id});
-}
-
-std::int32_t MachineWriter::FindOrCreateProduct(const contract::TSoftwareInstall& install) {
-  const auto key = std::make_tuple(install.Description, install.SpecificVersion, install.Publisher);
-  if (const auto known = products_.find(key); known != products_.end()) return known->second;
-  // An alias of the installation, then the product by name, version and the alias-resolved
-  // publisher, in one statement.
-  const data::QueryResult found = db_.Execute(
-      "WITH p AS (SELECT coalesce((SELECT o.Description FROM qmAliases a JOIN qmOrganizations o ON o.Id = a.ItemId"
-      " WHERE a.AliasType = 'qmOrganizations' AND a.AliasDescription = $3 AND o.IsArchived = 0 ORDER BY a.Id"
-      " LIMIT 1), $3::text) AS Name)"
-      " SELECT Id FROM (SELECT 0 AS o, sa.Id AS n, sa.ItemId AS Id FROM qmSoftwareAliases sa"
-      " JOIN qmSoftware s ON s.Id = sa.ItemId WHERE sa.AliasType = 'qmSoftware' AND sa.Product = $1"
-      " AND sa.Version = $2 AND sa.Publisher = $3 AND s.IsArchived = 0"
-      " UNION ALL SELECT 1, s.Id, s.Id FROM qmSoftware s LEFT JOIN qmOrganizations o ON o.Id = s.PublisherId, p"
-      " WHERE s.IsArchived = 0 AND s.Product = $1 AND s.Version = $2"
-      " AND CASE WHEN btrim($3) = '' THEN s.PublisherId IS NULL ELSE o.Description = p.Name END) f"
-      " ORDER BY o, n LIMIT 1",
-      {install.Description, install.SpecificVersion, install.Publisher});
-  std::int32_t id = 0;
-  if (found.RowCount() > 0) {
-    id = ParseId(found.Text(0, 0));
-  } else {
-    const std::string publisher(lib::Trim(install.Publisher));
-    const Value publisher_id =
-        publisher.empty()
-            ? Value()
-            : Value(QuickOrganization(db_, install.Publisher, contract::TOrganizationFilter::ogtPublisher));
-    id = FirstId(db_.Execute("INSERT INTO qmSoftware (Product, PublisherId, HelpLink, Version, Platform)"
-                             " VALUES ($1, $2, $3, $4, 'Windows') RETURNING Id",
-                             {install.Description, publisher_id, install.HelpLink, install.SpecificVersion}));
-  }
-  products_.emplace(key, id);
-  return id;
 }
 
 }  // namespace vex::service::inventory

@@ -1,13 +1,14 @@
-// Writes audits into the inventory tables: a new machine with all its components, one component
-// of a known machine, and the corrections a comparison decided. Products met in the audit are
-// found or created once per writer.
+// Writes audits into the inventory tables: a new machine with all its components, the components
+// that appear on a known machine, and the corrections a comparison decided. Each kind of row goes
+// to the database in one statement (or one pipelined round), whatever the number of rows.
 #pragma once
 
-#include <map>
+#include <cstdint>
 #include <string>
-#include <tuple>
+#include <vector>
 
 #include "server/service/inventory/audit_comparison.h"
+#include "server/service/inventory/written_tables.h"
 #include "vex/data/connection.h"
 #include "vexlib/types.h"
 
@@ -19,20 +20,20 @@ class MachineWriter {
 
   // Inserts the machine and its components and sets the audit's Id and its components' ids.
   void CreateMachine(contract::TMachineAudit& audit);
-  // Stores one component for item->MachineId; answers the id its item type shows it under.
-  std::string InsertItem(KindId kind, contract::TAlertable& item);
+  // Stores components of one kind for the machines their MachineId names, and sets each one's Id
+  // to the id its item type shows it under.
+  void InsertItems(KindId kind, const std::vector<contract::TAlertable*>& items);
   // Carries out a comparison's corrections, inserts and slot changes for the machine.
   void Apply(AuditDifferences& differences, const std::string& machine_id);
   void SetLastAudited(std::int32_t machine_id, double audit_time);
-  // The product of the installation's name, version and publisher (or an alias of them), made
-  // when there is none.
-  std::int32_t FindOrCreateProduct(const contract::TSoftwareInstall& install);
+  // The tables written so far.
+  const WrittenTables& Written() const { return written_; }
 
  private:
-  void InsertSlot(std::int32_t machine_id, const contract::TSlot& slot);
+  void InsertSlots(std::int32_t machine_id, const std::vector<const contract::TSlot*>& slots);
 
   data::Connection& db_;
-  std::map<std::tuple<std::string, std::string, std::string>, std::int32_t> products_;
+  WrittenTables written_;
 };
 
 }  // namespace vex::service::inventory

@@ -2,7 +2,8 @@
 #include "server/service/core/access_checks.h"
 #include "server/service/core/module_sets.h"
 #include "server/service/inventory/inventory_area.h"
-#include "server/service/inventory/machine_writer.h"
+#include "server/service/inventory/product_catalogue.h"
+#include "vex/data/transaction.h"
 
 namespace vex::service {
 
@@ -21,7 +22,10 @@ TResultCode InventoryArea::QuickCreateProduct(const std::string& aAuthentication
   if (result != TResultCode::VEX_RESULT_OK) return result;
   contract::TSoftwareInstall product;
   product.Description = ADescription;
-  aId = inventory::MachineWriter(Context().Db()).FindOrCreateProduct(product);
+  data::RunInTransaction(Context().Db(), [&](data::Connection& db) {
+    inventory::WrittenTables written;
+    aId = inventory::FindOrCreateProducts(db, {&product}, written).front();
+  });
   return result;
 }
 

@@ -1,6 +1,8 @@
 #include "server/service/reports/report_store.h"
 
-#include "platform/report/template_model.h"
+#include <stdexcept>
+
+#include "server/service/reports/report_runs.h"
 
 namespace vex::service {
 
@@ -14,9 +16,14 @@ bool ReportExists(data::Connection& db, const std::string& name, std::int32_t fo
 
 }  // namespace
 
-void InstallReportItem(data::Connection& db, std::int32_t folder_id, const std::string& name,
+void InstallReportItem(ServiceContext& context, std::int32_t folder_id, const std::string& name,
                        const std::vector<std::uint8_t>& report) {
-  report::ParseTemplate(std::string_view(reinterpret_cast<const char*>(report.data()), report.size()));
+  if (context.Db().Execute("SELECT 1 FROM rb_folder WHERE Id = $1", {folder_id}).RowCount() == 0)
+    throw std::runtime_error("The report folder " + std::to_string(folder_id) + " does not exist");
+  ReportJob check;
+  check.template_text = report;
+  RunReportJobForCall(context, check);
+  data::Connection& db = context.Db();
   std::string free_name = name;
   for (int counter = 1; ReportExists(db, free_name, folder_id); ++counter) free_name = name + std::to_string(counter);
   db.Execute("INSERT INTO rb_item (folder_id, item_name, item_size, item_type, template, modified) "
@@ -33,15 +40,15 @@ std::int32_t ForceReportFolder(data::Connection& db, const std::string& name, st
   return std::stoi(std::string(found.Text(0, 0)));
 }
 
-void InstallReportItems(data::Connection& db, const contract::TqmReportItems& items, std::int32_t folder_id) {
+void InstallReportItems(ServiceContext& context, const contract::TqmReportItems& items, std::int32_t folder_id) {
   for (std::int32_t i = 0; i < items.Count(); ++i) {
     const contract::TqmReportItem* item = items.GetItem(i);
     if (const auto* report = dynamic_cast<const contract::TqmReport*>(item)) {
-      InstallReportItem(db, folder_id, report->ReportName,
+      InstallReportItem(context, folder_id, report->ReportName,
                         report->ReportStream ? report->ReportStream->data : std::vector<std::uint8_t>{});
     } else if (const auto* folder = dynamic_cast<const contract::TqmReportFolder*>(item)) {
-      std::int32_t inner = ForceReportFolder(db, folder->FolderName, folder_id);
-      if (folder->ReportItems) InstallReportItems(db, *folder->ReportItems, inner);
+      std::int32_t inner = ForceReportFolder(context.Db(), folder->FolderName, folder_id);
+      if (folder->ReportItems) InstallReportItems(context, *folder->ReportItems, inner);
     }
   }
 }

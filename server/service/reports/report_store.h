@@ -6,16 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "vex/data/connection.h"
+#include "server/service/core/service_context.h"
 #include "vexlib/types.h"
 
 namespace vex::service {
 
-// Raises report::TemplateError, storing nothing, when the bytes are not a template.
-void InstallReportItem(data::Connection& db, std::int32_t folder_id, const std::string& name,
+// Stores nothing and raises, with the message for the caller, when the folder does not exist or
+// the template does not pass the installation's checks (the report program runs them).
+void InstallReportItem(ServiceContext& context, std::int32_t folder_id, const std::string& name,
                        const std::vector<std::uint8_t>& report);
 // Depth first; what was stored before an error stays.
-void InstallReportItems(data::Connection& db, const contract::TqmReportItems& items, std::int32_t folder_id);
+void InstallReportItems(ServiceContext& context, const contract::TqmReportItems& items, std::int32_t folder_id);
 // The folder of that name under the parent, made when missing.
 std::int32_t ForceReportFolder(data::Connection& db, const std::string& name, std::int32_t parent_id);
 

@@ -2,14 +2,14 @@
 
 #include <ctime>
 
-#include "platform/report/report_renderer.h"
 #include "server/service/core/data_readers.h"
 #include "server/service/core/module_sets.h"
-#include "server/service/reports/report_data_source.h"
-#include "server/service/reports/report_functions.h"
 #include "server/service/reports/report_mail.h"
+#include "server/service/reports/report_output.h"
+#include "server/service/reports/report_runs.h"
 #include "server/service/reports/report_store.h"
 #include "server/service/reports/stored_report.h"
+#include "server/service/reports/worker/report_criteria.h"
 
 namespace vex::service {
 
@@ -26,18 +26,6 @@ lib::DateTime LocalNow() {
   localtime_r(&now, &local);
   return lib::EncodeDateTime({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
                               local.tm_sec, 0});
-}
-
-std::vector<std::uint8_t> Render(ServiceContext& context, const report::Template& report, report::OutputKind kind) {
-  std::vector<std::uint8_t> output;
-  ReportDataSource data(context.Db());
-  report::ReportRun run;
-  run.tables = ReportDictionaryTables();
-  run.data = &data;
-  run.functions = ReportFunctions(context);
-  run.now = LocalNow();
-  report::RenderReport(report, run, kind, [&](std::string_view bytes) { output.insert(output.end(), bytes.begin(), bytes.end()); });
-  return output;
 }
 
 // The calendar right, the stored report (none: an error), the folder read test.
@@ -58,14 +46,22 @@ TResultCode ReportsArea::GenerateReport(const std::string& token, std::int32_t i
   std::optional<StoredReport> stored;
   TResultCode result = OpenReadableReport(context, token, id, stored);
   if (result != TResultCode::VEX_RESULT_OK) return result;
-  if (criteria) ApplyCriteria(stored->report, *criteria);
+
+  const ReportOutputFile output;
+  ReportJob job;
+  job.kind = style == TOutputStyle::rosHTML ? ReportJobKind::kHtml : ReportJobKind::kPdf;
+  job.template_text = std::move(stored->template_text);
+  job.criteria = rpc::CloneOf(criteria);
+  job.user = rpc::CloneOf(context.CurrentUser());
+  job.output_path = output.Path();
+  job.now = LocalNow();
+  RunReportJobForCall(context, job);
 
   auto report = std::make_unique<rpc::Binary>();
-  report->data = Render(context, stored->report, style == TOutputStyle::rosHTML ? report::OutputKind::kHtml
-                                                                                 : report::OutputKind::kPdf);
   if (style == TOutputStyle::rosEmail) {
-    if (!MailReportToUser(context, stored->name, report->data)) return TResultCode::VEX_RESULT_ERROR;
-    report->data.clear();
+    if (!MailReportToUser(context, stored->name, output.Path())) return TResultCode::VEX_RESULT_ERROR;
+  } else {
+    report->data = output.Read();
   }
   out = std::move(report);
   return TResultCode::VEX_RESULT_OK;
@@ -76,7 +72,7 @@ TResultCode ReportsArea::GetReportCriteria(const std::string& token, std::int32_
   std::optional<StoredReport> stored;
   TResultCode result = OpenReadableReport(Context(), token, id, stored);
   if (result != TResultCode::VEX_RESULT_OK) return result;
-  criteria = CriteriaOf(stored->report);
+  criteria = CriteriaOf(stored->Parse());
   return TResultCode::VEX_RESULT_OK;
 }
 
@@ -123,7 +119,7 @@ TResultCode ReportsArea::InstallReport(const std::string& token, const rpc::Bina
   ServiceContext& context = Context();
   TResultCode result = CheckAccess(context, token, modules::kAdminReports);
   if (result != TResultCode::VEX_RESULT_OK) return result;
-  InstallReportItem(context.Db(), folder, name, report ? report->data : std::vector<std::uint8_t>{});
+  InstallReportItem(context, folder, name, report ? report->data : std::vector<std::uint8_t>{});
   return TResultCode::VEX_RESULT_OK;
 }
 
@@ -132,7 +128,7 @@ TResultCode ReportsArea::InstallReports(const std::string& token, const contract
   ServiceContext& context = Context();
   TResultCode result = CheckAccess(context, token, modules::kAdminReports);
   if (result != TResultCode::VEX_RESULT_OK) return result;
-  if (items) InstallReportItems(context.Db(), *items, folder);
+  if (items) InstallReportItems(context, *items, folder);
   return TResultCode::VEX_RESULT_OK;
 }
 

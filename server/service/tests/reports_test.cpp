@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "platform/mail/tests/received_mail.h"
+#include "platform/report/tests/render_support.h"
 #include "platform/mail/tests/smtp_sink.h"
 #include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/streams.h"
 #include "server/service/tests/support/test_cluster.h"
+#include "vex/data/result_reader.h"
 #include "vex/data/stream.h"
 
 namespace vex::service::testing {
@@ -287,15 +290,21 @@ TEST_F(Reports, AFolderThatHoldsReportsOrFoldersIsNotDeleted) {
             "Inventory,Parent");
 }
 
+// Every word of the shipped reports reads whole from their PDF; each passes the installation's
+// checks; the open calls are those whose status is not closed.
 TEST_F(Reports, ShippedReportsAreInstalledWithTheSystemAndPrint) {
   const std::string admin = std::to_string(served_.Admin().Id);
   const std::string software = std::to_string(Insert("INSERT INTO qmSoftware (Product, Version) VALUES ('Office & Co', '16')"));
+  const std::string ssh = std::to_string(Insert("INSERT INTO qmSoftware (Product, Version) VALUES ('openssh-client', '1:9.2p1-2')"));
   Sql("INSERT INTO qmMachinesSoftware (MachineId, SoftwareId) SELECT Id, " + software + " FROM qmMachines");
+  Sql("INSERT INTO qmMachinesSoftware (MachineId, SoftwareId) SELECT Id, " + ssh + " FROM qmMachines WHERE Make = 'HP'");
   Sql("INSERT INTO qmSoftwareItems (SoftwareId, Type, LicenseType, LicenseCount) VALUES (" + software + ", 0, 0, 3)");
   Sql("INSERT INTO qmHelpcalls (OwnerId, AssignedToId, Subject, Priority) VALUES (" + admin + ", " + admin +
       ", 'Printer <jammed>', 0), (" + admin + ", NULL, 'No mail', 5)");
+  Sql("INSERT INTO qmHelpcalls (OwnerId, AssignedToId, Subject, Priority, Status, DateClosed) VALUES (" + admin + ", " +
+      admin + ", 'Solved long ago', 0, 1, LOCALTIMESTAMP)");
   const std::pair<const char*, std::vector<const char*>> shipped[] = {
-      {"Machines with their software", {">&lt;script&gt;<", ">Office &amp; Co<", ">1<", ">5<", "Page 1 of 1"}},
+      {"Machines with their software", {">&lt;script&gt;<", ">Office &amp; Co<", ">openssh-client<", ">1<", ">5<", "Page 1 of 1"}},
       {"Software licences against installs", {">Office &amp; Co<", ">3<", ">5<", ">-2<", ">short<"}},
       {"Open help calls per technician", {">Printer &lt;jammed&gt;<", ">Urgent<", ">Unassigned<", ">Very Low<", ">2<"}},
   };
@@ -304,8 +313,99 @@ TEST_F(Reports, ShippedReportsAreInstalledWithTheSystemAndPrint) {
                                                       "WHERE f.folder_name = 'Standard Reports' AND i.item_name = '") + name + "'"));
     const std::string html = Generate(served_.AdminToken(), id, TOutputStyle::rosHTML);
     for (const char* text : texts) EXPECT_NE(html.find(text), std::string::npos) << name << ": " << text;
-    EXPECT_TRUE(Generate(served_.AdminToken(), id, TOutputStyle::rosPDF).starts_with("%PDF-")) << name;
+    EXPECT_EQ(html.find("Solved long ago"), std::string::npos) << name;
+
+    const std::string pdf = Generate(served_.AdminToken(), id, TOutputStyle::rosPDF);
+    ASSERT_TRUE(pdf.starts_with("%PDF-")) << name;
+    std::set<std::string> read;
+    for (const std::string& page : report::testing::PdfPageTexts(pdf))
+      for (const std::string& word : report::testing::Words(page)) read.insert(word);
+    for (const std::string& word : report::testing::HtmlWords(html))
+      EXPECT_EQ(read.count(word), 1u) << name << ": \"" << word << "\" does not read whole";
+
+    data::Blob stored = data::ParseCell(Sql("SELECT template FROM rb_item WHERE Id = " + std::to_string(id)),
+                                        data::FieldType::kBlob).AsBlob();
+    EXPECT_EQ(service_.InstallReport(served_.AdminToken(), Bytes(std::string(stored.begin(), stored.end())).get(), name,
+                                     folder_),
+              TResultCode::VEX_RESULT_OK);
   }
+}
+
+// Before the fix either the whole day after midnight or the name in capitals missed the machine.
+TEST_F(Reports, ADateCoversItsWholeDayAndLikeComparesAsTheColumnDoes) {
+  Sql("UPDATE qmMachines SET LastAudited = '2024-05-01 16:45' WHERE MachineName = 'web1'");
+  Sql("UPDATE qmMachines SET LastAudited = '2024-03-01 09:00' WHERE MachineName = '<script>'");
+  auto names = [&](const std::string& criterion) {
+    const std::string json = R"j({"format":"vex-report","version":1,"name":"C","dataViews":[{"name":"m","table":"qmMachines",
+        "fields":["MachineName"],"orderBy":[{"field":"MachineName"}],"criteria":[)j" + criterion + R"j(]}],
+        "section":{"dataView":"m","detail":{"height":6,"components":[{"type":"field","source":"MachineName","width":50,"height":5}]}}})j";
+    std::vector<std::string> found;
+    for (const std::string& word : report::testing::HtmlWords(Generate(served_.AdminToken(), Store("C", json), TOutputStyle::rosHTML)))
+      found.push_back(word);
+    return found;
+  };
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(names(R"j({"field":"LastAudited","dataType":1,"operator":8,"value":"2024-05-01,2024-05-01"})j"), Names{"web1"});
+  EXPECT_EQ(names(R"j({"field":"LastAudited","dataType":1,"operator":3,"value":"2024-03-01"})j"), (Names{"<script>", "ibm", "old", "tiny"}));
+  EXPECT_EQ(names(R"j({"field":"LastAudited","dataType":1,"operator":0,"value":"2024-05-01"})j"), Names{"web1"});
+  EXPECT_EQ(names(R"j({"field":"MachineName","dataType":10,"operator":6,"value":"WEB%"})j"), Names{"web1"});
+  EXPECT_EQ(names(R"j({"field":"Make","dataType":10,"operator":6,"value":"hp"})j"), Names{});  // a varchar column keeps its case
+}
+
+TEST_F(Reports, InstallRefusesWhatCouldNotPrintAndNamesThePlace) {
+  auto refusal = [&](const std::string& json, std::int32_t folder) -> std::string {
+    try {
+      service_.InstallReport(served_.AdminToken(), Bytes(json).get(), "Bad", folder);
+      return "installed";
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+  };
+  auto with = [](const std::string& view, const std::string& section) {
+    return R"j({"format":"vex-report","version":1,"name":"B","dataViews":[)j" + view + R"j(],"section":)j" + section + "}";
+  };
+  const std::string machines = R"j({"name":"m","table":"qmMachines","fields":["MachineName","Make"]})j";
+  std::string nested;
+  for (int i = 0; i < 5000; ++i) nested += R"j({"detail":{"components":[{"type":"subReport","section":)j";
+  nested += "{}";
+  for (int i = 0; i < 5000; ++i) nested += "}]}}";
+  const std::pair<std::string, std::string> cases[] = {
+      {with(machines, R"j({"dataView":"m","detail":{"components":[{"type":"field","source":"Model","width":50}]}})j"),
+       "section band detail component field: no column \"Model\" in data view m"},
+      {with(machines, R"j({"dataView":"m","groups":[{"name":"site","field":"Site"}]})j"),
+       "section group site: no column \"Site\" in data view m"},
+      {with(R"j({"name":"v","table":"rb_item"})j", R"j({"dataView":"v"})j"), "data view v: \"rb_item\" is not a table of the dictionary"},
+      {with(R"j({"name":"v","sql":"SELECT 1 AS a; SELECT 2 AS b"})j", R"j({"dataView":"v"})j"), "data view v: the statement must be one SELECT"},
+      {with(R"j({"name":"v","sql":"SELECT Nope FROM qmMachines"})j", R"j({"dataView":"v"})j"), "data view v: column \"nope\" does not exist"},
+      {with(machines, R"j({"dataView":"m","title":{"components":[{"type":"image","name":"logo","width":9,"height":9,"png":"R0lGODlh"}]}})j"),
+       "section band title component logo: the image is not a PNG"},
+      {with(machines, R"j({"dataView":"m","detail":{"components":[{"type":"label","name":"Wide","text":"x","x":190,"width":20}]}})j"),
+       "section band detail component Wide: it ends 210.00 mm from the left margin"},
+      {with("", nested), "nested deeper than any template can be"},
+  };
+  for (const auto& [json, message] : cases) {
+    const std::string answer = refusal(json, folder_);
+    EXPECT_NE(answer.find(message), std::string::npos) << message << ": " << answer;
+  }
+  EXPECT_EQ(Sql("SELECT count(*) FROM rb_item WHERE item_name = 'Bad'"), "0");
+  EXPECT_NE(refusal(kMachines, 99999).find("The report folder 99999 does not exist"), std::string::npos);
+  EXPECT_EQ(Sql("SELECT count(*) FROM rb_item WHERE folder_id = 99999"), "0");
+  EXPECT_NE(Generate(served_.AdminToken(), Store("Fine", kMachines), TOutputStyle::rosHTML).find(">web1<"), std::string::npos);
+}
+
+// The page footer reads the run's variables, an expression and its band script.
+TEST_F(Reports, APageFooterReadingVariablesPrints) {
+  const std::int32_t id = Store("Footer", R"j({"format":"vex-report","version":1,"name":"F",
+    "dataViews":[{"name":"m","table":"qmMachines","fields":["MachineName"]}],
+    "section":{"dataView":"m","variables":[{"name":"seen","aggregate":"count"}],
+      "detail":{"height":6,"components":[{"type":"field","source":"MachineName","width":50,"height":5}]},
+      "pageFooter":{"height":6,"beforePrint":"text.Note = 'script ' .. vars.seen","components":[
+        {"type":"variable","source":"seen","width":20,"height":5},
+        {"type":"expression","source":"'total ' .. vars.seen","x":20,"width":30,"height":5},
+        {"type":"label","name":"Note","x":50,"width":30,"height":5}]}}})j");
+  const std::string html = Generate(served_.AdminToken(), id, TOutputStyle::rosHTML);
+  for (const char* text : {">5<", ">total 5<", ">script 5<"}) EXPECT_NE(html.find(text), std::string::npos) << text;
+  EXPECT_TRUE(Generate(served_.AdminToken(), id, TOutputStyle::rosPDF).starts_with("%PDF-"));
 }
 
 }  // namespace

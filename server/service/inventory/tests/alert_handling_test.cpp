@@ -109,6 +109,22 @@ TEST_F(AlertHandling, DecisionsHoldAtTheNextAudit) {
   EXPECT_EQ(Value("SELECT count(*) FROM qmMachinesSoftware WHERE WmiId = 'game'"), "1");
 }
 
+// A value that changed again before anyone handled its alert: the alert keeps its row, and
+// accepting it writes the value last posted.
+TEST_F(AlertHandling, AcceptingAChangeWritesTheValueLastPosted) {
+  Post(*Audit());
+  auto changed = Audit();
+  changed->Disks->GetItem(0)->DiskSize = 2000;
+  Post(*changed);
+  const std::string alert = Value("SELECT Id FROM qmAlerts");
+  changed->Disks->GetItem(0)->DiskSize = 3000;
+  Post(*changed);
+  EXPECT_EQ(Value("SELECT Id || '|' || OldValue || '|' || NewValue FROM qmAlerts"), alert + "|1000|3000");
+  Handle(19, TAlertAction::alhUpdate);
+  EXPECT_EQ(Value("SELECT DiskSize FROM qmDisks"), "3000");
+  EXPECT_EQ(AlertTypes(), "");
+}
+
 TEST_F(AlertHandling, AutoHandleAcceptsNewRetiresMissingAndLeavesProblems) {
   Post(*Audit());
   auto changed = Audit();

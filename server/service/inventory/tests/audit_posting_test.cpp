@@ -6,9 +6,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <future>
+#include <limits>
 
 #include "client/inventory/audit/snapshot_file.h"
+#include "platform/rpc/errors.h"
 #include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/test_cluster.h"
 
@@ -93,6 +96,124 @@ TEST_F(AuditPosting, AgentSnapshotStoredComparedAndAlerted) {
   EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT string_agg(Id::text, ',' ORDER BY Id) FROM qmAlerts"), first_ids);
 }
 
+// The installations of one post find their products as they would one by one: a software alias
+// first, then name and version without regard to case with the publisher's organisation (through
+// its alias), else a product made once for all the installations it serves.
+TEST_F(AuditPosting, InstallationsFindOrMakeTheirProductsByTheirRules) {
+  auto sql = [&](const std::string& text) { return QueryValue(served_.Catalog(), text); };
+  const std::string acme = sql("INSERT INTO qmOrganizations (Description) VALUES ('Acme Ltd') RETURNING Id");
+  sql("INSERT INTO qmAliases (AliasType, AliasDescription, ItemId) VALUES ('qmOrganizations', 'ACME Corporation', " +
+      acme + ") RETURNING Id");
+  sql("INSERT INTO qmSoftware (Product, Version, PublisherId) VALUES ('Viewer', '2', " + acme + ") RETURNING Id");
+  const std::string old = sql("INSERT INTO qmSoftware (Product, Version) VALUES ('Old', '1') RETURNING Id");
+  sql("INSERT INTO qmSoftwareAliases (Id, AliasType, Product, Version, Publisher, ItemId)"
+      " VALUES (1, 'qmSoftware', 'Legacy Tool', '0.9', 'Someone', " + old + ") RETURNING Id");
+  TMachineAudit audit;
+  audit.MachineName = "pc-products";
+  const struct {
+    const char* product;
+    const char* version;
+    const char* publisher;
+  } installs[] = {{"Viewer", "2", "ACME Corporation"}, {"viewer", "2", "Acme Ltd"}, {"Legacy Tool", "0.9", "Someone"},
+                  {"Fresh", "1", ""},                  {"FRESH", "1", "  "},      {"Fresh", "1", "New Maker"},
+                  {"Fresh", "1", "new maker"},         {"Fresh", "1", "ACME Corporation"},
+                  {"fresh", "1", "Acme Ltd"}};
+  for (std::size_t n = 0; n < std::size(installs); ++n) {
+    contract::TSoftwareInstall& install = audit.Software->Add();
+    install.WmiId = "app-" + std::to_string(n);
+    install.Description = installs[n].product;
+    install.SpecificVersion = installs[n].version;
+    install.Publisher = installs[n].publisher;
+  }
+  Post(audit);
+  EXPECT_EQ(sql("SELECT string_agg(ms.WmiId || '=' || s.Product || '/' || coalesce(o.Description, '-'), ' ' ORDER BY"
+                " ms.WmiId) FROM qmMachinesSoftware ms JOIN qmSoftware s ON s.Id = ms.SoftwareId"
+                " LEFT JOIN qmOrganizations o ON o.Id = s.PublisherId"),
+            "app-0=Viewer/Acme Ltd app-1=Viewer/Acme Ltd app-2=Old/- app-3=Fresh/- app-4=Fresh/- "
+            "app-5=Fresh/New Maker app-6=Fresh/new maker app-7=Fresh/Acme Ltd app-8=Fresh/Acme Ltd");
+  EXPECT_EQ(Count("FROM qmSoftware"), "6");
+  EXPECT_EQ(sql("SELECT string_agg(Description, ',' ORDER BY Description) FROM qmOrganizations WHERE IsPublisher = 1"),
+            "Acme Ltd,New Maker,new maker");
+}
+
+// A real machine's names may be longer than their columns, or hold bytes that are not UTF-8 or NUL:
+// the audit is stored with what fits, and posted again it is the same machine, unchanged.
+TEST_F(AuditPosting, TextsAreStoredAsTheirColumnsCanHoldThem) {
+  std::string long_name;
+  for (int n = 0; n < 300; ++n) long_name += "\xC3\xA9";  // "é"
+  TMachineAudit audit;
+  audit.MachineName = "pc-texts";
+  audit.Make = "Vendor \xFF";
+  contract::TDisk& disk = audit.Disks->Add();
+  disk.WmiId = "DISK0";
+  disk.DeviceType = "qmDisks";
+  disk.Description = std::string("Disk\0One", 8);
+  contract::TSoftwareInstall& install = audit.Software->Add();
+  install.WmiId = "app";
+  install.Description = long_name;
+  install.Publisher = "Caf\xE9 Soft";
+  install.HelpLink = "http://example.org/" + long_name;
+  Post(audit);
+  EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT char_length(Description) || '|' || (Description = repeat('\u00e9', 255))"
+                                          " FROM qmMachinesSoftware"),
+            "255|true");
+  EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT Make FROM qmMachines"), "Vendor \xEF\xBF\xBD");
+  EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT Description FROM qmPNPDevices"), "Disk\xEF\xBF\xBDOne");
+  EXPECT_EQ(Count("FROM qmOrganizations WHERE Description = 'Caf\xEF\xBF\xBD Soft' AND IsPublisher = 1"), "1");
+  EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT char_length(HelpLink) FROM qmSoftware"), "255");
+
+  EXPECT_EQ(Post(audit), TMachineExistsResult::MACHINE_EXISTS);
+  EXPECT_EQ(AlertTypes(), "");
+  EXPECT_EQ(Count("FROM qmSoftware"), "1");
+}
+
+TEST_F(AuditPosting, AValueNoColumnCanHoldRefusesTheAuditNamingItsField) {
+  const struct {
+    const char* field;
+    std::function<void(TMachineAudit&)> set;
+  } cases[] = {
+      {"Partitions", [](TMachineAudit& audit) { audit.Disks->GetItem(0)->Partitions = 70000; }},
+      {"AlertStatus", [](TMachineAudit& audit) { audit.AlertStatus = 2; }},
+      {"AuditTime", [](TMachineAudit& audit) { audit.AuditTime = std::numeric_limits<double>::infinity(); }},
+  };
+  for (const auto& c : cases) {
+    TMachineAudit audit;
+    audit.MachineName = "pc-numbers";
+    contract::TDisk& disk = audit.Disks->Add();
+    disk.WmiId = "DISK0";
+    disk.DeviceType = "qmDisks";
+    c.set(audit);
+    TMachineExistsResult found{};
+    try {
+      served_.Service().PostAuditResults(served_.AdminToken(), &audit, found);
+      ADD_FAILURE() << c.field << ": the audit was stored";
+    } catch (const rpc::ServerException& e) {
+      EXPECT_NE(std::string(e.what()).find(c.field), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_EQ(Count("FROM qmMachines"), "0");
+}
+
+// A post after which a table holds more than twice what its statistics were taken from has them
+// refreshed; until then they are left to the automatic analysis.
+TEST_F(AuditPosting, ATableThatOutgrowsItsStatisticsIsAnalysed) {
+  auto counted = [&] {
+    return QueryValue(served_.Catalog(), "SELECT reltuples FROM pg_class WHERE relname = 'qmmachinessoftware'");
+  };
+  auto post = [&](const std::string& name, int programs) {
+    TMachineAudit audit;
+    audit.MachineName = name;
+    for (int n = 0; n < programs; ++n) audit.Software->Add().WmiId = "app-" + std::to_string(n);
+    Post(audit);
+  };
+  post("pc-1", 300);
+  EXPECT_EQ(counted(), "300");
+  post("pc-2", 30);
+  EXPECT_EQ(counted(), "300");
+  post("pc-3", 600);
+  EXPECT_EQ(counted(), "930");
+}
+
 TEST_F(AuditPosting, ConcurrentPostsOfOneNewMachineCreateItOnce) {
   TMachineAudit audit;
   audit.MachineName = "twin-post";
@@ -128,6 +249,25 @@ TEST_F(AuditPosting, ScanRecordsConnectionThatAnAuditThenTakes) {
   ASSERT_EQ(served_.Service().MachineExists(served_.AdminToken(), asked, found), TResultCode::VEX_RESULT_OK);
   EXPECT_EQ(found, TMachineExistsResult::MACHINE_EXISTS);
   EXPECT_EQ(asked->Id, QueryValue(served_.Catalog(), "SELECT Id FROM qmMachines"));
+}
+
+// A scanned name with bytes that are not UTF-8, or NUL, is stored as the audit's texts are, and
+// the next scan of it finds the connection it made.
+TEST_F(AuditPosting, ScanStoresANameOfInvalidBytes) {
+  const std::string network =
+      QueryValue(served_.Catalog(), "INSERT INTO qmNetworks (Description) VALUES ('lan') RETURNING Id");
+  TMachineAudit audit;
+  audit.NetworkId = network;
+  audit.RemoteName = std::string("host-\xFF\0b", 8);
+  audit.MachineName = "HOST-\xFF";
+  TMachineExistsResult found{};
+  ASSERT_EQ(served_.Service().PostScanResults(served_.AdminToken(), &audit, found), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(found, TMachineExistsResult::MACHINE_NOT_FOUND);
+  EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT RemoteName FROM qmNetworkMachines"),
+            "host-\xEF\xBF\xBD\xEF\xBF\xBD" "b");
+  ASSERT_EQ(served_.Service().PostScanResults(served_.AdminToken(), &audit, found), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(found, TMachineExistsResult::MACHINE_CONNECTION_ONLY);
+  EXPECT_EQ(Count("FROM qmNetworkMachines"), "1");
 }
 
 TEST_F(AuditPosting, MachinesToAuditByMethodLeastRecentlyAuditedFirst) {

@@ -24,12 +24,14 @@ ServerProgram::~ServerProgram() {
 std::string ServerProgram::Address() const { return "http://127.0.0.1:" + std::to_string(port_) + "/vex"; }
 
 contract::TServerStatus StatusOnceServing(ServiceClient& client) {
-  for (int attempt = 0;; ++attempt) {
+  // A sanitized server starts in about a second, but several times that on a busy machine.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  for (;;) {
     try {
       return client->ServerStatus();
     } catch (const rpc::ChannelError&) {
-      if (attempt == 100) throw;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      if (std::chrono::steady_clock::now() > deadline) throw;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
   }
 }

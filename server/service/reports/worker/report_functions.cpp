@@ -1,4 +1,4 @@
-#include "server/service/reports/report_functions.h"
+#include "server/service/reports/worker/report_functions.h"
 
 #include <algorithm>
 #include <cctype>
@@ -167,8 +167,7 @@ class PropertyReader : public rpc::ValueWriter {
   std::string name_;
 };
 
-const contract::TUser& Caller(ServiceContext& context) {
-  const contract::TUser* user = context.CurrentUser();
+const contract::TUser& Caller(const contract::TUser* user) {
   if (!user) throw std::runtime_error("The report has no current user");
   return *user;
 }
@@ -178,13 +177,13 @@ constexpr std::string_view kOwnedItemTables[] = {"qmAppointments", "qmArticles",
                                                  "qmHelpcalls", "qmMessages", "qmMiscellany", "qmNetworks",
                                                  "qmOrganizations", "qmProjects", "qmTasks"};
 
-ScriptArgs UserItems(ServiceContext& context, const ScriptArgs& args) {
+ScriptArgs UserItems(const contract::TUser* caller, data::Connection& db, const ScriptArgs& args) {
   std::string type = TextArg(args, 1);
   auto table = std::find_if(std::begin(kOwnedItemTables), std::end(kOwnedItemTables),
                             [&](std::string_view t) { return lib::SameText(t, type); });
   if (table == std::end(kOwnedItemTables)) throw std::invalid_argument("\"" + type + "\" is not an item type");
-  std::int32_t user = Caller(context).Id;
-  data::QueryResult ids = context.Db().Execute(
+  std::int32_t user = Caller(caller).Id;
+  data::QueryResult ids = db.Execute(
       "SELECT Id FROM " + std::string(*table) +
           " WHERE OwnerId = $1 UNION SELECT gi.ItemId FROM qmGroupItems gi JOIN qmGroupUsers gu ON gu.GroupId = gi.GroupId "
           "WHERE gu.UserId = $1 AND gi.ItemType = $2",
@@ -196,17 +195,17 @@ ScriptArgs UserItems(ServiceContext& context, const ScriptArgs& args) {
 
 }  // namespace
 
-report::ScriptFunctions ReportFunctions(ServiceContext& context) {
-  ServiceContext* call = &context;
+report::ScriptFunctions ReportFunctions(const contract::TUser* user, data::Connection& db) {
+  data::Connection* connection = &db;
   return {
-      {"CurrentUserId", [call](const ScriptArgs&) { return ScriptArgs{std::int64_t{Caller(*call).Id}}; }},
-      {"GetUserItems", [call](const ScriptArgs& args) { return UserItems(*call, args); }},
+      {"CurrentUserId", [user](const ScriptArgs&) { return ScriptArgs{std::int64_t{Caller(user).Id}}; }},
+      {"GetUserItems", [user, connection](const ScriptArgs& args) { return UserItems(user, *connection, args); }},
       {"GetUserProperty",
-       [call](const ScriptArgs& args) {
+       [user](const ScriptArgs& args) {
          std::string name = TextArg(args, 1);
          if (name.empty()) return ScriptArgs{std::string()};
          PropertyReader reader(name);
-         Caller(*call).WriteFields(reader);
+         Caller(user).WriteFields(reader);
          if (!reader.value) throw std::invalid_argument("The user has no property \"" + name + "\"");
          return ScriptArgs{*reader.value};
        }},

@@ -1,4 +1,4 @@
-#include "server/service/reports/report_data_source.h"
+#include "server/service/reports/worker/report_data_source.h"
 
 #include <algorithm>
 
@@ -21,12 +21,18 @@ report::ValueKind KindOfType(std::uint32_t oid) {
   }
 }
 
+std::vector<report::Column> ColumnsOf(const data::QueryResult& result) {
+  std::vector<report::Column> columns;
+  for (int c = 0; c < result.ColumnCount(); ++c)
+    columns.push_back({std::string(result.ColumnName(c)), KindOfType(result.ColumnType(c))});
+  return columns;
+}
+
 class DatabaseCursor : public report::RowCursor {
  public:
   DatabaseCursor(data::Connection& db, std::string name) : db_(db), fetch_("FETCH " + std::to_string(kBatchRows) + " FROM " + name) {
     Fetch();
-    for (int c = 0; c < batch_->ColumnCount(); ++c)
-      columns_.push_back({std::string(batch_->ColumnName(c)), KindOfType(batch_->ColumnType(c))});
+    columns_ = ColumnsOf(*batch_);
   }
 
   const std::vector<report::Column>& Columns() const override { return columns_; }
@@ -81,12 +87,24 @@ ReportDataSource::ReportDataSource(data::Connection& db) : db_(db), transaction_
   db_.Execute("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY");
 }
 
-std::unique_ptr<report::RowCursor> ReportDataSource::Open(const report::BuiltQuery& query) {
+std::string ReportDataSource::Declare(const report::BuiltQuery& query) {
   std::string name = "report_rows_" + std::to_string(++cursors_);
   std::vector<data::Value> params;
   for (const report::Cell& cell : query.params) params.push_back(cell ? data::Value(*cell) : data::Value());
   db_.Execute("DECLARE " + name + " NO SCROLL CURSOR FOR " + query.sql, params);
-  return std::make_unique<DatabaseCursor>(db_, std::move(name));
+  return name;
+}
+
+std::unique_ptr<report::RowCursor> ReportDataSource::Open(const report::BuiltQuery& query) {
+  return std::make_unique<DatabaseCursor>(db_, Declare(query));
+}
+
+// FETCH 0 on a new cursor moves nowhere and reads no row, but answers the columns.
+std::vector<report::Column> ReportDataSource::Describe(const report::BuiltQuery& query) {
+  std::string name = Declare(query);
+  std::vector<report::Column> columns = ColumnsOf(db_.Execute("FETCH 0 FROM " + name));
+  db_.Execute("CLOSE " + name);
+  return columns;
 }
 
 report::TableList ReportDictionaryTables() { return kDictionary; }
