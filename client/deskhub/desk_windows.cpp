@@ -1,12 +1,20 @@
 #include "client/deskhub/desk_windows.h"
 
 #include "client/helpdesk/admin/admin_windows.h"
+#include "client/helpdesk/people/people_windows.h"
+#include "client/helpdesk/articles/article_windows.h"
+#include "client/helpdesk/helpcalls/helpcall_windows.h"
+#include "client/helpdesk/mail/mail_windows.h"
 
 namespace vex::client {
 
 // Each family registers its own openers; a family added later is one line here.
 void RegisterDeskWindows(Desk& desk) {
   RegisterAdminWindows(desk);
+  RegisterPeopleWindows(desk);
+  RegisterArticleWindows(desk);
+  RegisterHelpcallWindows(desk);
+  RegisterMailWindows(desk);
 }
 
 }  // namespace vex::client

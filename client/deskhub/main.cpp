@@ -7,6 +7,7 @@
 #include "client/shell/pages/deskhub_window.h"
 #include "client/shell/session/client_settings.h"
 #include "client/shell/session/logon_attempt.h"
+#include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/logon_window.h"
 #include "vex/lib/paths.h"
@@ -14,6 +15,7 @@
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationDisplayName("VEX Desk Hub");
+  vex::client::ShowBusyCursorWhileCallsWait();
   vex::client::ClientSettings settings;
   vex::client::ServerAccess access(settings, vex::lib::GetAppPath(),
                                    vex::client::ServerAccess::StartServer(QApplication::arguments(), settings));

@@ -25,8 +25,17 @@ class StreamError : public Error {
 // The transport failed: no connection, an HTTP error, a library that cannot be loaded.
 class ChannelError : public Error {
  public:
-  using Error::Error;
+  enum class Kind {
+    kUnreachable,  // no connection could be made
+    kTimedOut,     // connected, but the answer did not come in time
+    kFailed,       // any other failure
+  };
+  explicit ChannelError(const std::string& message, Kind kind = Kind::kFailed) : Error(message), kind_(kind) {}
   const char* ClassName() const noexcept override { return "ChannelError"; }
+  Kind GetKind() const { return kind_; }
+
+ private:
+  Kind kind_;
 };
 
 // Assign between unrelated classes.

@@ -31,9 +31,26 @@ class HeaderList {
   curl_slist* list_;
 };
 
+// A connection that never came up is a server out of reach, whatever curl calls it.
+ChannelError::Kind KindOf(CURLcode rc, CURL* curl) {
+  switch (rc) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+      return ChannelError::Kind::kUnreachable;
+    case CURLE_OPERATION_TIMEDOUT: {
+      curl_off_t connected = 0;
+      curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected);
+      return connected == 0 ? ChannelError::Kind::kUnreachable : ChannelError::Kind::kTimedOut;
+    }
+    default:
+      return ChannelError::Kind::kFailed;
+  }
+}
+
 }  // namespace
 
-HttpChannel::HttpChannel(std::string url) : url_(std::move(url)) {
+HttpChannel::HttpChannel(std::string url, HttpTimeouts timeouts) : url_(std::move(url)), timeouts_(timeouts) {
   InitCurlOnce();
   curl_ = curl_easy_init();
   if (curl_ == nullptr) throw ChannelError("Cannot create an HTTP session");
@@ -56,9 +73,12 @@ Bytes HttpChannel::Dispatch(ByteView request) {
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts_.connect.count()));
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts_.transfer.count()));
   const CURLcode rc = curl_easy_perform(curl);
   if (rc != CURLE_OK)
-    throw ChannelError("HTTP request to " + url_ + " failed: " + (error[0] != '\0' ? error : curl_easy_strerror(rc)));
+    throw ChannelError("HTTP request to " + url_ + " failed: " + (error[0] != '\0' ? error : curl_easy_strerror(rc)),
+                       KindOf(rc, curl));
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   if (status == 200 || (status == 500 && IsExceptionMessage(body))) return body;

@@ -1,17 +1,25 @@
 // POSTs each request to a URL with libcurl. An HTTP 500 whose body is an exception message
 // is returned as the answer (reading it raises the server's exception); any other failure
-// raises ChannelError. The URL is used as given, https included.
+// raises ChannelError, whose kind tells a server that cannot be reached from one that did not
+// answer in time. The URL is used as given, https included.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "platform/rpc/channel.h"
 
 namespace vex::rpc {
 
+// No call waits for ever: `connect` bounds the making of a connection, `transfer` the whole call.
+struct HttpTimeouts {
+  std::chrono::milliseconds connect{10'000};
+  std::chrono::milliseconds transfer{60'000};
+};
+
 class HttpChannel final : public Channel {
  public:
-  explicit HttpChannel(std::string url);
+  explicit HttpChannel(std::string url, HttpTimeouts timeouts = {});
   ~HttpChannel() override;
   HttpChannel(const HttpChannel&) = delete;
   HttpChannel& operator=(const HttpChannel&) = delete;
@@ -21,6 +29,7 @@ class HttpChannel final : public Channel {
 
  private:
   std::string url_;
+  HttpTimeouts timeouts_;
   void* curl_;  // CURL*, reused so connections are kept alive between calls
 };
 

@@ -13,12 +13,25 @@ namespace {
 // Any fixed number shared by every server that upgrades this database.
 constexpr std::int64_t kUpgradeLockKey = 4117060501;
 
+constexpr std::string_view kVersionTable =
+    "CREATE TABLE IF NOT EXISTS qmSchemaVersion ("
+    " Version integer NOT NULL CONSTRAINT PK_qmSchemaVersion PRIMARY KEY,"
+    " Description varchar(255) NOT NULL,"
+    " AppliedDate timestamp(3) NOT NULL DEFAULT LOCALTIMESTAMP)";
+
 void RunMigration(data::Connection& db, const Migration& migration) {
   for (std::string_view script : migration.scripts) {
     for (const std::string& batch : data::SplitScriptBatches(script)) db.ExecuteBatch(batch);
   }
   db.Execute("INSERT INTO qmSchemaVersion (Version, Description) VALUES ($1, $2)",
              {migration.version, migration.description});
+}
+
+// Our own descriptions as a string literal (standard strings: only quotes are doubled).
+std::string Literal(std::string_view text) {
+  std::string literal = "'";
+  for (char c : text) literal.append(c == '\'' ? 2 : 1, c);
+  return literal + "'";
 }
 
 // The first column of the first row; nullopt when it is null or there is no row.
@@ -48,10 +61,7 @@ UpgradeResult UpgradeDatabase(data::Connection& db, std::string_view patchDataba
     try {
       data::Transaction transaction(db);
       db.Execute("SELECT pg_advisory_xact_lock($1)", {kUpgradeLockKey});
-      db.Execute("CREATE TABLE IF NOT EXISTS qmSchemaVersion ("
-                 " Version integer NOT NULL CONSTRAINT PK_qmSchemaVersion PRIMARY KEY,"
-                 " Description varchar(255) NOT NULL,"
-                 " AppliedDate timestamp(3) NOT NULL DEFAULT LOCALTIMESTAMP)");
+      db.Execute(kVersionTable);
       // Read under the lock: another server may have run this migration meanwhile.
       if (SchemaVersion(db) >= migration.version) continue;
       RunMigration(db, migration);
@@ -67,6 +77,25 @@ UpgradeResult UpgradeDatabase(data::Connection& db, std::string_view patchDataba
   // automatic analysis comes round.
   if (loaded_rows) db.ExecuteBatch("ANALYZE");
   return {UpgradeStatus::Upgraded, "0", {}};
+}
+
+std::string CreateScript(std::span<const Migration> migrations) {
+  std::string script =
+      "-- The VEX catalog, for a database administrator who creates the database himself:\n"
+      "--   psql -v ON_ERROR_STOP=1 -d <catalogue> -f create_db.sql\n"
+      "-- then names the catalogue in the database set-up wizard. Made by the build from the\n"
+      "-- scripts the server runs; do not edit.\n\nBEGIN;\n\n";
+  script.append(kVersionTable).append(";\n\n");
+  for (const Migration& migration : migrations) {
+    script += "-- " + std::to_string(migration.version) + ": " + std::string(migration.description) + "\n\n";
+    for (std::string_view text : migration.scripts) {
+      // A batch may end in a comment, so its terminator stands on a line of its own.
+      for (const std::string& batch : data::SplitScriptBatches(text)) script += batch + "\n;\n\n";
+    }
+    script += "INSERT INTO qmSchemaVersion (Version, Description) VALUES (" + std::to_string(migration.version) +
+              ", " + Literal(migration.description) + ");\n\n";
+  }
+  return script + "COMMIT;\n";
 }
 
 }  // namespace vex::schema

@@ -35,4 +35,9 @@ UpgradeResult UpgradeDatabase(data::Connection& db, std::string_view patchDataba
 // The version of the last migration the database holds; 0 for a database without any.
 int SchemaVersion(data::Connection& db);
 
+// The migrations of the current schema as one script that a database administrator runs with
+// psql on an empty database, in place of the server's upgrade: it records the versions it holds,
+// so the server then finds the database current. The build ships it as create_db.sql.
+std::string CreateScript(std::span<const Migration> migrations = SchemaMigrations());
+
 }  // namespace vex::schema

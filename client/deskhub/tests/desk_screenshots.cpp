@@ -1,7 +1,11 @@
 #include "client/deskhub/tests/desk_screenshots.h"
 
 #include "client/helpdesk/admin/tests/admin_screenshots.h"
+#include "client/helpdesk/articles/tests/article_screenshots.h"
+#include "client/helpdesk/helpcalls/tests/helpcall_screenshots.h"
 #include "client/helpdesk/htmleditor/tests/htmleditor_screenshots.h"
+#include "client/helpdesk/people/tests/people_screenshots.h"
+#include "client/helpdesk/mail/tests/mail_screenshots.h"
 #include "client/shell/pages/tests/page_screenshots.h"
 
 namespace vex::client::testing {
@@ -13,6 +17,10 @@ const std::vector<std::function<void(ScreenshotSession&)>>& DeskScreenshotScenes
       PageScreenshots,
       AdminScreenshots,
       HtmlEditorScreenshots,
+      PeopleScreenshots,
+      HelpcallScreenshots,
+      MailScreenshots,
+      ArticleScreenshots,
   };
   return scenes;
 }

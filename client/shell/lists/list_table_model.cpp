@@ -7,12 +7,20 @@
 
 namespace vex::client {
 
-namespace {
+// By the calendar parts, never through the local time zone: a zone's offset of 1899 or its
+// daylight saving time would move the time of day.
+QDateTime ToQDateTime(lib::DateTime value) {
+  const lib::DateTimeParts parts = lib::DecodeDateTime(value);
+  return QDateTime(QDate(parts.year, parts.month, parts.day),
+                   QTime(parts.hour, parts.minute, parts.second, parts.millisecond));
+}
 
-const QDateTime kOleEpoch(QDate(1899, 12, 30), QTime(0, 0));
-constexpr double kMillisecondsPerDay = 86400000.0;
-
-}  // namespace
+lib::DateTime ToOleDateTime(const QDateTime& value) {
+  const QDate date = value.date();
+  const QTime time = value.time();
+  return lib::EncodeDateTime(
+      {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(), time.msec()});
+}
 
 lib::Variant ToVariant(const data::Value& value) {
   if (value.Holds<std::int32_t>()) return value.AsInt32();
@@ -29,9 +37,7 @@ QVariant ToQVariant(const data::Value& value) {
   if (value.Holds<std::int64_t>()) return static_cast<qlonglong>(value.AsInt64());
   if (value.Holds<double>()) return value.AsDouble();
   if (value.Holds<bool>()) return value.AsBoolean();
-  if (value.Holds<lib::DateTime>()) {
-    return kOleEpoch.addMSecs(static_cast<qint64>(std::llround(value.AsDateTime().value * kMillisecondsPerDay)));
-  }
+  if (value.Holds<lib::DateTime>()) return ToQDateTime(value.AsDateTime());
   if (value.Holds<std::string>()) return QString::fromStdString(value.AsString());
   return {};
 }
@@ -44,9 +50,7 @@ data::Value FromQVariant(const QVariant& value, data::FieldType type) {
     case QMetaType::LongLong: raw = data::Value(static_cast<std::int64_t>(value.toLongLong())); break;
     case QMetaType::Double: raw = data::Value(value.toDouble()); break;
     case QMetaType::Bool: raw = data::Value(value.toBool()); break;
-    case QMetaType::QDateTime:
-      raw = data::Value(lib::DateTime{static_cast<double>(kOleEpoch.msecsTo(value.toDateTime())) / kMillisecondsPerDay});
-      break;
+    case QMetaType::QDateTime: raw = data::Value(ToOleDateTime(value.toDateTime())); break;
     default: raw = data::Value(value.toString().toStdString());
   }
   return raw.ConvertedTo(type);

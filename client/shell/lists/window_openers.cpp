@@ -7,6 +7,8 @@ void WindowOpeners::Register(const std::string& item_type, Openers openers) {
   if (openers.open) kept.open = std::move(openers.open);
   if (openers.create) kept.create = std::move(openers.create);
   if (openers.create_for) kept.create_for = std::move(openers.create_for);
+  if (openers.create_for_period) kept.create_for_period = std::move(openers.create_for_period);
+  if (openers.merge) kept.merge = std::move(openers.merge);
 }
 
 const WindowOpeners::Openers* WindowOpeners::Find(const std::string& item_type) const {
@@ -26,28 +28,29 @@ bool WindowOpeners::CanCreate(const std::string& item_type) const {
 
 void WindowOpeners::NotYet() const { prompts_.ShowMessage(Text("Lists", "This window is not available yet.")); }
 
-void WindowOpeners::Open(const std::string& item_type, std::int32_t id) const {
+template <typename Opener, typename... Arguments>
+void WindowOpeners::Run(const std::string& item_type, Opener Openers::*opener, const Arguments&... arguments) const {
   const Openers* openers = Find(item_type);
-  if (openers != nullptr && openers->open)
-    openers->open(id);
+  if (openers != nullptr && openers->*opener)
+    (openers->*opener)(arguments...);
   else
     NotYet();
 }
 
-void WindowOpeners::Create(const std::string& item_type) const {
-  const Openers* openers = Find(item_type);
-  if (openers != nullptr && openers->create)
-    openers->create();
-  else
-    NotYet();
-}
+void WindowOpeners::Open(const std::string& item_type, std::int32_t id) const { Run(item_type, &Openers::open, id); }
+
+void WindowOpeners::Create(const std::string& item_type) const { Run(item_type, &Openers::create); }
 
 void WindowOpeners::CreateFor(const std::string& item_type, const ItemLink& about) const {
-  const Openers* openers = Find(item_type);
-  if (openers != nullptr && openers->create_for)
-    openers->create_for(about);
-  else
-    NotYet();
+  Run(item_type, &Openers::create_for, about);
+}
+
+void WindowOpeners::CreateForPeriod(const std::string& item_type, const QDateTime& start, const QDateTime& end) const {
+  Run(item_type, &Openers::create_for_period, start, end);
+}
+
+void WindowOpeners::Merge(const std::string& item_type, const std::vector<std::int32_t>& ids) const {
+  Run(item_type, &Openers::merge, ids);
 }
 
 }  // namespace vex::client

@@ -6,11 +6,16 @@
 // wizard chooses first, the family registers it: "qmPNPDevices" the part wizard, "qmContacts"
 // the contact or organisation, "qmUsers", "qmNetworks" and "qmMachines" their wizards); its pages
 // Open a row by its kind (a contact or user "qmContacts", an organisation "qmOrganizations").
+// Beside the windows, a family answers two commands of its kind: a new item for a period (an
+// appointment for a calendar slot) and the merge of several items into one the user chooses
+// (organisations).
 #pragma once
 
+#include <QDateTime>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "client/shell/session/prompts.h"
 
@@ -29,6 +34,9 @@ class WindowOpeners {
     std::function<void(std::int32_t id)> open = {};
     std::function<void()> create = {};
     std::function<void(const ItemLink& about)> create_for = {};
+    std::function<void(const QDateTime& start, const QDateTime& end)> create_for_period = {};
+    // Asks into which item the listed ones merge, merges them and reloads the lists that show them.
+    std::function<void(const std::vector<std::int32_t>& ids)> merge = {};
   };
 
   explicit WindowOpeners(Prompts& prompts) : prompts_(prompts) {}
@@ -42,9 +50,14 @@ class WindowOpeners {
   void Open(const std::string& item_type, std::int32_t id) const;
   void Create(const std::string& item_type) const;
   void CreateFor(const std::string& item_type, const ItemLink& about) const;
+  void CreateForPeriod(const std::string& item_type, const QDateTime& start, const QDateTime& end) const;
+  void Merge(const std::string& item_type, const std::vector<std::int32_t>& ids) const;
 
  private:
   const Openers* Find(const std::string& item_type) const;
+  // The kind's opener with the arguments, or the message that there is none.
+  template <typename Opener, typename... Arguments>
+  void Run(const std::string& item_type, Opener Openers::*opener, const Arguments&... arguments) const;
   void NotYet() const;
 
   Prompts& prompts_;

@@ -153,8 +153,8 @@ HomePage::HomePage(MainWindow& window, std::map<DeskhubPage, ListPage*> pages)
       });
     });
   };
-  run(print_, [this] { PrintHtml(Report(), window_.WindowPrompts()); });
-  run(preview_, [this] { PreviewHtml(Report(), &window_); });
+  run(print_, [this] { PrintHtml(&window_, Report(), false, QStringLiteral("VEX Today")); });
+  run(preview_, [this] { PrintHtml(&window_, Report(), true, QStringLiteral("VEX Today")); });
   run(refresh_, [this] { RefreshHome(); });
   Retranslate();
 }
@@ -227,7 +227,7 @@ void HomePage::CheckHome() {
 }
 
 void HomePage::RefreshHome() {
-  RunWithStatus(window_.WindowPrompts(), Tr(QT_TRANSLATE_NOOP("HomePage", "Getting home data")),
+  WithBusyStatus(window_.WindowPrompts(), Tr(QT_TRANSLATE_NOOP("HomePage", "Getting home data")),
                 [this] { window_.TheDesk().services.RefreshToday(); });
   ShowCounters();
 }

@@ -183,7 +183,7 @@ void ListPage::Refresh() {
 void ListPage::RefreshShown() { paging_->Refresh(); }
 
 void ListPage::ApplySelection() {
-  RunWithStatus(WindowPrompts(), Tr(ShownSpec().fetch_text), [this] {
+  WithBusyStatus(WindowPrompts(), Tr(ShownSpec().fetch_text), [this] {
     spec_.filters->write(TheDesk().lists, owner_->currentData().toInt(), activity_->currentData().toInt());
     Grid().List().Subscriber().Refresh();
   });

@@ -14,7 +14,7 @@ QString Tr(const char* text) { return QCoreApplication::translate("ListPages", t
 }  // namespace
 
 void ListPage::WithStatus(const char* status, const std::function<void()>& action) {
-  RunWithStatus(WindowPrompts(), Tr(status), action);
+  WithBusyStatus(WindowPrompts(), Tr(status), action);
 }
 
 void ListPage::OpenItem(const std::string& kind, std::int32_t id, const char* status) {
@@ -50,7 +50,7 @@ void ListPage::DeleteSelected() {
   if (!WindowPrompts().AskConfirm(Tr(remove.question))) return;
   ServerList& list = grid.List();
   bool applied = false;
-  RunWithStatus(WindowPrompts(), Tr(remove.status), [&] {
+  WithBusyStatus(WindowPrompts(), Tr(remove.status), [&] {
     list.Model().CancelChanges();
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) list.Model().DeleteRow(*row);
     try {
@@ -70,12 +70,7 @@ QString ListPage::Report() const {
   return GridReport(title, Grid());
 }
 
-void ListPage::Print(bool preview) {
-  if (preview)
-    PreviewHtml(Report(), &window_);
-  else
-    PrintHtml(Report(), WindowPrompts());
-}
+void ListPage::Print(bool preview) { PrintHtml(&window_, Report(), preview, Tr(ShownSpec().report_title)); }
 
 void ListPage::PrintTo(QPrinter& printer) const { PrintHtmlTo(Report(), printer); }
 

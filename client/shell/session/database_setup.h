@@ -19,7 +19,8 @@ struct DatabaseFields {
 // The stored "DB Server", "DB Catalog", "DB UserId" and "DB Password", or the wizard's defaults.
 DatabaseFields StoredDatabaseFields(const ClientSettings& settings);
 
-// "(local)", with "\" and the trimmed instance name when there is one.
+// "(local)" (the PostgreSQL server of this machine), with "\" and the trimmed instance (the port
+// of one of its clusters) when there is one.
 QString LocalServerAddress(const QString& instance);
 
 // Asks the server to use (or create) the database; true when it accepted and stored the settings,
@@ -27,7 +28,7 @@ QString LocalServerAddress(const QString& instance);
 // assistant's "Don't ask me again").
 bool ApplyDatabaseSettings(ServerAccess& access, Prompts& prompts, const DatabaseFields& fields);
 
-// The knowledge-base page on database connection problems.
+// The page on database connection problems.
 QString DatabaseHelpPage();
 
 }  // namespace vex::client

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <cmath>
 
+#include "client/shell/session/error_text.h"
 #include "vex/lib/credential_cipher.h"
 #include "vex/lib/server_url.h"
 
@@ -63,7 +64,10 @@ bool LogonAttempt::ServerReady(const LogonFields& fields) {
     try {
       status = ActionableServerStatus(access_.Service(), prompts_, limits_);
       if (!status) return false;
-    } catch (const std::exception&) {
+    } catch (const CallAbandoned&) {
+      throw;
+    } catch (const std::exception& e) {
+      LogErrorDetail(e);
       if (attempt < kStatusTransportAttempts) continue;
       prompts_.ShowError(Text("Logon", "Deskhub was unable to locate an VEX Server at %1").arg(fields.server));
       return false;
@@ -140,7 +144,8 @@ bool RunFirstTimeSetup(ServerAccess& access, Prompts& prompts, FirstRunWizards& 
     try {
       status = ActionableServerStatus(access.Service(), prompts, limits);
     } catch (const std::exception& e) {
-      prompts.ShowError(QString::fromUtf8(e.what()));
+      LogErrorDetail(e);
+      prompts.ShowError(UserErrorText(e));
       return false;
     }
     if (!status) return false;

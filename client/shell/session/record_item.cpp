@@ -110,10 +110,28 @@ bool RecordItem::Save() {
   return true;
 }
 
+bool RecordItem::Delete() {
+  CancelChanges();
+  table_.Delete(0);
+  bool deleted = false;
+  try {
+    deleted = SendChanges(Tables(), access_, check_, operations_.update);
+  } catch (...) {
+    CancelChanges();
+    throw;
+  }
+  if (!deleted) CancelChanges();
+  return deleted;
+}
+
 bool SendChanges(const std::vector<data::ClientTable*>& tables, ServerAccess& access, const ResultCheck& check,
                  const UpdateCall& update) {
   data::DataStream sent;
-  for (data::ClientTable* table : tables) sent.Add(table->BuildDelta());
+  // A table without changes is not sent: a detail that is only read (a contact's machines) has
+  // no processor on the server.
+  for (data::ClientTable* table : tables) {
+    if (table->HasChanges()) sent.Add(table->BuildDelta());
+  }
   const std::string bytes = sent.Encode();
   rpc::Binary request;
   request.data.assign(bytes.begin(), bytes.end());

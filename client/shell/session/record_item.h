@@ -57,6 +57,10 @@ class RecordItem {
   // Sends the changes; false when the result check refused them. A change the server failed
   // raises ServerError with its message; the changes stay to be saved again.
   bool Save();
+  // Deletes the item on the server at once, its detail rows going with it there, and drops any
+  // unsent change; false when the result check refused, the item then as last loaded. A deletion
+  // the server failed raises ServerError, the item as last loaded.
+  bool Delete();
 
   const data::ClientTable& Table() const { return table_; }
   // For editors bound to the item's fields; the table stays the same object for the item's life.
@@ -82,8 +86,8 @@ class RecordItem {
 // The stream an answer holds, or an empty one.
 data::DataStream DecodedStream(const BinaryAnswer& binary);
 
-// Sends the tables' changes as one stream of deltas through `update` and merges the processed
-// deltas back; false when the result check refused them. A change the server failed raises
+// Sends the changes of the tables that have some as one stream of deltas through `update` and
+// merges the processed deltas back; false when the result check refused them. A change the server failed raises
 // ServerError with its message; the changes stay to be sent again.
 bool SendChanges(const std::vector<data::ClientTable*>& tables, ServerAccess& access, const ResultCheck& check,
                  const UpdateCall& update);

@@ -30,9 +30,21 @@ void ServerAccess::SaveServer() {
 
 bool ServerAccess::IsRemoteServer() const { return ServerLibraryFile(program_folder_, server_).empty(); }
 
+rpc::HttpTimeouts ServerAccess::Timeouts() const {
+  const rpc::HttpTimeouts defaults;
+  auto read = [this](const char* name, std::chrono::milliseconds fallback) {
+    const int value = settings_.ReadInteger(name, static_cast<int>(fallback.count()));
+    return value > 0 ? std::chrono::milliseconds(value) : fallback;
+  };
+  return {read("Server Connect Timeout", defaults.connect), read("Server Transfer Timeout", defaults.transfer)};
+}
+
 contract::IVexService& ServerAccess::Service() {
   if (!service_) {
-    channel_ = OpenServerChannel(program_folder_, server_);
+    const rpc::HttpTimeouts timeouts = Timeouts();
+    SetServerChannelTimeouts(timeouts);
+    channel_ = std::make_unique<ResponsiveChannel>(
+        [folder = program_folder_, server = server_, timeouts] { return OpenServerChannel(folder, server, timeouts); });
     service_ = contract::CoVexService::Create(message_, *channel_);
   }
   return *service_;

@@ -1,6 +1,10 @@
 // The main thread's way to the server for the whole run: the server string of the session, the
 // channel it chooses, the one cached proxy, and the logged-on user, whose session token is read
 // from the settings on every use (another client process of the same user may have logged on).
+//
+// Every call through Service() keeps the windows painting while it waits (ResponsiveChannel) and
+// is bounded by the settings "Server Connect Timeout" and "Server Transfer Timeout"
+// (milliseconds), which the worker threads' channels take too.
 #pragma once
 
 #include <QString>
@@ -8,8 +12,9 @@
 #include <string>
 
 #include "client/shell/session/client_settings.h"
+#include "client/shell/session/responsive_channel.h"
 #include "platform/rpc/binary_message.h"
-#include "platform/rpc/channel.h"
+#include "platform/rpc/http_channel.h"
 #include "vexlib/service.h"
 #include "vexlib/types.h"
 
@@ -37,8 +42,13 @@ class ServerAccess {
   // False when the server library runs in this process.
   bool IsRemoteServer() const;
 
+  // The proxy of the main thread. A call raises rpc::ChannelError when the transport fails
+  // (UserErrorText tells the user why), the server's exception, or CallAbandoned.
   contract::IVexService& Service();
   void ResetService();
+
+  // The time-outs of the server calls, from the settings.
+  rpc::HttpTimeouts Timeouts() const;
 
   // The user of the session (empty before a logon) with the stored session token.
   contract::TUser& CurrentUser();
@@ -56,7 +66,7 @@ class ServerAccess {
   std::string program_folder_;
   std::string server_;
   rpc::BinaryMessage message_;
-  std::unique_ptr<rpc::Channel> channel_;
+  std::unique_ptr<ResponsiveChannel> channel_;
   std::unique_ptr<contract::IVexService> service_;
   std::unique_ptr<contract::TUser> user_;
 };

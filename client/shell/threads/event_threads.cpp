@@ -30,22 +30,15 @@ EventPollingThread::EventPollingThread(lib::IVexEventImplementor& owner, MainThr
                                        std::string_view sink_name, std::unique_ptr<rpc::EventInvokerBase> invoker)
     : VexServerThread(owner, main_thread),
       owner_(owner),
+      token_(token),
       sink_name_(sink_name),
       invoker_(std::move(invoker)),
       interval_(interval) {
   // Each thread is its own event client: the server queues each event per client id.
   Message().SetClient(NewClientId());
-  Call("RegisterClient", &token);
 }
 
-EventPollingThread::~EventPollingThread() {
-  TerminateAndWait();
-  try {
-    Call("UnregisterClient", nullptr);
-  } catch (...) {
-    // The server may be gone at shutdown; its registration then expires there.
-  }
-}
+EventPollingThread::~EventPollingThread() { TerminateAndWait(); }
 
 void EventPollingThread::SetInterval(std::chrono::milliseconds interval) {
   std::lock_guard guard(interval_lock_);
@@ -92,25 +85,47 @@ int EventPollingThread::PollOnce() {
   return dispatched;
 }
 
-void EventPollingThread::Run() {
-  auto last_poll = std::chrono::steady_clock::now() - Interval();  // the first step polls
+bool EventPollingThread::SleepStep() {
+  std::unique_lock guard(sleep_lock_);
+  sleep_.wait_for(guard, StopToken(), kStep, [] { return false; });  // a stop request wakes it
+  return !Terminated();
+}
+
+void EventPollingThread::Poll() {
   try {
-    while (!Terminated()) {
-      std::this_thread::sleep_for(kStep);
-      if (Terminated()) break;
+    PollOnce();
+  } catch (const MainThreadClosed&) {
+    throw;
+  } catch (const std::exception& error) {
+    Synchronize([&] { owner_.EventError(error); });
+  }
+}
+
+void EventPollingThread::Run() {
+  try {
+    try {
+      Call("RegisterClient", &token_);
+      registered_ = true;
+    } catch (const MainThreadClosed&) {
+      throw;
+    } catch (const std::exception& error) {
+      Synchronize([&] { owner_.EventError(error); });
+      return;
+    }
+    auto last_poll = std::chrono::steady_clock::now() - Interval();  // the first step polls
+    while (SleepStep()) {
       const auto now = std::chrono::steady_clock::now();
       if (now - last_poll < Interval()) continue;
       last_poll = now;
-      try {
-        PollOnce();
-      } catch (const MainThreadClosed&) {
-        throw;
-      } catch (const std::exception& error) {
-        Synchronize([&] { owner_.EventError(error); });
-      }
+      Poll();
     }
   } catch (const MainThreadClosed&) {
     // The owner's main thread is gone: nothing is left to tell.
+  }
+  try {
+    Call("UnregisterClient", nullptr);
+  } catch (...) {
+    // The server may be gone at shutdown; its registration then expires there.
   }
 }
 

@@ -1,11 +1,14 @@
-// Polling of the server's event sinks. Each thread registers its own client id for its sink when
-// it is made (on the owner's main thread; a failing registration raises to the creator), fetches
-// the queued events every interval in 500 ms steps, and hands each event to the owner on its main
-// thread, waiting until the owner has handled it. A failed poll is told to the owner and polling
-// goes on. The owner frees the thread, which stops at its next step and unregisters.
+// Polling of the server's event sinks. Each thread registers its own client id for its sink as its
+// first step (on the worker, so the owner never waits on the server; a failing registration is
+// told to the owner and ends the thread), fetches the queued events every interval in 500 ms
+// steps, and hands each event to the owner on its main thread, waiting until the owner has
+// handled it. A failed poll is told to the owner and polling goes on. Asked to stop, the thread
+// ends at once unless a call is under way, and unregisters as its last step.
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,6 +27,9 @@ class EventPollingThread : public VexServerThread {
 
   void SetInterval(std::chrono::milliseconds interval);
 
+  // True once the server queues the sink's events for this thread.
+  bool Registered() const { return registered_; }
+
   // One fetch of the queued events, each dispatched to the sink; answers how many came.
   int PollOnce();
 
@@ -37,15 +43,22 @@ class EventPollingThread : public VexServerThread {
 
  private:
   void Run() override;
+  void Poll();
   void Call(std::string_view operation, const std::string* token);
   std::chrono::milliseconds Interval();
+  // Sleeps one step; false when the thread was asked to stop meanwhile.
+  bool SleepStep();
 
   lib::IVexEventImplementor& owner_;
+  const std::string token_;
   const std::string sink_name_;
   std::unique_ptr<rpc::EventInvokerBase> invoker_;
   std::mutex interval_lock_;
   std::chrono::milliseconds interval_;
   std::mutex channel_lock_;  // one call at a time on the thread's channel
+  std::atomic<bool> registered_{false};
+  std::mutex sleep_lock_;
+  std::condition_variable_any sleep_;
 };
 
 // New messages in the help-desk inbox ("VexServerEvent").

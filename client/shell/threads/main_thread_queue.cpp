@@ -4,16 +4,14 @@
 
 namespace vex {
 
-struct MainThreadQueue::Pending {
+struct MainThreadCalls::Pending {
   std::function<void()> call;
   std::promise<void> done;
 };
 
-MainThreadQueue::MainThreadQueue() : main_thread_(std::this_thread::get_id()) {}
+MainThreadCalls::MainThreadCalls() : main_thread_(std::this_thread::get_id()) {}
 
-MainThreadQueue::~MainThreadQueue() { Close(); }
-
-void MainThreadQueue::Run(std::function<void()> call) {
+void MainThreadCalls::Run(std::function<void()> call) {
   if (OnMainThread()) {
     call();
     return;
@@ -31,7 +29,7 @@ void MainThreadQueue::Run(std::function<void()> call) {
   done.get();
 }
 
-std::size_t MainThreadQueue::Drain(std::chrono::milliseconds timeout) {
+std::size_t MainThreadCalls::Drain(std::chrono::milliseconds timeout) {
   std::deque<std::shared_ptr<Pending>> calls;
   {
     std::unique_lock guard(lock_);
@@ -49,7 +47,7 @@ std::size_t MainThreadQueue::Drain(std::chrono::milliseconds timeout) {
   return calls.size();
 }
 
-void MainThreadQueue::Close() {
+void MainThreadCalls::Close() {
   std::deque<std::shared_ptr<Pending>> abandoned;
   {
     std::lock_guard guard(lock_);

@@ -21,16 +21,17 @@ class MainThreadClosed : public std::runtime_error {
   MainThreadClosed() : std::runtime_error("The main thread no longer takes calls") {}
 };
 
-class MainThreadQueue {
+// The calls themselves, shared by the owner's queue and its workers: a worker left running when
+// its owner has gone still finds them, closed.
+class MainThreadCalls {
  public:
   // The constructing thread is the main thread.
-  MainThreadQueue();
-  ~MainThreadQueue();  // closes the queue
-  MainThreadQueue(const MainThreadQueue&) = delete;
-  MainThreadQueue& operator=(const MainThreadQueue&) = delete;
+  MainThreadCalls();
+  MainThreadCalls(const MainThreadCalls&) = delete;
+  MainThreadCalls& operator=(const MainThreadCalls&) = delete;
 
   // Runs `call` on the main thread and waits for it; what it raised is raised here. Called on the
-  // main thread itself, it runs at once. Raises MainThreadClosed once the queue is closed.
+  // main thread itself, it runs at once. Raises MainThreadClosed once the calls are closed.
   void Run(std::function<void()> call);
 
   // Main thread: waits up to `timeout` for a call, then runs every call queued; how many ran.
@@ -49,6 +50,26 @@ class MainThreadQueue {
   std::condition_variable queued_;
   std::deque<std::shared_ptr<Pending>> pending_;
   bool closed_ = false;
+};
+
+// The owner's side: its workers' calls, closed when the owner's queue goes.
+class MainThreadQueue {
+ public:
+  MainThreadQueue() : calls_(std::make_shared<MainThreadCalls>()) {}
+  ~MainThreadQueue() { calls_->Close(); }
+  MainThreadQueue(const MainThreadQueue&) = delete;
+  MainThreadQueue& operator=(const MainThreadQueue&) = delete;
+
+  void Run(std::function<void()> call) { calls_->Run(std::move(call)); }
+  std::size_t Drain(std::chrono::milliseconds timeout = std::chrono::milliseconds{0}) { return calls_->Drain(timeout); }
+  void Close() { calls_->Close(); }
+  bool OnMainThread() const { return calls_->OnMainThread(); }
+
+  // What a worker keeps.
+  const std::shared_ptr<MainThreadCalls>& Calls() const { return calls_; }
+
+ private:
+  std::shared_ptr<MainThreadCalls> calls_;
 };
 
 }  // namespace vex

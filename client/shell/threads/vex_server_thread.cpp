@@ -8,7 +8,9 @@
 namespace vex {
 
 VexServerThread::VexServerThread(lib::IVexServerImplementor& owner, MainThreadQueue* main_thread)
-    : owner_(owner), main_thread_(main_thread), message_(contract::Registry()) {}
+    : owner_(owner),
+      main_thread_(main_thread != nullptr ? main_thread->Calls() : nullptr),
+      message_(contract::Registry()) {}
 
 VexServerThread::~VexServerThread() { TerminateAndWait(); }
 
@@ -29,18 +31,43 @@ void VexServerThread::TerminateAndWait() {
   thread_.join();
 }
 
+bool VexServerThread::StopBy(std::chrono::steady_clock::time_point deadline) {
+  Terminate();
+  if (!thread_.joinable()) return true;
+  const bool main = main_thread_ != nullptr && main_thread_->OnMainThread();
+  while (!WaitFor(std::chrono::milliseconds{10})) {
+    if (main) main_thread_->Drain();
+    if (std::chrono::steady_clock::now() < deadline) continue;
+    std::lock_guard guard(done_lock_);
+    if (finishing_) continue;  // telling the owner takes no server call
+    abandoned_ = true;
+    thread_.detach();
+    return false;
+  }
+  thread_.join();
+  return true;
+}
+
 void VexServerThread::Execute(Lifetime lifetime) {
   try {
     Run();
   } catch (...) {
     fatal_ = std::current_exception();
   }
-  try {
-    Finish();
-  } catch (...) {
-    if (!fatal_) fatal_ = std::current_exception();
+  bool abandoned = false;
+  {
+    std::lock_guard guard(done_lock_);
+    abandoned = abandoned_;
+    finishing_ = !abandoned;
   }
-  if (lifetime == Lifetime::FreesItself) {
+  if (!abandoned) {
+    try {
+      Finish();
+    } catch (...) {
+      if (!fatal_) fatal_ = std::current_exception();
+    }
+  }
+  if (lifetime == Lifetime::FreesItself || abandoned) {
     delete this;
     return;
   }
@@ -57,6 +84,11 @@ bool VexServerThread::WaitFor(std::chrono::milliseconds timeout) {
 }
 
 void VexServerThread::Synchronize(const std::function<void()>& call) {
+  {
+    // The owner of an abandoned thread may be gone.
+    std::lock_guard guard(done_lock_);
+    if (abandoned_) throw MainThreadClosed();
+  }
   if (main_thread_ != nullptr)
     main_thread_->Run(call);
   else
@@ -69,7 +101,7 @@ std::string VexServerThread::GetServerURL() {
 }
 
 rpc::Channel& VexServerThread::OpenChannel() {
-  channel_ = OpenServerChannel(lib::GetAppPath(), GetServerURL());
+  channel_ = OpenServerChannel(lib::GetAppPath(), GetServerURL(), ServerChannelTimeouts());
   return *channel_;
 }
 

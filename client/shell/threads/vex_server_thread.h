@@ -7,6 +7,10 @@
 // A derived class starts the thread as the last step of its constructor (Start), and a class
 // whose Run uses its own members waits for the thread in its destructor (TerminateAndWait), since
 // the base's destructor runs after those members are gone.
+//
+// An owner that must not wait on a stalled server stops its threads with StopOrAbandon: a thread
+// still in a call after the grace is left to end on its own; it then frees itself, tells the
+// owner nothing and makes no further call on the owner's main thread.
 #pragma once
 
 #include <chrono>
@@ -41,6 +45,11 @@ class VexServerThread {
 
   // True once Run and Finish have ended; waits at most `timeout`.
   bool WaitFor(std::chrono::milliseconds timeout);
+
+  // Asks the thread to stop and waits for it until `deadline`, serving its calls to the main
+  // thread meanwhile. False when it was still running then: it is abandoned (see above) and the
+  // caller must release it, never free it.
+  bool StopBy(std::chrono::steady_clock::time_point deadline);
 
   // What ended Run or Finish, if anything did; read after WaitFor answered true.
   std::exception_ptr FatalException() const { return fatal_; }
@@ -84,7 +93,7 @@ class VexServerThread {
   rpc::Channel& OpenChannel();
 
   lib::IVexServerImplementor& owner_;
-  MainThreadQueue* main_thread_;
+  std::shared_ptr<MainThreadCalls> main_thread_;
   rpc::BinaryMessage message_;
   std::unique_ptr<rpc::Channel> channel_;
   std::unique_ptr<contract::IVexService> service_;
@@ -94,9 +103,21 @@ class VexServerThread {
   std::exception_ptr fatal_;
   std::mutex done_lock_;
   std::condition_variable done_signal_;
+  bool finishing_ = false;  // Run has ended and Finish runs: the owner is being told
   bool done_ = false;
+  bool abandoned_ = false;
   std::thread thread_;
 };
+
+// How long an owner closing on the main thread waits for its threads to end.
+inline constexpr std::chrono::milliseconds kStopGrace{1000};
+
+// Stops the thread by `deadline` and frees it, or abandons it to end and free itself.
+template <class T>
+void StopOrAbandon(std::unique_ptr<T>& thread, std::chrono::steady_clock::time_point deadline) {
+  if (thread && !thread->StopBy(deadline)) static_cast<void>(thread.release());
+  thread.reset();
+}
 
 // Tells the owner on its main thread that the thread has finished.
 class SynchronizedVexServerThread : public VexServerThread {

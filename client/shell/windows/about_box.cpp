@@ -1,24 +1,13 @@
 #include "client/shell/windows/about_box.h"
 
-#include <QDesktopServices>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "vex/lib/paths.h"
 
 namespace vex::client {
-namespace {
-
-QLabel* NewLink(const QString& text, const QString& target) {
-  auto* link = new QLabel(QString("<a href=\"%1\" style=\"color:#40538D;font-weight:bold\">%2</a>").arg(target, text));
-  link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-  return link;
-}
-
-}  // namespace
 
 AboutBox::AboutBox(ServerAccess& access, QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint) {
   setObjectName("frmAbout");
@@ -41,13 +30,12 @@ AboutBox::AboutBox(ServerAccess& access, QWidget* parent) : QDialog(parent, Qt::
   auto* server_label = new QLabel(server);
   server_label->setObjectName("labServer");
   server_label->setStyleSheet("font-family: Verdana;");
+  // The product has no web pages of its own to link to: Close is the box's one link.
   auto* links = new QHBoxLayout;
-  links->addWidget(NewLink(tr("Home"), tr("https://www.example.org/vex/")));
-  links->addWidget(NewLink(tr("Ordering"), tr("https://www.example.org/vex/order")));
-  links->addWidget(NewLink(tr("Support"), tr("https://www.example.org/vex/support")));
   links->addStretch();
-  auto* close = NewLink(tr("Close"), "close:");
+  auto* close = new QLabel(QString("<a href=\"close:\" style=\"color:#40538D;font-weight:bold\">%1</a>").arg(tr("Close")));
   close->setObjectName("linkClose");
+  close->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
   links->addWidget(close);
   auto* inner = new QVBoxLayout(panel);
   for (QLabel* label : {title, version_label, server_label}) {
@@ -60,15 +48,7 @@ AboutBox::AboutBox(ServerAccess& access, QWidget* parent) : QDialog(parent, Qt::
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(panel);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  for (int i = 0; i < links->count(); ++i) {
-    if (auto* link = qobject_cast<QLabel*>(links->itemAt(i)->widget()))
-      connect(link, &QLabel::linkActivated, this, [this](const QString& target) {
-        if (target == "close:")
-          this->close();
-        else
-          QDesktopServices::openUrl(QUrl(target));
-      });
-  }
+  connect(close, &QLabel::linkActivated, this, &QDialog::close);
 }
 
 void ShowAbout(ServerAccess& access, QWidget* parent) {

@@ -3,23 +3,44 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+#include "client/shell/session/error_text.h"
+#include "client/shell/session/responsive_channel.h"
+
 namespace vex::client {
 
-bool RunShowingErrors(Prompts& prompts, const std::function<bool()>& action) {
+bool RunShowingErrors(Prompts& prompts, const QString& status, const std::function<bool()>& action) {
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  if (!status.isEmpty()) prompts.SetStatus(status);
   QString error;
   bool result = false;
   try {
     result = action();
+  } catch (const CallAbandoned&) {
+    result = false;
   } catch (const std::exception& e) {
-    error = QString::fromUtf8(e.what());
+    LogErrorDetail(e);
+    error = UserErrorText(e);
   }
+  if (!status.isEmpty()) prompts.SetStatus({});
   QGuiApplication::restoreOverrideCursor();
   if (!error.isEmpty()) prompts.ShowError(error);
   return result;
 }
 
-void RunWithStatus(Prompts& prompts, const QString& status, const std::function<void()>& action) {
+bool RunShowingErrors(Prompts& prompts, const std::function<bool()>& action) {
+  return RunShowingErrors(prompts, QString(), action);
+}
+
+void ShowBusyCursorWhileCallsWait() {
+  SetCallBusyIndicator([](bool busy) {
+    if (busy)
+      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+      QGuiApplication::restoreOverrideCursor();
+  });
+}
+
+void WithBusyStatus(Prompts& prompts, const QString& status, const std::function<void()>& action) {
   struct Restore {
     Prompts& prompts;
     ~Restore() {

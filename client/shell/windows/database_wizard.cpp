@@ -187,37 +187,36 @@ void DatabaseWizard::changeEvent(QEvent* event) {
 
 void DatabaseWizard::Retranslate() {
   setWindowTitle(tr("Database Setup Wizard"));
-  intro_heading_->setText(tr("Establish an SQL Server"));
+  intro_heading_->setText(tr("Establish a PostgreSQL server"));
   intro_text_->setText(
       tr("Welcome to Quillmark Vexillar Server (VEX). VEX is composed of various modules which allow you to "
          "collaborate with co-workers, manage your IT Assets and maintain a help desk to support users both within "
          "and outside your organization.") +
       "\n\n" +
-      tr("To do this, VEX uses an MSDE or MS SQL Server 2000 database to store data relating to each of these "
-         "modules. As such, the first thing you will need to do is to establish a database server that VEX can use.") +
+      tr("To do this, VEX uses a PostgreSQL database to store data relating to each of these modules. As such, the "
+         "first thing you will need to do is to establish a database server that VEX can use.") +
       "\n\n" +
-      tr("If you do not have access to an MS SQL Server 2000 database server then you can obtain a free copy of "
-         "MSDE 2000 from Microsoft, by clicking on the button below."));
-  have_server_->setText(tr("I have an SQL Server already"));
-  get_engine_->setText(tr("I want to download MSDE for FREE!"));
-  location_heading_->setText(tr("Specify the location of your SQL Server"));
+      tr("If you do not have access to a PostgreSQL database server then you can install one for free (on Debian, the "
+         "package postgresql); the button below opens its download page."));
+  have_server_->setText(tr("I have a PostgreSQL server already"));
+  get_engine_->setText(tr("I want to download PostgreSQL for FREE!"));
+  location_heading_->setText(tr("Specify the location of your PostgreSQL server"));
   location_text_->setText(
-      tr("Once you have an SQL Server installed and running, you then need to provide the location of this SQL "
-         "Server so that VEX Server can make use of this. Exactly how VEX connects to your SQL Server will depend on "
-         "where your server is located."));
+      tr("Once you have a PostgreSQL server installed and running, you then need to provide the location of this "
+         "server so that VEX Server can make use of this. Exactly how VEX connects to your PostgreSQL server will "
+         "depend on where your server is located."));
   location_group_->setTitle(tr("Database Location"));
-  local_->setText(tr("MSDE or MS SQL Server is installed on this machine"));
-  instance_caption_->setText(tr("Instance Name"));
-  instance_->setToolTip(tr("If your MSDE or MSSQL server was installed as a named instance, you can enter the "
-                           "instance name here"));
-  instance_hint_->setText(tr("If the setup for MSDE or MSSQL was not run on this machine using the INSTANCENAME "
-                             "parameter, then you should leave the instance name blank."));
-  network_->setText(tr("I have access to an MS SQL Server on the network"));
+  local_->setText(tr("PostgreSQL is installed on this machine"));
+  instance_caption_->setText(tr("Cluster Port"));
+  instance_->setToolTip(tr("If this machine runs several PostgreSQL clusters, you can enter the port of the one "
+                           "to use here"));
+  instance_hint_->setText(tr("Leave the port blank to use the machine's default PostgreSQL cluster."));
+  network_->setText(tr("I have access to a PostgreSQL server on the network"));
   user_heading_->setText(tr("Database Configuration"));
   user_text_->setText(
       tr("The final step in the Database Wizard is to provide VEX with the username and password of a user that has "
-         "access to your SQL Server. This should typically be either the Server Administrator (sa) or the database "
-         "owner (dbo).") +
+         "access to your PostgreSQL server. This should typically be either the superuser (postgres) or a user who "
+         "may create databases.") +
       "\n\n" +
       tr("If the Database Name that you enter below does not exist then VEX will create a database with that name "
          "for you and build the necessary database structure within that new database catalog. Alternatively you "
@@ -226,21 +225,21 @@ void DatabaseWizard::Retranslate() {
   settings_group_->setTitle(tr("Database Settings"));
   const QString captions[] = {tr("Server Address"), tr("Catalogue"), tr("Username"), tr("Password")};
   const QString hints[] = {
-      tr("The URL of your MS SQL Server 2000 or MSDE 2000 database server"),
+      tr("The address of your PostgreSQL server: a host name, host:port, or the folder of its socket"),
       tr("The name of the database catalogue that contains your VEX Server databases, on the database server"),
-      tr("The SQL Server user name to be used when connecting to the database server"),
-      tr("The password that protects your SQL Server user account from unauthorized access")};
+      tr("The PostgreSQL user name to be used when connecting to the database server"),
+      tr("The password that protects your PostgreSQL user account from unauthorized access")};
   for (int row = 0; row < form_->rowCount(); ++row) {
     QWidget* field = form_->itemAt(row, QFormLayout::FieldRole)->widget();
     qobject_cast<QLabel*>(form_->labelForField(field))->setText(captions[row]);
     field->setToolTip(hints[row]);
   }
   warning_->setText("<b>" + tr("Important") + "</b><br>" +
-                    tr("Your SQL Server MUST be configured to accept SQL Server Authentication, otherwise Vexillar "
-                       "Server will not be able to connect to your databases.") +
-                    "<br>" + tr("For details, see our FAQ: ") + "<a href=\"" +
-                    tr("https://www.example.org/vex/kb/sql-authentication") + "\">" +
-                    tr("Configuring SQL Authentication") + "</a>");
+                    tr("Your PostgreSQL server MUST be configured to accept password logons from this machine, "
+                       "otherwise Vexillar Server will not be able to connect to your databases.") +
+                    "<br>" + tr("For details, see the PostgreSQL documentation: ") + "<a href=\"" +
+                    tr("https://www.postgresql.org/docs/15/client-authentication.html") + "\">" +
+                    tr("Configuring Client Authentication") + "</a>");
   for (QPushButton* back : {location_back_, user_back_}) back->setText(tr("Back"));
   location_next_->setText(tr("Next"));
   for (QPushButton* cancel : {location_cancel_, user_cancel_}) cancel->setText(tr("Cancel"));

@@ -1,19 +1,16 @@
-// Printing a report laid out as HTML: Print sends every page, one copy, to the default printer
-// without a dialog; Preview shows the preview window modally.
+// A report laid out as HTML: printed or previewed as every window's report is (PrintReport), or
+// printed on a given printer.
 #pragma once
 
 #include <QString>
-
-#include "client/shell/session/prompts.h"
 
 class QPrinter;
 class QWidget;
 
 namespace vex::client {
 
-// Without a printer the user is told and nothing prints.
-void PrintHtml(const QString& html, Prompts& prompts);
-void PreviewHtml(const QString& html, QWidget* parent);
+// `name` names the PDF file offered when there is no printer.
+void PrintHtml(QWidget* parent, const QString& html, bool preview, const QString& name);
 void PrintHtmlTo(const QString& html, QPrinter& printer);
 
 }  // namespace vex::client

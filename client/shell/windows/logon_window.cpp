@@ -57,9 +57,7 @@ LogonWindow::LogonWindow(ServerAccess& access, lib::ModuleSet modules, bool auto
   password_->setEchoMode(QLineEdit::Password);
   // Room for a loopback address with its port and the library part, shown whole.
   server_->setMinimumWidth(server_->fontMetrics().horizontalAdvance(kWidestServer) + 2 * server_->fontMetrics().averageCharWidth());
-  // German and Spanish have no texts: the box offers English and French.
-  language_->addItem("English", kEnglish);
-  language_->addItem(QString::fromUtf8("Français"), kFrench);
+  for (Language language : OfferedLanguages()) language_->addItem(LanguageName(language), language);
 
   form_->addRow(new QLabel, language_);
   form_->addRow(new QLabel, server_);
@@ -84,8 +82,8 @@ LogonWindow::LogonWindow(ServerAccess& access, lib::ModuleSet modules, bool auto
   remember_->setChecked(remembered.remember);
   password_->setText(remembered.password);
   if (!access_.IsRemoteServer()) form_->setRowVisible(server_, false);
-  // A stored language without an entry (German, Spanish) shows no entry.
-  language_->setCurrentIndex(language_->findData(access_.Language()));
+  // A stored language without translations is shown as the English it falls back to.
+  language_->setCurrentIndex(language_->findData(IsOffered(access_.Language()) ? access_.Language() : kEnglish));
   Retranslate();
   password_->setFocus();
 

@@ -1,6 +1,7 @@
 #include "client/shell/windows/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 #include <QWhatsThis>
 #include <string_view>
+#include <utility>
 
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/threads/event_threads.h"
@@ -31,8 +33,15 @@ QString Tr(const char* text) { return QCoreApplication::translate("Deskhub", tex
 
 constexpr int kPageRole = Qt::UserRole;
 
+constexpr std::pair<const char*, Language> kLanguageCommands[] = {
+    {"actLangEnglish", kEnglish}, {"actLangFrench", kFrench}, {"actLangGerman", kGerman}};
+
 std::chrono::milliseconds EventCheckInterval(const ClientSettings& settings) {
   return std::chrono::milliseconds(settings.ReadInteger("Event Check Interval", 30000));
+}
+
+std::chrono::milliseconds PollMonitorInterval(const ClientSettings& settings) {
+  return std::chrono::milliseconds(settings.ReadInteger("Poll Monitor Interval", 5000));
 }
 
 }  // namespace
@@ -218,17 +227,17 @@ void MainWindow::SetHeaderText(DeskhubPage page, const QString& text) { headers_
 QString MainWindow::HeaderText(DeskhubPage page) const { return headers_.at(page)->text(); }
 
 void MainWindow::RefreshWithStatus(const std::string& list, const QString& text) {
-  RunWithStatus(prompts_, text, [&] { desk_.lists.List(list).Subscriber().Refresh(); });
+  WithBusyStatus(prompts_, text, [&] { desk_.lists.List(list).Subscriber().Refresh(); });
 }
 
 bool MainWindow::EnsureLoadedWithStatus(const std::string& list, const QString& text) {
   bool loaded = false;
-  RunWithStatus(prompts_, text, [&] { loaded = desk_.lists.List(list).Subscriber().EnsureLoaded(); });
+  WithBusyStatus(prompts_, text, [&] { loaded = desk_.lists.List(list).Subscriber().EnsureLoaded(); });
   return loaded;
 }
 
 void MainWindow::SpeakWithStatus(const std::string& speaker, const QString& text) {
-  RunWithStatus(prompts_, text, [&] { desk_.lists.Speaker(speaker).Speak(); });
+  WithBusyStatus(prompts_, text, [&] { desk_.lists.Speaker(speaker).Speak(); });
 }
 
 void MainWindow::BindDelete(QAction* remove) { BindSlot(slots_.at("miDelete"), remove); }
@@ -290,9 +299,15 @@ void MainWindow::ConnectCommands() {
   });
   Handle("actHelpTutorials", [this] { prompts_.OpenInBrowser(TutorialsPage()); });
   Handle("actHelpAbout", [this] { ShowAbout(access_, this); });
-  Handle("actLangEnglish", [this] { SetLanguage(access_.Settings(), kEnglish); });
-  Handle("actLangFrench", [this] { SetLanguage(access_.Settings(), kFrench); });
-  Handle("actLangGerman", [this] { SetLanguage(access_.Settings(), kGerman); });
+  // Only languages with translations are offered; the one in force is checked.
+  auto* languages = new QActionGroup(this);
+  for (const auto& [name, language] : kLanguageCommands) {
+    Handle(name, [this, language = language] { SetLanguage(access_.Settings(), language); });
+    QAction* command = Command(name);
+    command->setVisible(IsOffered(language));
+    command->setCheckable(true);
+    languages->addAction(command);
+  }
 }
 
 void MainWindow::Retranslate() {
@@ -319,6 +334,7 @@ void MainWindow::Retranslate() {
   language_menu_->setTitle(Text("Deskhub", "&Language"));
   view_menu_->setTitle(Text("Deskhub", "&View"));
   help_menu_->setTitle(Text("Deskhub", "&Help"));
+  for (const auto& [name, language] : kLanguageCommands) Command(name)->setChecked(access_.Language() == language);
   ShowPage(current_);  // the slots take the new texts of their commands
 }
 
@@ -418,20 +434,22 @@ void MainWindow::showEvent(QShowEvent* event) {
   StartEventThreads();
 }
 
+// Each thread registers on its own, so the first show never waits on the server.
 void MainWindow::StartEventThreads() {
-  RunShowingErrors(prompts_, [this] {
-    const std::string token = access_.Token();
-    const auto interval = EventCheckInterval(access_.Settings());
-    server_events_ = std::make_unique<ServerEventThread>(*this, &pump_.Queue(), token, interval);
-    monitor_events_ = std::make_unique<MonitorEventThread>(*this, &pump_.Queue(), token, interval);
-    return true;
-  });
+  const std::string token = access_.Token();
+  const ClientSettings& settings = access_.Settings();
+  server_events_ = std::make_unique<ServerEventThread>(*this, &pump_.Queue(), token, EventCheckInterval(settings));
+  monitor_events_ = std::make_unique<MonitorEventThread>(*this, &pump_.Queue(), token, PollMonitorInterval(settings));
 }
 
-// Each thread ends at its next step, serving a relay it has pending, and is awaited.
+// Both threads are asked at once and served while they end; one still in a call to a stalled
+// server when the grace is over is left to end on its own.
 void MainWindow::StopEventThreads() {
-  monitor_events_.reset();
-  server_events_.reset();
+  for (VexServerThread* thread : std::initializer_list<VexServerThread*>{monitor_events_.get(), server_events_.get()})
+    if (thread != nullptr) thread->Terminate();
+  const auto deadline = std::chrono::steady_clock::now() + kStopGrace;
+  StopOrAbandon(monitor_events_, deadline);
+  StopOrAbandon(server_events_, deadline);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -5,10 +5,13 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
+#include <vector>
 
 #include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/guarded_document.h"
 #include "client/shell/windows/help_topics.h"
-#include "client/shell/windows/html_printout.h"
+#include "client/shell/windows/print_report.h"
 #include "client/shell/windows/window_placement.h"
 
 namespace vex::client {
@@ -19,6 +22,16 @@ QAction* NewAction(QObject* owner, const char* name, const QKeySequence& shortcu
   action->setObjectName(name);
   action->setShortcut(shortcut);
   return action;
+}
+
+// A toolbar keeps the separator of a group whose commands are all hidden, so the separator follows
+// its group.
+void SeparatorFollowsGroup(QAction* separator, std::initializer_list<QAction*> group) {
+  auto follow = [separator, actions = std::vector<QAction*>(group)] {
+    separator->setVisible(std::any_of(actions.begin(), actions.end(), [](QAction* a) { return a->isVisible(); }));
+  };
+  for (QAction* action : group) QObject::connect(action, &QAction::visibleChanged, separator, follow);
+  follow();
 }
 
 }  // namespace
@@ -51,8 +64,8 @@ RecordWindow::RecordWindow(const char* name, ServerAccess& access, const ResultC
       toolbar->addAction(action);
       file_menu_->addAction(action);
     }
-    toolbar->addSeparator();
-    file_menu_->addSeparator();
+    SeparatorFollowsGroup(toolbar->addSeparator(), group);
+    file_menu_->addSeparator();  // a menu folds the separators of hidden commands itself
   }
   commands_end_ = toolbar->addSeparator();
   commands_end_->setVisible(false);  // until a command of the kind comes before it
@@ -117,13 +130,26 @@ void RecordWindow::ShowYourself() {
 }
 
 bool RecordWindow::ApplyChanges() {
-  return RunShowingErrors(prompts_, [this] {
-    prompts_.SetStatus(tr("Posting changes to server"));
-    const bool saved = SaveItem();
+  saving_ = true;
+  const bool saved = RunShowingErrors(prompts_, tr("Posting changes to server"), [this] { return SaveItem(); });
+  saving_ = false;
+  if (saved) Retranslate();  // a new item's caption
+  return saved;
+}
+
+bool RecordWindow::DeleteItem(const QString& question, const QString& status) {
+  if (!prompts_.AskConfirm(question)) return false;
+  const bool deleted = RunShowingErrors(prompts_, [&] {
+    prompts_.SetStatus(status);
+    const bool done = item_.Delete();
     prompts_.SetStatus({});
-    if (saved) Retranslate();  // a new item's caption
-    return saved;
+    return done;
   });
+  prompts_.SetStatus({});
+  if (!deleted) return false;
+  closing_by_action_ = true;
+  close();
+  return true;
 }
 
 void RecordWindow::CancelChanges() {
@@ -162,6 +188,12 @@ void RecordWindow::CancelAndClose() {
 }
 
 void RecordWindow::closeEvent(QCloseEvent* event) {
+  // A close asked while the save waits for the server (the window keeps handling events then)
+  // would free the window under the save.
+  if (saving_) {
+    event->ignore();
+    return;
+  }
   if (!closing_by_action_) {
     if (HasChanges() && prompts_.AskConfirm(tr("Save changes before closing this window?"))) {
       if (!ApplyChanges()) {
@@ -176,11 +208,15 @@ void RecordWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+std::unique_ptr<QTextDocument> RecordWindow::ReportDocument() {
+  auto report = std::make_unique<GuardedDocument>();
+  report->setHtml(ItemReport());
+  return report;
+}
+
 void RecordWindow::Print(bool preview) {
-  if (preview)
-    PreviewHtml(ItemReport(), this);
-  else
-    PrintHtml(ItemReport(), prompts_);
+  const std::unique_ptr<QTextDocument> report = ReportDocument();
+  PrintReport(this, *report, preview, windowTitle());
 }
 
 }  // namespace vex::client

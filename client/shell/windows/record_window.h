@@ -12,6 +12,7 @@
 #include "client/shell/windows/dialog_prompts.h"
 
 class QAction;
+class QTextDocument;
 
 namespace vex::client {
 
@@ -51,6 +52,9 @@ class RecordWindow : public QMainWindow {
 
   // The window caption for the item.
   virtual QString Caption() const = 0;
+  // Whether the fetched item shows in this window; a window that hands the item elsewhere (a
+  // stored draft to the composer) answers false and is freed unshown.
+  virtual bool CanShow() { return true; }
   // The fields of a new item.
   virtual data::Fields NewItemFields() const = 0;
   // Puts the item's values into the editors.
@@ -63,6 +67,9 @@ class RecordWindow : public QMainWindow {
   virtual void OpenNewItem() {}
   // The printed report of the item, as HTML.
   virtual QString ItemReport() const = 0;
+  // The report as the document that prints: by default ItemReport in a document that reads no
+  // file or address by itself (a record may hold HTML from outside).
+  virtual std::unique_ptr<QTextDocument> ReportDocument();
   virtual QString HelpTopic() const = 0;
   virtual void Retranslate();
 
@@ -72,6 +79,9 @@ class RecordWindow : public QMainWindow {
   // Saves the changes; false when the save failed (the window keeps its changes).
   bool ApplyChanges();
   void CancelChanges();
+  // Asks the question; on Yes deletes the item on the server under the status text and closes
+  // the window. True when the item was deleted.
+  bool DeleteItem(const QString& question, const QString& status);
   // A command of this kind of item, in the toolbar and the File menu before Help.
   void AddCommand(QAction* action);
 
@@ -100,6 +110,7 @@ class RecordWindow : public QMainWindow {
   QMenu* file_menu_;
   QMenu* help_menu_;
   bool closing_by_action_ = false;
+  bool saving_ = false;
 };
 
 template <class W, class Make>
@@ -113,7 +124,7 @@ W* RecordWindow::OpenItem(std::int32_t id, Make make) {
     }
   }
   std::unique_ptr<W> window(make());
-  if (!window->Item().Open(id)) return nullptr;
+  if (!window->Item().Open(id) || !static_cast<RecordWindow*>(window.get())->CanShow()) return nullptr;
   static_cast<RecordWindow*>(window.get())->Present();
   W* shown = window.release();
   shown->ShowYourself();

@@ -143,6 +143,7 @@ void ClientTable::ReplaceReferences(std::string_view field, const Value& from, c
 }
 
 void ClientTable::MergeProcessed(const Delta& processed) {
+  if (log_.empty()) return;  // nothing sent; a read-only table may have no key at all
   const std::size_t key = KeyIndex();
   std::vector<LoggedChange> kept;
   for (LoggedChange& logged : log_) {

@@ -1,5 +1,8 @@
 #include "vex/data/connection_helper.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "vex/data/errors.h"
 #include "vex/data/names.h"
 
@@ -22,6 +25,15 @@ ConnectionSettings SettingsOf(const DatabaseLogin& login) {
   ConnectionSettings settings{std::string(TrimBlanks(login.server)), "", login.catalog, login.user_id,
                               login.password};
   const std::string_view server = settings.host;
+  if (server.starts_with(kLocalServer) &&
+      (server.size() == kLocalServer.size() || server[kLocalServer.size()] == '\\')) {
+    // libpq's own default (PGHOST, else its socket folder), else TCP on this machine; the
+    // instance is the port of one of the machine's clusters.
+    const char* environment = std::getenv("PGHOST");
+    settings.port = std::string(server.substr(std::min(server.size(), kLocalServer.size() + 1)));
+    settings.host = environment != nullptr && environment[0] != '\0' ? environment : ",127.0.0.1";
+    return settings;
+  }
   const std::size_t colon = server.rfind(':');
   if (colon != std::string_view::npos && AllDigits(server.substr(colon + 1))) {
     std::string_view host = server.substr(0, colon);

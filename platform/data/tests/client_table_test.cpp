@@ -132,6 +132,15 @@ TEST(ClientTable, CancelledChangesLeaveTheRowsAsLoaded) {
   EXPECT_FALSE(orders.HasChanges());
 }
 
+TEST(ClientTable, AnUnchangedTableWithoutAKeyTakesItsEmptyAnswer) {
+  const Fields fields{{"ItemId", FieldType::kInt32}, {"Summary", FieldType::kString, 255}};
+  ClientTable activity("Activity");
+  activity.Load({"Activity", fields, {{7, "Mail"}}, false});
+  activity.MergeProcessed(activity.BuildDelta());
+  EXPECT_EQ(activity.RowCount(), 1u);
+  EXPECT_FALSE(activity.HasChanges());
+}
+
 // Both sides of the stream: client tables send a master and its details in one delta stream,
 // the server's processors apply it, and the processed deltas come back to the tables.
 TEST(ClientTable, RoundTripThroughTheBusinessProcessors) {

@@ -179,6 +179,19 @@ TEST(SettingsOf, SplitsAPortOffTheServer) {
             (ConnectionSettings{"/run/postgresql", "", "a;b=c", "u", "x;host=evil"}));
 }
 
+TEST(SettingsOf, LocalIsThePostgreSqlServerOfThisMachine) {
+  const std::string environment = std::getenv("PGHOST");
+  EXPECT_EQ(SettingsOf({"(local)", "qm", "u", ""}), (ConnectionSettings{environment, "", "qm", "u", ""}));
+  EXPECT_EQ(SettingsOf({"(local)\\5433", "qm", "u", ""}), (ConnectionSettings{environment, "5433", "qm", "u", ""}));
+  unsetenv("PGHOST");
+  EXPECT_EQ(SettingsOf({" (local) ", "qm", "u", ""}), (ConnectionSettings{",127.0.0.1", "", "qm", "u", ""}))
+      << "libpq's socket folder, then TCP";
+  setenv("PGHOST", environment.c_str(), 1);
+  EXPECT_EQ(SettingsOf({"(localhost)", "qm", "u", ""}).host, "(localhost)");
+  const ConnectionSettings server = testing::ServerSettings("");
+  EXPECT_NE(ConnectUnpooled({"(local)", "postgres", server.user, ""}), nullptr);
+}
+
 TEST(ConnectUnpooled, AnsweresAConnectionOrNull) {
   const ConnectionSettings server = testing::ServerSettings("");
   EXPECT_EQ(ConnectUnpooled({server.host, "postgres", "", ""}), nullptr);

@@ -10,6 +10,7 @@
 #include "platform/rpc/http_channel.h"
 #include "platform/rpc/in_memory_channel.h"
 #include "platform/rpc/library_channel.h"
+#include "platform/rpc/tests/stalled_server.h"
 #include "platform/rpc/tests/test_service.h"
 
 namespace vex::rpc::testing {
@@ -52,6 +53,16 @@ std::string ChannelErrorOf(F&& f) {
   return ErrorTextOf<ChannelError>(f);
 }
 
+ChannelError::Kind KindOf(HttpChannel& channel) {
+  try {
+    channel.Dispatch(TestRequest("Increment", 1));
+  } catch (const ChannelError& error) {
+    return error.GetKind();
+  }
+  ADD_FAILURE() << "the call answered";
+  return ChannelError::Kind::kFailed;
+}
+
 TEST(InMemoryChannel, HandsTheRequestToItsDispatcher) {
   InMemoryChannel channel(&ServeTestRequest);
   EXPECT_EQ(TestAnswer(channel.Dispatch(TestRequest("Increment", 41))), 42);
@@ -80,6 +91,8 @@ TEST(HttpChannel, OtherHttpFailuresAreChannelErrors) {
   const std::string missing = server.Url("/nothing");
   EXPECT_EQ(ChannelErrorOf([&] { HttpChannel(missing).Dispatch(TestRequest("Increment", 1)); }),
             "HTTP request to " + missing + " answered with status 404");
+  HttpChannel channel(missing);
+  EXPECT_EQ(KindOf(channel), ChannelError::Kind::kFailed);
 }
 
 TEST(HttpChannel, UnreachableServerIsAChannelError) {
@@ -90,7 +103,21 @@ TEST(HttpChannel, UnreachableServerIsAChannelError) {
   }
   EXPECT_THAT(ChannelErrorOf([&] { HttpChannel(url).Dispatch(TestRequest("Increment", 1)); }),
               ::testing::StartsWith("HTTP request to " + url + " failed: "));
+  HttpChannel channel(url);
+  EXPECT_EQ(KindOf(channel), ChannelError::Kind::kUnreachable);
 }
+
+TEST(HttpChannel, AServerThatNeverAnswersTimesOutAfterTheTransferTimeout) {
+  StalledServer server;
+  HttpChannel channel(server.Address() + "/VexServer.dll/BIN",
+                      {.connect = std::chrono::milliseconds(2000), .transfer = std::chrono::milliseconds(300)});
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(KindOf(channel), ChannelError::Kind::kTimedOut);
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(waited, std::chrono::milliseconds(300));
+  EXPECT_LT(waited, std::chrono::milliseconds(1500));
+}
+
 
 TEST(HttpChannel, KeepsTheUrlAsGiven) {
   EXPECT_EQ(HttpChannel("https://server.example/VexServer.dll/BIN").Url(), "https://server.example/VexServer.dll/BIN");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "server/schema/tests/test_database.h"
@@ -55,6 +56,24 @@ TEST_F(UpgradeTest, SecondRunChangesNothing) {
   EXPECT_EQ(Query(kSchemaFingerprint), schema);
   EXPECT_EQ(Query("SELECT string_agg(Version || ':' || AppliedDate, ',') FROM qmSchemaVersion"), versions);
   EXPECT_EQ(Query("SELECT Id, Status FROM qmHelpcalls"), "10000|1");
+}
+
+TEST_F(UpgradeTest, TheShippedCreateScriptMakesTheCatalogTheUpgradeMakes) {
+  TestDatabase upgraded(TestDatabase::Contents::Empty);
+  ASSERT_EQ(UpgradeDatabase(upgraded.Db(), "1").status, UpgradeStatus::Upgraded);
+  const std::string database = Query("SELECT current_database()");
+  // As a database administrator runs it; psql takes the server from PGHOST, PGPORT and PGUSER.
+  const std::string command =
+      "psql -X -q -v ON_ERROR_STOP=1 -d " + database + " -f '" + VEX_CREATE_SCRIPT + "' >/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  EXPECT_EQ(Query(kSchemaFingerprint), QueryText(upgraded.Db(), kSchemaFingerprint));
+  const char* versions = "SELECT string_agg(Version || ':' || Description, ',' ORDER BY Version) FROM qmSchemaVersion";
+  EXPECT_EQ(Query(versions), QueryText(upgraded.Db(), versions));
+  const char* reports = "SELECT string_agg(item_name, ',' ORDER BY item_name) FROM rb_item";
+  EXPECT_EQ(Query(reports), QueryText(upgraded.Db(), reports));
+  const UpgradeResult again = UpgradeDatabase(db(), "1");
+  EXPECT_EQ(again.status, UpgradeStatus::Upgraded);
+  EXPECT_EQ(Query(kSchemaFingerprint), QueryText(upgraded.Db(), kSchemaFingerprint)) << "nothing left to run";
 }
 
 TEST_F(UpgradeTest, SettingZeroLeavesTheDatabaseAlone) {

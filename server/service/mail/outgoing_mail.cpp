@@ -70,6 +70,14 @@ mail::MailMessage BuildMailMessage(ServiceContext& context, const data::QueryRes
   return message;
 }
 
+// A draft sent or saved again gives way to the message just stored in its place.
+void DropReplacedDrafts(data::Connection& db, const std::vector<std::int32_t>& ids) {
+  for (std::int32_t id : ids)
+    db.Execute("UPDATE qmMessages SET IsArchived = 1, ArchivedDate = LOCALTIMESTAMP WHERE Id = $1 AND Status = 7 "
+               "AND IsArchived = 0",
+               {id});
+}
+
 }  // namespace
 
 OutgoingMail::OutgoingMail(ServiceContext& context) : context_(context) {
@@ -144,8 +152,10 @@ Delivery DeliverMessage(ServiceContext& context, OutgoingMail& smtp, const mail:
   copy.references = delivery.old_message_ids;
   const std::vector<std::int32_t> answered = ParseIdList(delivery.old_message_ids);
   data::RunInTransaction(context.Db(), [&](data::Connection& db) {
-    if (delivery.options.Has(TSendOption::sopSaveCopy) || result == Delivery::kUnreachable)
+    if (delivery.options.Has(TSendOption::sopSaveCopy) || result == Delivery::kUnreachable) {
       StoreMessage(context, copy, request);
+      DropReplacedDrafts(db, answered);
+    }
     if (result != Delivery::kUnreachable) MarkAnswered(db, answered, delivery.action);
   });
   return result;

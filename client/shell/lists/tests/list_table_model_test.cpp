@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "vex/data/errors.h"
 
 namespace vex::client {
@@ -55,6 +57,21 @@ TEST(ListTableModelTest, EditsAreHeldApartUntilPosted) {
   EXPECT_EQ(delta.changes[2].kind, data::ChangeKind::kInsert);
   EXPECT_EQ(delta.changes[3].kind, data::ChangeKind::kDelete);
   EXPECT_EQ(delta.changes[3].old_values[0], data::Value(11));
+}
+
+// A zone whose offset of 1899 was not whole minutes and that keeps summer time.
+TEST(ListTableModelTest, DateTimesKeepTheirTimeOfDayInAnyZone) {
+  const QByteArray zone = qgetenv("TZ");
+  qputenv("TZ", "Europe/Paris");
+  tzset();
+  const lib::DateTime summer_morning = lib::EncodeDateTime({2024, 7, 27, 9, 0, 0, 0});
+  const QDateTime shown = ToQVariant(data::Value(summer_morning)).toDateTime();
+  EXPECT_EQ(shown, QDateTime(QDate(2024, 7, 27), QTime(9, 0)));
+  EXPECT_EQ(FromQVariant(shown.addSecs(1800), FieldType::kDateTime),
+            data::Value(lib::EncodeDateTime({2024, 7, 27, 9, 30, 0, 0})));
+  EXPECT_EQ(ToQDateTime(lib::DateTime{-1.25}), QDateTime(QDate(1899, 12, 29), QTime(6, 0)));
+  zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+  tzset();
 }
 
 TEST(ListTableModelTest, CancelledInsertLeavesNoRow) {

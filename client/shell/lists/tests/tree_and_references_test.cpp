@@ -98,14 +98,24 @@ TEST(WindowOpenersTest, OpensThroughRegisteredWindowsAndSaysWhenNoneExists) {
   openers.Register("qmTasks", {.open = [&](std::int32_t id) { done.push_back("open " + std::to_string(id)); }});
   openers.Register("qmTasks", {.create = [&] { done.push_back("new"); },
                                .create_for = [&](const ItemLink& about) { done.push_back("for " + about.item_type); }});
+  openers.Register("qmAppointments", {.create_for_period = [&](const QDateTime& start, const QDateTime& end) {
+                                        done.push_back("slot " + std::to_string(start.secsTo(end)));
+                                      }});
+  openers.Register("qmOrganizations", {.merge = [&](const std::vector<std::int32_t>& ids) {
+                                         done.push_back("merge " + std::to_string(ids.size()));
+                                       }});
   openers.Open("qmTasks", 7);
   openers.Create("qmTasks");
   openers.CreateFor("qmTasks", {"qmHelpcalls", 3, "Helpcall 3"});
-  EXPECT_EQ(done, (std::vector<std::string>{"open 7", "new", "for qmHelpcalls"}));
+  const QDateTime nine(QDate(2024, 3, 4), QTime(9, 0));
+  openers.CreateForPeriod("qmAppointments", nine, nine.addSecs(1800));
+  openers.Merge("qmOrganizations", {4, 5});
+  EXPECT_EQ(done, (std::vector<std::string>{"open 7", "new", "for qmHelpcalls", "slot 1800", "merge 2"}));
   EXPECT_TRUE(openers.CanOpen("qmTasks"));
   EXPECT_FALSE(openers.CanCreate("qmMachines"));
   openers.Open("qmMachines", 1);
-  EXPECT_EQ(prompts.said, QStringList{"This window is not available yet."});
+  openers.Merge("qmTasks", {1, 2});
+  EXPECT_EQ(prompts.said, (QStringList{"This window is not available yet.", "This window is not available yet."}));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "client/shell/listviews/reference_list_view.h"
 #include "client/shell/listviews/unit_edits.h"
 #include "client/shell/lists/tests/quiet_prompts.h"
+#include "client/shell/windows/language.h"
 #include "client/shell/windows/tests/served_client.h"
 #include "vex/data/contract_filter.h"
 #include "vex/data/filter_sql.h"
@@ -303,6 +304,28 @@ TEST(CategoryTreeViewTest, ClicksReportTheCategory) {
   tree.LoadTree(nullptr);
   EXPECT_EQ(tree.topLevelItemCount(), 0);
   EXPECT_THROW(CategoryTreeView::NodeKey(nullptr), std::invalid_argument);
+}
+
+TEST(ListWidgetsInFrench, ShowTheirTextsInFrench) {
+  ClientDesk desk("http://127.0.0.1:1/vex");
+  ASSERT_EQ(SetLanguage(desk.settings, kFrench), kFrench);
+  PagingBar bar;
+  lib::RefreshSubscriber subscriber("refHelpcalls");
+  bar.SetSubscriber(&subscriber);
+  EXPECT_EQ(bar.RightCaption(), "Aucun enregistrement");
+  EXPECT_EQ(bar.LastButton()->toolTip(), QString::fromUtf8("Dernière page"));
+  data::ClientTable table("Categories");
+  table.Load({"Categories",
+              {{"Id", FieldType::kInt32, 0, data::kFieldKey},
+               {"ParentId", FieldType::kInt32, 0, 0},
+               {"Category", FieldType::kString, 255, 0}},
+              {{1, data::Value(), "Imprimantes"}}});
+  CategoryTreeView tree;
+  tree.LoadTree(&table);
+  EXPECT_EQ(CategoryTreeView::NodeText(tree.topLevelItem(0)), QString::fromUtf8("Non publié"));
+  FilterBuilderDialog builder(Calls().fields, FilterNode::Group(FilterJoin::kAnd));
+  EXPECT_EQ(builder.windowTitle(), QString::fromUtf8("Générateur de filtre"));
+  SetLanguage(desk.settings, kEnglish);
 }
 
 TEST(ReferenceListViewTest, DoubleClickOpensTheReferencedRecord) {

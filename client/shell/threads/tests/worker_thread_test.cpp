@@ -141,6 +141,42 @@ TEST(WorkerThread, ThreadWaitingForTheMainThreadCanBeFreedThere) {
   EXPECT_EQ(owner.FinishedOn(), std::vector{std::this_thread::get_id()});
 }
 
+TEST(WorkerThread, AThreadStillBusyAfterTheGraceIsAbandonedAndEndsOnItsOwn) {
+  RecordingOwner owner;
+  std::weak_ptr<int> thread_alive;
+  auto release = std::make_shared<std::atomic<bool>>(false);
+  {
+    MainThreadQueue queue;
+    auto alive = std::make_shared<int>(0);
+    thread_alive = alive;
+    auto thread = std::make_unique<PlainThread>(owner, &queue, [alive, release](PlainThread& self) {
+      while (!*release) std::this_thread::sleep_for(1ms);  // a call to a stalled server
+      self.Synchronize([] { ADD_FAILURE() << "an abandoned thread calls nobody"; });
+    });
+    alive.reset();
+    const auto start = std::chrono::steady_clock::now();
+    StopOrAbandon(thread, start + 100ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_EQ(thread, nullptr);
+    EXPECT_FALSE(thread_alive.expired()) << "still running";
+  }  // the owner's queue is gone too
+  *release = true;
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (!thread_alive.expired() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+  EXPECT_TRUE(thread_alive.expired()) << "the thread freed itself";
+  EXPECT_TRUE(owner.FinishedOn().empty()) << "the owner is not told";
+}
+
+TEST(WorkerThread, AThreadThatEndsWithinTheGraceIsFreedByTheOwner) {
+  RecordingOwner owner;
+  MainThreadQueue queue;
+  auto thread = std::make_unique<SynchronizedThread>(owner, &queue, [](SynchronizedThread& self) {
+    while (!self.Terminated()) std::this_thread::sleep_for(1ms);
+  });
+  StopOrAbandon(thread, std::chrono::steady_clock::now() + 5s);
+  EXPECT_EQ(owner.FinishedOn(), std::vector{std::this_thread::get_id()}) << "told on the main thread, then freed";
+}
+
 // The mail check runs against the scripted server library beside the test program.
 struct MailCheckRow {
   const char* name;

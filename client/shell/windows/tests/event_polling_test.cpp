@@ -1,5 +1,6 @@
 // Event polling: a new-messages event raised by a second session reaches the owner on the main
-// thread, and the thread stops cleanly while its relay to the main thread is pending.
+// thread, the thread stops cleanly while its relay to the main thread is pending, and the main
+// window polls each sink at its own interval.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -7,6 +8,8 @@
 
 #include "client/shell/threads/event_threads.h"
 #include "client/shell/windows/main_thread_pump.h"
+#include "client/shell/windows/main_window.h"
+#include "client/shell/windows/tests/served_client.h"
 #include "platform/host/tests/served_library.h"
 #include "server/service/tests/support/hosted_service.h"
 
@@ -54,6 +57,7 @@ class EventPollingTest : public ::testing::Test {
 TEST_F(EventPollingTest, DeliversTheEventsOfAnotherSessionToEachSink) {
   ServerEventThread mail(owner_, &pump_.Queue(), "valid token", std::chrono::milliseconds(500));
   MonitorEventThread monitor(owner_, &pump_.Queue(), "valid token", std::chrono::milliseconds(5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return mail.Registered() && monitor.Registered(); }, 10000));
   RaiseNewMail();
   EXPECT_TRUE(QTest::qWaitFor([&] { return !owner_.counts.empty() && !owner_.monitor_events.empty(); }, 10000));
   EXPECT_EQ(owner_.counts, std::vector<int>{3});
@@ -64,6 +68,7 @@ TEST_F(EventPollingTest, DeliversTheEventsOfAnotherSessionToEachSink) {
 
 TEST_F(EventPollingTest, StopsCleanlyWhileARelayIsPending) {
   auto thread = std::make_unique<ServerEventThread>(owner_, &pump_.Queue(), "valid token", std::chrono::milliseconds(500));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return thread->Registered(); }, 10000));
   RaiseNewMail();
   // The main thread runs no event loop now: the poll's relay waits for it.
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
@@ -71,11 +76,42 @@ TEST_F(EventPollingTest, StopsCleanlyWhileARelayIsPending) {
   EXPECT_EQ(owner_.counts, std::vector<int>{3});
 }
 
-TEST(EventRegistration, ARefusedRegistrationRaisesToTheCreator) {
+TEST_F(EventPollingTest, TheMainWindowPollsTheMonitorAtPollMonitorIntervalAndMailAtEventCheckInterval) {
+  ClientDesk desk(owner_.GetServerURL());
+  desk.settings.WriteInteger("Event Check Interval", 600000);
+  desk.settings.WriteInteger("Poll Monitor Interval", 500);
+  desk.settings.WriteString(desk.access.ServerSetting("AuthenticationCode"), "valid token");
+  DialogPrompts quiet(nullptr, nullptr);
+  const ResultCheck check(quiet, nullptr);
+  Desk logged_on(desk.access, check, quiet);
+  MainWindow window(logged_on);
+  int mail = 0;
+  int monitor = 0;
+  QObject::connect(&window, &MainWindow::NewMessagesArrived, [&] { ++mail; });
+  QObject::connect(&window, &MainWindow::MonitorEventArrived, [&] { ++monitor; });
+  window.show();
+  // Each thread's first poll follows its registration at once.
+  for (int step = 0; step < 50 && (mail == 0 || monitor == 0); ++step) {
+    RaiseNewMail();
+    QTest::qWait(200);
+  }
+  ASSERT_GT(mail, 0);
+  ASSERT_GT(monitor, 0);
+  const int mail_before = mail;
+  const int monitor_before = monitor;
+  RaiseNewMail();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return monitor > monitor_before; }, 3000)) << "the monitor's next poll";
+  EXPECT_EQ(mail, mail_before) << "the server thread's next poll is Event Check Interval away";
+  window.close();
+}
+
+TEST(EventRegistration, ARefusedRegistrationIsToldToTheOwnerAndEndsTheThread) {
   host::testing::ServedLibrary served(VEX_NEW_MAIL_LIBRARY);
   EventOwner owner("http://127.0.0.1:" + std::to_string(served.Port()) + "/vex");
   MainThreadPump pump;
-  EXPECT_THROW(ServerEventThread(owner, &pump.Queue(), "forged", std::chrono::milliseconds(500)), std::exception);
+  ServerEventThread thread(owner, &pump.Queue(), "forged", std::chrono::milliseconds(500));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return thread.WaitFor(std::chrono::milliseconds(0)); }, 10000));
+  EXPECT_EQ(owner.errors.size(), 1u);
 }
 
 }  // namespace

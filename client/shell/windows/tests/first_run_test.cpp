@@ -2,6 +2,7 @@
 // through both set-up wizards to a logged-on administrator.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <filesystem>
@@ -71,6 +72,37 @@ TEST(FirstRun, TakesAnEmptyDatabaseThroughBothWizardsToALoggedOnAdministrator) {
   EXPECT_EQ(desk.settings.ReadString("DB Catalog").toStdString(), catalog) << "only the accepted values are kept";
   EXPECT_EQ(desk.settings.ReadString("Server URL"), "VexServer.so");
   EXPECT_NE(program.ReadFile("settings.ini").find("DB Catalog=" + catalog), std::string::npos);
+}
+
+TEST(FirstRun, TheDatabaseWizardsDefaultChoiceCreatesTheDatabaseOnThisMachinesPostgreSql) {
+  vex::testing::TempFolder program;
+  std::filesystem::copy_file(VEX_SERVER_LIBRARY, program.Path() + "VexServer.so");
+  ClientDesk desk("VexServer.so", program.Path());
+  const std::string catalog = service::testing::NewCatalogName();  // the default name is any run's
+
+  ModalAnswers answers;
+  answers
+      .Then([&](QWidget* wizard) {
+        Click(wizard, "btnHaveServer");
+        EXPECT_TRUE(wizard->findChild<QRadioButton*>("radDBLocal")->isChecked());
+        Click(wizard, "btnLocationNext");
+        auto* server = wizard->findChild<QLineEdit*>("txtDBServerAddress");
+        EXPECT_EQ(server->text(), "(local)");
+        EXPECT_FALSE(server->isEnabled());
+        EXPECT_EQ(wizard->findChild<QLineEdit*>("txtDBUsername")->text(), "postgres");
+        Type(wizard, "txtDBCatalogue", QString::fromStdString(catalog));
+        Click(wizard, "btnOK");
+      })
+      .Then([](QWidget* wizard) {
+        EXPECT_EQ(wizard->objectName(), "frmAdminWizard") << "the database is made: the administrator comes next";
+        qobject_cast<QDialog*>(wizard)->reject();
+      });
+  EXPECT_FALSE(Logon(desk.access, DeskhubModules(), false));
+  EXPECT_EQ(answers.Pending(), 0u);
+  EXPECT_EQ(answers.Said(), QStringList{});
+  EXPECT_EQ(service::testing::QueryValue(catalog, "SELECT count(*) > 0 FROM qmSchemaVersion"), "t");
+  EXPECT_EQ(desk.settings.ReadString("DB Server"), "(local)");
+  EXPECT_NE(program.ReadFile("settings.ini").find("DB Server=(local)"), std::string::npos);
 }
 
 }  // namespace

@@ -131,5 +131,20 @@ TEST(LogonWindow, ChoosingFrenchRetranslatesTheWindowAndIsKept) {
   EXPECT_EQ(window.windowTitle(), "VEX Server Logon");
 }
 
+TEST(LogonWindow, AStoredLanguageWithoutTranslationsFallsBackToEnglishVisibly) {
+  for (const int stored : {int(kGerman), int(kSpanish)}) {
+    ClientDesk desk("http://127.0.0.1:1/vex");
+    desk.settings.WriteInteger("language", stored);
+    EXPECT_EQ(SetLanguage(desk.settings, desk.access.Language()), kEnglish);  // as the program starts
+    EXPECT_EQ(desk.settings.ReadInteger("language", 0), kEnglish) << "the fallback is kept";
+    LogonWindow window(desk.access, DeskhubModules(), false);
+    auto* language = window.findChild<QComboBox*>("cboLanguage");
+    EXPECT_EQ(language->currentText(), "English") << stored;
+    QStringList offered;
+    for (int i = 0; i < language->count(); ++i) offered << language->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"English", QString::fromUtf8("Français")})) << "only languages with texts";
+  }
+}
+
 }  // namespace
 }  // namespace vex::client::testing

@@ -129,6 +129,8 @@ TEST_F(MainWindowTest, TheLanguageCommandsRetranslateTheWholeWindow) {
   window.SetPage(DeskhubPage::kGroups, {.new_item = window.Command("actNewGroup")});
   window.show();
   window.Command("actGoGroups")->trigger();
+  EXPECT_FALSE(window.Command("actLangGerman")->isVisible()) << "German has no texts";
+  EXPECT_TRUE(window.Command("actLangEnglish")->isChecked());
   window.Command("actLangFrench")->trigger();
   QCoreApplication::sendPostedEvents();  // windows hear of the change through posted events
   EXPECT_EQ(window.menuBar()->actions().front()->text(), "&Fichier");
@@ -136,6 +138,8 @@ TEST_F(MainWindowTest, TheLanguageCommandsRetranslateTheWholeWindow) {
   EXPECT_EQ(window.findChild<QLabel*>("tabGroupsHeader")->text(), QString::fromUtf8("Groupes du système"));
   EXPECT_EQ(window.findChild<QAction*>("miNew")->text(), "Nouveau groupe") << "the slot follows its command";
   EXPECT_EQ(desk_.settings.ReadInteger("language", 1), 2);
+  EXPECT_TRUE(window.Command("actLangFrench")->isChecked());
+  EXPECT_FALSE(window.Command("actLangEnglish")->isChecked());
   window.Command("actLangEnglish")->trigger();
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(window.findChild<QAction*>("miNew")->text(), "New Group");

@@ -1,8 +1,11 @@
+#include <QCoreApplication>
+
 #include "client/shell/listviews/tests/list_screenshots.h"
 #include "client/shell/windows/about_box.h"
 #include "client/shell/windows/admin_wizard.h"
 #include "client/shell/windows/confirm_boxes.h"
 #include "client/shell/windows/database_wizard.h"
+#include "client/shell/windows/language.h"
 #include "client/shell/windows/logon_window.h"
 #include "client/shell/windows/tests/screenshot_session.h"
 
@@ -23,8 +26,14 @@ void ShellScreenshots(ScreenshotSession& session) {
   session.Save(about, "about");
   DatabaseWizard database(client.access);
   session.Save(database, "database-wizard");
+  database.ShowPage(DatabaseWizard::kLocation);
+  session.Save(database, "database-wizard-location");
   database.ShowPage(DatabaseWizard::kUser);
   session.Save(database, "database-wizard-settings");
+  SetLanguage(client.settings, kFrench);
+  QCoreApplication::sendPostedEvents();  // the window hears of the change, then lays itself out again
+  session.Save(database, "database-wizard-settings-fr");
+  SetLanguage(client.settings, kEnglish);
   AdminWizard admin(client.access);
   session.Save(admin, "admin-wizard");
   QuestionBox confirm("Save changes before closing this window?", false, nullptr);

@@ -3,9 +3,14 @@
 
 #include <QApplication>
 
+#include "client/shell/windows/busy_action.h"
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // No test prints on a printer of the machine: the windows see none.
+  qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
   QApplication application(argc, argv);
+  vex::client::ShowBusyCursorWhileCallsWait();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -45,47 +45,47 @@
 <context>
     <name>DatabaseWizard</name>
     <message>
-        <location filename="../../session/database_setup.cpp" line="17"/>
-        <source>https://www.example.org/vex/kb/database-connection</source>
-        <translation>https://www.example.org/vex/kb/database-connection</translation>
+        <location filename="../../session/database_setup.cpp" line="27"/>
+        <source>https://www.postgresql.org/docs/15/server-start.html#CLIENT-CONNECTION-PROBLEMS</source>
+        <translation>https://docs.postgresql.fr/15/server-start.html</translation>
     </message>
     <message>
-        <location filename="../../session/database_setup.cpp" line="22"/>
+        <location filename="../../session/database_setup.cpp" line="33"/>
         <source>Initializing database settings</source>
         <translation>Initialisation des paramètres de la base de données</translation>
     </message>
     <message>
-        <location filename="../../session/database_setup.cpp" line="28"/>
+        <location filename="../../session/database_setup.cpp" line="42"/>
         <source>VEX Server was unable to establish a connection to your databases.</source>
         <translation>VEX Server n&apos;a pas pu établir de connexion avec vos bases de données.</translation>
     </message>
     <message>
-        <location filename="../../session/database_setup.cpp" line="29"/>
+        <location filename="../../session/database_setup.cpp" line="43"/>
         <source>The following error was returned: %1.</source>
         <translation>L&apos;erreur suivante a été renvoyée : %1.</translation>
     </message>
     <message>
-        <location filename="../../session/database_setup.cpp" line="36"/>
-        <source>Would you like to view the article in our Knowledge Base that describes some possible solutions to this problem?</source>
-        <translation>Voulez-vous consulter l&apos;article de notre base de connaissances qui décrit des solutions possibles à ce problème ?</translation>
+        <location filename="../../session/database_setup.cpp" line="50"/>
+        <source>Would you like to view the page of the PostgreSQL documentation that describes some possible solutions to this problem?</source>
+        <translation>Voulez-vous consulter la page de la documentation de PostgreSQL qui décrit des solutions possibles à ce problème ?</translation>
     </message>
     <message>
-        <location filename="../../session/database_setup.cpp" line="45"/>
+        <location filename="../../session/database_setup.cpp" line="61"/>
+        <source>We recommend you use the postgres login for this part of the setup process.</source>
+        <translation>Nous vous conseillons d&apos;utiliser le compte postgres pour cette étape de la configuration.</translation>
+    </message>
+    <message>
+        <location filename="../../session/database_setup.cpp" line="59"/>
         <source>Authentication failure - Unable to establish VEX databases using specified login name and password.</source>
         <translation>Échec de l&apos;authentification - impossible d&apos;établir les bases de données VEX avec le nom de connexion et le mot de passe indiqués.</translation>
     </message>
     <message>
-        <location filename="../../session/database_setup.cpp" line="47"/>
-        <source>We recommend you use the sa login for this part of the setup process.</source>
-        <translation>Nous vous recommandons d&apos;utiliser la connexion sa pour cette partie de l&apos;installation.</translation>
-    </message>
-    <message>
-        <location filename="../../session/database_setup.cpp" line="50"/>
+        <location filename="../../session/database_setup.cpp" line="64"/>
         <source>Access denied</source>
         <translation>Accès refusé</translation>
     </message>
     <message>
-        <location filename="../../session/database_setup.cpp" line="53"/>
+        <location filename="../../session/database_setup.cpp" line="67"/>
         <source>Error - unable to verify database connection</source>
         <translation>Erreur - impossible de vérifier la connexion à la base de données</translation>
     </message>
@@ -93,37 +93,37 @@
 <context>
     <name>Deskhub</name>
     <message>
-        <location filename="../main_window.cpp" line="299"/>
+        <location filename="../main_window.cpp" line="286"/>
         <source>VEX Deskhub</source>
         <translation>VEX Deskhub</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="316"/>
+        <location filename="../main_window.cpp" line="303"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="317"/>
+        <location filename="../main_window.cpp" line="304"/>
         <source>&amp;New</source>
         <translation>&amp;Nouveau</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="318"/>
+        <location filename="../main_window.cpp" line="305"/>
         <source>&amp;Tools</source>
         <translation>&amp;Outils</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="319"/>
+        <location filename="../main_window.cpp" line="306"/>
         <source>&amp;Language</source>
         <translation>&amp;Langue</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="320"/>
+        <location filename="../main_window.cpp" line="307"/>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="321"/>
+        <location filename="../main_window.cpp" line="308"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
@@ -1670,6 +1670,29 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <location filename="../../session/error_text.cpp" line="19"/>
+        <source>The server cannot be reached. Check that it is running and that this computer is connected to the network, then try again.</source>
+        <translation>Le serveur est injoignable. Vérifiez qu&apos;il est démarré et que cet ordinateur est connecté au réseau, puis réessayez.</translation>
+    </message>
+    <message>
+        <location filename="../../session/error_text.cpp" line="23"/>
+        <source>The server did not answer in time. Try again in a moment; if it keeps happening, tell your administrator.</source>
+        <translation>Le serveur n&apos;a pas répondu à temps. Réessayez dans un instant ; si le problème persiste, prévenez votre administrateur.</translation>
+    </message>
+    <message>
+        <location filename="../../session/error_text.cpp" line="29"/>
+        <source>The connection to the server failed. Try again; if it keeps happening, check the server address with your administrator.</source>
+        <translation>La connexion au serveur a échoué. Réessayez ; si le problème persiste, vérifiez l&apos;adresse du serveur avec votre administrateur.</translation>
+    </message>
+    <message>
+        <location filename="../../session/error_text.cpp" line="37"/>
+        <source>The server&apos;s answer could not be read. Check that the server address leads to a VEX Server.</source>
+        <translation>La réponse du serveur est illisible. Vérifiez que l&apos;adresse du serveur mène bien à un serveur VEX.</translation>
+    </message>
+</context>
+<context>
     <name>Lists</name>
     <message>
         <location filename="../../lists/audit_difference_texts.cpp" line="17"/>
@@ -2118,7 +2141,7 @@
         <translation>Ce périphérique ne fonctionne pas correctement car Windows ne peut pas charger les pilotes nécessaires.</translation>
     </message>
     <message>
-        <location filename="../../lists/list_table_model.cpp" line="180"/>
+        <location filename="../../lists/list_table_model.cpp" line="188"/>
         <source>The field %1 needs a value.</source>
         <translation>Le champ %1 doit recevoir une valeur.</translation>
     </message>
@@ -2147,57 +2170,57 @@
 <context>
     <name>Logon</name>
     <message>
-        <location filename="../../session/logon_attempt.cpp" line="68"/>
+        <location filename="../../session/logon_attempt.cpp" line="72"/>
         <source>Deskhub was unable to locate an VEX Server at %1</source>
         <translation>Deskhub n&apos;a pas trouvé de serveur VEX à l&apos;adresse %1</translation>
     </message>
     <message>
-        <location filename="../../session/logon_attempt.cpp" line="75"/>
+        <location filename="../../session/logon_attempt.cpp" line="79"/>
         <source>Server failed to initialize VEX databases.</source>
         <translation>Le serveur n&apos;a pas pu initialiser les bases de données VEX.</translation>
     </message>
     <message>
-        <location filename="../../session/logon_attempt.cpp" line="76"/>
+        <location filename="../../session/logon_attempt.cpp" line="80"/>
         <source>Do you want to run the database setup wizard?</source>
         <translation>Voulez-vous lancer l&apos;assistant de configuration de la base de données ?</translation>
     </message>
     <message>
-        <location filename="../../session/logon_attempt.cpp" line="77"/>
+        <location filename="../../session/logon_attempt.cpp" line="81"/>
         <source>No administrative user found for this server.</source>
         <translation>Aucun administrateur n&apos;a été trouvé pour ce serveur.</translation>
     </message>
     <message>
-        <location filename="../../session/logon_attempt.cpp" line="78"/>
+        <location filename="../../session/logon_attempt.cpp" line="82"/>
         <source>Do you want to run the administrator setup wizard?</source>
         <translation>Voulez-vous lancer l&apos;assistant de création de l&apos;administrateur ?</translation>
     </message>
     <message>
-        <location filename="../../session/logon_attempt.cpp" line="85"/>
+        <location filename="../../session/logon_attempt.cpp" line="89"/>
         <source>Connecting to server</source>
         <translation>Connexion au serveur</translation>
     </message>
     <message>
-        <location filename="../../session/logon_attempt.cpp" line="90"/>
+        <location filename="../../session/logon_attempt.cpp" line="94"/>
         <source>Authenticating</source>
         <translation>Authentification</translation>
     </message>
     <message>
-        <location filename="../../session/logon_attempt.cpp" line="97"/>
+        <location filename="../../session/logon_attempt.cpp" line="101"/>
         <source>Access denied.</source>
         <translation>Accès refusé.</translation>
     </message>
     <message>
-        <location filename="../../session/logon_attempt.cpp" line="108"/>
+        <location filename="../../session/logon_attempt.cpp" line="112"/>
         <source>Invalid user name or password - please try again</source>
         <translation>Nom d&apos;utilisateur ou mot de passe incorrect - veuillez réessayer</translation>
     </message>
     <message>
-        <location filename="../../session/logon_attempt.cpp" line="111"/>
+        <location filename="../../session/logon_attempt.cpp" line="115"/>
         <source>Access denied by server.</source>
         <translation>Accès refusé par le serveur.</translation>
     </message>
     <message>
-        <location filename="../../session/logon_attempt.cpp" line="114"/>
+        <location filename="../../session/logon_attempt.cpp" line="118"/>
         <source>Unexpected error during logon</source>
         <translation>Erreur inattendue lors de la connexion</translation>
     </message>
@@ -2213,11 +2236,31 @@
     </message>
 </context>
 <context>
-    <name>Printout</name>
+    <name>PrintReport</name>
     <message>
-        <location filename="../html_printout.cpp" line="18"/>
-        <source>There is no printer to print to.</source>
-        <translation>Aucune imprimante n&apos;est disponible.</translation>
+        <location filename="../print_report.cpp" line="22"/>
+        <source>No printer is set up on this computer. You can preview the report, or save it as a PDF file.</source>
+        <translation>Aucune imprimante n&apos;est installée sur cet ordinateur. Vous pouvez afficher l&apos;aperçu du rapport ou l&apos;enregistrer dans un fichier PDF.</translation>
+    </message>
+    <message>
+        <location filename="../print_report.cpp" line="26"/>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <location filename="../print_report.cpp" line="28"/>
+        <source>Save as PDF...</source>
+        <translation>Enregistrer en PDF...</translation>
+    </message>
+    <message>
+        <location filename="../print_report.cpp" line="40"/>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <location filename="../print_report.cpp" line="41"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -2236,7 +2279,7 @@
 <context>
     <name>Record</name>
     <message>
-        <location filename="../../session/record_item.cpp" line="25"/>
+        <location filename="../../session/record_item.cpp" line="65"/>
         <source>The server holds no item %1</source>
         <translation>Le serveur ne contient aucun élément %1</translation>
     </message>
@@ -2244,57 +2287,27 @@
 <context>
     <name>vex::client::AboutBox</name>
     <message>
-        <location filename="../about_box.cpp" line="26"/>
+        <location filename="../about_box.cpp" line="15"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../about_box.cpp" line="27"/>
+        <location filename="../about_box.cpp" line="16"/>
         <source>No version information found</source>
         <translation>Aucune information de version trouvée</translation>
     </message>
     <message>
-        <location filename="../about_box.cpp" line="29"/>
+        <location filename="../about_box.cpp" line="18"/>
         <source>VEX Server version %1</source>
-        <translation>VEX Server version %1</translation>
+        <translation>Serveur VEX version %1</translation>
     </message>
     <message>
-        <location filename="../about_box.cpp" line="30"/>
+        <location filename="../about_box.cpp" line="19"/>
         <source>Solo Edition</source>
         <translation>Édition Solo</translation>
     </message>
     <message>
-        <location filename="../about_box.cpp" line="45"/>
-        <source>Home</source>
-        <translation>Accueil</translation>
-    </message>
-    <message>
-        <location filename="../about_box.cpp" line="45"/>
-        <source>https://www.example.org/vex/</source>
-        <translation>https://www.example.org/vex/</translation>
-    </message>
-    <message>
-        <location filename="../about_box.cpp" line="46"/>
-        <source>Ordering</source>
-        <translation>Commander</translation>
-    </message>
-    <message>
-        <location filename="../about_box.cpp" line="46"/>
-        <source>https://www.example.org/vex/order</source>
-        <translation>https://www.example.org/vex/order</translation>
-    </message>
-    <message>
-        <location filename="../about_box.cpp" line="47"/>
-        <source>Support</source>
-        <translation>Assistance</translation>
-    </message>
-    <message>
-        <location filename="../about_box.cpp" line="47"/>
-        <source>https://www.example.org/vex/support</source>
-        <translation>https://www.example.org/vex/support</translation>
-    </message>
-    <message>
-        <location filename="../about_box.cpp" line="49"/>
+        <location filename="../about_box.cpp" line="36"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -2380,44 +2393,9 @@
         <translation>Assistant de configuration de la base de données</translation>
     </message>
     <message>
-        <location filename="../database_wizard.cpp" line="190"/>
-        <source>Establish an SQL Server</source>
-        <translation>Mettre en place un serveur SQL</translation>
-    </message>
-    <message>
         <location filename="../database_wizard.cpp" line="192"/>
         <source>Welcome to Quillmark Vexillar Server (VEX). VEX is composed of various modules which allow you to collaborate with co-workers, manage your IT Assets and maintain a help desk to support users both within and outside your organization.</source>
         <translation>Bienvenue dans Quillmark Vexillar Server (VEX). VEX se compose de plusieurs modules qui vous permettent de collaborer avec vos collègues, de gérer votre parc informatique et de tenir un service d&apos;assistance pour les utilisateurs, au sein de votre organisation comme à l&apos;extérieur.</translation>
-    </message>
-    <message>
-        <location filename="../database_wizard.cpp" line="196"/>
-        <source>To do this, VEX uses an MSDE or MS SQL Server 2000 database to store data relating to each of these modules. As such, the first thing you will need to do is to establish a database server that VEX can use.</source>
-        <translation>Pour cela, VEX utilise une base de données MSDE ou MS SQL Server 2000 pour stocker les données de chacun de ces modules. La première chose à faire est donc de mettre en place un serveur de base de données que VEX pourra utiliser.</translation>
-    </message>
-    <message>
-        <location filename="../database_wizard.cpp" line="199"/>
-        <source>If you do not have access to an MS SQL Server 2000 database server then you can obtain a free copy of MSDE 2000 from Microsoft, by clicking on the button below.</source>
-        <translation>Si vous n&apos;avez pas accès à un serveur de base de données MS SQL Server 2000, vous pouvez obtenir gratuitement MSDE 2000 auprès de Microsoft en cliquant sur le bouton ci-dessous.</translation>
-    </message>
-    <message>
-        <location filename="../database_wizard.cpp" line="201"/>
-        <source>I have an SQL Server already</source>
-        <translation>J&apos;ai déjà un serveur SQL</translation>
-    </message>
-    <message>
-        <location filename="../database_wizard.cpp" line="202"/>
-        <source>I want to download MSDE for FREE!</source>
-        <translation>Je veux télécharger MSDE GRATUITEMENT !</translation>
-    </message>
-    <message>
-        <location filename="../database_wizard.cpp" line="203"/>
-        <source>Specify the location of your SQL Server</source>
-        <translation>Indiquez l&apos;emplacement de votre serveur SQL</translation>
-    </message>
-    <message>
-        <location filename="../database_wizard.cpp" line="205"/>
-        <source>Once you have an SQL Server installed and running, you then need to provide the location of this SQL Server so that VEX Server can make use of this. Exactly how VEX connects to your SQL Server will depend on where your server is located.</source>
-        <translation>Une fois votre serveur SQL installé et démarré, vous devez indiquer son emplacement pour que VEX Server puisse l&apos;utiliser. La façon dont VEX se connecte à votre serveur SQL dépend de l&apos;endroit où il se trouve.</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="208"/>
@@ -2425,137 +2403,172 @@
         <translation>Emplacement de la base de données</translation>
     </message>
     <message>
-        <location filename="../database_wizard.cpp" line="209"/>
-        <source>MSDE or MS SQL Server is installed on this machine</source>
-        <translation>MSDE ou MS SQL Server est installé sur cette machine</translation>
-    </message>
-    <message>
-        <location filename="../database_wizard.cpp" line="210"/>
-        <source>Instance Name</source>
-        <translation>Nom de l&apos;instance</translation>
-    </message>
-    <message>
-        <location filename="../database_wizard.cpp" line="211"/>
-        <source>If your MSDE or MSSQL server was installed as a named instance, you can enter the instance name here</source>
-        <translation>Si votre serveur MSDE ou MSSQL a été installé comme instance nommée, vous pouvez saisir ici le nom de l&apos;instance</translation>
-    </message>
-    <message>
-        <location filename="../database_wizard.cpp" line="213"/>
-        <source>If the setup for MSDE or MSSQL was not run on this machine using the INSTANCENAME parameter, then you should leave the instance name blank.</source>
-        <translation>Si l&apos;installation de MSDE ou MSSQL n&apos;a pas été lancée sur cette machine avec le paramètre INSTANCENAME, laissez le nom de l&apos;instance vide.</translation>
-    </message>
-    <message>
         <location filename="../database_wizard.cpp" line="215"/>
-        <source>I have access to an MS SQL Server on the network</source>
-        <translation>J&apos;ai accès à un serveur MS SQL sur le réseau</translation>
-    </message>
-    <message>
-        <location filename="../database_wizard.cpp" line="216"/>
         <source>Database Configuration</source>
         <translation>Configuration de la base de données</translation>
     </message>
     <message>
-        <location filename="../database_wizard.cpp" line="218"/>
-        <source>The final step in the Database Wizard is to provide VEX with the username and password of a user that has access to your SQL Server. This should typically be either the Server Administrator (sa) or the database owner (dbo).</source>
-        <translation>La dernière étape de l&apos;assistant consiste à fournir à VEX le nom et le mot de passe d&apos;un utilisateur ayant accès à votre serveur SQL. Il s&apos;agit généralement de l&apos;administrateur du serveur (sa) ou du propriétaire de la base de données (dbo).</translation>
+        <location filename="../database_wizard.cpp" line="190"/>
+        <source>Establish a PostgreSQL server</source>
+        <translation>Mettre en place un serveur PostgreSQL</translation>
     </message>
     <message>
-        <location filename="../database_wizard.cpp" line="222"/>
+        <location filename="../database_wizard.cpp" line="196"/>
+        <source>To do this, VEX uses a PostgreSQL database to store data relating to each of these modules. As such, the first thing you will need to do is to establish a database server that VEX can use.</source>
+        <translation>Pour cela, VEX enregistre les données de chacun de ces modules dans une base PostgreSQL. La première chose à faire est donc de mettre en place un serveur de bases de données que VEX pourra utiliser.</translation>
+    </message>
+    <message>
+        <location filename="../database_wizard.cpp" line="199"/>
+        <source>If you do not have access to a PostgreSQL database server then you can install one for free (on Debian, the package postgresql); the button below opens its download page.</source>
+        <translation>Si vous n&apos;avez pas accès à un serveur PostgreSQL, vous pouvez en installer un gratuitement (sous Debian, le paquet postgresql) ; le bouton ci-dessous ouvre sa page de téléchargement.</translation>
+    </message>
+    <message>
+        <location filename="../database_wizard.cpp" line="201"/>
+        <source>I have a PostgreSQL server already</source>
+        <translation>J&apos;ai déjà un serveur PostgreSQL</translation>
+    </message>
+    <message>
+        <location filename="../database_wizard.cpp" line="202"/>
+        <source>I want to download PostgreSQL for FREE!</source>
+        <translation>Je veux télécharger PostgreSQL GRATUITEMENT !</translation>
+    </message>
+    <message>
+        <location filename="../database_wizard.cpp" line="203"/>
+        <source>Specify the location of your PostgreSQL server</source>
+        <translation>Indiquez l&apos;emplacement de votre serveur PostgreSQL</translation>
+    </message>
+    <message>
+        <location filename="../database_wizard.cpp" line="205"/>
+        <source>Once you have a PostgreSQL server installed and running, you then need to provide the location of this server so that VEX Server can make use of this. Exactly how VEX connects to your PostgreSQL server will depend on where your server is located.</source>
+        <translation>Une fois votre serveur PostgreSQL installé et démarré, indiquez son emplacement pour que VEX Server puisse l&apos;utiliser. La façon dont VEX se connecte à votre serveur PostgreSQL dépend de l&apos;endroit où il se trouve.</translation>
+    </message>
+    <message>
+        <location filename="../database_wizard.cpp" line="209"/>
+        <source>PostgreSQL is installed on this machine</source>
+        <translation>PostgreSQL est installé sur cette machine</translation>
+    </message>
+    <message>
+        <location filename="../database_wizard.cpp" line="210"/>
+        <source>Cluster Port</source>
+        <translation>Port de l&apos;instance</translation>
+    </message>
+    <message>
+        <location filename="../database_wizard.cpp" line="211"/>
+        <source>If this machine runs several PostgreSQL clusters, you can enter the port of the one to use here</source>
+        <translation>Si cette machine fait tourner plusieurs instances PostgreSQL, saisissez ici le port de celle à utiliser</translation>
+    </message>
+    <message>
+        <location filename="../database_wizard.cpp" line="213"/>
+        <source>Leave the port blank to use the machine&apos;s default PostgreSQL cluster.</source>
+        <translation>Laissez le port vide pour utiliser l&apos;instance PostgreSQL par défaut de la machine.</translation>
+    </message>
+    <message>
+        <location filename="../database_wizard.cpp" line="214"/>
+        <source>I have access to a PostgreSQL server on the network</source>
+        <translation>J&apos;ai accès à un serveur PostgreSQL sur le réseau</translation>
+    </message>
+    <message>
+        <location filename="../database_wizard.cpp" line="217"/>
+        <source>The final step in the Database Wizard is to provide VEX with the username and password of a user that has access to your PostgreSQL server. This should typically be either the superuser (postgres) or a user who may create databases.</source>
+        <translation>La dernière étape de l&apos;assistant consiste à donner à VEX le nom et le mot de passe d&apos;un utilisateur ayant accès à votre serveur PostgreSQL. Il s&apos;agit généralement du superutilisateur (postgres) ou d&apos;un utilisateur autorisé à créer des bases de données.</translation>
+    </message>
+    <message>
+        <location filename="../database_wizard.cpp" line="221"/>
         <source>If the Database Name that you enter below does not exist then VEX will create a database with that name for you and build the necessary database structure within that new database catalog. Alternatively you can have your database administrator create the VEX databases for you by providing him or her with the create_db.sql in your the VEX program installation directory.</source>
         <translation>Si la base de données que vous indiquez ci-dessous n&apos;existe pas, VEX la crée pour vous et y construit la structure nécessaire. Vous pouvez aussi demander à votre administrateur de bases de données de créer les bases VEX en lui fournissant le fichier create_db.sql du dossier d&apos;installation de VEX.</translation>
     </message>
     <message>
-        <location filename="../database_wizard.cpp" line="226"/>
+        <location filename="../database_wizard.cpp" line="225"/>
         <source>Database Settings</source>
         <translation>Paramètres de la base de données</translation>
     </message>
     <message>
-        <location filename="../database_wizard.cpp" line="227"/>
+        <location filename="../database_wizard.cpp" line="226"/>
         <source>Server Address</source>
         <translation>Adresse du serveur</translation>
     </message>
     <message>
-        <location filename="../database_wizard.cpp" line="227"/>
+        <location filename="../database_wizard.cpp" line="226"/>
         <source>Catalogue</source>
         <translation>Catalogue</translation>
     </message>
     <message>
-        <location filename="../database_wizard.cpp" line="227"/>
+        <location filename="../database_wizard.cpp" line="226"/>
         <source>Username</source>
         <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
-        <location filename="../database_wizard.cpp" line="227"/>
+        <location filename="../database_wizard.cpp" line="226"/>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location filename="../database_wizard.cpp" line="229"/>
-        <source>The URL of your MS SQL Server 2000 or MSDE 2000 database server</source>
-        <translation>L&apos;adresse de votre serveur de base de données MS SQL Server 2000 ou MSDE 2000</translation>
+        <location filename="../database_wizard.cpp" line="228"/>
+        <source>The address of your PostgreSQL server: a host name, host:port, or the folder of its socket</source>
+        <translation>L&apos;adresse de votre serveur PostgreSQL : un nom d&apos;hôte, hôte:port ou le dossier de son socket</translation>
     </message>
     <message>
         <location filename="../database_wizard.cpp" line="230"/>
+        <source>The PostgreSQL user name to be used when connecting to the database server</source>
+        <translation>Le nom d&apos;utilisateur PostgreSQL à employer pour se connecter au serveur de bases de données</translation>
+    </message>
+    <message>
+        <location filename="../database_wizard.cpp" line="231"/>
+        <source>The password that protects your PostgreSQL user account from unauthorized access</source>
+        <translation>Le mot de passe qui protège votre compte PostgreSQL contre les accès non autorisés</translation>
+    </message>
+    <message>
+        <location filename="../database_wizard.cpp" line="238"/>
+        <source>Your PostgreSQL server MUST be configured to accept password logons from this machine, otherwise Vexillar Server will not be able to connect to your databases.</source>
+        <translation>Votre serveur PostgreSQL DOIT accepter les connexions par mot de passe depuis cette machine, sans quoi Vexillar Server ne pourra pas se connecter à vos bases de données.</translation>
+    </message>
+    <message>
+        <location filename="../database_wizard.cpp" line="240"/>
+        <source>For details, see the PostgreSQL documentation: </source>
+        <translation>Pour en savoir plus, consultez la documentation de PostgreSQL : </translation>
+    </message>
+    <message>
+        <location filename="../database_wizard.cpp" line="241"/>
+        <source>https://www.postgresql.org/docs/15/client-authentication.html</source>
+        <translation>https://docs.postgresql.fr/15/client-authentication.html</translation>
+    </message>
+    <message>
+        <location filename="../database_wizard.cpp" line="242"/>
+        <source>Configuring Client Authentication</source>
+        <translation>Configurer l&apos;authentification des clients</translation>
+    </message>
+    <message>
+        <location filename="../database_wizard.cpp" line="229"/>
         <source>The name of the database catalogue that contains your VEX Server databases, on the database server</source>
         <translation>Le nom du catalogue qui contient les bases de données de VEX Server sur le serveur de base de données</translation>
     </message>
     <message>
-        <location filename="../database_wizard.cpp" line="231"/>
-        <source>The SQL Server user name to be used when connecting to the database server</source>
-        <translation>Le nom d&apos;utilisateur SQL Server à utiliser pour se connecter au serveur de base de données</translation>
-    </message>
-    <message>
-        <location filename="../database_wizard.cpp" line="232"/>
-        <source>The password that protects your SQL Server user account from unauthorized access</source>
-        <translation>Le mot de passe qui protège votre compte SQL Server contre les accès non autorisés</translation>
-    </message>
-    <message>
-        <location filename="../database_wizard.cpp" line="238"/>
+        <location filename="../database_wizard.cpp" line="237"/>
         <source>Important</source>
         <translation>Important</translation>
     </message>
     <message>
-        <location filename="../database_wizard.cpp" line="239"/>
-        <source>Your SQL Server MUST be configured to accept SQL Server Authentication, otherwise Vexillar Server will not be able to connect to your databases.</source>
-        <translation>Votre serveur SQL DOIT être configuré pour accepter l&apos;authentification SQL Server, sans quoi Vexillar Server ne pourra pas se connecter à vos bases de données.</translation>
-    </message>
-    <message>
-        <location filename="../database_wizard.cpp" line="241"/>
-        <source>For details, see our FAQ: </source>
-        <translation>Pour plus de détails, consultez notre FAQ : </translation>
-    </message>
-    <message>
-        <location filename="../database_wizard.cpp" line="242"/>
-        <source>https://www.example.org/vex/kb/sql-authentication</source>
-        <translation>https://www.example.org/vex/kb/sql-authentication</translation>
-    </message>
-    <message>
         <location filename="../database_wizard.cpp" line="243"/>
-        <source>Configuring SQL Authentication</source>
-        <translation>Configurer l&apos;authentification SQL</translation>
-    </message>
-    <message>
-        <location filename="../database_wizard.cpp" line="244"/>
         <source>Back</source>
         <translation>Précédent</translation>
     </message>
     <message>
-        <location filename="../database_wizard.cpp" line="245"/>
+        <location filename="../database_wizard.cpp" line="244"/>
         <source>Next</source>
         <translation>Suivant</translation>
     </message>
     <message>
-        <location filename="../database_wizard.cpp" line="246"/>
+        <location filename="../database_wizard.cpp" line="245"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../database_wizard.cpp" line="247"/>
+        <location filename="../database_wizard.cpp" line="246"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../database_wizard.cpp" line="248"/>
+        <location filename="../database_wizard.cpp" line="247"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -2563,77 +2576,77 @@
 <context>
     <name>vex::client::LogonWindow</name>
     <message>
-        <location filename="../logon_window.cpp" line="110"/>
+        <location filename="../logon_window.cpp" line="108"/>
         <source>VEX Server Logon</source>
         <translation>Connexion au serveur VEX</translation>
     </message>
     <message>
-        <location filename="../logon_window.cpp" line="110"/>
+        <location filename="../logon_window.cpp" line="108"/>
         <source>VEX Logon</source>
         <translation>Connexion VEX</translation>
     </message>
     <message>
-        <location filename="../logon_window.cpp" line="115"/>
+        <location filename="../logon_window.cpp" line="113"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <location filename="../logon_window.cpp" line="115"/>
+        <location filename="../logon_window.cpp" line="113"/>
         <source>The language that you would like to use</source>
         <translation>La langue que vous souhaitez utiliser</translation>
     </message>
     <message>
-        <location filename="../logon_window.cpp" line="116"/>
+        <location filename="../logon_window.cpp" line="114"/>
         <source>Server URL</source>
         <translation>Adresse du serveur</translation>
     </message>
     <message>
-        <location filename="../logon_window.cpp" line="116"/>
+        <location filename="../logon_window.cpp" line="114"/>
         <source>The location of your VEX Server</source>
         <translation>L&apos;emplacement de votre serveur VEX</translation>
     </message>
     <message>
-        <location filename="../logon_window.cpp" line="117"/>
+        <location filename="../logon_window.cpp" line="115"/>
         <source>Username</source>
         <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
-        <location filename="../logon_window.cpp" line="117"/>
+        <location filename="../logon_window.cpp" line="115"/>
         <source>Your username</source>
         <translation>Votre nom d&apos;utilisateur</translation>
     </message>
     <message>
-        <location filename="../logon_window.cpp" line="118"/>
+        <location filename="../logon_window.cpp" line="116"/>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location filename="../logon_window.cpp" line="119"/>
+        <location filename="../logon_window.cpp" line="117"/>
         <source>The password that you use to prevent unauthorized access to your VEX Server user account</source>
         <translation>Le mot de passe qui protège votre compte d&apos;utilisateur VEX Server contre les accès non autorisés</translation>
     </message>
     <message>
-        <location filename="../logon_window.cpp" line="120"/>
+        <location filename="../logon_window.cpp" line="118"/>
         <source>Remember password</source>
         <translation>Mémoriser le mot de passe</translation>
     </message>
     <message>
-        <location filename="../logon_window.cpp" line="121"/>
+        <location filename="../logon_window.cpp" line="119"/>
         <source>Have VEX remember your username and password, until you log off explicitly</source>
         <translation>VEX retient votre nom d&apos;utilisateur et votre mot de passe jusqu&apos;à ce que vous vous déconnectiez explicitement</translation>
     </message>
     <message>
-        <location filename="../logon_window.cpp" line="122"/>
+        <location filename="../logon_window.cpp" line="120"/>
         <source>Logon</source>
         <translation>Connexion</translation>
     </message>
     <message>
-        <location filename="../logon_window.cpp" line="123"/>
+        <location filename="../logon_window.cpp" line="121"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../logon_window.cpp" line="124"/>
+        <location filename="../logon_window.cpp" line="122"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
@@ -2669,98 +2682,98 @@
 <context>
     <name>vex::client::RecordWindow</name>
     <message>
-        <location filename="../record_window.cpp" line="74"/>
+        <location filename="../record_window.cpp" line="95"/>
         <source>Save and Close</source>
         <translation>Enregistrer et fermer</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="75"/>
+        <location filename="../record_window.cpp" line="96"/>
         <source>Save any changes and close the current window</source>
         <translation>Enregistrer les modifications et fermer la fenêtre</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="76"/>
+        <location filename="../record_window.cpp" line="97"/>
         <source>Save and New</source>
         <translation>Enregistrer et nouveau</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="77"/>
+        <location filename="../record_window.cpp" line="98"/>
         <source>Save any changes and create a new item</source>
         <translation>Enregistrer les modifications et créer un nouvel élément</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="78"/>
+        <location filename="../record_window.cpp" line="99"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="79"/>
+        <location filename="../record_window.cpp" line="100"/>
         <source>Cancel any changes and close this window</source>
         <translation>Annuler les modifications et fermer cette fenêtre</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="80"/>
+        <location filename="../record_window.cpp" line="101"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="81"/>
+        <location filename="../record_window.cpp" line="102"/>
         <source>Print the details of this item</source>
         <translation>Imprimer les détails de cet élément</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="82"/>
+        <location filename="../record_window.cpp" line="103"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="83"/>
+        <location filename="../record_window.cpp" line="104"/>
         <source>Preview a printed report of the current item</source>
         <translation>Aperçu avant impression de l&apos;élément actuel</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="84"/>
+        <location filename="../record_window.cpp" line="105"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="85"/>
+        <location filename="../record_window.cpp" line="106"/>
         <source>Delete this item and close the current window</source>
         <translation>Supprimer cet élément et fermer la fenêtre</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="86"/>
-        <location filename="../record_window.cpp" line="89"/>
+        <location filename="../record_window.cpp" line="107"/>
+        <location filename="../record_window.cpp" line="110"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="87"/>
+        <location filename="../record_window.cpp" line="108"/>
         <source>Show the help contents</source>
         <translation>Afficher le sommaire de l&apos;aide</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="88"/>
+        <location filename="../record_window.cpp" line="109"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="90"/>
+        <location filename="../record_window.cpp" line="111"/>
         <source>Item Details</source>
         <translation>Détails de l&apos;élément</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="112"/>
+        <location filename="../record_window.cpp" line="133"/>
         <source>Posting changes to server</source>
         <translation>Envoi des modifications au serveur</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="145"/>
+        <location filename="../record_window.cpp" line="164"/>
         <source>Are you sure you wish to cancel any changes that you&apos;ve made and close this dialog.</source>
         <translation>Voulez-vous vraiment annuler vos modifications et fermer cette fenêtre ?</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="157"/>
+        <location filename="../record_window.cpp" line="182"/>
         <source>Save changes before closing this window?</source>
         <translation>Enregistrer les modifications avant de fermer cette fenêtre ?</translation>
     </message>

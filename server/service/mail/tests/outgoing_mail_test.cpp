@@ -212,5 +212,36 @@ TEST_F(OutgoingMail, AnAttachmentNameWithoutAFileNameIsRefused) {
   EXPECT_TRUE(scene_.Smtp().WaitForMessages(1, std::chrono::milliseconds{300}).empty());
 }
 
+TEST_F(OutgoingMail, ADraftSavedAgainOrSentLeavesDraftsForWhatReplacedIt) {
+  Outgoing draft;
+  draft.option = TSendOption::sopLeaveStatus;
+  draft.action = TMessageAction::MESSAGE_ACTION_DRAFT_ONLY;
+  ASSERT_EQ(Send(scene_, draft), contract::TResultCode::VEX_RESULT_OK);
+  const std::string first = Message("Id");
+  const std::string drafts = "SELECT count(*) FROM qmMessages WHERE FolderId = -3 AND Status = 7 AND IsArchived = 0";
+  EXPECT_EQ(scene_.Sql(drafts), "1");
+
+  draft.old_ids = first;
+  ASSERT_EQ(Send(scene_, draft), contract::TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(scene_.Sql(drafts), "1") << "saved again: one draft";
+  const std::string second = scene_.Sql("SELECT Id FROM qmMessages WHERE Status = 7 AND IsArchived = 0");
+  EXPECT_NE(second, first);
+
+  Outgoing sent;
+  sent.option = TSendOption::sopAwaitResponse;
+  sent.old_ids = second;
+  ASSERT_EQ(Send(scene_, sent), contract::TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(scene_.Sql(drafts), "0") << "sent: no draft";
+  EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmMessages WHERE FolderId = -2 AND IsArchived = 0"), "1");
+
+  // A reply names the answered message, which is never a draft and stays.
+  Outgoing reply;
+  reply.action = TMessageAction::MESSAGE_ACTION_REPLY;
+  reply.option = TSendOption::sopAwaitResponse;
+  reply.old_ids = scene_.Sql("SELECT Id FROM qmMessages WHERE FolderId = -2");
+  ASSERT_EQ(Send(scene_, reply), contract::TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmMessages WHERE FolderId = -2 AND IsArchived = 0"), "2");
+}
+
 }  // namespace
 }  // namespace vex::service::testing

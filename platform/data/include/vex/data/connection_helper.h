@@ -14,6 +14,9 @@
 
 namespace vex::data {
 
+// The server "(local)" (or "(local)\<port>") is the PostgreSQL server of this machine.
+inline constexpr std::string_view kLocalServer = "(local)";
+
 struct DatabaseLogin {
   std::string server;  // host, host:port or [address]:port; a socket folder works as a host
   std::string catalog;

@@ -1,0 +1,121 @@
+// What every record window does, seen on the family's windows: a save the server never got is
+// told in a sentence and keeps the edits, the toolbar shows one separator between the groups of
+// shown commands, and printing without a printer offers the preview or a PDF file.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "client/helpdesk/admin/group_window.h"
+#include "client/helpdesk/admin/profile_window.h"
+#include "client/helpdesk/admin/tests/admin_desk.h"
+#include "client/shell/windows/tests/modal_answers.h"
+
+namespace vex::client::testing {
+namespace {
+
+std::int32_t NewGroup(const std::string& name) {
+  ServedServer& server = SharedServer();
+  EXPECT_EQ(server.Service().CreateGroup(server.AdminToken(), name), contract::TResultCode::VEX_RESULT_OK);
+  return std::stoi(Sql("SELECT Id FROM qmGroups WHERE GroupName = '" + name + "'"));
+}
+
+QStringList& Logged() {
+  static QStringList lines;
+  return lines;
+}
+
+void KeepLogLine(QtMsgType, const QMessageLogContext& context, const QString& text) {
+  Logged() << QString("%1: %2").arg(context.category, text);
+}
+
+// The shown commands of the window's toolbar, "|" for a separator.
+QStringList ShownToolbar(QMainWindow& window) {
+  QStringList shown;
+  for (QAction* action : window.findChild<QToolBar*>("barMain")->actions())
+    if (action->isVisible()) shown << (action->isSeparator() ? "|" : action->objectName());
+  return shown;
+}
+
+TEST(RecordWindow, AFailedSaveIsToldInASentenceKeepsTheEditsAndClearsTheStatusBar) {
+  AdminDesk admin;
+  const std::int32_t group = NewGroup("Unreached team");
+  QPointer<GroupWindow> window = GroupWindow::Open(admin.desk, group);
+  ASSERT_TRUE(window);
+  Type(window, "txtGroupName", "Road team");
+  admin.client.access.SetServer("http://127.0.0.1:1");  // nobody listens there
+  Logged().clear();
+  const QtMessageHandler previous = qInstallMessageHandler(KeepLogLine);
+  {
+    ModalAnswers answers;
+    answers.ThenOk();
+    window->SaveAndCloseAction()->trigger();
+    EXPECT_EQ(answers.Said(), QStringList{"The server cannot be reached. Check that it is running and that this "
+                                          "computer is connected to the network, then try again."});
+  }
+  qInstallMessageHandler(previous);
+  ASSERT_TRUE(window) << "the window stays with its edits";
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->HasChanges());
+  EXPECT_EQ(window->statusBar()->currentMessage(), "");
+  EXPECT_EQ(Logged().filter("vex.client: HTTP request to http://127.0.0.1:1/VexServer.dll/BIN failed").size(), 1)
+      << Logged().join('\n').toStdString();
+
+  admin.client.access.SetServer(SharedServer().Address());
+  window->SaveAndCloseAction()->trigger();
+  FreeClosedWindows();
+  EXPECT_FALSE(window);
+  EXPECT_EQ(Sql("SELECT GroupName FROM qmGroups WHERE Id = " + std::to_string(group)), "Road team")
+      << "the kept edits are saved once the server answers";
+}
+
+TEST(RecordWindow, TheToolbarShowsOneSeparatorBetweenGroupsOfShownCommands) {
+  AdminDesk admin;
+  QPointer<GroupWindow> group = GroupWindow::Open(admin.desk, NewGroup("Toolbar team"));
+  ASSERT_TRUE(group);
+  EXPECT_EQ(ShownToolbar(*group), (QStringList{"actSaveAndClose", "actSaveAndNew", "actAbortAndClose", "|", "actPrint",
+                                               "actPreview", "|", "actDelete", "|", "actHelp"}));
+  group->close();
+  admin.desk.openers.Open("profile", 0);
+  QPointer<ProfileWindow> profile = ShownWindow<ProfileWindow>();
+  ASSERT_TRUE(profile);
+  EXPECT_EQ(ShownToolbar(*profile), (QStringList{"actSaveAndClose", "actSaveAndNew", "actAbortAndClose", "|",
+                                                 "actPrint", "actPreview", "|", "actResetPassword", "|", "actHelp"}))
+      << "the hidden Delete leaves no separator of its own";
+  profile->close();
+  FreeClosedWindows();
+}
+
+TEST(RecordWindow, PrintingWithoutAPrinterOffersThePreviewOrAPdfFile) {
+  AdminDesk admin;
+  QPointer<GroupWindow> window = GroupWindow::Open(admin.desk, NewGroup("Printed team"));
+  ASSERT_TRUE(window);
+  const QString pdf = QString::fromStdString(admin.client.Folder()) + "group.pdf";
+  ModalAnswers answers;
+  answers
+      .Then([](QWidget* box) {
+        EXPECT_EQ(qobject_cast<QMessageBox*>(box)->text(),
+                  "No printer is set up on this computer. You can preview the report, or save it as a PDF file.");
+        Click(box, "btnPdf");
+      })
+      .Then([&](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_TRUE(files) << dialog->metaObject()->className();
+        Type(files, "fileNameEdit", pdf);
+        QMetaObject::invokeMethod(files, "accept");
+      });
+  window->findChild<QAction*>("actPrint")->trigger();
+  EXPECT_EQ(answers.Pending(), 0u);
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the report was saved as a PDF file";
+  EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
+  window->close();
+  FreeClosedWindows();
+}
+
+}  // namespace
+}  // namespace vex::client::testing

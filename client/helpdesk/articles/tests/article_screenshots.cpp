@@ -1,0 +1,78 @@
+#include "client/helpdesk/articles/tests/article_screenshots.h"
+
+#include <QApplication>
+
+#include "client/helpdesk/articles/article_window.h"
+#include "client/helpdesk/articles/article_windows.h"
+#include "client/helpdesk/articles/helpdesk_dialogs.h"
+#include "client/helpdesk/articles/merge_helpcalls_wizard.h"
+#include "client/shell/windows/language.h"
+#include "client/shell/windows/tests/modal_answers.h"
+
+namespace vex::client::testing {
+namespace {
+
+std::int32_t AddSampleArticle(ScreenshotSession& session) {
+  const std::string owner = session.Sql("SELECT ProfileId FROM qmUserConfigs WHERE UserName = 'Admin'");
+  const std::string category = session.Sql("INSERT INTO qmCategories (Category) VALUES ('Printing') RETURNING Id");
+  session.Sql("INSERT INTO qmCategories (ParentId, Category) VALUES (" + category + ", 'Scanners')");
+  for (const char* subject : {"Printer shows \"Paper jam\" but no paper is stuck", "VPN drops every hour",
+                              "Outlook asks for the password again"})
+    session.Sql(std::string("INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority) VALUES (LOCALTIMESTAMP, '") +
+                subject + "', 0, 3)");
+  return std::stoi(session.Sql(
+      "INSERT INTO qmArticles (OwnerId, CategoryId, Subject, Question, Article) VALUES (" + owner + ", " + category +
+      ", 'The scanner jams on every job', '<body><p>The scanner stops with <b>Feeder jam</b> although no paper is "
+      "stuck. What can I do?</p></body>', '<body><p>The feeder rollers wear out after about 100,000 pages.</p><ol>"
+      "<li>Switch the scanner off.</li><li>Open the feeder cover and clean both rollers with a damp cloth.</li>"
+      "<li>If the jam comes back, order a roller kit (part <i>RK-200</i>) and call the help desk.</li></ol>"
+      "</body>') RETURNING Id"));
+}
+
+void ArticleScenes(ScreenshotSession& session, Desk& desk, std::int32_t article, const QString& suffix) {
+  ArticleWindow* window = ArticleWindow::Open(desk, article);
+  if (window == nullptr) throw std::runtime_error("the sample article did not open");
+  session.Save(*window, "article-details" + suffix);
+  window->close();
+}
+
+// Each dialog as its command opens it, with a name typed.
+void DialogScenes(ScreenshotSession& session, Desk& desk) {
+  const auto saved = [&session](const char* name, const QString& typed = {}) {
+    return [&session, name, typed](QWidget* dialog) {
+      if (!typed.isEmpty()) Type(dialog, "txtName", typed);
+      session.Save(*dialog, name);  // hidden again, the dialog is cancelled
+    };
+  };
+  ModalAnswers answers;
+  answers.Then(saved("folder-dialog", "Suppliers"))
+      .Then(saved("category-dialog", "Network printers"))
+      .Then(saved("rename-dialog"))
+      .Then([&session](QWidget* dialog) {
+        auto* wizard = qobject_cast<MergeHelpcallsWizard*>(dialog);
+        if (wizard != nullptr && wizard->Helpcalls()->count() > 0) wizard->Helpcalls()->setCurrentIndex(0);
+        session.Save(*dialog, "merge-dialog");
+      });
+  NewMessageFolder(desk);
+  NewArticleCategory(desk, std::nullopt);
+  QString name = "Printing";
+  AskNewName(desk, RenameKind::kCategory, name);
+  AskMergeTarget(desk);
+}
+
+}  // namespace
+
+void ArticleScreenshots(ScreenshotSession& session) {
+  Desk& desk = session.LoggedOnDesk();
+  RegisterArticleWindows(desk);
+  const std::int32_t article = AddSampleArticle(session);
+  desk.lists.List("refCategories").Subscriber().Refresh();  // as its speaker would after a change
+  ArticleScenes(session, desk, article, "");
+  DialogScenes(session, desk);
+  SetLanguage(session.Client().settings, kFrench);
+  ArticleScenes(session, desk, article, "-fr");
+  SetLanguage(session.Client().settings, kEnglish);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace vex::client::testing

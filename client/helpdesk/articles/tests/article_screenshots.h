@@ -1,0 +1,11 @@
+// The article family's scenes of scripts/screenshots.
+#pragma once
+
+#include "client/shell/windows/tests/screenshot_session.h"
+
+namespace vex::client::testing {
+
+// A published article (also in French) and the folder, category, rename and merge dialogs.
+void ArticleScreenshots(ScreenshotSession& session);
+
+}  // namespace vex::client::testing

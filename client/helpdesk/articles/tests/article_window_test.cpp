@@ -1,0 +1,90 @@
+// The article window against the real server: an article written from a message saved and shown
+// again, its category chosen in the tree, a subject required; its views load no resource; a part
+// edited in the HTML editor is saved as its safe body.
+#include <QAction>
+#include <QImage>
+#include <QTreeWidgetItemIterator>
+
+#include "client/helpdesk/articles/article_window.h"
+#include "client/helpdesk/articles/tests/served_helpdesk.h"
+#include "client/helpdesk/htmleditor/html_editor_window.h"
+#include "client/shell/windows/tests/modal_answers.h"
+
+namespace vex::client::testing {
+namespace {
+
+class ArticleWindowTest : public ServedHelpdeskTest {};
+
+TEST_F(ArticleWindowTest, AnArticleWrittenFromAMessageIsSavedAndShownAgain) {
+  const std::string category = Sql("INSERT INTO qmCategories (Category) VALUES ('Printing') RETURNING Id");
+  QPointer<ArticleWindow> window = ArticleWindow::NewArticleFrom(
+      desk_, "Printer jams", "<html><head><title>Re</title></head><body><p>Paper <b>jams</b> in tray 2</p></body></html>",
+      "<html><body><p>Open the rear door.</p><img src=\"file:///etc/hostname\"></body></html>");
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->findChild<CategoryBox*>("txtCategory")->text(), "Unpublished");
+  auto* box = window->findChild<CategoryBox*>("txtCategory");
+  box->OpenTree();
+  for (QTreeWidgetItemIterator node(&box->Tree()); *node != nullptr; ++node)
+    if ((*node)->text(0) == "Printing") emit box->Tree().itemClicked(*node, 0);
+  EXPECT_EQ(box->text(), "Printing");
+  window->SaveAndCloseAction()->trigger();
+  FreeClosedWindows();
+  EXPECT_FALSE(window) << "saved and closed";
+
+  const std::string id = Sql("SELECT Id FROM qmArticles WHERE Subject = 'Printer jams'");
+  EXPECT_EQ(Sql("SELECT CategoryId FROM qmArticles WHERE Id = " + id), category);
+  EXPECT_EQ(Sql("SELECT Question FROM qmArticles WHERE Id = " + id), "<body><p>Paper <b>jams</b> in tray 2</p></body>");
+
+  window = ArticleWindow::Open(desk_, std::stoi(id));
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->windowTitle(), "Printer jams");
+  auto* article = window->findChild<SafeHtmlView*>("txtArticle");
+  EXPECT_TRUE(article->toPlainText().contains("Open the rear door."));
+  const QImage picture =
+      article->document()->resource(QTextDocument::ImageResource, QUrl("file:///etc/hostname")).value<QImage>();
+  EXPECT_EQ(picture.size(), QSize(1, 1)) << "the local file was never read";
+  EXPECT_TRUE(window->findChild<SafeHtmlView*>("txtQuestion")->toPlainText().contains("Paper jams in tray 2"));
+  EXPECT_FALSE(window->HasChanges());
+}
+
+TEST_F(ArticleWindowTest, AnArticleWithoutASubjectIsNotSaved) {
+  QPointer<ArticleWindow> window = ArticleWindow::NewArticle(desk_, ArticleWindow::kUnpublished);
+  ModalAnswers answers;
+  answers.ThenOk();
+  window->SaveAndCloseAction()->trigger();
+  EXPECT_EQ(answers.Said(), QStringList{"You must enter a subject for the article"});
+  EXPECT_TRUE(window && window->isVisible());
+}
+
+TEST_F(ArticleWindowTest, APartEditedInTheHtmlEditorIsSavedAsItsSafeBody) {
+  const std::string id = Sql(
+      "INSERT INTO qmArticles (OwnerId, Subject, Question, Article) VALUES (1, 'VPN drops', '<body><p>Why?</p></body>', "
+      "'<body><p>Old answer</p></body>') RETURNING Id");
+  QPointer<ArticleWindow> window = ArticleWindow::Open(desk_, std::stoi(id));
+  ASSERT_TRUE(window);
+  Click(window, "btnEditArticle");
+  auto* editor = window->findChild<HtmlEditorWindow*>();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_NE(editor->Control().Body().find("Old answer"), std::string::npos) << "the article part, not the question";
+  QString error;
+  ASSERT_TRUE(editor->Control().SetDocument(
+      "<html><body><p>Renew the <b>certificate</b>.</p><script>alert(1)</script></body></html>", error));
+  editor->Control().SetModified(true);
+  editor->findChild<QAction*>("actSave")->trigger();
+  EXPECT_FALSE(editor->isVisible());
+  EXPECT_TRUE(window->HasChanges());
+  EXPECT_TRUE(window->findChild<SafeHtmlView*>("txtArticle")->toPlainText().contains("Renew the certificate."));
+
+  window->SaveAndCloseAction()->trigger();
+  FreeClosedWindows();
+  EXPECT_FALSE(window);
+  const std::string article = Sql("SELECT Article FROM qmArticles WHERE Id = " + id);
+  EXPECT_TRUE(article.starts_with("<body")) << article;
+  EXPECT_NE(article.find("font-weight:700;\">certificate</span>"), std::string::npos) << article;
+  EXPECT_EQ(article.find("script"), std::string::npos) << article;
+  EXPECT_EQ(Sql("SELECT Question FROM qmArticles WHERE Id = " + id), "<body><p>Why?</p></body>");
+}
+
+}  // namespace
+}  // namespace vex::client::testing

@@ -1,0 +1,219 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>ArticleWindow</name>
+    <message>
+        <location filename="../article_window.cpp" line="51"/>
+        <source>Subject</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <location filename="../article_window.cpp" line="52"/>
+        <source>The subject of the article, as the FAQ lists it</source>
+        <translation>L&apos;objet de l&apos;article, tel que la FAQ l&apos;affiche</translation>
+    </message>
+    <message>
+        <location filename="../report_pictures.cpp" line="68"/>
+        <source>Receiving %1</source>
+        <translation>Réception de %1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpdeskDialogs</name>
+    <message>
+        <location filename="../helpdesk_dialogs.cpp" line="47"/>
+        <source>New Message Folder</source>
+        <translation>Nouveau dossier de messages</translation>
+    </message>
+    <message>
+        <location filename="../helpdesk_dialogs.cpp" line="47"/>
+        <location filename="../helpdesk_dialogs.cpp" line="90"/>
+        <source>Folder Description</source>
+        <translation>Nom du dossier</translation>
+    </message>
+    <message>
+        <location filename="../helpdesk_dialogs.cpp" line="55"/>
+        <source>Getting Folders</source>
+        <translation>Chargement des dossiers</translation>
+    </message>
+    <message>
+        <location filename="../helpdesk_dialogs.cpp" line="63"/>
+        <source>New Category</source>
+        <translation>Nouvelle catégorie</translation>
+    </message>
+    <message>
+        <location filename="../helpdesk_dialogs.cpp" line="63"/>
+        <source>Category name</source>
+        <translation>Nom de la catégorie</translation>
+    </message>
+    <message>
+        <location filename="../helpdesk_dialogs.cpp" line="77"/>
+        <source>The server did not store the category.</source>
+        <translation>Le serveur n&apos;a pas enregistré la catégorie.</translation>
+    </message>
+    <message>
+        <location filename="../helpdesk_dialogs.cpp" line="83"/>
+        <source>Getting Categories</source>
+        <translation>Chargement des catégories</translation>
+    </message>
+    <message>
+        <location filename="../helpdesk_dialogs.cpp" line="90"/>
+        <source>Rename Folder</source>
+        <translation>Renommer le dossier</translation>
+    </message>
+    <message>
+        <location filename="../helpdesk_dialogs.cpp" line="92"/>
+        <source>Rename Category</source>
+        <translation>Renommer la catégorie</translation>
+    </message>
+    <message>
+        <location filename="../helpdesk_dialogs.cpp" line="92"/>
+        <source>Category Name</source>
+        <translation>Nom de la catégorie</translation>
+    </message>
+</context>
+<context>
+    <name>vex::client::ArticleWindow</name>
+    <message>
+        <location filename="../article_window.cpp" line="139"/>
+        <location filename="../article_window.cpp" line="208"/>
+        <source>Article Details</source>
+        <translation>Détails de l&apos;article</translation>
+    </message>
+    <message>
+        <location filename="../article_window.cpp" line="165"/>
+        <location filename="../article_window.cpp" line="224"/>
+        <source>Unpublished</source>
+        <translation>Non publié</translation>
+    </message>
+    <message>
+        <location filename="../article_window.cpp" line="178"/>
+        <source>You must enter a subject for the article</source>
+        <translation>Vous devez saisir un objet pour l&apos;article</translation>
+    </message>
+    <message>
+        <location filename="../article_window.cpp" line="199"/>
+        <source>Are you sure you want to delete this article?</source>
+        <translation>Voulez-vous vraiment supprimer cet article ?</translation>
+    </message>
+    <message>
+        <location filename="../article_window.cpp" line="199"/>
+        <source>Deleting article</source>
+        <translation>Suppression de l&apos;article</translation>
+    </message>
+    <message>
+        <location filename="../article_window.cpp" line="206"/>
+        <source>Last updated</source>
+        <translation>Dernière mise à jour</translation>
+    </message>
+    <message>
+        <location filename="../article_window.cpp" line="222"/>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <location filename="../article_window.cpp" line="223"/>
+        <source>The category the article is published under</source>
+        <translation>La catégorie sous laquelle l&apos;article est publié</translation>
+    </message>
+    <message>
+        <location filename="../article_window.cpp" line="225"/>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <location filename="../article_window.cpp" line="226"/>
+        <source>Edit Question</source>
+        <translation>Modifier la question</translation>
+    </message>
+    <message>
+        <location filename="../article_window.cpp" line="227"/>
+        <source>Article</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <location filename="../article_window.cpp" line="228"/>
+        <source>Edit Article</source>
+        <translation>Modifier l&apos;article</translation>
+    </message>
+</context>
+<context>
+    <name>vex::client::MergeHelpcallsWizard</name>
+    <message>
+        <location filename="../merge_helpcalls_wizard.cpp" line="14"/>
+        <source>Merge into which helpcall</source>
+        <translation>Fusionner dans quel appel d&apos;assistance</translation>
+    </message>
+    <message>
+        <location filename="../merge_helpcalls_wizard.cpp" line="16"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../merge_helpcalls_wizard.cpp" line="17"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../merge_helpcalls_wizard.cpp" line="19"/>
+        <source>Helpcall Merge Wizard</source>
+        <translation>Assistant de fusion d&apos;appels</translation>
+    </message>
+    <message>
+        <location filename="../merge_helpcalls_wizard.cpp" line="50"/>
+        <source>The helpcall Merge Wizard will merge two or more helpcalls into a single helpcall on your VEX Server.</source>
+        <translation>L&apos;assistant de fusion réunit deux appels d&apos;assistance ou plus en un seul appel sur votre serveur VEX.</translation>
+    </message>
+    <message>
+        <location filename="../merge_helpcalls_wizard.cpp" line="51"/>
+        <source>In order to continue, you must select the helpcall into which the selected helpcall(s) should be merged.</source>
+        <translation>Pour continuer, choisissez l&apos;appel dans lequel le ou les appels sélectionnés doivent être fusionnés.</translation>
+    </message>
+    <message>
+        <location filename="../merge_helpcalls_wizard.cpp" line="53"/>
+        <source>Any references to the old helpcall(s) will then be updated to point to the helpcall that you merge them into and the old helpcalls will be deleted.</source>
+        <translation>Les références aux anciens appels pointeront ensuite vers l&apos;appel choisi, et les anciens appels seront supprimés.</translation>
+    </message>
+</context>
+<context>
+    <name>vex::client::NameDialog</name>
+    <message>
+        <location filename="../name_dialog.cpp" line="66"/>
+        <source>You must enter a value</source>
+        <translation>Vous devez saisir une valeur</translation>
+    </message>
+    <message>
+        <location filename="../name_dialog.cpp" line="79"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../name_dialog.cpp" line="80"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../name_dialog.cpp" line="81"/>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+</context>
+<context>
+    <name>vex::client::SafeHtmlView</name>
+    <message>
+        <location filename="../safe_html_view.cpp" line="41"/>
+        <source>This link cannot be opened from here:
+%1</source>
+        <translation>Ce lien ne peut pas être ouvert d&apos;ici :
+%1</translation>
+    </message>
+    <message>
+        <location filename="../safe_html_view.cpp" line="44"/>
+        <source>Open this link?
+%1</source>
+        <translation>Ouvrir ce lien ?
+%1</translation>
+    </message>
+</context>
+</TS>

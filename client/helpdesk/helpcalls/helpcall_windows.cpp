@@ -1,0 +1,18 @@
+#include "client/helpdesk/helpcalls/helpcall_windows.h"
+
+#include "client/helpdesk/helpcalls/helpcall_window.h"
+
+namespace vex::client {
+
+void RegisterHelpcallWindows(Desk& desk) {
+  desk.openers.Register(
+      "qmHelpcalls",
+      {.open = [&desk](std::int32_t id) { HelpcallWindow::Open(desk, id); },
+       .create = [&desk] { HelpcallWindow::NewHelpcall(desk); },
+       .create_for =
+           [&desk](const ItemLink& about) {
+             HelpcallWindow::NewForReference(desk, about.id, about.item_type, about.description, true);
+           }});
+}
+
+}  // namespace vex::client

@@ -1,0 +1,160 @@
+// The help call window against the real server: the main road of a new call with references to a
+// machine and a task, saved in one call and opened again under the server's ids (the task then
+// among its activity); a status changed elsewhere; Case Closed; a refused save that keeps the
+// user's edits; the customer wizard.
+#include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "client/helpdesk/articles/tests/served_helpdesk.h"
+#include "client/helpdesk/helpcalls/helpcall_window.h"
+#include "client/shell/windows/tests/modal_answers.h"
+
+namespace vex::client::testing {
+namespace {
+
+class HelpcallWindowTest : public ServedHelpdeskTest {
+ protected:
+  static std::string NewCall(const std::string& subject, const std::string& customer = "NULL") {
+    return Sql("INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority, CustomerName, CustomerEmail) VALUES "
+               "(LOCALTIMESTAMP, '" + subject + "', 0, 3, " + customer + ", " +
+               (customer == "NULL" ? "NULL" : "'dora@example.org'") + ") RETURNING Id");
+  }
+  static void Choose(QComboBox* box, const QString& text) {
+    const int index = box->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+  }
+};
+
+TEST_F(HelpcallWindowTest, ANewCallWithReferencesIsSavedOnceAndOpensAgainUnderTheServersIds) {
+  const std::string machine = Sql("INSERT INTO qmMachines (MachineName) VALUES ('PC-7') RETURNING Id");
+  const std::string task = Sql("INSERT INTO qmTasks (OwnerId, Description) VALUES (1, 'Reimage PC-7') RETURNING Id");
+  contract::TReferences references;
+  for (auto [id, type, description] : {std::tuple{machine, "qmMachines", "PC-7"}, {task, "qmTasks", "Reimage PC-7"}}) {
+    contract::TReference& reference = references.Add();
+    reference.RefId = std::stoi(id);
+    reference.RefType = type;
+    reference.Description = description;
+    reference.Reciprocal = true;
+  }
+  QPointer<HelpcallWindow> window = HelpcallWindow::CreateWithReferences(desk_, references);
+  ASSERT_TRUE(window);
+  const std::int32_t temporary = window->ItemId();
+  EXPECT_LT(temporary, 0);
+  EXPECT_EQ(window->windowTitle(), "Helpcall Details");
+  EXPECT_FALSE(window->findChild<QAction*>("actNewMessage")->isVisible()) << "no activity for a new call";
+  EXPECT_EQ(window->findChild<ReferenceListView*>("lstReferences")->count(), 2);
+  Type(window, "txtSubject", "Laptop will not boot");
+  Choose(window->findChild<QComboBox*>("cboStatus"), "Awaiting Customer");
+  Choose(window->findChild<QComboBox*>("cboPriority"), "High");
+
+  window->SaveAndCloseAction()->trigger();
+  ASSERT_TRUE(window) << "freed only once events run";
+  const std::int32_t id = window->ItemId();
+  EXPECT_GT(id, 0);
+  const data::ClientTable& rows = window->Item().Detail("References");
+  ASSERT_EQ(rows.RowCount(), 4u) << "two references and their ways back";
+  for (std::size_t row = 0; row < rows.RowCount(); ++row) {
+    EXPECT_GT(rows.Get(row, "Id").AsInt32(), 0);
+    const bool forward = rows.Get(row, "ItemType").AsString() == "qmHelpcalls";
+    EXPECT_EQ(rows.Get(row, forward ? "ItemId" : "RefId").AsInt32(), id) << "row " << row;
+  }
+  FreeClosedWindows();
+  EXPECT_FALSE(window);
+
+  const std::string call = std::to_string(id);
+  EXPECT_EQ(Sql("SELECT Subject || '|' || Status || '|' || Priority FROM qmHelpcalls WHERE Id = " + call),
+            "Laptop will not boot|4|2")
+      << "the status as its value, not its place in the box";
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmReferences WHERE ItemType = 'qmHelpcalls' AND ItemId = " + call), "2");
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmReferences WHERE RefType = 'qmHelpcalls' AND RefId = " + call), "2");
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmReferences WHERE ItemId = " + std::to_string(temporary) +
+                " OR RefId = " + std::to_string(temporary)),
+            "0");
+
+  window = HelpcallWindow::Open(desk_, id);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->windowTitle(), QString("Helpcall %1 - Laptop will not boot").arg(id));
+  EXPECT_EQ(window->findChild<QComboBox*>("cboStatus")->currentText(), "Awaiting Customer");
+  EXPECT_EQ(window->findChild<ReferenceListView*>("lstReferences")->count(), 1) << "the machine";
+  const QTreeWidget* activity = window->findChild<QTreeWidget*>("vwActivity");
+  ASSERT_EQ(activity->topLevelItemCount(), 1) << "the task is the call's activity";
+  EXPECT_EQ(activity->topLevelItem(0)->text(2), "Reimage PC-7");
+  EXPECT_TRUE(window->findChild<QAction*>("actNewMessage")->isVisible());
+  EXPECT_FALSE(window->HasChanges());
+}
+
+TEST_F(HelpcallWindowTest, ACallClosedElsewhereShowsClosedAndCaseClosedSavesAnUnchangedCall) {
+  const std::string open = NewCall("Closed from a message");
+  QPointer<HelpcallWindow> window = HelpcallWindow::Open(desk_, std::stoi(open));
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(window->findChild<QAction*>("actCaseClosed")->isVisible());
+  ASSERT_EQ(server_->Service().CloseHelpcall(server_->AdminToken(), std::stoi(open)), contract::TResultCode::VEX_RESULT_OK);
+  desk_.lists.Speaker("spkHelpcalls").Speak();
+  EXPECT_EQ(window->findChild<QComboBox*>("cboStatus")->currentText(), "Closed") << "without a reload";
+  EXPECT_FALSE(window->findChild<QAction*>("actCaseClosed")->isVisible());
+  delete window;
+
+  const std::string unchanged = NewCall("Nothing changed");
+  window = HelpcallWindow::Open(desk_, std::stoi(unchanged));
+  ASSERT_TRUE(window);
+  EXPECT_FALSE(window->HasChanges());
+  window->findChild<QAction*>("actCaseClosed")->trigger();
+  FreeClosedWindows();
+  EXPECT_FALSE(window);
+  EXPECT_EQ(Sql("SELECT Status || '|' || (DateClosed IS NOT NULL) FROM qmHelpcalls WHERE Id = " + unchanged), "1|true");
+}
+
+TEST_F(HelpcallWindowTest, ARefusedSaveKeepsTheWindowWithTheUsersEdits) {
+  const std::string call = NewCall("Before");
+  QPointer<HelpcallWindow> window = HelpcallWindow::Open(desk_, std::stoi(call));
+  ASSERT_TRUE(window);
+  Type(window, "txtSubject", "After");
+  const std::string token = client_.access.Token();
+  UseSession(DeniedToken());
+  {
+    ModalAnswers answers;
+    answers.ThenOk();
+    window->SaveAndCloseAction()->trigger();
+    EXPECT_EQ(answers.Said(), QStringList{"Access denied."});
+  }
+  UseSession(token);
+  FreeClosedWindows();
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->HasChanges());
+  EXPECT_EQ(window->findChild<QLineEdit*>("txtSubject")->text(), "After");
+  EXPECT_EQ(Sql("SELECT Subject FROM qmHelpcalls WHERE Id = " + call), "Before");
+
+  window->SaveAndCloseAction()->trigger();
+  EXPECT_EQ(Sql("SELECT Subject FROM qmHelpcalls WHERE Id = " + call), "After") << "the kept edits saved later";
+}
+
+TEST_F(HelpcallWindowTest, TheCustomerWizardMakesTheCallerACustomerOfTheCall) {
+  const std::string call = NewCall("Printer jams", "'Dora Eck'");
+  QPointer<HelpcallWindow> window = HelpcallWindow::Open(desk_, std::stoi(call));
+  ASSERT_TRUE(window);
+  auto* add = window->findChild<QPushButton*>("btnAddCustomer");
+  EXPECT_TRUE(add->isVisibleTo(window)) << "a caller not in the address book";
+  EXPECT_EQ(window->findChild<QLineEdit*>("txtCustomerName")->text(), "Dora Eck");
+  ModalAnswers answers;
+  answers.Then([](QWidget* wizard) {
+    EXPECT_EQ(wizard->findChild<QLineEdit*>("txtEmail")->text(), "dora@example.org");
+    Click(wizard, "btnNext");
+    Click(wizard, "btnOK");
+  });
+  window->AddCustomer();
+  EXPECT_FALSE(add->isVisibleTo(window));
+  EXPECT_TRUE(window->findChild<QPushButton*>("btnViewCustomer")->isVisibleTo(window));
+  window->SaveAndCloseAction()->trigger();
+  EXPECT_EQ(Sql("SELECT h.CustomerType || '|' || c.FileAs FROM qmHelpcalls h JOIN qmContacts c ON c.Id = h.CustomerId "
+                "WHERE h.Id = " + call),
+            "qmContacts|Dora Eck");
+}
+
+}  // namespace
+}  // namespace vex::client::testing

@@ -1,0 +1,276 @@
+// The mail windows against the real servers: vexserverd over HTTP on loopback, a real POP3 server
+// (dovecot) the help desk fetches from and a real SMTP server (aiosmtpd) it sends to. A mail
+// written in the composer reaches the SMTP server with its attachment whole; a fetched HTML mail
+// shows without any of its resources and its attachment (above 1 MiB) downloads in chunks with
+// progress, a cancelled download leaves no file and a file gone from the server is skipped; a
+// draft opens in the composer and goes when sent; a refused reassignment keeps the message's call.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QTextEdit>
+#include <random>
+
+#include "client/helpdesk/articles/tests/served_helpdesk.h"
+#include "client/helpdesk/mail/composer_window.h"
+#include "client/helpdesk/mail/download_window.h"
+#include "client/helpdesk/mail/message_window.h"
+#include "client/shell/windows/tests/modal_answers.h"
+#include "pop3_mailbox.h"
+#include "received_mail.h"
+#include "smtp_sink.h"
+
+namespace vex::client::testing {
+namespace {
+
+QByteArray RandomBytes(std::size_t size, unsigned seed) {
+  std::mt19937 random(seed);
+  QByteArray bytes(static_cast<qsizetype>(size), '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random());
+  return bytes;
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Leftovers of an interrupted download beside its target.
+QStringList PartialFiles(const QString& folder) { return QDir(folder).entryList({"*.part-*"}, QDir::Files); }
+
+template <typename Done>
+bool WaitFor(Done done, std::chrono::seconds limit = std::chrono::seconds{60}) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!done() && std::chrono::steady_clock::now() < end) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  return done();
+}
+
+class MailWindowsTest : public ServedHelpdeskTest {
+ protected:
+  static void SetUpTestSuite() {
+    ServedHelpdeskTest::SetUpTestSuite();
+    mailbox_ = new mail::testing::Pop3Mailbox;
+    smtp_ = new mail::testing::SmtpSink;
+    SetServerSetting(setting::kPopServer, "127.0.0.1");
+    SetServerSetting(setting::kPopPort, mailbox_->Port());
+    SetServerSetting(setting::kPopUsername, mail::testing::Pop3Mailbox::kUser);
+    SetServerSetting(setting::kPopPassword, mail::testing::Pop3Mailbox::kPassword);
+    SetServerSetting(setting::kSmtpServer, "127.0.0.1");
+    SetServerSetting(setting::kSmtpPort, smtp_->Port());
+    SetServerSetting(setting::kSmtpSenderAddress, "desk@example.org");
+    SetServerSetting(setting::kSmtpSenderName, "Help Desk");
+  }
+  static void TearDownTestSuite() {
+    delete smtp_;
+    delete mailbox_;
+    ServedHelpdeskTest::TearDownTestSuite();
+  }
+
+  void CheckMail() {
+    ASSERT_EQ(desk_.access.Service().CheckMail(desk_.access.Token()), contract::TResultCode::VEX_RESULT_OK);
+  }
+
+  // The mail the SMTP server received with that subject.
+  static std::optional<mail::testing::ParsedMail> Received(const std::string& subject) {
+    for (std::size_t count = 1; count < 50; ++count) {
+      const auto received = smtp_->WaitForMessages(count, std::chrono::seconds{10});
+      if (received.size() < count) return std::nullopt;
+      for (const auto& mail : received) {
+        auto parsed = mail::testing::ParseMail(mail.data);
+        if (parsed.subject == subject) return parsed;
+      }
+    }
+    return std::nullopt;
+  }
+
+  inline static mail::testing::Pop3Mailbox* mailbox_ = nullptr;
+  inline static mail::testing::SmtpSink* smtp_ = nullptr;
+};
+
+TEST_F(MailWindowsTest, AMailWrittenInTheComposerReachesTheSmtpServerWithItsAttachmentWhole) {
+  const QString file = QString::fromStdString(client_.Folder()) + "q3.bin";
+  const QByteArray bytes = RandomBytes(300 * 1024, 3);
+  QFile out(file);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(bytes);
+  out.close();
+
+  QPointer<ComposerWindow> composer = ComposerWindow::NewMessage(desk_, {}, " Customer <customer@example.org> ");
+  composer->findChild<QLineEdit*>("txtSubject")->setText("Quarterly figures");
+  composer->Body()->setHtml("<p>Here are the <b>figures</b>.</p>");
+  composer->Attach(file);
+  composer->findChild<QListWidget*>("lstAttachments")->item(0)->setText("Quarterly report.bin");
+  ASSERT_TRUE(composer->Send());
+  FreeClosedWindows();
+  EXPECT_FALSE(composer) << "closed once sent";
+  EXPECT_EQ(Sql("SELECT Recipients || '|' || Status FROM qmMessages WHERE Subject = 'Quarterly figures'"),
+            "Customer <customer@example.org>|3")
+      << "queued with the address as checked";
+
+  CheckMail();  // the queue goes out with the mail check
+  const auto mail = Received("Quarterly figures");
+  ASSERT_TRUE(mail);
+  ASSERT_EQ(mail->attachments.count("Quarterly report.bin"), 1u);
+  const std::vector<std::uint8_t>& sent = mail->attachments.at("Quarterly report.bin");
+  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(sent.data()), static_cast<qsizetype>(sent.size())), bytes);
+}
+
+TEST_F(MailWindowsTest, ADraftOpensInTheComposerAndGoesFromDraftsWhenSent) {
+  QPointer<ComposerWindow> composer = ComposerWindow::NewMessage(desk_, {}, "a@example.org");
+  composer->findChild<QLineEdit*>("txtSubject")->setText("Half written");
+  ASSERT_TRUE(composer->SaveDraft());
+  FreeClosedWindows();
+  const std::string draft = Sql("SELECT Id FROM qmMessages WHERE Subject = 'Half written' AND Status = 7");
+  ASSERT_FALSE(draft.empty());
+
+  EXPECT_EQ(MessageWindow::Open(desk_, std::stoi(draft)), nullptr) << "a draft is never shown as a message";
+  composer = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* found = qobject_cast<ComposerWindow*>(window); found != nullptr && found->isVisible()) composer = found;
+  ASSERT_TRUE(composer);
+  EXPECT_EQ(composer->findChild<QLineEdit*>("txtSubject")->text(), "Half written");
+  EXPECT_EQ(composer->findChild<QLineEdit*>("txtTo")->text(), "a@example.org");
+  ASSERT_TRUE(composer->Send());
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmMessages WHERE Subject = 'Half written' AND IsArchived = 0 AND Status = 7"), "0");
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmMessages WHERE Subject = 'Half written' AND IsArchived = 0 AND FolderId = -2"),
+            "1");
+}
+
+QByteArray HtmlMail(const QByteArray& attachment) {
+  QByteArray encoded = attachment.toBase64();
+  QByteArray lines;
+  for (qsizetype at = 0; at < encoded.size(); at += 76) lines += encoded.mid(at, 76) + "\r\n";
+  return "From: Ann Baker <ann@example.org>\r\n"
+         "To: desk@example.org\r\n"
+         "Subject: Scanner logs\r\n"
+         "Date: Mon, 2 Nov 2026 09:15:00 +0000\r\n"
+         "MIME-Version: 1.0\r\n"
+         "Content-Type: multipart/mixed; boundary=\"b1\"\r\n\r\n"
+         "--b1\r\n"
+         "Content-Type: text/html; charset=utf-8\r\n\r\n"
+         "<html><head><title>Logs</title></head><body><p>The scanner <b>logs</b> are attached.</p>"
+         "<img src=\"file:///etc/hostname\"><img src=\"http://127.0.0.1:9/track.png\">"
+         "<a href=\"javascript:alert(1)\">run</a> <a href=\"https://example.org/help\">help</a></body></html>\r\n"
+         "--b1\r\n"
+         "Content-Type: application/octet-stream; name=\"scanner logs.bin\"\r\n"
+         "Content-Disposition: attachment; filename=\"scanner logs.bin\"\r\n"
+         "Content-Transfer-Encoding: base64\r\n\r\n" +
+         lines + "--b1--\r\n";
+}
+
+TEST_F(MailWindowsTest, AFetchedHtmlMailShowsSafelyAndItsAttachmentDownloadsWholeOrNotAtAll) {
+  const QByteArray attachment = RandomBytes(1536 * 1024 + 17, 7);
+  mailbox_->Deliver(HtmlMail(attachment).toStdString());
+  CheckMail();
+  const std::string id = Sql("SELECT Id FROM qmMessages WHERE Subject = 'Scanner logs'");
+  ASSERT_FALSE(id.empty());
+
+  QPointer<MessageWindow> window = MessageWindow::Open(desk_, std::stoi(id));
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(window->ShowsHtml());
+  auto* body = window->findChild<SafeHtmlView*>("txtMessage");
+  EXPECT_TRUE(body->toPlainText().contains("The scanner logs are attached.")) << body->toPlainText().toStdString();
+  for (const char* source : {"file:///etc/hostname", "http://127.0.0.1:9/track.png"})
+    EXPECT_EQ(body->document()->resource(QTextDocument::ImageResource, QUrl(source)).value<QImage>().size(),
+              QSize(1, 1))
+        << source << " was not loaded";
+  EXPECT_TRUE(window->findChild<QLineEdit*>("txtFrom")->isVisibleTo(window)) << "received: From shows";
+  EXPECT_FALSE(window->findChild<QLineEdit*>("txtTo")->isVisibleTo(window));
+  EXPECT_TRUE(window->findChild<QAction*>("actReply")->isVisible());
+  EXPECT_FALSE(window->findChild<QAction*>("actResend")->isVisible());
+  {
+    ModalAnswers answers;
+    answers.ThenOk().ThenAnswer(false);
+    body->FollowLink(QUrl("javascript:alert(1)"));
+    body->FollowLink(QUrl("https://example.org/help"));
+    EXPECT_EQ(answers.Said(), (QStringList{"This link cannot be opened from here:\njavascript:alert(1)",
+                                           "Open this link?\nhttps://example.org/help"}));
+  }
+
+  const std::vector<std::string> files = window->AttachmentFiles(false);
+  ASSERT_EQ(files.size(), 1u);
+  const QString folder = QString::fromStdString(client_.Folder());
+  QPointer<DownloadWindow> download =
+      DownloadWindow::Download(desk_, files, folder + "saved.bin", std::chrono::milliseconds{0});
+  std::vector<int> progress;
+  QObject::connect(download->findChild<QProgressBar*>("pbProgress"), &QProgressBar::valueChanged,
+                   [&](int value) { progress.push_back(value); });
+  ASSERT_TRUE(WaitFor([&] { return !download || download->Finished(); }));
+  ASSERT_TRUE(download);
+  EXPECT_FALSE(download->Failed());
+  EXPECT_EQ(ReadAll(folder + "saved.bin"), attachment) << "byte for byte";
+  ASSERT_FALSE(progress.empty());
+  EXPECT_EQ(progress.back(), 100);
+  EXPECT_TRUE(std::any_of(progress.begin(), progress.end(), [](int value) { return value > 0 && value < 100; }))
+      << "progress shown while the chunks came";
+  download->close();
+
+  download = DownloadWindow::Download(desk_, files, folder + "cancelled.bin", std::chrono::milliseconds{0});
+  QObject::connect(download->findChild<QProgressBar*>("pbProgress"), &QProgressBar::valueChanged,
+                   download.data(), [window = download.data()](int value) {
+                     if (value > 0) window->Cancel();
+                   });
+  ASSERT_TRUE(WaitFor([&] { return !download; })) << "cancelled, closed and freed";
+  EXPECT_FALSE(QFile::exists(folder + "cancelled.bin"));
+  EXPECT_EQ(PartialFiles(folder), QStringList{}) << "no partial file left";
+
+  const QString several = folder + "several/";
+  ASSERT_TRUE(QDir().mkpath(several));
+  ModalAnswers answers;
+  answers.ThenOk();
+  download = DownloadWindow::Download(desk_, {"1_0_gone.bin", files.front()}, several, std::chrono::milliseconds{0});
+  ASSERT_TRUE(WaitFor([&] { return !download || download->Finished(); }));
+  EXPECT_EQ(answers.Said(), QStringList{"gone.bin no longer exists on your server"});
+  EXPECT_EQ(ReadAll(several + "scanner logs.bin"), attachment) << "the run goes on after a missing file";
+}
+
+TEST_F(MailWindowsTest, CaseClosedNeedsACallAndARefusedReassignmentKeepsTheCall) {
+  const auto call = [](const char* subject) {
+    return Sql(std::string("INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority) VALUES (LOCALTIMESTAMP, '") +
+               subject + "', 0, 3) RETURNING Id");
+  };
+  const std::string first = call("Keyboard");
+  const std::string second = call("Mouse");
+  const auto message = [](const std::string& helpcall, const char* subject) {
+    return Sql("INSERT INTO qmMessages (OwnerId, FolderId, HelpcallId, DateSent, DateReceived, Sender, Recipients, "
+               "Subject, Status, Priority, Body, ContentType) VALUES (1, -1, " + helpcall +
+               ", LOCALTIMESTAMP, LOCALTIMESTAMP, 'ann@example.org', 'desk@example.org', '" + subject +
+               "', 1, 2, 'plain words', 'text/plain') RETURNING Id");
+  };
+  QPointer<MessageWindow> loose = MessageWindow::Open(desk_, std::stoi(message("NULL", "No call")));
+  ASSERT_TRUE(loose);
+  EXPECT_FALSE(loose->findChild<QAction*>("actCaseClosed")->isEnabled());
+  EXPECT_FALSE(loose->ShowsHtml());
+  loose->close();
+
+  const std::string id = message(first, "With call");
+  QPointer<MessageWindow> window = MessageWindow::Open(desk_, std::stoi(id));
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(window->findChild<QAction*>("actCaseClosed")->isEnabled());
+  const std::string token = client_.access.Token();
+  UseSession(DeniedToken());
+  {
+    ModalAnswers answers;
+    answers.ThenAnswer(true).ThenOk();
+    window->ReassignCall(std::stoi(second));
+    EXPECT_EQ(answers.Said().value(1), "Access denied.");
+  }
+  UseSession(token);
+  EXPECT_EQ(window->CallNumber(), std::stoi(first));
+  EXPECT_EQ(window->findChild<LookupBox*>("cboHelpcall")->Key(), std::stoi(first));
+  EXPECT_EQ(Sql("SELECT HelpcallId FROM qmMessages WHERE Id = " + id), first);
+
+  client_.settings.WriteBool("Suppress Reassign Callnumber Assistant", true);
+  window->ReassignCall(std::stoi(second));
+  EXPECT_EQ(Sql("SELECT HelpcallId FROM qmMessages WHERE Id = " + id), second);
+  EXPECT_EQ(window->CallNumber(), std::stoi(second));
+}
+
+}  // namespace
+}  // namespace vex::client::testing

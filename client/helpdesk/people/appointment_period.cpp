@@ -1,0 +1,24 @@
+#include "client/helpdesk/people/appointment_period.h"
+
+namespace vex::client {
+
+QDateTime AddMinutes(const QDateTime& at, int minutes) { return at.addSecs(static_cast<qint64>(minutes) * 60); }
+
+QDateTime NowToTheSecond() {
+  const QDateTime now = QDateTime::currentDateTime();
+  return now.addMSecs(-now.time().msec());
+}
+
+Period DefaultPeriod(const QDateTime& now) { return {now, AddMinutes(now, kAppointmentMinutes)}; }
+
+Period StartMoved(Period period) {
+  if (period.start > period.end) period.end = AddMinutes(period.start, kAppointmentMinutes);
+  return period;
+}
+
+Period EndMoved(Period period) {
+  if (period.start > period.end) period.start = AddMinutes(period.end, -kAppointmentMinutes);
+  return period;
+}
+
+}  // namespace vex::client

@@ -1,0 +1,29 @@
+// An appointment's period and its repair: a start moved past the end, or an end moved before
+// the start, gets a span of 30 minutes; an end equal to the start is kept. Minutes are added as
+// whole seconds of the calendar, so no rounding of day fractions moves a time.
+#pragma once
+
+#include <QDateTime>
+
+namespace vex::client {
+
+inline constexpr int kAppointmentMinutes = 30;
+
+struct Period {
+  QDateTime start;
+  QDateTime end;
+  bool operator==(const Period&) const = default;
+};
+
+QDateTime AddMinutes(const QDateTime& at, int minutes);
+// The current time to the second.
+QDateTime NowToTheSecond();
+
+// A new appointment's period: from `now` for 30 minutes.
+Period DefaultPeriod(const QDateTime& now);
+// After the start moved: an end before it becomes the start plus 30 minutes.
+Period StartMoved(Period period);
+// After the end moved: a start after it becomes the end minus 30 minutes.
+Period EndMoved(Period period);
+
+}  // namespace vex::client

@@ -1,0 +1,125 @@
+#include "client/helpdesk/people/bound_fields.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QLocale>
+#include <QSpinBox>
+
+#include "client/helpdesk/people/nullable_date_edit.h"
+#include "client/shell/lists/list_table_model.h"
+#include "client/shell/session/edit_repository.h"
+
+namespace vex::client {
+namespace {
+
+constexpr double kLargestAmount = 999999999.99;
+
+QDateTime DateTimeOf(const data::Value& value) { return value.IsNull() ? QDateTime() : ToQDateTime(value.AsDateTime()); }
+
+data::Value ValueOf(const QDateTime& when) { return when.isValid() ? data::Value(ToOleDateTime(when)) : data::Value(); }
+
+}  // namespace
+
+BoundFields::BoundFields(data::ClientTable& table, QObject* parent) : QObject(parent), table_(table) {}
+
+template <class Editor>
+Editor* BoundFields::Bind(Editor* editor, const char* name, std::string field, const char* value_list) {
+  editor->setObjectName(name);
+  bound_.push_back({editor, std::move(field), value_list});
+  return editor;
+}
+
+void BoundFields::Write(const std::string& field, data::Value value) {
+  if (showing_ || table_.RowCount() == 0) return;
+  table_.Set(0, field, std::move(value));
+  emit Edited(field);
+}
+
+QCheckBox* BoundFields::Check(const char* name, std::string field) {
+  auto* check = Bind(new QCheckBox, name, field);
+  connect(check, &QCheckBox::clicked, this, [this, field](bool on) { Write(field, on); });
+  return check;
+}
+
+QComboBox* BoundFields::Choice(const char* name, std::string field, const char* value_list) {
+  auto* choice = Bind(new QComboBox, name, field, value_list);
+  for (const EditValue& entry : EditRepositoryItem(value_list).values) choice->addItem(QString(), entry.value);
+  connect(choice, &QComboBox::activated, this, [this, choice, field](int index) {
+    Write(field, FromQVariant(choice->itemData(index), data::FieldType::kInt32));
+  });
+  return choice;
+}
+
+NullableDateEdit* BoundFields::Date(const char* name, std::string field) {
+  auto* date = Bind(new NullableDateEdit, name, field);
+  date->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+  connect(date, &NullableDateEdit::ValueEdited, this, [this, field](const QDate& day) {
+    if (!day.isValid()) return Write(field, {});
+    const QDateTime held = DateTimeOf(Read(field));
+    Write(field, ValueOf(QDateTime(day, held.isValid() ? held.time() : QTime(0, 0))));
+  });
+  return date;
+}
+
+QDateTimeEdit* BoundFields::Moment(const char* name, std::string field) {
+  auto* moment = Bind(new QDateTimeEdit, name, field);
+  moment->setCalendarPopup(true);
+  moment->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat) + QStringLiteral(" hh:mm AP"));
+  connect(moment, &QDateTimeEdit::dateTimeChanged, this,
+          [this, field](const QDateTime& when) { Write(field, ValueOf(when)); });
+  return moment;
+}
+
+QSpinBox* BoundFields::Count(const char* name, std::string field, int minimum, int maximum) {
+  auto* count = Bind(new QSpinBox, name, field);
+  count->setRange(minimum, maximum);
+  connect(count, &QSpinBox::valueChanged, this, [this, field](int value) { Write(field, value); });
+  return count;
+}
+
+QDoubleSpinBox* BoundFields::Money(const char* name, std::string field) {
+  auto* money = Bind(new QDoubleSpinBox, name, field);
+  money->setRange(-kLargestAmount, kLargestAmount);
+  money->setDecimals(2);
+  money->setGroupSeparatorShown(true);
+  money->setPrefix(QStringLiteral("$"));
+  connect(money, &QDoubleSpinBox::valueChanged, this, [this, field](double value) { Write(field, value); });
+  return money;
+}
+
+void BoundFields::ShowOne(const Bound& bound) {
+  const data::Value& value = Read(bound.field);
+  if (auto* check = qobject_cast<QCheckBox*>(bound.editor)) {
+    check->setChecked(!value.IsNull() && value.AsBoolean());
+  } else if (auto* choice = qobject_cast<QComboBox*>(bound.editor)) {
+    choice->setCurrentIndex(choice->findData(ToQVariant(value)));
+  } else if (auto* date = qobject_cast<NullableDateEdit*>(bound.editor)) {
+    date->SetValue(DateTimeOf(value).date());
+  } else if (auto* moment = qobject_cast<QDateTimeEdit*>(bound.editor)) {
+    moment->setDateTime(DateTimeOf(value));
+  } else if (auto* count = qobject_cast<QSpinBox*>(bound.editor)) {
+    count->setValue(value.IsNull() ? 0 : value.AsInt32());
+  } else if (auto* money = qobject_cast<QDoubleSpinBox*>(bound.editor)) {
+    money->setValue(value.IsNull() ? 0.0 : value.AsDouble());
+  }
+}
+
+void BoundFields::Show() {
+  if (table_.RowCount() == 0) return;
+  showing_ = true;
+  for (const Bound& bound : bound_) ShowOne(bound);
+  showing_ = false;
+}
+
+void BoundFields::Retranslate() {
+  for (const Bound& bound : bound_) {
+    if (bound.value_list == nullptr) continue;
+    auto* choice = static_cast<QComboBox*>(bound.editor);
+    const EditList& list = EditRepositoryItem(bound.value_list);
+    for (int index = 0; index < choice->count(); ++index) choice->setItemText(index, EditText(list, choice->itemData(index)));
+  }
+}
+
+}  // namespace vex::client

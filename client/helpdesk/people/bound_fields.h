@@ -1,0 +1,64 @@
+// Editors of a record's fields that are not plain texts (the shell's FieldEditors bind those):
+// check boxes, value lists of the shared editors, dates, date-times and numbers. Each shows its
+// field of the table's first row and writes the user's changes back into the table, so the
+// window keeps no copy of the data; putting values in (Show) writes nothing.
+#pragma once
+
+#include <QObject>
+#include <string>
+#include <vector>
+
+#include "vex/data/client_table.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateTimeEdit;
+class QDoubleSpinBox;
+class QSpinBox;
+class QWidget;
+
+namespace vex::client {
+
+class NullableDateEdit;
+
+class BoundFields : public QObject {
+  Q_OBJECT
+ public:
+  // The table outlives the editors.
+  BoundFields(data::ClientTable& table, QObject* parent);
+
+  QCheckBox* Check(const char* name, std::string field);
+  // The entries of the shared value list of that name ("cxPriority").
+  QComboBox* Choice(const char* name, std::string field, const char* value_list);
+  // A date; a time of day the field held is kept.
+  NullableDateEdit* Date(const char* name, std::string field);
+  QDateTimeEdit* Moment(const char* name, std::string field);
+  QSpinBox* Count(const char* name, std::string field, int minimum, int maximum);
+  QDoubleSpinBox* Money(const char* name, std::string field);
+
+  void Show();
+  // The value lists' texts follow the language.
+  void Retranslate();
+
+ signals:
+  // The user's change was written to the field.
+  void Edited(const std::string& field);
+
+ private:
+  struct Bound {
+    QWidget* editor;
+    std::string field;
+    const char* value_list;
+  };
+  template <class Editor>
+  Editor* Bind(Editor* editor, const char* name, std::string field, const char* value_list = nullptr);
+  void Write(const std::string& field, data::Value value);
+  const data::Value& Read(const std::string& field) const { return table_.Get(0, field); }
+  void ShowOne(const Bound& bound);
+
+  data::ClientTable& table_;
+  std::vector<Bound> bound_;
+  bool showing_ = false;
+};
+
+}  // namespace vex::client

@@ -1,0 +1,185 @@
+// The contact and organisation windows: New Contact asking the kind, a new contact filed by its names, its help-call history
+// paged newest first, a save the server refuses keeping the window and its edits, a call's
+// sender made an organisation by the Customer Wizard, and two organisations merged into a third
+// with their calls.
+#include <gtest/gtest.h>
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QToolButton>
+
+#include "client/helpdesk/admin/tests/shown_window.h"
+#include "client/helpdesk/people/contact_type_dialog.h"
+#include "client/helpdesk/people/contact_window.h"
+#include "client/helpdesk/people/customer_activity_page.h"
+#include "client/helpdesk/people/customer_history_model.h"
+#include "client/helpdesk/people/customer_history_view.h"
+#include "client/helpdesk/people/customer_wizard.h"
+#include "client/helpdesk/people/list_lookup_box.h"
+#include "client/helpdesk/people/organization_merge.h"
+#include "client/helpdesk/people/organization_window.h"
+#include "client/shell/listviews/paging_bar.h"
+#include "client/shell/windows/navigated_pages.h"
+#include "client/helpdesk/people/tests/people_test.h"
+#include "client/shell/windows/tests/modal_answers.h"
+
+namespace vex::client::testing {
+namespace {
+
+QString Cell(QTableView* grid, int row, int column) { return grid->model()->index(row, column).data().toString(); }
+
+// The Contact Wizard answering with its OK or Cancel button, after checking the kind it offers.
+ModalAnswers::Step ContactKind(int offered, int chosen, QDialogButtonBox::StandardButton button) {
+  return [=](QWidget* modal) {
+    auto* wizard = qobject_cast<ContactTypeDialog*>(modal);
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_EQ(wizard->Kinds()->currentRow(), offered);
+    wizard->Kinds()->setCurrentRow(chosen);
+    wizard->findChild<QDialogButtonBox*>()->button(button)->click();
+  };
+}
+
+TEST_F(PeopleWindowsTest, NewContactAsksTheKindAndOffersTheLastOneNextTime) {
+  {
+    ModalAnswers answers;
+    answers.Then(ContactKind(ContactTypeDialog::kContact, ContactTypeDialog::kOrganization, QDialogButtonBox::Ok));
+    AdminDesk().openers.Create("qmContacts");
+  }
+  QPointer<OrganizationWindow> organization = ShownWindow<OrganizationWindow>();
+  ASSERT_TRUE(organization);
+  EXPECT_TRUE(organization->Item().IsNew());
+  CancelAndClose(organization);
+  EXPECT_FALSE(organization);
+  {
+    ModalAnswers answers;
+    answers.Then(ContactKind(ContactTypeDialog::kOrganization, ContactTypeDialog::kContact, QDialogButtonBox::Cancel));
+    AdminDesk().openers.Create("qmContacts");
+  }
+  EXPECT_EQ(ShownWindow<OrganizationWindow>(), nullptr);
+  EXPECT_EQ(ShownWindow<ContactWindow>(), nullptr) << "Cancel opens nothing";
+}
+
+TEST_F(PeopleWindowsTest, ANewContactFilesByItsNamesAndPagesItsHistory) {
+  QPointer<ContactWindow> window = ContactWindow::CreateNew(AdminDesk());
+  ASSERT_TRUE(window);
+  Type(window, "txtFirstName", "Dora");
+  Type(window, "txtLastName", "Marsh ");
+  window->SaveAndCloseAction()->trigger();
+  FreeClosedWindows();
+  EXPECT_FALSE(window);
+  const std::int32_t contact = SqlId("SELECT Id FROM qmContacts WHERE FirstName = 'Dora'");
+  EXPECT_EQ(Sql("SELECT FileAs FROM qmContacts WHERE Id = " + std::to_string(contact)), "Dora Marsh")
+      << "a blank File As is made from the names";
+
+  // 105 calls, one an hour: a first page of 100, the newest first; the last page is a full page
+  // that ends with the oldest call.
+  Sql("INSERT INTO qmHelpcalls (Subject, DateOpened, CustomerId, CustomerType) SELECT 'Call ' || n, "
+      "timestamp '2030-01-01' + n * interval '1 hour', " +
+      std::to_string(contact) + ", 'qmContacts' FROM generate_series(1, 105) n RETURNING Id");
+  window = ContactWindow::Open(AdminDesk(), contact);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->windowTitle(), "Dora Marsh");
+  window->Pages()->Navigation()->setCurrentRow(1);
+  QTableView* grid = window->Activity()->History()->Grid();
+  ASSERT_EQ(grid->model()->rowCount(), 100);
+  EXPECT_EQ(Cell(grid, 0, CustomerHistoryModel::kSubject), "Call 105");
+  EXPECT_EQ(Cell(grid, 99, CustomerHistoryModel::kSubject), "Call 6");
+  window->Activity()->History()->Paging()->NextButton()->click();
+  ASSERT_EQ(grid->model()->rowCount(), 100);
+  EXPECT_EQ(Cell(grid, 0, CustomerHistoryModel::kSubject), "Call 100");
+  EXPECT_EQ(Cell(grid, 99, CustomerHistoryModel::kSubject), "Call 1");
+  EXPECT_FALSE(window->HasChanges()) << "reading the history changes nothing";
+  window->close();
+  FreeClosedWindows();
+}
+
+TEST_F(PeopleWindowsTest, ASaveTheServerRefusesKeepsTheWindowAndItsEdits) {
+  AddUser("deskonly", {contract::TModuleCode::modHelpDesk});
+  const std::unique_ptr<PeopleDesk> clerk = LogOn("deskonly", kUserPassword);
+  ModalAnswers answers;
+  answers.ThenOk();
+  QPointer<ContactWindow> window = ContactWindow::CreateNew(clerk->desk);
+  ASSERT_TRUE(window);
+  Type(window, "txtFirstName", "Refused");
+  window->SaveAndCloseAction()->trigger();
+  FreeClosedWindows();
+  EXPECT_EQ(answers.Said(), QStringList{"Access denied."});
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->findChild<QLineEdit*>("txtFirstName")->text(), "Refused");
+  EXPECT_TRUE(window->HasChanges());
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmContacts WHERE FirstName = 'Refused'"), "0");
+  CancelAndClose(window);
+}
+
+TEST_F(PeopleWindowsTest, TheCustomerWizardMakesTheSenderAnOrganization) {
+  const std::int32_t call = SqlId(
+      "INSERT INTO qmHelpcalls (Subject, CustomerEmail) VALUES ('Forklift', 'desk@quayside.example.org') RETURNING Id");
+  contract::TCustomer customer;
+  customer.CustomerName = "Sam Pike";
+  customer.CustomerCompany = "Quayside Storage";
+  customer.CustomerEmail = "desk@quayside.example.org";
+  ModalAnswers answers;
+  answers.Then([](QWidget* modal) {
+    auto* wizard = qobject_cast<CustomerWizard*>(modal);
+    ASSERT_NE(wizard, nullptr);
+    wizard->OrganizationOption()->click();
+    wizard->NextButton()->click();
+    EXPECT_FALSE(wizard->NameBox()->isVisible()) << "an organisation has no person's name";
+    Type(wizard, "txtPhone", "+44 117 496 0456");
+    wizard->NextButton()->click();
+  });
+  const std::optional<ChosenCustomer> chosen = CustomerWizard::Execute(AdminDesk(), customer);
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->type, "qmOrganizations");
+  EXPECT_EQ(customer.CustomerType, "qmOrganizations");
+  EXPECT_EQ(customer.CustomerPhone, "+44 117 496 0456");
+  EXPECT_EQ(Sql("SELECT Description FROM qmOrganizations WHERE Id = " + std::to_string(chosen->id)), "Quayside Storage");
+  EXPECT_EQ(Sql("SELECT CustomerType || ' ' || CustomerId FROM qmHelpcalls WHERE Id = " + std::to_string(call)),
+            "qmOrganizations " + std::to_string(chosen->id));
+}
+
+TEST_F(PeopleWindowsTest, OrganizationsMergeIntoTheOneChosenWithTheirCalls) {
+  const auto organization = [](const std::string& name) {
+    return SqlId("INSERT INTO qmOrganizations (Description) VALUES ('" + name + "') RETURNING Id");
+  };
+  const std::int32_t north = organization("North Depot");
+  const std::int32_t south = organization("South Depot");
+  const std::int32_t head = organization("Head Office");
+  const std::int32_t call = SqlId("INSERT INTO qmHelpcalls (Subject, CustomerId, CustomerType) VALUES ('Printer', " +
+                                  std::to_string(south) + ", 'qmOrganizations') RETURNING Id");
+
+  ModalAnswers answers;
+  answers.Then([](QWidget* modal) {
+    auto* wizard = qobject_cast<OrganizationMergeWizard*>(modal);
+    ASSERT_NE(wizard, nullptr);
+    wizard->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  });
+  answers.ThenOk();  // no organisation chosen yet: the wizard says what it needs and stays
+  answers.Then([](QWidget* modal) {
+    auto* wizard = qobject_cast<OrganizationMergeWizard*>(modal);
+    ASSERT_NE(wizard, nullptr);
+    Choose(wizard->Target(), "Head Office");
+    wizard->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  });
+  AdminDesk().openers.Merge("qmOrganizations", {north, south});
+  EXPECT_EQ(answers.Pending(), 0u);
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmOrganizations WHERE Id IN (" + std::to_string(north) + ", " +
+                std::to_string(south) + ")"),
+            "0");
+  EXPECT_EQ(Sql("SELECT CustomerId FROM qmHelpcalls WHERE Id = " + std::to_string(call)), std::to_string(head));
+
+  ModalAnswers nothing;
+  nothing.ThenOk();
+  AdminDesk().openers.Merge("qmOrganizations", {});
+  EXPECT_EQ(nothing.Said(),
+            QStringList{"You must select at least one organization in order to merge organizations."});
+}
+
+}  // namespace
+}  // namespace vex::client::testing

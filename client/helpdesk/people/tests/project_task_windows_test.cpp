@@ -1,0 +1,148 @@
+// The project and task windows: a new project with three tasks and a private share saved
+// together and reopened with the server's ids (the first visit to its Shares page changing
+// nothing), and a task whose project changes offering that project's team.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTableView>
+#include <algorithm>
+
+#include "client/helpdesk/people/list_lookup_box.h"
+#include "client/helpdesk/people/project_tasks_model.h"
+#include "client/helpdesk/people/project_window.h"
+#include "client/helpdesk/people/share_page.h"
+#include "client/helpdesk/people/task_window.h"
+#include "client/helpdesk/people/tests/people_test.h"
+#include "client/shell/windows/navigated_pages.h"
+#include "client/shell/windows/tests/modal_answers.h"
+
+namespace vex::client::testing {
+namespace {
+
+std::string Text(std::int32_t number) { return std::to_string(number); }
+
+// The group's row among the item's shares; -1 when it has none.
+int ShareRow(RecordWindow& window, const std::string& group) {
+  const data::ClientTable& shares = window.Item().Detail("ItemShares");
+  for (int row = 0; row < static_cast<int>(shares.RowCount()); ++row) {
+    if (shares.Get(row, "GroupName") == data::Value(group)) return row;
+  }
+  return -1;
+}
+
+// The names the team list offers, sorted.
+std::vector<std::string> TeamNames(TaskWindow& window) {
+  ListTableModel& team = window.Team().Model();
+  std::vector<std::string> names;
+  for (int row = 0; row < team.rowCount(); ++row)
+    names.push_back(team.index(row, team.FieldColumn("FileAs")).data().toString().toStdString());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::int32_t NewGroupWith(const std::string& name, std::initializer_list<std::int32_t> users) {
+  const std::int32_t group = PeopleWindowsTest::SqlId("INSERT INTO qmGroups (GroupName) VALUES ('" + name + "') RETURNING Id");
+  for (const std::int32_t user : users)
+    PeopleWindowsTest::SqlId("INSERT INTO qmGroupUsers (GroupId, UserId) VALUES (" + Text(group) + ", " + Text(user) + ") RETURNING Id");
+  return group;
+}
+
+TEST_F(PeopleWindowsTest, ANewProjectSavesItsTasksAndPrivateShareTogether) {
+  const std::int32_t me = AdminDesk().access.CurrentUser().Id;
+  NewGroupWith("Planners", {me});
+  QPointer<ProjectWindow> window = ProjectWindow::CreateNew(AdminDesk());
+  ASSERT_TRUE(window);
+  Type(window, "txtProjectName", "Office move");
+  for (int task = 0; task < 3; ++task) window->NewTask();
+  window->TaskGrid()->setCurrentIndex({});  // the last task's editor closes
+  const char* names[] = {"Pack boxes", "Book van", "Unpack"};
+  for (int row = 0; row < 3; ++row) {
+    ProjectTasksModel& tasks = *window->Tasks();
+    ASSERT_TRUE(tasks.setData(tasks.index(row, ProjectTasksModel::kTask), names[row]));
+    ASSERT_TRUE(tasks.setData(tasks.index(row, ProjectTasksModel::kScheduled), 60 * (row + 1)));
+  }
+  window->Pages()->Navigation()->setCurrentRow(1);
+  window->Shares()->OptionButton(ShareOption::kPrivate)->click();
+  const int planners = ShareRow(*window, "Planners");
+  ASSERT_GE(planners, 0) << "a new project offers the user's groups";
+  window->Shares()->LevelButton(planners, 1)->click();
+  window->SaveAndCloseAction()->trigger();
+  FreeClosedWindows();
+  ASSERT_FALSE(window) << "closed after the save";
+
+  const std::int32_t project = SqlId("SELECT Id FROM qmProjects WHERE ProjectName = 'Office move'");
+  EXPECT_EQ(Sql("SELECT IsPublic FROM qmProjects WHERE Id = " + Text(project)), "0");
+  EXPECT_EQ(Sql("SELECT string_agg(Description || ':' || Scheduled, ',' ORDER BY Scheduled) FROM qmTasks "
+                "WHERE ProjectId = " + Text(project)),
+            "Pack boxes:60,Book van:120,Unpack:180");
+  EXPECT_EQ(Sql("SELECT string_agg(g.GroupName || ':' || i.ViewOnly, ',') FROM qmGroupItems i JOIN qmGroups g "
+                "ON g.Id = i.GroupId WHERE i.ItemType = 'qmProjects' AND i.ItemId = " + Text(project)),
+            "Planners:1");
+
+  window = ProjectWindow::Open(AdminDesk(), project);
+  ASSERT_TRUE(window);
+  std::vector<std::int32_t> shown;
+  for (int row = 0; row < window->Tasks()->rowCount(); ++row) shown.push_back(window->Tasks()->TaskId(row));
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(Sql("SELECT string_agg(Id::text, ',' ORDER BY Id) FROM qmTasks WHERE ProjectId = " + Text(project)),
+            Text(shown.at(0)) + "," + Text(shown.at(1)) + "," + Text(shown.at(2)));
+  window->Pages()->Navigation()->setCurrentRow(1);
+  EXPECT_TRUE(window->Shares()->OptionButton(ShareOption::kPrivate)->isChecked());
+  EXPECT_TRUE(window->Shares()->LevelButton(ShareRow(*window, "Planners"), 1)->isChecked());
+  EXPECT_FALSE(window->HasChanges()) << "the first visit to the Shares page changes nothing";
+  window->close();
+  FreeClosedWindows();
+  EXPECT_FALSE(window) << "closed without a question";
+}
+
+TEST_F(PeopleWindowsTest, ATaskMovedToAnotherProjectOffersThatProjectsTeam) {
+  const std::int32_t me = AdminDesk().access.CurrentUser().Id;
+  const std::int32_t tess = AddUser("tess", {contract::TModuleCode::modCalendar});
+  AddUser("uri", {contract::TModuleCode::modCalendar});
+  const std::int32_t field = NewGroupWith("Field crew", {tess});
+  const std::int32_t closed = SqlId("INSERT INTO qmProjects (OwnerId, IsPublic, ProjectName) VALUES (" + Text(me) +
+                                    ", 0, 'Field survey') RETURNING Id");
+  SqlId("INSERT INTO qmGroupItems (ItemType, ItemId, GroupId, ViewOnly) VALUES ('qmProjects', " + Text(closed) + ", " +
+        Text(field) + ", 0) RETURNING Id");
+  const std::int32_t open = SqlId("INSERT INTO qmProjects (OwnerId, IsPublic, ProjectName) VALUES (" + Text(me) +
+                                  ", 1, 'Open day') RETURNING Id");
+
+  QPointer<TaskWindow> window = TaskWindow::CreateWithReferences(AdminDesk());
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(window->Shares()->OptionButton(ShareOption::kPublic)->isChecked());
+  EXPECT_FALSE(window->Shares()->OptionButton(ShareOption::kInherited)->isVisibleTo(window->Shares()))
+      << "no project, no Inherited";
+  const std::vector<std::string> everybody = TeamNames(*window);
+  EXPECT_NE(std::find(everybody.begin(), everybody.end(), "uri"), everybody.end());
+
+  window->ChooseProject(closed);
+  EXPECT_TRUE(window->Shares()->OptionButton(ShareOption::kInherited)->isChecked())
+      << "a new task inherits the shares of the project chosen";
+  EXPECT_EQ(TeamNames(*window), std::vector<std::string>{"tess"}) << "the team of the project chosen in the window";
+  window->ChooseProject(open);
+  EXPECT_EQ(TeamNames(*window), everybody);
+
+  Type(window, "txtDescription", "Hand out leaflets");
+  window->ChooseProject(closed);
+  Choose(window->AssignedToBox(), "tess");
+  window->SaveAndCloseAction()->trigger();
+  FreeClosedWindows();
+  ASSERT_FALSE(window);
+  const std::int32_t task = SqlId("SELECT Id FROM qmTasks WHERE Description = 'Hand out leaflets'");
+  EXPECT_EQ(Sql("SELECT ProjectId || ' ' || AssignedToId || ' ' || InheritsPermissions FROM qmTasks WHERE Id = " +
+                Text(task)),
+            Text(closed) + " " + Text(tess) + " 1");
+
+  // The stored task moves to the open project: the team follows before any save.
+  window = TaskWindow::Open(AdminDesk(), task);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(TeamNames(*window), std::vector<std::string>{"tess"});
+  window->ChooseProject(open);
+  EXPECT_EQ(TeamNames(*window), everybody);
+  CancelAndClose(window);
+}
+
+}  // namespace
+}  // namespace vex::client::testing

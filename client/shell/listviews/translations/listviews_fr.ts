@@ -1,0 +1,134 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>FilterBuilder</name>
+    <message>
+        <location filename="../filter_builder_dialog.cpp" line="22"/>
+        <source>All of these hold</source>
+        <translation>Toutes ces conditions sont remplies</translation>
+    </message>
+    <message>
+        <location filename="../filter_builder_dialog.cpp" line="23"/>
+        <source>Any of these holds</source>
+        <translation>Au moins une de ces conditions est remplie</translation>
+    </message>
+    <message>
+        <location filename="../filter_builder_dialog.cpp" line="24"/>
+        <source>The first holds and none of the others</source>
+        <translation>La première est remplie et aucune des autres</translation>
+    </message>
+    <message>
+        <location filename="../filter_builder_dialog.cpp" line="25"/>
+        <source>The first holds or not one of the others</source>
+        <translation>La première est remplie, ou l&apos;une des autres ne l&apos;est pas</translation>
+    </message>
+</context>
+<context>
+    <name>vex::client::CategoryTreeView</name>
+    <message>
+        <location filename="../category_tree_view.cpp" line="12"/>
+        <source>Unpublished</source>
+        <translation>Non publié</translation>
+    </message>
+</context>
+<context>
+    <name>vex::client::FilterBuilderDialog</name>
+    <message>
+        <location filename="../filter_builder_dialog.cpp" line="40"/>
+        <source>Filter Builder</source>
+        <translation>Générateur de filtre</translation>
+    </message>
+    <message>
+        <location filename="../filter_builder_dialog.cpp" line="42"/>
+        <source>Field or group</source>
+        <translation>Champ ou groupe</translation>
+    </message>
+    <message>
+        <location filename="../filter_builder_dialog.cpp" line="42"/>
+        <source>Operator</source>
+        <translation>Opérateur</translation>
+    </message>
+    <message>
+        <location filename="../filter_builder_dialog.cpp" line="42"/>
+        <source>Values</source>
+        <translation>Valeurs</translation>
+    </message>
+    <message>
+        <location filename="../filter_builder_dialog.cpp" line="47"/>
+        <source>Add &amp;condition</source>
+        <translation>Ajouter une &amp;condition</translation>
+    </message>
+    <message>
+        <location filename="../filter_builder_dialog.cpp" line="48"/>
+        <source>Add &amp;group</source>
+        <translation>Ajouter un &amp;groupe</translation>
+    </message>
+    <message>
+        <location filename="../filter_builder_dialog.cpp" line="49"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <location filename="../filter_builder_dialog.cpp" line="97"/>
+        <source>values, separated by ;</source>
+        <translation>valeurs, séparées par ;</translation>
+    </message>
+</context>
+<context>
+    <name>vex::client::ListGrid</name>
+    <message>
+        <location filename="../list_grid.cpp" line="104"/>
+        <source>Filter</source>
+        <translation>Filtrer</translation>
+    </message>
+</context>
+<context>
+    <name>vex::client::PagingBar</name>
+    <message>
+        <location filename="../paging_bar.cpp" line="18"/>
+        <source>Getting data...</source>
+        <translation>Chargement des données...</translation>
+    </message>
+    <message>
+        <location filename="../paging_bar.cpp" line="19"/>
+        <source>No records</source>
+        <translation>Aucun enregistrement</translation>
+    </message>
+    <message>
+        <location filename="../paging_bar.cpp" line="20"/>
+        <source>Rows %1 to %2 of %3 total</source>
+        <translation>Lignes %1 à %2 sur %3 au total</translation>
+    </message>
+    <message>
+        <location filename="../paging_bar.cpp" line="23"/>
+        <source>First page</source>
+        <translation>Première page</translation>
+    </message>
+    <message>
+        <location filename="../paging_bar.cpp" line="24"/>
+        <source>Previous page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <location filename="../paging_bar.cpp" line="30"/>
+        <source>Rows per page</source>
+        <translation>Lignes par page</translation>
+    </message>
+    <message>
+        <location filename="../paging_bar.cpp" line="31"/>
+        <source>Apply the page size</source>
+        <translation>Appliquer la taille de page</translation>
+    </message>
+    <message>
+        <location filename="../paging_bar.cpp" line="32"/>
+        <source>Next page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <location filename="../paging_bar.cpp" line="33"/>
+        <source>Last page</source>
+        <translation>Dernière page</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,45 @@
+#include "client/shell/session/error_text.h"
+
+#include <QLoggingCategory>
+
+#include "client/shell/session/prompts.h"
+#include "platform/rpc/errors.h"
+
+namespace vex::client {
+namespace {
+
+Q_LOGGING_CATEGORY(kClientLog, "vex.client")
+
+}  // namespace
+
+QString UserErrorText(const std::exception& error) {
+  if (const auto* channel = dynamic_cast<const rpc::ChannelError*>(&error)) {
+    switch (channel->GetKind()) {
+      case rpc::ChannelError::Kind::kUnreachable:
+        return Text("Errors",
+                    "The server cannot be reached. Check that it is running and that this computer is "
+                    "connected to the network, then try again.");
+      case rpc::ChannelError::Kind::kTimedOut:
+        return Text("Errors",
+                    "The server did not answer in time. Try again in a moment; if it keeps happening, "
+                    "tell your administrator.");
+      case rpc::ChannelError::Kind::kFailed:
+        break;
+    }
+    return Text("Errors",
+                "The connection to the server failed. Try again; if it keeps happening, check the "
+                "server address with your administrator.");
+  }
+  // The server's own words, without the transport's preamble.
+  if (const auto* server = dynamic_cast<const rpc::ServerException*>(&error))
+    return QString::fromStdString(server->ServerMessage());
+  if (dynamic_cast<const rpc::StreamError*>(&error) != nullptr)
+    return Text("Errors",
+                "The server's answer could not be read. Check that the server address leads to a VEX "
+                "Server.");
+  return QString::fromUtf8(error.what());
+}
+
+void LogErrorDetail(const std::exception& error) { qCWarning(kClientLog).noquote() << error.what(); }
+
+}  // namespace vex::client

@@ -1,0 +1,45 @@
+// The main thread's channel: a call made on the application's thread goes out on a worker thread
+// while the caller's thread runs a local event loop without user input, so windows keep painting
+// and timers and queued calls still run while clicks and keys wait; after a short wait the busy
+// indicator shows. A call still out when the application quits is abandoned: its worker ends on
+// its own, keeping what it uses, and the caller gets CallAbandoned at once. Off the application's
+// thread (or before there is an application) a call goes out directly.
+//
+// Each call takes an idle channel of its own, opening one when none is idle, so a call made while
+// another waits (from a timer, say) never shares its connection.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/rpc/channel.h"
+
+namespace vex::client {
+
+// The call was given up because the program is closing; nobody needs to be told.
+class CallAbandoned : public std::runtime_error {
+ public:
+  CallAbandoned() : std::runtime_error("The program closed while a call to the server was under way") {}
+};
+
+class ResponsiveChannel final : public rpc::Channel {
+ public:
+  using Opener = std::function<std::unique_ptr<rpc::Channel>()>;
+  explicit ResponsiveChannel(Opener open) : open_(std::move(open)) {}
+
+  rpc::Bytes Dispatch(rpc::ByteView request) override;
+
+ private:
+  std::shared_ptr<rpc::Channel> Take();
+
+  Opener open_;
+  std::vector<std::shared_ptr<rpc::Channel>> idle_;
+};
+
+// What the screen shows while the main thread waits for calls: told true when a call has waited
+// a moment and nothing showed yet, false when the last such call has ended. The windows set it.
+void SetCallBusyIndicator(std::function<void(bool busy)> indicator);
+
+}  // namespace vex::client

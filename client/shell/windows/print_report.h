@@ -1,0 +1,14 @@
+// Printing a window's report (HTML): to the default printer, or as a preview. On a computer
+// without a printer the user is told so and may preview the report or save it as a PDF file.
+#pragma once
+
+#include <QString>
+
+class QTextDocument;
+class QWidget;
+
+namespace vex::client {
+
+void PrintReport(QWidget* parent, QTextDocument& report, bool preview, const QString& name);
+
+}  // namespace vex::client
