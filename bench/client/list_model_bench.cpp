@@ -5,41 +5,25 @@
 // scripts/with-postgres.
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
-
-#include "bench/helpdesk/helpcall_scene.h"
+#include "bench/client/scene_client.h"
 #include "client/shell/lists/deskhub_lists.h"
-#include "client/shell/lists/tests/quiet_prompts.h"
-#include "client/shell/session/logon_attempt.h"
-#include "platform/settings/tests/temp_folder.h"
 
 namespace vex::client {
 namespace {
-
-using service::testing::TheHelpcallScene;
 
 constexpr std::int32_t kPage = 10;
 constexpr std::int32_t kPageSize = 100;
 constexpr char kOrder[] = "DateOpened DESC";
 
 // A desk logged on to the scene's service, its help-call list set to the benchmark's page.
-struct Desk {
-  Desk()
-      : settings(QString::fromStdString(folder.Path() + "client.ini")),
-        access(settings, folder.Path(), TheHelpcallScene().host.Url()) {
-    if (!LogonAttempt(access, prompts, DeskhubModules()).Run({QString::fromStdString(access.Server()), "Admin", "pw", false}))
-      throw std::runtime_error("logon refused");
+struct Desk : SceneClient {
+  Desk() {
     lists.selections.helpcall_activity = contract::TActivityFilter::aftAll;
     calls = std::make_unique<ServerList>(lists.List("refHelpcalls").Definition(), access, check, nullptr);
     calls->Subscriber().SetOrderBy(kOrder);
     calls->Subscriber().SetPageSize(kPageSize);
     calls->Subscriber().SetCurrentPage(kPage);
   }
-  vex::testing::TempFolder folder;
-  ClientSettings settings;
-  ServerAccess access;
-  testing::QuietPrompts prompts;
-  ResultCheck check{prompts, nullptr};
   DeskhubLists lists{access, check};
   std::unique_ptr<ServerList> calls;
 };

@@ -4,12 +4,12 @@
 #include <QApplication>
 
 #include "client/deskhub/desk_windows.h"
+#include "client/shell/pages/deskhub_window.h"
 #include "client/shell/session/client_settings.h"
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/logon_window.h"
-#include "client/shell/windows/main_window.h"
 #include "vex/lib/paths.h"
 
 int main(int argc, char** argv) {
@@ -27,8 +27,7 @@ int main(int argc, char** argv) {
   const vex::client::ResultCheck check(prompts, [&] { vex::client::Logon(access, modules, false); });
   vex::client::Desk desk(access, check, prompts);
   vex::client::RegisterDeskWindows(desk);
-  vex::client::MainWindow window(access, check);
-  window.Handle("actNewGroup", [&desk] { desk.openers.Create("qmGroups"); });
-  window.show();
+  const std::unique_ptr<vex::client::MainWindow> window = vex::client::MakeDeskhubWindow(desk);
+  window->show();
   return application.exec();
 }

@@ -8,6 +8,7 @@
 #include "client/helpdesk/mail/tests/mail_screenshots.h"
 #include "client/inventory/machines/tests/machine_screenshots.h"
 #include "client/inventory/networks/tests/networks_screenshots.h"
+#include "client/shell/pages/tests/page_screenshots.h"
 
 namespace vex::client::testing {
 
@@ -15,6 +16,7 @@ namespace vex::client::testing {
 const std::vector<std::function<void(ScreenshotSession&)>>& DeskScreenshotScenes() {
   static const std::vector<std::function<void(ScreenshotSession&)>> scenes = {
       ShellScreenshots,
+      PageScreenshots,
       AdminScreenshots,
       HtmlEditorScreenshots,
       PeopleScreenshots,

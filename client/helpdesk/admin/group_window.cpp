@@ -47,7 +47,7 @@ GroupWindow::GroupWindow(Desk& desk, std::int32_t id)
   name_->setObjectName("txtGroupName");
   name_->setMaxLength(50);
   grid_->setObjectName("grdUsers");
-  grid_->View()->horizontalHeader()->setStretchLastSection(true);
+  grid_->View()->header()->setStretchLastSection(true);
   paging_->setObjectName("dbNavUsers");
   paging_->SetSubscriber(&members_->Subscriber());
   paging_->SetStatusBar(statusBar());
@@ -100,7 +100,7 @@ void GroupWindow::ShowItem() {
 void GroupWindow::ShowMemberColumns() {
   const ListTableModel& model = members_->Model();
   if (model.columnCount() == 0) return;
-  QHeaderView* header = grid_->View()->horizontalHeader();
+  QHeaderView* header = grid_->View()->header();
   for (int column = 0; column < model.columnCount(); ++column) {
     const std::string field = model.FieldName(column).toStdString();
     grid_->View()->setColumnHidden(

@@ -95,7 +95,7 @@ void AddressPicker::showEvent(QShowEvent* event) {
   const ListTableModel& model = book_.Model();
   for (int column = 0; column < model.columnCount(); ++column)
     grid_->View()->setColumnHidden(column, model.FieldName(column) == "Id");
-  grid_->View()->horizontalHeader()->setStretchLastSection(true);
+  grid_->View()->header()->setStretchLastSection(true);
 }
 
 QString AddressPicker::Addresses() const {
@@ -105,10 +105,8 @@ QString AddressPicker::Addresses() const {
 }
 
 void AddressPicker::AddSelected() {
-  std::set<int> rows;
-  for (const QModelIndex& index : grid_->View()->selectionModel()->selectedIndexes()) rows.insert(index.row());
   const ListTableModel& model = book_.Model();
-  for (const int row : rows) {
+  for (const int row : grid_->SelectedRows()) {
     const data::Value& email = model.Value(row, "Email");
     if (email.IsNull()) continue;
     const QString address = QString::fromStdString(email.AsString()).trimmed();

@@ -1,6 +1,8 @@
 #include "client/shell/lists/grid_filter.h"
 
 #include <algorithm>
+#include <cctype>
+#include <sstream>
 
 #include "vex/lib/sql_literal.h"
 
@@ -88,6 +90,15 @@ std::unique_ptr<contract::TqmFilterCriteriaList> CriteriaFromFilter(const Filter
   return list;
 }
 
+std::string ContainingPattern(std::string_view text) {
+  std::string pattern = "%";
+  for (char c : text) {
+    if (c == '%' || c == '_' || c == '\\') pattern += '\\';
+    pattern += c;
+  }
+  return pattern + "%";
+}
+
 std::string OrderByText(const std::vector<SortColumn>& columns) {
   std::string text;
   for (const SortColumn& column : columns) {
@@ -95,6 +106,32 @@ std::string OrderByText(const std::vector<SortColumn>& columns) {
     text += column.field + (column.descending ? " DESC " : " ASC ");
   }
   return text;
+}
+
+std::vector<SortColumn> SortColumnsOfOrder(const std::string& order) {
+  std::vector<SortColumn> columns;
+  std::size_t start = 0;
+  while (start <= order.size()) {
+    const std::size_t comma = std::min(order.find(',', start), order.size());
+    std::istringstream words(order.substr(start, comma - start));
+    std::string field, direction;
+    if (words >> field) {
+      words >> direction;
+      std::transform(direction.begin(), direction.end(), direction.begin(), [](unsigned char c) { return std::toupper(c); });
+      columns.push_back({field, direction == "DESC"});
+    }
+    start = comma + 1;
+  }
+  return columns;
+}
+
+std::vector<SortColumn> GroupedOrder(const std::vector<SortColumn>& groups, const std::vector<SortColumn>& sort) {
+  std::vector<SortColumn> order = groups;
+  for (const SortColumn& column : sort) {
+    const bool grouped = std::any_of(groups.begin(), groups.end(), [&](const SortColumn& g) { return g.field == column.field; });
+    if (!grouped) order.push_back(column);
+  }
+  return order;
 }
 
 void ToggleSortColumn(std::vector<SortColumn>& columns, const std::string& field, bool add) {

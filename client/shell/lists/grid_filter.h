@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vex/data/value.h"
@@ -59,6 +60,9 @@ class FilterInputError : public std::runtime_error {
 // operator; each value becomes a field holding its SQL literal.
 std::unique_ptr<contract::TqmFilterCriteriaList> CriteriaFromFilter(const FilterNode& root);
 
+// A LIKE pattern of the texts holding `text` anywhere; its "%", "_" and backslashes match only themselves.
+std::string ContainingPattern(std::string_view text);
+
 // The grid's sort columns in sort order.
 struct SortColumn {
   std::string field;
@@ -66,6 +70,12 @@ struct SortColumn {
 };
 // Each column's field followed by " ASC " or " DESC ", joined by ", "; empty without columns.
 std::string OrderByText(const std::vector<SortColumn>& columns);
+
+// The sort columns an order text names ("DateOpened Desc, Subject"), the direction read without
+// regard to case; a part naming no field is passed over.
+std::vector<SortColumn> SortColumnsOfOrder(const std::string& order);
+// The order of a grouped grid: its group columns first, then its sort columns that group nothing.
+std::vector<SortColumn> GroupedOrder(const std::vector<SortColumn>& groups, const std::vector<SortColumn>& sort);
 
 // A click on a column header: alone it sorts by that column (turning it round when it already
 // sorts alone); `add` (a click with Ctrl) appends it, or turns it round where it is.

@@ -225,6 +225,25 @@ void ListTableModel::DeleteRow(int row) {
   SetCurrentRow(row);
 }
 
+void ListTableModel::CancelChanges() {
+  beginResetModel();
+  state_ = EditState::kBrowse;
+  edit_row_ = -1;
+  edit_values_.clear();
+  table_.CancelChanges();
+  endResetModel();
+  const int current = current_row_;
+  current_row_ = -1;
+  SetCurrentRow(current);
+  if (subscriber_ != nullptr) subscriber_->EditEnded();
+}
+
+void ListTableModel::SetLocalValue(int row, std::string_view field, const data::Value& value) {
+  table_.SetLocal(static_cast<std::size_t>(row), field, value);
+  const int column = FieldColumn(field);
+  emit dataChanged(index(row, column), index(row, column));
+}
+
 void ListTableModel::AddLocalRow(data::Row values) {
   data::Dataset rows{table_.Name(), table_.GetFields(), {}};
   for (std::size_t row = 0; row < table_.RowCount(); ++row) rows.rows.push_back(table_.RowValues(row));

@@ -46,6 +46,7 @@ class ListTableModel : public QAbstractTableModel, public lib::RefreshDataset {
   // The header of the field's column, kept across loads; a field without one shows its name.
   void SetCaption(const std::string& field, const QString& caption);
   const data::Value& Value(int row, std::string_view field) const;
+  const data::Value& ValueAt(int row, int column) const { return RowShown(row)[static_cast<std::size_t>(column)]; }
 
   int CurrentRow() const { return current_row_; }
   void SetCurrentRow(int row);
@@ -59,6 +60,10 @@ class ListTableModel : public QAbstractTableModel, public lib::RefreshDataset {
   void Cancel();
   // Posts any edit, then deletes the row (logged for the next update).
   void DeleteRow(int row);
+  // Drops the edit and every change not yet sent: the rows are back as loaded.
+  void CancelChanges();
+  // A value shown until the next reload and never sent (the read mark of a message).
+  void SetLocalValue(int row, std::string_view field, const data::Value& value);
   // A row shown until the next reload and never sent (the local pick lists, which hold no
   // changes); fewer values than fields are nulls.
   void AddLocalRow(data::Row values);

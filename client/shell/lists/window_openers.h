@@ -2,9 +2,13 @@
 // reference opens a window without knowing its class: each window family registers its openers
 // under the item type ("qmHelpcalls", "qmMachines"; spare parts under their device type,
 // "qmDisks"), and a new window touches no list or main-window code. A kind without a window yet
-// says so in a message. Beside the windows, a family answers two commands of its kind: a new
-// item for a period (an appointment for a calendar slot) and the merge of several items into one
-// the user chooses (organisations).
+// says so in a message. The main window's New commands ask Create of their list's kind (where a
+// wizard chooses first, the family registers it: "qmPNPDevices" the part wizard, "qmContacts"
+// the contact or organisation, "qmUsers", "qmNetworks" and "qmMachines" their wizards); its pages
+// Open a row by its kind (a contact or user "qmContacts", an organisation "qmOrganizations").
+// Beside the windows, a family answers two commands of its kind: a new item for a period (an
+// appointment for a calendar slot) and the merge of several items into one the user chooses
+// (organisations).
 #pragma once
 
 #include <QDateTime>

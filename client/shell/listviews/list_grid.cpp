@@ -2,18 +2,23 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QHeaderView>
+#include <QMenu>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "client/shell/listviews/field_chooser_dialog.h"
 #include "client/shell/listviews/filter_builder_dialog.h"
 #include "vex/lib/date_time.h"
 
 namespace vex::client {
 namespace {
 
-// A grid's stored layout is the value "<window> <view>" followed by this.
-const QString kLayoutSuffix = QStringLiteral(" Columns");
+// A grid's stored layout is kept in the values "<window> <view>" followed by these.
+const QString kColumnsSuffix = QStringLiteral(" Columns");
+const QString kGroupsSuffix = QStringLiteral(" Groups");
 
 }  // namespace
 
@@ -51,43 +56,100 @@ std::optional<FilterNode> FilterRowCondition(const data::FieldDef& field, const 
   if (text.trimmed().isEmpty()) return std::nullopt;
   const bool is_text = field.type == data::FieldType::kString || field.type == data::FieldType::kMemo;
   if (is_text) {
-    return FilterNode::Condition(field.name, field.type, FilterOperator::kLike, {"%" + text.trimmed().toStdString() + "%"});
+    return FilterNode::Condition(field.name, field.type, FilterOperator::kLike, {ContainingPattern(text.trimmed().toStdString())});
   }
   return FilterNode::Condition(field.name, field.type, FilterOperator::kEqual, {TypedFilterValue(field.type, text)});
 }
 
-ListGrid::ListGrid(ServerList& list, QWidget* parent)
-    : QWidget(parent), list_(list), view_(new QTableView(this)), filter_row_(new QWidget(this)) {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
+const GridLayout ListGrid::kPlainLayout{};
+
+namespace {
+
+// The widest a column grows to show its texts when the grid first sets its columns up.
+constexpr int kWidestColumn = 320;
+
+}  // namespace
+
+ListGrid::ListGrid(ServerList& list, const GridLayout& layout, QWidget* parent)
+    : QWidget(parent),
+      list_(list),
+      layout_(layout),
+      rows_(list.Model(), layout),
+      view_(new GridView(rows_, layout.preview_lines, this)),
+      filter_row_(new QWidget(this)) {
+  auto* box = new QVBoxLayout(this);
+  box->setContentsMargins(0, 0, 0, 0);
+  box->setSpacing(0);
   filter_row_->setFixedHeight(24);
-  layout->addWidget(filter_row_);
-  layout->addWidget(view_);
-  view_->setModel(&list_.Model());
-  view_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  view_->setSelectionMode(QAbstractItemView::SingleSelection);
-  view_->verticalHeader()->hide();
-  view_->horizontalHeader()->setSectionsClickable(true);
-  view_->horizontalHeader()->setSortIndicatorShown(true);
-  view_->horizontalHeader()->setSectionsMovable(true);
-  connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+  box->addWidget(filter_row_);
+  box->addWidget(view_);
+  for (const std::string& field : layout_.group_by) groups_.push_back({field, false});
+  sort_ = SortColumnsOfOrder(list_.Subscriber().OrderBy());
+  QHeaderView* header = view_->header();
+  header->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(header, &QHeaderView::customContextMenuRequested, this, &ListGrid::HeaderMenu);
+  connect(header, &QHeaderView::sectionClicked, this, [this](int section) {
     SortBy(list_.Model().FieldName(section), QApplication::keyboardModifiers() & Qt::ControlModifier);
   });
-  connect(view_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceFilterBoxes(); });
-  connect(view_->horizontalHeader(), &QHeaderView::sectionMoved, this, [this] { PlaceFilterBoxes(); });
+  connect(header, &QHeaderView::sectionResized, this, [this] { PlaceFilterBoxes(); });
+  connect(header, &QHeaderView::sectionMoved, this, [this] { PlaceFilterBoxes(); });
   connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { PlaceFilterBoxes(); });
-  connect(view_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { emit RowActivated(index.row()); });
-  connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& current) { list_.Model().SetCurrentRow(current.row()); });
+  connect(view_, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) {
+    if (QApplication::mouseButtons() != Qt::LeftButton || !rows_.IsLink(index)) link_opened_ = false;
+  });
+  connect(view_, &QAbstractItemView::clicked, this, &ListGrid::CellClicked);
+  // The double click of a link that its first click opened opens nothing more.
+  connect(view_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+    const int row = rows_.SourceRow(index);
+    const bool link_done = link_opened_ && rows_.IsLink(index);
+    link_opened_ = false;
+    if (row >= 0 && !link_done) emit RowActivated(row);
+  });
+  connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+    const int row = rows_.SourceRow(current);
+    if (row >= 0) list_.Model().SetCurrentRow(row);
+  });
   connect(&list_.Model(), &ListTableModel::CurrentRowChanged, this, [this](int row) {
-    if (row >= 0 && view_->currentIndex().row() != row) view_->selectRow(row);
+    const QModelIndex index = rows_.IndexOfRow(row);
+    if (index.isValid() && view_->currentIndex().siblingAtColumn(0) != index) view_->setCurrentIndex(index);
   });
-  connect(&list_.Model(), &QAbstractItemModel::modelReset, this, [this] {
-    if (filter_boxes_.size() != static_cast<std::size_t>(list_.Model().columnCount())) RebuildFilterRow();
-    if (list_.Model().CurrentRow() >= 0) view_->selectRow(list_.Model().CurrentRow());
+  connect(&rows_, &QAbstractItemModel::modelReset, this, [this] {
+    SetUpColumns();
+    if (filter_boxes_.size() != static_cast<std::size_t>(rows_.columnCount())) RebuildFilterRow();
+    // Selected without scrolling to it, which would open a collapsed group.
+    const QModelIndex current = rows_.IndexOfRow(list_.Model().CurrentRow());
+    if (current.isValid())
+      view_->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   });
+  ShowGroups();
+  SetUpColumns();
   RebuildFilterRow();
+}
+
+// The list's fields are known once it was first loaded: the layout's columns show in its order,
+// sized to their texts, then the user's kept layout takes over.
+void ListGrid::SetUpColumns() {
+  const int count = rows_.columnCount();
+  if (count == 0 || count == columns_set_up_) return;
+  columns_set_up_ = count;
+  QHeaderView* header = view_->header();
+  if (!layout_.columns.empty()) {
+    for (int column = 0; column < count; ++column) {
+      const GridColumn* shown = rows_.Column(column);
+      header->setSectionHidden(column, shown == nullptr || shown->use != ColumnUse::kShown);
+    }
+    int visual = 0;
+    for (const GridColumn& column : layout_.columns) {
+      const int logical = list_.Model().FieldColumn(column.field);
+      if (logical >= 0) header->moveSection(header->visualIndex(logical), visual++);
+    }
+  }
+  FitColumns(false);
+  // The layout before the kept one is what a reset goes back to.
+  default_columns_ = header->saveState();
+  if (!stored_columns_.isEmpty()) header->restoreState(stored_columns_);
+  ShowSortIndicator();
+  view_->PlaceTree();
 }
 
 QLineEdit* ListGrid::FilterBox(const QString& field) const {
@@ -111,7 +173,7 @@ void ListGrid::RebuildFilterRow() {
 }
 
 void ListGrid::PlaceFilterBoxes() {
-  const QHeaderView* header = view_->horizontalHeader();
+  const QHeaderView* header = view_->header();
   for (std::size_t column = 0; column < filter_boxes_.size(); ++column) {
     const int logical = static_cast<int>(column);
     filter_boxes_[column]->setGeometry(view_->frameWidth() + header->sectionViewportPosition(logical), 0,
@@ -146,16 +208,55 @@ void ListGrid::ApplyFilter() {
 }
 
 void ListGrid::SortBy(const QString& field, bool add) {
-  ToggleSortColumn(sort_, field.toStdString(), add);
+  const std::string name = field.toStdString();
+  const auto group = std::find_if(groups_.begin(), groups_.end(), [&](const SortColumn& g) { return g.field == name; });
+  if (group != groups_.end())
+    group->descending = !group->descending;
+  else
+    ToggleSortColumn(sort_, name, add);
   ShowSortIndicator();
-  list_.Subscriber().SetOrderBy(OrderByText(sort_));
+  ApplyOrder();
   emit Reloaded();
 }
 
+void ListGrid::GroupBy(const QString& field) {
+  const std::string name = field.toStdString();
+  if (std::any_of(groups_.begin(), groups_.end(), [&](const SortColumn& g) { return g.field == name; })) return;
+  const auto sorted = std::find_if(sort_.begin(), sort_.end(), [&](const SortColumn& c) { return c.field == name; });
+  groups_.push_back({name, sorted != sort_.end() && sorted->descending});
+  ShowGroups();
+  ApplyOrder();
+  emit Reloaded();
+}
+
+void ListGrid::Ungroup() {
+  if (groups_.empty()) return;
+  groups_.clear();
+  ShowGroups();
+  ApplyOrder();
+  emit Reloaded();
+}
+
+void ListGrid::ShowGroups() {
+  std::vector<std::string> fields;
+  for (const SortColumn& group : groups_) fields.push_back(group.field);
+  rows_.SetGroups(std::move(fields));
+}
+
+// The same order written otherwise ("Priority ASC") is left alone: it would reload for nothing.
+void ListGrid::ApplyOrder() {
+  lib::RefreshSubscriber& list = list_.Subscriber();
+  const std::string order = OrderByText(GroupedOrder(groups_, sort_));
+  if (order != OrderByText(SortColumnsOfOrder(list.OrderBy()))) list.SetOrderBy(order);
+}
+
 void ListGrid::ShowSortIndicator() {
-  if (sort_.empty()) return;
-  const int column = list_.Model().FieldColumn(sort_.front().field);
-  view_->horizontalHeader()->setSortIndicator(column, sort_.front().descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+  // The first column sorting within the groups.
+  const std::vector<SortColumn> order = GroupedOrder(groups_, sort_);
+  if (order.empty()) return;
+  const SortColumn& shown = order.size() > groups_.size() ? order[groups_.size()] : order.front();
+  view_->header()->setSortIndicator(list_.Model().FieldColumn(shown.field),
+                                    shown.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void ListGrid::EditFilter() {
@@ -165,26 +266,104 @@ void ListGrid::EditFilter() {
   ApplyFilter();
 }
 
+void ListGrid::ChooseFields() {
+  FieldChooserDialog dialog(*view_, this);
+  dialog.exec();
+  PlaceFilterBoxes();
+}
+
+void ListGrid::HeaderMenu(const QPoint& point) {
+  QHeaderView* header = view_->header();
+  const QString field = list_.Model().FieldName(header->logicalIndexAt(point));
+  QMenu menu(this);
+  if (!field.isEmpty()) menu.addAction(tr("Group by This Column"), this, [this, field] { GroupBy(field); });
+  if (!groups_.empty()) menu.addAction(tr("Ungroup"), this, [this] { Ungroup(); });
+  menu.addAction(tr("Field Chooser..."), this, [this] { ChooseFields(); });
+  menu.exec(header->mapToGlobal(point));
+}
+
+void ListGrid::CellClicked(const QModelIndex& index) {
+  if (in_click_) return;
+  const int row = rows_.SourceRow(index);
+  link_opened_ = row >= 0 && rows_.IsLink(index);
+  if (!link_opened_) return;
+  in_click_ = true;
+  emit LinkClicked(row, list_.Model().FieldName(index.column()));
+  in_click_ = false;
+}
+
+std::vector<int> ListGrid::SelectedRows() const {
+  std::vector<int> rows;
+  for (const QModelIndex& index : view_->selectionModel()->selectedRows()) {
+    const int row = rows_.SourceRow(index);
+    if (row >= 0) rows.push_back(row);
+  }
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+int ListGrid::RowAt(const QPoint& viewport_point) const { return rows_.SourceRow(view_->indexAt(viewport_point)); }
+
 void ListGrid::SaveLayout(ClientSettings& settings, const QString& window, const QString& view) const {
-  settings.WriteLayoutString(window + " " + view + kLayoutSuffix,
-                             QString::fromLatin1(view_->horizontalHeader()->saveState().toBase64()));
+  if (columns_set_up_ < 0) return;  // nothing was shown yet: what was kept stays
+  settings.WriteLayoutString(window + " " + view + kColumnsSuffix,
+                             QString::fromLatin1(view_->header()->saveState().toBase64()));
+  settings.WriteLayoutString(window + " " + view + kGroupsSuffix, QString::fromStdString(OrderByText(groups_)));
 }
 
 void ListGrid::RestoreLayout(const ClientSettings& settings, const QString& window, const QString& view) {
-  if (default_layout_.isEmpty()) default_layout_ = view_->horizontalHeader()->saveState();
-  const QString stored = settings.ReadLayoutString(window + " " + view + kLayoutSuffix);
-  if (!stored.isNull()) view_->horizontalHeader()->restoreState(QByteArray::fromBase64(stored.toLatin1()));
+  if (columns_set_up_ >= 0 && stored_columns_.isEmpty()) default_columns_ = view_->header()->saveState();
+  const QString columns = settings.ReadLayoutString(window + " " + view + kColumnsSuffix);
+  if (!columns.isNull()) stored_columns_ = QByteArray::fromBase64(columns.toLatin1());
+  const QString groups = settings.ReadLayoutString(window + " " + view + kGroupsSuffix);
+  if (!groups.isNull()) {
+    groups_ = SortColumnsOfOrder(groups.toStdString());
+    ShowGroups();
+  }
+  if (columns_set_up_ >= 0 && !stored_columns_.isEmpty()) view_->header()->restoreState(stored_columns_);
   PlaceFilterBoxes();
 }
 
 void ListGrid::ResetAllLayouts(ClientSettings& settings) {
-  settings.DeleteLayoutValues(kLayoutSuffix);
+  settings.DeleteLayoutValues(kColumnsSuffix);
+  settings.DeleteLayoutValues(kGroupsSuffix);
   for (QWidget* widget : QApplication::allWidgets()) {
     auto* grid = qobject_cast<ListGrid*>(widget);
-    if (grid == nullptr || grid->default_layout_.isEmpty()) continue;
-    grid->view_->horizontalHeader()->restoreState(grid->default_layout_);
-    grid->PlaceFilterBoxes();
+    if (grid != nullptr) grid->ResetLayout();
   }
+}
+
+void ListGrid::ResetLayout() {
+  stored_columns_.clear();
+  if (!default_columns_.isEmpty()) view_->header()->restoreState(default_columns_);
+  PlaceFilterBoxes();
+  std::vector<SortColumn> groups;
+  for (const std::string& field : layout_.group_by) groups.push_back({field, false});
+  if (OrderByText(groups) == OrderByText(groups_)) return;
+  groups_ = std::move(groups);
+  ShowGroups();
+  ApplyOrder();
+}
+
+void ListGrid::FitColumns(bool grow_only) {
+  QHeaderView* header = view_->header();
+  for (int column = 0; column < header->count(); ++column) {
+    if (header->isSectionHidden(column)) continue;
+    const int before = header->sectionSize(column);
+    view_->resizeColumnToContents(column);
+    const int fitted = std::min(header->sectionSize(column) + 12, kWidestColumn);
+    header->resizeSection(column, grow_only ? std::max(before, fitted) : fitted);
+  }
+}
+
+void ListGrid::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    rows_.Retranslate();
+    for (QLineEdit* box : filter_boxes_) box->setPlaceholderText(tr("Filter"));
+    // Longer texts of the new language are not cut; widths the user chose otherwise stay.
+    if (columns_set_up_ >= 0) FitColumns(true);
+  }
+  QWidget::changeEvent(event);
 }
 
 }  // namespace vex::client

@@ -1,16 +1,19 @@
-// The grid of a server list: a table view over the list's model with a filter row above it. A
-// click on a column header orders the list by that column (with Ctrl it adds the column to the
-// order) and a filter typed in the row or built in the filter builder goes to the server: each is
-// one reload of the current page. Column layouts are kept per window and view.
+// The grid of a server list: its rows as the grid's layout shows them (captions, cell texts, link
+// cells, bold rows, groups and previews) with a filter row above. A click on a column header orders
+// the list by that column (with Ctrl it adds the column to the order), grouping by a column puts it
+// first in the order, and a filter typed in the row or built in the filter builder goes to the
+// server: each is one reload of the current page. Column layouts and groups are kept per window
+// and view.
 #pragma once
 
 #include <QLineEdit>
-#include <QTableView>
 #include <QWidget>
 #include <vector>
 
 #include "client/shell/lists/grid_filter.h"
 #include "client/shell/lists/server_list.h"
+#include "client/shell/listviews/grid_view.h"
+#include "client/shell/session/client_settings.h"
 
 namespace vex::client {
 
@@ -18,12 +21,15 @@ class ListGrid : public QWidget {
   Q_OBJECT
 
  public:
-  // The list outlives the grid.
-  explicit ListGrid(ServerList& list, QWidget* parent = nullptr);
+  // The list and the layout outlive the grid.
+  explicit ListGrid(ServerList& list, const GridLayout& layout = kPlainLayout, QWidget* parent = nullptr);
 
-  QTableView* View() const { return view_; }
+  GridView* View() const { return view_; }
+  GridRowsModel& Rows() { return rows_; }
+  ServerList& List() const { return list_; }
   QLineEdit* FilterBox(const QString& field) const;
   const std::vector<SortColumn>& SortColumns() const { return sort_; }
+  const std::vector<SortColumn>& GroupColumns() const { return groups_; }
 
   // The builder's part of the filter; the filter row's conditions are added to it.
   const FilterNode& BuiltFilter() const { return built_; }
@@ -35,34 +41,66 @@ class ListGrid : public QWidget {
   void ApplyFilter();
   // A header click: alone or added to the order (Ctrl).
   void SortBy(const QString& field, bool add);
+  // Groups the rows by the field too (the innermost group), or by nothing; each reloads.
+  void GroupBy(const QString& field);
+  void Ungroup();
+  // Gives the list the order of the groups and sort columns (which reloads it when that differs).
+  void ApplyOrder();
   // Opens the filter builder on the built filter; applies what it gives.
   void EditFilter();
+  void ChooseFields();
+
+  // The list rows selected, in the list's order; the row under the viewport point, -1 for none.
+  std::vector<int> SelectedRows() const;
+  int RowAt(const QPoint& viewport_point) const;
 
   void SaveLayout(ClientSettings& settings, const QString& window, const QString& view) const;
-  // Takes the stored layout; the layout the grid had before its first restore is its default.
+  // Applied now, or once the list's fields are known; the layout the grid had before is its default.
   void RestoreLayout(const ClientSettings& settings, const QString& window, const QString& view);
   // Forgets every stored grid layout and puts each open grid back to its default.
   static void ResetAllLayouts(ClientSettings& settings);
 
+  static const GridLayout kPlainLayout;
+
  signals:
-  // A double click on a row: the row under the mouse pointer.
+  // A double click on a row: the row under the mouse pointer (never after its link opened).
   void RowActivated(int row);
+  // A click on a link cell.
+  void LinkClicked(int row, const QString& field);
   void FilterRefused(const QString& reason);
   // The list was reloaded by an order or filter change.
   void Reloaded();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void SetUpColumns();
+  // Each shown column sized to its caption and texts (up to a limit), or only grown to them.
+  void FitColumns(bool grow_only);
   void RebuildFilterRow();
   void PlaceFilterBoxes();
   void ShowSortIndicator();
+  void ShowGroups();
+  void CellClicked(const QModelIndex& index);
+  void HeaderMenu(const QPoint& point);
+  // Back to the columns and groups the grid had before any kept layout.
+  void ResetLayout();
 
   ServerList& list_;
-  QTableView* view_;
+  const GridLayout& layout_;
+  GridRowsModel rows_;
+  GridView* view_;
   QWidget* filter_row_;
   std::vector<QLineEdit*> filter_boxes_;
   std::vector<SortColumn> sort_;
-  QByteArray default_layout_;
+  std::vector<SortColumn> groups_;
   FilterNode built_ = FilterNode::Group(FilterJoin::kAnd);
+  int columns_set_up_ = -1;  // the field count the columns were set up for
+  QByteArray stored_columns_;
+  QByteArray default_columns_;
+  bool link_opened_ = false;  // the last click opened a link: its double click opens nothing
+  bool in_click_ = false;
 };
 
 // A typed filter-row text as a condition on the field: texts match anywhere ("LIKE %text%"),

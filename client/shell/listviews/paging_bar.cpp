@@ -1,6 +1,7 @@
 #include "client/shell/listviews/paging_bar.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QStyle>
 #include <stdexcept>
 
@@ -20,17 +21,17 @@ PagingBar::PagingBar(QWidget* parent)
       status_text_(tr("Rows %1 to %2 of %3 total")) {
   setFixedHeight(25);
   resize(585, 25);
-  first_ = Button(QStyle::SP_MediaSkipBackward, tr("First page"), 2);
-  prior_ = Button(QStyle::SP_MediaSeekBackward, tr("Previous page"), 32);
+  first_ = Button(QStyle::SP_MediaSkipBackward, 2);
+  prior_ = Button(QStyle::SP_MediaSeekBackward, 32);
   page_size_ = new QSpinBox(this);
   page_size_->setGeometry(62, 1, 74, 24);
   page_size_->setRange(1, 2147483647);
   page_size_->setValue(50);
   page_size_->setAlignment(Qt::AlignCenter);
-  page_size_->setToolTip(tr("Rows per page"));
-  page_size_button_ = Button(QStyle::SP_BrowserReload, tr("Apply the page size"), 138);
-  next_ = Button(QStyle::SP_MediaSeekForward, tr("Next page"), 168);
-  last_ = Button(QStyle::SP_MediaSkipForward, tr("Last page"), 198);
+  page_size_button_ = Button(QStyle::SP_BrowserReload, 138);
+  next_ = Button(QStyle::SP_MediaSeekForward, 168);
+  last_ = Button(QStyle::SP_MediaSkipForward, 198);
+  Retranslate();
   setTabOrder(page_size_, prior_);
   setTabOrder(prior_, page_size_button_);
   setTabOrder(page_size_button_, next_);
@@ -52,10 +53,28 @@ PagingBar::PagingBar(QWidget* parent)
   act(last_, [this] { subscriber_->LastPage(); }, &PagingBar::LastClicked);
 }
 
-QToolButton* PagingBar::Button(QStyle::StandardPixmap icon, const QString& tip, int left) {
+void PagingBar::Retranslate() {
+  first_->setToolTip(tr("First page"));
+  prior_->setToolTip(tr("Previous page"));
+  page_size_->setToolTip(tr("Rows per page"));
+  page_size_button_->setToolTip(tr("Apply the page size"));
+  next_->setToolTip(tr("Next page"));
+  last_->setToolTip(tr("Last page"));
+}
+
+void PagingBar::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    Retranslate();
+    if (own_no_status_text_) no_status_text_ = tr("No records");
+    if (own_status_text_) status_text_ = tr("Rows %1 to %2 of %3 total");
+    UpdateStatus();
+  }
+  GradientPanel::changeEvent(event);
+}
+
+QToolButton* PagingBar::Button(QStyle::StandardPixmap icon, int left) {
   auto* button = new QToolButton(this);
   button->setIcon(style()->standardIcon(icon));
-  button->setToolTip(tip);
   button->setAutoRaise(true);
   button->setGeometry(left, 2, 28, 22);
   button->setStyleSheet("QToolButton { background: rgb(239, 239, 239); } QToolButton:hover { background: rgb(166, 201, 240); }");
@@ -71,6 +90,7 @@ void PagingBar::SetStatusText(const QString& text) {
   if (!text.contains("%1") || !text.contains("%2") || !text.contains("%3"))
     throw std::invalid_argument("The status text needs the places %1, %2 and %3: " + text.toStdString());
   status_text_ = text;
+  own_status_text_ = false;
 }
 
 void PagingBar::Fetch(const std::function<void()>& action) {

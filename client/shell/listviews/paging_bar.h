@@ -29,8 +29,14 @@ class PagingBar : public GradientPanel {
   void SetStatusText(const QString& text);
   QString DataFetchText() const { return fetch_text_; }
   void SetDataFetchText(const QString& text) { fetch_text_ = text; }
-  void SetNoStatusText(const QString& text) { no_status_text_ = text; }
+  void SetNoStatusText(const QString& text) {
+    no_status_text_ = text;
+    own_no_status_text_ = false;
+  }
 
+  // Runs the action with the busy cursor and the fetch text, restored also when it raises; nothing
+  // without a subscriber.
+  void Fetch(const std::function<void()>& action);
   // The subscriber's reload in the fetch frame.
   void Refresh();
   bool EnsureLoaded();
@@ -43,6 +49,9 @@ class PagingBar : public GradientPanel {
   QToolButton* LastButton() const { return last_; }
   QSpinBox* PageSizeBox() const { return page_size_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  signals:
   void FirstClicked();
   void PriorClicked();
@@ -51,15 +60,17 @@ class PagingBar : public GradientPanel {
   void LastClicked();
 
  private:
-  // Runs the action with the busy cursor and status text, restored also when it raises.
-  void Fetch(const std::function<void()>& action);
-  QToolButton* Button(QStyle::StandardPixmap icon, const QString& tip, int left);
+  QToolButton* Button(QStyle::StandardPixmap icon, int left);
+  void Retranslate();
 
   lib::RefreshSubscriber* subscriber_ = nullptr;
   QPointer<QStatusBar> status_bar_;
   QString fetch_text_;
   QString no_status_text_;
   QString status_text_;
+  // Texts nobody set follow the language.
+  bool own_status_text_ = true;
+  bool own_no_status_text_ = true;
   QToolButton* first_;
   QToolButton* prior_;
   QSpinBox* page_size_;

@@ -74,6 +74,8 @@ struct CommandInfo {
   CommandMenu menu;
   bool separator_before;
   std::optional<contract::TModuleCode> module;  // shown only to holders of that right
+  // A New command: the kind of item it asks the window openers to create.
+  const char* item_type = nullptr;
 };
 
 // The window's commands, in menu order within each menu.

@@ -40,4 +40,18 @@ void ShowBusyCursorWhileCallsWait() {
   });
 }
 
+void WithBusyStatus(Prompts& prompts, const QString& status, const std::function<void()>& action) {
+  struct Restore {
+    Prompts& prompts;
+    ~Restore() {
+      prompts.SetStatus({});
+      QGuiApplication::restoreOverrideCursor();
+    }
+  };
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const Restore restore{prompts};
+  prompts.SetStatus(status);
+  action();
+}
+
 }  // namespace vex::client

@@ -1,7 +1,8 @@
 // A window's command that may call the server: the hourglass shows while it runs, an optional
 // busy text stands in the window's status bar until it ends, whichever way it ends, and what it
 // raises is told in a sentence the user understands (the detail goes to the log); the window
-// goes on. A call abandoned because the program is closing is told to nobody.
+// goes on. A call abandoned because the program is closing is told to nobody. WithBusyStatus is
+// a long step inside such a command: its status text shows, what it raises goes on.
 //
 //   RunShowingErrors(prompts, tr("Getting machines"), [&] {
 //     return check(access.Service().GetMachine(access.Token(), id, machine));
@@ -23,5 +24,9 @@ bool RunShowingErrors(Prompts& prompts, const QString& status, const std::functi
 
 // The hourglass for calls that wait (ResponsiveChannel), for the program's whole run.
 void ShowBusyCursorWhileCallsWait();
+
+// The hourglass and the status text while the action runs; both are restored also when it
+// raises, and what it raises goes on.
+void WithBusyStatus(Prompts& prompts, const QString& status, const std::function<void()>& action);
 
 }  // namespace vex::client

@@ -46,10 +46,10 @@ std::chrono::milliseconds PollMonitorInterval(const ClientSettings& settings) {
 
 }  // namespace
 
-MainWindow::MainWindow(ServerAccess& access, const ResultCheck& check, QWidget* parent)
+MainWindow::MainWindow(Desk& desk, QWidget* parent)
     : QMainWindow(parent),
-      access_(access),
-      check_(check),
+      desk_(desk),
+      access_(desk.access),
       prompts_(this, statusBar()),
       navigation_(new QTreeWidget),
       stack_(new QStackedWidget),
@@ -218,11 +218,29 @@ void MainWindow::SetPage(DeskhubPage page, PageContent content) {
     delete layout->takeAt(1);  // the stretch that held the place
     layout->insertWidget(1, content.view, 1);
   }
-  // The shell's own New command stays unless the list brings one.
-  if (content.new_item == nullptr) content.new_item = contents_[page].new_item;
   contents_[page] = std::move(content);
   if (page == current_ && shown_before_) GoTo(page);
 }
+
+void MainWindow::SetHeaderText(DeskhubPage page, const QString& text) { headers_.at(page)->setText(text); }
+
+QString MainWindow::HeaderText(DeskhubPage page) const { return headers_.at(page)->text(); }
+
+void MainWindow::RefreshWithStatus(const std::string& list, const QString& text) {
+  WithBusyStatus(prompts_, text, [&] { desk_.lists.List(list).Subscriber().Refresh(); });
+}
+
+bool MainWindow::EnsureLoadedWithStatus(const std::string& list, const QString& text) {
+  bool loaded = false;
+  WithBusyStatus(prompts_, text, [&] { loaded = desk_.lists.List(list).Subscriber().EnsureLoaded(); });
+  return loaded;
+}
+
+void MainWindow::SpeakWithStatus(const std::string& speaker, const QString& text) {
+  WithBusyStatus(prompts_, text, [&] { desk_.lists.Speaker(speaker).Speak(); });
+}
+
+void MainWindow::BindDelete(QAction* remove) { BindSlot(slots_.at("miDelete"), remove); }
 
 void MainWindow::GateByRights() {
   const contract::TUserAccess& access = *access_.CurrentUser().Access;
@@ -250,6 +268,17 @@ void MainWindow::ConnectCommands() {
     const DeskhubPage page = info.page;
     Handle(info.go, [this, page] { GoTo(page); });
   }
+  for (const CommandInfo& info : DeskhubCommands()) {
+    if (info.item_type == nullptr) continue;
+    const std::string kind = info.item_type;
+    Handle(info.name, [this, kind] { desk_.openers.Create(kind); });
+  }
+  Handle("actSearch", [this] {
+    if (contents_[current_].search) contents_[current_].search();
+  });
+  Handle("actFieldChooser", [this] {
+    if (contents_[current_].choose_fields) contents_[current_].choose_fields();
+  });
   Handle("actLogOff", [this] { LogOff(); });
   Handle("actClose", [this] { close(); });
   Handle("actGoReports", [this] {
@@ -279,7 +308,6 @@ void MainWindow::ConnectCommands() {
     command->setCheckable(true);
     languages->addAction(command);
   }
-  contents_[DeskhubPage::kGroups].new_item = Command("actNewGroup");
 }
 
 void MainWindow::Retranslate() {
@@ -351,6 +379,7 @@ void MainWindow::GoTo(DeskhubPage page) {
     loaded_[page] = true;
   }
   ShowPage(page);
+  if (content.visit) content.visit();
 }
 
 void MainWindow::ShowPage(DeskhubPage page) {
@@ -396,7 +425,10 @@ void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_before_) return;
   shown_before_ = true;
-  GoTo(DeskhubPage::kWelcome);
+  RunShowingErrors(prompts_, [this] {
+    GoTo(DeskhubPage::kWelcome);
+    return true;
+  });
   raise();
   activateWindow();
   StartEventThreads();
@@ -422,6 +454,7 @@ void MainWindow::StopEventThreads() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   StorePlacement(*this, access_.Settings());
+  emit Closing();
   StopEventThreads();
   event->accept();
 }

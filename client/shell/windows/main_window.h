@@ -1,7 +1,8 @@
-// The main window: a navigation bar of the user's modules on the left, one page per list, the
-// menus and the toolbar whose five slots follow the page, and the two event threads that poll
-// the server from the first show until the window closes. Lists fill their pages through
-// SetPage; commands whose windows come later stay disabled until a handler is given.
+// The main window of a logged-on desk: a navigation bar of the user's modules on the left, one
+// page per list, the menus and the toolbar whose five slots follow the page, and the two event
+// threads that poll the server from the first show until the window closes. Pages bring their
+// views and commands through SetPage; New commands ask the desk's window openers for a new item
+// of their kind; other commands whose windows come later stay disabled until a handler is given.
 #pragma once
 
 #include <QMainWindow>
@@ -10,9 +11,8 @@
 #include <map>
 #include <memory>
 
+#include "client/shell/lists/desk.h"
 #include "client/shell/session/deskhub_layout.h"
-#include "client/shell/session/result_check.h"
-#include "client/shell/session/server_access.h"
 #include "client/shell/windows/dialog_prompts.h"
 #include "client/shell/windows/main_thread_pump.h"
 #include "vex/lib/thread_owners.h"
@@ -33,11 +33,17 @@ namespace vex::client {
 class MainWindow : public QMainWindow, public lib::IVexServerEventImplementor, public lib::IVexMonitorEventImplementor {
   Q_OBJECT
  public:
-  MainWindow(ServerAccess& access, const ResultCheck& check, QWidget* parent = nullptr);
+  // The desk outlives the window.
+  explicit MainWindow(Desk& desk, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // What a list brings to its page: its view, the commands for the five toolbar slots (null
-  // hides a slot) and its first load, run on the first visit. Given once per page.
+  Desk& TheDesk() const { return desk_; }
+  // The window's status bar and boxes.
+  DialogPrompts& WindowPrompts() { return prompts_; }
+
+  // What a page brings: its view, the commands for the five toolbar slots (null hides a slot),
+  // its first load (run on the first visit, before the page shows), what every visit does once
+  // the page shows, and the Search and Field Chooser of its grid. Given once per page.
   struct PageContent {
     QWidget* view = nullptr;
     QAction* new_item = nullptr;
@@ -46,8 +52,26 @@ class MainWindow : public QMainWindow, public lib::IVexServerEventImplementor, p
     QAction* refresh = nullptr;
     QAction* remove = nullptr;
     std::function<void()> first_load;
+    std::function<void()> visit;
+    std::function<void()> search;
+    std::function<void()> choose_fields;
   };
   void SetPage(DeskhubPage page, PageContent content);
+  // The right caption of the page's header.
+  void SetHeaderText(DeskhubPage page, const QString& text);
+  QString HeaderText(DeskhubPage page) const;
+
+  // The desk's list reloaded, loaded unless it is, or the speaker spoken, under the status text
+  // and the hourglass. EnsureLoadedWithStatus tells whether it loaded now.
+  void RefreshWithStatus(const std::string& list, const QString& text);
+  bool EnsureLoadedWithStatus(const std::string& list, const QString& text);
+  void SpeakWithStatus(const std::string& speaker, const QString& text);
+
+  // Offered once a program run: the question whether to make the first network.
+  bool network_assistant_offered = false;
+
+  // Another page's command in the toolbar's Delete place (the page's grid with the focus).
+  void BindDelete(QAction* remove);
 
   // The named command ("actGoUsers", "actNewHelpcall"); giving it a handler enables it.
   QAction* Command(const char* name) const;
@@ -61,6 +85,8 @@ class MainWindow : public QMainWindow, public lib::IVexServerEventImplementor, p
   // Told on the main thread as the event threads deliver; the event lives for the call only.
   void NewMessagesArrived(int count);
   void MonitorEventArrived(int monitor, const contract::TMonitorEvent& event);
+  // The window is closing: pages keep their layouts.
+  void Closing();
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -69,7 +95,7 @@ class MainWindow : public QMainWindow, public lib::IVexServerEventImplementor, p
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  std::string GetServerURL() override { return access_.Server(); }
+  std::string GetServerURL() override { return desk_.access.Server(); }
   void ThreadFinished(VexServerThread&) override {}
   // A failed poll is not shown; the thread goes on.
   void EventError(const std::exception&) override {}
@@ -96,8 +122,8 @@ class MainWindow : public QMainWindow, public lib::IVexServerEventImplementor, p
   void StopEventThreads();
   void LogOff();
 
+  Desk& desk_;
   ServerAccess& access_;
-  const ResultCheck& check_;
   DialogPrompts prompts_;
   MainThreadPump pump_;
   std::map<std::string, QAction*> commands_;

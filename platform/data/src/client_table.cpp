@@ -95,6 +95,29 @@ void ClientTable::Delete(std::size_t row) {
   }
 }
 
+void ClientTable::SetLocal(std::size_t row, std::string_view field, Value value) {
+  const std::size_t column = Index(field);
+  rows_.at(row).values[column] = value.ConvertedTo(fields_[column].type);
+}
+
+// Handles grow in load order, so a deleted row goes back before the first row loaded after it.
+void ClientTable::CancelChanges() {
+  for (auto change = log_.rbegin(); change != log_.rend(); ++change) {
+    if (change->kind == ChangeKind::kDelete) {
+      const auto place = std::find_if(rows_.begin(), rows_.end(), [&](const RowRecord& r) { return r.handle > change->row; });
+      rows_.insert(place, {change->row, change->old_values});
+      continue;
+    }
+    const auto row = std::find_if(rows_.begin(), rows_.end(), [&](const RowRecord& r) { return r.handle == change->row; });
+    if (row == rows_.end()) continue;
+    if (change->kind == ChangeKind::kInsert)
+      rows_.erase(row);
+    else
+      row->values = change->old_values;
+  }
+  log_.clear();
+}
+
 Delta ClientTable::BuildDelta() {
   Delta delta{name_, fields_, {}};
   for (LoggedChange& logged : log_) {

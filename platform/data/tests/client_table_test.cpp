@@ -114,6 +114,24 @@ TEST(ClientTable, FailedChangesKeepTheirMessageAndAreSentAgain) {
   EXPECT_EQ(orders.RowMessage(0), "");
 }
 
+TEST(ClientTable, CancelledChangesLeaveTheRowsAsLoaded) {
+  ClientTable orders("Orders");
+  Dataset three = Orders();
+  three.rows.push_back({3, 8, "Lamp", 2.0, true, Value(), "Owner 8"});
+  orders.Load(three);
+  orders.Set(1, "Description", "Stool");
+  orders.Delete(1);  // an edited row deleted: comes back with its loaded values
+  orders.Delete(0);
+  orders.Insert({-1, Value(), "New", 1.0, true, Value(), Value()});
+  orders.CancelChanges();
+  EXPECT_FALSE(orders.HasChanges());
+  ASSERT_EQ(orders.RowCount(), 3u);
+  for (std::size_t row = 0; row < 3; ++row) EXPECT_EQ(orders.RowValues(row), three.rows[row]) << row;
+  orders.SetLocal(2, "Description", "Read");  // a local mark is no change
+  EXPECT_EQ(orders.Get(2, "Description"), Value("Read"));
+  EXPECT_FALSE(orders.HasChanges());
+}
+
 TEST(ClientTable, AnUnchangedTableWithoutAKeyTakesItsEmptyAnswer) {
   const Fields fields{{"ItemId", FieldType::kInt32}, {"Summary", FieldType::kString, 255}};
   ClientTable activity("Activity");

@@ -8,9 +8,9 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QSpinBox>
-#include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 
 #include "client/helpdesk/admin/group_window.h"
 #include "client/helpdesk/admin/group_wizard.h"
@@ -150,7 +150,7 @@ TEST(GroupWindow, MembersArePagedOrderedAndOpenTheirUser) {
 
   window->MemberPaging()->PageSizeBox()->setValue(2);
   window->MemberPaging()->PageSizeButton()->click();
-  QTableView* grid = window->MemberGrid()->View();
+  QTreeView* grid = window->MemberGrid()->View();
   auto names = [&] {
     QStringList shown;
     for (int row = 0; row < list.Model().rowCount(); ++row)
@@ -167,9 +167,9 @@ TEST(GroupWindow, MembersArePagedOrderedAndOpenTheirUser) {
   for (int column = 0; column < list.Model().columnCount(); ++column)
     shown_columns += grid->isColumnHidden(column) ? 0 : 1;
   EXPECT_EQ(shown_columns, 3);
-  EXPECT_EQ(list.Model().headerData(list.Model().FieldColumn("UserName"), Qt::Horizontal).toString(), "User Name");
+  EXPECT_EQ(grid->model()->headerData(list.Model().FieldColumn("UserName"), Qt::Horizontal).toString(), "User Name");
 
-  const QRect cell = grid->visualRect(list.Model().index(1, list.Model().FieldColumn("FileAs")));
+  const QRect cell = grid->visualRect(window->MemberGrid()->Rows().IndexOfRow(1, list.Model().FieldColumn("FileAs")));
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
   QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
   QPointer<UserWindow> user = ShownWindow<UserWindow>();

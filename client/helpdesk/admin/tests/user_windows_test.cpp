@@ -175,7 +175,7 @@ TEST(UserWindows, RightsAndGroupsAreSavedTogetherAndSeenAtTheUsersNextLogon) {
   EXPECT_FALSE(window);
 
   AdminDesk her("Rita", kFirstPassword);
-  MainWindow main(her.client.access, her.check);
+  MainWindow main(her.desk);
   const QTreeWidget* navigation = main.findChild<QTreeWidget*>("navBar");
   QStringList shown;
   for (int i = 0; i < navigation->topLevelItemCount(); ++i)

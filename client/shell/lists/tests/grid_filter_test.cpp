@@ -117,5 +117,20 @@ TEST(SortOrderTest, HeaderClicksBuildTheOrderText) {
   }
 }
 
+TEST(FilterCriteriaTest, ContainingPatternsMatchTheTypedSignsThemselves) {
+  EXPECT_EQ(ContainingPattern("smi"), "%smi%");
+  EXPECT_EQ(ContainingPattern("50%_off\\"), "%50\\%\\_off\\\\%");
+}
+
+TEST(SortOrderTest, StoredOrderTextsGiveBackTheirColumnsAndGroupsComeFirst) {
+  const std::vector<SortColumn> stored = SortColumnsOfOrder("DateOpened Desc, Subject ,Priority ASC ");
+  EXPECT_EQ(OrderByText(stored), "DateOpened DESC , Subject ASC , Priority ASC ");
+  EXPECT_TRUE(SortColumnsOfOrder("").empty());
+  EXPECT_EQ(OrderByText(SortColumnsOfOrder(OrderByText(stored))), OrderByText(stored));
+  EXPECT_EQ(OrderByText(GroupedOrder({{"MachineName", false}}, SortColumnsOfOrder("AlertTimeInfo ASC, MachineName DESC"))),
+            "MachineName ASC , AlertTimeInfo ASC ")
+      << "a grouped column orders the rows first, in its group's direction";
+}
+
 }  // namespace
 }  // namespace vex::client

@@ -1,14 +1,9 @@
 #include "client/shell/listviews/tests/list_screenshots.h"
 
-#include <QVBoxLayout>
-
 #include "client/shell/lists/deskhub_lists.h"
 #include "client/shell/listviews/category_tree_view.h"
 #include "client/shell/listviews/filter_builder_dialog.h"
-#include "client/shell/listviews/list_grid.h"
-#include "client/shell/listviews/paging_bar.h"
 #include "client/shell/listviews/reference_list_view.h"
-#include "client/shell/listviews/title_panel.h"
 #include "server/service/tests/support/test_cluster.h"
 
 namespace vex::client::testing {
@@ -17,11 +12,6 @@ namespace {
 
 void AddSamples(const std::string& catalog) {
   using service::testing::QueryValue;
-  QueryValue(catalog, "INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority, CustomerName) SELECT "
-                      "timestamp '2026-11-02 08:00' + n * interval '97 minutes', (ARRAY['Printer offline', "
-                      "'Cannot reach the file share', 'New starter laptop', 'Toner low on floor 2', 'VPN drops "
-                      "every hour'])[n % 5 + 1], n % 3, n % 5 + 1, (ARRAY['Ann Baker', 'Carl Dunn', 'Eve Fox'])[n % 3 + 1] "
-                      "FROM generate_series(1, 230) n");
   const std::string hardware = QueryValue(catalog, "INSERT INTO qmCategories (Category) VALUES ('Hardware') RETURNING Id");
   const std::string software = QueryValue(catalog, "INSERT INTO qmCategories (Category) VALUES ('Software') RETURNING Id");
   const std::string printers = QueryValue(
@@ -39,34 +29,8 @@ void SaveListScreenshots(ServedServer& server, ClientDesk& desk, const ResultChe
   DeskhubLists lists(desk.access, check);
   lists.selections.helpcall_activity = contract::TActivityFilter::aftAll;
 
-  QWidget page;
-  auto* layout = new QVBoxLayout(&page);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  auto* title = new TitlePanel(QObject::tr("Help Calls"), &page);
-  title->SetImage(page.style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(24, 24));
   ServerList& calls = lists.List("refHelpcalls");
-  auto* grid = new ListGrid(calls, &page);
-  auto* bar = new PagingBar(&page);
-  bar->SetSubscriber(&calls.Subscriber());
-  layout->addWidget(title);
-  layout->addWidget(grid);
-  layout->addWidget(bar);
-  page.resize(980, 460);
-  bar->EnsureLoaded();
-  for (const char* hidden : {"OwnerId", "AssignedToId", "CategoryId", "CustomerId", "CustomerType", "CustomerTimezoneOffset",
-                             "ResponseRequired", "PreferedResponseMethod", "Details", "DateClosed", "CustomerCompany",
-                             "CustomerEmail", "CustomerPhone", "AssignedTo"}) {
-    grid->View()->hideColumn(calls.Model().FieldColumn(hidden));
-  }
-  grid->View()->setColumnWidth(calls.Model().FieldColumn("Subject"), 260);
-  grid->View()->setColumnWidth(calls.Model().FieldColumn("DateOpened"), 170);
-  grid->View()->setColumnWidth(calls.Model().FieldColumn("CustomerName"), 140);
-  grid->SortBy("Priority", false);
-  grid->SortBy("DateOpened", true);
-  bar->NextButton()->click();
-  save(page, "list-helpcalls");
-
+  calls.Subscriber().EnsureLoaded();
   FilterBuilderDialog builder(
       calls.Model().Table().GetFields(),
       FilterNode::Group(FilterJoin::kAnd,

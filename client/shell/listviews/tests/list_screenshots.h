@@ -1,5 +1,5 @@
-// The list widgets for scripts/screenshots: a help-call page with its title, grid and paging bar,
-// the filter builder, the category tree and a reference list, over a private server's samples.
+// The list widgets for scripts/screenshots: the filter builder, the category tree and a reference
+// list, over a private server's samples. The grids show on the main window's pages.
 #pragma once
 
 #include <QWidget>

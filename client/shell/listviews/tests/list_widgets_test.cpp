@@ -80,7 +80,7 @@ TEST_F(GridTest, HeaderClicksAndTheFilterRowReloadOnceEach) {
   ASSERT_TRUE(list_->Subscriber().EnsureLoaded());
   ASSERT_EQ(requests_.size(), 1u);
 
-  QHeaderView* header = grid.View()->horizontalHeader();
+  QHeaderView* header = grid.View()->header();
   const auto click = [&](int column, Qt::KeyboardModifiers modifiers) {
     QTest::mouseClick(header->viewport(), Qt::LeftButton, modifiers,
                       QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
@@ -111,7 +111,7 @@ TEST_F(GridTest, HeaderClicksAndTheFilterRowReloadOnceEach) {
   EXPECT_EQ(requests_.back().where, " (  ( ( Z.Id >= 2 AND Z.Id <= 4 ) )  AND Z.Subject LIKE '%print%' ) ");
 
   QSignalSpy activated(&grid, &ListGrid::RowActivated);
-  const QRect cell = grid.View()->visualRect(list_->Model().index(3, 1));
+  const QRect cell = grid.View()->visualRect(grid.Rows().IndexOfRow(3, 1));
   QTest::mouseClick(grid.View()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
   QTest::mouseDClick(grid.View()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
   ASSERT_EQ(activated.count(), 1);
@@ -123,15 +123,15 @@ TEST_F(GridTest, ColumnLayoutsAreKeptPerWindowAndView) {
   ASSERT_TRUE(list_->Subscriber().EnsureLoaded());
   {
     ListGrid grid(*list_);
-    grid.View()->horizontalHeader()->resizeSection(1, 321);
+    grid.View()->header()->resizeSection(1, 321);
     grid.SaveLayout(desk_.settings, "frmDeskhub", "vwHelpcalls");
   }
   ListGrid again(*list_);
   again.RestoreLayout(desk_.settings, "frmDeskhub", "vwHelpcalls");
-  EXPECT_EQ(again.View()->horizontalHeader()->sectionSize(1), 321);
+  EXPECT_EQ(again.View()->header()->sectionSize(1), 321);
   ListGrid other(*list_);
   other.RestoreLayout(desk_.settings, "frmDeskhub", "vwOpenHelpcalls");
-  EXPECT_NE(other.View()->horizontalHeader()->sectionSize(1), 321);
+  EXPECT_NE(other.View()->header()->sectionSize(1), 321);
 }
 
 // "Reset grids..." of the profile: stored layouts go and open grids take the layout their window
@@ -141,15 +141,15 @@ TEST_F(GridTest, ResettingLayoutsForgetsThemAndPutsOpenGridsBack) {
   desk_.settings.WriteLayoutInteger("frmDeskhub Width", 900);
   {
     ListGrid grid(*list_);
-    grid.View()->horizontalHeader()->resizeSection(1, 321);
+    grid.View()->header()->resizeSection(1, 321);
     grid.SaveLayout(desk_.settings, "frmDeskhub", "vwHelpcalls");
   }
   ListGrid open(*list_);
   open.View()->hideColumn(0);  // the window's own default
   open.RestoreLayout(desk_.settings, "frmDeskhub", "vwHelpcalls");
-  ASSERT_EQ(open.View()->horizontalHeader()->sectionSize(1), 321);
+  ASSERT_EQ(open.View()->header()->sectionSize(1), 321);
   ListGrid::ResetAllLayouts(desk_.settings);
-  EXPECT_NE(open.View()->horizontalHeader()->sectionSize(1), 321);
+  EXPECT_NE(open.View()->header()->sectionSize(1), 321);
   EXPECT_TRUE(open.View()->isColumnHidden(0));
   EXPECT_TRUE(desk_.settings.ReadLayoutString("frmDeskhub vwHelpcalls Columns").isNull());
   EXPECT_EQ(desk_.settings.ReadLayoutInteger("frmDeskhub Width", 0), 900);
@@ -163,6 +163,8 @@ TEST_F(GridTest, CaptionsNameTheColumnsAcrossLoads) {
   EXPECT_EQ(header(2), "Priority") << "no caption: the field's name";
   list_->Subscriber().Refresh();
   EXPECT_EQ(header(1), "Call subject");
+  const ListGrid grid(*list_);
+  EXPECT_EQ(grid.View()->model()->headerData(1, Qt::Horizontal).toString(), "Call subject") << "the grid shows it";
 }
 
 TEST(FilterBuilderTest, BuildsTheTreeAndRefusesValuesThatDoNotFit) {

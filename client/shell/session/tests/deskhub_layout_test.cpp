@@ -50,8 +50,13 @@ TEST(DeskhubLayout, RightsShowTheirGroupsAndCommands) {
       {"calendar alone",
        {TModuleCode::modCalendar},
        true,
-       {"actGoReports", "actNewAppointment"},
-       {"actNewMessage", "actOptions"}},
+       {"actNewAppointment"},
+       {"actNewMessage", "actOptions", "actGoReports"}},
+      {"the report right is what shows Reports",
+       {TModuleCode::modReportLoom},
+       false,
+       {"actGoReports"},
+       {"actNewTask", "actOptions"}},
   };
   for (const Case& c : cases) {
     const auto access = AccessOf(c.modules);

@@ -83,7 +83,8 @@ TEST_F(EventPollingTest, TheMainWindowPollsTheMonitorAtPollMonitorIntervalAndMai
   desk.settings.WriteString(desk.access.ServerSetting("AuthenticationCode"), "valid token");
   DialogPrompts quiet(nullptr, nullptr);
   const ResultCheck check(quiet, nullptr);
-  MainWindow window(desk.access, check);
+  Desk logged_on(desk.access, check, quiet);
+  MainWindow window(logged_on);
   int mail = 0;
   int monitor = 0;
   QObject::connect(&window, &MainWindow::NewMessagesArrived, [&] { ++mail; });

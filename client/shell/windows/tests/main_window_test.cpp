@@ -36,14 +36,16 @@ class MainWindowTest : public ::testing::Test {
   ClientDesk desk_{server_.Address()};
   DialogPrompts prompts_{nullptr, nullptr};
   ResultCheck check_{prompts_, nullptr};
+  Desk shell_{desk_.access, check_, prompts_};
 };
 
 TEST_F(MainWindowTest, PagesFollowTheNavigationAndLogOutForgetsThePassword) {
-  MainWindow window(desk_.access, check_);
+  int new_groups = 0;  // the command asks the desk's opener of groups
+  shell_.openers.Register("qmGroups", {.create = [&] { ++new_groups; }});
+  MainWindow window(shell_);
   int users_loads = 0;
   window.SetPage(DeskhubPage::kUsers, {.first_load = [&] { ++users_loads; }});
-  int new_groups = 0;  // the program hands the command the groups' opener
-  window.Handle("actNewGroup", [&] { ++new_groups; });
+  window.SetPage(DeskhubPage::kGroups, {.new_item = window.Command("actNewGroup")});
   window.show();
   EXPECT_TRUE(window.EventThreadsRunning());
   EXPECT_EQ(window.windowTitle(), "VEX Deskhub");
@@ -106,7 +108,7 @@ TEST_F(MainWindowTest, PagesFollowTheNavigationAndLogOutForgetsThePassword) {
 }
 
 TEST_F(MainWindowTest, ALowWindowKeepsOnlyTheCurrentPagesGroupOpen) {
-  MainWindow window(desk_.access, check_);
+  MainWindow window(shell_);
   window.resize(1000, 600);
   window.show();
   window.Command("actGoMachines")->trigger();
@@ -123,7 +125,8 @@ TEST_F(MainWindowTest, ALowWindowKeepsOnlyTheCurrentPagesGroupOpen) {
 }
 
 TEST_F(MainWindowTest, TheLanguageCommandsRetranslateTheWholeWindow) {
-  MainWindow window(desk_.access, check_);
+  MainWindow window(shell_);
+  window.SetPage(DeskhubPage::kGroups, {.new_item = window.Command("actNewGroup")});
   window.show();
   window.Command("actGoGroups")->trigger();
   EXPECT_FALSE(window.Command("actLangGerman")->isVisible()) << "German has no texts";

@@ -41,8 +41,7 @@ class ScreenshotSession {
   std::unique_ptr<Desk> desk_;
 };
 
-// The shell's scenes: the logon, the set-up wizards, the boxes, About, the main window and the
-// list widgets.
+// The shell's scenes: the logon, the set-up wizards, the boxes, About and the list widgets.
 void ShellScreenshots(ScreenshotSession& session);
 
 }  // namespace vex::client::testing

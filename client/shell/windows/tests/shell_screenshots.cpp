@@ -1,4 +1,3 @@
-#include <QAction>
 #include <QCoreApplication>
 
 #include "client/shell/listviews/tests/list_screenshots.h"
@@ -8,7 +7,6 @@
 #include "client/shell/windows/database_wizard.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/logon_window.h"
-#include "client/shell/windows/main_window.h"
 #include "client/shell/windows/tests/screenshot_session.h"
 
 namespace vex::client::testing {
@@ -43,13 +41,6 @@ void ShellScreenshots(ScreenshotSession& session) {
   QuestionBox assistant("Are you sure you wish to cancel any changes that you've made and close this dialog.", true, nullptr);
   session.Save(assistant, "assistant");
 
-  MainWindow main(client.access, session.Check());
-  main.resize(1280, 800);
-  session.Save(main, "main");
-  main.show();
-  main.Command("actGoGroups")->trigger();
-  session.Save(main, "main-groups");
-  main.close();
   SaveListScreenshots(server, client, session.Check(),
                       [&](QWidget& shown, const QString& name) { session.Save(shown, name); });
 }

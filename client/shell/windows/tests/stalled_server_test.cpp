@@ -40,7 +40,8 @@ TEST(StalledServer, TheWindowPaintsWhileACallWaitsAndTheProgramClosesWithinThree
   desk.access.SetServer(stalled->Address());
 
   const ResultCheck check(quiet, nullptr);
-  auto window = std::make_unique<MainWindow>(desk.access, check);
+  Desk logged_on(desk.access, check, quiet);
+  auto window = std::make_unique<MainWindow>(logged_on);
   window->show();  // the event threads register with the stalled server on their own threads
   PaintCounter counter;
   window->installEventFilter(&counter);

@@ -449,8 +449,8 @@
     </message>
     <message>
         <location filename="../../session/deskhub_layout.cpp" line="163"/>
-        <source>Search the current view</source>
-        <translation>Rechercher dans la vue actuelle</translation>
+        <source>Search for items within the current area</source>
+        <translation>Rechercher des éléments dans la zone affichée</translation>
     </message>
     <message>
         <location filename="../../session/deskhub_layout.cpp" line="167"/>

@@ -38,15 +38,20 @@ std::unique_ptr<contract::TUser> ServedService::LogOn(const std::string& name, c
   return user;
 }
 
-std::unique_ptr<contract::TUser> ServedService::AddUser(const std::string& name,
-                                                        std::initializer_list<contract::TModuleCode> rights) {
+void CreateUser(contract::IVexService& service, const std::string& admin_token, const std::string& name,
+                std::initializer_list<contract::TModuleCode> rights) {
   contract::TUser user;
   user.UserName = name;
   user.Email = name + "@example.org";
   for (contract::TModuleCode right : rights) user.Access->AddItem(right);
   bool send_password = false;
   std::int32_t id = 0;
-  EXPECT_EQ(Service().CreateUser(AdminToken(), &user, send_password, id), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(service.CreateUser(admin_token, &user, send_password, id), TResultCode::VEX_RESULT_OK) << name;
+}
+
+std::unique_ptr<contract::TUser> ServedService::AddUser(const std::string& name,
+                                                        std::initializer_list<contract::TModuleCode> rights) {
+  CreateUser(Service(), AdminToken(), name, rights);
   return LogOn(name, kInitialPasswordForTests);
 }
 

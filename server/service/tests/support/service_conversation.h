@@ -30,6 +30,11 @@ inline constexpr char kAdminPassword[] = "s3cret";
 // The "Initial Password" of a served service: the one its new users log on with.
 inline constexpr char kInitialPasswordForTests[] = "first day";
 
+// The administrator creates a user with these rights (no password mailed): he logs on with the
+// server's "Initial Password".
+void CreateUser(contract::IVexService& service, const std::string& admin_token, const std::string& name,
+                std::initializer_list<contract::TModuleCode> rights);
+
 // Writes a setting into the served data folder's settings.ini, as an administrator would.
 template <typename Key, typename Value>
 void WriteServedSetting(const HostedService& host, Key key, const Value& value) {

@@ -37,8 +37,13 @@ class ClientTable {
   std::size_t Insert(Row values);
   void Set(std::size_t row, std::string_view field, Value value);
   void Delete(std::size_t row);
+  // A value shown until the next load and never sent (a local mark such as "read").
+  void SetLocal(std::size_t row, std::string_view field, Value value);
 
   bool HasChanges() const { return !log_.empty(); }
+  // Back to the rows as loaded or last merged: new rows go, edited rows take their old values
+  // and deleted rows return to their places.
+  void CancelChanges();
   // The logged changes in the order they were first made, with full old and new values.
   Delta BuildDelta();
   // Applies what the server answered for the last delta built: applied changes take the

@@ -1,0 +1,101 @@
+#include "client/shell/pages/cell_texts.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
+
+#include "client/shell/session/edit_repository.h"
+#include "vex/sysinfo/wmi_error.h"
+
+namespace vex::client {
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("ListPages", text); }
+
+struct StatusText {
+  std::uint32_t code;
+  const char* text;
+};
+
+// Codes 1 to 16 name the audit step that failed; the four HRESULTs what stopped the audit.
+constexpr StatusText kStatusTexts[] = {
+    {0, QT_TRANSLATE_NOOP("ListPages", "OK")},
+    {1, QT_TRANSLATE_NOOP("ListPages", "Error inspecting MAC Address")},
+    {2, QT_TRANSLATE_NOOP("ListPages", "Error inspecting Machine Name")},
+    {3, QT_TRANSLATE_NOOP("ListPages", "Error inspecting Motherboard information")},
+    {4, QT_TRANSLATE_NOOP("ListPages", "Error inspecting bios information")},
+    {5, QT_TRANSLATE_NOOP("ListPages", "Error inspecting system information")},
+    {6, QT_TRANSLATE_NOOP("ListPages", "Error inspecting operating system details")},
+    {7, QT_TRANSLATE_NOOP("ListPages", "Error inspecting PNP devices")},
+    {8, QT_TRANSLATE_NOOP("ListPages", "Error inspecting CPU information")},
+    {9, QT_TRANSLATE_NOOP("ListPages", "Error inspecting network adapters")},
+    {10, QT_TRANSLATE_NOOP("ListPages", "Error inspecting video controllers")},
+    {11, QT_TRANSLATE_NOOP("ListPages", "Error inspecting slot configuration")},
+    {12, QT_TRANSLATE_NOOP("ListPages", "Error inspecting disk information")},
+    {13, QT_TRANSLATE_NOOP("ListPages", "Error inspecting devices")},
+    {14, QT_TRANSLATE_NOOP("ListPages", "Error inspecting user account information")},
+    {15, QT_TRANSLATE_NOOP("ListPages", "Error inspecting system enclosure information")},
+    {97, QT_TRANSLATE_NOOP("ListPages", "Unknown")},
+    {98, QT_TRANSLATE_NOOP("ListPages", "Audit Error")},
+    {99, QT_TRANSLATE_NOOP("ListPages", "Unknown Error")},
+    {100, QT_TRANSLATE_NOOP("ListPages", "Disconnected")},
+    {0x80040154, QT_TRANSLATE_NOOP("ListPages", "WMI not installed")},
+    {0x80041010, QT_TRANSLATE_NOOP("ListPages", "WMI not installed")},
+    {0x80041003, QT_TRANSLATE_NOOP("ListPages", "Access Denied")},
+    {0x80070005, QT_TRANSLATE_NOOP("ListPages", "Access Denied")},
+    {0x80041008, QT_TRANSLATE_NOOP("ListPages", "Invalid credentials")},
+    {0x800706BA, QT_TRANSLATE_NOOP("ListPages", "RPC Server Unavailable")},
+};
+constexpr std::uint32_t kSerialNumberStep = 16;  // its text is not translated
+
+bool HasOwnPage(std::uint32_t code) {
+  if (code >= 1 && code <= 100) return true;
+  for (const StatusText& status : kStatusTexts)
+    if (status.code == code && code > 100) return true;
+  return false;
+}
+
+}  // namespace
+
+QString ListDateText(const data::Value& value) {
+  if (value.IsNull()) return {};
+  const QDateTime when = ToQVariant(value).toDateTime();
+  if (when.date() == QDate::currentDate()) return QLocale().toString(when.time(), QLocale::ShortFormat);
+  return QLocale().toString(when.date(), QLocale::ShortFormat);
+}
+
+QString NetworkStatusText(std::uint32_t code) {
+  if (code == kSerialNumberStep) return QStringLiteral("Error inspecting serial number");
+  for (const StatusText& status : kStatusTexts)
+    if (status.code == code) return Tr(status.text);
+  return Tr(QT_TRANSLATE_NOOP("ListPages", "WMI Error")) + " " +
+         QString::fromStdString(sysinfo::WmiErrorText(sysinfo::HResult(code)));
+}
+
+QString NetworkStatusPage(std::uint32_t code) {
+  if (HasOwnPage(code)) return Tr(QT_TRANSLATE_NOOP("ListPages", "https://www.example.org/vex/netstatus/")) + QString::number(code) + ".htm";
+  return Tr(QT_TRANSLATE_NOOP("ListPages", "https://www.example.org/vex/netstatus/wmierror.htm"));
+}
+
+std::optional<std::uint32_t> NetworkStatusCode(const data::Value& value) {
+  if (value.IsNull()) return std::nullopt;
+  return static_cast<std::uint32_t>(value.IsInteger() ? value.AsInt64() : 0);
+}
+
+CellText ValueListText(const char* field, const char* list) {
+  const EditList& values = EditRepositoryItem(list);
+  return [field, &values](const GridRow& row) { return EditText(values, ToQVariant(row[field])); };
+}
+
+CellText ListDate(const char* field) {
+  return [field](const GridRow& row) { return ListDateText(row[field]); };
+}
+
+CellText IntegerOrZero(const char* field) {
+  return [field](const GridRow& row) {
+    const data::Value& value = row[field];
+    return QString::number(value.IsInteger() ? value.AsInt64() : 0);
+  };
+}
+
+}  // namespace vex::client

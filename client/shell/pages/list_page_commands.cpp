@@ -1,0 +1,77 @@
+// The commands every list page shares: open a row, delete the selected rows, print the grid.
+#include <QHeaderView>
+
+#include "client/shell/pages/grid_report.h"
+#include "client/shell/pages/list_page.h"
+#include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/html_printout.h"
+
+namespace vex::client {
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("ListPages", text); }
+
+}  // namespace
+
+void ListPage::WithStatus(const char* status, const std::function<void()>& action) {
+  WithBusyStatus(WindowPrompts(), Tr(status), action);
+}
+
+void ListPage::OpenItem(const std::string& kind, std::int32_t id, const char* status) {
+  if (status == nullptr)
+    TheDesk().openers.Open(kind, id);
+  else
+    WithStatus(status, [&] { TheDesk().openers.Open(kind, id); });
+}
+
+void ListPage::Open(int row) {
+  const OpenSpec& open = ShownSpec().open;
+  ServerList& list = Grid().List();
+  if (open.kind == nullptr && !open.kind_of_row) return;
+  const data::Value& key = list.Model().Value(row, open.key_field != nullptr ? open.key_field : list.Definition().key_field);
+  if (key.IsNull()) {
+    if (open.missing != nullptr) WindowPrompts().ShowMessage(Tr(open.missing));
+    return;
+  }
+  const std::string kind = open.kind_of_row ? open.kind_of_row(GridRow{list.Model(), row}) : open.kind;
+  OpenItem(kind, key.AsInt32(), open.status);
+  if (open.after) open.after(*this, row);
+}
+
+// One algorithm for every list: confirm, apply the deletions of the selected rows under the
+// status text, then the list's own follow-up. Local marks and edits are dropped first, so that
+// only the deletions go; deletions the server did not take are dropped again, so that they are
+// never sent with a later change and the rows show as they are.
+void ListPage::DeleteSelected() {
+  const DeleteSpec& remove = ShownSpec().remove;
+  ListGrid& grid = Grid();
+  const std::vector<int> rows = grid.SelectedRows();
+  if (remove.question == nullptr || rows.empty()) return;
+  if (!WindowPrompts().AskConfirm(Tr(remove.question))) return;
+  ServerList& list = grid.List();
+  bool applied = false;
+  WithBusyStatus(WindowPrompts(), Tr(remove.status), [&] {
+    list.Model().CancelChanges();
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) list.Model().DeleteRow(*row);
+    try {
+      applied = list.ApplyUpdates();
+    } catch (...) {
+      list.Model().CancelChanges();
+      throw;
+    }
+    if (!applied) list.Model().CancelChanges();
+  });
+  if (applied && remove.follow_up) remove.follow_up(*this);
+  paging_->UpdateStatus();
+}
+
+QString ListPage::Report() const {
+  const QString title = spec_.titled_by_header ? window_.HeaderText(spec_.page) : Tr(ShownSpec().report_title);
+  return GridReport(title, Grid());
+}
+
+void ListPage::Print(bool preview) { PrintHtml(&window_, Report(), preview, Tr(ShownSpec().report_title)); }
+
+void ListPage::PrintTo(QPrinter& printer) const { PrintHtmlTo(Report(), printer); }
+
+}  // namespace vex::client

@@ -1,0 +1,107 @@
+// The home page against vexserverd: the day's counters as the server counts them, the sections
+// the user's rights show, the printed summary, the counter links with their filters and the
+// quick contact search through the server's filter.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+
+#include "client/shell/pages/home_page.h"
+#include "client/shell/pages/tests/page_fixture.h"
+#include "platform/settings/tests/temp_folder.h"
+
+namespace vex::client::testing {
+namespace {
+
+using contract::TModuleCode;
+
+class HomePageTest : public PageTest {
+ protected:
+  HomePage& Home() const { return *window_->findChild<HomePage*>(); }
+  bool Shown(const char* section) const { return window_->findChild<QGroupBox*>(section)->isVisible(); }
+
+  QString Printed() const {
+    vex::testing::TempFolder folder;
+    const QString file = QString::fromStdString(folder.Path()) + "today.pdf";
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    Home().PrintTo(printer);
+    QProcess text;
+    text.start("pdftotext", {file, "-"});
+    text.waitForFinished(10000);
+    return QString::fromUtf8(text.readAllStandardOutput());
+  }
+};
+
+TEST_F(HomePageTest, TheCountersAreTheServersAndTheSummaryPrintsThem) {
+  OpenWindow();
+  ASSERT_EQ(window_->CurrentPage(), DeskhubPage::kWelcome);
+  EXPECT_EQ(Home().Counter("Machines")->text(), QString::fromStdString(Sql("SELECT count(*) FROM qmMachines WHERE IsArchived = 0")));
+  EXPECT_EQ(Home().Counter("Alerts")->text(), "18");
+  EXPECT_EQ(Home().Counter("Open Helpcalls")->text(), "24");
+  EXPECT_EQ(Home().Counter("New Messages")->text(), "2");
+  for (const char* section : {"grpQuickSearch", "grpCalendar", "grpHelpDesk", "grpInventory", "grpHelp"})
+    EXPECT_TRUE(Shown(section)) << section;
+  EXPECT_FALSE(Shown("grpAdminHint"));
+  const QString printed = Printed();
+  for (const char* text : {"VEX Today", "Calendar", "Helpdesk", "Inventory", "Open Helpcalls", "24", "Machines"})
+    EXPECT_TRUE(printed.contains(text)) << text;
+
+  Sql("INSERT INTO qmMachines (MachineName, AlertStatus) VALUES ('NEW-PC', 0)");
+  window_->Command("actGoWelcome")->trigger();
+  EXPECT_EQ(Home().Counter("Machines")->text(), QString::fromStdString(Sql("SELECT count(*) FROM qmMachines WHERE IsArchived = 0")))
+      << "every visit asks again";
+  Sql("DELETE FROM qmMachines WHERE MachineName = 'NEW-PC'");
+}
+
+TEST_F(HomePageTest, RightsChooseTheSections) {
+  AddUser("Keeper", {TModuleCode::modAdmin});
+  AddUser("Desk", {TModuleCode::modHelpDesk});
+  OpenWindow("Keeper", kInitialPassword);
+  EXPECT_TRUE(Shown("grpHelp"));
+  EXPECT_TRUE(Shown("grpAdminHint")) << "he only administers";
+  for (const char* section : {"grpQuickSearch", "grpCalendar", "grpHelpDesk", "grpInventory"}) EXPECT_FALSE(Shown(section)) << section;
+
+  OpenWindow("Desk", kInitialPassword);
+  EXPECT_TRUE(Shown("grpHelpDesk"));
+  for (const char* section : {"grpQuickSearch", "grpCalendar", "grpInventory", "grpAdminHint"}) EXPECT_FALSE(Shown(section)) << section;
+  const QString printed = Printed();
+  EXPECT_TRUE(printed.contains("Helpdesk"));
+  EXPECT_FALSE(printed.contains("Inventory"));
+  EXPECT_FALSE(printed.contains("Overdue Tasks"));
+}
+
+TEST_F(HomePageTest, CounterLinksSetTheirFiltersOnceAndTheSearchFiltersOnTheServer) {
+  OpenWindow();
+  desk_->lists.SetTaskFilters(contract::TOwnerFilter::oftPersonal, contract::TActivityFilter::aftAll);
+  ListPage& tasks = Page(DeskhubPage::kTasks);
+  {
+    LoadCounter loads(tasks.Grid().List());
+    Home().FollowLink("tasks");
+    EXPECT_EQ(window_->CurrentPage(), DeskhubPage::kTasks);
+    EXPECT_EQ(loads.Count(), 1) << "the filters changed: one load";
+    EXPECT_EQ(desk_->lists.selections.task_activity, contract::TActivityFilter::aftActive);
+    EXPECT_EQ(desk_->lists.selections.task_owner, contract::TOwnerFilter::oftAll);
+    EXPECT_EQ(tasks.ActivityBox()->currentText(), "Active");
+    window_->GoTo(DeskhubPage::kWelcome);
+    Home().FollowLink("tasks");
+    EXPECT_EQ(loads.Count(), 1) << "already Active and All: no new request";
+  }
+
+  window_->GoTo(DeskhubPage::kWelcome);
+  ListGrid& contacts = Page(DeskhubPage::kContacts).Grid();
+  LoadCounter loads(contacts.List());
+  Home().ContactSearch()->setText("Smi");
+  Home().SearchContacts(Home().ContactSearch()->text());
+  EXPECT_EQ(window_->CurrentPage(), DeskhubPage::kContacts);
+  EXPECT_EQ(loads.Count(), 1);
+  EXPECT_EQ(ColumnTexts(contacts, "FileAs"), (QStringList{"Smith, John", "Smithers, Wayne"}));
+  Home().SearchContacts("%");
+  EXPECT_EQ(contacts.List().Model().rowCount(), 0) << "a typed % is a sign to find, not a wildcard";
+}
+
+}  // namespace
+}  // namespace vex::client::testing

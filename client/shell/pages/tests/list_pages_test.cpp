@@ -1,0 +1,259 @@
+// The list pages of the program's main window against vexserverd and PostgreSQL: every page
+// opens with its captions and value texts; ordering, a built filter and paging each make one
+// call and show the rows the same SQL gives; rows open through the window openers and links;
+// Delete stores the deletion or, refused, shows why and keeps the row; Print writes the rows.
+#include <QHeaderView>
+#include <QPrinter>
+#include <QProcess>
+#include <QTest>
+
+#include "client/shell/pages/cell_texts.h"
+#include "client/shell/pages/tests/page_fixture.h"
+#include "client/shell/windows/language.h"
+#include "client/shell/windows/tests/modal_answers.h"
+#include "platform/settings/tests/temp_folder.h"
+#include "vex/sysinfo/wmi_error.h"
+
+namespace vex::client::testing {
+namespace {
+
+using contract::TModuleCode;
+
+class ListPages : public PageTest {};
+
+TEST_F(ListPages, EveryPageOpensWithItsCaptionsAndRows) {
+  OpenWindow();
+  for (const PageSpec* spec : ListPageSpecs()) {
+    ListPage& page = Visit(spec->page);
+    ASSERT_EQ(window_->CurrentPage(), spec->page);
+    QStringList wanted;
+    for (const GridColumn& column : page.ShownSpec().layout.columns)
+      if (column.use == ColumnUse::kShown) wanted << QCoreApplication::translate("ListPages", column.caption);
+    EXPECT_EQ(ShownCaptions(page.Grid()), wanted) << PageOf(spec->page).name;
+    EXPECT_GT(page.Grid().List().Model().rowCount(), 0) << PageOf(spec->page).name;
+  }
+}
+
+// What the cells show for coded values: the texts of the value lists, never their numbers.
+TEST_F(ListPages, CodedValuesShowTheirTexts) {
+  OpenWindow();
+  struct Column {
+    DeskhubPage page;
+    const char* field;
+    QStringList some;  // texts among the column's
+  } columns[] = {
+      {DeskhubPage::kHelpcalls, "Status", {"New", "Assigned", "Awaiting Helpdesk", "Awaiting Customer"}},
+      {DeskhubPage::kHelpcalls, "Priority", {"Urgent", "Very High", "Whenever"}},
+      {DeskhubPage::kMachines, "AlertStatus", {"OK", "Alert"}},
+      {DeskhubPage::kAlerts, "AlertType", {"New device detected", "Missing device"}},
+      {DeskhubPage::kSpareParts, "DeviceType", {"Hard Disk", "Network Adapter", "Processor", "Video Controller"}},
+      {DeskhubPage::kContacts, "ItemType", {"VEX User", "Contact", "Organization"}},
+      {DeskhubPage::kTasks, "Priority", {"High", "Normal"}},
+      {DeskhubPage::kMessages, "CallStatus", {"Assigned"}},
+      {DeskhubPage::kMiscellany, "Available", {"12", "40"}},
+  };
+  for (const Column& column : columns) {
+    ListPage& page = Visit(column.page);
+    const QStringList texts = ColumnTexts(page.Grid(), column.field);
+    for (const QString& text : column.some) EXPECT_TRUE(texts.contains(text)) << column.field << ": " << text.toStdString();
+  }
+  // The network's connections: a status code from the audit, an HRESULT and the link cells.
+  desk_->lists.SetNetworkFilter(std::stoi(Sql("SELECT min(Id) FROM qmNetworks")));
+  ListPage& networks = Visit(DeskhubPage::kNetworks);
+  networks.ShowGrid(0);
+  const QStringList statuses = ColumnTexts(networks.Grid(), "Status");
+  EXPECT_TRUE(statuses.contains("Access Denied")) << "0x80070005 arrives as a negative number";
+  EXPECT_TRUE(statuses.contains("Error inspecting system information"));
+  EXPECT_TRUE(statuses.contains("Disconnected"));
+  EXPECT_EQ(NetworkStatusText(0x80041002), "WMI Error " + QString::fromStdString(sysinfo::WmiErrorText(sysinfo::HResult(0x80041002))));
+  EXPECT_TRUE(NetworkStatusPage(0x80070005).endsWith("/2147942405.htm"));
+  EXPECT_TRUE(NetworkStatusPage(0x80041002).endsWith("/wmierror.htm"));
+  // Today's messages show their time, older ones their date.
+  ListPage& messages = Visit(DeskhubPage::kMessages);
+  const QStringList sent = ColumnTexts(messages.Grid(), "DateSent");
+  ASSERT_FALSE(sent.isEmpty());
+  EXPECT_EQ(sent.front(), QLocale().toString(messages.Grid().List().Model().Value(0, "DateSent").IsNull()
+                                                 ? QTime()
+                                                 : ToQVariant(messages.Grid().List().Model().Value(0, "DateSent")).toTime(),
+                                             QLocale::ShortFormat));
+}
+
+// Columns sized to the English texts grow to the longer French ones, so that none is cut.
+TEST_F(ListPages, AnotherLanguagesTextsFitTheirColumns) {
+  OpenWindow();
+  ListGrid& grid = Visit(DeskhubPage::kHelpcalls).Grid();
+  SetLanguage(desk_->access.Settings(), kFrench);
+  QCoreApplication::sendPostedEvents();
+  const QFontMetrics metrics(grid.View()->font());
+  for (const char* field : {"Status", "Priority"}) {
+    const QStringList texts = ColumnTexts(grid, field);
+    ASSERT_TRUE(texts.contains(field == std::string("Status") ? "En attente de l'assistance" : "Quand possible"))
+        << texts.join(", ").toStdString();
+    const int width = grid.View()->header()->sectionSize(grid.List().Model().FieldColumn(field));
+    for (const QString& text : texts) EXPECT_LT(metrics.horizontalAdvance(text), width) << text.toStdString();
+  }
+  SetLanguage(desk_->access.Settings(), kEnglish);
+}
+
+TEST_F(ListPages, OrderFilterAndPagingEachMakeOneCallAndShowTheRowsOfTheSameSql) {
+  OpenWindow();
+  ListPage& page = Visit(DeskhubPage::kHelpcalls);
+  ListGrid& grid = page.Grid();
+  LoadCounter loads(grid.List());
+  QHeaderView* header = grid.View()->header();
+  const auto click = [&](const char* field, Qt::KeyboardModifiers modifiers) {
+    const int section = grid.List().Model().FieldColumn(field);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, modifiers,
+                      QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+  };
+  const std::string all = " FROM qmHelpcalls WHERE IsArchived = 0 AND Status <> 1";
+
+  click("Priority", Qt::NoModifier);
+  click("Id", Qt::ControlModifier);
+  click("Id", Qt::ControlModifier);
+  EXPECT_EQ(loads.Count(), 3) << "one call a click";
+  EXPECT_EQ(grid.List().Subscriber().OrderBy(), "Priority ASC , Id DESC ");
+  EXPECT_EQ(Keys(grid), Sql("SELECT string_agg(Id::text, ',' ORDER BY Priority ASC, Id DESC)" + all));
+
+  grid.SetBuiltFilter(FilterNode::Group(
+      FilterJoin::kAnd, {FilterNode::Condition("Subject", data::FieldType::kString, FilterOperator::kLike, {"%Printer%"}),
+                         FilterNode::Condition("Priority", data::FieldType::kInt32, FilterOperator::kInList, {1, 2, 3})}));
+  grid.ApplyFilter();
+  EXPECT_EQ(loads.Count(), 4);
+  EXPECT_EQ(Keys(grid), Sql("SELECT string_agg(Id::text, ',' ORDER BY Priority ASC, Id DESC)" + all +
+                            " AND Subject LIKE '%Printer%' AND Priority IN (1, 2, 3)"));
+  EXPECT_FALSE(Keys(grid).empty());
+
+  grid.SetBuiltFilter(FilterNode::Group(FilterJoin::kAnd));
+  grid.ApplyFilter();
+  page.Paging().PageSizeBox()->setValue(5);
+  page.Paging().PageSizeButton()->click();
+  page.Paging().NextButton()->click();
+  EXPECT_EQ(loads.Count(), 7) << "the filter cleared, the page size and the next page: a call each";
+  EXPECT_EQ(Keys(grid), Sql("SELECT string_agg(Id::text, ',' ORDER BY Priority ASC, Id DESC) FROM (SELECT Id, Priority" +
+                            all + " ORDER BY Priority ASC, Id DESC OFFSET 5 LIMIT 5) page"));
+  EXPECT_EQ(page.Paging().RightCaption(), "Rows 6 to 10 of 24 total");
+}
+
+TEST_F(ListPages, AGroupedColumnComesFirstInTheOrder) {
+  OpenWindow();
+  ListPage& alerts = Visit(DeskhubPage::kAlerts);
+  EXPECT_EQ(alerts.Grid().List().Subscriber().OrderBy(), "MachineName ASC , AlertTimeInfo ASC ");
+  const QModelIndex first = alerts.Grid().Rows().index(0, 0);
+  ASSERT_TRUE(alerts.Grid().Rows().IsGroup(first));
+  EXPECT_FALSE(alerts.Grid().View()->isExpanded(first)) << "the alerts show their groups closed at first";
+  EXPECT_TRUE(alerts.Grid().Rows().CellText(first).startsWith("Machine Name: ACCOUNTS-01 (3)"));
+  LoadCounter loads(alerts.Grid().List());
+  alerts.Grid().SortBy("AlertTimeInfo", false);
+  EXPECT_EQ(alerts.Grid().List().Subscriber().OrderBy(), "MachineName ASC , AlertTimeInfo DESC ");
+  alerts.Grid().GroupBy("ItemDescription");
+  EXPECT_EQ(alerts.Grid().List().Subscriber().OrderBy(), "MachineName ASC , ItemDescription ASC , AlertTimeInfo DESC ");
+  alerts.Grid().Ungroup();
+  EXPECT_EQ(alerts.Grid().List().Subscriber().OrderBy(), "AlertTimeInfo DESC ");
+  EXPECT_EQ(loads.Count(), 3);
+}
+
+TEST_F(ListPages, RowsAndLinksOpenThroughTheWindowOpeners) {
+  OpenWindow();
+  std::vector<std::pair<std::string, std::int32_t>> opened;
+  for (const char* kind : {"qmHelpcalls", "qmDisks", "qmContacts", "qmOrganizations"})
+    desk_->openers.Register(kind, {.open = [&opened, kind](std::int32_t id) { opened.push_back({kind, id}); }});
+
+  ListPage& calls = Visit(DeskhubPage::kHelpcalls);
+  GridView* view = calls.Grid().View();
+  const QRect call = view->visualRect(calls.Grid().Rows().IndexOfRow(2, calls.Grid().List().Model().FieldColumn("Id")));
+  const std::int32_t id = calls.Grid().List().Model().Value(2, "Id").AsInt32();
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, call.center());
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, call.center());
+  EXPECT_EQ(opened, (decltype(opened){{"qmHelpcalls", id}})) << "the link opened it; its double click opens nothing more";
+  const QRect subject = view->visualRect(calls.Grid().Rows().IndexOfRow(3, calls.Grid().List().Model().FieldColumn("Subject")));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, subject.center());
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, subject.center());
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened.back().second, calls.Grid().List().Model().Value(3, "Id").AsInt32()) << "the row under the mouse";
+
+  ListPage& parts = Visit(DeskhubPage::kSpareParts);
+  parts.Open(0);  // a disk, by the sample's order of descriptions
+  EXPECT_EQ(opened.back(), (std::pair<std::string, std::int32_t>{"qmDisks", parts.Grid().List().Model().Value(0, "Id").AsInt32()}));
+
+  ListPage& contacts = Visit(DeskhubPage::kContacts);
+  ModalAnswers answers;
+  answers.ThenOk();
+  for (int row = 0; row < contacts.Grid().List().Model().rowCount(); ++row) contacts.Open(row);
+  EXPECT_EQ(answers.Said(), QStringList{}) << "contacts, users and organisations each have their window";
+  EXPECT_TRUE(std::any_of(opened.begin(), opened.end(), [](const auto& o) { return o.first == "qmOrganizations"; }));
+
+  // A kind without a window says so.
+  Visit(DeskhubPage::kProjects).Open(0);
+  EXPECT_EQ(answers.Said(), QStringList{"This window is not available yet."});
+}
+
+TEST_F(ListPages, DeletingTheSelectedRowsStoresTheDeletion) {
+  OpenWindow();
+  ListPage& page = Visit(DeskhubPage::kMiscellany);
+  ListGrid& grid = page.Grid();
+  const int before = grid.List().Model().rowCount();
+  const std::int32_t id = grid.List().Model().Value(1, "Id").AsInt32();
+  grid.View()->setCurrentIndex(grid.Rows().IndexOfRow(1));
+  ModalAnswers answers;
+  answers.ThenAnswer(true);
+  page.Command("actDelete")->trigger();
+  EXPECT_EQ(answers.Said(), QStringList{"Are you sure you want to delete the selected miscellany?"});
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmMiscellany WHERE IsArchived = 0 AND Id = " + std::to_string(id)), "0");
+  EXPECT_EQ(grid.List().Model().rowCount(), before - 1);
+  EXPECT_FALSE(grid.List().Model().Table().HasChanges());
+
+  grid.View()->clearSelection();
+  page.Command("actDelete")->trigger();
+  EXPECT_EQ(answers.Said().size(), 1) << "nothing selected: nothing asked";
+}
+
+TEST_F(ListPages, ARefusedDeleteShowsWhyAndKeepsTheRow) {
+  AddUser("Clerk", {TModuleCode::modCalendar});
+  const std::string clerk = Sql("SELECT ProfileId FROM qmUserConfigs WHERE UserName = 'Clerk'");
+  const std::string group = Sql("INSERT INTO qmGroups (GroupName) VALUES ('Readers') RETURNING Id");
+  Sql("INSERT INTO qmGroupUsers (GroupId, UserId) VALUES (" + group + ", " + clerk + ")");
+  const std::string project = Sql("INSERT INTO qmProjects (OwnerId, IsPublic, ProjectName) VALUES ((SELECT "
+                                  "min(ProfileId) FROM qmUserConfigs), 0, 'Read but do not touch') RETURNING Id");
+  Sql("INSERT INTO qmGroupItems (GroupId, ItemId, ItemType, ViewOnly) VALUES (" + group + ", " + project + ", 'qmProjects', 1)");
+  OpenWindow("Clerk", kInitialPassword);
+
+  ListPage& page = Visit(DeskhubPage::kProjects);
+  ListGrid& grid = page.Grid();
+  const auto row = grid.List().Model().Table().Locate("Id", data::Value(std::stoi(project)));
+  ASSERT_TRUE(row) << "the project shared for reading is listed";
+  const int before = grid.List().Model().rowCount();
+  grid.View()->setCurrentIndex(grid.Rows().IndexOfRow(static_cast<int>(*row)));
+  ModalAnswers answers;
+  answers.ThenAnswer(true).ThenOk();
+  page.Command("actDelete")->trigger();
+  ASSERT_EQ(answers.Said().size(), 2);
+  EXPECT_EQ(answers.Said()[1], "Access denied.") << "the server refused the call";
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmProjects WHERE IsArchived = 0 AND Id = " + project), "1");
+  EXPECT_EQ(grid.List().Model().rowCount(), before) << "the row stays";
+  EXPECT_FALSE(grid.List().Model().Table().HasChanges()) << "the refused deletion is not sent again";
+}
+
+TEST_F(ListPages, PrintWritesThePagesRowsUnderItsTitle) {
+  OpenWindow();
+  ListPage& page = Visit(DeskhubPage::kHelpcalls);
+  vex::testing::TempFolder folder;
+  const QString file = QString::fromStdString(folder.Path()) + "helpcalls.pdf";
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(file);
+  page.PrintTo(printer);
+  QProcess text;
+  text.start("pdftotext", {"-layout", file, "-"});
+  ASSERT_TRUE(text.waitForFinished(10000));
+  const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+  EXPECT_TRUE(printed.contains("Helpcalls"));
+  for (const QString& caption : ShownCaptions(page.Grid())) EXPECT_TRUE(printed.contains(caption)) << caption.toStdString();
+  const ListTableModel& calls = page.Grid().List().Model();
+  for (int row = 0; row < calls.rowCount(); ++row)
+    EXPECT_TRUE(printed.contains(QString::number(calls.Value(row, "Id").AsInt32()))) << row;
+  EXPECT_TRUE(printed.contains("Awaiting Customer"));
+}
+
+}  // namespace
+}  // namespace vex::client::testing

@@ -1,0 +1,92 @@
+#include "client/shell/pages/tests/page_fixture.h"
+
+#include <QHeaderView>
+
+#include "client/shell/pages/tests/sample_desk.h"
+#include "client/shell/session/logon_attempt.h"
+#include "server/service/core/service_settings.h"
+#include "server/service/tests/support/service_conversation.h"
+#include "server/service/tests/support/test_cluster.h"
+#include "vex/lib/paths.h"
+
+namespace vex::client::testing {
+
+LoadCounter::LoadCounter(ServerList& list) : subscriber_(list.Subscriber()), load_(subscriber_.on_refresh) {
+  subscriber_.on_refresh = [this] {
+    ++count_;
+    load_();
+  };
+}
+
+LoadCounter::~LoadCounter() { subscriber_.on_refresh = load_; }
+
+void PageTest::SetUpTestSuite() {
+  server_ = new ServedServer;
+  AddSampleDesk(server_->Catalog());
+  setting::WriteSetting(SettingsFile(lib::WithTrailingSlash(server_->Folder().Path()) + "settings.ini"),
+                        service::kInitialPassword, service::testing::kInitialPasswordForTests);
+}
+
+void PageTest::TearDownTestSuite() {
+  delete server_;
+  server_ = nullptr;
+}
+
+void PageTest::AddUser(const std::string& name, std::initializer_list<contract::TModuleCode> rights) {
+  service::testing::CreateUser(server_->Service(), server_->AdminToken(), name, rights);
+}
+
+std::string PageTest::Sql(const std::string& sql) { return service::testing::QueryValue(server_->Catalog(), sql); }
+
+void PageTest::OpenWindow(const std::string& user, const std::string& password) {
+  client_ = std::make_unique<ClientDesk>(server_->Address());
+  prompts_ = std::make_unique<DialogPrompts>(nullptr, nullptr);
+  check_ = std::make_unique<ResultCheck>(*prompts_, nullptr);
+  ASSERT_TRUE(LogonAttempt(client_->access, *prompts_, DeskhubModules())
+                  .Run({QString::fromStdString(server_->Address()), QString::fromStdString(user),
+                        QString::fromStdString(password), false}));
+  desk_ = std::make_unique<Desk>(client_->access, *check_, *prompts_);
+  window_ = MakeDeskhubWindow(*desk_);
+  window_->resize(1200, 700);
+  window_->show();
+}
+
+ListPage& PageTest::Page(DeskhubPage page) const {
+  auto* found = window_->findChild<ListPage*>(QString(PageOf(page).name) + "List");
+  if (found == nullptr) throw std::logic_error("no list page");
+  return *found;
+}
+
+ListPage& PageTest::Visit(DeskhubPage page) {
+  window_->GoTo(page);
+  return Page(page);
+}
+
+QStringList ShownCaptions(const ListGrid& grid) {
+  const QHeaderView* header = grid.View()->header();
+  QStringList captions;
+  for (int visual = 0; visual < header->count(); ++visual) {
+    const int logical = header->logicalIndex(visual);
+    if (!header->isSectionHidden(logical)) captions << grid.View()->model()->headerData(logical, Qt::Horizontal).toString();
+  }
+  return captions;
+}
+
+QStringList ColumnTexts(ListGrid& grid, const QString& field) {
+  const int column = grid.List().Model().FieldColumn(field.toStdString());
+  QStringList texts;
+  for (int row = 0; row < grid.List().Model().rowCount(); ++row) texts << grid.Rows().CellText(grid.Rows().IndexOfRow(row, column));
+  return texts;
+}
+
+std::string Keys(ListGrid& grid) {
+  std::string keys;
+  const ListTableModel& model = grid.List().Model();
+  for (int row = 0; row < model.rowCount(); ++row) {
+    if (!keys.empty()) keys += ",";
+    keys += std::to_string(model.Value(row, grid.List().Definition().key_field).AsInt32());
+  }
+  return keys;
+}
+
+}  // namespace vex::client::testing

@@ -1,0 +1,61 @@
+#include "client/shell/pages/tests/page_screenshots.h"
+
+#include <QCoreApplication>
+
+#include "client/shell/pages/deskhub_window.h"
+#include "client/shell/pages/list_page.h"
+#include "client/shell/pages/tests/sample_desk.h"
+#include "client/shell/windows/language.h"
+
+namespace vex::client::testing {
+
+void PageScreenshots(ScreenshotSession& session) {
+  AddSampleDesk(session.Server().Catalog());
+  Desk& desk = session.LoggedOnDesk();
+  desk.lists.selections.helpcall_activity = contract::TActivityFilter::aftAll;
+  const std::unique_ptr<MainWindow> window = MakeDeskhubWindow(desk);
+  window->resize(1280, 800);
+  window->show();
+  session.Save(*window, "home");
+  const struct {
+    DeskhubPage page;
+    const char* file;
+  } pages[] = {{DeskhubPage::kUsers, "page-users"},         {DeskhubPage::kGroups, "page-groups"},
+               {DeskhubPage::kNetworks, "page-networks"},   {DeskhubPage::kMachines, "page-machines"},
+               {DeskhubPage::kAlerts, "page-alerts"},       {DeskhubPage::kSpareParts, "page-spare-parts"},
+               {DeskhubPage::kSoftwareLicensing, "page-software"}, {DeskhubPage::kMiscellany, "page-miscellany"},
+               {DeskhubPage::kProjects, "page-projects"},   {DeskhubPage::kTasks, "page-tasks"},
+               {DeskhubPage::kContacts, "page-contacts"},   {DeskhubPage::kMessages, "page-messages"},
+               {DeskhubPage::kHelpcalls, "page-helpcalls"}, {DeskhubPage::kArticles, "page-articles"}};
+  for (const auto& page : pages) {
+    window->GoTo(page.page);
+    session.Save(*window, page.file);
+  }
+
+  // The connections of the network, the alerts opened and the tasks with their notes under them.
+  auto* networks = window->findChild<ListPage*>("tabNetworksList");
+  desk.lists.SetNetworkFilter(std::stoi(session.Sql("SELECT min(Id) FROM qmNetworks")));
+  networks->ShowGrid(0);
+  window->SetHeaderText(DeskhubPage::kNetworks, "Head office LAN");
+  window->GoTo(DeskhubPage::kNetworks);
+  session.Save(*window, "page-networks-connections");
+  window->GoTo(DeskhubPage::kAlerts);
+  window->findChild<ListPage*>("tabAlertsList")->Grid().View()->expandAll();
+  session.Save(*window, "page-alerts-expanded");
+  auto* tasks = window->findChild<ListPage*>("tabTasksList");
+  window->GoTo(DeskhubPage::kTasks);
+  tasks->Command("actViewNotes")->trigger();
+  session.Save(*window, "page-tasks-preview");
+
+  SetLanguage(desk.access.Settings(), kFrench);
+  QCoreApplication::sendPostedEvents();
+  window->GoTo(DeskhubPage::kWelcome);
+  session.Save(*window, "home-fr");
+  window->GoTo(DeskhubPage::kHelpcalls);
+  session.Save(*window, "page-helpcalls-fr");
+  SetLanguage(desk.access.Settings(), kEnglish);
+  QCoreApplication::sendPostedEvents();
+  window->close();
+}
+
+}  // namespace vex::client::testing
