@@ -35,7 +35,7 @@ ContactWindow::ContactWindow(Desk& desk)
       editors_(new FieldEditors(Item().Table(), "People", this)),
       fields_(new BoundFields(Item().Table(), this)),
       pages_(new NavigatedPages) {
-  Item().AddDetail("CustomerReferences");
+  Item().AddDetail("CustomerReferences", DetailUse::kShownOnly);
   pages_->AddPage(DetailsPage());
   pages_->AddPage(ActivityPage());
   setCentralWidget(pages_);

@@ -42,15 +42,15 @@ RecordItem::RecordItem(std::string dataset, ServerAccess& access, const ResultCh
 
 RecordItem::~RecordItem() = default;
 
-void RecordItem::AddDetail(std::string dataset) {
+void RecordItem::AddDetail(std::string dataset, DetailUse use) {
   own_details_.push_back(std::make_unique<OwnDetail>(std::move(dataset)));
   RecordDetail& detail = *own_details_.back();
-  details_.push_back({&detail, data::Dataset{detail.Table().Name(), {}, {}}});
+  details_.push_back({&detail, data::Dataset{detail.Table().Name(), {}, {}}, use});
 }
 
 void RecordItem::AddDetail(RecordDetail& detail, const std::string& link_field) {
   table_.LinkDetail(detail.Table(), link_field);
-  details_.push_back({&detail, data::Dataset{detail.Table().Name(), detail.Table().GetFields(), {}}});
+  details_.push_back({&detail, data::Dataset{detail.Table().Name(), detail.Table().GetFields(), {}}, DetailUse::kSaved});
 }
 
 const RecordItem::Kept& RecordItem::FindDetail(const std::string& dataset) const {
@@ -67,7 +67,9 @@ const data::ClientTable& RecordItem::Detail(const std::string& dataset) const {
 
 std::vector<data::ClientTable*> RecordItem::Tables() {
   std::vector<data::ClientTable*> tables{&table_};
-  for (Kept& kept : details_) tables.push_back(&kept.detail->Table());
+  for (Kept& kept : details_) {
+    if (kept.use == DetailUse::kSaved) tables.push_back(&kept.detail->Table());
+  }
   return tables;
 }
 
@@ -161,11 +163,7 @@ bool RecordItem::Delete() {
 bool SendChanges(const std::vector<data::ClientTable*>& tables, ServerAccess& access, const ResultCheck& check,
                  const UpdateCall& update) {
   data::DataStream sent;
-  // A table without changes is not sent: a detail that is only read (a contact's machines) has
-  // no processor on the server.
-  for (data::ClientTable* table : tables) {
-    if (table->HasChanges()) sent.Add(table->BuildDelta());
-  }
+  for (data::ClientTable* table : tables) sent.Add(table->BuildDelta());
   const std::string bytes = sent.Encode();
   rpc::Binary request;
   request.data.assign(bytes.begin(), bytes.end());

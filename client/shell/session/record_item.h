@@ -28,6 +28,8 @@ struct RecordOperations {
 
 // A detail table of a record (a profile's options, the slots of a machine): filled from the
 // record's answer, its changes sent in the record's call.
+enum class DetailUse { kSaved, kShownOnly };
+
 class RecordDetail {
  public:
   virtual ~RecordDetail() = default;
@@ -49,8 +51,9 @@ class RecordItem {
 
   // Details, named before the item is opened, in the order their changes are sent (after the
   // item's own); each dataset of the same name comes with the item (none: no rows).
-  // A table of the item's own (a profile's options), edited through Detail().
-  void AddDetail(std::string dataset);
+  // A table of the item's own (a profile's options), edited through Detail(); one that is only
+  // shown (a contact's machines) has no processor on the server and is never sent.
+  void AddDetail(std::string dataset, DetailUse use = DetailUse::kSaved);
   data::ClientTable& Detail(const std::string& dataset);
   const data::ClientTable& Detail(const std::string& dataset) const;
   // A table another model holds (a grid's rows); `link_field` of its rows holds the item's "Id"
@@ -100,6 +103,7 @@ class RecordItem {
   struct Kept {
     RecordDetail* detail;
     data::Dataset loaded;
+    DetailUse use;
   };
   std::vector<data::ClientTable*> Tables();
   const Kept& FindDetail(const std::string& dataset) const;

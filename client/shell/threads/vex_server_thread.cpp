@@ -84,15 +84,19 @@ bool VexServerThread::WaitFor(std::chrono::milliseconds timeout) {
 }
 
 void VexServerThread::Synchronize(const std::function<void()>& call) {
-  {
-    // The owner of an abandoned thread may be gone.
-    std::lock_guard guard(done_lock_);
-    if (abandoned_) throw MainThreadClosed();
-  }
-  if (main_thread_ != nullptr)
-    main_thread_->Run(call);
-  else
+  // The owner of an abandoned thread may be gone, also when it was abandoned while the call
+  // waited in the main thread's queue: the check runs where the call runs.
+  const auto call_while_owned = [this, &call] {
+    {
+      std::lock_guard guard(done_lock_);
+      if (abandoned_) throw MainThreadClosed();
+    }
     call();
+  };
+  if (main_thread_ != nullptr)
+    main_thread_->Run(call_while_owned);
+  else
+    call_while_owned();
 }
 
 std::string VexServerThread::GetServerURL() {

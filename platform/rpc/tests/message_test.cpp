@@ -70,7 +70,9 @@ Bytes HeaderWith(ByteView body, std::uint8_t flags = 1) {
   return ByteBuilder().Text("VXBM").U8(1).U8(1).U8(flags).Append(ClientId{}).Str("Svc").Str("Op").Append(body);
 }
 
-Bytes ZlibBomb() { return HeaderWith(Compress(Bytes(std::size_t{64} << 20, 0))); }
+// Zeros that inflate to `size` bytes. The cases are made in every process of this program, so a
+// case's bomb stays just past its limit.
+Bytes ZlibBomb(std::size_t size = std::size_t{64} << 20) { return HeaderWith(Compress(Bytes(size, 0))); }
 
 Bytes WithTrailingByte() {
   Bytes body = Compress(Bytes(10, 7));
@@ -116,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadMessageCase{"CorruptBody", HeaderWith(Bytes{0x78, 0x9C, 0xFF, 0xFF}), "Corrupt compressed message body"},
         BadMessageCase{"TruncatedBody", CutShort(), "Compressed message body ends early"},
         BadMessageCase{"TrailingBytes", WithTrailingByte(), "Unexpected bytes after the compressed message body"},
-        BadMessageCase{"ZlibBomb", ZlibBomb(), "Decompressed message larger than 1048576 bytes",
+        BadMessageCase{"ZlibBomb", ZlibBomb(std::size_t{2} << 20), "Decompressed message larger than 1048576 bytes",
                        ReaderOptions{.max_decompressed_size = 1 << 20}}),
     [](const auto& info) { return info.param.name; });
 
