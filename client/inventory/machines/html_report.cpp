@@ -1,8 +1,9 @@
 #include "client/inventory/machines/html_report.h"
 
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QTextDocument>
+#include <QWidget>
+
+#include "client/shell/windows/guarded_document.h"
+#include "client/shell/windows/print_report.h"
 
 namespace vex::client {
 
@@ -45,17 +46,9 @@ void HtmlReport::Paragraph(const QString& text) {
 QString HtmlReport::Html() const { return in_lines_ ? html_ + "</table>" : html_; }
 
 void PrintHtmlReport(QWidget* parent, const QString& html, bool preview) {
-  QTextDocument report;
+  GuardedDocument report;
   report.setHtml(html);
-  QPrinter printer;
-  if (!preview) {
-    report.print(&printer);
-    return;
-  }
-  QPrintPreviewDialog dialog(&printer, parent);
-  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                   [&report](QPrinter* target) { report.print(target); });
-  dialog.exec();
+  PrintReport(parent, report, preview, parent != nullptr ? parent->windowTitle() : QString());
 }
 
 }  // namespace vex::client
