@@ -115,12 +115,17 @@ void SoftwareScene(ScreenshotSession& session, Desk& desk, const Samples& sample
   Shown<MachineWindow>()->close();
 }
 
-// A picker saved while it waits for its answer; hiding it cancels it.
+// A picker saved while it waits for its answer; hiding it cancels it. It may call the server
+// before it shows, so the scene waits until it is the modal window.
 void Picked(ScreenshotSession& session, const QString& name, const std::function<void()>& pick) {
-  QTimer::singleShot(0, [&session, name] {
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&poll, &session, name] {
     QWidget* dialog = QApplication::activeModalWidget();
-    if (dialog != nullptr) session.Save(*dialog, name);
+    if (dialog == nullptr) return;
+    poll.stop();
+    session.Save(*dialog, name);
   });
+  poll.start(20);
   pick();
 }
 
