@@ -110,10 +110,10 @@ DetailGrid::DetailGrid(ListTableModel& model, const char* context, std::vector<D
   horizontalHeader()->setHighlightSections(false);
   int first_shown = -1;
   for (int column = 0; column < rows_->columnCount(); ++column) {
-    const DetailColumn& spec = rows_->Column(column);
-    setColumnHidden(column, spec.hidden);
-    if (spec.width > 0) setColumnWidth(column, spec.width);
-    if (!spec.hidden && first_shown < 0) first_shown = column;
+    const DetailColumn& layout = rows_->Column(column);
+    setColumnHidden(column, layout.hidden);
+    if (layout.width > 0) setColumnWidth(column, layout.width);
+    if (!layout.hidden && first_shown < 0) first_shown = column;
   }
   if (first_shown >= 0) horizontalHeader()->setSectionResizeMode(first_shown, QHeaderView::Stretch);
   // The header's menu shows and hides columns.

@@ -11,7 +11,7 @@ using U = ColumnUse;
 
 QString Tr(const char* text) { return QCoreApplication::translate("ListPages", text); }
 
-const SelectionFilterSpec kTaskFilters{
+const SelectionFilterDescriptor kTaskFilters{
     "cxTaskOwner", "cxTaskActivity",
     [](const ListSelections& s) { return std::make_pair(static_cast<int>(s.task_owner), static_cast<int>(s.task_activity)); },
     [](DeskhubLists& lists, int owner, int activity) {
@@ -39,8 +39,8 @@ void RefreshPage(ListPage& page) { page.Refresh(); }
 
 }  // namespace
 
-const std::vector<PageSpec>& CalendarPageSpecs() {
-  static const std::vector<PageSpec> pages = {
+const std::vector<PageDescriptor>& CalendarPageDescriptors() {
+  static const std::vector<PageDescriptor> pages = {
       {.page = DeskhubPage::kProjects,
        .grids = {{.view = "vwProjects",
                   .list = "refProjects",

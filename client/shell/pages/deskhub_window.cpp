@@ -8,10 +8,10 @@ namespace vex::client {
 std::unique_ptr<MainWindow> MakeDeskhubWindow(Desk& desk) {
   auto window = std::make_unique<MainWindow>(desk);
   std::map<DeskhubPage, ListPage*> pages;
-  for (const PageSpec* spec : ListPageSpecs()) {
-    auto* page = new ListPage(*spec, *window);
-    window->SetPage(spec->page, page->Content());
-    pages[spec->page] = page;
+  for (const PageDescriptor* descriptor : ListPageDescriptors()) {
+    auto* page = new ListPage(*descriptor, *window);
+    window->SetPage(descriptor->page, page->Content());
+    pages[descriptor->page] = page;
   }
   auto* home = new HomePage(*window, std::move(pages));
   window->SetPage(DeskhubPage::kWelcome, home->Content());

@@ -16,7 +16,7 @@ constexpr std::int32_t kInbox = -1;
 constexpr std::int32_t kSentItems = -2;
 constexpr std::int32_t kUnpublished = -1;
 
-const SelectionFilterSpec kHelpcallFilters{
+const SelectionFilterDescriptor kHelpcallFilters{
     "cxCallOwner", "cxCallStatus",
     [](const ListSelections& s) {
       return std::make_pair(static_cast<int>(s.helpcall_owner), static_cast<int>(s.helpcall_activity));
@@ -82,8 +82,8 @@ void RefreshPage(ListPage& page) { page.Refresh(); }
 
 }  // namespace
 
-const std::vector<PageSpec>& HelpdeskPageSpecs() {
-  static const std::vector<PageSpec> pages = {
+const std::vector<PageDescriptor>& HelpdeskPageDescriptors() {
+  static const std::vector<PageDescriptor> pages = {
       {.page = DeskhubPage::kMessages,
        .grids = {{.view = "vwMessages",
                   .list = "refMessages",

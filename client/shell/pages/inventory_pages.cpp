@@ -132,8 +132,8 @@ void RefreshPage(ListPage& page) { page.Refresh(); }
 
 }  // namespace
 
-const std::vector<PageSpec>& InventoryPageSpecs() {
-  static const std::vector<PageSpec> pages = {
+const std::vector<PageDescriptor>& InventoryPageDescriptors() {
+  static const std::vector<PageDescriptor> pages = {
       {.page = DeskhubPage::kNetworks,
        .grids = {{.view = "vwNetworks",
                   .list = "refConnections",

@@ -31,14 +31,14 @@ void FillBox(QComboBox* box, const char* list) {
 
 }  // namespace
 
-ListPage::ListPage(const PageSpec& spec, MainWindow& window)
-    : QWidget(&window), spec_(spec), window_(window), stack_(new QStackedWidget(this)), paging_(new PagingBar(this)) {
-  setObjectName(QString::fromLatin1(PageOf(spec_.page).name) + "List");
+ListPage::ListPage(const PageDescriptor& descriptor, MainWindow& window)
+    : QWidget(&window), descriptor_(descriptor), window_(window), stack_(new QStackedWidget(this)), paging_(new PagingBar(this)) {
+  setObjectName(QString::fromLatin1(PageOf(descriptor_.page).name) + "List");
   Desk& desk = TheDesk();
-  for (const GridSpec& grid_spec : spec_.grids) {
-    auto* grid = new ListGrid(desk.lists.List(grid_spec.list), grid_spec.layout, stack_);
-    grid->setObjectName(grid_spec.view);
-    grid->RestoreLayout(desk.access.Settings(), kLayoutWindow, grid_spec.view);
+  for (const GridDescriptor& grid_descriptor : descriptor_.grids) {
+    auto* grid = new ListGrid(desk.lists.List(grid_descriptor.list), grid_descriptor.layout, stack_);
+    grid->setObjectName(grid_descriptor.view);
+    grid->RestoreLayout(desk.access.Settings(), kLayoutWindow, grid_descriptor.view);
     grid->View()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid->View(), &QWidget::customContextMenuRequested, this,
             [this, grid](const QPoint& point) { PopUp(*grid, point); });
@@ -49,9 +49,9 @@ ListPage::ListPage(const PageSpec& spec, MainWindow& window)
       });
     });
     connect(grid, &ListGrid::LinkClicked, this, [this](int row, const QString& field) {
-      if (!ShownSpec().link) return;
+      if (!ShownDescriptor().link) return;
       RunShowingErrors(WindowPrompts(), [&] {
-        ShownSpec().link(*this, row, field.toStdString());
+        ShownDescriptor().link(*this, row, field.toStdString());
         return true;
       });
     });
@@ -86,7 +86,7 @@ ListPage::ListPage(const PageSpec& spec, MainWindow& window)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  if (spec_.filters != nullptr) layout->addWidget(MakeFilterBar());
+  if (descriptor_.filters != nullptr) layout->addWidget(MakeFilterBar());
   layout->addWidget(stack_, 1);
   layout->addWidget(paging_);
   ShowGrid(0);
@@ -125,8 +125,8 @@ void ListPage::ShowGrid(int index) {
   stack_->setCurrentIndex(index);
   ListGrid& grid = Grid();
   paging_->SetSubscriber(&grid.List().Subscriber());
-  paging_->SetDataFetchText(Tr(ShownSpec().fetch_text));
-  Command("actDelete")->setEnabled(ShownSpec().remove.question != nullptr);
+  paging_->SetDataFetchText(Tr(ShownDescriptor().fetch_text));
+  Command("actDelete")->setEnabled(ShownDescriptor().remove.question != nullptr);
   Command("actViewNotes")->setChecked(grid.View()->PreviewShown());
   Retranslate();
 }
@@ -134,18 +134,18 @@ void ListPage::ShowGrid(int index) {
 MainWindow::PageContent ListPage::Content() {
   MainWindow::PageContent content;
   content.view = this;
-  content.new_item = spec_.new_command != nullptr ? window_.Command(spec_.new_command) : nullptr;
+  content.new_item = descriptor_.new_command != nullptr ? window_.Command(descriptor_.new_command) : nullptr;
   content.print = Command("actPrint");
   content.preview = Command("actPreview");
   content.refresh = Command("actRefresh");
-  const bool deletes = std::any_of(spec_.grids.begin(), spec_.grids.end(),
-                                   [](const GridSpec& grid) { return grid.remove.question != nullptr; });
+  const bool deletes = std::any_of(descriptor_.grids.begin(), descriptor_.grids.end(),
+                                   [](const GridDescriptor& grid) { return grid.remove.question != nullptr; });
   content.remove = deletes ? Command("actDelete") : nullptr;
   content.first_load = [this] { FirstLoad(); };
   content.visit = [this] {
     paging_->UpdateStatus();  // its list may have reloaded while another page showed
-    if (spec_.filters != nullptr) ShowSelection();
-    if (spec_.visit) spec_.visit(*this);
+    if (descriptor_.filters != nullptr) ShowSelection();
+    if (descriptor_.visit) descriptor_.visit(*this);
   };
   content.search = [this] { Grid().EditFilter(); };
   content.choose_fields = [this] { Grid().ChooseFields(); };
@@ -166,16 +166,16 @@ bool ListPage::LoadShown() {
 }
 
 void ListPage::FirstLoad() {
-  if (spec_.first_load)
-    spec_.first_load(*this);
+  if (descriptor_.first_load)
+    descriptor_.first_load(*this);
   else
     LoadShown();
-  if (spec_.collapse_groups) Grid().View()->collapseAll();
+  if (descriptor_.collapse_groups) Grid().View()->collapseAll();
 }
 
 void ListPage::Refresh() {
-  if (spec_.refresh)
-    spec_.refresh(*this);
+  if (descriptor_.refresh)
+    descriptor_.refresh(*this);
   else
     RefreshShown();
 }
@@ -183,15 +183,15 @@ void ListPage::Refresh() {
 void ListPage::RefreshShown() { paging_->Refresh(); }
 
 void ListPage::ApplySelection() {
-  WithBusyStatus(WindowPrompts(), Tr(ShownSpec().fetch_text), [this] {
-    spec_.filters->write(TheDesk().lists, owner_->currentData().toInt(), activity_->currentData().toInt());
+  WithBusyStatus(WindowPrompts(), Tr(ShownDescriptor().fetch_text), [this] {
+    descriptor_.filters->write(TheDesk().lists, owner_->currentData().toInt(), activity_->currentData().toInt());
     Grid().List().Subscriber().Refresh();
   });
   paging_->UpdateStatus();
 }
 
 bool ListPage::SetSelection(int owner, int activity) {
-  if (spec_.filters->read(TheDesk().lists.selections) == std::make_pair(owner, activity)) return false;
+  if (descriptor_.filters->read(TheDesk().lists.selections) == std::make_pair(owner, activity)) return false;
   owner_->setCurrentIndex(owner_->findData(owner));
   activity_->setCurrentIndex(activity_->findData(activity));
   ApplySelection();
@@ -199,22 +199,22 @@ bool ListPage::SetSelection(int owner, int activity) {
 }
 
 void ListPage::ShowSelection() {
-  const auto [owner, activity] = spec_.filters->read(TheDesk().lists.selections);
+  const auto [owner, activity] = descriptor_.filters->read(TheDesk().lists.selections);
   owner_->setCurrentIndex(owner_->findData(owner));
   activity_->setCurrentIndex(activity_->findData(activity));
 }
 
 void ListPage::PopUp(ListGrid& grid, const QPoint& point) {
   QMenu menu(this);
-  if (spec_.new_command != nullptr) {
-    menu.addAction(window_.Command(spec_.new_command));
+  if (descriptor_.new_command != nullptr) {
+    menu.addAction(window_.Command(descriptor_.new_command));
     menu.addSeparator();
   }
   menu.addAction(Command("actPrint"));
   menu.addAction(Command("actPreview"));
-  if (spec_.preview_details) menu.addAction(Command("actViewNotes"));
+  if (descriptor_.preview_details) menu.addAction(Command("actViewNotes"));
   menu.addAction(window_.Command("actFieldChooser"));
-  if (ShownSpec().remove.question != nullptr) {
+  if (ShownDescriptor().remove.question != nullptr) {
     menu.addSeparator();
     menu.addAction(Command("actDelete"));
   }
@@ -230,13 +230,13 @@ void ListPage::Retranslate() {
   Command("actPreview")->setToolTip(Tr(QT_TRANSLATE_NOOP("ListPages", "Preview a printed summary of the current view")));
   Command("actRefresh")->setText(Tr(QT_TRANSLATE_NOOP("ListPages", "Refresh")));
   Command("actRefresh")->setToolTip(Tr(QT_TRANSLATE_NOOP("ListPages", "Get the most recent data from your server")));
-  Command("actDelete")->setText(ShownSpec().delete_caption != nullptr ? Tr(ShownSpec().delete_caption) : Tr(QT_TRANSLATE_NOOP("ListPages", "Delete")));
+  Command("actDelete")->setText(ShownDescriptor().delete_caption != nullptr ? Tr(ShownDescriptor().delete_caption) : Tr(QT_TRANSLATE_NOOP("ListPages", "Delete")));
   Command("actDelete")->setToolTip(Tr(QT_TRANSLATE_NOOP("ListPages", "Delete the selected item(s)")));
   Command("actViewNotes")->setText(Tr(QT_TRANSLATE_NOOP("ListPages", "Preview Details")));
-  paging_->SetDataFetchText(Tr(ShownSpec().fetch_text));
-  if (spec_.filters != nullptr) {
-    FillBox(owner_, spec_.filters->owner_list);
-    FillBox(activity_, spec_.filters->activity_list);
+  paging_->SetDataFetchText(Tr(ShownDescriptor().fetch_text));
+  if (descriptor_.filters != nullptr) {
+    FillBox(owner_, descriptor_.filters->owner_list);
+    FillBox(activity_, descriptor_.filters->activity_list);
     findChild<QPushButton*>("btnFilter")->setText(Tr(QT_TRANSLATE_NOOP("ListPages", "Filter")));
   }
 }
@@ -248,7 +248,7 @@ void ListPage::changeEvent(QEvent* event) {
 
 void ListPage::SaveLayouts() {
   for (std::size_t i = 0; i < grids_.size(); ++i)
-    grids_[i]->SaveLayout(TheDesk().access.Settings(), kLayoutWindow, spec_.grids[i].view);
+    grids_[i]->SaveLayout(TheDesk().access.Settings(), kLayoutWindow, descriptor_.grids[i].view);
 }
 
 }  // namespace vex::client

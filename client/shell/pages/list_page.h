@@ -11,7 +11,7 @@
 
 #include "client/shell/listviews/list_grid.h"
 #include "client/shell/listviews/paging_bar.h"
-#include "client/shell/pages/list_page_spec.h"
+#include "client/shell/pages/list_page_descriptor.h"
 #include "client/shell/windows/main_window.h"
 
 class QComboBox;
@@ -24,10 +24,10 @@ class ListPage : public QWidget {
   Q_OBJECT
 
  public:
-  // The spec and the window outlive the page.
-  ListPage(const PageSpec& spec, MainWindow& window);
+  // The descriptor and the window outlive the page.
+  ListPage(const PageDescriptor& descriptor, MainWindow& window);
 
-  const PageSpec& Spec() const { return spec_; }
+  const PageDescriptor& Descriptor() const { return descriptor_; }
   MainWindow& Window() const { return window_; }
   Desk& TheDesk() const { return window_.TheDesk(); }
   Prompts& WindowPrompts() const { return window_.WindowPrompts(); }
@@ -36,7 +36,7 @@ class ListPage : public QWidget {
   void ShowGrid(int index);
   ListGrid& Grid(int index) const { return *grids_.at(static_cast<std::size_t>(index)); }
   ListGrid& Grid() const { return Grid(shown_); }
-  const GridSpec& ShownSpec() const { return spec_.grids.at(static_cast<std::size_t>(shown_)); }
+  const GridDescriptor& ShownDescriptor() const { return descriptor_.grids.at(static_cast<std::size_t>(shown_)); }
   PagingBar& Paging() const { return *paging_; }
   // "actPrint", "actPreview", "actRefresh", "actDelete" or "actViewNotes".
   QAction* Command(const char* name) const;
@@ -83,7 +83,7 @@ class ListPage : public QWidget {
   void Retranslate();
   void SaveLayouts();
 
-  const PageSpec& spec_;
+  const PageDescriptor& descriptor_;
   MainWindow& window_;
   std::vector<ListGrid*> grids_;
   QStackedWidget* stack_;

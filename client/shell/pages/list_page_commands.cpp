@@ -25,7 +25,7 @@ void ListPage::OpenItem(const std::string& kind, std::int32_t id, const char* st
 }
 
 void ListPage::Open(int row) {
-  const OpenSpec& open = ShownSpec().open;
+  const OpenDescriptor& open = ShownDescriptor().open;
   ServerList& list = Grid().List();
   if (open.kind == nullptr && !open.kind_of_row) return;
   const data::Value& key = list.Model().Value(row, open.key_field != nullptr ? open.key_field : list.Definition().key_field);
@@ -43,7 +43,7 @@ void ListPage::Open(int row) {
 // only the deletions go; deletions the server did not take are dropped again, so that they are
 // never sent with a later change and the rows show as they are.
 void ListPage::DeleteSelected() {
-  const DeleteSpec& remove = ShownSpec().remove;
+  const DeleteDescriptor& remove = ShownDescriptor().remove;
   ListGrid& grid = Grid();
   const std::vector<int> rows = grid.SelectedRows();
   if (remove.question == nullptr || rows.empty()) return;
@@ -66,11 +66,11 @@ void ListPage::DeleteSelected() {
 }
 
 QString ListPage::Report() const {
-  const QString title = spec_.titled_by_header ? window_.HeaderText(spec_.page) : Tr(ShownSpec().report_title);
+  const QString title = descriptor_.titled_by_header ? window_.HeaderText(descriptor_.page) : Tr(ShownDescriptor().report_title);
   return GridReport(title, Grid());
 }
 
-void ListPage::Print(bool preview) { PrintHtml(&window_, Report(), preview, Tr(ShownSpec().report_title)); }
+void ListPage::Print(bool preview) { PrintHtml(&window_, Report(), preview, Tr(ShownDescriptor().report_title)); }
 
 void ListPage::PrintTo(QPrinter& printer) const { PrintHtmlTo(Report(), printer); }
 

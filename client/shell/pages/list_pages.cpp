@@ -1,12 +1,12 @@
-#include "client/shell/pages/list_page_spec.h"
+#include "client/shell/pages/list_page_descriptor.h"
 
 namespace vex::client {
 
-const std::vector<const PageSpec*>& ListPageSpecs() {
-  static const std::vector<const PageSpec*> pages = [] {
-    std::vector<const PageSpec*> all;
-    for (const auto* group : {&SystemPageSpecs(), &InventoryPageSpecs(), &CalendarPageSpecs(), &HelpdeskPageSpecs()})
-      for (const PageSpec& page : *group) all.push_back(&page);
+const std::vector<const PageDescriptor*>& ListPageDescriptors() {
+  static const std::vector<const PageDescriptor*> pages = [] {
+    std::vector<const PageDescriptor*> all;
+    for (const auto* group : {&SystemPageDescriptors(), &InventoryPageDescriptors(), &CalendarPageDescriptors(), &HelpdeskPageDescriptors()})
+      for (const PageDescriptor& page : *group) all.push_back(&page);
     return all;
   }();
   return pages;

@@ -8,8 +8,8 @@ using U = ColumnUse;
 
 }  // namespace
 
-const std::vector<PageSpec>& SystemPageSpecs() {
-  static const std::vector<PageSpec> pages = {
+const std::vector<PageDescriptor>& SystemPageDescriptors() {
+  static const std::vector<PageDescriptor> pages = {
       {.page = DeskhubPage::kUsers,
        .grids = {{.view = "vwUsers",
                   .list = "refUsers",

@@ -23,14 +23,14 @@ class ListPages : public PageTest {};
 
 TEST_F(ListPages, EveryPageOpensWithItsCaptionsAndRows) {
   OpenWindow();
-  for (const PageSpec* spec : ListPageSpecs()) {
-    ListPage& page = Visit(spec->page);
-    ASSERT_EQ(window_->CurrentPage(), spec->page);
+  for (const PageDescriptor* descriptor : ListPageDescriptors()) {
+    ListPage& page = Visit(descriptor->page);
+    ASSERT_EQ(window_->CurrentPage(), descriptor->page);
     QStringList wanted;
-    for (const GridColumn& column : page.ShownSpec().layout.columns)
+    for (const GridColumn& column : page.ShownDescriptor().layout.columns)
       if (column.use == ColumnUse::kShown) wanted << QCoreApplication::translate("ListPages", column.caption);
-    EXPECT_EQ(ShownCaptions(page.Grid()), wanted) << PageOf(spec->page).name;
-    EXPECT_GT(page.Grid().List().Model().rowCount(), 0) << PageOf(spec->page).name;
+    EXPECT_EQ(ShownCaptions(page.Grid()), wanted) << PageOf(descriptor->page).name;
+    EXPECT_GT(page.Grid().List().Model().rowCount(), 0) << PageOf(descriptor->page).name;
   }
 }
 

@@ -22,7 +22,7 @@ class ListPage;
 // disk of the spare parts; a kind it cannot name raises its error), for the id in `key_field`
 // (none: the list's key). A row without that id opens nothing, or tells `missing` where given.
 // `status` shows while it opens; `after` runs once it opened (a message marked read).
-struct OpenSpec {
+struct OpenDescriptor {
   const char* kind = nullptr;
   std::function<std::string(const GridRow& row)> kind_of_row = {};
   const char* status = nullptr;
@@ -33,41 +33,41 @@ struct OpenSpec {
 
 // Delete of the selected rows: the question, the status text while the list applies the
 // deletions, and what follows a successful apply. No question: the grid deletes nothing.
-struct DeleteSpec {
+struct DeleteDescriptor {
   const char* question = nullptr;
   const char* status = nullptr;
   std::function<void(ListPage& page)> follow_up = {};
 };
 
 // A link cell's click, by the clicked field.
-using LinkSpec = std::function<void(ListPage& page, int row, const std::string& field)>;
+using LinkDescriptor = std::function<void(ListPage& page, int row, const std::string& field)>;
 
-struct GridSpec {
+struct GridDescriptor {
   const char* view;        // "vwHelpcalls": also the name its layout is kept under
   const char* list;        // the desk's list, "refHelpcalls"
   const char* fetch_text;  // the status text while a page of it loads
   GridLayout layout;
   const char* report_title;  // of Print and Preview
-  OpenSpec open = {};
-  DeleteSpec remove = {};
-  LinkSpec link = {};
+  OpenDescriptor open = {};
+  DeleteDescriptor remove = {};
+  LinkDescriptor link = {};
   const char* delete_caption = nullptr;  // the Delete command's caption when not "Delete"
 };
 
 // The owner and activity boxes with their Filter button (tasks, help calls): value lists of the
 // shared editors, read from and written to the desk's selections.
-struct SelectionFilterSpec {
+struct SelectionFilterDescriptor {
   const char* owner_list;
   const char* activity_list;
   std::function<std::pair<int, int>(const ListSelections& selections)> read;
   std::function<void(DeskhubLists& lists, int owner, int activity)> write;
 };
 
-struct PageSpec {
+struct PageDescriptor {
   DeskhubPage page;
-  std::vector<GridSpec> grids;  // the first shows at first
+  std::vector<GridDescriptor> grids;  // the first shows at first
   const char* new_command = nullptr;  // the main window's New command of the page
-  const SelectionFilterSpec* filters = nullptr;
+  const SelectionFilterDescriptor* filters = nullptr;
   bool preview_details = false;  // the pop-up's Preview Details, over the layout's preview field
   bool titled_by_header = false;  // Print and Preview take the header's caption as title
   bool collapse_groups = false;   // the first load shows the groups collapsed
@@ -79,10 +79,10 @@ struct PageSpec {
 };
 
 // Every list page, in the window's order.
-const std::vector<const PageSpec*>& ListPageSpecs();
-const std::vector<PageSpec>& SystemPageSpecs();
-const std::vector<PageSpec>& InventoryPageSpecs();
-const std::vector<PageSpec>& CalendarPageSpecs();
-const std::vector<PageSpec>& HelpdeskPageSpecs();
+const std::vector<const PageDescriptor*>& ListPageDescriptors();
+const std::vector<PageDescriptor>& SystemPageDescriptors();
+const std::vector<PageDescriptor>& InventoryPageDescriptors();
+const std::vector<PageDescriptor>& CalendarPageDescriptors();
+const std::vector<PageDescriptor>& HelpdeskPageDescriptors();
 
 }  // namespace vex::client
