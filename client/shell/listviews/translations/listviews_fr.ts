@@ -33,6 +33,14 @@
     </message>
 </context>
 <context>
+    <name>vex::client::FieldChooserDialog</name>
+    <message>
+        <location filename="../field_chooser_dialog.cpp" line="18"/>
+        <source>Field Chooser</source>
+        <translation>Choix des colonnes</translation>
+    </message>
+</context>
+<context>
     <name>vex::client::FilterBuilderDialog</name>
     <message>
         <location filename="../filter_builder_dialog.cpp" line="40"/>
@@ -76,57 +84,83 @@
     </message>
 </context>
 <context>
+    <name>vex::client::GridRowsModel</name>
+    <message>
+        <location filename="../grid_rows_model.cpp" line="182"/>
+        <source>%1: %2 (%3)</source>
+        <translation>%1 : %2 (%3)</translation>
+    </message>
+</context>
+<context>
     <name>vex::client::ListGrid</name>
     <message>
-        <location filename="../list_grid.cpp" line="104"/>
+        <location filename="../list_grid.cpp" line="166"/>
+        <location filename="../list_grid.cpp" line="362"/>
         <source>Filter</source>
         <translation>Filtrer</translation>
+    </message>
+    <message>
+        <location filename="../list_grid.cpp" line="279"/>
+        <source>Group by This Column</source>
+        <translation>Grouper par cette colonne</translation>
+    </message>
+    <message>
+        <location filename="../list_grid.cpp" line="280"/>
+        <source>Ungroup</source>
+        <translation>Dégrouper</translation>
+    </message>
+    <message>
+        <location filename="../list_grid.cpp" line="281"/>
+        <source>Field Chooser...</source>
+        <translation>Choix des colonnes...</translation>
     </message>
 </context>
 <context>
     <name>vex::client::PagingBar</name>
     <message>
-        <location filename="../paging_bar.cpp" line="18"/>
+        <location filename="../paging_bar.cpp" line="19"/>
         <source>Getting data...</source>
         <translation>Chargement des données...</translation>
     </message>
     <message>
-        <location filename="../paging_bar.cpp" line="19"/>
+        <location filename="../paging_bar.cpp" line="20"/>
+        <location filename="../paging_bar.cpp" line="68"/>
         <source>No records</source>
         <translation>Aucun enregistrement</translation>
     </message>
     <message>
-        <location filename="../paging_bar.cpp" line="20"/>
+        <location filename="../paging_bar.cpp" line="21"/>
+        <location filename="../paging_bar.cpp" line="69"/>
         <source>Rows %1 to %2 of %3 total</source>
         <translation>Lignes %1 à %2 sur %3 au total</translation>
     </message>
     <message>
-        <location filename="../paging_bar.cpp" line="23"/>
+        <location filename="../paging_bar.cpp" line="57"/>
         <source>First page</source>
         <translation>Première page</translation>
     </message>
     <message>
-        <location filename="../paging_bar.cpp" line="24"/>
+        <location filename="../paging_bar.cpp" line="58"/>
         <source>Previous page</source>
         <translation>Page précédente</translation>
     </message>
     <message>
-        <location filename="../paging_bar.cpp" line="30"/>
+        <location filename="../paging_bar.cpp" line="59"/>
         <source>Rows per page</source>
         <translation>Lignes par page</translation>
     </message>
     <message>
-        <location filename="../paging_bar.cpp" line="31"/>
+        <location filename="../paging_bar.cpp" line="60"/>
         <source>Apply the page size</source>
         <translation>Appliquer la taille de page</translation>
     </message>
     <message>
-        <location filename="../paging_bar.cpp" line="32"/>
+        <location filename="../paging_bar.cpp" line="61"/>
         <source>Next page</source>
         <translation>Page suivante</translation>
     </message>
     <message>
-        <location filename="../paging_bar.cpp" line="33"/>
+        <location filename="../paging_bar.cpp" line="62"/>
         <source>Last page</source>
         <translation>Dernière page</translation>
     </message>
