@@ -1,5 +1,7 @@
 #include "client/inventory/software/software_report.h"
 
+#include <QLocale>
+
 #include "client/inventory/machines/detail_grid.h"
 #include "client/inventory/software/asset_parts.h"
 #include "client/shell/lists/desk_lookups.h"
@@ -15,6 +17,11 @@ QString Listed(const FieldReader& row, const char* field, const char* list) {
   return EditText(EditRepositoryItem(list), ToQVariant(row(field)));
 }
 
+void DateLines(HtmlReport& report, const FieldReader& row,
+               std::initializer_list<std::pair<const char*, const char*>> captions_and_fields) {
+  for (const auto& [caption, field] : captions_and_fields) report.Line(Tr(caption), DateText(row(field)));
+}
+
 void Lines(HtmlReport& report, const FieldReader& row,
            std::initializer_list<std::pair<const char*, const char*>> captions_and_fields) {
   for (const auto& [caption, field] : captions_and_fields) report.Line(Tr(caption), CellText(row(field)));
@@ -25,6 +32,12 @@ void Lines(HtmlReport& report, const FieldReader& row,
 QString ListedName(Desk& desk, const char* list, const data::Value& id) {
   const ServerList& rows = desk.lists.List(list);
   return rows.Model().IsOpen() ? QString::fromStdString(LookupText(rows, "Id", id, "Description")) : QString();
+}
+
+QString DateText(const data::Value& date) {
+  const QVariant shown = ToQVariant(date);
+  return shown.typeId() == QMetaType::QDateTime ? QLocale().toString(shown.toDateTime().date(), QLocale::ShortFormat)
+                                                : QString();
 }
 
 QString MediaTypeText(const data::Value& media) {
@@ -52,20 +65,20 @@ void AddAssetLines(HtmlReport& report, const FieldReader& asset, Desk& desk) {
 
 void AddAssetFinancialLines(HtmlReport& report, const FieldReader& asset, Desk& desk) {
   report.Line(Tr(QT_TRANSLATE_NOOP("Software", "Vendor")), ListedName(desk, "refVendors", asset("VendorId")));
-  Lines(report, asset,
-        {{QT_TRANSLATE_NOOP("Software", "Order Number"), "OrderNumber"},
-         {QT_TRANSLATE_NOOP("Software", "Date Acquired"), "DateAcquired"}});
+  Lines(report, asset, {{QT_TRANSLATE_NOOP("Software", "Order Number"), "OrderNumber"}});
+  DateLines(report, asset, {{QT_TRANSLATE_NOOP("Software", "Date Acquired"), "DateAcquired"}});
   report.Line(Tr(QT_TRANSLATE_NOOP("Software", "Payment Type")), Listed(asset, "PaymentType", "cxPaymentType"));
   Lines(report, asset,
         {{QT_TRANSLATE_NOOP("Software", "Payment Amount"), "Cost"},
          {QT_TRANSLATE_NOOP("Software", "Currency"), "Currency"},
-         {QT_TRANSLATE_NOOP("Software", "Exchange Rate"), "ExchangeRate"},
-         {QT_TRANSLATE_NOOP("Software", "Termination Date"), "TerminationDate"},
-         {QT_TRANSLATE_NOOP("Software", "Salvage Value"), "SalvageValue"},
+         {QT_TRANSLATE_NOOP("Software", "Exchange Rate"), "ExchangeRate"}});
+  DateLines(report, asset, {{QT_TRANSLATE_NOOP("Software", "Termination Date"), "TerminationDate"}});
+  Lines(report, asset,
+        {{QT_TRANSLATE_NOOP("Software", "Salvage Value"), "SalvageValue"},
          {QT_TRANSLATE_NOOP("Software", "Depreciation Method"), "DepreciationMethod"},
-         {QT_TRANSLATE_NOOP("Software", "Depreciation Rate (%)"), "DepreciationRate"},
-         {QT_TRANSLATE_NOOP("Software", "Warranty Expiration"), "WarrantyExpires"},
-         {QT_TRANSLATE_NOOP("Software", "Warranty Details"), "WarrantyDetails"}});
+         {QT_TRANSLATE_NOOP("Software", "Depreciation Rate (%)"), "DepreciationRate"}});
+  DateLines(report, asset, {{QT_TRANSLATE_NOOP("Software", "Warranty Expiration"), "WarrantyExpires"}});
+  Lines(report, asset, {{QT_TRANSLATE_NOOP("Software", "Warranty Details"), "WarrantyDetails"}});
 }
 
 void AddContractLines(HtmlReport& report, const FieldReader& contract, Desk& desk) {
@@ -74,9 +87,9 @@ void AddContractLines(HtmlReport& report, const FieldReader& contract, Desk& des
   report.Line(Tr(QT_TRANSLATE_NOOP("Software", "Location")), ListedName(desk, "refSites", contract("LocationId")));
   Lines(report, contract,
         {{QT_TRANSLATE_NOOP("Software", "Contract Reference"), "Reference"},
-         {QT_TRANSLATE_NOOP("Software", "Start Date"), "StartDate"},
-         {QT_TRANSLATE_NOOP("Software", "Termination Date"), "TerminationDate"},
-         {QT_TRANSLATE_NOOP("Software", "Order Number"), "OrderNumber"}});
+         {QT_TRANSLATE_NOOP("Software", "Start Date"), "StartDate"}});
+  DateLines(report, contract, {{QT_TRANSLATE_NOOP("Software", "Termination Date"), "TerminationDate"}});
+  Lines(report, contract, {{QT_TRANSLATE_NOOP("Software", "Order Number"), "OrderNumber"}});
   report.Line(Tr(QT_TRANSLATE_NOOP("Software", "Payment Type")), Listed(contract, "PaymentType", "cxPaymentType"));
   Lines(report, contract,
         {{QT_TRANSLATE_NOOP("Software", "Payment Amount"), "Cost"},

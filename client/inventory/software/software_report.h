@@ -20,6 +20,8 @@ void AddContractLines(HtmlReport& report, const FieldReader& contract, Desk& des
 
 // The name of the desk list's row of that id; empty while the list is not loaded.
 QString ListedName(Desk& desk, const char* list, const data::Value& id);
+// A date without its time of day, in the locale's short form.
+QString DateText(const data::Value& date);
 // The media type as the media list shows it; a text of the user's own as it is.
 QString MediaTypeText(const data::Value& media);
 

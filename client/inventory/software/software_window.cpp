@@ -29,6 +29,10 @@ RecordOperations SoftwareOperations() {
              contract::TResultCode& code) { return service.UpdateData(token, delta, code); }};
 }
 
+CellTextOf DateColumn(const char* field) {
+  return [field](const ListTableModel& model, int row) { return DateText(model.Value(row, field)); };
+}
+
 std::string TextOf(const data::Value& value) { return value.Holds<std::string>() ? value.AsString() : std::string(); }
 
 }  // namespace
@@ -97,7 +101,7 @@ SoftwareWindow::SoftwareWindow(Desk& desk)
   connect(delete_, &QAction::triggered, this, &SoftwareWindow::DeleteProduct);
   connect(pages_, &PagedBody::PageChanged, this, &SoftwareWindow::PageChanged);
   pages_->GoTo(kProduct);
-  resize(760, 560);
+  resize(980, 560);
 }
 
 SoftwareWindow::~SoftwareWindow() = default;
@@ -140,11 +144,13 @@ DetailGrid* SoftwareWindow::MakeAssetGrid() {
        {"VendorId", QT_TRANSLATE_NOOP("Software", "Vendor"),
         LookupCellText("VendorId", desk_.lists.List("refVendors"), "Description"), true},
        {"OrderNumber", QT_TRANSLATE_NOOP("Software", "Order Number"), {}, true},
-       {"DateAcquired", QT_TRANSLATE_NOOP("Software", "Date Acquired"), {}, true, true},
+       {"DateAcquired", QT_TRANSLATE_NOOP("Software", "Date Acquired"), DateColumn("DateAcquired"), true, true},
        {"Cost", QT_TRANSLATE_NOOP("Software", "Payment Amount"), {}, true, true},
        {"Currency", QT_TRANSLATE_NOOP("Software", "Currency"), {}, true},
-       {"WarrantyExpires", QT_TRANSLATE_NOOP("Software", "Warranty Expiration"), {}, true, true},
-       {"TerminationDate", QT_TRANSLATE_NOOP("Software", "Termination Date"), {}, true, true}});
+       {"WarrantyExpires", QT_TRANSLATE_NOOP("Software", "Warranty Expiration"), DateColumn("WarrantyExpires"), true,
+        true},
+       {"TerminationDate", QT_TRANSLATE_NOOP("Software", "Termination Date"), DateColumn("TerminationDate"), true,
+        true}});
   grid->setObjectName("vwAssets");
   grid->SortByColumn(0);
   connect(grid, &DetailGrid::RowActivated, this,
@@ -159,7 +165,8 @@ DetailGrid* SoftwareWindow::MakeContractGrid() {
         LookupCellText("ContractorId", desk_.lists.List("refServicors"), "Description")},
        {"LocationId", QT_TRANSLATE_NOOP("Software", "Location"),
         LookupCellText("LocationId", desk_.lists.List("refSites"), "Description"), false, false, 200},
-       {"TerminationDate", QT_TRANSLATE_NOOP("Software", "Termination Date"), {}, false, true, 140},
+       {"TerminationDate", QT_TRANSLATE_NOOP("Software", "Termination Date"), DateColumn("TerminationDate"), false,
+        true, 140},
        {"Reference", QT_TRANSLATE_NOOP("Software", "Contract Reference"), {}, true},
        {"OrderNumber", QT_TRANSLATE_NOOP("Software", "Order Number"), {}, true},
        {"StartDate", QT_TRANSLATE_NOOP("Software", "Start Date"), {}, true, true},

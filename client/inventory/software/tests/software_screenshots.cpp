@@ -44,6 +44,9 @@ std::int32_t AddSample(ScreenshotSession& session) {
       product + ", " + site + ", 3, 'NWS-SLA-2026-17', " + support +
       ", 'PO-2026-019', '2026-01-01 09:00', 180, 'GBP', 1, 2, '2027-12-31', "
       "'Next-day answer on working days.') RETURNING Id");
+  // Other scenes loaded the organisation lists before these were added.
+  for (const char* list : {"refPublishers", "refVendors", "refServicors", "refSites"})
+    session.LoggedOnDesk().lists.List(list).Subscriber().Refresh();
   return std::stoi(product);
 }
 
@@ -62,7 +65,7 @@ void Scenes(ScreenshotSession& session, Desk& desk, std::int32_t product, const 
   window->show();
   window->GoTo(SoftwareWindow::kAssets);
   session.Save(*window, "software-details-assets" + suffix);
-  window->AssetGrid().SelectModelRow(0);
+  window->AssetGrid().SelectModelRow(1);  // the licence on DVD: media and licence parts
   window->Command("actViewAsset")->trigger();
   SoftwareAssetWindow& asset = window->AssetWindow();
   session.Save(asset, "software-asset" + suffix);
