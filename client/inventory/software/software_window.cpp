@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -298,6 +299,17 @@ void SoftwareWindow::OpenNewItem() { CreateNew(desk_); }
 void SoftwareWindow::ChildClosed() {
   for (DetailGrid* grid : {asset_grid_, contract_grid_})
     if (grid != nullptr) grid->Rows().Refilter();
+}
+
+bool SoftwareWindow::event(QEvent* event) {
+  // An asset or contract being edited stays in front of its product.
+  if (event->type() == QEvent::WindowActivate) {
+    if (asset_window_->isVisible())
+      asset_window_->raise();
+    else if (contract_window_->isVisible())
+      contract_window_->raise();
+  }
+  return RecordWindow::event(event);
 }
 
 void SoftwareWindow::Retranslate() {

@@ -48,6 +48,7 @@ class SoftwareWindow : public RecordWindow {
   QString ItemReport() const override;
   QString HelpTopic() const override { return "SoftwareDetails"; }
   void Retranslate() override;
+  bool event(QEvent* event) override;
 
  private:
   // Reads the shape of the three tables (no rows) for a new product.

@@ -216,9 +216,9 @@ TEST_F(SoftwareWindowTest, TheAssetWindowShowsThePartsOfItsAssetAndLicenceType) 
   count->clear();
   QTest::keyClicks(count, "99999999999");
   count->interpretText();
-  EXPECT_GE(count->value(), 0);
-  const data::Value stored = window->Tables().Assets().Value(0, "LicenseCount");
-  EXPECT_TRUE(stored.IsNull() || stored.AsInt32() >= 0);
+  EXPECT_GT(count->value(), 0);
+  EXPECT_EQ(window->Tables().Assets().Value(0, "LicenseCount"), data::Value(count->value()))
+      << "the row holds the count shown, never a wrapped one";
   // The printed lines of a media-only asset leave the licence out.
   Choose(&asset, "cboAssetType", "Media Only");
   asset.Command("actSaveAndClose")->trigger();
