@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "vex/lib/text.h"
+
 namespace vex {
 namespace {
 
@@ -13,7 +15,8 @@ bool IsNameCharacter(char c) {
 
 }  // namespace
 
-bool IsMachineName(std::string_view name) {
+bool IsMachineName(std::string_view unc_name) {
+  const std::string_view name = lib::StripUNCPrefix(unc_name);
   return !name.empty() && name.size() <= kLongestName && name.front() != '-' && name.front() != '.' &&
          std::ranges::all_of(name, IsNameCharacter);
 }

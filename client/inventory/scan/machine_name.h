@@ -7,7 +7,8 @@
 
 namespace vex {
 
-// Letters, digits, '-', '_' and '.', at most 255 of them, not beginning with '-' or '.'.
+// Letters, digits, '-', '_' and '.', at most 255 of them, not beginning with '-' or '.'; the
+// UNC form ("\\NAME") of such a name too.
 bool IsMachineName(std::string_view name);
 
 }  // namespace vex
