@@ -261,31 +261,31 @@ void MonitorDetailsWindow::DeleteMonitor() {
 }
 
 QString MonitorDetailsWindow::ItemReport() const {
-  const auto tr = [this](const char* source) { return captions_.Tr(source); };
+  const auto text = [this](const char* source) { return captions_.Tr(source); };
   const MonitorSettings settings = Edited();
-  const auto yes_no = [&tr](bool value) {
-    return value ? tr(QT_TRANSLATE_NOOP("Networks", "Yes")) : tr(QT_TRANSLATE_NOOP("Networks", "No"));
+  const auto yes_no = [&text](bool value) {
+    return value ? text(QT_TRANSLATE_NOOP("Networks", "Yes")) : text(QT_TRANSLATE_NOOP("Networks", "No"));
   };
-  HtmlReport report(tr(QT_TRANSLATE_NOOP("Networks", "Monitor Details")));
-  report.Line(tr(QT_TRANSLATE_NOOP("Networks", "Monitor name")), machine_name_->text());
-  report.Line(tr(QT_TRANSLATE_NOOP("Networks", "Monitoring")), monitoring_->text());
-  report.Line(tr(QT_TRANSLATE_NOOP("Networks", "Directory to check for snapshot files")), snapshot_dir_->text());
-  report.Line(tr(QT_TRANSLATE_NOOP("Networks", "Audit network every")),
+  HtmlReport report(text(QT_TRANSLATE_NOOP("Networks", "Monitor Details")));
+  report.Line(text(QT_TRANSLATE_NOOP("Networks", "Monitor name")), machine_name_->text());
+  report.Line(text(QT_TRANSLATE_NOOP("Networks", "Monitoring")), monitoring_->text());
+  report.Line(text(QT_TRANSLATE_NOOP("Networks", "Directory to check for snapshot files")), snapshot_dir_->text());
+  report.Line(text(QT_TRANSLATE_NOOP("Networks", "Audit network every")),
               settings.audit_network ? audit_period_->text() : yes_no(false));
-  report.Line(tr(QT_TRANSLATE_NOOP("Networks", "Find new machines")), yes_no(settings.scan_new));
-  report.Line(tr(QT_TRANSLATE_NOOP("Networks", "Audit machines that haven't been audited")),
+  report.Line(text(QT_TRANSLATE_NOOP("Networks", "Find new machines")), yes_no(settings.scan_new));
+  report.Line(text(QT_TRANSLATE_NOOP("Networks", "Audit machines that haven't been audited")),
               yes_no(settings.scan_unaudited));
-  report.Line(tr(QT_TRANSLATE_NOOP("Networks", "Scan existing machines for changes")), yes_no(settings.scan_existing));
+  report.Line(text(QT_TRANSLATE_NOOP("Networks", "Scan existing machines for changes")), yes_no(settings.scan_existing));
   std::vector<QStringList> rows;
   for (std::size_t day = 0; day < days_.size(); ++day) {
     const DayEditors& editors = days_[day];
-    rows.push_back({tr(kDayNames[day]), editors.enabled->isChecked() ? editors.choice->currentText() : yes_no(false),
+    rows.push_back({text(kDayNames[day]), editors.enabled->isChecked() ? editors.choice->currentText() : yes_no(false),
                     editors.start->text(), editors.stop->text()});
   }
-  report.Table({tr(QT_TRANSLATE_NOOP("Networks", "Day")), tr(QT_TRANSLATE_NOOP("Networks", "Audits")),
-                tr(QT_TRANSLATE_NOOP("Networks", "start")), tr(QT_TRANSLATE_NOOP("Networks", "stop"))},
+  report.Table({text(QT_TRANSLATE_NOOP("Networks", "Day")), text(QT_TRANSLATE_NOOP("Networks", "Audits")),
+                text(QT_TRANSLATE_NOOP("Networks", "start")), text(QT_TRANSLATE_NOOP("Networks", "stop"))},
                rows);
-  report.Line(tr(QT_TRANSLATE_NOOP("Networks", "Audit thread limit")), QString::number(settings.thread_max));
+  report.Line(text(QT_TRANSLATE_NOOP("Networks", "Audit thread limit")), QString::number(settings.thread_max));
   return report.Html();
 }
 

@@ -45,7 +45,7 @@ NetworkDetailsWindow::NetworkDetailsWindow(Desk& desk)
     return activity_;
   });
   setCentralWidget(pages_);
-  resize(560, 520);
+  resize(720, 520);
   connect(pages_, &PagedBody::PageChanged, this, [this](int page) {
     DeleteAction()->setVisible(page != kHistory && !Item().IsNew());
     if (page == kHistory) activity_->EnsureLoaded();
@@ -196,19 +196,19 @@ void NetworkDetailsWindow::DeleteNetwork() {
 }
 
 QString NetworkDetailsWindow::ItemReport() const {
-  const auto tr = [this](const char* source) { return captions_.Tr(source); };
-  HtmlReport report(tr(QT_TRANSLATE_NOOP("Networks", "Network Details")));
-  report.Line(tr(QT_TRANSLATE_NOOP("Networks", "Description")), CellText(row_.Get("Description")));
-  report.Line(tr(QT_TRANSLATE_NOOP("Networks", "Network Type")), type_ != nullptr ? type_->currentText() : QString());
+  const auto text = [this](const char* source) { return captions_.Tr(source); };
+  HtmlReport report(text(QT_TRANSLATE_NOOP("Networks", "Network Details")));
+  report.Line(text(QT_TRANSLATE_NOOP("Networks", "Description")), CellText(row_.Get("Description")));
+  report.Line(text(QT_TRANSLATE_NOOP("Networks", "Network Type")), type_ != nullptr ? type_->currentText() : QString());
   if (IsRange()) {
-    report.Line(tr(QT_TRANSLATE_NOOP("Networks", "Range Start")),
+    report.Line(text(QT_TRANSLATE_NOOP("Networks", "Range Start")),
                 QString::fromStdString(AddressText(StoredBound("RangeStart").value_or(0))));
-    report.Line(tr(QT_TRANSLATE_NOOP("Networks", "Range End")),
+    report.Line(text(QT_TRANSLATE_NOOP("Networks", "Range End")),
                 QString::fromStdString(AddressText(StoredBound("RangeEnd").value_or(0))));
   } else {
-    report.Line(tr(QT_TRANSLATE_NOOP("Networks", "Domain Name")), CellText(row_.Get("RemoteName")));
+    report.Line(text(QT_TRANSLATE_NOOP("Networks", "Domain Name")), CellText(row_.Get("RemoteName")));
   }
-  report.Line(tr(QT_TRANSLATE_NOOP("Networks", "Notes")), CellText(row_.Get("Notes")));
+  report.Line(text(QT_TRANSLATE_NOOP("Networks", "Notes")), CellText(row_.Get("Notes")));
   return report.Html();
 }
 

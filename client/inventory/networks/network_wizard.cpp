@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -352,6 +353,9 @@ void NetworkWizard::BrowseInto(QTreeWidgetItem* node) {
     auto* item = new QTreeWidgetItem({QString::fromStdString(entry.remote_name)});
     item->setData(0, kEntryRole, static_cast<qulonglong>(entries_.size() - 1));
     if (!entry.comment.empty()) item->setToolTip(0, QString::fromStdString(entry.comment));
+    // The node's picture tells its kind.
+    item->setIcon(0, style()->standardIcon(entry.display_type == BrowseEntry::kDomain ? QStyle::SP_DirIcon
+                                                                                      : QStyle::SP_DriveNetIcon));
     if (node != nullptr)
       node->addChild(item);
     else
