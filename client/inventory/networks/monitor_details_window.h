@@ -56,6 +56,8 @@ class MonitorDetailsWindow final : public RecordWindow {
   QWidget* MonitorPage();
   QWidget* RestrictionsPage();
   void FillChoices();
+  // The period's unit texts in the client's language; the period stays.
+  void TranslateUnits();
   QString NetworkDescription() const;
   void DeleteMonitor();
 

@@ -10,25 +10,25 @@
     </message>
     <message>
         <location filename="../machine_wizard.cpp" line="42"/>
-        <location filename="../network_wizard.cpp" line="52"/>
+        <location filename="../network_wizard.cpp" line="53"/>
         <source>&amp;Next</source>
         <translation>&amp;Suivant</translation>
     </message>
     <message>
         <location filename="../machine_wizard.cpp" line="44"/>
-        <location filename="../network_wizard.cpp" line="54"/>
+        <location filename="../network_wizard.cpp" line="55"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <location filename="../machine_wizard.cpp" line="46"/>
-        <location filename="../network_wizard.cpp" line="56"/>
+        <location filename="../network_wizard.cpp" line="57"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../machine_wizard.cpp" line="48"/>
-        <location filename="../network_wizard.cpp" line="58"/>
+        <location filename="../network_wizard.cpp" line="59"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
@@ -158,148 +158,178 @@
         <translation>en dehors de ces heures</translation>
     </message>
     <message>
-        <location filename="../monitor_details_window.cpp" line="61"/>
+        <location filename="../monitor_details_window.cpp" line="47"/>
+        <source>Minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="47"/>
+        <source>Hours</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="48"/>
+        <source>Days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="48"/>
+        <source>Weeks</source>
+        <translation>semaines</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="49"/>
+        <source>Months</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="49"/>
+        <source>Years</source>
+        <translation>ans</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="66"/>
         <source>Monitor</source>
         <translation>Moniteur</translation>
     </message>
     <message>
-        <location filename="../monitor_details_window.cpp" line="62"/>
+        <location filename="../monitor_details_window.cpp" line="67"/>
         <source>Restrictions</source>
         <translation>Restrictions</translation>
     </message>
     <message>
-        <location filename="../monitor_details_window.cpp" line="84"/>
+        <location filename="../monitor_details_window.cpp" line="89"/>
         <source>The name of the machine where the monitor is installed</source>
         <translation>Le nom de la machine sur laquelle le moniteur est installé</translation>
     </message>
     <message>
-        <location filename="../monitor_details_window.cpp" line="88"/>
+        <location filename="../monitor_details_window.cpp" line="93"/>
         <source>The network that is being monitored by this monitor</source>
         <translation>Le réseau surveillé par ce moniteur</translation>
     </message>
     <message>
-        <location filename="../monitor_details_window.cpp" line="91"/>
-        <location filename="../monitor_details_window.cpp" line="273"/>
+        <location filename="../monitor_details_window.cpp" line="96"/>
+        <location filename="../monitor_details_window.cpp" line="285"/>
         <source>Audit network every</source>
         <translation>Auditer le réseau tous les</translation>
     </message>
     <message>
-        <location filename="../monitor_details_window.cpp" line="100"/>
-        <location filename="../monitor_details_window.cpp" line="270"/>
+        <location filename="../monitor_details_window.cpp" line="105"/>
+        <location filename="../monitor_details_window.cpp" line="282"/>
         <source>Monitor name</source>
         <translation>Nom du moniteur</translation>
     </message>
     <message>
-        <location filename="../monitor_details_window.cpp" line="101"/>
-        <location filename="../monitor_details_window.cpp" line="271"/>
+        <location filename="../monitor_details_window.cpp" line="106"/>
+        <location filename="../monitor_details_window.cpp" line="283"/>
         <source>Monitoring</source>
         <translation>Réseau surveillé</translation>
     </message>
     <message>
-        <location filename="../monitor_details_window.cpp" line="102"/>
-        <location filename="../monitor_details_window.cpp" line="272"/>
+        <location filename="../monitor_details_window.cpp" line="107"/>
+        <location filename="../monitor_details_window.cpp" line="284"/>
         <source>Directory to check for snapshot files</source>
         <translation>Dossier où chercher les fichiers d&apos;instantané</translation>
     </message>
     <message>
-        <location filename="../monitor_details_window.cpp" line="104"/>
+        <location filename="../monitor_details_window.cpp" line="109"/>
         <source>Which machines do you want to include in the audit?</source>
         <translation>Quelles machines voulez-vous inclure dans l&apos;audit ?</translation>
     </message>
     <message>
-        <location filename="../monitor_details_window.cpp" line="105"/>
-        <location filename="../monitor_details_window.cpp" line="275"/>
+        <location filename="../monitor_details_window.cpp" line="110"/>
+        <location filename="../monitor_details_window.cpp" line="287"/>
         <source>Find new machines</source>
         <translation>Rechercher les nouvelles machines</translation>
     </message>
     <message>
-        <location filename="../monitor_details_window.cpp" line="107"/>
-        <location filename="../monitor_details_window.cpp" line="276"/>
+        <location filename="../monitor_details_window.cpp" line="112"/>
+        <location filename="../monitor_details_window.cpp" line="288"/>
         <source>Audit machines that haven&apos;t been audited</source>
         <translation>Auditer les machines jamais auditées</translation>
     </message>
     <message>
-        <location filename="../monitor_details_window.cpp" line="109"/>
-        <location filename="../monitor_details_window.cpp" line="278"/>
+        <location filename="../monitor_details_window.cpp" line="114"/>
+        <location filename="../monitor_details_window.cpp" line="290"/>
         <source>Scan existing machines for changes</source>
         <translation>Rechercher les modifications des machines existantes</translation>
     </message>
     <message>
-        <location filename="../monitor_details_window.cpp" line="122"/>
+        <location filename="../monitor_details_window.cpp" line="127"/>
         <source>Restrict audits to the following days</source>
         <translation>Limiter les audits aux jours suivants</translation>
     </message>
     <message>
-        <location filename="../monitor_details_window.cpp" line="136"/>
-        <location filename="../monitor_details_window.cpp" line="286"/>
+        <location filename="../monitor_details_window.cpp" line="141"/>
+        <location filename="../monitor_details_window.cpp" line="298"/>
         <source>start</source>
         <translation>début</translation>
     </message>
     <message>
-        <location filename="../monitor_details_window.cpp" line="138"/>
-        <location filename="../monitor_details_window.cpp" line="286"/>
+        <location filename="../monitor_details_window.cpp" line="143"/>
+        <location filename="../monitor_details_window.cpp" line="298"/>
         <source>stop</source>
         <translation>fin</translation>
     </message>
     <message>
-        <location filename="../monitor_details_window.cpp" line="142"/>
+        <location filename="../monitor_details_window.cpp" line="147"/>
         <source>Concurrent Audits</source>
         <translation>Audits simultanés</translation>
     </message>
     <message>
-        <location filename="../monitor_details_window.cpp" line="145"/>
+        <location filename="../monitor_details_window.cpp" line="150"/>
         <source>The monitor can audit several machines at once, which makes a scan of a large network much shorter.</source>
         <translation>Le moniteur peut auditer plusieurs machines à la fois, ce qui raccourcit beaucoup l&apos;analyse d&apos;un grand réseau.</translation>
     </message>
     <message>
-        <location filename="../monitor_details_window.cpp" line="147"/>
+        <location filename="../monitor_details_window.cpp" line="152"/>
         <source>Each audit running at once takes memory and network capacity on the machine of the monitor: raise the limit only as far as that machine allows.</source>
         <translation>Chaque audit simultané consomme de la mémoire et de la bande passante sur la machine du moniteur : n&apos;augmentez la limite que dans la mesure où cette machine le permet.</translation>
     </message>
     <message>
-        <location filename="../monitor_details_window.cpp" line="157"/>
-        <location filename="../monitor_details_window.cpp" line="288"/>
+        <location filename="../monitor_details_window.cpp" line="162"/>
+        <location filename="../monitor_details_window.cpp" line="300"/>
         <source>Audit thread limit</source>
         <translation>Nombre maximal d&apos;audits simultanés</translation>
     </message>
     <message>
-        <location filename="../monitor_details_window.cpp" line="180"/>
-        <location filename="../monitor_details_window.cpp" line="269"/>
+        <location filename="../monitor_details_window.cpp" line="192"/>
+        <location filename="../monitor_details_window.cpp" line="281"/>
         <source>Monitor Details</source>
         <translation>Détails du moniteur</translation>
     </message>
     <message>
-        <location filename="../monitor_details_window.cpp" line="186"/>
+        <location filename="../monitor_details_window.cpp" line="198"/>
         <source>Getting list of networks</source>
         <translation>Lecture de la liste des réseaux</translation>
     </message>
     <message>
-        <location filename="../monitor_details_window.cpp" line="250"/>
+        <location filename="../monitor_details_window.cpp" line="262"/>
         <source>Deleting the network monitor from your inventory will prevent it from functioning correctly on the machine where it is installed. Are you REALLY sure you want to delete this network monitor now?</source>
         <translation>Supprimer le moniteur réseau de votre inventaire l&apos;empêchera de fonctionner correctement sur la machine où il est installé. Voulez-vous VRAIMENT supprimer ce moniteur réseau maintenant ?</translation>
     </message>
     <message>
-        <location filename="../monitor_details_window.cpp" line="255"/>
+        <location filename="../monitor_details_window.cpp" line="267"/>
         <source>Deleting network monitor</source>
         <translation>Suppression du moniteur réseau</translation>
     </message>
     <message>
-        <location filename="../monitor_details_window.cpp" line="267"/>
+        <location filename="../monitor_details_window.cpp" line="279"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../monitor_details_window.cpp" line="267"/>
+        <location filename="../monitor_details_window.cpp" line="279"/>
         <source>No</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location filename="../monitor_details_window.cpp" line="285"/>
+        <location filename="../monitor_details_window.cpp" line="297"/>
         <source>Day</source>
         <translation>Jour</translation>
     </message>
     <message>
-        <location filename="../monitor_details_window.cpp" line="285"/>
+        <location filename="../monitor_details_window.cpp" line="297"/>
         <source>Audits</source>
         <translation>Audits</translation>
     </message>
@@ -316,14 +346,14 @@
     <message>
         <location filename="../network_details_window.cpp" line="73"/>
         <location filename="../network_details_window.cpp" line="201"/>
-        <location filename="../network_wizard.cpp" line="168"/>
+        <location filename="../network_wizard.cpp" line="169"/>
         <source>Description</source>
         <translation>Description</translation>
     </message>
     <message>
         <location filename="../network_details_window.cpp" line="74"/>
         <location filename="../network_details_window.cpp" line="202"/>
-        <location filename="../network_wizard.cpp" line="169"/>
+        <location filename="../network_wizard.cpp" line="170"/>
         <source>Network Type</source>
         <translation>Type de réseau</translation>
     </message>
@@ -336,14 +366,14 @@
     <message>
         <location filename="../network_details_window.cpp" line="76"/>
         <location filename="../network_details_window.cpp" line="204"/>
-        <location filename="../network_wizard.cpp" line="165"/>
+        <location filename="../network_wizard.cpp" line="166"/>
         <source>Range Start</source>
         <translation>Début de la plage</translation>
     </message>
     <message>
         <location filename="../network_details_window.cpp" line="77"/>
         <location filename="../network_details_window.cpp" line="206"/>
-        <location filename="../network_wizard.cpp" line="166"/>
+        <location filename="../network_wizard.cpp" line="167"/>
         <source>Range End</source>
         <translation>Fin de la plage</translation>
     </message>
@@ -359,20 +389,20 @@
     </message>
     <message>
         <location filename="../network_details_window.cpp" line="84"/>
-        <location filename="../network_wizard.cpp" line="123"/>
+        <location filename="../network_wizard.cpp" line="124"/>
         <source>Username</source>
         <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <location filename="../network_details_window.cpp" line="85"/>
-        <location filename="../network_wizard.cpp" line="124"/>
+        <location filename="../network_wizard.cpp" line="125"/>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
     <message>
         <location filename="../network_details_window.cpp" line="87"/>
         <location filename="../network_details_window.cpp" line="211"/>
-        <location filename="../network_wizard.cpp" line="174"/>
+        <location filename="../network_wizard.cpp" line="175"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
@@ -384,13 +414,13 @@
     </message>
     <message>
         <location filename="../network_details_window.cpp" line="157"/>
-        <location filename="../network_wizard.cpp" line="283"/>
+        <location filename="../network_wizard.cpp" line="284"/>
         <source>The password is too long to be kept: a network password can hold at most 32 characters (an accented letter counts as two).</source>
         <translation>Le mot de passe est trop long pour être conservé : un mot de passe réseau compte au plus 32 caractères (une lettre accentuée compte pour deux).</translation>
     </message>
     <message>
         <location filename="../network_details_window.cpp" line="167"/>
-        <location filename="../network_wizard.cpp" line="264"/>
+        <location filename="../network_wizard.cpp" line="265"/>
         <source>The range from %1 to %2 holds %3 addresses, and a scan pings every one of them. Do you want to keep it?</source>
         <translation>La plage de %1 à %2 compte %3 adresses, et une analyse envoie un ping à chacune d&apos;elles. Voulez-vous la conserver ?</translation>
     </message>
@@ -405,108 +435,108 @@
         <translation>Suppression du réseau</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="35"/>
-        <location filename="../network_wizard.cpp" line="39"/>
+        <location filename="../network_wizard.cpp" line="36"/>
+        <location filename="../network_wizard.cpp" line="40"/>
         <source>The server refused to describe a network.</source>
         <translation>Le serveur a refusé de décrire un réseau.</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="48"/>
+        <location filename="../network_wizard.cpp" line="49"/>
         <source>Network Wizard</source>
         <translation>Assistant Réseau</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="79"/>
+        <location filename="../network_wizard.cpp" line="80"/>
         <source>Add a Domain</source>
         <translation>Ajouter un domaine</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="82"/>
+        <location filename="../network_wizard.cpp" line="83"/>
         <source>Specify an IP Range</source>
         <translation>Indiquer une plage d&apos;adresses IP</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="95"/>
+        <location filename="../network_wizard.cpp" line="96"/>
         <source>Remote name</source>
         <translation>Nom distant</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="97"/>
+        <location filename="../network_wizard.cpp" line="98"/>
         <source>From</source>
         <translation>De</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="99"/>
+        <location filename="../network_wizard.cpp" line="100"/>
         <source>To</source>
         <translation>À</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="104"/>
+        <location filename="../network_wizard.cpp" line="105"/>
         <source>--&gt; Double click to browse any of the networks below</source>
         <translation>--&gt; Double-cliquez sur un des réseaux ci-dessous pour le parcourir</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="125"/>
+        <location filename="../network_wizard.cpp" line="126"/>
         <source>Important</source>
         <translation>Important</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="130"/>
+        <location filename="../network_wizard.cpp" line="131"/>
         <source>These credentials will be used when auditing the machines on this network. You will need to use the credentials of a user that has access to the audit service on the machines on your network (typically a domain administrator). </source>
         <translation>Ces identifiants serviront à auditer les machines de ce réseau. Utilisez ceux d&apos;un utilisateur qui a accès au service d&apos;audit des machines de votre réseau (en général un administrateur du domaine). </translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="135"/>
+        <location filename="../network_wizard.cpp" line="136"/>
         <source>The user name should include the domain name before a backslash, for example OFFICE\auditor.</source>
         <translation>Le nom d&apos;utilisateur doit commencer par le nom du domaine suivi d&apos;une barre oblique inverse, par exemple BUREAU\auditeur.</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="164"/>
+        <location filename="../network_wizard.cpp" line="165"/>
         <source>Remote Name</source>
         <translation>Nom distant</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="173"/>
+        <location filename="../network_wizard.cpp" line="174"/>
         <source>Network Status</source>
         <translation>État du réseau</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="236"/>
+        <location filename="../network_wizard.cpp" line="237"/>
         <source>You must select a valid domain.</source>
         <translation>Vous devez choisir un domaine valide.</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="237"/>
+        <location filename="../network_wizard.cpp" line="238"/>
         <source>Double click on a network to browse for valid domains on that network.</source>
         <translation>Double-cliquez sur un réseau pour y rechercher des domaines valides.</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="258"/>
+        <location filename="../network_wizard.cpp" line="259"/>
         <source>%1 is not a valid IP address</source>
         <translation>%1 n&apos;est pas une adresse IP valide</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="272"/>
+        <location filename="../network_wizard.cpp" line="273"/>
         <source>%1 to %2</source>
         <translation>%1 à %2</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="294"/>
+        <location filename="../network_wizard.cpp" line="295"/>
         <source>Subnet</source>
         <translation>Sous-réseau</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="295"/>
+        <location filename="../network_wizard.cpp" line="296"/>
         <source>Domain</source>
         <translation>Domaine</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="299"/>
+        <location filename="../network_wizard.cpp" line="300"/>
         <source>Not Scanned</source>
         <translation>Non analysé</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="307"/>
+        <location filename="../network_wizard.cpp" line="308"/>
         <source>You must enter a description for the network</source>
         <translation>Vous devez saisir une description pour le réseau</translation>
     </message>
