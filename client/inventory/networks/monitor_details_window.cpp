@@ -192,9 +192,9 @@ QString MonitorDetailsWindow::Caption() const {
   return name.empty() ? captions_.Tr(QT_TRANSLATE_NOOP("Networks", "Monitor Details")) : QString::fromStdString(name);
 }
 
-QString MonitorDetailsWindow::NetworkDescription() const {
+QString MonitorDetailsWindow::NetworkDescription() {
   ServerList& networks = desk_.lists.List("refNetworks");
-  WithBusyStatus(const_cast<MonitorDetailsWindow*>(this)->Prompts(),
+  WithBusyStatus(Prompts(),
                  captions_.Tr(QT_TRANSLATE_NOOP("Networks", "Getting list of networks")),
                  [&] { networks.Subscriber().EnsureLoaded(); });
   const data::Value& network = Item().Get("NetworkId");

@@ -58,7 +58,7 @@ class MonitorDetailsWindow final : public RecordWindow {
   void FillChoices();
   // The period's unit texts in the client's language; the period stays.
   void TranslateUnits();
-  QString NetworkDescription() const;
+  QString NetworkDescription();
   void DeleteMonitor();
 
   Desk& desk_;

@@ -187,8 +187,8 @@ void NetworkWizard::changeEvent(QEvent* event) {
 void NetworkWizard::Prepare() {
   draft_ = {};
   stored_id_ = 0;
-  description_->clear();
-  notes_->clear();
+  // A new network: nothing of the last one's account or details stays.
+  for (QLineEdit* edit : {user_name_, password_, description_, notes_}) edit->clear();
   tree_->clear();
   entries_.clear();
   GoTo(kNetworkType);
