@@ -13,6 +13,7 @@
 #include "client/inventory/machines/paged_body.h"
 #include "client/inventory/networks/address_range.h"
 #include "client/inventory/networks/network_password.h"
+#include "client/inventory/networks/network_questions.h"
 #include "client/inventory/machines/detail_grid.h"
 #include "client/shell/windows/busy_action.h"
 
@@ -128,6 +129,12 @@ std::uint32_t NetworkDetailsWindow::EditedBound(const QLineEdit* edit, const cha
   return ParseAddress(edit->text().toStdString()).value_or(StoredBound(field).value_or(0));
 }
 
+AddressRange NetworkDetailsWindow::EditedRange() const {
+  const std::uint32_t first = EditedBound(start_, "RangeStart");
+  const std::uint32_t last = EditedBound(end_, "RangeEnd");
+  return {std::min(first, last), std::max(first, last)};
+}
+
 std::string NetworkDetailsWindow::StoredPassword() const { return TextOf(row_.Get("Password")); }
 
 void NetworkDetailsWindow::ShowItem() {
@@ -154,28 +161,14 @@ bool NetworkDetailsWindow::HasChanges() const {
 
 bool NetworkDetailsWindow::CanSave() {
   if (!EncipherNetworkPassword(password_->text().toStdString())) {
-    Prompts().ShowMessage(captions_.Tr(QT_TRANSLATE_NOOP(
-        "Networks", "The password is too long to be kept: a network password can hold at most 32 characters "
-                    "(an accented letter counts as two).")));
+    Prompts().ShowMessage(PasswordTooLongText());
     return false;
   }
-  if (!IsRange()) return true;
-  const std::uint32_t first = EditedBound(start_, "RangeStart");
-  const std::uint32_t last = EditedBound(end_, "RangeEnd");
-  const AddressRange range{std::min(first, last), std::max(first, last)};
-  return range.Count() <= kLargeRange ||
-         Prompts().AskConfirm(captions_.Tr(QT_TRANSLATE_NOOP("Networks",
-                                                             "The range from %1 to %2 holds %3 addresses, and a scan "
-                                                             "pings every one of them. Do you want to keep it?"))
-                                  .arg(QString::fromStdString(AddressText(range.first)),
-                                       QString::fromStdString(AddressText(range.last)))
-                                  .arg(range.Count()));
+  return !IsRange() || KeepRange(Prompts(), EditedRange());
 }
 
 bool NetworkDetailsWindow::SaveItem() {
-  const std::uint32_t first = EditedBound(start_, "RangeStart");
-  const std::uint32_t last = EditedBound(end_, "RangeEnd");
-  const AddressRange range{std::min(first, last), std::max(first, last)};
+  const AddressRange range = EditedRange();
   if (StoredBound("RangeStart") != range.first) Item().Set("RangeStart", range.StoredFirst());
   if (StoredBound("RangeEnd") != range.last) Item().Set("RangeEnd", range.StoredLast());
   const std::string password = *EncipherNetworkPassword(password_->text().toStdString());

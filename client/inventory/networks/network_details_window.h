@@ -4,6 +4,7 @@
 #pragma once
 
 #include "client/inventory/machines/row_binder.h"
+#include "client/inventory/networks/address_range.h"
 #include "client/shell/lists/desk.h"
 #include "client/shell/windows/captions.h"
 #include "client/shell/windows/record_window.h"
@@ -47,6 +48,8 @@ class NetworkDetailsWindow final : public RecordWindow {
   std::optional<std::uint32_t> StoredBound(const char* field) const;
   // The bound the editor gives: its address, or the stored one when the text is none.
   std::uint32_t EditedBound(const QLineEdit* edit, const char* field) const;
+  // The range of the editors, in order.
+  AddressRange EditedRange() const;
   std::string StoredPassword() const;
   void DeleteNetwork();
 

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "client/inventory/networks/network_password.h"
+#include "client/inventory/networks/network_questions.h"
 #include "client/shell/session/record_item.h"
 #include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/help_topics.h"
@@ -260,15 +261,7 @@ bool NetworkWizard::AddRange() {
     return false;
   }
   const AddressRange range = std::get<AddressRange>(parsed);
-  // A sweep pings every address of the range: a slip in the first octets costs hours.
-  if (range.Count() > kLargeRange &&
-      !desk_.prompts.AskConfirm(captions_.Tr(QT_TRANSLATE_NOOP("Networks",
-                                                               "The range from %1 to %2 holds %3 addresses, and a scan "
-                                                               "pings every one of them. Do you want to keep it?"))
-                                    .arg(QString::fromStdString(AddressText(range.first)),
-                                         QString::fromStdString(AddressText(range.last)))
-                                    .arg(range.Count())))
-    return false;
+  if (!KeepRange(desk_.prompts, range)) return false;
   draft_ = {.net_type = 1, .display_type = BrowseEntry::kRange, .range = range};
   description_->setText(captions_.Tr(QT_TRANSLATE_NOOP("Networks", "%1 to %2"))
                             .arg(QString::fromStdString(AddressText(range.first)),
@@ -281,9 +274,7 @@ bool NetworkWizard::AddRange() {
 bool NetworkWizard::TakeCredentials() {
   const auto stored = EncipherNetworkPassword(password_->text().toStdString());
   if (!stored) {
-    desk_.prompts.ShowMessage(captions_.Tr(QT_TRANSLATE_NOOP(
-        "Networks", "The password is too long to be kept: a network password can hold at most 32 characters "
-                    "(an accented letter counts as two).")));
+    desk_.prompts.ShowMessage(PasswordTooLongText());
     return false;
   }
   draft_.password = *stored;

@@ -10,25 +10,25 @@
     </message>
     <message>
         <location filename="../machine_wizard.cpp" line="42"/>
-        <location filename="../network_wizard.cpp" line="53"/>
+        <location filename="../network_wizard.cpp" line="54"/>
         <source>&amp;Next</source>
         <translation>&amp;Suivant</translation>
     </message>
     <message>
         <location filename="../machine_wizard.cpp" line="44"/>
-        <location filename="../network_wizard.cpp" line="55"/>
+        <location filename="../network_wizard.cpp" line="56"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <location filename="../machine_wizard.cpp" line="46"/>
-        <location filename="../network_wizard.cpp" line="57"/>
+        <location filename="../network_wizard.cpp" line="58"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../machine_wizard.cpp" line="48"/>
-        <location filename="../network_wizard.cpp" line="59"/>
+        <location filename="../network_wizard.cpp" line="60"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
@@ -334,209 +334,207 @@
         <translation>Audits</translation>
     </message>
     <message>
-        <location filename="../network_details_window.cpp" line="40"/>
+        <location filename="../network_details_window.cpp" line="41"/>
         <source>Network</source>
         <translation>Réseau</translation>
     </message>
     <message>
-        <location filename="../network_details_window.cpp" line="41"/>
+        <location filename="../network_details_window.cpp" line="42"/>
         <source>Activity</source>
         <translation>Activité</translation>
     </message>
     <message>
-        <location filename="../network_details_window.cpp" line="73"/>
-        <location filename="../network_details_window.cpp" line="201"/>
-        <location filename="../network_wizard.cpp" line="169"/>
+        <location filename="../network_details_window.cpp" line="74"/>
+        <location filename="../network_details_window.cpp" line="194"/>
+        <location filename="../network_wizard.cpp" line="170"/>
         <source>Description</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../network_details_window.cpp" line="74"/>
-        <location filename="../network_details_window.cpp" line="202"/>
-        <location filename="../network_wizard.cpp" line="170"/>
+        <location filename="../network_details_window.cpp" line="75"/>
+        <location filename="../network_details_window.cpp" line="195"/>
+        <location filename="../network_wizard.cpp" line="171"/>
         <source>Network Type</source>
         <translation>Type de réseau</translation>
     </message>
     <message>
-        <location filename="../network_details_window.cpp" line="75"/>
-        <location filename="../network_details_window.cpp" line="209"/>
+        <location filename="../network_details_window.cpp" line="76"/>
+        <location filename="../network_details_window.cpp" line="202"/>
         <source>Domain Name</source>
         <translation>Nom de domaine</translation>
     </message>
     <message>
-        <location filename="../network_details_window.cpp" line="76"/>
-        <location filename="../network_details_window.cpp" line="204"/>
-        <location filename="../network_wizard.cpp" line="166"/>
+        <location filename="../network_details_window.cpp" line="77"/>
+        <location filename="../network_details_window.cpp" line="197"/>
+        <location filename="../network_wizard.cpp" line="167"/>
         <source>Range Start</source>
         <translation>Début de la plage</translation>
     </message>
     <message>
-        <location filename="../network_details_window.cpp" line="77"/>
-        <location filename="../network_details_window.cpp" line="206"/>
-        <location filename="../network_wizard.cpp" line="167"/>
+        <location filename="../network_details_window.cpp" line="78"/>
+        <location filename="../network_details_window.cpp" line="199"/>
+        <location filename="../network_wizard.cpp" line="168"/>
         <source>Range End</source>
         <translation>Fin de la plage</translation>
     </message>
     <message>
-        <location filename="../network_details_window.cpp" line="78"/>
+        <location filename="../network_details_window.cpp" line="79"/>
         <source>Credentials</source>
         <translation>Identifiants</translation>
     </message>
     <message>
-        <location filename="../network_details_window.cpp" line="83"/>
+        <location filename="../network_details_window.cpp" line="84"/>
         <source>Authority</source>
         <translation>Autorité</translation>
     </message>
     <message>
-        <location filename="../network_details_window.cpp" line="84"/>
-        <location filename="../network_wizard.cpp" line="124"/>
+        <location filename="../network_details_window.cpp" line="85"/>
+        <location filename="../network_wizard.cpp" line="125"/>
         <source>Username</source>
         <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
-        <location filename="../network_details_window.cpp" line="85"/>
-        <location filename="../network_wizard.cpp" line="125"/>
+        <location filename="../network_details_window.cpp" line="86"/>
+        <location filename="../network_wizard.cpp" line="126"/>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location filename="../network_details_window.cpp" line="87"/>
-        <location filename="../network_details_window.cpp" line="211"/>
-        <location filename="../network_wizard.cpp" line="175"/>
+        <location filename="../network_details_window.cpp" line="88"/>
+        <location filename="../network_details_window.cpp" line="204"/>
+        <location filename="../network_wizard.cpp" line="176"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../network_details_window.cpp" line="106"/>
-        <location filename="../network_details_window.cpp" line="200"/>
+        <location filename="../network_details_window.cpp" line="107"/>
+        <location filename="../network_details_window.cpp" line="193"/>
         <source>Network Details</source>
         <translation>Détails du réseau</translation>
     </message>
     <message>
-        <location filename="../network_details_window.cpp" line="157"/>
-        <location filename="../network_wizard.cpp" line="284"/>
+        <location filename="../network_questions.cpp" line="17"/>
         <source>The password is too long to be kept: a network password can hold at most 32 characters (an accented letter counts as two).</source>
         <translation>Le mot de passe est trop long pour être conservé : un mot de passe réseau compte au plus 32 caractères (une lettre accentuée compte pour deux).</translation>
     </message>
     <message>
-        <location filename="../network_details_window.cpp" line="167"/>
-        <location filename="../network_wizard.cpp" line="265"/>
+        <location filename="../network_questions.cpp" line="8"/>
         <source>The range from %1 to %2 holds %3 addresses, and a scan pings every one of them. Do you want to keep it?</source>
         <translation>La plage de %1 à %2 compte %3 adresses, et une analyse envoie un ping à chacune d&apos;elles. Voulez-vous la conserver ?</translation>
     </message>
     <message>
-        <location filename="../network_details_window.cpp" line="189"/>
+        <location filename="../network_details_window.cpp" line="182"/>
         <source>Are you sure you want to delete this network?</source>
         <translation>Voulez-vous vraiment supprimer ce réseau ?</translation>
     </message>
     <message>
-        <location filename="../network_details_window.cpp" line="190"/>
+        <location filename="../network_details_window.cpp" line="183"/>
         <source>Deleting network</source>
         <translation>Suppression du réseau</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="36"/>
-        <location filename="../network_wizard.cpp" line="40"/>
+        <location filename="../network_wizard.cpp" line="37"/>
+        <location filename="../network_wizard.cpp" line="41"/>
         <source>The server refused to describe a network.</source>
         <translation>Le serveur a refusé de décrire un réseau.</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="49"/>
+        <location filename="../network_wizard.cpp" line="50"/>
         <source>Network Wizard</source>
         <translation>Assistant Réseau</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="80"/>
+        <location filename="../network_wizard.cpp" line="81"/>
         <source>Add a Domain</source>
         <translation>Ajouter un domaine</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="83"/>
+        <location filename="../network_wizard.cpp" line="84"/>
         <source>Specify an IP Range</source>
         <translation>Indiquer une plage d&apos;adresses IP</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="96"/>
+        <location filename="../network_wizard.cpp" line="97"/>
         <source>Remote name</source>
         <translation>Nom distant</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="98"/>
+        <location filename="../network_wizard.cpp" line="99"/>
         <source>From</source>
         <translation>De</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="100"/>
+        <location filename="../network_wizard.cpp" line="101"/>
         <source>To</source>
         <translation>À</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="105"/>
+        <location filename="../network_wizard.cpp" line="106"/>
         <source>--&gt; Double click to browse any of the networks below</source>
         <translation>--&gt; Double-cliquez sur un des réseaux ci-dessous pour le parcourir</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="126"/>
+        <location filename="../network_wizard.cpp" line="127"/>
         <source>Important</source>
         <translation>Important</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="131"/>
+        <location filename="../network_wizard.cpp" line="132"/>
         <source>These credentials will be used when auditing the machines on this network. You will need to use the credentials of a user that has access to the audit service on the machines on your network (typically a domain administrator). </source>
         <translation>Ces identifiants serviront à auditer les machines de ce réseau. Utilisez ceux d&apos;un utilisateur qui a accès au service d&apos;audit des machines de votre réseau (en général un administrateur du domaine). </translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="136"/>
+        <location filename="../network_wizard.cpp" line="137"/>
         <source>The user name should include the domain name before a backslash, for example OFFICE\auditor.</source>
         <translation>Le nom d&apos;utilisateur doit commencer par le nom du domaine suivi d&apos;une barre oblique inverse, par exemple BUREAU\auditeur.</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="165"/>
+        <location filename="../network_wizard.cpp" line="166"/>
         <source>Remote Name</source>
         <translation>Nom distant</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="174"/>
+        <location filename="../network_wizard.cpp" line="175"/>
         <source>Network Status</source>
         <translation>État du réseau</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="237"/>
+        <location filename="../network_wizard.cpp" line="238"/>
         <source>You must select a valid domain.</source>
         <translation>Vous devez choisir un domaine valide.</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="238"/>
+        <location filename="../network_wizard.cpp" line="239"/>
         <source>Double click on a network to browse for valid domains on that network.</source>
         <translation>Double-cliquez sur un réseau pour y rechercher des domaines valides.</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="259"/>
+        <location filename="../network_wizard.cpp" line="260"/>
         <source>%1 is not a valid IP address</source>
         <translation>%1 n&apos;est pas une adresse IP valide</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="273"/>
+        <location filename="../network_wizard.cpp" line="266"/>
         <source>%1 to %2</source>
         <translation>%1 à %2</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="295"/>
+        <location filename="../network_wizard.cpp" line="286"/>
         <source>Subnet</source>
         <translation>Sous-réseau</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="296"/>
+        <location filename="../network_wizard.cpp" line="287"/>
         <source>Domain</source>
         <translation>Domaine</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="300"/>
+        <location filename="../network_wizard.cpp" line="291"/>
         <source>Not Scanned</source>
         <translation>Non analysé</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="308"/>
+        <location filename="../network_wizard.cpp" line="299"/>
         <source>You must enter a description for the network</source>
         <translation>Vous devez saisir une description pour le réseau</translation>
     </message>
