@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "client/inventory/audit/snapshot_file.h"
+#include "client/inventory/machines/machine_window.h"
 #include "client/inventory/networks/address_range.h"
 #include "client/inventory/networks/machine_wizard.h"
 #include "client/inventory/networks/monitor_details_window.h"
@@ -30,6 +31,7 @@
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/windows/tests/modal_answers.h"
 #include "client/shell/windows/tests/served_client.h"
+#include "client/shell/windows/tests/shown_window.h"
 #include "server/service/tests/support/test_cluster.h"
 #include "vex/lib/credential_cipher.h"
 #include "vex/lib/dotted_ip.h"
@@ -318,6 +320,23 @@ TEST_F(NetworkWizardsTest, AMachineToAuditMustBeNamedAndEachNameMustBeAHostName)
                                         "\"wks 1\" is not a machine name: use a host name or an IP address."}));
   EXPECT_NE(wizard.result(), QDialog::Accepted);
   EXPECT_FALSE(scan.IsScanning());
+}
+
+TEST_F(NetworkWizardsTest, AManualMachineOpensAnEmptyMachineWindowOnceTheWizardIsClosed) {
+  NetworkScanWindow scan(*desk_);
+  MachineWizard wizard(*desk_, [&]() -> NetworkScanWindow& { return scan; });
+  ModalAnswers answers;
+  answers.Then([](QWidget* dialog) {
+    dialog->findChild<QRadioButton*>("rbManual")->setChecked(true);
+    Click(dialog, "btnNext");
+  });
+  wizard.Execute(std::nullopt);
+  EXPECT_EQ(answers.Pending(), 0u);
+  MachineWindow* machine = ShownWindow<MachineWindow>();
+  ASSERT_NE(machine, nullptr);
+  EXPECT_FALSE(wizard.isVisible());
+  EXPECT_TRUE(machine->Item().IsNew());
+  delete machine;  // unsaved: closing it would ask
 }
 
 TEST_F(NetworkWizardsTest, MonitorDetailsRoundTripEveryFieldAndADefaultMonitorShowsNoChange) {
