@@ -8,6 +8,7 @@
 #include "client/inventory/software/software_window.h"
 #include "client/inventory/software/software_windows.h"
 #include "client/shell/windows/language.h"
+#include "client/shell/windows/tests/shown_window.h"
 
 namespace vex::client::testing {
 namespace {
@@ -51,9 +52,7 @@ std::int32_t AddSample(ScreenshotSession& session) {
 }
 
 SoftwareWindow* ShownProduct() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (auto* window = qobject_cast<SoftwareWindow*>(widget); window != nullptr && window->isVisible()) return window;
-  }
+  if (auto* window = ShownWindow<SoftwareWindow>()) return window;
   throw std::runtime_error("the software window did not open");
 }
 

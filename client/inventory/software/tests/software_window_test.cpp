@@ -22,6 +22,7 @@
 #include "client/shell/windows/dialog_prompts.h"
 #include "client/shell/windows/tests/modal_answers.h"
 #include "client/shell/windows/tests/served_client.h"
+#include "client/shell/windows/tests/shown_window.h"
 #include "server/service/tests/support/test_cluster.h"
 
 namespace vex::client::testing {
@@ -170,9 +171,7 @@ TEST_F(SoftwareWindowTest, AProductWithTwoAssetsAndAContractIsSavedInOneCallAndR
   EXPECT_TRUE(offered);
 
   desk_->openers.Open("qmSoftware", std::stoi(product));
-  window = nullptr;
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (auto* shown = qobject_cast<SoftwareWindow*>(widget); shown != nullptr && shown->isVisible()) window = shown;
+  window = ShownWindow<SoftwareWindow>();
   ASSERT_TRUE(window);
   EXPECT_EQ(window->windowTitle(), "Office Suite 2024");
   EXPECT_EQ(window->Tables().Assets().rowCount(), 2);
