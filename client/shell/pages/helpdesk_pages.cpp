@@ -55,8 +55,10 @@ void MarkRead(ListPage& page, int row) {
 }
 
 void FirstMessagesLoad(ListPage& page) {
-  if (page.Window().EnsureLoadedWithStatus("refFolders", Tr(QT_TRANSLATE_NOOP("ListPages", "Getting folders"))))
+  if (page.Window().EnsureLoadedWithStatus("refFolders", Tr(QT_TRANSLATE_NOOP("ListPages", "Getting folders")))) {
     page.TheDesk().lists.SetMessageFolder(kInbox);
+    page.Window().SetHeaderText(DeskhubPage::kMessages, Tr(QT_TRANSLATE_NOOP("ListPages", "Inbox")));
+  }
   page.LoadShown();
 }
 
