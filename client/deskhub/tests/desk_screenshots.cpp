@@ -9,6 +9,7 @@
 #include "client/inventory/machines/tests/machine_screenshots.h"
 #include "client/inventory/networks/tests/networks_screenshots.h"
 #include "client/shell/pages/tests/page_screenshots.h"
+#include "client/shell/pages/tests/tree_calendar_screenshots.h"
 
 namespace vex::client::testing {
 
@@ -17,6 +18,7 @@ const std::vector<std::function<void(ScreenshotSession&)>>& DeskScreenshotScenes
   static const std::vector<std::function<void(ScreenshotSession&)>> scenes = {
       ShellScreenshots,
       PageScreenshots,
+      TreeCalendarScreenshots,
       AdminScreenshots,
       HtmlEditorScreenshots,
       PeopleScreenshots,

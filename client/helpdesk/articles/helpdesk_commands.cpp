@@ -11,14 +11,10 @@ QString Tr(const char* text) { return Text("HelpdeskCommands", text); }
 // The text of the list's row with that id; none when the row is gone.
 std::optional<QString> RowText(Desk& desk, const char* list, const char* text_field, std::int32_t id) {
   const ListTableModel& rows = desk.lists.List(list).Model();
-  for (int row = 0; row < rows.rowCount(); ++row) {
-    const data::Value& key = rows.Value(row, "Id");
-    if (key.IsInteger() && key.AsInt32() == id) {
-      const data::Value& text = rows.Value(row, text_field);
-      return QString::fromStdString(text.IsNull() ? std::string() : text.AsString());
-    }
-  }
-  return std::nullopt;
+  const std::optional<std::size_t> row = rows.Table().Locate("Id", data::Value(id));
+  if (!row) return std::nullopt;
+  const data::Value& text = rows.Value(static_cast<int>(*row), text_field);
+  return QString::fromStdString(text.IsNull() ? std::string() : text.AsString());
 }
 
 // The rename call under its status text; the list reloads when the server took it.

@@ -168,9 +168,9 @@ void CalendarPage::DeleteAppointment() {
   ServerList& list = Appointments(window_);
   bool deleted = false;
   WithBusyStatus(window_.WindowPrompts(), Tr(QT_TRANSLATE_NOOP("CalendarPage", "Deleting appointment")), [&] {
-    const int row = RowWithId(list.Model(), id);
-    if (row < 0) throw std::runtime_error(Tr(QT_TRANSLATE_NOOP("CalendarPage", "Unable to locate event id %1")).arg(id).toStdString());
-    deleted = SendRowChanges(list, [row](ListTableModel& rows) { rows.DeleteRow(row); });
+    const std::optional<std::size_t> row = list.Model().Table().Locate("Id", data::Value(id));
+    if (!row) throw std::runtime_error(Tr(QT_TRANSLATE_NOOP("CalendarPage", "Unable to locate event id %1")).arg(id).toStdString());
+    deleted = SendRowChanges(list, [&](ListTableModel& rows) { rows.DeleteRow(static_cast<int>(*row)); });
   });
   if (deleted) Refresh();
 }

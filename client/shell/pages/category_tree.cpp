@@ -81,13 +81,13 @@ void ArticleCategoryTree::DeleteCategory(std::int32_t id) {
   popup_category_ = 0;
   ServerList& categories = articles_.TheDesk().lists.List("refCategories");
   ListTableModel& rows = categories.Model();
-  const int found = id != kUnpublishedCategory ? RowWithId(rows, id) : -1;
-  if (found < 0) return;
+  const std::optional<std::size_t> found = id != kUnpublishedCategory ? rows.Table().Locate("Id", data::Value(id)) : std::nullopt;
+  if (!found) return;
   if (!articles_.WindowPrompts().AskConfirm(Tr(QT_TRANSLATE_NOOP("ListPages", "Are you sure you want to delete the selected category?"))))
     return;
   bool deleted = false;
   articles_.WithStatus(QT_TRANSLATE_NOOP("ListPages", "Deleting category"), [&] {
-    deleted = SendRowChanges(categories, [found](ListTableModel& model) { model.DeleteRow(found); });
+    deleted = SendRowChanges(categories, [&](ListTableModel& model) { model.DeleteRow(static_cast<int>(*found)); });
   });
   if (!deleted) return;
   articles_.TheDesk().lists.SetArticleCategory(kUnpublishedCategory);

@@ -126,13 +126,13 @@ void FolderTree::DeleteFolder(std::int32_t id) {
   popup_folder_ = 0;
   ServerList& folders = messages_.TheDesk().lists.List("refFolders");
   ListTableModel& rows = folders.Model();
-  const int found = id > 0 ? RowWithId(rows, id) : -1;
-  if (found < 0) return;
+  const std::optional<std::size_t> found = id > 0 ? rows.Table().Locate("Id", data::Value(id)) : std::nullopt;
+  if (!found) return;
   if (!messages_.WindowPrompts().AskConfirm(Tr(QT_TRANSLATE_NOOP("ListPages", "Are you sure you want to delete the selected folder?"))))
     return;
   bool deleted = false;
   messages_.WithStatus(QT_TRANSLATE_NOOP("ListPages", "Deleting folder"), [&] {
-    deleted = SendRowChanges(folders, [found](ListTableModel& model) { model.DeleteRow(found); });
+    deleted = SendRowChanges(folders, [&](ListTableModel& model) { model.DeleteRow(static_cast<int>(*found)); });
   });
   if (!deleted) return;
   LoadTree();

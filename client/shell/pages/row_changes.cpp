@@ -50,14 +50,6 @@ class RowDragStarter : public QObject {
 
 }  // namespace
 
-int RowWithId(const ListTableModel& rows, std::int32_t id) {
-  for (int row = 0; row < rows.rowCount(); ++row) {
-    const data::Value& key = rows.Value(row, "Id");
-    if (key.IsInteger() && key.AsInt32() == id) return row;
-  }
-  return -1;
-}
-
 bool SendRowChanges(ServerList& list, const std::function<void(ListTableModel& rows)>& change) {
   ListTableModel& model = list.Model();
   model.CancelChanges();

@@ -17,9 +17,6 @@ namespace vex::client {
 class ListGrid;
 class ListPage;
 
-// The row whose "Id" is the id; -1 when the list holds none.
-int RowWithId(const ListTableModel& rows, std::int32_t id);
-
 // The change made on the list's rows and sent in one update. Changes not yet sent are dropped
 // first, and again when the server refuses, so the rows show as they are; false when the result
 // check refused.
