@@ -57,7 +57,8 @@ ModalAnswers::Step TypeAndOk(const QString& name) {
 }
 
 TEST_F(MainWindowPages, MessagesDroppedOnAFolderMoveThereAndTheFolderIsRenamedAndDeleted) {
-  const std::string folder = Sql("INSERT INTO qmFolders (OwnerId, Description) VALUES (" + Admin() + ", 'Suppliers') RETURNING Id");
+  const std::string folder =
+      Sql("INSERT INTO qmFolders (OwnerId, Description) VALUES (" + Admin() + ", 'Suppliers') RETURNING Id");
   const std::string unread = Sql("SELECT count(*) FROM qmMessages WHERE FolderId = -1 AND Status = 0");
   Open();
   ListPage& messages = Visit(DeskhubPage::kMessages);
@@ -72,8 +73,9 @@ TEST_F(MainWindowPages, MessagesDroppedOnAFolderMoveThereAndTheFolderIsRenamedAn
   EXPECT_EQ(window_->HeaderText(DeskhubPage::kMessages), "Inbox");
 
   // Three messages onto Drafts, one onto the user's folder.
-  const std::string three = Sql("SELECT string_agg(Id::text, ',') FROM (SELECT Id FROM qmMessages WHERE FolderId = -1 "
-                                "ORDER BY Id LIMIT 3) m");
+  const std::string three =
+      Sql("SELECT string_agg(Id::text, ',') FROM (SELECT Id FROM qmMessages WHERE FolderId = -1 "
+          "ORDER BY Id LIMIT 3) m");
   std::vector<std::string> ids;
   for (const QString& id : QString::fromStdString(three).split(',')) ids.push_back(id.toStdString());
   SelectIds(messages, ids);
@@ -142,12 +144,16 @@ TEST_F(MainWindowPages, ArticlesDroppedOnACategoryMoveThereAndTheCategoryIsRenam
 }
 
 TEST_F(MainWindowPages, ClaimAssignsTheSelectedCallsAndLeavesMessagesWithoutACallOut) {
-  const std::string call = Sql("INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority) VALUES (LOCALTIMESTAMP, "
-                               "'Claim me', 0, 3) RETURNING Id");
-  const std::string other = Sql("INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority) VALUES (LOCALTIMESTAMP, "
-                                "'Claim me through a message', 0, 3) RETURNING Id");
-  const std::string with_call = Sql("INSERT INTO qmMessages (OwnerId, FolderId, HelpcallId, DateSent, Subject, Status) "
-                                    "VALUES (" + Admin() + ", -1, " + other + ", LOCALTIMESTAMP, 'About it', 1) RETURNING Id");
+  const std::string call =
+      Sql("INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority) VALUES (LOCALTIMESTAMP, "
+          "'Claim me', 0, 3) RETURNING Id");
+  const std::string other =
+      Sql("INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority) VALUES (LOCALTIMESTAMP, "
+          "'Claim me through a message', 0, 3) RETURNING Id");
+  const std::string with_call =
+      Sql("INSERT INTO qmMessages (OwnerId, FolderId, HelpcallId, DateSent, Subject, Status) "
+          "VALUES (" +
+          Admin() + ", -1, " + other + ", LOCALTIMESTAMP, 'About it', 1) RETURNING Id");
   const std::string without = Sql("INSERT INTO qmMessages (OwnerId, FolderId, DateSent, Subject, Status) VALUES (" +
                                   Admin() + ", -1, LOCALTIMESTAMP, 'No call', 1) RETURNING Id");
   Open();
@@ -173,14 +179,16 @@ TEST_F(MainWindowPages, ClaimAssignsTheSelectedCallsAndLeavesMessagesWithoutACal
 
 TEST_F(MainWindowPages, EachMergeIsStored) {
   const auto call = [](const char* subject) {
-    return Sql(std::string("INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority) VALUES (LOCALTIMESTAMP, '") +
-               subject + "', 0, 3) RETURNING Id");
+    return Sql(
+        std::string("INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority) VALUES (LOCALTIMESTAMP, '") +
+        subject + "', 0, 3) RETURNING Id");
   };
   const std::string target = call("Merged into"), merged = call("Merged away"), by_message = call("Merged by message");
-  const std::string message = Sql("INSERT INTO qmMessages (OwnerId, FolderId, HelpcallId, DateSent, Subject, Status) VALUES (" +
-                                  Admin() + ", -1, " + by_message + ", LOCALTIMESTAMP, 'Merge my call', 1) RETURNING Id");
-  const std::string north = Sql("INSERT INTO qmOrganizations (OwnerId, Description) VALUES (" + Admin() +
-                                ", 'Northwind East') RETURNING Id");
+  const std::string message =
+      Sql("INSERT INTO qmMessages (OwnerId, FolderId, HelpcallId, DateSent, Subject, Status) VALUES (" + Admin() +
+          ", -1, " + by_message + ", LOCALTIMESTAMP, 'Merge my call', 1) RETURNING Id");
+  const std::string north =
+      Sql("INSERT INTO qmOrganizations (OwnerId, Description) VALUES (" + Admin() + ", 'Northwind East') RETURNING Id");
   const std::string acme = Sql("SELECT Id FROM qmOrganizations WHERE Description = 'Acme Supplies'");
   const std::string editor = Sql("SELECT Id FROM qmSoftware WHERE Product = 'Photo editor'");
   const std::string office = Sql("SELECT Id FROM qmSoftware WHERE Product = 'Office suite'");
@@ -267,11 +275,13 @@ TEST(DayHours, FitTheDaysAppointments) {
 TEST_F(MainWindowPages, TheCalendarShowsTheMonthsAppointmentsAndMakesOneFromASlot) {
   const QDate today = QDate::currentDate();
   const QDate other = today.day() < 15 ? today.addDays(5) : today.addDays(-5);
-  const auto stamp = [](QDate date, const char* time) { return "'" + date.toString(Qt::ISODate).toStdString() + " " + time + "'"; };
+  const auto stamp = [](QDate date, const char* time) {
+    return "'" + date.toString(Qt::ISODate).toStdString() + " " + time + "'";
+  };
   Sql("INSERT INTO qmAppointments (OwnerId, Description, StartDate, EndDate) VALUES (" + Admin() + ", 'Early call', " +
-      stamp(today, "07:15") + ", " + stamp(today, "08:00") + "), (" + Admin() + ", 'Evening backup', " + stamp(today, "20:00") +
-      ", " + stamp(today, "20:30") + "), (" + Admin() + ", 'Supplier visit', " + stamp(other, "10:00") + ", " +
-      stamp(other, "11:00") + ")");
+      stamp(today, "07:15") + ", " + stamp(today, "08:00") + "), (" + Admin() + ", 'Evening backup', " +
+      stamp(today, "20:00") + ", " + stamp(today, "20:30") + "), (" + Admin() + ", 'Supplier visit', " +
+      stamp(other, "10:00") + ", " + stamp(other, "11:00") + ")");
   Open();
   window_->GoTo(DeskhubPage::kAppointments);
   auto* calendar = window_->findChild<CalendarPage*>();

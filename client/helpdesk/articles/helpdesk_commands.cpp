@@ -27,8 +27,9 @@ bool Rename(Desk& desk, RenameKind kind, std::int32_t id) {
                                 : Tr(QT_TRANSLATE_NOOP("HelpdeskCommands", "Renaming Category"));
   return RunShowingErrors(desk.prompts, status, [&] {
     const std::string token = desk.access.Token();
-    const contract::TResultCode code = folder ? desk.access.Service().RenameMessageFolder(token, id, name->toStdString())
-                                              : desk.access.Service().RenameArticleCategory(token, id, name->toStdString());
+    const contract::TResultCode code =
+        folder ? desk.access.Service().RenameMessageFolder(token, id, name->toStdString())
+               : desk.access.Service().RenameArticleCategory(token, id, name->toStdString());
     if (!desk.check(code)) return false;
     WithBusyStatus(desk.prompts,
                    folder ? Tr(QT_TRANSLATE_NOOP("HelpdeskCommands", "Getting Folders"))
@@ -63,11 +64,11 @@ bool MergeHelpcalls(Desk& desk, const std::vector<std::int32_t>& ids) {
 void RegisterHelpdeskCommands(Desk& desk) {
   desk.openers.Register("new-folder", {.create = [&desk] { NewMessageFolder(desk); }});
   desk.openers.Register("rename-folder", {.open = [&desk](std::int32_t id) { RenameFolder(desk, id); }});
-  desk.openers.Register("new-category", {.create_for = [&desk](const ItemLink& parent) {
-                          NewArticleCategory(desk, parent.id);
-                        }});
+  desk.openers.Register("new-category",
+                        {.create_for = [&desk](const ItemLink& parent) { NewArticleCategory(desk, parent.id); }});
   desk.openers.Register("rename-category", {.open = [&desk](std::int32_t id) { RenameCategory(desk, id); }});
-  desk.openers.Register("qmHelpcalls", {.merge = [&desk](const std::vector<std::int32_t>& ids) { MergeHelpcalls(desk, ids); }});
+  desk.openers.Register("qmHelpcalls",
+                        {.merge = [&desk](const std::vector<std::int32_t>& ids) { MergeHelpcalls(desk, ids); }});
 }
 
 }  // namespace vex::client

@@ -4,11 +4,13 @@
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QScrollArea>
 #include <QTextCharFormat>
 #include <QTextDocument>
+#include <QVBoxLayout>
 
 #include "client/shell/pages/row_changes.h"
 #include "client/shell/windows/busy_action.h"
@@ -34,7 +36,8 @@ std::vector<DayAppointment> LoadedAppointments(const ListTableModel& rows) {
     if (!id.IsInteger() || start.IsNull()) continue;
     const QDateTime from = ToQDateTime(start.AsDateTime());
     const data::Value& text = rows.Value(row, "Description");
-    appointments.push_back({id.AsInt32(), {from, end.IsNull() ? from : ToQDateTime(end.AsDateTime())},
+    appointments.push_back({id.AsInt32(),
+                            {from, end.IsNull() ? from : ToQDateTime(end.AsDateTime())},
                             QString::fromStdString(text.IsNull() ? std::string() : text.AsString())});
   }
   return appointments;
@@ -43,7 +46,7 @@ std::vector<DayAppointment> LoadedAppointments(const ListTableModel& rows) {
 }  // namespace
 
 CalendarPage::CalendarPage(MainWindow& window)
-    : QWidget(&window), window_(window), month_(new QCalendarWidget(this)), day_(new DayView) {
+    : QWidget(&window), window_(window), month_(new QCalendarWidget(this)), day_title_(new QLabel(this)), day_(new DayView) {
   setObjectName("tabAppointmentsCalendar");
   month_->setObjectName("monthView");
   month_->setFirstDayOfWeek(Qt::Monday);
@@ -52,9 +55,16 @@ CalendarPage::CalendarPage(MainWindow& window)
   scroller->setObjectName("dayScroller");
   scroller->setWidget(day_);
   scroller->setWidgetResizable(true);
+  day_title_->setObjectName("lblDay");
+  QFont bold = day_title_->font();
+  bold.setBold(true);
+  day_title_->setFont(bold);
+  auto* day_column = new QVBoxLayout;
+  day_column->addWidget(day_title_);
+  day_column->addWidget(scroller, 1);
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(month_, 0, Qt::AlignTop);
-  layout->addWidget(scroller, 1);
+  layout->addLayout(day_column, 1);
 
   auto add = [this](const char* name, std::function<void()> run) {
     auto* action = new QAction(this);
@@ -87,7 +97,9 @@ CalendarPage::CalendarPage(MainWindow& window)
     });
   });
   connect(day_, &DayView::SlotActivated, this, [this, guarded](const QDateTime& start) {
-    guarded([&] { window_.TheDesk().openers.CreateForPeriod("qmAppointments", start, start.addSecs(DayView::kSlotMinutes * 60)); });
+    guarded([&] {
+      window_.TheDesk().openers.CreateForPeriod("qmAppointments", start, start.addSecs(DayView::kSlotMinutes * 60));
+    });
   });
   connect(day_, &DayView::PopUpRequested, this, &CalendarPage::PopUp);
   connect(&Appointments(window_).Model(), &QAbstractItemModel::modelReset, this, &CalendarPage::RefreshView);
@@ -128,8 +140,10 @@ void CalendarPage::RefreshView() {
   MarkDays();
   std::vector<DayAppointment> day;
   for (DayAppointment& appointment : LoadedAppointments(Appointments(window_).Model()))
-    if (appointment.span.start.date() <= chosen && appointment.span.end.date() >= chosen) day.push_back(std::move(appointment));
+    if (appointment.span.start.date() <= chosen && appointment.span.end.date() >= chosen)
+      day.push_back(std::move(appointment));
   day_->ShowDay(chosen, std::move(day));
+  day_title_->setText(QLocale().toString(chosen, QLocale::LongFormat));
 }
 
 void CalendarPage::MarkDays() {
@@ -163,13 +177,16 @@ void CalendarPage::DeleteAppointment() {
   const DayAppointment* appointment = day_->SelectedAppointment();
   if (appointment == nullptr) return;
   const std::int32_t id = appointment->id;
-  if (!window_.WindowPrompts().AskConfirm(Tr(QT_TRANSLATE_NOOP("CalendarPage", "Are you sure you want to delete the selected appointment?"))))
+  if (!window_.WindowPrompts().AskConfirm(
+          Tr(QT_TRANSLATE_NOOP("CalendarPage", "Are you sure you want to delete the selected appointment?"))))
     return;
   ServerList& list = Appointments(window_);
   bool deleted = false;
   WithBusyStatus(window_.WindowPrompts(), Tr(QT_TRANSLATE_NOOP("CalendarPage", "Deleting appointment")), [&] {
     const std::optional<std::size_t> row = list.Model().Table().Locate("Id", data::Value(id));
-    if (!row) throw std::runtime_error(Tr(QT_TRANSLATE_NOOP("CalendarPage", "Unable to locate event id %1")).arg(id).toStdString());
+    if (!row)
+      throw std::runtime_error(
+          Tr(QT_TRANSLATE_NOOP("CalendarPage", "Unable to locate event id %1")).arg(id).toStdString());
     deleted = SendRowChanges(list, [&](ListTableModel& rows) { rows.DeleteRow(static_cast<int>(*row)); });
   });
   if (deleted) Refresh();
@@ -194,8 +211,8 @@ QString CalendarPage::DayReport() const {
   };
   for (const int row : window_.TheDesk().lists.CalendarDayAppointments()) {
     const data::Value& text = rows.Value(row, "Description");
-    html += "<tr><td>" + QString::fromStdString(text.IsNull() ? std::string() : text.AsString()).toHtmlEscaped() + "</td><td>" +
-            date_text(rows.Value(row, "StartDate")).toHtmlEscaped() + "</td><td>" +
+    html += "<tr><td>" + QString::fromStdString(text.IsNull() ? std::string() : text.AsString()).toHtmlEscaped() +
+            "</td><td>" + date_text(rows.Value(row, "StartDate")).toHtmlEscaped() + "</td><td>" +
             date_text(rows.Value(row, "EndDate")).toHtmlEscaped() + "</td></tr>";
   }
   html += "</table><p><small>" +
@@ -226,14 +243,19 @@ void CalendarPage::PopUp(const QPoint& global, bool on_appointment) {
 
 void CalendarPage::Retranslate() {
   Command("actPrintAppointments")->setText(Tr(QT_TRANSLATE_NOOP("CalendarPage", "Print")));
-  Command("actPrintAppointments")->setToolTip(Tr(QT_TRANSLATE_NOOP("CalendarPage", "Print the appointments of the chosen day")));
+  Command("actPrintAppointments")
+      ->setToolTip(Tr(QT_TRANSLATE_NOOP("CalendarPage", "Print the appointments of the chosen day")));
   Command("actPreviewAppointments")->setText(Tr(QT_TRANSLATE_NOOP("CalendarPage", "Preview")));
-  Command("actPreviewAppointments")->setToolTip(Tr(QT_TRANSLATE_NOOP("CalendarPage", "Preview the appointments of the chosen day")));
+  Command("actPreviewAppointments")
+      ->setToolTip(Tr(QT_TRANSLATE_NOOP("CalendarPage", "Preview the appointments of the chosen day")));
   Command("actRefreshAppointments")->setText(Tr(QT_TRANSLATE_NOOP("CalendarPage", "Refresh")));
-  Command("actRefreshAppointments")->setToolTip(Tr(QT_TRANSLATE_NOOP("CalendarPage", "Get the most recent data from your server")));
+  Command("actRefreshAppointments")
+      ->setToolTip(Tr(QT_TRANSLATE_NOOP("CalendarPage", "Get the most recent data from your server")));
   Command("actDeleteAppointments")->setText(Tr(QT_TRANSLATE_NOOP("CalendarPage", "Delete")));
-  Command("actDeleteAppointments")->setToolTip(Tr(QT_TRANSLATE_NOOP("CalendarPage", "Delete the selected appointment")));
+  Command("actDeleteAppointments")
+      ->setToolTip(Tr(QT_TRANSLATE_NOOP("CalendarPage", "Delete the selected appointment")));
   month_->setLocale(QLocale());
+  day_title_->setText(QLocale().toString(day_->Day(), QLocale::LongFormat));
 }
 
 void CalendarPage::changeEvent(QEvent* event) {

@@ -10,6 +10,7 @@
 #include "client/shell/windows/main_window.h"
 
 class QCalendarWidget;
+class QLabel;
 
 namespace vex::client {
 
@@ -53,6 +54,7 @@ class CalendarPage : public QWidget {
 
   MainWindow& window_;
   QCalendarWidget* month_;
+  QLabel* day_title_;
   DayView* day_;
   std::map<std::string, QAction*> commands_;
 };

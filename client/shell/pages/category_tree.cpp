@@ -5,8 +5,8 @@
 #include <QEvent>
 #include <QMenu>
 
-#include "client/shell/pages/row_changes.h"
 #include "client/shell/pages/list_page.h"
+#include "client/shell/pages/row_changes.h"
 #include "client/shell/windows/busy_action.h"
 
 namespace vex::client {
@@ -43,12 +43,15 @@ ArticleCategoryTree::ArticleCategoryTree(ListPage& articles, QWidget* parent)
           [this, run, &desk] { run([&] { desk.openers.Open("rename-category", popup_category_); }); });
   // From the pop-up menu the node it opened for; from the toolbar the category shown.
   connect(delete_, &QAction::triggered, this, [this, run] {
-    run([this] { DeleteCategory(popup_category_ != 0 ? popup_category_ : articles_.TheDesk().lists.selections.article_category); });
+    run([this] {
+      DeleteCategory(popup_category_ != 0 ? popup_category_ : articles_.TheDesk().lists.selections.article_category);
+    });
   });
   connect(this, &QWidget::customContextMenuRequested, this, &ArticleCategoryTree::PopUp);
   connect(this, &CategoryTreeView::CategorySelected, this,
           [this, run](std::int32_t id, const QString& text) { run([&] { ChooseCategory(id, text); }); });
-  connect(&desk.lists.List("refCategories").Model(), &QAbstractItemModel::modelReset, this, &ArticleCategoryTree::Rebuild);
+  connect(&desk.lists.List("refCategories").Model(), &QAbstractItemModel::modelReset, this,
+          &ArticleCategoryTree::Rebuild);
   Retranslate();
 }
 
@@ -81,9 +84,11 @@ void ArticleCategoryTree::DeleteCategory(std::int32_t id) {
   popup_category_ = 0;
   ServerList& categories = articles_.TheDesk().lists.List("refCategories");
   ListTableModel& rows = categories.Model();
-  const std::optional<std::size_t> found = id != kUnpublishedCategory ? rows.Table().Locate("Id", data::Value(id)) : std::nullopt;
+  const std::optional<std::size_t> found =
+      id != kUnpublishedCategory ? rows.Table().Locate("Id", data::Value(id)) : std::nullopt;
   if (!found) return;
-  if (!articles_.WindowPrompts().AskConfirm(Tr(QT_TRANSLATE_NOOP("ListPages", "Are you sure you want to delete the selected category?"))))
+  if (!articles_.WindowPrompts().AskConfirm(
+          Tr(QT_TRANSLATE_NOOP("ListPages", "Are you sure you want to delete the selected category?"))))
     return;
   bool deleted = false;
   articles_.WithStatus(QT_TRANSLATE_NOOP("ListPages", "Deleting category"), [&] {
@@ -110,7 +115,7 @@ void ArticleCategoryTree::PopUp(const QPoint& point) {
   menu.addSeparator();
   menu.addAction(articles_.Window().Command("actWhatsThis"));
   menu.exec(viewport()->mapToGlobal(point));  // the chosen command ran before it returns
-  popup_category_ = 0;  // the toolbar's Delete acts on the category shown
+  popup_category_ = 0;                        // the toolbar's Delete acts on the category shown
 }
 
 bool ArticleCategoryTree::AcceptsDrop(QDropEvent* event) const {

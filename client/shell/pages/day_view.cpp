@@ -1,26 +1,33 @@
 #include "client/shell/pages/day_view.h"
 
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
 namespace vex::client {
+namespace {
+
+constexpr char kHourFormat[] = "HH:mm";
+
+}  // namespace
 
 DayView::DayView(QWidget* parent) : QWidget(parent), day_(QDate::currentDate()) {
   setObjectName("dayView");
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setMinimumHeight(Slots() * SlotHeight());
+  setMinimumHeight(Slots() * MinimumSlotHeight());
 }
 
 int DayView::Slots() const { return (hours_.last - hours_.first + 1) * 60 / kSlotMinutes; }
 
-int DayView::SlotHeight() const { return fontMetrics().height() + 8; }
+int DayView::MinimumSlotHeight() const { return fontMetrics().height() + 8; }
+
+// The slots share the height the view is given, never less than a line each.
+int DayView::SlotHeight() const { return std::max(MinimumSlotHeight(), height() / Slots()); }
 
 int DayView::GutterWidth() const { return fontMetrics().horizontalAdvance("00:00") + 16; }
 
-QSize DayView::sizeHint() const { return {400, Slots() * SlotHeight()}; }
+QSize DayView::sizeHint() const { return {400, Slots() * MinimumSlotHeight()}; }
 
 void DayView::ShowDay(QDate day, std::vector<DayAppointment> appointments) {
   day_ = day;
@@ -28,9 +35,10 @@ void DayView::ShowDay(QDate day, std::vector<DayAppointment> appointments) {
   std::vector<TimeSpan> spans;
   for (const DayAppointment& appointment : appointments_) spans.push_back(appointment.span);
   hours_ = FitDayHours(day_, spans, kSlotMinutes);
-  if (selected_ && (selected_->date() != day_ || selected_->time().hour() < hours_.first || selected_->time().hour() > hours_.last))
+  if (selected_ &&
+      (selected_->date() != day_ || selected_->time().hour() < hours_.first || selected_->time().hour() > hours_.last))
     selected_.reset();
-  setMinimumHeight(Slots() * SlotHeight());
+  setMinimumHeight(Slots() * MinimumSlotHeight());
   updateGeometry();
   update();
 }
@@ -44,14 +52,16 @@ std::optional<QDateTime> DayView::SlotAt(const QPoint& point) const {
 
 QRect DayView::SlotRect(const QDateTime& start) const {
   const qint64 minutes = QDateTime(day_, QTime(hours_.first, 0)).secsTo(start) / 60;
-  return {GutterWidth(), static_cast<int>(minutes / kSlotMinutes) * SlotHeight(), width() - GutterWidth(), SlotHeight()};
+  return {GutterWidth(), static_cast<int>(minutes / kSlotMinutes) * SlotHeight(), width() - GutterWidth(),
+          SlotHeight()};
 }
 
 QRect DayView::AppointmentRect(const DayAppointment& appointment, int lane, int lanes) const {
   const QDateTime top_time = QDateTime(day_, QTime(hours_.first, 0));
   const double per_minute = static_cast<double>(SlotHeight()) / kSlotMinutes;
   const qint64 from = std::max<qint64>(0, top_time.secsTo(appointment.span.start) / 60);
-  const qint64 to = std::min<qint64>(static_cast<qint64>(Slots()) * kSlotMinutes, top_time.secsTo(appointment.span.end) / 60);
+  const qint64 to =
+      std::min<qint64>(static_cast<qint64>(Slots()) * kSlotMinutes, top_time.secsTo(appointment.span.end) / 60);
   const int left = GutterWidth() + 4;
   const int lane_width = std::max(1, (width() - left - 4) / std::max(1, lanes));
   const int top = static_cast<int>(from * per_minute);
@@ -107,7 +117,8 @@ const DayAppointment* DayView::SelectedAppointment() const {
   const QDateTime slot_end = selected_->addSecs(kSlotMinutes * 60);
   const DayAppointment* found = nullptr;
   for (const DayAppointment& appointment : appointments_) {
-    const bool overlaps = appointment.span.start < slot_end && std::max(appointment.span.end, appointment.span.start.addSecs(1)) > *selected_;
+    const bool overlaps = appointment.span.start < slot_end &&
+                          std::max(appointment.span.end, appointment.span.start.addSecs(1)) > *selected_;
     if (overlaps && (found == nullptr || appointment.id == clicked_)) found = &appointment;
   }
   return found;
@@ -118,9 +129,9 @@ void DayView::paintEvent(QPaintEvent*) {
   const QPalette& colours = palette();
   painter.fillRect(rect(), colours.base());
   painter.fillRect(QRect(0, 0, GutterWidth(), height()), colours.window());
-  const QLocale locale;
   for (int slot = 0; slot < Slots(); ++slot) {
-    const QDateTime start = QDateTime(day_, QTime(hours_.first, 0)).addSecs(static_cast<qint64>(slot) * kSlotMinutes * 60);
+    const QDateTime start =
+        QDateTime(day_, QTime(hours_.first, 0)).addSecs(static_cast<qint64>(slot) * kSlotMinutes * 60);
     const QRect cell = SlotRect(start);
     // Working hours stand out from the fitted ones around them.
     const bool working = start.time() >= QTime(9, 0) && start.time() < QTime(18, 0);
@@ -133,7 +144,7 @@ void DayView::paintEvent(QPaintEvent*) {
     if (start.time().minute() == 0) {
       painter.setPen(colours.text().color());
       painter.drawText(QRect(0, cell.top(), GutterWidth() - 6, cell.height()), Qt::AlignRight | Qt::AlignVCenter,
-                       locale.toString(start.time(), QLocale::ShortFormat));
+                       start.time().toString(kHourFormat));
     }
   }
   painter.setPen(colours.mid().color());
@@ -147,9 +158,10 @@ void DayView::paintEvent(QPaintEvent*) {
     painter.setBrush(colours.highlight().color().lighter(190));
     painter.drawRoundedRect(box, 3, 3);
     painter.setPen(colours.text().color());
-    const QString period = locale.toString(appointment.span.start.time(), QLocale::ShortFormat) + " - " +
-                           locale.toString(appointment.span.end.time(), QLocale::ShortFormat);
-    painter.drawText(box.adjusted(4, 2, -4, -2), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, period + "  " + appointment.text);
+    const QString period =
+        appointment.span.start.time().toString(kHourFormat) + " - " + appointment.span.end.time().toString(kHourFormat);
+    painter.drawText(box.adjusted(4, 2, -4, -2), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     period + "  " + appointment.text);
   }
 }
 
@@ -160,7 +172,8 @@ void DayView::mousePressEvent(QMouseEvent* event) {
     clicked_ = appointment != nullptr ? appointment->id : 0;
     SelectSlot(slot);
   }
-  if (event->button() == Qt::RightButton) emit PopUpRequested(event->globalPosition().toPoint(), AppointmentAt(point) != nullptr);
+  if (event->button() == Qt::RightButton)
+    emit PopUpRequested(event->globalPosition().toPoint(), AppointmentAt(point) != nullptr);
 }
 
 void DayView::mouseDoubleClickEvent(QMouseEvent* event) {

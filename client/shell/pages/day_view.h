@@ -58,6 +58,7 @@ class DayView : public QWidget {
 
  private:
   int Slots() const;
+  int MinimumSlotHeight() const;
   int SlotHeight() const;
   int GutterWidth() const;
   QRect AppointmentRect(const DayAppointment& appointment, int lane, int lanes) const;

@@ -5,8 +5,8 @@
 #include <QEvent>
 #include <QMenu>
 
-#include "client/shell/pages/row_changes.h"
 #include "client/shell/pages/list_page.h"
+#include "client/shell/pages/row_changes.h"
 #include "client/shell/windows/busy_action.h"
 
 namespace vex::client {
@@ -64,13 +64,17 @@ FolderTree::FolderTree(ListPage& messages, QWidget* parent)
     });
   };
   window.Handle("actNewFolder", [&desk] { desk.openers.Create("new-folder"); });
-  connect(rename_, &QAction::triggered, this, [this, run, &desk] { run([&] { desk.openers.Open("rename-folder", popup_folder_); }); });
+  connect(rename_, &QAction::triggered, this,
+          [this, run, &desk] { run([&] { desk.openers.Open("rename-folder", popup_folder_); }); });
   // From the pop-up menu the node it opened for; from the toolbar the folder shown.
   connect(delete_, &QAction::triggered, this, [this, run] {
-    run([this] { DeleteFolder(popup_folder_ != 0 ? popup_folder_ : messages_.TheDesk().lists.selections.message_folder); });
+    run([this] {
+      DeleteFolder(popup_folder_ != 0 ? popup_folder_ : messages_.TheDesk().lists.selections.message_folder);
+    });
   });
   connect(this, &QWidget::customContextMenuRequested, this, &FolderTree::PopUp);
-  connect(this, &QTreeWidget::itemClicked, this, [this, run](QTreeWidgetItem* node) { run([&] { SelectFolder(FolderOf(node)); }); });
+  connect(this, &QTreeWidget::itemClicked, this,
+          [this, run](QTreeWidgetItem* node) { run([&] { SelectFolder(FolderOf(node)); }); });
   // Reloads of the folder list (new, renamed, read or moved messages) rebuild the tree.
   connect(&desk.lists.List("refFolders").Model(), &QAbstractItemModel::modelReset, this, &FolderTree::LoadTree);
   Retranslate();
@@ -128,7 +132,8 @@ void FolderTree::DeleteFolder(std::int32_t id) {
   ListTableModel& rows = folders.Model();
   const std::optional<std::size_t> found = id > 0 ? rows.Table().Locate("Id", data::Value(id)) : std::nullopt;
   if (!found) return;
-  if (!messages_.WindowPrompts().AskConfirm(Tr(QT_TRANSLATE_NOOP("ListPages", "Are you sure you want to delete the selected folder?"))))
+  if (!messages_.WindowPrompts().AskConfirm(
+          Tr(QT_TRANSLATE_NOOP("ListPages", "Are you sure you want to delete the selected folder?"))))
     return;
   bool deleted = false;
   messages_.WithStatus(QT_TRANSLATE_NOOP("ListPages", "Deleting folder"), [&] {
@@ -157,7 +162,7 @@ void FolderTree::PopUp(const QPoint& point) {
   menu.addSeparator();
   menu.addAction(messages_.Window().Command("actWhatsThis"));
   menu.exec(viewport()->mapToGlobal(point));  // the chosen command ran before it returns
-  popup_folder_ = 0;  // the toolbar's Delete acts on the folder shown
+  popup_folder_ = 0;                          // the toolbar's Delete acts on the folder shown
 }
 
 bool FolderTree::AcceptsDrop(QDropEvent* event) const {

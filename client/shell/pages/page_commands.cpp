@@ -21,7 +21,8 @@ struct MergeCommand {
 
 const MergeCommand kMerges[] = {
     {"actMergeOrganizations", DeskhubPage::kContacts, "qmOrganizations", "Id",
-     QT_TRANSLATE_NOOP("ListPages", "You must select at least one organization in order to merge organizations."), true},
+     QT_TRANSLATE_NOOP("ListPages", "You must select at least one organization in order to merge organizations."),
+     true},
     {"actMergeSoftware", DeskhubPage::kSoftwareLicensing, "qmSoftware", "Id",
      QT_TRANSLATE_NOOP("ListPages", "Please select the software product(s) to merge.")},
     {"actMergeHelpcalls", DeskhubPage::kHelpcalls, "qmHelpcalls", "Id",
@@ -32,9 +33,8 @@ const MergeCommand kMerges[] = {
 
 void TellSkipped(ListPage& page, int skipped) {
   if (skipped > 0)
-    page.WindowPrompts().ShowMessage(
-        QCoreApplication::translate("ListPages", "%n of the selected messages belong to no helpcall and were left out.", nullptr,
-                                    skipped));
+    page.WindowPrompts().ShowMessage(QCoreApplication::translate(
+        "ListPages", "%n of the selected messages belong to no helpcall and were left out.", nullptr, skipped));
 }
 
 void Merge(ListPage& page, const MergeCommand& merge) {
@@ -43,7 +43,8 @@ void Merge(ListPage& page, const MergeCommand& merge) {
   const std::vector<std::int32_t> ids = SelectedIds(page, merge.field, skipped, [&](int row) {
     if (!merge.organizations_only) return true;
     const data::Value& type = list.Model().Value(row, "ItemType");
-    return !type.IsNull() && QString::fromStdString(type.AsString()).compare("qmOrganizations", Qt::CaseInsensitive) == 0;
+    return !type.IsNull() &&
+           QString::fromStdString(type.AsString()).compare("qmOrganizations", Qt::CaseInsensitive) == 0;
   });
   TellSkipped(page, skipped);
   if (ids.empty()) return page.WindowPrompts().ShowMessage(Tr(merge.none));
@@ -55,10 +56,12 @@ void Claim(MainWindow& window, const std::map<DeskhubPage, ListPage*>& pages) {
   const DeskhubPage current = window.CurrentPage();
   if (current != DeskhubPage::kHelpcalls && current != DeskhubPage::kMessages)
     throw std::runtime_error(
-        Tr(QT_TRANSLATE_NOOP("ListPages", "Invalid active view. Please report this to your VEX support.")).toStdString());
+        Tr(QT_TRANSLATE_NOOP("ListPages", "Invalid active view. Please report this to your VEX support."))
+            .toStdString());
   ListPage& page = *pages.at(current);
   int skipped = 0;
-  const std::vector<std::int32_t> ids = SelectedIds(page, current == DeskhubPage::kHelpcalls ? "Id" : "HelpcallId", skipped);
+  const std::vector<std::int32_t> ids =
+      SelectedIds(page, current == DeskhubPage::kHelpcalls ? "Id" : "HelpcallId", skipped);
   TellSkipped(page, skipped);
   if (ids.empty()) return;
   QStringList numbers;

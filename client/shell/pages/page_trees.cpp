@@ -13,7 +13,8 @@ MainWindow::PageContent PageWithTree(ListPage& page) {
   if (kind != DeskhubPage::kMessages && kind != DeskhubPage::kArticles) return content;
   auto* splitter = new QSplitter;
   splitter->setObjectName(kind == DeskhubPage::kMessages ? "splitFolders" : "splitCategories");
-  QWidget* tree = kind == DeskhubPage::kMessages ? static_cast<QWidget*>(new FolderTree(page)) : new ArticleCategoryTree(page);
+  QWidget* tree =
+      kind == DeskhubPage::kMessages ? static_cast<QWidget*>(new FolderTree(page)) : new ArticleCategoryTree(page);
   splitter->addWidget(tree);
   splitter->addWidget(&page);
   splitter->setStretchFactor(1, 1);

@@ -22,7 +22,8 @@ class RowDragStarter : public QObject {
       auto* press = static_cast<QMouseEvent*>(event);
       const int row = grid_.RowAt(press->position().toPoint());
       const std::vector<int> selected = grid_.SelectedRows();
-      armed_ = press->button() == Qt::LeftButton && row >= 0 && std::find(selected.begin(), selected.end(), row) != selected.end();
+      armed_ = press->button() == Qt::LeftButton && row >= 0 &&
+               std::find(selected.begin(), selected.end(), row) != selected.end();
       origin_ = press->position().toPoint();
       return false;
     }

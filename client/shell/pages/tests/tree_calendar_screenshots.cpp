@@ -17,32 +17,45 @@ void AddSamples(ScreenshotSession& session, const QDate& today) {
   const std::string admin = session.Sql("SELECT min(ProfileId) FROM qmUserConfigs");
   const std::string escalated =
       session.Sql("INSERT INTO qmFolders (OwnerId, Description) VALUES (" + admin + ", 'Escalated') RETURNING Id");
-  session.Sql("INSERT INTO qmFolders (OwnerId, Description) VALUES (" + admin + ", 'Suppliers'), (" + admin + ", 'Newsletters')");
-  session.Sql("INSERT INTO qmMessages (OwnerId, FolderId, DateSent, DateReceived, Sender, Recipients, Subject, Status, Priority) "
-              "SELECT " + admin + ", " + escalated + ", now() - n * interval '3 hours', now() - n * interval '3 hours', "
-              "'manager@example.org', 'helpdesk@example.org', (ARRAY['Server room too warm', 'Payroll system down', "
-              "'Board meeting projector'])[n], CASE WHEN n < 3 THEN 0 ELSE 1 END, 1 FROM generate_series(1, 3) n");
-  const std::string printing = session.Sql("INSERT INTO qmCategories (Category, DisplayOrder) VALUES ('Printing', 1) RETURNING Id");
-  const std::string network = session.Sql("INSERT INTO qmCategories (Category, DisplayOrder) VALUES ('Network', 2) RETURNING Id");
+  session.Sql("INSERT INTO qmFolders (OwnerId, Description) VALUES (" + admin + ", 'Suppliers'), (" + admin +
+              ", 'Newsletters')");
+  session.Sql(
+      "INSERT INTO qmMessages (OwnerId, FolderId, DateSent, DateReceived, Sender, Recipients, Subject, Status, "
+      "Priority) "
+      "SELECT " +
+      admin + ", " + escalated +
+      ", now() - n * interval '3 hours', now() - n * interval '3 hours', "
+      "'manager@example.org', 'helpdesk@example.org', (ARRAY['Server room too warm', 'Payroll system down', "
+      "'Board meeting projector'])[n], CASE WHEN n < 3 THEN 0 ELSE 1 END, 1 FROM generate_series(1, 3) n");
+  const std::string printing =
+      session.Sql("INSERT INTO qmCategories (Category, DisplayOrder) VALUES ('Printing', 1) RETURNING Id");
+  const std::string network =
+      session.Sql("INSERT INTO qmCategories (Category, DisplayOrder) VALUES ('Network', 2) RETURNING Id");
   const std::string vpn = session.Sql("INSERT INTO qmCategories (ParentId, Category, DisplayOrder) VALUES (" + network +
                                       ", 'Remote access', 1) RETURNING Id");
   session.Sql("INSERT INTO qmCategories (Category, DisplayOrder) VALUES ('Accounts and passwords', 3)");
   session.Sql("UPDATE qmArticles SET CategoryId = " + printing + " WHERE Subject LIKE '%paper jam%'");
   session.Sql("UPDATE qmArticles SET CategoryId = " + vpn + " WHERE Subject LIKE '%VPN%'");
-  session.Sql("INSERT INTO qmArticles (OwnerId, CategoryId, DatePosted, Subject, Question, Article) VALUES (" + admin + ", " + vpn +
-              ", now() - interval '1 day', 'Two-factor codes for remote access', 'Where do I get a code?', 'From the app.'), (" +
-              admin + ", " + vpn + ", now() - interval '4 days', 'Remote desktop to your office PC', 'Can I reach my PC?', "
+  session.Sql("INSERT INTO qmArticles (OwnerId, CategoryId, DatePosted, Subject, Question, Article) VALUES (" + admin +
+              ", " + vpn +
+              ", now() - interval '1 day', 'Two-factor codes for remote access', 'Where do I get a code?', 'From the "
+              "app.'), (" +
+              admin + ", " + vpn +
+              ", now() - interval '4 days', 'Remote desktop to your office PC', 'Can I reach my PC?', "
               "'Yes, through the gateway.')");
-  const auto at = [](const QDate& day, const char* time) { return "'" + day.toString(Qt::ISODate).toStdString() + " " + time + "'"; };
+  const auto at = [](const QDate& day, const char* time) {
+    return "'" + day.toString(Qt::ISODate).toStdString() + " " + time + "'";
+  };
   std::string rows;
   const struct {
     int day;
     const char *start, *end, *text;
-  } appointments[] = {{0, "08:30", "09:00", "Team stand-up"},           {0, "10:00", "11:30", "Supplier visit: Acme Supplies"},
-                      {0, "10:30", "11:00", "Call with Northwind"},      {0, "14:00", "15:00", "Backup restore test"},
-                      {0, "19:00", "19:45", "Server patching window"},  {1, "09:00", "10:00", "New starter induction"},
-                      {3, "13:00", "16:00", "Office move planning"},    {-2, "11:00", "12:00", "Printer refresh review"},
-                      {8, "09:30", "10:00", "Licence renewal call"}};
+  } appointments[] = {
+      {0, "08:30", "09:00", "Team stand-up"},          {0, "10:00", "11:30", "Supplier visit: Acme Supplies"},
+      {0, "10:30", "11:00", "Call with Northwind"},    {0, "14:00", "15:00", "Backup restore test"},
+      {0, "19:00", "19:45", "Server patching window"}, {1, "09:00", "10:00", "New starter induction"},
+      {3, "13:00", "16:00", "Office move planning"},   {-2, "11:00", "12:00", "Printer refresh review"},
+      {8, "09:30", "10:00", "Licence renewal call"}};
   for (const auto& one : appointments) {
     const QDate day = today.addDays(one.day);
     if (!rows.empty()) rows += ", ";
