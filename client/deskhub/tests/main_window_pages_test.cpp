@@ -321,16 +321,27 @@ TEST_F(MainWindowPages, TheCalendarShowsTheMonthsAppointmentsAndMakesOneFromASlo
                 "WHERE Description = 'Budget review'"),
             "14:00-14:30");
 
+  // The page's New is for the selected slot.
+  day->SelectSlot(QDateTime(other, QTime(16, 0)));
+  window_->findChild<QAction*>("miNew")->trigger();
+  opened = ShownWindow<AppointmentWindow>();
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->StartEditor()->dateTime(), QDateTime(other, QTime(16, 0)));
+  EXPECT_EQ(opened->EndEditor()->dateTime(), QDateTime(other, QTime(16, 30)));
+  Type(opened, "txtDescription", "Licence audit");
+  opened->SaveAndCloseAction()->trigger();
+  FreeClosedWindows();
+
   // Delete of the selected slot's appointment.
   calendar->Refresh();
-  ASSERT_EQ(day->Appointments().size(), 2u) << "the saved appointment shows";
+  ASSERT_EQ(day->Appointments().size(), 3u) << "the saved appointments show";
   day->SelectSlot(QDateTime(other, QTime(10, 30)));
   ModalAnswers answers;
   answers.ThenAnswer(true);
   calendar->Command("actDeleteAppointments")->trigger();
   EXPECT_EQ(answers.Said(), QStringList{"Are you sure you want to delete the selected appointment?"});
   EXPECT_EQ(Sql("SELECT count(*) FROM qmAppointments WHERE IsArchived = 0 AND Description = 'Supplier visit'"), "0");
-  EXPECT_EQ(day->Appointments().size(), 1u);
+  EXPECT_EQ(day->Appointments().size(), 2u);
 }
 
 }  // namespace

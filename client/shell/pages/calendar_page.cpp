@@ -77,6 +77,8 @@ CalendarPage::CalendarPage(MainWindow& window)
     });
     commands_[name] = action;
   };
+  // The page's New: for the selected slot, where the File menu's New Appointment starts now.
+  add("actNewSlotAppointment", [this] { NewAppointment(); });
   add("actPrintAppointments", [this] { Print(false); });
   add("actPreviewAppointments", [this] { Print(true); });
   add("actRefreshAppointments", [this] { Refresh(); });
@@ -111,7 +113,7 @@ QAction* CalendarPage::Command(const char* name) const { return commands_.at(nam
 MainWindow::PageContent CalendarPage::Content() {
   MainWindow::PageContent content;
   content.view = this;
-  content.new_item = window_.Command("actNewAppointment");
+  content.new_item = Command("actNewSlotAppointment");
   content.print = Command("actPrintAppointments");
   content.preview = Command("actPreviewAppointments");
   content.refresh = Command("actRefreshAppointments");
@@ -231,7 +233,7 @@ void CalendarPage::Print(bool preview) {
 
 void CalendarPage::PopUp(const QPoint& global, bool on_appointment) {
   QMenu menu(this);
-  menu.addAction(window_.Command("actNewAppointment"));
+  menu.addAction(Command("actNewSlotAppointment"));
   if (on_appointment) {
     menu.addSeparator();
     menu.addAction(Command("actDeleteAppointments"));
@@ -242,6 +244,8 @@ void CalendarPage::PopUp(const QPoint& global, bool on_appointment) {
 }
 
 void CalendarPage::Retranslate() {
+  Command("actNewSlotAppointment")->setText(Tr(QT_TRANSLATE_NOOP("CalendarPage", "New Appointment")));
+  Command("actNewSlotAppointment")->setToolTip(Tr(QT_TRANSLATE_NOOP("CalendarPage", "Create a new appointment")));
   Command("actPrintAppointments")->setText(Tr(QT_TRANSLATE_NOOP("CalendarPage", "Print")));
   Command("actPrintAppointments")
       ->setToolTip(Tr(QT_TRANSLATE_NOOP("CalendarPage", "Print the appointments of the chosen day")));

@@ -4,99 +4,109 @@
 <context>
     <name>CalendarPage</name>
     <message>
-        <location filename="../calendar_page.cpp" line="85"/>
+        <location filename="../calendar_page.cpp" line="97"/>
         <source>Getting appointment details</source>
         <translation>Chargement du rendez-vous</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="114"/>
-        <location filename="../calendar_page.cpp" line="179"/>
+        <location filename="../calendar_page.cpp" line="128"/>
+        <location filename="../calendar_page.cpp" line="198"/>
         <source>Getting appointments</source>
         <translation>Chargement des rendez-vous</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="152"/>
+        <location filename="../calendar_page.cpp" line="168"/>
         <source>Getting appointment list</source>
         <translation>Chargement de la liste des rendez-vous</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="166"/>
+        <location filename="../calendar_page.cpp" line="183"/>
         <source>Are you sure you want to delete the selected appointment?</source>
         <translation>Voulez-vous vraiment supprimer le rendez-vous sélectionné ?</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="170"/>
+        <location filename="../calendar_page.cpp" line="187"/>
         <source>Deleting appointment</source>
         <translation>Suppression du rendez-vous</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="172"/>
+        <location filename="../calendar_page.cpp" line="191"/>
         <source>Unable to locate event id %1</source>
         <translation>Rendez-vous %1 introuvable</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="185"/>
-        <location filename="../calendar_page.cpp" line="212"/>
+        <location filename="../calendar_page.cpp" line="204"/>
+        <location filename="../calendar_page.cpp" line="231"/>
         <source>Appointments</source>
         <translation>Rendez-vous</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="188"/>
+        <location filename="../calendar_page.cpp" line="207"/>
         <source>Description</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="188"/>
+        <location filename="../calendar_page.cpp" line="207"/>
         <source>Start</source>
         <translation>Début</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="189"/>
+        <location filename="../calendar_page.cpp" line="208"/>
         <source>End</source>
         <translation>Fin</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="202"/>
+        <location filename="../calendar_page.cpp" line="221"/>
         <source>Printed %1</source>
         <translation>Imprimé le %1</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="228"/>
+        <location filename="../calendar_page.cpp" line="247"/>
+        <source>New Appointment</source>
+        <translation>Nouveau rendez-vous</translation>
+    </message>
+    <message>
+        <location filename="../calendar_page.cpp" line="248"/>
+        <source>Create a new appointment</source>
+        <translation>Créer un nouveau rendez-vous</translation>
+    </message>
+    <message>
+        <location filename="../calendar_page.cpp" line="249"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="229"/>
+        <location filename="../calendar_page.cpp" line="251"/>
         <source>Print the appointments of the chosen day</source>
         <translation>Imprimer les rendez-vous du jour choisi</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="230"/>
+        <location filename="../calendar_page.cpp" line="252"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="231"/>
+        <location filename="../calendar_page.cpp" line="254"/>
         <source>Preview the appointments of the chosen day</source>
         <translation>Afficher l&apos;aperçu des rendez-vous du jour choisi</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="232"/>
+        <location filename="../calendar_page.cpp" line="255"/>
         <source>Refresh</source>
         <translation>Actualiser</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="233"/>
+        <location filename="../calendar_page.cpp" line="257"/>
         <source>Get the most recent data from your server</source>
         <translation>Obtenir les données les plus récentes de votre serveur</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="234"/>
+        <location filename="../calendar_page.cpp" line="258"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="235"/>
+        <location filename="../calendar_page.cpp" line="260"/>
         <source>Delete the selected appointment</source>
         <translation>Supprimer le rendez-vous sélectionné</translation>
     </message>
@@ -674,44 +684,44 @@
         <translation>Chargement des catégories</translation>
     </message>
     <message>
-        <location filename="../category_tree.cpp" line="77"/>
+        <location filename="../category_tree.cpp" line="80"/>
         <source>Moving articles</source>
         <translation>Déplacement des articles</translation>
     </message>
     <message>
-        <location filename="../category_tree.cpp" line="86"/>
+        <location filename="../category_tree.cpp" line="91"/>
         <source>Are you sure you want to delete the selected category?</source>
         <translation>Voulez-vous vraiment supprimer la catégorie sélectionnée ?</translation>
     </message>
     <message>
-        <location filename="../category_tree.cpp" line="89"/>
+        <location filename="../category_tree.cpp" line="94"/>
         <source>Deleting category</source>
         <translation>Suppression de la catégorie</translation>
     </message>
     <message>
-        <location filename="../category_tree.cpp" line="95"/>
-        <location filename="../category_tree.cpp" line="144"/>
+        <location filename="../category_tree.cpp" line="100"/>
+        <location filename="../category_tree.cpp" line="149"/>
         <location filename="../helpdesk_pages.cpp" line="75"/>
         <source>Unpublished</source>
         <translation>Non publiés</translation>
     </message>
     <message>
-        <location filename="../category_tree.cpp" line="145"/>
+        <location filename="../category_tree.cpp" line="150"/>
         <source>Rename Category</source>
         <translation>Renommer la catégorie</translation>
     </message>
     <message>
-        <location filename="../category_tree.cpp" line="146"/>
+        <location filename="../category_tree.cpp" line="151"/>
         <source>Rename the selected category</source>
         <translation>Renommer la catégorie sélectionnée</translation>
     </message>
     <message>
-        <location filename="../category_tree.cpp" line="147"/>
+        <location filename="../category_tree.cpp" line="152"/>
         <source>Delete Category</source>
         <translation>Supprimer la catégorie</translation>
     </message>
     <message>
-        <location filename="../category_tree.cpp" line="148"/>
+        <location filename="../category_tree.cpp" line="153"/>
         <source>Delete the selected category</source>
         <translation>Supprimer la catégorie sélectionnée</translation>
     </message>
@@ -732,43 +742,43 @@
         <translation>Brouillons</translation>
     </message>
     <message>
-        <location filename="../folder_tree.cpp" line="122"/>
+        <location filename="../folder_tree.cpp" line="126"/>
         <source>Moving messages</source>
         <translation>Déplacement des messages</translation>
     </message>
     <message>
-        <location filename="../folder_tree.cpp" line="131"/>
+        <location filename="../folder_tree.cpp" line="136"/>
         <source>Are you sure you want to delete the selected folder?</source>
         <translation>Voulez-vous vraiment supprimer le dossier sélectionné ?</translation>
     </message>
     <message>
-        <location filename="../folder_tree.cpp" line="134"/>
+        <location filename="../folder_tree.cpp" line="139"/>
         <source>Deleting folder</source>
         <translation>Suppression du dossier</translation>
     </message>
     <message>
-        <location filename="../folder_tree.cpp" line="141"/>
+        <location filename="../folder_tree.cpp" line="146"/>
         <location filename="../helpdesk_pages.cpp" line="94"/>
         <source>Getting messages</source>
         <translation>Chargement des messages</translation>
     </message>
     <message>
-        <location filename="../folder_tree.cpp" line="191"/>
+        <location filename="../folder_tree.cpp" line="196"/>
         <source>Rename Folder</source>
         <translation>Renommer le dossier</translation>
     </message>
     <message>
-        <location filename="../folder_tree.cpp" line="192"/>
+        <location filename="../folder_tree.cpp" line="197"/>
         <source>Rename the selected folder</source>
         <translation>Renommer le dossier sélectionné</translation>
     </message>
     <message>
-        <location filename="../folder_tree.cpp" line="193"/>
+        <location filename="../folder_tree.cpp" line="198"/>
         <source>Delete Folder</source>
         <translation>Supprimer le dossier</translation>
     </message>
     <message>
-        <location filename="../folder_tree.cpp" line="194"/>
+        <location filename="../folder_tree.cpp" line="199"/>
         <source>Delete the selected message folder</source>
         <translation>Supprimer le dossier de messages sélectionné</translation>
     </message>
@@ -844,7 +854,7 @@
     </message>
     <message>
         <location filename="../helpdesk_pages.cpp" line="125"/>
-        <location filename="../page_commands.cpp" line="71"/>
+        <location filename="../page_commands.cpp" line="74"/>
         <source>Getting helpcalls</source>
         <translation>Chargement des appels d&apos;assistance</translation>
     </message>
@@ -904,7 +914,7 @@
         <translation>Suppression des appels d&apos;assistance</translation>
     </message>
     <message>
-        <location filename="../category_tree.cpp" line="96"/>
+        <location filename="../category_tree.cpp" line="101"/>
         <location filename="../helpdesk_pages.cpp" line="158"/>
         <source>Getting articles</source>
         <translation>Chargement des articles</translation>
@@ -1610,17 +1620,17 @@
         <translation>Vous devez sélectionner au moins un organisme pour fusionner des organismes.</translation>
     </message>
     <message>
-        <location filename="../page_commands.cpp" line="26"/>
+        <location filename="../page_commands.cpp" line="27"/>
         <source>Please select the software product(s) to merge.</source>
         <translation>Veuillez sélectionner le ou les produits logiciels à fusionner.</translation>
     </message>
     <message>
-        <location filename="../page_commands.cpp" line="28"/>
+        <location filename="../page_commands.cpp" line="29"/>
         <source>Please select the Helpcall(s) to merge.</source>
         <translation>Veuillez sélectionner le ou les appels d&apos;assistance à fusionner.</translation>
     </message>
     <message>
-        <location filename="../page_commands.cpp" line="30"/>
+        <location filename="../page_commands.cpp" line="31"/>
         <source>Please select the Messages relating to Helpcall(s) that you want to merge.</source>
         <translation>Veuillez sélectionner les messages liés aux appels d&apos;assistance que vous voulez fusionner.</translation>
     </message>
@@ -1633,12 +1643,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../page_commands.cpp" line="58"/>
+        <location filename="../page_commands.cpp" line="59"/>
         <source>Invalid active view. Please report this to your VEX support.</source>
         <translation>Vue active non valide. Veuillez le signaler à votre support VEX.</translation>
     </message>
     <message>
-        <location filename="../page_commands.cpp" line="67"/>
+        <location filename="../page_commands.cpp" line="70"/>
         <source>Claiming helpcalls</source>
         <translation>Attribution des appels d&apos;assistance</translation>
     </message>
