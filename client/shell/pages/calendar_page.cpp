@@ -46,7 +46,11 @@ std::vector<DayAppointment> LoadedAppointments(const ListTableModel& rows) {
 }  // namespace
 
 CalendarPage::CalendarPage(MainWindow& window)
-    : QWidget(&window), window_(window), month_(new QCalendarWidget(this)), day_title_(new QLabel(this)), day_(new DayView) {
+    : QWidget(&window),
+      window_(window),
+      month_(new QCalendarWidget(this)),
+      day_title_(new QLabel(this)),
+      day_(new DayView) {
   setObjectName("tabAppointmentsCalendar");
   month_->setObjectName("monthView");
   month_->setFirstDayOfWeek(Qt::Monday);

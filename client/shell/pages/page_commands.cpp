@@ -1,8 +1,8 @@
 #include "client/shell/pages/page_commands.h"
 
 #include <QStringList>
+#include <algorithm>
 
-#include "client/shell/listviews/grid_rows_model.h"
 #include "vex/lib/server_url.h"
 
 namespace vex::client {
@@ -91,10 +91,10 @@ std::vector<std::int32_t> SelectedIds(ListPage& page, const char* field, int& sk
   for (const int row : page.Grid().SelectedRows()) {
     if (wanted && !wanted(row)) continue;
     const data::Value& id = rows.Value(row, field);
-    if (id.IsInteger())
-      ids.push_back(id.AsInt32());
-    else
+    if (!id.IsInteger())
       ++skipped;
+    else if (std::find(ids.begin(), ids.end(), id.AsInt32()) == ids.end())  // two messages of one call
+      ids.push_back(id.AsInt32());
   }
   return ids;
 }

@@ -12,7 +12,7 @@ namespace vex::client {
 
 void AddPageCommands(MainWindow& window, const std::map<DeskhubPage, ListPage*>& pages);
 
-// The ids the selected rows hold in the field, in the rows' order; `skipped` counts the rows
+// The ids the selected rows hold in the field, in the rows' order and each once; `skipped` counts the rows
 // without one (a message of no help call). `wanted` leaves other rows out silently.
 std::vector<std::int32_t> SelectedIds(ListPage& page, const char* field, int& skipped,
                                       const std::function<bool(int row)>& wanted = {});
