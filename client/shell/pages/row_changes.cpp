@@ -11,7 +11,8 @@ namespace {
 
 constexpr char kRowsMime[] = "application/x-vex-list-rows";
 
-// Starts the drag once the mouse moved far enough from a press on a selected row.
+// Starts the drag once the mouse moved far enough from a press on a selected row. The press
+// has made that row the only one selected by then: the rows selected before it are dragged.
 class RowDragStarter : public QObject {
  public:
   explicit RowDragStarter(ListGrid& grid) : QObject(&grid), grid_(grid) {}
@@ -21,9 +22,9 @@ class RowDragStarter : public QObject {
     if (event->type() == QEvent::MouseButtonPress) {
       auto* press = static_cast<QMouseEvent*>(event);
       const int row = grid_.RowAt(press->position().toPoint());
-      const std::vector<int> selected = grid_.SelectedRows();
+      pressed_selection_ = grid_.SelectedRows();
       armed_ = press->button() == Qt::LeftButton && row >= 0 &&
-               std::find(selected.begin(), selected.end(), row) != selected.end();
+               std::find(pressed_selection_.begin(), pressed_selection_.end(), row) != pressed_selection_.end();
       origin_ = press->position().toPoint();
       return false;
     }
@@ -35,6 +36,9 @@ class RowDragStarter : public QObject {
     }
     if ((move->position().toPoint() - origin_).manhattanLength() < QApplication::startDragDistance()) return true;
     armed_ = false;
+    QItemSelectionModel* selection = grid_.View()->selectionModel();
+    for (const int row : pressed_selection_)
+      selection->select(grid_.Rows().IndexOfRow(row), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     auto* data = new QMimeData;
     data->setData(kRowsMime, QByteArray::fromStdString(grid_.List().Definition().subscriber));
     auto* drag = new QDrag(grid_.View());
@@ -47,6 +51,7 @@ class RowDragStarter : public QObject {
   ListGrid& grid_;
   bool armed_ = false;
   QPoint origin_;
+  std::vector<int> pressed_selection_;
 };
 
 }  // namespace
