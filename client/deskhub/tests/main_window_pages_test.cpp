@@ -12,7 +12,6 @@
 #include <QTextCharFormat>
 
 #include "client/deskhub/desk_windows.h"
-#include "client/helpdesk/admin/tests/shown_window.h"
 #include "client/helpdesk/people/appointment_window.h"
 #include "client/helpdesk/people/list_lookup_box.h"
 #include "client/helpdesk/people/organization_merge.h"
@@ -21,6 +20,7 @@
 #include "client/shell/pages/folder_tree.h"
 #include "client/shell/pages/tests/page_fixture.h"
 #include "client/shell/windows/tests/modal_answers.h"
+#include "client/shell/windows/tests/shown_window.h"
 
 namespace vex::client::testing {
 namespace {
