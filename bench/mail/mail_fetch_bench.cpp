@@ -49,7 +49,7 @@ struct Scene : BenchService {
     for (int n = 1; n <= kMails; ++n) mailbox.Deliver(Mail(random, n));
     WriteServedSetting(host, setting::kPopServer, "127.0.0.1");
     WriteServedSetting(host, setting::kPopPort, mailbox.Port());
-    WriteServedSetting(host, setting::kPopUsername, mail::testing::Pop3Mailbox::kUser);
+    WriteServedSetting(host, setting::kPopUsername, mailbox.User());
     WriteServedSetting(host, setting::kPopPassword, mail::testing::Pop3Mailbox::kPassword);
     if (client->Logon(contract::TSessionType::stWindows, "Admin", "pw", 0, user) != TResultCode::VEX_RESULT_OK)
       throw std::runtime_error("logon refused");
@@ -104,7 +104,7 @@ void BM_BareLibcurlRetr(benchmark::State& state) {
   for (auto _ : state) {
     CURL* curl = curl_easy_init();
     std::size_t bytes = 0;
-    curl_easy_setopt(curl, CURLOPT_USERNAME, mail::testing::Pop3Mailbox::kUser);
+    curl_easy_setopt(curl, CURLOPT_USERNAME, scene.mailbox.User().c_str());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, mail::testing::Pop3Mailbox::kPassword);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Discard);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &bytes);

@@ -47,6 +47,11 @@ std::size_t MainThreadCalls::Drain(std::chrono::milliseconds timeout) {
   return calls.size();
 }
 
+std::size_t MainThreadCalls::Waiting() {
+  std::lock_guard guard(lock_);
+  return pending_.size();
+}
+
 void MainThreadCalls::Close() {
   std::deque<std::shared_ptr<Pending>> abandoned;
   {

@@ -42,6 +42,9 @@ class MainThreadCalls {
 
   bool OnMainThread() const { return std::this_thread::get_id() == main_thread_; }
 
+  // How many calls wait for the main thread now.
+  std::size_t Waiting();
+
  private:
   struct Pending;
 
@@ -64,6 +67,7 @@ class MainThreadQueue {
   std::size_t Drain(std::chrono::milliseconds timeout = std::chrono::milliseconds{0}) { return calls_->Drain(timeout); }
   void Close() { calls_->Close(); }
   bool OnMainThread() const { return calls_->OnMainThread(); }
+  std::size_t Waiting() { return calls_->Waiting(); }
 
   // What a worker keeps.
   const std::shared_ptr<MainThreadCalls>& Calls() const { return calls_; }

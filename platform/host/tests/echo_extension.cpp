@@ -1,6 +1,7 @@
 // A server library for the host's tests: echoes each request back, describing what reached it.
-// Path info "/fail" answers the error status without writing an answer; "/slow" echoes after a
-// second; "/hang" writes the file "hanging" into the data folder and echoes after a minute.
+// Path info "/fail" answers the error status without writing an answer; "/slow" writes the file
+// "slow" into the data folder and echoes after a second; "/hang" writes the file "hanging" and
+// echoes after a minute.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -30,7 +31,10 @@ __attribute__((visibility("default"))) int GetExtensionVersion(VexExtensionVersi
 __attribute__((visibility("default"))) uint32_t HttpExtensionProc(VexExtensionControlBlock* ecb) {
   ++calls;
   if (std::strcmp(ecb->path_info, "/fail") == 0) return VEX_EXTENSION_STATUS_ERROR;
-  if (std::strcmp(ecb->path_info, "/slow") == 0) std::this_thread::sleep_for(std::chrono::seconds(1));
+  if (std::strcmp(ecb->path_info, "/slow") == 0) {
+    std::ofstream(data_folder + "/slow") << "yes";
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+  }
   if (std::strcmp(ecb->path_info, "/hang") == 0) {
     std::ofstream(data_folder + "/hanging") << "yes";
     std::this_thread::sleep_for(std::chrono::minutes(1));

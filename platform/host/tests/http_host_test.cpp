@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -32,6 +33,14 @@ using vex::testing::TempFolder;
 class ServedEcho : public testing::ServedLibrary {
  public:
   explicit ServedEcho(const HostSettings& settings = {}) : ServedLibrary(VEX_ECHO_EXTENSION, settings) {}
+
+  // Waits up to ten seconds for a "/slow" call to have reached the library; whether one did.
+  bool SlowCallRuns() const {
+    const std::string marker = Folder().Path() + "slow";
+    for (int step = 0; step < 1000 && !std::filesystem::exists(marker); ++step)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return std::filesystem::exists(marker);
+  }
 };
 
 // A TCP connection to the host from a loopback address that gives up reading after
@@ -384,7 +393,7 @@ TEST(HttpHost, ASlowCallHoldsOnlyItsWorker) {
     EXPECT_TRUE(answer && answer->status == 200);
     slow_answered = true;
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_TRUE(served.SlowCallRuns());
   auto client = served.Client();
   for (int i = 0; i < 10; ++i) EXPECT_EQ(client.Post("/VexServer.dll/BIN", "fast", "text/plain")->status, 200);
   EXPECT_FALSE(slow_answered) << "the fast calls waited for the slow one";
@@ -398,7 +407,7 @@ TEST(HttpHost, AClientLeavingDuringItsCallGivesItsWorkerBack) {
   ServedEcho served(settings);
   int sock = Connect(served.Port());
   ASSERT_TRUE(SendAll(sock, "POST /VexServer.dll/slow HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 4\r\n\r\nbye!"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  ASSERT_TRUE(served.SlowCallRuns());
   close(sock);
   auto answer = served.Client().Post("/VexServer.dll/BIN", "next", "text/plain");
   ASSERT_TRUE(answer);
@@ -433,7 +442,7 @@ TEST(HttpHost, StopsWhileACallRuns) {
   auto served = std::make_unique<ServedEcho>();
   int sock = Connect(served->Port());
   ASSERT_TRUE(SendAll(sock, "POST /VexServer.dll/slow HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 4\r\n\r\nstop"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  ASSERT_TRUE(served->SlowCallRuns());
   auto stopping = std::chrono::steady_clock::now();
   served.reset();
   EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(5));

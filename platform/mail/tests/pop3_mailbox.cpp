@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <stdexcept>
@@ -58,13 +59,31 @@ Accounts AccountsFor() {
   return {self->pw_name, self->pw_name, self->pw_uid, self->pw_gid};
 }
 
-void Chown(const fs::path& path, uid_t uid, gid_t gid) {
-  if (chown(path.c_str(), uid, gid) != 0) throw std::runtime_error("Cannot give " + path.string() + " to the POP3 server");
-}
+// The process's dovecot: any user logs on with the mailbox password and finds his mail in
+// <folder>/<user>/Maildir.
+class Pop3Server {
+ public:
+  Pop3Server();
+  ~Pop3Server() { Stop(); }
 
-}  // namespace
+  int Port() const { return port_; }
+  const fs::path& Folder() const { return folder_; }
+  void Chown(const fs::path& path) const {
+    if (chown(path.c_str(), mail_uid_, mail_gid_) != 0)
+      throw std::runtime_error("Cannot give " + path.string() + " to the POP3 server");
+  }
 
-Pop3Mailbox::Pop3Mailbox() {
+ private:
+  void Stop();
+
+  fs::path folder_;
+  pid_t pid_ = -1;
+  int port_ = 0;
+  uid_t mail_uid_ = 0;
+  gid_t mail_gid_ = 0;
+};
+
+Pop3Server::Pop3Server() {
   char pattern[] = "/tmp/vex-pop-XXXXXX";  // short: dovecot's sockets live below it
   if (mkdtemp(pattern) == nullptr) throw std::runtime_error("Cannot make the POP3 server's folder");
   folder_ = pattern;
@@ -72,10 +91,7 @@ Pop3Mailbox::Pop3Mailbox() {
   mail_uid_ = accounts.uid;
   mail_gid_ = accounts.gid;
   port_ = ClosedPort();
-  const fs::path mail = folder_ / "Maildir";
-  for (const char* sub : {"new", "cur", "tmp"}) fs::create_directories(mail / sub);
-  for (const fs::path& path : {folder_, mail, mail / "new", mail / "cur", mail / "tmp"}) Chown(path, mail_uid_, mail_gid_);
-  std::ofstream(folder_ / "users") << kUser << ":{PLAIN}" << kPassword << "\n";
+  Chown(folder_);
   std::ofstream(folder_ / "dovecot.conf")
       << "base_dir = " << (folder_ / "run").string() << "\n"
       << "state_dir = " << (folder_ / "state").string() << "\n"
@@ -84,10 +100,10 @@ Pop3Mailbox::Pop3Mailbox() {
       << "first_valid_uid = 0\n"
       << "default_internal_user = " << accounts.internal << "\n"
       << "default_login_user = " << accounts.login << "\n"
-      << "mail_location = maildir:" << mail.string() << "\n"
-      << "passdb {\n  driver = passwd-file\n  args = scheme=PLAIN " << (folder_ / "users").string() << "\n}\n"
+      << "mail_location = maildir:~/Maildir\n"
+      << "passdb {\n  driver = static\n  args = password=" << Pop3Mailbox::kPassword << "\n}\n"
       << "userdb {\n  driver = static\n  args = uid=" << mail_uid_ << " gid=" << mail_gid_
-      << " home=" << mail.string() << "\n}\n"
+      << " home=" << folder_.string() << "/%u\n}\n"
       << "service pop3-login {\n  chroot =\n  inet_listener pop3 {\n    address = 127.0.0.1\n    port = " << port_
       << "\n  }\n  inet_listener pop3s {\n    port = 0\n  }\n}\n"
       << "service anvil {\n  chroot =\n}\n";
@@ -110,9 +126,7 @@ Pop3Mailbox::Pop3Mailbox() {
   }
 }
 
-Pop3Mailbox::~Pop3Mailbox() { Stop(); }
-
-void Pop3Mailbox::Stop() {
+void Pop3Server::Stop() {
   if (pid_ > 0) {
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
@@ -122,33 +136,59 @@ void Pop3Mailbox::Stop() {
   fs::remove_all(folder_, ignored);
 }
 
+// Started by the first mailbox, stopped at exit.
+const Pop3Server& Server() {
+  static const Pop3Server server;
+  return server;
+}
+
+}  // namespace
+
+Pop3Mailbox::Pop3Mailbox() {
+  static std::atomic<int> made{0};
+  user_ = "box" + std::to_string(++made);
+  home_ = Server().Folder() / user_;
+  const fs::path mail = home_ / "Maildir";
+  for (const char* sub : {"new", "cur", "tmp"}) fs::create_directories(mail / sub);
+  for (const fs::path& path : {home_, mail, mail / "new", mail / "cur", mail / "tmp"}) Server().Chown(path);
+}
+
+Pop3Mailbox::~Pop3Mailbox() {
+  std::error_code ignored;
+  fs::remove_all(home_, ignored);
+}
+
+int Pop3Mailbox::Port() const { return Server().Port(); }
+
 void Pop3Mailbox::Deliver(const std::string& raw) {
   ++delivered_;
   const std::string name = std::to_string(1700000000 + delivered_) + ".M" + std::to_string(delivered_) + ".vex";
-  const fs::path staged = folder_ / "Maildir" / "tmp" / name;
+  const fs::path staged = home_ / "Maildir" / "tmp" / name;
   std::ofstream(staged, std::ios::binary) << raw;
-  Chown(staged, mail_uid_, mail_gid_);
-  fs::rename(staged, folder_ / "Maildir" / "new" / name);
+  Server().Chown(staged);
+  fs::rename(staged, home_ / "Maildir" / "new" / name);
 }
 
 void Pop3Mailbox::RenewUniqueIds() {
   for (const char* sub : {"new", "cur"}) {
     std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder_ / "Maildir" / sub))
+    for (const auto& entry : fs::directory_iterator(home_ / "Maildir" / sub))
       if (entry.is_regular_file()) files.push_back(entry.path());
     for (const fs::path& file : files) fs::rename(file, file.parent_path() / ("renewed-" + file.filename().string()));
   }
 }
 
-// Each session's logout line holds "top=a/b, retr=n/bytes, del=...".
+// Each session's logout line names its user, "pop3(<user>)", and holds "top=a/b, retr=n/bytes,
+// del=...".
 std::size_t Pop3Mailbox::Retrievals(std::size_t sessions) const {
+  const std::string session_of = "pop3(" + user_ + ")";
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{5};
   for (;;) {
-    std::ifstream log(folder_ / "dovecot.log");
+    std::ifstream log(Server().Folder() / "dovecot.log");
     std::size_t ended = 0, retrieved = 0;
     for (std::string line; ended < sessions && std::getline(log, line);) {
       const std::size_t at = line.find(", retr=");
-      if (at == std::string::npos) continue;
+      if (at == std::string::npos || line.find(session_of) == std::string::npos) continue;
       ++ended;
       retrieved += std::stoul(line.substr(at + 7));
     }
@@ -160,7 +200,7 @@ std::size_t Pop3Mailbox::Retrievals(std::size_t sessions) const {
 std::size_t Pop3Mailbox::MailCount() const {
   std::size_t count = 0;
   for (const char* sub : {"new", "cur"})
-    for (const auto& entry : fs::directory_iterator(folder_ / "Maildir" / sub)) count += entry.is_regular_file() ? 1 : 0;
+    for (const auto& entry : fs::directory_iterator(home_ / "Maildir" / sub)) count += entry.is_regular_file() ? 1 : 0;
   return count;
 }
 

@@ -15,7 +15,7 @@ std::string Mail(int n) {
 }
 
 Pop3Settings Settings(const Pop3Mailbox& box) {
-  return {"127.0.0.1", box.Port(), Pop3Mailbox::kUser, Pop3Mailbox::kPassword, TlsMode::WhenOffered};
+  return {"127.0.0.1", box.Port(), box.User(), Pop3Mailbox::kPassword, TlsMode::WhenOffered};
 }
 
 TEST(Pop3Session, ListsReadsAndDeletesOnQuit) {

@@ -4,9 +4,11 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -26,11 +28,33 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-SmtpSink::SmtpSink(std::optional<Login> login) {
+// One smtp_sink.py process and the folder it stores its messages in.
+class SmtpServer {
+ public:
+  explicit SmtpServer(const std::optional<Login>& login);
+  ~SmtpServer() { Stop(); }
+
+  int Port() const { return port_; }
+  // The messages received so far after the first `skipped`.
+  std::vector<ReceivedMail> Messages(std::size_t skipped) const;
+  // How many messages were received so far.
+  std::size_t Count() const;
+
+ private:
+  void Stop();
+  std::filesystem::path Base(std::size_t number) const { return folder_ / ("message-" + std::to_string(number)); }
+
+  std::filesystem::path folder_;
+  pid_t pid_ = -1;
+  int port_ = 0;
+};
+
+SmtpServer::SmtpServer(const std::optional<Login>& login) {
   char pattern[] = "/tmp/vex-smtp-XXXXXX";
   if (mkdtemp(pattern) == nullptr) throw std::runtime_error("Cannot make the SMTP sink's folder");
   folder_ = pattern;
-  std::vector<std::string> args = {"/usr/bin/python3", VEX_SMTP_SINK_SCRIPT, "--folder", folder_.string()};
+  std::vector<std::string> args = {"/usr/bin/python3", VEX_SMTP_SINK_SCRIPT, "--folder", folder_.string(),
+                                   "--parent", std::to_string(getpid())};
   if (login) args.insert(args.end(), {"--user", login->user, "--password", login->password});
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
@@ -42,7 +66,7 @@ SmtpSink::SmtpSink(std::optional<Login> login) {
   }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{10};
   while (!std::filesystem::exists(folder_ / "port")) {
-    if (std::chrono::steady_clock::now() > deadline) {
+    if (std::chrono::steady_clock::now() > deadline || waitpid(pid_, nullptr, WNOHANG) == pid_) {
       Stop();
       throw std::runtime_error("The SMTP sink did not start");
     }
@@ -51,9 +75,7 @@ SmtpSink::SmtpSink(std::optional<Login> login) {
   port_ = std::stoi(ReadFile(folder_ / "port"));
 }
 
-SmtpSink::~SmtpSink() { Stop(); }
-
-void SmtpSink::Stop() {
+void SmtpServer::Stop() {
   if (pid_ > 0) {
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
@@ -63,18 +85,44 @@ void SmtpSink::Stop() {
   std::filesystem::remove_all(folder_, ignored);
 }
 
+std::size_t SmtpServer::Count() const {
+  std::size_t count = 0;
+  while (std::filesystem::exists(Base(count + 1).string() + ".rcpt")) ++count;
+  return count;
+}
+
+std::vector<ReceivedMail> SmtpServer::Messages(std::size_t skipped) const {
+  std::vector<ReceivedMail> mails;
+  for (std::size_t n = skipped + 1; std::filesystem::exists(Base(n).string() + ".rcpt"); ++n) {
+    ReceivedMail mail{ReadFile(Base(n).string() + ".eml"), {}};
+    std::istringstream lines(ReadFile(Base(n).string() + ".rcpt"));
+    for (std::string line; std::getline(lines, line);) mail.recipients.push_back(line);
+    mails.push_back(std::move(mail));
+  }
+  return mails;
+}
+
+namespace {
+
+// The server the sinks without a login share: started by the first, stopped at exit.
+std::shared_ptr<const SmtpServer> SharedServer() {
+  static const auto server = std::make_shared<const SmtpServer>(std::nullopt);
+  return server;
+}
+
+}  // namespace
+
+SmtpSink::SmtpSink(std::optional<Login> login)
+    : server_(login ? std::make_shared<const SmtpServer>(login) : SharedServer()), earlier_(server_->Count()) {}
+
+SmtpSink::~SmtpSink() = default;
+
+int SmtpSink::Port() const { return server_->Port(); }
+
 std::vector<ReceivedMail> SmtpSink::WaitForMessages(std::size_t count, std::chrono::milliseconds timeout) const {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
-  std::vector<ReceivedMail> mails;
   for (;;) {
-    mails.clear();
-    for (std::size_t n = 1; std::filesystem::exists(folder_ / ("message-" + std::to_string(n) + ".rcpt")); ++n) {
-      const std::string base = "message-" + std::to_string(n);
-      ReceivedMail mail{ReadFile(folder_ / (base + ".eml")), {}};
-      std::istringstream lines(ReadFile(folder_ / (base + ".rcpt")));
-      for (std::string line; std::getline(lines, line);) mail.recipients.push_back(line);
-      mails.push_back(std::move(mail));
-    }
+    std::vector<ReceivedMail> mails = server_->Messages(earlier_);
     if (mails.size() >= count || std::chrono::steady_clock::now() > deadline) return mails;
     std::this_thread::sleep_for(std::chrono::milliseconds{20});
   }

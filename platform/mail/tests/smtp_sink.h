@@ -1,13 +1,16 @@
-// A real SMTP server for tests: smtp_sink.py (aiosmtpd) on a free 127.0.0.1 port, started by the
-// constructor with a bounded wait and killed by the destructor. Received messages come back as
-// their raw text with the envelope's recipients.
+// A real SMTP server for tests: smtp_sink.py (aiosmtpd) on a free 127.0.0.1 port. Sinks without a
+// login share one server per process, started with the first (a bounded wait) and stopped at
+// exit; each sees only the messages received since it was made, so one case's mail never reaches
+// the next case (the one before must have stopped sending). A sink with a login has a server of
+// its own, stopped by its destructor. Received messages come back as their raw text with the
+// envelope's recipients.
 #pragma once
 
 #include <chrono>
-#include <filesystem>
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace vex::mail::testing {
@@ -22,6 +25,8 @@ struct ReceivedMail {
   std::vector<std::string> recipients;
 };
 
+class SmtpServer;
+
 class SmtpSink {
  public:
   // With a login, the server accepts mail only after it. Raises std::runtime_error when the
@@ -31,17 +36,14 @@ class SmtpSink {
   SmtpSink(const SmtpSink&) = delete;
   SmtpSink& operator=(const SmtpSink&) = delete;
 
-  int Port() const { return port_; }
+  int Port() const;
 
   // The messages received so far, once there are at least `count` or `timeout` has passed.
   std::vector<ReceivedMail> WaitForMessages(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds{10}) const;
 
  private:
-  void Stop();
-
-  std::filesystem::path folder_;
-  pid_t pid_ = -1;
-  int port_ = 0;
+  std::shared_ptr<const SmtpServer> server_;
+  std::size_t earlier_ = 0;  // the server's messages before this sink was made
 };
 
 // A port on 127.0.0.1 where nothing listens, for refused connections.

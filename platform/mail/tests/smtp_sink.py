@@ -4,8 +4,8 @@
 Listens on 127.0.0.1 on a free port, which it writes to <folder>/port once it listens. Each
 message becomes message-<n>.eml (the data as received) and message-<n>.rcpt (the envelope's
 recipients, one a line). Recipients at refused.example are refused. With --user and --password it requires that login (AUTH LOGIN or
-PLAIN, allowed without TLS since the tests stay on loopback). Ends on SIGTERM or after
---lifetime seconds, so a test that dies cannot leave it behind.
+PLAIN, allowed without TLS since the tests stay on loopback). Ends on SIGTERM or once the
+--parent process is gone, so a test that dies cannot leave it behind, however long it ran.
 """
 import argparse
 import asyncio
@@ -42,7 +42,7 @@ def main():
     parser.add_argument("--folder", required=True)
     parser.add_argument("--user")
     parser.add_argument("--password")
-    parser.add_argument("--lifetime", type=float, default=120)
+    parser.add_argument("--parent", type=int, required=True)
     args = parser.parse_args()
 
     def authenticate(server, session, envelope, mechanism, auth_data):
@@ -64,7 +64,14 @@ def main():
         out.write(str(port))
     os.rename(os.path.join(args.folder, "port.tmp"), os.path.join(args.folder, "port"))
     loop.add_signal_handler(signal.SIGTERM, loop.stop)
-    loop.call_later(args.lifetime, loop.stop)
+
+    def watch_parent():
+        if os.getppid() != args.parent:
+            loop.stop()
+        else:
+            loop.call_later(0.5, watch_parent)
+
+    watch_parent()
     loop.run_forever()
     server.close()
 

@@ -59,7 +59,7 @@ std::int32_t FetchSampleMail(ScreenshotSession& session, Desk& desk) {
   server.Service().GetSystemSettings(server.AdminToken(), settings);
   settings->POPServer = "127.0.0.1";
   settings->POPPort = mailbox.Port();
-  settings->POPUserName = mail::testing::Pop3Mailbox::kUser;
+  settings->POPUserName = mailbox.User();
   settings->POPPassword = mail::testing::Pop3Mailbox::kPassword;
   server.Service().SetSystemSettings(server.AdminToken(), settings.get());
   if (desk.access.Service().CheckMail(desk.access.Token()) != contract::TResultCode::VEX_RESULT_OK)

@@ -59,7 +59,7 @@ class MailWindowsTest : public ServedHelpdeskTest {
     smtp_ = new mail::testing::SmtpSink;
     SetServerSetting(setting::kPopServer, "127.0.0.1");
     SetServerSetting(setting::kPopPort, mailbox_->Port());
-    SetServerSetting(setting::kPopUsername, mail::testing::Pop3Mailbox::kUser);
+    SetServerSetting(setting::kPopUsername, mailbox_->User());
     SetServerSetting(setting::kPopPassword, mail::testing::Pop3Mailbox::kPassword);
     SetServerSetting(setting::kSmtpServer, "127.0.0.1");
     SetServerSetting(setting::kSmtpPort, smtp_->Port());

@@ -117,14 +117,10 @@ TEST(WorkerThread, MainThreadCallRaisesItsErrorOnTheWorker) {
 TEST(WorkerThread, ClosingTheQueueReleasesAWaitingWorker) {
   RecordingOwner owner;
   MainThreadQueue queue;
-  std::atomic<bool> asked{false};
-  PlainThread thread(owner, &queue, [&](PlainThread& self) {
-    asked = true;
-    self.Synchronize([] {});
-  });
+  PlainThread thread(owner, &queue, [&](PlainThread& self) { self.Synchronize([] {}); });
   const auto deadline = std::chrono::steady_clock::now() + 5s;
-  while (!asked && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
-  std::this_thread::sleep_for(20ms);  // let the worker queue its call
+  while (queue.Waiting() == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+  ASSERT_EQ(queue.Waiting(), 1u) << "the worker's call is queued";
   queue.Close();
   ASSERT_TRUE(thread.WaitFor(5s));
   EXPECT_THROW(std::rethrow_exception(thread.FatalException()), MainThreadClosed);

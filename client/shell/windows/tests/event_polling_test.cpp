@@ -71,7 +71,10 @@ TEST_F(EventPollingTest, StopsCleanlyWhileARelayIsPending) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return thread->Registered(); }, 10000));
   RaiseNewMail();
   // The main thread runs no event loop now: the poll's relay waits for it.
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (pump_.Queue().Waiting() == 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(pump_.Queue().Waiting(), 1u);
   thread.reset();  // stops, serving the pending relay, then unregisters
   EXPECT_EQ(owner_.counts, std::vector<int>{3});
 }

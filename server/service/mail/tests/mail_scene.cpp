@@ -20,7 +20,7 @@ std::string ReadFile(const std::string& path) {
 MailScene::MailScene() {
   Set(setting::kPopServer, "127.0.0.1");
   Set(setting::kPopPort, mailbox_.Port());
-  Set(setting::kPopUsername, mail::testing::Pop3Mailbox::kUser);
+  Set(setting::kPopUsername, mailbox_.User());
   Set(setting::kPopPassword, mail::testing::Pop3Mailbox::kPassword);
   Set(setting::kSmtpServer, "127.0.0.1");
   Set(setting::kSmtpPort, smtp_.Port());

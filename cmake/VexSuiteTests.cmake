@@ -1,0 +1,43 @@
+# vex_add_suite_tests(<target> PREFIX <prefix> [PROPERTIES <name> <value> ...]): one test per test
+# suite of the GoogleTest program, named <prefix><suite>, running the suite's cases in one process.
+# What a suite's cases share (a SetUpTestSuite fixture, a server started once per process) is then
+# paid once per suite instead of once per case, while the suites still run side by side. As
+# gtest_discover_tests does in the PRE_TEST mode, the suites are listed when ctest runs, again
+# after each build of the program. Property values must not hold semicolons.
+function(vex_add_suite_tests target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX" "PROPERTIES")
+  set(properties "")
+  foreach(item IN LISTS arg_PROPERTIES)
+    string(APPEND properties " [==[${item}]==]")
+  endforeach()
+  set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.txt")
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
+  file(GENERATE OUTPUT "${include_file}" CONTENT "\
+set(program [==[$<TARGET_FILE:${target}>]==])
+set(list_file [==[${list_file}]==])
+if(NOT EXISTS \"\${program}\")
+  add_test([==[${arg_PREFIX}NOT_BUILT]==] [==[${target}_NOT_BUILT]==])
+  return()
+endif()
+if(NOT EXISTS \"\${list_file}\" OR \"\${program}\" IS_NEWER_THAN \"\${list_file}\")
+  execute_process(COMMAND \"\${program}\" --gtest_list_tests OUTPUT_VARIABLE listing RESULT_VARIABLE listed TIMEOUT 60)
+  if(NOT listed EQUAL 0)
+    message(FATAL_ERROR \"Cannot list the suites of \${program}: \${listed}\")
+  endif()
+  string(REPLACE \"\\n\" \";\" lines \"\${listing}\")
+  set(suites \"\")
+  foreach(line IN LISTS lines)
+    if(line MATCHES \"^([^ #][^ ]*)\\\\.\")
+      list(APPEND suites \"\${CMAKE_MATCH_1}\")
+    endif()
+  endforeach()
+  file(WRITE \"\${list_file}\" \"\${suites}\")
+endif()
+file(READ \"\${list_file}\" suites)
+foreach(suite IN LISTS suites)
+  add_test(\"${arg_PREFIX}\${suite}\" \"\${program}\" \"--gtest_filter=\${suite}.*\")
+  set_tests_properties(\"${arg_PREFIX}\${suite}\" PROPERTIES WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==]${properties})
+endforeach()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
+endfunction()
