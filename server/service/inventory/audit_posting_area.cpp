@@ -32,13 +32,13 @@ void CompareWithStored(MachineWriter& writer, data::Connection& db, TMachineAudi
   AuditDifferences differences = CompareAudits(posted, *stored, rules);
   if (differences.skipped) return;
   writer.Apply(differences, stored->Id);
-  writer.SetLastAudited(machine_id, posted.AuditTime);
-  SaveAlerts(db, machine_id, differences.alerts, posted.AuditTime, alerts_address);
+  SaveAlerts(db, machine_id, stored->AlertStatus, differences.alerts, posted.AuditTime, alerts_address);
 }
 
 void CreateWithComponents(MachineWriter& writer, data::Connection& db, TMachineAudit& audit) {
   writer.CreateMachine(audit);
-  UpdateMachineStatus(db, ParseId(audit.Id));
+  // A new machine has no alerts: only a posted status other than none needs setting right.
+  if (audit.AlertStatus != 0) UpdateMachineStatus(db, ParseId(audit.Id));
 }
 
 // Posts of one machine name wait for each other, so two posts of a new machine create it once;

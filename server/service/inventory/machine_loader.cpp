@@ -1,8 +1,10 @@
 #include "server/service/inventory/machine_loader.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
+#include "server/service/inventory/audit_values.h"
 #include "server/service/inventory/row_reader.h"
 #include "vex/lib/text.h"
 
@@ -31,7 +33,8 @@ void ReadDevice(const RowReader& row, contract::TPNPDevice& device) {
 template <class List, class Read>
 void LoadItems(data::Connection& db, std::int32_t machine_id, const std::string& sql, List& list, Read read) {
   const data::QueryResult result = db.Execute(sql, {machine_id});
-  for (int r = 0; r < result.RowCount(); ++r) read(RowReader(result, r), list.Add());
+  const ResultColumns columns(result);
+  for (int r = 0; r < result.RowCount(); ++r) read(RowReader(columns, r), list.Add());
 }
 
 template <class List, class Read>
@@ -53,7 +56,8 @@ std::unique_ptr<contract::TMachineAudit> LoadMachineAudit(data::Connection& db, 
       "SELECT Id, Description, SerialNumber, MachineName, PrimaryBus, SecondaryBus, BiosType, BiosVersion,"
       " OperatingSystem, BuildNumber, ServicePack, to_char(LastBoot, 'YYYY-MM-DD HH24:MI') AS LastBoot, DomainRole,"
       " RegisteredUser, ProductCode, SuiteMask, Version, CurrentTimeZone, DomainName, Make, Model, PartOfDomain,"
-      " TotalPhysicalMemory, UserName, UserRealName, AlertLevel, AlertStatus"
+      " TotalPhysicalMemory, UserName, UserRealName, AlertLevel, AlertStatus,"
+      " to_char(LastAudited, 'YYYY-MM-DD HH24:MI') AS LastAudited"
       " FROM qmMachines WHERE Id = $1 AND IsArchived = 0",
       {machine_id});
   if (machine.RowCount() != 1)
@@ -88,6 +92,8 @@ std::unique_ptr<contract::TMachineAudit> LoadMachineAudit(data::Connection& db, 
   audit->UserRealName = m.Text("UserRealName");
   audit->AlertLevel = m.Int("AlertLevel");
   audit->AlertStatus = m.Int("AlertStatus");
+  const lib::Variant audited = AuditDate(m.Text("LastAudited"));
+  audit->AuditTime = audited.IsNull() ? std::nan("") : lib::VarToDateTime(audited).value;
 
   LoadDevices(db, machine_id, "qmPNPDevices", "", *audit->PNPDevices, [](const RowReader&, auto&) {});
   LoadDevices(db, machine_id, "qmPNPDevicesDisks",
@@ -141,15 +147,14 @@ std::unique_ptr<contract::TMachineAudit> LoadMachineAudit(data::Connection& db, 
                 video.CurrentVerticalResolution = row.Int("CurrentVerticalResolution");
               });
   LoadItems(db, machine_id,
-            // Each installation's product and publisher by key (OFFSET 0 keeps the subquery from being
-            // joined as a whole): a join such as the list view's would read the whole catalogue once
-            // the machine's installations outnumber what the planner expects an index to win by.
+            // Each installation's product by key (a subquery in the select list is never joined as a
+            // whole): a join such as the list view's would read the whole catalogue once the machine's
+            // installations outnumber what the planner expects an index to win by. The publisher is
+            // not compared, so it is not read.
             "SELECT ms.Id, ms.IsMSI, ms.Description, to_char(ms.InstallDate, 'YYYY-MM-DD') AS InstallDate,"
-            " ms.SpecificVersion, p.Publisher, p.HelpLink, ms.ProductID, ms.RegUser, ms.RegCompany,"
-            " btrim(ms.WmiId) AS WmiId, ms.AlertLevel, ms.AlertStatus FROM qmMachinesSoftware ms"
-            " CROSS JOIN LATERAL (SELECT s.HelpLink, o.Description AS Publisher FROM qmSoftware s"
-            " LEFT JOIN qmOrganizations o ON o.Id = s.PublisherId WHERE s.Id = ms.SoftwareId OFFSET 0) p"
-            " WHERE ms.MachineId = $1 AND ms.IsArchived = 0 ORDER BY ms.Id",
+            " ms.SpecificVersion, (SELECT s.HelpLink FROM qmSoftware s WHERE s.Id = ms.SoftwareId) AS HelpLink,"
+            " ms.ProductID, ms.RegUser, ms.RegCompany, btrim(ms.WmiId) AS WmiId, ms.AlertLevel, ms.AlertStatus"
+            " FROM qmMachinesSoftware ms WHERE ms.MachineId = $1 AND ms.IsArchived = 0 ORDER BY ms.Id",
             *audit->Software, [&audit](const RowReader& row, contract::TSoftwareInstall& install) {
               install.Id = row.Text("Id");
               install.MachineId = audit->Id;
@@ -157,7 +162,6 @@ std::unique_ptr<contract::TMachineAudit> LoadMachineAudit(data::Connection& db, 
               install.Description = row.Text("Description");
               install.InstallDate = row.Text("InstallDate");
               install.SpecificVersion = row.Text("SpecificVersion");
-              install.Publisher = row.Text("Publisher");
               install.HelpLink = row.Text("HelpLink");
               install.ProductID = row.Text("ProductID");
               install.RegOwner = row.Text("RegUser");

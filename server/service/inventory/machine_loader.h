@@ -1,4 +1,5 @@
-// Reads a stored machine back into an audit record, as the comparison holds it against a posted one.
+// Reads a stored machine back into an audit record, as the comparison holds it against a posted one:
+// the values the comparison reads, and the machine's LastAudited as its AuditTime.
 #pragma once
 
 #include <cstdint>
