@@ -6,6 +6,7 @@
 #include "server/service/inventory/alert_saving.h"
 #include "server/service/inventory/audit_fitting.h"
 #include "server/service/inventory/audit_values.h"
+#include "server/service/inventory/index_probes.h"
 #include "server/service/inventory/machine_loader.h"
 #include "server/service/inventory/machine_writer.h"
 #include "server/service/inventory/network_connections.h"
@@ -42,9 +43,10 @@ void CreateWithComponents(MachineWriter& writer, data::Connection& db, TMachineA
 }
 
 // Posts of one machine name wait for each other, so two posts of a new machine create it once;
-// posts of other machines never wait for this one.
-void LockMachineName(data::Connection& db, const TMachineAudit& audit) {
-  db.Execute("SELECT pg_advisory_xact_lock(hashtext('audit:' || lower($1)))", {audit.MachineName});
+// posts of other machines never wait for this one. The post's look-ups and checks probe indexes.
+void StartPost(data::Connection& db, const TMachineAudit& audit) {
+  db.Execute("SELECT pg_advisory_xact_lock(hashtext('audit:' || lower($1))), " + std::string(kIndexProbes),
+             {audit.MachineName});
 }
 
 }  // namespace
@@ -95,7 +97,7 @@ TResultCode InventoryArea::PostAuditResults(const std::string& aAuthenticationCo
       // A retried transaction starts again from the posted audit.
       const std::unique_ptr<TMachineAudit> audit = rpc::CloneOf(AMachineAudit);
       FitToColumns(*audit);
-      LockMachineName(db, *audit);
+      StartPost(db, *audit);
       MachineWriter writer(db);
       last_action = "InternalMachineExists";
       AMachineExists = FindMachine(db, *audit);
