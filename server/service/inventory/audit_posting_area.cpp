@@ -28,8 +28,9 @@ namespace {
 void CompareWithStored(MachineWriter& writer, data::Connection& db, TMachineAudit& posted,
                        const std::string& alerts_address) {
   const std::int32_t machine_id = ParseId(posted.Id);
-  const std::unique_ptr<TMachineAudit> stored = LoadMachineAudit(db, machine_id);
-  const AlertRules rules(LoadAlertRules(db), stored->Id);
+  const StoredMachine loaded = LoadStoredMachine(db, machine_id);
+  const std::unique_ptr<TMachineAudit>& stored = loaded.audit;
+  const AlertRules rules(loaded.rules, stored->Id);
   AuditDifferences differences = CompareAudits(posted, *stored, rules);
   if (differences.skipped) return;
   writer.Apply(differences, stored->Id);
