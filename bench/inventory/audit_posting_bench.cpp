@@ -6,7 +6,8 @@
 // stored machine back; and the first post with the tables' write-generation triggers switched
 // off. The database is new and PostgreSQL never analyses it (the automatic analysis is off): only
 // the system's own statistics refreshes run. The process CPU time is the layer's own (the database
-// runs apart); "round_trips" counts the statements the database received for one post. Run
+// runs apart; "pg_cpu_ms_per_post" is what its sessions spent on a first post); "round_trips" counts
+// the statements the database received for one post. Run
 // under scripts/with-postgres, with --benchmark_repetitions=3 for medians.
 #include <benchmark/benchmark.h>
 
@@ -16,8 +17,11 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
+
+#include <unistd.h>
 
 #include <libpq-fe.h>
 
@@ -112,6 +116,28 @@ void Post(ServiceClient& client, const contract::TMachineAudit& audit, benchmark
   }
 }
 
+// The processor time, in ms, that the catalog's sessions have used so far, read from /proc: the
+// cluster runs on this machine, and what PostgreSQL spends on a post is no part of this process's.
+double DatabaseCpuMs() {
+  const std::string pids = QueryValue(TheScene().catalog,
+                                      "SELECT string_agg(pid::text, ' ') FROM pg_stat_activity"
+                                      " WHERE datname = current_database() AND pid <> pg_backend_pid()");
+  std::istringstream list(pids);
+  double ticks = 0;
+  for (std::string pid; list >> pid;) {
+    std::ifstream stat("/proc/" + pid + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // After the command name in parentheses: state is field 3, utime and stime fields 14 and 15.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string skipped;
+    for (int n = 3; n <= 13; ++n) fields >> skipped;
+    double user = 0, system = 0;
+    if (fields >> user >> system) ticks += user + system;
+  }
+  return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 // The statements the cluster logs while `work` runs (log_statement is on only meanwhile).
 long StatementsOf(const std::function<void()>& work) {
   const std::string& catalog = TheScene().catalog;
@@ -142,6 +168,7 @@ long StatementsOf(const std::function<void()>& work) {
 void BM_FirstPostOverHttp(benchmark::State& state) {
   Scene& scene = TheScene();
   ServiceClient client(scene.host.Url());
+  const double database_cpu = state.thread_index() == 0 ? DatabaseCpuMs() : 0;
   for (auto _ : state) {
     state.PauseTiming();
     const auto audit = Audit(scene.NewName(), kInstalls);
@@ -150,6 +177,9 @@ void BM_FirstPostOverHttp(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
   if (state.thread_index() == 0) {
+    // Every poster's posts, on whichever sessions served them.
+    state.counters["pg_cpu_ms_per_post"] =
+        (DatabaseCpuMs() - database_cpu) / static_cast<double>(state.iterations() * state.threads());
     const auto audit = Audit(scene.NewName(), kInstalls);
     state.counters["round_trips"] = static_cast<double>(StatementsOf([&] { Post(client, *audit, state); }));
   }

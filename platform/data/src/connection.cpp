@@ -8,6 +8,7 @@
 #include <exception>
 #include <filesystem>
 #include <set>
+#include <span>
 
 #include "vex/data/errors.h"
 #include "vex/data/names.h"
@@ -40,7 +41,7 @@ struct BoundParams {
   std::vector<int> lengths;
   std::vector<int> formats;
 
-  explicit BoundParams(const std::vector<Value>& params) {
+  explicit BoundParams(std::span<const Value> params) {
     const std::size_t n = params.size();
     types.resize(n);
     texts.resize(n);
@@ -261,31 +262,44 @@ QueryResult Connection::Execute(const ParsedSql& sql, const NamedValues& values)
 
 void Connection::ExecuteEach(std::string_view sql, const std::vector<std::vector<Value>>& params,
                              const Answered& answered) {
-  if (params.empty()) return;
-  // One set is one round trip either way; Execute also plans a statement afresh that a schema
-  // change made stale outside a transaction.
-  if (params.size() == 1) {
-    QueryResult answer = Execute(sql, params.front());
+  std::vector<Statement> statements;
+  statements.reserve(params.size());
+  for (const std::vector<Value>& set : params) statements.push_back({sql, set});
+  ExecuteAll(statements, answered);
+}
+
+void Connection::ExecuteAll(const std::vector<Statement>& statements, const Answered& answered) {
+  if (statements.empty()) return;
+  // One statement is one round trip either way; Execute also plans a statement afresh that a
+  // schema change made stale outside a transaction.
+  if (statements.size() == 1) {
+    const Statement& only = statements.front();
+    QueryResult answer = Execute(only.sql, {only.params.begin(), only.params.end()});
     if (answered) answered(0, std::move(answer));
     return;
   }
   RefuseWhenInterrupted();
-  const std::string text = StatementText(sql);
+  std::vector<std::string> texts;
   std::vector<BoundParams> bound;
-  bound.reserve(params.size());  // never moved after: their values point into their own texts
-  for (const std::vector<Value>& set : params) bound.emplace_back(set);
+  texts.reserve(statements.size());
+  bound.reserve(statements.size());  // never moved after: their values point into their own texts
+  for (const Statement& statement : statements) {
+    texts.push_back(StatementText(statement.sql));
+    bound.emplace_back(statement.params);
+  }
   DeallocateStale();
   if (PQenterPipelineMode(conn_) != 1) throw DatabaseError(TrimMessage(PQerrorMessage(conn_)), "");
   // What each answer of the pipeline stands for: the preparing of a statement, or a statement.
   struct Answer {
     std::string key;
     bool prepare = false;
-    std::size_t set = 0;
+    std::size_t statement = 0;
   };
   std::vector<Answer> answers;
   std::set<std::string> preparing;
   bool sent = true;
   for (std::size_t n = 0; n < bound.size() && sent; ++n) {
+    const std::string& text = texts[n];
     const BoundParams& set = bound[n];
     const int count = static_cast<int>(set.values.size());
     std::string key = StatementKey(text, set.types);
@@ -317,7 +331,7 @@ void Connection::ExecuteEach(std::string_view sql, const std::vector<std::vector
     if ((answer.prepare && status != PGRES_COMMAND_OK) || IsStalePlan(raw)) statements_->Forget(answer.key);
     try {
       QueryResult result = status == PGRES_PIPELINE_ABORTED ? QueryResult(raw) : Checked(raw);
-      if (!answer.prepare && !failure && answered) answered(answer.set, std::move(result));
+      if (!answer.prepare && !failure && answered) answered(answer.statement, std::move(result));
     } catch (...) {
       if (!failure) failure = std::current_exception();
     }

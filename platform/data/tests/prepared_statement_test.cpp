@@ -173,6 +173,24 @@ TEST(PreparedStatements, StatementsSentTogetherAnswerInOrderAndArePreparedOnce) 
   EXPECT_EQ(Count(db.Execute("SELECT count(*) FROM Items")), 6);
 }
 
+// Different statements sent together answer in order, each one seeing what those before it did.
+TEST(PreparedStatements, DifferentStatementsSentTogetherAnswerInOrder) {
+  TestDatabase database;
+  Connection& db = database.Db();
+  const std::string insert = "INSERT INTO Items (Id) VALUES ($1) RETURNING Id * 10";
+  const std::vector<Value> one = {Value(1)}, two = {Value(2)};
+  for (int round = 0; round < 2; ++round) {
+    std::string answers;
+    db.ExecuteAll({{insert, one}, {"SELECT count(*) FROM Items", {}}, {insert, two}},
+                  [&](std::size_t statement, QueryResult answer) {
+                    answers += std::to_string(statement) + ":" + std::string(answer.Text(0, 0)) + " ";
+                  });
+    EXPECT_EQ(answers, "0:10 1:1 2:20 ");
+    db.Execute("DELETE FROM Items");
+  }
+  EXPECT_EQ(TimesPrepared(db, insert), 1);
+}
+
 // A failure among statements sent together, or of what takes their answers, raises once all
 // are read; the session goes on, and outside a transaction the statements sent with it are
 // undone with it.

@@ -40,8 +40,8 @@ const std::vector<RowArrays::Column> kAlertColumns = {
 
 }  // namespace
 
-void SaveAlerts(data::Connection& db, std::int32_t machine_id, const std::vector<RaisedAlert>& alerts,
-                double audit_time, const std::string& email) {
+void SaveAlerts(data::Connection& db, std::int32_t machine_id, std::int32_t alert_status,
+                const std::vector<RaisedAlert>& alerts, double audit_time, const std::string& email) {
   std::map<AlertKey, const RaisedAlert*> raised;
   for (const RaisedAlert& alert : alerts)
     raised.emplace(KeyOf(alert.item_id, alert.item_type, alert.alert_type), &alert);
@@ -51,6 +51,7 @@ void SaveAlerts(data::Connection& db, std::int32_t machine_id, const std::vector
       {machine_id});
   std::set<AlertKey> kept;
   std::string gone;
+  int gone_count = 0;
   std::vector<std::vector<data::Value>> changed;
   for (int r = 0; r < stored.RowCount(); ++r) {
     const AlertKey key = KeyOf(stored.Text(r, 1), stored.Text(r, 2), ParseId(stored.Text(r, 3)));
@@ -64,6 +65,7 @@ void SaveAlerts(data::Connection& db, std::int32_t machine_id, const std::vector
       continue;
     }
     gone += (gone.empty() ? "" : ",") + std::string(stored.Text(r, 0));
+    ++gone_count;
   }
   if (!gone.empty()) db.Execute("DELETE FROM qmAlerts WHERE Id = ANY($1::int[])", {"{" + gone + "}"});
   db.ExecuteEach("UPDATE qmAlerts SET OldValue = $2, NewValue = $3, ValueType = $4 WHERE Id = $1", changed);
@@ -78,7 +80,9 @@ void SaveAlerts(data::Connection& db, std::int32_t machine_id, const std::vector
   }
   const RowTarget target{"qmAlerts", rows.Names(), rows.Names()};
   InsertRows(db, rows, {&target, 1});
-  UpdateMachineStatus(db, machine_id);
+  // The status says whether the machine has alerts; one the alerts left agree with is not written.
+  const bool has_alerts = stored.RowCount() - gone_count + static_cast<int>(rows.Size()) > 0;
+  if (alert_status != (has_alerts ? 1 : 0)) UpdateMachineStatus(db, machine_id);
 }
 
 void UpdateMachineStatus(data::Connection& db, std::int32_t machine_id) {

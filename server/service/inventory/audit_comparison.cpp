@@ -75,6 +75,9 @@ class Comparison {
       Update(item_type::kMachines, stored_.Id, "UserRealName", posted.UserRealName);
     if (posted.OperatingSystem->LastBoot != stored_.OperatingSystem->LastBoot)
       Update(item_type::kMachines, stored_.Id, "LastBoot", AuditDate(posted.OperatingSystem->LastBoot));
+    // The stored audit's time is its LastAudited, kept to the minute (never audited: NaN, unequal to any).
+    if (const lib::DateTime audited = ToMinute(posted.AuditTime); audited.value != stored_.AuditTime)
+      Update(item_type::kMachines, stored_.Id, "LastAudited", audited);
   }
 
   void CompareSlots(const TMachineAudit& posted, const TMachineAudit& stored) {

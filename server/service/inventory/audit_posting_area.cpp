@@ -6,6 +6,7 @@
 #include "server/service/inventory/alert_saving.h"
 #include "server/service/inventory/audit_fitting.h"
 #include "server/service/inventory/audit_values.h"
+#include "server/service/inventory/index_probes.h"
 #include "server/service/inventory/machine_loader.h"
 #include "server/service/inventory/machine_writer.h"
 #include "server/service/inventory/network_connections.h"
@@ -27,24 +28,26 @@ namespace {
 void CompareWithStored(MachineWriter& writer, data::Connection& db, TMachineAudit& posted,
                        const std::string& alerts_address) {
   const std::int32_t machine_id = ParseId(posted.Id);
-  const std::unique_ptr<TMachineAudit> stored = LoadMachineAudit(db, machine_id);
-  const AlertRules rules(LoadAlertRules(db), stored->Id);
+  const StoredMachine loaded = LoadStoredMachine(db, machine_id);
+  const std::unique_ptr<TMachineAudit>& stored = loaded.audit;
+  const AlertRules rules(loaded.rules, stored->Id);
   AuditDifferences differences = CompareAudits(posted, *stored, rules);
   if (differences.skipped) return;
   writer.Apply(differences, stored->Id);
-  writer.SetLastAudited(machine_id, posted.AuditTime);
-  SaveAlerts(db, machine_id, differences.alerts, posted.AuditTime, alerts_address);
+  SaveAlerts(db, machine_id, stored->AlertStatus, differences.alerts, posted.AuditTime, alerts_address);
 }
 
 void CreateWithComponents(MachineWriter& writer, data::Connection& db, TMachineAudit& audit) {
   writer.CreateMachine(audit);
-  UpdateMachineStatus(db, ParseId(audit.Id));
+  // A new machine has no alerts: only a posted status other than none needs setting right.
+  if (audit.AlertStatus != 0) UpdateMachineStatus(db, ParseId(audit.Id));
 }
 
 // Posts of one machine name wait for each other, so two posts of a new machine create it once;
-// posts of other machines never wait for this one.
-void LockMachineName(data::Connection& db, const TMachineAudit& audit) {
-  db.Execute("SELECT pg_advisory_xact_lock(hashtext('audit:' || lower($1)))", {audit.MachineName});
+// posts of other machines never wait for this one. The post's look-ups and checks probe indexes.
+void StartPost(data::Connection& db, const TMachineAudit& audit) {
+  db.Execute("SELECT pg_advisory_xact_lock(hashtext('audit:' || lower($1))), " + std::string(kIndexProbes),
+             {audit.MachineName});
 }
 
 }  // namespace
@@ -95,7 +98,7 @@ TResultCode InventoryArea::PostAuditResults(const std::string& aAuthenticationCo
       // A retried transaction starts again from the posted audit.
       const std::unique_ptr<TMachineAudit> audit = rpc::CloneOf(AMachineAudit);
       FitToColumns(*audit);
-      LockMachineName(db, *audit);
+      StartPost(db, *audit);
       MachineWriter writer(db);
       last_action = "InternalMachineExists";
       AMachineExists = FindMachine(db, *audit);

@@ -1,4 +1,5 @@
-// Reads a stored machine back into an audit record, as the comparison holds it against a posted one.
+// Reads a stored machine back into an audit record, as the comparison holds it against a posted one:
+// the values the comparison reads, and the machine's LastAudited as its AuditTime.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +12,13 @@
 
 namespace vex::service::inventory {
 
-// Raises std::runtime_error when the machine is not stored or archived.
-std::unique_ptr<contract::TMachineAudit> LoadMachineAudit(data::Connection& db, std::int32_t machine_id);
+// The stored machine and the alert rules it is compared under.
+struct StoredMachine {
+  std::unique_ptr<contract::TMachineAudit> audit;
+  std::vector<AlertRule> rules;
+};
 
-std::vector<AlertRule> LoadAlertRules(data::Connection& db);
+// Reads both in one round trip. Raises std::runtime_error when the machine is not stored or archived.
+StoredMachine LoadStoredMachine(data::Connection& db, std::int32_t machine_id);
 
 }  // namespace vex::service::inventory

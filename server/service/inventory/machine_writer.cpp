@@ -262,8 +262,4 @@ void MachineWriter::Apply(AuditDifferences& differences, const std::string& mach
   }
 }
 
-void MachineWriter::SetLastAudited(std::int32_t machine_id, double audit_time) {
-  db_.Execute("UPDATE qmMachines SET LastAudited = $1 WHERE Id = $2", {ToMinute(audit_time), machine_id});
-}
-
 }  // namespace vex::service::inventory

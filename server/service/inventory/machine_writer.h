@@ -25,7 +25,6 @@ class MachineWriter {
   void InsertItems(KindId kind, const std::vector<contract::TAlertable*>& items);
   // Carries out a comparison's corrections, inserts and slot changes for the machine.
   void Apply(AuditDifferences& differences, const std::string& machine_id);
-  void SetLastAudited(std::int32_t machine_id, double audit_time);
   // The tables written so far.
   const WrittenTables& Written() const { return written_; }
 

@@ -6,7 +6,6 @@
 
 #include "server/service/core/quick_organization.h"
 #include "server/service/inventory/audit_values.h"
-#include "server/service/inventory/index_probes.h"
 #include "server/service/inventory/row_arrays.h"
 #include "vex/lib/text.h"
 
@@ -70,7 +69,7 @@ std::vector<std::int32_t> FindOrCreateProducts(data::Connection& db,
   RowArrays keys({{"Product", "citext"}, {"Version", "citext"}, {"Publisher", "citext"}}, firsts.size());
   for (const TSoftwareInstall* first : firsts) keys.Add({first->Description, first->SpecificVersion, first->Publisher});
   const data::QueryResult found =
-      ProbeIndexes(db, "SELECT f.Id FROM " + keys.Unnest("k") + std::string(kFindProducts), keys.Parameters());
+      db.Execute("SELECT f.Id FROM " + keys.Unnest("k") + std::string(kFindProducts), keys.Parameters());
   std::vector<std::int32_t> products(firsts.size());
   std::vector<std::size_t> missing;
   for (std::size_t k = 0; k < firsts.size(); ++k) {

@@ -16,7 +16,8 @@
 
 namespace vex::service::inventory {
 
-// The product id of each installation, in order; a few statements whatever the number.
+// The product id of each installation, in order; a few statements whatever the number. The caller's
+// transaction probes indexes (index_probes.h).
 std::vector<std::int32_t> FindOrCreateProducts(data::Connection& db,
                                                const std::vector<const contract::TSoftwareInstall*>& installs,
                                                WrittenTables& written);

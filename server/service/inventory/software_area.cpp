@@ -1,6 +1,7 @@
 #include "server/schema/procedures.h"
 #include "server/service/core/access_checks.h"
 #include "server/service/core/module_sets.h"
+#include "server/service/inventory/index_probes.h"
 #include "server/service/inventory/inventory_area.h"
 #include "server/service/inventory/product_catalogue.h"
 #include "vex/data/transaction.h"
@@ -23,6 +24,7 @@ TResultCode InventoryArea::QuickCreateProduct(const std::string& aAuthentication
   contract::TSoftwareInstall product;
   product.Description = ADescription;
   data::RunInTransaction(Context().Db(), [&](data::Connection& db) {
+    inventory::ProbeIndexesUntilCommit(db);
     inventory::WrittenTables written;
     aId = inventory::FindOrCreateProducts(db, {&product}, written).front();
   });

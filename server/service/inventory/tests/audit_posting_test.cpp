@@ -96,6 +96,45 @@ TEST_F(AuditPosting, AgentSnapshotStoredComparedAndAlerted) {
   EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT string_agg(Id::text, ',' ORDER BY Id) FROM qmAlerts"), first_ids);
 }
 
+// A snapshot posted again as it was writes nothing, not even a table's write generation; a later
+// audit of the same machine moves its LastAudited, and its alert status follows the alerts it leaves.
+TEST_F(AuditPosting, AnUnchangedRepostWritesNothing) {
+  TMachineAudit audit;
+  audit.MachineName = "pc-unchanged";
+  audit.AuditTime = 46'000.5;  // 2025-12-09 12:00
+  for (const char* id : {"CPU0", "CPU1"}) {
+    contract::TProcessor& cpu = audit.Processors->Add();
+    cpu.WmiId = id;
+    cpu.DeviceType = "qmProcessors";
+  }
+  audit.Software->Add().WmiId = "app";
+  auto written = [&] {
+    return QueryValue(served_.Catalog(), "SELECT (SELECT sum(Generation) FROM qmTableGenerations) || '/' ||"
+                                         " (SELECT xmin FROM qmMachines) || '/' || (SELECT max(xmin::text::bigint)"
+                                         " FROM qmPNPDevices)");
+  };
+  auto status = [&] {
+    return QueryValue(served_.Catalog(),
+                      "SELECT to_char(LastAudited, 'YYYY-MM-DD HH24:MI') || ' ' || AlertStatus FROM qmMachines");
+  };
+  Post(audit);
+  const std::string first = written();
+  EXPECT_EQ(Post(audit), TMachineExistsResult::MACHINE_EXISTS);
+  EXPECT_EQ(written(), first);
+  EXPECT_EQ(status(), "2025-12-09 12:00 0");
+
+  const auto later = rpc::CloneOf(&audit);
+  later->AuditTime += 1.0 / 24;
+  later->Processors->Delete(1);
+  Post(*later);
+  EXPECT_NE(written(), first);
+  EXPECT_EQ(AlertTypes(), "2");
+  EXPECT_EQ(status(), "2025-12-09 13:00 1");
+  Post(audit);
+  EXPECT_EQ(AlertTypes(), "");
+  EXPECT_EQ(status(), "2025-12-09 12:00 0");
+}
+
 // The installations of one post find their products as they would one by one: a software alias
 // first, then name and version without regard to case with the publisher's organisation (through
 // its alias), else a product made once for all the installations it serves.

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,13 @@ class Connection {
   using Answered = std::function<void(std::size_t set, QueryResult answer)>;
   void ExecuteEach(std::string_view sql, const std::vector<std::vector<Value>>& params, const Answered& answered = {});
   void ExecuteEach(const ParsedSql& sql, const std::vector<NamedValues>& values, const Answered& answered = {});
+  // Different statements sent together as ExecuteEach sends one; `answered` takes each one's
+  // answer with its index. The texts and values must outlive the call.
+  struct Statement {
+    std::string_view sql;
+    std::span<const Value> params;
+  };
+  void ExecuteAll(const std::vector<Statement>& statements, const Answered& answered = {});
   // Several statements without parameters, as a script batch holds them.
   void ExecuteBatch(std::string_view sql);
 
