@@ -39,6 +39,15 @@ QWidget* AssetTagEditor(RowBinder& binder, Desk& desk, Prompts& prompts, contrac
   return box;
 }
 
+QWidget* SiteEditor(RowBinder& binder, Desk& desk, const char* field) {
+  return binder.Lookup(field, desk.lists.List("refSites"), "Id", "Description",
+                       [&binder, &desk, field](const std::string& name) {
+                         if (const auto id =
+                                 desk.services.AskCreateOrganization(name, contract::TOrganizationFilter::ogtSite))
+                           binder.Write(field, data::Value(*id));
+                       });
+}
+
 void AddFinancialEditors(QFormLayout* form, RowBinder& binder, Captions& captions, Desk& desk) {
   form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Vendor")),
                binder.Lookup("VendorId", desk.lists.List("refVendors"), "Id", "Description",

@@ -1,5 +1,5 @@
 // Editors that machines and their components share: the asset tag with its button asking the
-// server for a free tag, and the purchase and depreciation editors, whose vendor box offers to
+// server for a free tag, the site, and the purchase and depreciation editors, whose vendor box offers to
 // create a vendor it does not list and whose currency box brings the currency's default rate.
 #pragma once
 
@@ -18,6 +18,9 @@ namespace vex::client {
 // its sign).
 QWidget* AssetTagEditor(RowBinder& binder, Desk& desk, Prompts& prompts, contract::TAssetTagType kind,
                         std::function<std::int32_t()> item_id);
+
+// The site of the field, from the desk's sites; a typed name of no listed site offers to create it.
+QWidget* SiteEditor(RowBinder& binder, Desk& desk, const char* field);
 
 void AddFinancialEditors(QFormLayout* form, RowBinder& binder, Captions& captions, Desk& desk);
 

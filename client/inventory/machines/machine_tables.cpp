@@ -10,10 +10,14 @@ namespace vex::client {
 
 namespace {
 
-using Values = std::initializer_list<std::pair<const char*, data::Value>>;
+std::string DeviceText(const ListTableModel& devices, int row, const char* field) {
+  const data::Value& value = devices.Value(row, field);
+  return value.IsNull() ? std::string() : std::string(lib::Trim(value.AsString()));
+}
 
-// A row of the model's fields holding these values, Null elsewhere.
-data::Row NewRow(const ListTableModel& model, Values values) {
+}  // namespace
+
+data::Row NewRow(const ListTableModel& model, const FieldValues& values) {
   data::Row row(model.Table().GetFields().size());
   for (const auto& [field, value] : values) {
     const int column = model.FieldColumn(field);
@@ -22,26 +26,28 @@ data::Row NewRow(const ListTableModel& model, Values values) {
   return row;
 }
 
-std::string DeviceText(const ListTableModel& devices, int row, const char* field) {
-  const data::Value& value = devices.Value(row, field);
-  return value.IsNull() ? std::string() : std::string(lib::Trim(value.AsString()));
+FieldValues NewDeviceValues(ComponentKind kind) {
+  return {{"DeviceType", KindInfo(kind).device_type},
+          {"IsAudited", false},
+          {"ConfigManagerUserConfig", false},
+          {"AlertLevel", 0},
+          {"AlertStatus", 0},
+          {"ExchangeRate", 1.0},
+          {"PaymentType", 0}};
 }
 
-}  // namespace
-
-// A model as a detail of the machine's record.
-struct MachineTables::Detail : RecordDetail {
-  explicit Detail(ListTableModel& model) : model(model) {}
-  data::ClientTable& Table() override { return model.Table(); }
-  void Load(const data::Dataset& rows) override { model.Load(rows); }
-  bool Editing() const override { return model.State() != EditState::kBrowse; }
-  void Post() override { model.Post(); }
-  ListTableModel& model;
-};
+std::int32_t AppendKindRow(ListTableModel& typed, ComponentKind kind, std::int32_t device, const data::Value& machine) {
+  if (kind == ComponentKind::kGeneric) return 0;
+  const std::int32_t id = lib::NewTempId();
+  data::Row row = NewRow(typed, {{"Id", id}, {"MachineId", machine}, {"PNPDeviceId", device}});
+  if (kind == ComponentKind::kProcessor) row[static_cast<std::size_t>(typed.FieldColumn("ProcessorType"))] = 2;
+  typed.Append(std::move(row));
+  return id;
+}
 
 MachineTables::MachineTables() {
   for (ListTableModel* model : {&slots_, &software_, &devices_, &disks_, &processors_, &adapters_, &video_})
-    details_.push_back(std::make_unique<Detail>(*model));
+    details_.push_back(std::make_unique<ModelDetail>(*model));
   for (ListTableModel* typed : {&disks_, &processors_, &adapters_, &video_})
     devices_.Table().LinkDetail(typed->Table(), "PNPDeviceId");
 }
@@ -88,21 +94,10 @@ bool MachineTables::OnMachine(const ListTableModel& model, int row, std::int32_t
 
 std::int32_t MachineTables::AppendDevice(ComponentKind kind, std::int32_t machine) {
   const std::int32_t id = lib::NewTempId();
-  devices_.Append(NewRow(devices_, {{"Id", id},
-                                    {"MachineId", machine},
-                                    {"DeviceType", KindInfo(kind).device_type},
-                                    {"IsAudited", false},
-                                    {"ConfigManagerUserConfig", false},
-                                    {"AlertLevel", 0},
-                                    {"AlertStatus", 0},
-                                    {"ExchangeRate", 1.0},
-                                    {"PaymentType", 0}}));
-  if (kind != ComponentKind::kGeneric) {
-    ListTableModel& typed = Typed(kind);
-    data::Row row = NewRow(typed, {{"Id", lib::NewTempId()}, {"MachineId", machine}, {"PNPDeviceId", id}});
-    if (kind == ComponentKind::kProcessor) row[static_cast<std::size_t>(typed.FieldColumn("ProcessorType"))] = 2;
-    typed.Append(std::move(row));
-  }
+  FieldValues values = NewDeviceValues(kind);
+  values.insert(values.end(), {{"Id", id}, {"MachineId", machine}});
+  devices_.Append(NewRow(devices_, values));
+  if (kind != ComponentKind::kGeneric) AppendKindRow(Typed(kind), kind, id, machine);
   return id;
 }
 

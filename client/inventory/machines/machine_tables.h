@@ -5,11 +5,11 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "client/inventory/machines/component_kinds.h"
-#include "client/shell/lists/list_table_model.h"
-#include "client/shell/session/record_item.h"
+#include "client/inventory/machines/model_detail.h"
 
 namespace vex::client {
 
@@ -62,8 +62,6 @@ class MachineTables {
                         std::int32_t machine);
 
  private:
-  struct Detail;
-
   ListTableModel slots_{"Slots"};
   ListTableModel software_{"MachinesSoftware"};
   ListTableModel devices_{"PNPDevices"};
@@ -71,8 +69,18 @@ class MachineTables {
   ListTableModel processors_{"Processors"};
   ListTableModel adapters_{"NetworkAdapters"};
   ListTableModel video_{"VideoControllers"};
-  std::vector<std::unique_ptr<Detail>> details_;
+  std::vector<std::unique_ptr<ModelDetail>> details_;
 };
+
+using FieldValues = std::vector<std::pair<const char*, data::Value>>;
+
+// A row of the model's fields holding these values, Null elsewhere.
+data::Row NewRow(const ListTableModel& model, const FieldValues& values);
+// The values a new device row of the kind starts with, besides its id and machine.
+FieldValues NewDeviceValues(ComponentKind kind);
+// Appends the row of the kind's details for a new device (in insert state until posted); a
+// generic device has none. Its temporary id.
+std::int32_t AppendKindRow(ListTableModel& typed, ComponentKind kind, std::int32_t device, const data::Value& machine);
 
 // Sets the field of the model's row and posts it.
 void SetAndPost(ListTableModel& model, int row, const char* field, const data::Value& value);

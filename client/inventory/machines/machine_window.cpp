@@ -230,11 +230,7 @@ QWidget* MachineWindow::GeneralPage() {
   row(QT_TRANSLATE_NOOP("Machines", "Model Number"), binder_.Text("ModelNumber"));
   row(QT_TRANSLATE_NOOP("Machines", "Serial Number"), binder_.Text("SerialNumber"));
   row(QT_TRANSLATE_NOOP("Machines", "Barcode"), binder_.Text("BarcodeNumber"));
-  row(QT_TRANSLATE_NOOP("Machines", "Location"),
-      binder_.Lookup("LocationId", desk_.lists.List("refSites"), "Id", "Description", [this](const std::string& name) {
-        if (const auto id = desk_.services.AskCreateOrganization(name, contract::TOrganizationFilter::ogtSite))
-          binder_.Write("LocationId", data::Value(*id));
-      }));
+  row(QT_TRANSLATE_NOOP("Machines", "Location"), SiteEditor(binder_, desk_, "LocationId"));
   // A contact is one of the listed users; a name not in the list is refused.
   row(QT_TRANSLATE_NOOP("Machines", "Contact"),
       binder_.Lookup("ContactId", desk_.lists.List("refUserList"), "Id", "FileAs"));

@@ -94,7 +94,7 @@ void ComponentScenes(ScreenshotSession& session, Desk& desk, const Samples& samp
                                                        {"qmVideoControllers", "video"}};
   for (const auto& [type, name] : kinds) {
     if (!suffix.isEmpty() && std::string(name) != "processor") continue;
-    desk.openers.Open(type, DeviceOf(session, samples, type));
+    desk.references.Open("qmPNPDevices", DeviceOf(session, samples, type));
     DeviceWindow* device = Shown<DeviceWindow>();
     session.Save(*device, QString("component-") + name + suffix);
     device->show();
