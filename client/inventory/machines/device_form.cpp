@@ -122,7 +122,10 @@ DeviceForm::DeviceForm(QFormLayout* form, RowBinder& binder, Captions& captions,
   row(QT_TRANSLATE_NOOP("Machines", "Model Number"), binder.Text("ModelNumber"));
   row(QT_TRANSLATE_NOOP("Machines", "Serial Number"), binder.Text("SerialNumber"));
   row(QT_TRANSLATE_NOOP("Machines", "Barcode"), binder.Text("BarcodeNumber"));
-  if (with_location) row(QT_TRANSLATE_NOOP("Machines", "Location"), SiteEditor(binder, desk, "LocationId"));
+  if (with_location) {
+    row(QT_TRANSLATE_NOOP("Machines", "Location"),
+        OrganizationEditor(binder, desk, "LocationId", contract::TOrganizationFilter::ogtSite));
+  }
   row(QT_TRANSLATE_NOOP("Machines", "Notes"), binder.Memo("Notes"));
 }
 

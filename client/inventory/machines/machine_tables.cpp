@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <stdexcept>
 
+#include "client/shell/lists/model_detail.h"
 #include "vex/lib/temp_id.h"
 #include "vex/lib/text.h"
 
@@ -17,7 +18,7 @@ std::string DeviceText(const ListTableModel& devices, int row, const char* field
 
 }  // namespace
 
-data::Row NewRow(const ListTableModel& model, const FieldValues& values) {
+data::Row NewModelRow(const ListTableModel& model, const FieldValues& values) {
   data::Row row(model.Table().GetFields().size());
   for (const auto& [field, value] : values) {
     const int column = model.FieldColumn(field);
@@ -39,7 +40,7 @@ FieldValues NewDeviceValues(ComponentKind kind) {
 std::int32_t AppendKindRow(ListTableModel& typed, ComponentKind kind, std::int32_t device, const data::Value& machine) {
   if (kind == ComponentKind::kGeneric) return 0;
   const std::int32_t id = lib::NewTempId();
-  data::Row row = NewRow(typed, {{"Id", id}, {"MachineId", machine}, {"PNPDeviceId", device}});
+  data::Row row = NewModelRow(typed, {{"Id", id}, {"MachineId", machine}, {"PNPDeviceId", device}});
   if (kind == ComponentKind::kProcessor) row[static_cast<std::size_t>(typed.FieldColumn("ProcessorType"))] = 2;
   typed.Append(std::move(row));
   return id;
@@ -96,14 +97,14 @@ std::int32_t MachineTables::AppendDevice(ComponentKind kind, std::int32_t machin
   const std::int32_t id = lib::NewTempId();
   FieldValues values = NewDeviceValues(kind);
   values.insert(values.end(), {{"Id", id}, {"MachineId", machine}});
-  devices_.Append(NewRow(devices_, values));
+  devices_.Append(NewModelRow(devices_, values));
   if (kind != ComponentKind::kGeneric) AppendKindRow(Typed(kind), kind, id, machine);
   return id;
 }
 
 std::int32_t MachineTables::AppendInstallation(std::int32_t machine) {
   const std::int32_t id = lib::NewTempId();
-  software_.Append(NewRow(software_, {{"Id", id},
+  software_.Append(NewModelRow(software_, {{"Id", id},
                                       {"MachineId", machine},
                                       {"IsAudited", false},
                                       {"IsMSI", false},

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "client/inventory/machines/component_kinds.h"
-#include "client/inventory/machines/model_detail.h"
+#include "client/shell/lists/list_table_model.h"
+#include "client/shell/session/record_item.h"
 
 namespace vex::client {
 
@@ -69,13 +70,12 @@ class MachineTables {
   ListTableModel processors_{"Processors"};
   ListTableModel adapters_{"NetworkAdapters"};
   ListTableModel video_{"VideoControllers"};
-  std::vector<std::unique_ptr<ModelDetail>> details_;
+  std::vector<std::unique_ptr<RecordDetail>> details_;
 };
 
 using FieldValues = std::vector<std::pair<const char*, data::Value>>;
-
 // A row of the model's fields holding these values, Null elsewhere.
-data::Row NewRow(const ListTableModel& model, const FieldValues& values);
+data::Row NewModelRow(const ListTableModel& model, const FieldValues& values);
 // The values a new device row of the kind starts with, besides its id and machine.
 FieldValues NewDeviceValues(ComponentKind kind);
 // Appends the row of the kind's details for a new device (in insert state until posted); a

@@ -230,7 +230,8 @@ QWidget* MachineWindow::GeneralPage() {
   row(QT_TRANSLATE_NOOP("Machines", "Model Number"), binder_.Text("ModelNumber"));
   row(QT_TRANSLATE_NOOP("Machines", "Serial Number"), binder_.Text("SerialNumber"));
   row(QT_TRANSLATE_NOOP("Machines", "Barcode"), binder_.Text("BarcodeNumber"));
-  row(QT_TRANSLATE_NOOP("Machines", "Location"), SiteEditor(binder_, desk_, "LocationId"));
+  row(QT_TRANSLATE_NOOP("Machines", "Location"),
+      OrganizationEditor(binder_, desk_, "LocationId", contract::TOrganizationFilter::ogtSite));
   // A contact is one of the listed users; a name not in the list is refused.
   row(QT_TRANSLATE_NOOP("Machines", "Contact"),
       binder_.Lookup("ContactId", desk_.lists.List("refUserList"), "Id", "FileAs"));

@@ -31,7 +31,7 @@ void MiscellanyStock::Lend(const LoanDetails& loan) {
   const std::int32_t in_use = CheckedSum(in_use_, loan.units);
   const data::Value due =
       loan.due ? FromQVariant(QDateTime(*loan.due, QTime(0, 0)), data::FieldType::kDateTime) : data::Value();
-  loans_.Append(NewRow(loans_, {{"Id", lib::NewTempId()},
+  loans_.Append(NewModelRow(loans_, {{"Id", lib::NewTempId()},
                                 {"MiscellanyId", item_.ItemId()},
                                 {"LoanedTo", loan.loaned_to.toStdString()},
                                 {"UsageCount", loan.units},

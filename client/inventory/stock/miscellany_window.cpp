@@ -1,8 +1,10 @@
 #include "client/inventory/stock/miscellany_window.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,7 +14,7 @@
 #include "client/inventory/machines/asset_editors.h"
 #include "client/inventory/machines/detail_grid.h"
 #include "client/inventory/machines/html_report.h"
-#include "client/inventory/machines/model_detail.h"
+#include "client/shell/lists/model_detail.h"
 #include "client/inventory/stock/stock_dialogs.h"
 #include "client/shell/lists/desk_lookups.h"
 #include "client/shell/windows/busy_action.h"
@@ -22,6 +24,11 @@ namespace vex::client {
 namespace {
 
 QString Count(const data::Value& value) { return QString::number(value.IsNull() ? 0 : value.AsInt32()); }
+
+// A due date without its time of day, which a loan does not have.
+QString DueDate(const data::Value& value) {
+  return value.IsNull() ? QString() : QLocale().toString(ToQVariant(value).toDate(), QLocale::ShortFormat);
+}
 
 }  // namespace
 
@@ -69,7 +76,7 @@ MiscellanyWindow::MiscellanyWindow(Desk& desk)
   connect(DeleteAction(), &QAction::triggered, this, &MiscellanyWindow::DeleteMiscellany);
   connect(pages_, &PagedBody::PageChanged, this, &MiscellanyWindow::PageChanged);
   pages_->GoTo(kMiscellany);
-  resize(720, 520);
+  resize(960, 540);
 }
 
 MiscellanyWindow::~MiscellanyWindow() = default;
@@ -120,7 +127,8 @@ QWidget* MiscellanyWindow::MiscellanyPage() {
   layout->addLayout(form);
   const auto row = [&](const char* caption, QWidget* editor) { form->addRow(captions_.Label(caption), editor); };
   row(QT_TRANSLATE_NOOP("Stock", "Description"), binder_.Text("Description"));
-  row(QT_TRANSLATE_NOOP("Stock", "Location"), SiteEditor(binder_, desk_, "SiteId"));
+  row(QT_TRANSLATE_NOOP("Stock", "Location"),
+      OrganizationEditor(binder_, desk_, "SiteId", contract::TOrganizationFilter::ogtSite));
   total_ = new QLabel;
   total_->setObjectName("lblTotal");
   in_use_ = new QLabel;
@@ -145,7 +153,9 @@ QWidget* MiscellanyWindow::LoansPage() {
                                 {"UsageCount", QT_TRANSLATE_NOOP("Stock", "Using"),
                                  [](const ListTableModel& model, int r) { return Count(model.Value(r, "UsageCount")); },
                                  false, true, 90},
-                                {"DateDue", QT_TRANSLATE_NOOP("Stock", "Date Due"), {}, false, true, 140}});
+                                {"DateDue", QT_TRANSLATE_NOOP("Stock", "Date Due"),
+                                 [](const ListTableModel& model, int r) { return DueDate(model.Value(r, "DateDue")); },
+                                 false, true, 140}});
   loans_grid_->setObjectName("grdLoans");
   loans_grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(loans_grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -251,7 +261,7 @@ QString MiscellanyWindow::ItemReport() const {
   std::vector<QStringList> loans;
   for (int r = 0; r < loans_.rowCount(); ++r) {
     loans.push_back({CellText(loans_.Value(r, "LoanedTo")), Count(loans_.Value(r, "UsageCount")),
-                     CellText(loans_.Value(r, "DateDue"))});
+                     DueDate(loans_.Value(r, "DateDue"))});
   }
   report.Table({tr(QT_TRANSLATE_NOOP("Stock", "Loaned To")), tr(QT_TRANSLATE_NOOP("Stock", "Using")),
                 tr(QT_TRANSLATE_NOOP("Stock", "Date Due"))},

@@ -9,6 +9,7 @@
 #include "client/inventory/machines/asset_editors.h"
 #include "client/inventory/machines/machine_tables.h"
 #include "client/inventory/machines/pickers.h"
+#include "client/shell/lists/model_detail.h"
 #include "client/shell/windows/busy_action.h"
 #include "vex/lib/module_rights.h"
 
@@ -96,7 +97,7 @@ SparePartWindow::SparePartWindow(Desk& desk, ComponentKind kind)
   connect(DeleteAction(), &QAction::triggered, this, &SparePartWindow::DeleteSparePart);
   connect(pages_, &PagedBody::PageChanged, this, &SparePartWindow::PageChanged);
   pages_->GoTo(kDetails);
-  resize(700, 560);
+  resize(900, 580);
 }
 
 SparePartWindow::~SparePartWindow() = default;

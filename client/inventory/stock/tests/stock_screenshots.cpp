@@ -71,6 +71,8 @@ Samples AddSamples(ScreenshotSession& session) {
       "INSERT INTO qmVideoControllers (PNPDeviceId, AdapterRAM, CurrentBitsPerPixel, CurrentHorizontalResolution, "
       "CurrentRefreshRate, CurrentVerticalResolution) VALUES (" +
       video + ", 4294967296, 32, 2560, 60, 1440) RETURNING Id");
+  // The rows came in behind the desk's lists, which read them again as after a save in a window.
+  for (const char* speaker : {"spkOrganizations", "spkMachines"}) session.LoggedOnDesk().lists.Speaker(speaker).Speak();
   return {std::stoi(item),
           {{"qmPNPDevices", std::stoi(generic)},
            {"qmDisks", std::stoi(disk)},

@@ -219,7 +219,7 @@
     <message>
         <location filename="../stock_dialogs.cpp" line="28"/>
         <source>Current</source>
-        <translation>Actuellement</translation>
+        <translation>Situation actuelle</translation>
     </message>
     <message>
         <location filename="../stock_dialogs.cpp" line="72"/>

@@ -1,5 +1,5 @@
-// A table's model as a detail of a record (a machine's devices, an item's loans): the record's
-// answer fills it and its posted changes go in the record's one call.
+// A list model as a detail table of a record: the grid and the item windows that show the rows
+// edit the model, and the record sends its changes with its own in one call.
 #pragma once
 
 #include "client/shell/lists/list_table_model.h"
