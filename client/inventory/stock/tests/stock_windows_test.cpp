@@ -193,6 +193,8 @@ TEST_F(StockWindowsTest, SparePartsInstalledIntoAMachineShowInItsWindowWithTheir
   EXPECT_EQ(Value("SELECT MaxClockSpeed FROM qmProcessors WHERE PNPDeviceId = " + Of(processor)), "3200");
   EXPECT_EQ(Number("SELECT count(*) FROM qmDisks WHERE PNPDeviceId = " + Of(disk)), 1);
 
+  // The disk came out of that machine once: the window names it.
+  Value("UPDATE qmPNPDevices SET OriginalMachineId = " + Of(machine) + " WHERE Id = " + Of(disk) + " RETURNING Id");
   for (const auto& [type, id] : {std::pair{"qmProcessors", processor}, std::pair{"qmDisks", disk}}) {
     ModalAnswers answers;  // the machine picker is the same dialog each time
     desk_->openers.Open(type, id);
@@ -202,6 +204,7 @@ TEST_F(StockWindowsTest, SparePartsInstalledIntoAMachineShowInItsWindowWithTheir
     }
     ASSERT_NE(window, nullptr) << type;
     EXPECT_TRUE(window->InstallAction()->isVisible());
+    EXPECT_EQ(window->findChild<QLabel*>("txtOriginalMachine")->text().contains("stock-target"), id == disk);
     answers.Then([](QWidget* picker) {
       picker->findChild<QComboBox*>("cboMachine")->setCurrentText("stock-target");
       Click(picker, "btnOK");
