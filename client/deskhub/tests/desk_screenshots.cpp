@@ -8,8 +8,10 @@
 #include "client/helpdesk/mail/tests/mail_screenshots.h"
 #include "client/inventory/machines/tests/machine_screenshots.h"
 #include "client/inventory/networks/tests/networks_screenshots.h"
+#include "client/inventory/software/tests/software_screenshots.h"
 #include "client/inventory/stock/tests/stock_screenshots.h"
 #include "client/shell/pages/tests/page_screenshots.h"
+#include "client/shell/pages/tests/tree_calendar_screenshots.h"
 
 namespace vex::client::testing {
 
@@ -18,6 +20,7 @@ const std::vector<std::function<void(ScreenshotSession&)>>& DeskScreenshotScenes
   static const std::vector<std::function<void(ScreenshotSession&)>> scenes = {
       ShellScreenshots,
       PageScreenshots,
+      TreeCalendarScreenshots,
       AdminScreenshots,
       HtmlEditorScreenshots,
       PeopleScreenshots,
@@ -26,6 +29,7 @@ const std::vector<std::function<void(ScreenshotSession&)>>& DeskScreenshotScenes
       ArticleScreenshots,
       MachineScreenshots,
       NetworksScreenshots,
+      SoftwareScreenshots,
       StockScreenshots,
   };
   return scenes;

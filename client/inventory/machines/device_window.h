@@ -9,6 +9,7 @@
 #include "client/inventory/machines/activity_view.h"
 #include "client/inventory/machines/device_form.h"
 #include "client/inventory/machines/installed_item_window.h"
+#include "client/inventory/machines/machine_info.h"
 #include "client/inventory/machines/machine_tables.h"
 #include "client/inventory/machines/row_binder.h"
 
@@ -52,6 +53,7 @@ class DeviceWindow : public InstalledItemWindow {
   QWidget* AdvancedPage();
   bool Typed() const { return kind_ != ComponentKind::kGeneric; }
 
+  MachineInfo& machine_;
   ComponentKind kind_;
   MachineTables& tables_;
   ModelRow device_;

@@ -173,6 +173,15 @@ void MachineTables::AddInstallations(const std::vector<std::int32_t>& products, 
   }
 }
 
+data::Row NewModelRow(const ListTableModel& model, FieldValues values) {
+  data::Row row(model.Table().GetFields().size());
+  for (const auto& [field, value] : values) {
+    const int column = model.FieldColumn(field);
+    if (column >= 0) row[static_cast<std::size_t>(column)] = value;
+  }
+  return row;
+}
+
 void SetAndPost(ListTableModel& model, int row, const char* field, const data::Value& value) {
   model.setData(model.index(row, model.FieldColumn(field)), ToQVariant(value));
   model.Post();

@@ -532,7 +532,7 @@ DeviceWindow& MachineWindow::DeviceWindowOf(ComponentKind kind) {
 
 SoftwareInstallWindow& MachineWindow::InstallWindow() {
   if (install_window_ == nullptr) {
-    install_window_ = new SoftwareInstallWindow(desk_, *this, tables_, this);
+    install_window_ = new SoftwareInstallWindow(desk_, tables_, this);
     connect(install_window_, &InstalledItemWindow::Closed, this, &MachineWindow::ChildClosed);
   }
   return *install_window_;

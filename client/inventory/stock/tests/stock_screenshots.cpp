@@ -12,6 +12,7 @@
 #include "client/inventory/stock/spare_part_window.h"
 #include "client/inventory/stock/stock_windows.h"
 #include "client/shell/windows/language.h"
+#include "client/shell/windows/tests/shown_window.h"
 
 namespace vex::client::testing {
 namespace {
@@ -83,9 +84,7 @@ Samples AddSamples(ScreenshotSession& session) {
 
 template <class W>
 W* Shown() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (auto* window = qobject_cast<W*>(widget); window != nullptr && window->isVisible()) return window;
-  }
+  if (W* window = ShownWindow<W>()) return window;
   throw std::runtime_error(std::string("no window ") + W::staticMetaObject.className());
 }
 

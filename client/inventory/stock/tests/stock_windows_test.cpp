@@ -24,6 +24,7 @@
 #include "client/shell/windows/dialog_prompts.h"
 #include "client/shell/windows/tests/modal_answers.h"
 #include "client/shell/windows/tests/served_client.h"
+#include "client/shell/windows/tests/shown_window.h"
 
 namespace vex::client::testing {
 namespace {
@@ -198,10 +199,7 @@ TEST_F(StockWindowsTest, SparePartsInstalledIntoAMachineShowInItsWindowWithTheir
   for (const auto& [type, id] : {std::pair{"qmProcessors", processor}, std::pair{"qmDisks", disk}}) {
     ModalAnswers answers;  // the machine picker is the same dialog each time
     desk_->openers.Open(type, id);
-    SparePartWindow* window = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (auto* shown = qobject_cast<SparePartWindow*>(widget); shown != nullptr && shown->isVisible()) window = shown;
-    }
+    SparePartWindow* window = ShownWindow<SparePartWindow>();
     ASSERT_NE(window, nullptr) << type;
     EXPECT_TRUE(window->InstallAction()->isVisible());
     EXPECT_EQ(window->findChild<QLabel*>("txtOriginalMachine")->text().contains("stock-target"), id == disk);
