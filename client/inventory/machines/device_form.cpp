@@ -5,8 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSpinBox>
 #include <QRegularExpression>
+#include <QSpinBox>
+#include <QVBoxLayout>
 
 #include "client/inventory/machines/asset_editors.h"
 #include "client/inventory/machines/detail_grid.h"
@@ -145,7 +146,15 @@ QString DeviceForm::OriginalMachine() const {
   return shown.remove(QRegularExpression("<[^>]*>"));
 }
 
-void AddAdvancedEditors(QFormLayout* form, RowBinder& binder, Captions& captions, ComponentKind kind) {
+QWidget* AdvancedPage(RowBinder& binder, Captions& captions, ComponentKind kind) {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  QLabel* title = captions.Label(AdvancedTitle(kind));
+  title->setStyleSheet("font-weight: bold; font-size: 11pt;");
+  layout->addWidget(title);
+  auto* form = new QFormLayout;
+  layout->addLayout(form);
+  layout->addStretch();
   for (const AdvancedField& field : AdvancedFields(kind)) {
     QWidget* editor = nullptr;
     switch (field.editor) {
@@ -172,6 +181,8 @@ void AddAdvancedEditors(QFormLayout* form, RowBinder& binder, Captions& captions
       captions.AddHint(editor, QT_TRANSLATE_NOOP("Machines", "The interface type (e.g. IDE)"));
     form->addRow(captions.Label(field.caption), editor);
   }
+  binder.Show();
+  return page;
 }
 
 void KeepDeviceDefaults(Desk& desk, const RowSource& device, ComponentKind kind) {

@@ -27,8 +27,8 @@ const char* AdvancedHelpTopic(ComponentKind kind);
 // serial number, barcode, the site where asked, and notes.
 class DeviceForm {
  public:
-  DeviceForm(QFormLayout* form, RowBinder& binder, Captions& captions, Desk& desk, Prompts& prompts,
-             ComponentKind kind, std::function<std::int32_t()> device_id, bool with_location);
+  DeviceForm(QFormLayout* form, RowBinder& binder, Captions& captions, Desk& desk, Prompts& prompts, ComponentKind kind,
+             std::function<std::int32_t()> device_id, bool with_location);
 
   // Shows the original machine's name, unless it is `own_machine` or has no name; the row is
   // hidden then.
@@ -43,8 +43,8 @@ class DeviceForm {
   QLabel* original_machine_;
 };
 
-// The kind's editors of the Advanced page, bound to the kind's row.
-void AddAdvancedEditors(QFormLayout* form, RowBinder& binder, Captions& captions, ComponentKind kind);
+// The kind's Advanced page: its title over its editors, bound to the kind's row and showing it.
+QWidget* AdvancedPage(RowBinder& binder, Captions& captions, ComponentKind kind);
 
 // Before a device row is kept: its currency keeps its exchange rate as the default, and a generic
 // device's type joins the custom types.

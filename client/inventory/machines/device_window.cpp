@@ -57,7 +57,8 @@ DeviceWindow::DeviceWindow(ComponentKind kind, Desk& desk, MachineInfo& machine,
   }
   pages_->AddPage("pgGeneral", QT_TRANSLATE_NOOP("Machines", "General"), [this] { return GeneralPage(); });
   pages_->AddPage("pgFinancials", QT_TRANSLATE_NOOP("Machines", "Financials"), [this] { return FinancialsPage(); });
-  pages_->AddPage("pgAdvanced", QT_TRANSLATE_NOOP("Machines", "Advanced"), [this] { return AdvancedPage(); });
+  pages_->AddPage("pgAdvanced", QT_TRANSLATE_NOOP("Machines", "Advanced"),
+                  [this] { return vex::client::AdvancedPage(*detail_binder_, captions_, kind_); });
   pages_->AddPage("pgActivity", QT_TRANSLATE_NOOP("Machines", "Activity"), [this] {
     activity_ = new ActivityView(
         desk_, prompts_, "qmPNPDevices", [this] { return DeviceId(); },
@@ -99,20 +100,6 @@ QWidget* DeviceWindow::FinancialsPage() {
   AddFinancialEditors(new QFormLayout(page), device_binder_, captions_, desk_);
   device_binder_.Show();
   return Scrolled(page);
-}
-
-QWidget* DeviceWindow::AdvancedPage() {
-  auto* page = new QWidget;
-  auto* layout = new QVBoxLayout(page);
-  QLabel* title = captions_.Label(AdvancedTitle(kind_));
-  title->setStyleSheet("font-weight: bold; font-size: 11pt;");
-  layout->addWidget(title);
-  auto* form = new QFormLayout;
-  layout->addLayout(form);
-  layout->addStretch();
-  AddAdvancedEditors(form, *detail_binder_, captions_, kind_);
-  detail_binder_->Show();
-  return page;
 }
 
 void DeviceWindow::Open(std::int32_t device) {

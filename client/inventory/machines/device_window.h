@@ -50,7 +50,6 @@ class DeviceWindow : public InstalledItemWindow {
  private:
   QWidget* GeneralPage();
   QWidget* FinancialsPage();
-  QWidget* AdvancedPage();
   bool Typed() const { return kind_ != ComponentKind::kGeneric; }
 
   MachineInfo& machine_;

@@ -32,10 +32,10 @@ void MiscellanyStock::Lend(const LoanDetails& loan) {
   const data::Value due =
       loan.due ? FromQVariant(QDateTime(*loan.due, QTime(0, 0)), data::FieldType::kDateTime) : data::Value();
   loans_.Append(NewModelRow(loans_, {{"Id", lib::NewTempId()},
-                                {"MiscellanyId", item_.ItemId()},
-                                {"LoanedTo", loan.loaned_to.toStdString()},
-                                {"UsageCount", loan.units},
-                                {"DateDue", due}}));
+                                     {"MiscellanyId", item_.ItemId()},
+                                     {"LoanedTo", loan.loaned_to.toStdString()},
+                                     {"UsageCount", loan.units},
+                                     {"DateDue", due}}));
   loans_.Post();
   in_use_ = in_use;
 }

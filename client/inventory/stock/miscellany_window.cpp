@@ -4,9 +4,9 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -14,9 +14,9 @@
 #include "client/inventory/machines/asset_editors.h"
 #include "client/inventory/machines/detail_grid.h"
 #include "client/inventory/machines/html_report.h"
-#include "client/shell/lists/model_detail.h"
 #include "client/inventory/stock/stock_dialogs.h"
 #include "client/shell/lists/desk_lookups.h"
+#include "client/shell/lists/model_detail.h"
 #include "client/shell/windows/busy_action.h"
 
 namespace vex::client {
@@ -33,13 +33,12 @@ QString DueDate(const data::Value& value) {
 }  // namespace
 
 MiscellanyWindow::MiscellanyWindow(Desk& desk)
-    : RecordWindow("frmMiscellanyDetails", desk.access, desk.check, "Miscellany",
-                   {[this](contract::IVexService& service, const std::string& token, std::int32_t id,
-                           contract::TResultCode& code) {
-                      return service.GetMiscellanyEx(token, id, loaded_in_use_, code);
-                    },
-                    [](contract::IVexService& service, const std::string& token, const rpc::Binary* delta,
-                       contract::TResultCode& code) { return service.UpdateMiscellanyEx(token, delta, code); }}),
+    : RecordWindow(
+          "frmMiscellanyDetails", desk.access, desk.check, "Miscellany",
+          {[this](contract::IVexService& service, const std::string& token, std::int32_t id,
+                  contract::TResultCode& code) { return service.GetMiscellanyEx(token, id, loaded_in_use_, code); },
+           [](contract::IVexService& service, const std::string& token, const rpc::Binary* delta,
+              contract::TResultCode& code) { return service.UpdateMiscellanyEx(token, delta, code); }}),
       desk_(desk),
       loans_detail_(std::make_unique<ModelDetail>(loans_)),
       stock_(Item(), loans_),
@@ -115,8 +114,7 @@ DetailGrid& MiscellanyWindow::Loans() {
 QAction* MiscellanyWindow::Command(const char* name) const { return findChild<QAction*>(name); }
 
 QString MiscellanyWindow::Caption() const {
-  const QString description =
-      Item().Table().RowCount() > 0 ? CellText(Item().Get("Description")).trimmed() : QString();
+  const QString description = Item().Table().RowCount() > 0 ? CellText(Item().Get("Description")).trimmed() : QString();
   return description.isEmpty() ? captions_.Tr(QT_TRANSLATE_NOOP("Stock", "Miscellany Details")) : description;
 }
 
@@ -148,14 +146,13 @@ QWidget* MiscellanyWindow::MiscellanyPage() {
 }
 
 QWidget* MiscellanyWindow::LoansPage() {
-  loans_grid_ = new DetailGrid(loans_, "Stock",
-                               {{"LoanedTo", QT_TRANSLATE_NOOP("Stock", "Loaned To")},
-                                {"UsageCount", QT_TRANSLATE_NOOP("Stock", "Using"),
-                                 [](const ListTableModel& model, int r) { return Count(model.Value(r, "UsageCount")); },
-                                 false, true, 90},
-                                {"DateDue", QT_TRANSLATE_NOOP("Stock", "Date Due"),
-                                 [](const ListTableModel& model, int r) { return DueDate(model.Value(r, "DateDue")); },
-                                 false, true, 140}});
+  loans_grid_ = new DetailGrid(
+      loans_, "Stock",
+      {{"LoanedTo", QT_TRANSLATE_NOOP("Stock", "Loaned To")},
+       {"UsageCount", QT_TRANSLATE_NOOP("Stock", "Using"),
+        [](const ListTableModel& model, int r) { return Count(model.Value(r, "UsageCount")); }, false, true, 90},
+       {"DateDue", QT_TRANSLATE_NOOP("Stock", "Date Due"),
+        [](const ListTableModel& model, int r) { return DueDate(model.Value(r, "DateDue")); }, false, true, 140}});
   loans_grid_->setObjectName("grdLoans");
   loans_grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(loans_grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -197,8 +194,7 @@ void MiscellanyWindow::Change(const std::function<void()>& change) {
 }
 
 void MiscellanyWindow::Restock() {
-  if (const auto units = AskRestock(desk_, stock_.Total(), stock_.InUse()))
-    Change([&] { stock_.Restock(*units); });
+  if (const auto units = AskRestock(desk_, stock_.Total(), stock_.InUse())) Change([&] { stock_.Restock(*units); });
 }
 
 void MiscellanyWindow::WriteOffStock() {

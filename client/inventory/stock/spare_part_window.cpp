@@ -38,8 +38,7 @@ const SpareKind& SpareKindOf(ComponentKind kind) {
       {"frmSpareProcessor", QT_TRANSLATE_NOOP("Stock", "Processor Details"), &S::GetProcessor, &S::UpdateData},
       {"frmSpareNetwork", QT_TRANSLATE_NOOP("Stock", "Network Adapter Details"), &S::GetNetworkAdapter,
        &S::UpdateNetworkAdapters},
-      {"frmSpareVideo", QT_TRANSLATE_NOOP("Stock", "Video Controller Details"), &S::GetVideoController,
-       &S::UpdateData},
+      {"frmSpareVideo", QT_TRANSLATE_NOOP("Stock", "Video Controller Details"), &S::GetVideoController, &S::UpdateData},
   };
   return kKinds[static_cast<int>(kind)];
 }
@@ -79,7 +78,8 @@ SparePartWindow::SparePartWindow(Desk& desk, ComponentKind kind)
   };
   pages_->AddPage("pgDetails", QT_TRANSLATE_NOOP("Stock", "Details"), [this] { return DetailsPage(); });
   pages_->AddPage("pgFinancials", QT_TRANSLATE_NOOP("Stock", "Financials"), [this] { return FinancialsPage(); });
-  pages_->AddPage("pgAdvanced", QT_TRANSLATE_NOOP("Stock", "Advanced"), [this] { return AdvancedPage(); });
+  pages_->AddPage("pgAdvanced", QT_TRANSLATE_NOOP("Stock", "Advanced"),
+                  [this] { return vex::client::AdvancedPage(kind_binder_, device_captions_, kind_); });
   pages_->AddPage("pgActivity", QT_TRANSLATE_NOOP("Stock", "Activity"), [this] {
     activity_ = new ActivityView(
         desk_, Prompts(), "qmPNPDevices", [this] { return ItemId(); },
@@ -91,7 +91,8 @@ SparePartWindow::SparePartWindow(Desk& desk, ComponentKind kind)
   pages_->SetPageVisible(kAdvanced, Typed());
   setCentralWidget(pages_);
   install_->setObjectName("actInstall");
-  captions_.Add(install_, QT_TRANSLATE_NOOP("Stock", "Install"), QT_TRANSLATE_NOOP("Stock", "Install this part in a machine"));
+  captions_.Add(install_, QT_TRANSLATE_NOOP("Stock", "Install"),
+                QT_TRANSLATE_NOOP("Stock", "Install this part in a machine"));
   AddCommand(install_);
   connect(install_, &QAction::triggered, this, &SparePartWindow::Install);
   connect(DeleteAction(), &QAction::triggered, this, &SparePartWindow::DeleteSparePart);
@@ -143,16 +144,15 @@ bool SparePartWindow::CanShow() {
 }
 
 QString SparePartWindow::Caption() const {
-  const QString description =
-      Item().Table().RowCount() > 0 ? CellText(Item().Get("Description")).trimmed() : QString();
+  const QString description = Item().Table().RowCount() > 0 ? CellText(Item().Get("Description")).trimmed() : QString();
   if (!description.isEmpty()) return description;
   return captions_.Tr(SpareKindOf(kind_).caption);
 }
 
 QWidget* SparePartWindow::DetailsPage() {
   auto* page = new QWidget;
-  form_ = std::make_unique<DeviceForm>(new QFormLayout(page), binder_, device_captions_, desk_, Prompts(), kind_,
-                                       [this] { return ItemId(); }, true);
+  form_ = std::make_unique<DeviceForm>(
+      new QFormLayout(page), binder_, device_captions_, desk_, Prompts(), kind_, [this] { return ItemId(); }, true);
   binder_.OnChange("Description", [this] { setWindowTitle(Caption()); });
   binder_.Show();
   form_->ShowOriginalMachine(0);
@@ -164,20 +164,6 @@ QWidget* SparePartWindow::FinancialsPage() {
   AddFinancialEditors(new QFormLayout(page), binder_, device_captions_, desk_);
   binder_.Show();
   return Scrolled(page);
-}
-
-QWidget* SparePartWindow::AdvancedPage() {
-  auto* page = new QWidget;
-  auto* layout = new QVBoxLayout(page);
-  QLabel* title = device_captions_.Label(AdvancedTitle(kind_));
-  title->setStyleSheet("font-weight: bold; font-size: 11pt;");
-  layout->addWidget(title);
-  auto* form = new QFormLayout;
-  layout->addLayout(form);
-  layout->addStretch();
-  AddAdvancedEditors(form, kind_binder_, device_captions_, kind_);
-  kind_binder_.Show();
-  return page;
 }
 
 void SparePartWindow::ShowItem() {
@@ -193,8 +179,8 @@ void SparePartWindow::ShowItem() {
   kind_binder_.Show();
   if (form_) form_->ShowOriginalMachine(0);
   install_->setVisible(row_.Get("MachineId").IsNull());
-  const bool help_desk = lib::HasAnyModule(*desk_.access.CurrentUser().Access,
-                                           lib::ModuleSetOf({contract::TModuleCode::modHelpDesk}));
+  const bool help_desk =
+      lib::HasAnyModule(*desk_.access.CurrentUser().Access, lib::ModuleSetOf({contract::TModuleCode::modHelpDesk}));
   pages_->SetPageVisible(kActivity, help_desk && !Item().IsNew());
   PageChanged(pages_->Current());
 }

@@ -57,7 +57,6 @@ class SparePartWindow : public RecordWindow {
   void LoadShape();
   QWidget* DetailsPage();
   QWidget* FinancialsPage();
-  QWidget* AdvancedPage();
   void PageChanged(int page);
   void Install();
   void DeleteSparePart();

@@ -23,7 +23,9 @@ constexpr int kMostUnits = std::numeric_limits<std::int32_t>::max();
 class StockDialog : public PickerDialog {
  public:
   StockDialog(const char* name, const char* caption, const char* help_topic, Desk& desk)
-      : PickerDialog(name, caption, help_topic, desk, "Stock"), body_(new QWidget), body_layout_(new QVBoxLayout(body_)) {
+      : PickerDialog(name, caption, help_topic, desk, "Stock"),
+        body_(new QWidget),
+        body_layout_(new QVBoxLayout(body_)) {
     body_layout_->setContentsMargins(0, 0, 0, 0);
     setMinimumWidth(320);
     current_ = new QFormLayout(captions_.Group(QT_TRANSLATE_NOOP("Stock", "Current")));

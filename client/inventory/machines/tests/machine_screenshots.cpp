@@ -114,20 +114,6 @@ void SoftwareScene(ScreenshotSession& session, Desk& desk, const Samples& sample
   Shown<MachineWindow>()->close();
 }
 
-// A picker saved while it waits for its answer; hiding it cancels it. It may call the server
-// before it shows, so the scene waits until it is the modal window.
-void Picked(ScreenshotSession& session, const QString& name, const std::function<void()>& pick) {
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&poll, &session, name] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (dialog == nullptr) return;
-    poll.stop();
-    session.Save(*dialog, name);
-  });
-  poll.start(20);
-  pick();
-}
-
 void PickerScenes(ScreenshotSession& session, Desk& desk) {
   Picked(session, "select-machine", [&desk] { SelectMachine(desk); });
   Picked(session, "select-products", [&desk] { SelectProducts(desk); });
@@ -147,6 +133,18 @@ void AlertScenes(ScreenshotSession& session, Desk& desk, const Samples& samples,
 }
 
 }  // namespace
+
+void Picked(ScreenshotSession& session, const QString& name, const std::function<void()>& pick) {
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&poll, &session, name] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (dialog == nullptr) return;
+    poll.stop();
+    session.Save(*dialog, name);
+  });
+  poll.start(20);
+  pick();
+}
 
 void MachineScreenshots(ScreenshotSession& session) {
   Desk& desk = session.LoggedOnDesk();

@@ -14,7 +14,7 @@ struct RefusalCase {
   const char* name;
   const char* (*check)(std::int64_t amount, std::int64_t most);
   std::int64_t amount;
-  std::int64_t most;   // what is available, or on loan
+  std::int64_t most;    // what is available, or on loan
   const char* refusal;  // none: accepted
 };
 
@@ -43,8 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"LoanAllAvailable", LoanRefusal, 6, 6, nullptr},
         RefusalCase{"LoanNone", LoanRefusal, 0, 6, "You must loan at least one item"},
         RefusalCase{"LoanWithNoneAvailable", LoanRefusal, 1, 0, "You cannot loan more miscellany than you have"},
-        RefusalCase{"ReturnAll", ReturnRefusal, 4, 4, nullptr},
-        RefusalCase{"ReturnNone", ReturnRefusal, 0, 4, nullptr},
+        RefusalCase{"ReturnAll", ReturnRefusal, 4, 4, nullptr}, RefusalCase{"ReturnNone", ReturnRefusal, 0, 4, nullptr},
         RefusalCase{"ReturnNegative", ReturnRefusal, -1, 4, "You cannot return a negative amount"},
         RefusalCase{"ReturnMoreThanUsed", ReturnRefusal, 5, 4, "You cannot return more than are being used"}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });

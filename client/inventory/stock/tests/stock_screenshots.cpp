@@ -2,12 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QTimer>
 #include <stdexcept>
 
 #include "client/inventory/machines/detail_grid.h"
 #include "client/inventory/machines/machine_windows.h"
-#include "client/inventory/machines/tests/machine_samples.h"
+#include "client/inventory/machines/tests/machine_screenshots.h"
 #include "client/inventory/stock/miscellany_window.h"
 #include "client/inventory/stock/spare_part_window.h"
 #include "client/inventory/stock/stock_windows.h"
@@ -22,22 +21,22 @@ struct Samples {
   std::vector<std::pair<const char*, std::int32_t>> parts;  // a name of each kind and its part
 };
 
-// A stores room with keyboards on loan, and a spare part of each kind, the disk taken from a
-// machine that was replaced.
+// A stores room with keyboards on loan, and a spare part of each kind, the disk taken out of the
+// first machine of the inventory.
 Samples AddSamples(ScreenshotSession& session) {
   const std::string admin = "(SELECT min(Id) FROM qmUsers)";
   const std::string site = session.Sql("INSERT INTO qmOrganizations (OwnerId, IsManagedSite, Description) VALUES (" +
                                        admin + ", 1, 'Head office stores') RETURNING Id");
   const std::string vendor = session.Sql("INSERT INTO qmOrganizations (OwnerId, IsVendor, Description) VALUES (" +
                                          admin + ", 1, 'Dataworks Ltd') RETURNING Id");
-  const std::string item = session.Sql(
-      "INSERT INTO qmMiscellany (OwnerId, Description, SiteId, Total, Threshhold, Notes) VALUES (" + admin +
-      ", 'USB keyboards (UK layout)', " + site +
-      ", 12, 3, 'Spares for the service desk. Ask Ann before lending more than two.') RETURNING Id");
+  const std::string item =
+      session.Sql("INSERT INTO qmMiscellany (OwnerId, Description, SiteId, Total, Threshhold, Notes) VALUES (" + admin +
+                  ", 'USB keyboards (UK layout)', " + site +
+                  ", 12, 3, 'Spares for the service desk. Ask Ann before lending more than two.') RETURNING Id");
   session.Sql("INSERT INTO qmMiscellanyLoans (MiscellanyId, LoanedTo, UsageCount, DateDue) VALUES (" + item +
               ", 'Ann Lee', 2, date_trunc('day', LOCALTIMESTAMP) + interval '14 days'), (" + item +
               ", 'Training room 2', 3, NULL) RETURNING Id");
-  const std::int32_t old_machine = PostAudit(session.Server(), *SampleAudit("old-desk-pc", 1));
+  const std::string first_machine = "(SELECT min(Id) FROM qmMachines)";
   const auto device = [&](const char* type, const std::string& values) {
     return session.Sql(
         "INSERT INTO qmPNPDevices (DeviceType, CustomType, Description, Make, Model, SerialNumber, Tag, "
@@ -52,7 +51,7 @@ Samples AddSamples(ScreenshotSession& session) {
   const std::string disk = device("qmDisks",
                                   "NULL, 'Samsung SSD 870 EVO 1TB', 'Samsung', '870 EVO', 'S6PUNX0T712345', "
                                   "'PT-0108', " +
-                                      std::to_string(old_machine));
+                                      first_machine);
   session.Sql("INSERT INTO qmDisks (PNPDeviceId, InterfaceType, DiskSize, Partitions) VALUES (" + disk +
               ", 'SATA', 1000204886016, 1) RETURNING Id");
   const std::string processor =
@@ -61,9 +60,9 @@ Samples AddSamples(ScreenshotSession& session) {
       "INSERT INTO qmProcessors (PNPDeviceId, AddressWidth, Architecture, ExtClock, L2CacheSize, MaxClockSpeed, "
       "ProcessorType, Revision) VALUES (" +
       processor + ", 64, 0, 100, 12288, 2100, 3, 2) RETURNING Id");
-  const std::string adapter =
-      device("qmNetworkAdapters", "NULL, 'Intel I210 Gigabit Network Connection', 'Intel', 'I210-T1', "
-                                  "'A4BF01234567', 'PT-0110', NULL");
+  const std::string adapter = device("qmNetworkAdapters",
+                                     "NULL, 'Intel I210 Gigabit Network Connection', 'Intel', 'I210-T1', "
+                                     "'A4BF01234567', 'PT-0110', NULL");
   session.Sql("INSERT INTO qmNetworkAdapters (PNPDeviceId, AdapterType, MACAddress, NetConnectionID) VALUES (" +
               adapter + ", 'Ethernet 802.3', '00:1B:21:8A:4C:10', 'eth1') RETURNING Id");
   const std::string video =
@@ -72,8 +71,8 @@ Samples AddSamples(ScreenshotSession& session) {
       "INSERT INTO qmVideoControllers (PNPDeviceId, AdapterRAM, CurrentBitsPerPixel, CurrentHorizontalResolution, "
       "CurrentRefreshRate, CurrentVerticalResolution) VALUES (" +
       video + ", 4294967296, 32, 2560, 60, 1440) RETURNING Id");
-  // The rows came in behind the desk's lists, which read them again as after a save in a window.
-  for (const char* speaker : {"spkOrganizations", "spkMachines"}) session.LoggedOnDesk().lists.Speaker(speaker).Speak();
+  // The sites and vendors came in behind the desk's lists, which read them again as after a save.
+  session.LoggedOnDesk().lists.Speaker("spkOrganizations").Speak();
   return {std::stoi(item),
           {{"qmPNPDevices", std::stoi(generic)},
            {"qmDisks", std::stoi(disk)},
@@ -88,19 +87,6 @@ W* Shown() {
   throw std::runtime_error(std::string("no window ") + W::staticMetaObject.className());
 }
 
-// A dialog saved while it waits for its answer; hiding it cancels it.
-void Asked(ScreenshotSession& session, const QString& name, QAction* command) {
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&poll, &session, name] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (dialog == nullptr) return;
-    poll.stop();
-    session.Save(*dialog, name);
-  });
-  poll.start(20);
-  command->trigger();
-}
-
 void MiscellanyScenes(ScreenshotSession& session, Desk& desk, const Samples& samples, const QString& suffix) {
   desk.openers.Open("qmMiscellany", samples.miscellany);
   auto* window = Shown<MiscellanyWindow>();
@@ -110,11 +96,11 @@ void MiscellanyScenes(ScreenshotSession& session, Desk& desk, const Samples& sam
   window->Loans().SelectModelRow(0);
   session.Save(*window, "miscellany-loans" + suffix);
   window->show();
-  Asked(session, "miscellany-loan" + suffix, window->Command("actLoan"));
+  Picked(session, "miscellany-loan" + suffix, [window] { window->Command("actLoan")->trigger(); });
   if (suffix.isEmpty()) {
-    Asked(session, "miscellany-restock", window->Command("actRestock"));
-    Asked(session, "miscellany-writeoff", window->Command("actWriteOffStock"));
-    Asked(session, "miscellany-return", window->Command("actReturn"));
+    Picked(session, "miscellany-restock", [window] { window->Command("actRestock")->trigger(); });
+    Picked(session, "miscellany-writeoff", [window] { window->Command("actWriteOffStock")->trigger(); });
+    Picked(session, "miscellany-return", [window] { window->Command("actReturn")->trigger(); });
   }
   window->close();
 }

@@ -1,6 +1,8 @@
 // The miscellany and spare part windows driven offscreen against vexserverd over HTTP on loopback:
 // loans, a partial return and write-offs change the stock as saved, and spare parts made in their
 // windows and installed into a machine show in that machine's window with their kinds' rows.
+#include "client/inventory/stock/stock_windows.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -19,7 +21,6 @@
 #include "client/inventory/machines/tests/machine_samples.h"
 #include "client/inventory/stock/miscellany_window.h"
 #include "client/inventory/stock/spare_part_window.h"
-#include "client/inventory/stock/stock_windows.h"
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/windows/dialog_prompts.h"
 #include "client/shell/windows/tests/modal_answers.h"
@@ -83,7 +84,8 @@ void SelectLoans(MiscellanyWindow& window, const QStringList& borrowers) {
 
 TEST_F(StockWindowsTest, LoanPartialReturnAndWriteOffsChangeTheStockAsSaved) {
   const std::string item = Value(
-      "INSERT INTO qmMiscellany (OwnerId, Description, Total, Threshhold) VALUES ((SELECT min(Id) FROM qmUsers), 'USB keyboards', 10, 2) "
+      "INSERT INTO qmMiscellany (OwnerId, Description, Total, Threshhold) VALUES ((SELECT min(Id) FROM qmUsers), 'USB "
+      "keyboards', 10, 2) "
       "RETURNING Id");
   Value("INSERT INTO qmMiscellanyLoans (MiscellanyId, LoanedTo, UsageCount) VALUES (" + item +
         ", 'Ann', 4) RETURNING Id");
@@ -125,7 +127,8 @@ TEST_F(StockWindowsTest, LoanPartialReturnAndWriteOffsChangeTheStockAsSaved) {
   EXPECT_FALSE(window);
   EXPECT_EQ(Value("SELECT Total FROM qmMiscellany WHERE Id = " + item), "8");
   EXPECT_EQ(Value("SELECT string_agg(LoanedTo || ':' || UsageCount || ':' || coalesce(DateDue::text, '-'), ' ' "
-                  "ORDER BY LoanedTo) FROM qmMiscellanyLoans WHERE MiscellanyId = " + item),
+                  "ORDER BY LoanedTo) FROM qmMiscellanyLoans WHERE MiscellanyId = " +
+                  item),
             "Ann:3:- Bob:3:-");
 
   // Read again: writing off both loans takes their 6 units off the total and out of use.
@@ -183,14 +186,14 @@ TEST_F(StockWindowsTest, SparePartsInstalledIntoAMachineShowInItsWindowWithTheir
                    description + "'");
     };
   };
-  const std::int32_t processor =
-      NewPart(*desk_, ComponentKind::kProcessor, "Spare Xeon",
-              [](SparePartWindow& window) {
-                window.KindRows().setData(window.KindRows().index(0, window.KindRows().FieldColumn("MaxClockSpeed")),
-                                          3200);
-              },
-              part("Spare Xeon"));
-  const std::int32_t disk = NewPart(*desk_, ComponentKind::kDisk, "Spare SSD", [](SparePartWindow&) {}, part("Spare SSD"));
+  const std::int32_t processor = NewPart(
+      *desk_, ComponentKind::kProcessor, "Spare Xeon",
+      [](SparePartWindow& window) {
+        window.KindRows().setData(window.KindRows().index(0, window.KindRows().FieldColumn("MaxClockSpeed")), 3200);
+      },
+      part("Spare Xeon"));
+  const std::int32_t disk = NewPart(
+      *desk_, ComponentKind::kDisk, "Spare SSD", [](SparePartWindow&) {}, part("Spare SSD"));
   EXPECT_EQ(Value("SELECT MaxClockSpeed FROM qmProcessors WHERE PNPDeviceId = " + Of(processor)), "3200");
   EXPECT_EQ(Number("SELECT count(*) FROM qmDisks WHERE PNPDeviceId = " + Of(disk)), 1);
 
@@ -216,7 +219,8 @@ TEST_F(StockWindowsTest, SparePartsInstalledIntoAMachineShowInItsWindowWithTheir
   QPointer<MachineWindow> shown = MachineWindow::Open(*desk_, machine);
   ASSERT_TRUE(shown);
   MachineTables& tables = shown->Tables();
-  for (const auto& [kind, id] : {std::pair{ComponentKind::kProcessor, processor}, std::pair{ComponentKind::kDisk, disk}}) {
+  for (const auto& [kind, id] :
+       {std::pair{ComponentKind::kProcessor, processor}, std::pair{ComponentKind::kDisk, disk}}) {
     const int row = tables.TypedRow(kind, id);
     ASSERT_GE(row, 0) << KindInfo(kind).device_type;
     EXPECT_TRUE(MachineTables::OnMachine(tables.Typed(kind), row, machine));
