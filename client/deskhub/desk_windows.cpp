@@ -8,6 +8,7 @@
 #include "client/inventory/machines/machine_windows.h"
 #include "client/inventory/networks/network_windows.h"
 #include "client/inventory/software/software_windows.h"
+#include "client/inventory/stock/stock_windows.h"
 
 namespace vex::client {
 
@@ -21,6 +22,7 @@ void RegisterDeskWindows(Desk& desk) {
   RegisterMachineWindows(desk);
   RegisterNetworkWindows(desk);
   RegisterSoftwareWindows(desk);
+  RegisterStockWindows(desk);
 }
 
 }  // namespace vex::client

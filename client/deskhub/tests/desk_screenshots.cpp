@@ -9,6 +9,7 @@
 #include "client/inventory/machines/tests/machine_screenshots.h"
 #include "client/inventory/networks/tests/networks_screenshots.h"
 #include "client/inventory/software/tests/software_screenshots.h"
+#include "client/inventory/stock/tests/stock_screenshots.h"
 #include "client/shell/pages/tests/page_screenshots.h"
 #include "client/shell/pages/tests/tree_calendar_screenshots.h"
 
@@ -29,6 +30,7 @@ const std::vector<std::function<void(ScreenshotSession&)>>& DeskScreenshotScenes
       MachineScreenshots,
       NetworksScreenshots,
       SoftwareScreenshots,
+      StockScreenshots,
   };
   return scenes;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "client/inventory/machines/activity_view.h"
+#include "client/inventory/machines/device_form.h"
 #include "client/inventory/machines/installed_item_window.h"
 #include "client/inventory/machines/machine_info.h"
 #include "client/inventory/machines/machine_tables.h"
@@ -49,9 +50,6 @@ class DeviceWindow : public InstalledItemWindow {
  private:
   QWidget* GeneralPage();
   QWidget* FinancialsPage();
-  QWidget* AdvancedPage();
-  // The kind's rows on the Advanced page.
-  void AddAdvancedEditors(QFormLayout* form);
   bool Typed() const { return kind_ != ComponentKind::kGeneric; }
 
   MachineInfo& machine_;
@@ -63,9 +61,7 @@ class DeviceWindow : public InstalledItemWindow {
   std::unique_ptr<RowBinder> detail_binder_;
   QGroupBox* status_group_ = nullptr;
   QLabel* status_ = nullptr;
-  QLabel* original_machine_ = nullptr;
-  QFormLayout* general_form_ = nullptr;
-  QWidget* custom_type_ = nullptr;
+  std::unique_ptr<DeviceForm> form_;
   ActivityView* activity_ = nullptr;
 };
 

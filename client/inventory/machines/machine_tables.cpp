@@ -18,6 +18,34 @@ std::string DeviceText(const ListTableModel& devices, int row, const char* field
 
 }  // namespace
 
+data::Row NewModelRow(const ListTableModel& model, const FieldValues& values) {
+  data::Row row(model.Table().GetFields().size());
+  for (const auto& [field, value] : values) {
+    const int column = model.FieldColumn(field);
+    if (column >= 0) row[static_cast<std::size_t>(column)] = value;
+  }
+  return row;
+}
+
+FieldValues NewDeviceValues(ComponentKind kind) {
+  return {{"DeviceType", KindInfo(kind).device_type},
+          {"IsAudited", false},
+          {"ConfigManagerUserConfig", false},
+          {"AlertLevel", 0},
+          {"AlertStatus", 0},
+          {"ExchangeRate", 1.0},
+          {"PaymentType", 0}};
+}
+
+std::int32_t AppendKindRow(ListTableModel& typed, ComponentKind kind, std::int32_t device, const data::Value& machine) {
+  if (kind == ComponentKind::kGeneric) return 0;
+  const std::int32_t id = lib::NewTempId();
+  data::Row row = NewModelRow(typed, {{"Id", id}, {"MachineId", machine}, {"PNPDeviceId", device}});
+  if (kind == ComponentKind::kProcessor) row[static_cast<std::size_t>(typed.FieldColumn("ProcessorType"))] = 2;
+  typed.Append(std::move(row));
+  return id;
+}
+
 MachineTables::MachineTables() {
   for (ListTableModel* model : {&slots_, &software_, &devices_, &disks_, &processors_, &adapters_, &video_})
     details_.push_back(std::make_unique<ModelDetail>(*model));
@@ -67,32 +95,21 @@ bool MachineTables::OnMachine(const ListTableModel& model, int row, std::int32_t
 
 std::int32_t MachineTables::AppendDevice(ComponentKind kind, std::int32_t machine) {
   const std::int32_t id = lib::NewTempId();
-  devices_.Append(NewModelRow(devices_, {{"Id", id},
-                                         {"MachineId", machine},
-                                         {"DeviceType", KindInfo(kind).device_type},
-                                         {"IsAudited", false},
-                                         {"ConfigManagerUserConfig", false},
-                                         {"AlertLevel", 0},
-                                         {"AlertStatus", 0},
-                                         {"ExchangeRate", 1.0},
-                                         {"PaymentType", 0}}));
-  if (kind != ComponentKind::kGeneric) {
-    ListTableModel& typed = Typed(kind);
-    data::Row row = NewModelRow(typed, {{"Id", lib::NewTempId()}, {"MachineId", machine}, {"PNPDeviceId", id}});
-    if (kind == ComponentKind::kProcessor) row[static_cast<std::size_t>(typed.FieldColumn("ProcessorType"))] = 2;
-    typed.Append(std::move(row));
-  }
+  FieldValues values = NewDeviceValues(kind);
+  values.insert(values.end(), {{"Id", id}, {"MachineId", machine}});
+  devices_.Append(NewModelRow(devices_, values));
+  if (kind != ComponentKind::kGeneric) AppendKindRow(Typed(kind), kind, id, machine);
   return id;
 }
 
 std::int32_t MachineTables::AppendInstallation(std::int32_t machine) {
   const std::int32_t id = lib::NewTempId();
   software_.Append(NewModelRow(software_, {{"Id", id},
-                                           {"MachineId", machine},
-                                           {"IsAudited", false},
-                                           {"IsMSI", false},
-                                           {"AlertLevel", 0},
-                                           {"AlertStatus", 0}}));
+                                      {"MachineId", machine},
+                                      {"IsAudited", false},
+                                      {"IsMSI", false},
+                                      {"AlertLevel", 0},
+                                      {"AlertStatus", 0}}));
   return id;
 }
 

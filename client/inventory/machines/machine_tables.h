@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "client/inventory/machines/component_kinds.h"
@@ -72,9 +73,14 @@ class MachineTables {
   std::vector<std::unique_ptr<RecordDetail>> details_;
 };
 
-using FieldValues = std::initializer_list<std::pair<const char*, data::Value>>;
+using FieldValues = std::vector<std::pair<const char*, data::Value>>;
 // A row of the model's fields holding these values, Null elsewhere.
-data::Row NewModelRow(const ListTableModel& model, FieldValues values);
+data::Row NewModelRow(const ListTableModel& model, const FieldValues& values);
+// The values a new device row of the kind starts with, besides its id and machine.
+FieldValues NewDeviceValues(ComponentKind kind);
+// Appends the row of the kind's details for a new device (in insert state until posted); a
+// generic device has none. Its temporary id.
+std::int32_t AppendKindRow(ListTableModel& typed, ComponentKind kind, std::int32_t device, const data::Value& machine);
 
 // Sets the field of the model's row and posts it.
 void SetAndPost(ListTableModel& model, int row, const char* field, const data::Value& value);

@@ -2,7 +2,6 @@
 
 #include "client/inventory/machines/alert_handlers_window.h"
 #include "client/inventory/machines/alert_window.h"
-#include "client/inventory/machines/component_kinds.h"
 #include "client/inventory/machines/machine_window.h"
 #include "client/inventory/machines/software_merge.h"
 #include "client/shell/windows/busy_action.h"
@@ -19,25 +18,6 @@ void Opening(Desk& desk, const std::function<void()>& open) {
     open();
     return true;
   });
-}
-
-// A device installed in a machine opens in that machine's window; one that is archived or in no
-// machine (a spare part) is not a machine's component.
-void OpenComponent(Desk& desk, std::int32_t device) {
-  bool archived = false;
-  std::string device_type, machine;
-  if (!desk.check(desk.access.Service().LocateDeviceInfo(desk.access.Token(), device, archived, device_type, machine)))
-    return;
-  if (archived) {
-    desk.prompts.ShowMessage(Text("Lists", "Device has been archived"));
-    return;
-  }
-  const std::string_view machine_id = lib::Trim(machine);
-  if (machine_id.empty()) {
-    desk.prompts.ShowMessage(Text("Lists", "This window is not available yet."));
-    return;
-  }
-  MachineWindow::ShowComponent(desk, lib::StrToInt(machine_id), device, std::string(lib::Trim(device_type)));
 }
 
 void OpenInstallation(Desk& desk, std::int32_t installation) {
@@ -61,10 +41,6 @@ void RegisterMachineWindows(Desk& desk) {
   desk.openers.Register("qmAlerts",
                         {.open = [&desk](std::int32_t id) { Opening(desk, [&] { AlertWindow::Open(desk, id); }); }});
   desk.openers.Register("qmAlertHandlers", {.create = [&desk] { AlertHandlersWindow::ShowHandlers(desk); }});
-  for (const ComponentKindInfo& kind : ComponentKinds()) {
-    desk.openers.Register(kind.device_type,
-                          {.open = [&desk](std::int32_t id) { Opening(desk, [&] { OpenComponent(desk, id); }); }});
-  }
   desk.openers.Register("qmSoftware", {.merge = [&desk](const std::vector<std::int32_t>& ids) { MergeSoftware(desk, ids); }});
   desk.openers.Register("qmMachinesSoftware",
                         {.open = [&desk](std::int32_t id) { Opening(desk, [&] { OpenInstallation(desk, id); }); }});

@@ -1,85 +1,23 @@
 #include "client/inventory/machines/pickers.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
-#include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "client/inventory/machines/detail_grid.h"
-#include "client/shell/windows/busy_action.h"
-#include "client/shell/windows/captions.h"
-#include "client/shell/windows/dialog_prompts.h"
-#include "client/shell/windows/help_topics.h"
+#include "client/inventory/machines/picker_dialog.h"
 
 namespace vex::client {
 
 namespace {
 
-// A picker's frame: its texts, OK, Cancel and Help, and the check OK runs before closing.
-class Picker : public QDialog {
- public:
-  Picker(const char* name, const char* caption, const char* help_topic, Desk& desk)
-      : desk_(desk), prompts_(this, nullptr), buttons_(new QDialogButtonBox), layout_(new QVBoxLayout(this)) {
-    setObjectName(name);
-    captions_.Add([this](const QString& text) { setWindowTitle(text); }, caption);
-    QPushButton* ok = buttons_->addButton(QDialogButtonBox::Ok);
-    ok->setObjectName("btnOK");
-    ok->setDefault(true);  // Enter anywhere presses OK
-    buttons_->addButton(QDialogButtonBox::Cancel)->setObjectName("btnCancel");
-    QPushButton* help = buttons_->addButton(QDialogButtonBox::Help);
-    help->setObjectName("btnHelp");
-    captions_.Add([ok](const QString& text) { ok->setText(text); }, QT_TRANSLATE_NOOP("Machines", "OK"));
-    captions_.Add([this](const QString& text) { buttons_->button(QDialogButtonBox::Cancel)->setText(text); },
-                  QT_TRANSLATE_NOOP("Machines", "Cancel"));
-    captions_.Add([help](const QString& text) { help->setText(text); }, QT_TRANSLATE_NOOP("Machines", "Help"));
-    connect(buttons_, &QDialogButtonBox::accepted, this, [this] {
-      if (Acceptable()) accept();
-    });
-    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons_, &QDialogButtonBox::helpRequested, this,
-            [this, help_topic] { ShowHelpTopic(desk_.access, help_topic); });
-  }
-
- protected:
-  virtual bool Acceptable() { return true; }
-  void Finish(QWidget* chooser) {
-    layout_->addWidget(chooser);
-    layout_->addWidget(buttons_);
-  }
-  void changeEvent(QEvent* event) override {
-    if (event->type() == QEvent::LanguageChange) captions_.Retranslate();
-    QDialog::changeEvent(event);
-  }
-  // Loads the desk's list unless loaded, under the status text.
-  void EnsureLoaded(const char* list, const char* status) {
-    RunShowingErrors(desk_.prompts, [&] {
-      desk_.prompts.SetStatus(captions_.Tr(status));
-      desk_.lists.List(list).Subscriber().EnsureLoaded();
-      desk_.prompts.SetStatus({});
-      return true;
-    });
-    desk_.prompts.SetStatus({});
-  }
-
-  Desk& desk_;
-  DialogPrompts prompts_;
-  Captions captions_{"Machines"};
-  QDialogButtonBox* buttons_;
-  QVBoxLayout* layout_;
-};
-
-class SelectMachineDialog : public Picker {
+class SelectMachineDialog : public PickerDialog {
  public:
   explicit SelectMachineDialog(Desk& desk)
-      : Picker("frmSelectMachine", QT_TRANSLATE_NOOP("Machines", "Select Machine"), "InstallingSpareParts", desk),
+      : PickerDialog("frmSelectMachine", QT_TRANSLATE_NOOP("Machines", "Select Machine"), "InstallingSpareParts", desk),
         machines_(new QComboBox) {
     layout_->addWidget(
         captions_.Label(QT_TRANSLATE_NOOP("Machines", "Please select a machine to install the part into")));
@@ -123,10 +61,10 @@ class SelectMachineDialog : public Picker {
   QComboBox* machines_;
 };
 
-class SelectProductsDialog : public Picker {
+class SelectProductsDialog : public PickerDialog {
  public:
   explicit SelectProductsDialog(Desk& desk)
-      : Picker("frmSelectProducts", QT_TRANSLATE_NOOP("Machines", "Select Products"), "Machinedetailssoftware", desk),
+      : PickerDialog("frmSelectProducts", QT_TRANSLATE_NOOP("Machines", "Select Products"), "Machinedetailssoftware", desk),
         caption_(new QLabel),
         grid_(new DetailGrid(desk.lists.List("refProductList").Model(), "Machines",
                              {{"Id", "Id", {}, true},
@@ -171,10 +109,10 @@ class SelectProductsDialog : public Picker {
   std::vector<std::int32_t> chosen_;
 };
 
-class PartTypeDialog : public Picker {
+class PartTypeDialog : public PickerDialog {
  public:
   explicit PartTypeDialog(Desk& desk)
-      : Picker("frmPartTypeSelection", QT_TRANSLATE_NOOP("Machines", "Part Wizard"), "Addingnewsparepartstothe", desk),
+      : PickerDialog("frmPartTypeSelection", QT_TRANSLATE_NOOP("Machines", "Part Wizard"), "Addingnewsparepartstothe", desk),
         types_(new QComboBox) {
     layout_->addWidget(captions_.Label(QT_TRANSLATE_NOOP("Machines", "What kind of part do you want to add?")));
     types_->setObjectName("cboType");
@@ -199,20 +137,6 @@ class PartTypeDialog : public Picker {
  private:
   QComboBox* types_;
 };
-
-// The desk's one dialog of the kind, kept while the desk lives (its lists are what the dialog
-// shows) and freed with it, or as the application ends.
-template <class Dialog>
-Dialog& TheDialog(Desk& desk) {
-  static QPointer<Dialog> dialog;
-  if (dialog == nullptr) {
-    dialog = new Dialog(desk);
-    QObject::connect(&desk.lists.Lists().front()->Model(), &QObject::destroyed, dialog, [] { delete dialog.data(); });
-    static const bool freed_at_end = (qAddPostRoutine([] { delete dialog.data(); }), true);
-    (void)freed_at_end;
-  }
-  return *dialog;
-}
 
 }  // namespace
 

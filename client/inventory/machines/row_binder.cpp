@@ -145,12 +145,23 @@ QLineEdit* RowBinder::Number(const char* field) {
   return edit;
 }
 
-QDateTimeEdit* RowBinder::Date(const char* field, bool with_time) {
+QDateTimeEdit* OptionalDateEdit(bool with_time) {
   auto* edit = with_time ? new QDateTimeEdit : new QDateEdit;
-  edit->setObjectName(QString("dat") + field);
   edit->setCalendarPopup(true);
   edit->setMinimumDateTime(kNoDate);
-  edit->setSpecialValueText(" ");  // the least date stands for Null
+  edit->setSpecialValueText(" ");  // the least date stands for none
+  edit->setDateTime(kNoDate);
+  return edit;
+}
+
+std::optional<QDate> OptionalDate(const QDateTimeEdit& edit) {
+  if (edit.dateTime() <= kNoDate) return std::nullopt;
+  return edit.date();
+}
+
+QDateTimeEdit* RowBinder::Date(const char* field, bool with_time) {
+  QDateTimeEdit* edit = OptionalDateEdit(with_time);
+  edit->setObjectName(QString("dat") + field);
   if (with_time) edit->setDisplayFormat(QLocale().dateTimeFormat(QLocale::ShortFormat));
   Bind(field, [this, edit, field] {
     const QVariant value = ToQVariant(source_.Get(field));

@@ -3,10 +3,12 @@
 // A field changed by the user runs that field's own handler.
 #pragma once
 
+#include <QDate>
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,11 @@ class ModelRow : public RowSource {
   const char* key_field_;
   std::int32_t key_ = 0;
 };
+
+// A date (and time) editor whose least value shows empty and stands for no date.
+QDateTimeEdit* OptionalDateEdit(bool with_time = false);
+// The date shown; none while it shows empty.
+std::optional<QDate> OptionalDate(const QDateTimeEdit& edit);
 
 class RowBinder : public QObject {
   Q_OBJECT

@@ -93,7 +93,7 @@ void ComponentScenes(ScreenshotSession& session, Desk& desk, const Samples& samp
                                                        {"qmVideoControllers", "video"}};
   for (const auto& [type, name] : kinds) {
     if (!suffix.isEmpty() && std::string(name) != "processor") continue;
-    desk.openers.Open(type, DeviceOf(session, samples, type));
+    desk.references.Open("qmPNPDevices", DeviceOf(session, samples, type));
     DeviceWindow* device = Shown<DeviceWindow>();
     session.Save(*device, QString("component-") + name + suffix);
     device->show();
@@ -112,20 +112,6 @@ void SoftwareScene(ScreenshotSession& session, Desk& desk, const Samples& sample
   session.Save(*window, "software-install");
   window->close();
   Shown<MachineWindow>()->close();
-}
-
-// A picker saved while it waits for its answer; hiding it cancels it. It may call the server
-// before it shows, so the scene waits until it is the modal window.
-void Picked(ScreenshotSession& session, const QString& name, const std::function<void()>& pick) {
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&poll, &session, name] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (dialog == nullptr) return;
-    poll.stop();
-    session.Save(*dialog, name);
-  });
-  poll.start(20);
-  pick();
 }
 
 void PickerScenes(ScreenshotSession& session, Desk& desk) {
@@ -147,6 +133,18 @@ void AlertScenes(ScreenshotSession& session, Desk& desk, const Samples& samples,
 }
 
 }  // namespace
+
+void Picked(ScreenshotSession& session, const QString& name, const std::function<void()>& pick) {
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&poll, &session, name] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (dialog == nullptr) return;
+    poll.stop();
+    session.Save(*dialog, name);
+  });
+  poll.start(20);
+  pick();
+}
 
 void MachineScreenshots(ScreenshotSession& session) {
   Desk& desk = session.LoggedOnDesk();

@@ -1,6 +1,8 @@
 // The machine family's scenes of scripts/screenshots, with this machine as VexAudit reads it.
 #pragma once
 
+#include <functional>
+
 #include "client/shell/windows/tests/screenshot_session.h"
 
 namespace vex::client::testing {
@@ -9,5 +11,9 @@ namespace vex::client::testing {
 // select-products, select-part-type, alert-details, alert-handlers, and French variants (-fr) of
 // the machine's General and Components pages, a processor and the alert.
 void MachineScreenshots(ScreenshotSession& session);
+
+// A picker or dialog that `pick` opens, saved while it waits for its answer; hiding it cancels
+// it. It may call the server before it shows, so the scene waits until it is the modal window.
+void Picked(ScreenshotSession& session, const QString& name, const std::function<void()>& pick);
 
 }  // namespace vex::client::testing

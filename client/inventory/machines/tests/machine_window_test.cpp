@@ -146,7 +146,8 @@ TEST_F(MachineWindowTest, ShowsThisMachinesProcessorsDisksAdaptersAndSoftware) {
   EXPECT_FALSE(window);
 }
 
-// The list pages open a machine, a component and an installation through the desk's openers.
+// The list pages open a machine and an installation through the desk's openers, a reference its
+// component.
 TEST_F(MachineWindowTest, TheOpenersShowTheMachineWithItsComponentOrInstallation) {
   const std::int32_t machine = PostAudit(*server_, *SampleAudit("opened-pc", 2));
   const std::string disk =
@@ -157,7 +158,7 @@ TEST_F(MachineWindowTest, TheOpenersShowTheMachineWithItsComponentOrInstallation
   QPointer<MachineWindow> window = MachineWindow::Showing(machine);
   ASSERT_TRUE(window);
   EXPECT_EQ(window->windowTitle(), "opened-pc");
-  desk_->openers.Open("qmDisks", std::stoi(disk));
+  desk_->references.Open("qmPNPDevices", std::stoi(disk));
   EXPECT_EQ(MachineWindow::Showing(machine), window) << "the machine's window is used again";
   EXPECT_EQ(window->CurrentPage(), MachineWindow::kComponents);
   EXPECT_TRUE(window->DeviceWindowOf(ComponentKind::kDisk).isVisible());

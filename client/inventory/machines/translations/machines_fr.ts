@@ -202,11 +202,6 @@
         <source>Device has been archived</source>
         <translation>Le périphérique a été archivé</translation>
     </message>
-    <message>
-        <location filename="../machine_windows.cpp" line="35"/>
-        <source>This window is not available yet.</source>
-        <translation>Cette fenêtre n&apos;est pas encore disponible.</translation>
-    </message>
 </context>
 <context>
     <name>Machines</name>

@@ -1,0 +1,239 @@
+// The miscellany and spare part windows driven offscreen against vexserverd over HTTP on loopback:
+// loans, a partial return and write-offs change the stock as saved, and spare parts made in their
+// windows and installed into a machine show in that machine's window with their kinds' rows.
+#include "client/inventory/stock/stock_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSpinBox>
+#include <QTest>
+
+#include "client/inventory/machines/components_page.h"
+#include "client/inventory/machines/detail_grid.h"
+#include "client/inventory/machines/machine_window.h"
+#include "client/inventory/machines/machine_windows.h"
+#include "client/inventory/machines/tests/machine_samples.h"
+#include "client/inventory/stock/miscellany_window.h"
+#include "client/inventory/stock/spare_part_window.h"
+#include "client/shell/session/logon_attempt.h"
+#include "client/shell/windows/dialog_prompts.h"
+#include "client/shell/windows/tests/modal_answers.h"
+#include "client/shell/windows/tests/served_client.h"
+#include "client/shell/windows/tests/shown_window.h"
+
+namespace vex::client::testing {
+namespace {
+
+void Freed() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// A stock dialog's step: the amount, then OK.
+ModalAnswers::Step Amount(int units) {
+  return [units](QWidget* dialog) {
+    dialog->findChild<QSpinBox*>("edtAmount")->setValue(units);
+    Click(dialog, "btnOK");
+  };
+}
+
+class StockWindowsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { server_ = new ServedServer; }
+  static void TearDownTestSuite() {
+    delete server_;
+    server_ = nullptr;
+  }
+
+  StockWindowsTest() {
+    EXPECT_TRUE(LogonAttempt(client_.access, prompts_, DeskhubModules())
+                    .Run({QString::fromStdString(server_->Address()), kAdmin, kAdminPassword, false}));
+    desk_ = std::make_unique<Desk>(client_.access, check_, prompts_);
+    RegisterMachineWindows(*desk_);
+    RegisterStockWindows(*desk_);
+  }
+
+  std::string Value(const std::string& sql) { return CatalogValue(*server_, sql); }
+  int Number(const std::string& sql) { return std::stoi(Value(sql)); }
+
+  static inline ServedServer* server_ = nullptr;
+  ClientDesk client_{server_->Address()};
+  DialogPrompts prompts_{nullptr, nullptr};
+  ResultCheck check_{prompts_, nullptr};
+  std::unique_ptr<Desk> desk_;
+};
+
+std::string Of(std::int32_t id) { return std::to_string(id); }
+
+QString Shown(QWidget& window, const char* label) { return window.findChild<QLabel*>(label)->text(); }
+
+// The loans' rows of the grid whose "LoanedTo" is one of the names, selected.
+void SelectLoans(MiscellanyWindow& window, const QStringList& borrowers) {
+  DetailGrid& grid = window.Loans();
+  grid.clearSelection();
+  DetailRows& rows = grid.Rows();
+  for (int row = 0; row < rows.Model().rowCount(); ++row) {
+    if (!borrowers.contains(CellText(rows.Model().Value(row, "LoanedTo")))) continue;
+    grid.selectionModel()->select(rows.mapFromSource(rows.sourceModel()->index(row, 0)),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+}
+
+TEST_F(StockWindowsTest, LoanPartialReturnAndWriteOffsChangeTheStockAsSaved) {
+  const std::string item = Value(
+      "INSERT INTO qmMiscellany (OwnerId, Description, Total, Threshhold) VALUES ((SELECT min(Id) FROM qmUsers), 'USB "
+      "keyboards', 10, 2) "
+      "RETURNING Id");
+  Value("INSERT INTO qmMiscellanyLoans (MiscellanyId, LoanedTo, UsageCount) VALUES (" + item +
+        ", 'Ann', 4) RETURNING Id");
+  QPointer<MiscellanyWindow> window = MiscellanyWindow::Open(*desk_, std::stoi(item));
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->windowTitle(), "USB keyboards");
+  EXPECT_EQ(Shown(*window, "lblInUse"), "4");
+  EXPECT_EQ(Shown(*window, "lblAvailable"), "6");
+
+  // The write-off offers the 6 available, refuses a negative amount and takes 2 off the total.
+  QString offered;
+  ModalAnswers answers;
+  answers
+      .Then([&offered](QWidget* dialog) {
+        offered = Shown(*dialog, "lblTotal");
+        Amount(-1)(dialog);
+      })
+      .ThenOk()
+      .Then(Amount(2));
+  window->Command("actWriteOffStock")->trigger();
+  EXPECT_EQ(offered, "6");
+  // A loan of 3 to Bob without a due date, then 1 of Ann's 4 back.
+  answers
+      .Then([](QWidget* dialog) {
+        Type(dialog, "edtLoanedTo", "Bob");
+        Amount(3)(dialog);
+      })
+      .Then(Amount(1));
+  window->Command("actLoan")->trigger();
+  SelectLoans(*window, {"Ann"});
+  window->Command("actReturn")->trigger();
+  EXPECT_EQ(answers.Said(), QStringList{"You cannot write off a negative amount"});
+  EXPECT_EQ(answers.Pending(), 0u);
+  EXPECT_EQ(Shown(*window, "lblTotal"), "8");
+  EXPECT_EQ(Shown(*window, "lblInUse"), "6");
+  EXPECT_EQ(Shown(*window, "lblAvailable"), "2");
+  window->SaveAndCloseAction()->trigger();
+  Freed();
+  EXPECT_FALSE(window);
+  EXPECT_EQ(Value("SELECT Total FROM qmMiscellany WHERE Id = " + item), "8");
+  EXPECT_EQ(Value("SELECT string_agg(LoanedTo || ':' || UsageCount || ':' || coalesce(DateDue::text, '-'), ' ' "
+                  "ORDER BY LoanedTo) FROM qmMiscellanyLoans WHERE MiscellanyId = " +
+                  item),
+            "Ann:3:- Bob:3:-");
+
+  // Read again: writing off both loans takes their 6 units off the total and out of use.
+  window = MiscellanyWindow::Open(*desk_, std::stoi(item));
+  ASSERT_TRUE(window);
+  EXPECT_EQ(Shown(*window, "lblInUse"), "6");
+  SelectLoans(*window, {"Ann", "Bob"});
+  answers.ThenAnswer(true);
+  window->Command("actWriteOff")->trigger();
+  EXPECT_EQ(Shown(*window, "lblTotal"), "2");
+  EXPECT_EQ(Shown(*window, "lblInUse"), "0");
+  EXPECT_EQ(Shown(*window, "lblAvailable"), "2");
+  window->SaveAndCloseAction()->trigger();
+  Freed();
+  EXPECT_EQ(Value("SELECT Total FROM qmMiscellany WHERE Id = " + item), "2");
+  EXPECT_EQ(Number("SELECT count(*) FROM qmMiscellanyLoans WHERE MiscellanyId = " + item), 0);
+}
+
+TEST_F(StockWindowsTest, ARestockPastTheLargestCountChangesNothing) {
+  QPointer<MiscellanyWindow> window = MiscellanyWindow::CreateNew(*desk_);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->windowTitle(), "Miscellany Details");
+  ModalAnswers answers;
+  answers.Then(Amount(-5)).ThenOk().Then(Amount(2147483647)).Then(Amount(1)).ThenOk();
+  window->Command("actRestock")->trigger();
+  EXPECT_EQ(Shown(*window, "lblTotal"), "2147483647");
+  window->Command("actRestock")->trigger();
+  EXPECT_EQ(answers.Said(), (QStringList{"You cannot enter a negative amount to restock",
+                                         "The count is too large: it must stay below 2147483648."}));
+  EXPECT_EQ(Shown(*window, "lblTotal"), "2147483647");
+  answers.ThenAnswer(true);
+  window->CancelAction()->trigger();
+  Freed();
+  EXPECT_FALSE(window);
+}
+
+// A new part of the kind, described and saved through its window: its id.
+std::int32_t NewPart(Desk& desk, ComponentKind kind, const QString& description,
+                     const std::function<void(SparePartWindow&)>& details, const std::function<std::string()>& find) {
+  SparePartWindow* window = SparePartWindow::CreateNew(desk, kind);
+  EXPECT_EQ(window->KindRows().rowCount(), 1) << "the row of its kind comes with a new part";
+  Type(window, "txtDescription", description);
+  QTest::keyClick(window->findChild<QLineEdit*>("txtDescription"), Qt::Key_Return);
+  details(*window);
+  window->SaveAndCloseAction()->trigger();
+  Freed();
+  return std::stoi(find());
+}
+
+TEST_F(StockWindowsTest, SparePartsInstalledIntoAMachineShowInItsWindowWithTheirKindsRows) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("stock-target", 1));
+  const auto part = [this](const char* description) {
+    return [this, description] {
+      return Value(std::string("SELECT Id FROM qmPNPDevices WHERE MachineId IS NULL AND Description = '") +
+                   description + "'");
+    };
+  };
+  const std::int32_t processor = NewPart(
+      *desk_, ComponentKind::kProcessor, "Spare Xeon",
+      [](SparePartWindow& window) {
+        window.KindRows().setData(window.KindRows().index(0, window.KindRows().FieldColumn("MaxClockSpeed")), 3200);
+      },
+      part("Spare Xeon"));
+  const std::int32_t disk = NewPart(
+      *desk_, ComponentKind::kDisk, "Spare SSD", [](SparePartWindow&) {}, part("Spare SSD"));
+  EXPECT_EQ(Value("SELECT MaxClockSpeed FROM qmProcessors WHERE PNPDeviceId = " + Of(processor)), "3200");
+  EXPECT_EQ(Number("SELECT count(*) FROM qmDisks WHERE PNPDeviceId = " + Of(disk)), 1);
+
+  // The disk came out of that machine once: the window names it.
+  Value("UPDATE qmPNPDevices SET OriginalMachineId = " + Of(machine) + " WHERE Id = " + Of(disk) + " RETURNING Id");
+  for (const auto& [type, id] : {std::pair{"qmProcessors", processor}, std::pair{"qmDisks", disk}}) {
+    ModalAnswers answers;  // the machine picker is the same dialog each time
+    desk_->openers.Open(type, id);
+    SparePartWindow* window = ShownWindow<SparePartWindow>();
+    ASSERT_NE(window, nullptr) << type;
+    EXPECT_TRUE(window->InstallAction()->isVisible());
+    EXPECT_EQ(window->findChild<QLabel*>("txtOriginalMachine")->text().contains("stock-target"), id == disk);
+    answers.Then([](QWidget* picker) {
+      picker->findChild<QComboBox*>("cboMachine")->setCurrentText("stock-target");
+      Click(picker, "btnOK");
+    });
+    window->InstallAction()->trigger();
+    Freed();
+    EXPECT_EQ(answers.Pending(), 0u);
+    EXPECT_EQ(Number("SELECT MachineId FROM qmPNPDevices WHERE Id = " + Of(id)), machine);
+  }
+
+  QPointer<MachineWindow> shown = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(shown);
+  MachineTables& tables = shown->Tables();
+  for (const auto& [kind, id] :
+       {std::pair{ComponentKind::kProcessor, processor}, std::pair{ComponentKind::kDisk, disk}}) {
+    const int row = tables.TypedRow(kind, id);
+    ASSERT_GE(row, 0) << KindInfo(kind).device_type;
+    EXPECT_TRUE(MachineTables::OnMachine(tables.Typed(kind), row, machine));
+    EXPECT_GE(tables.DeviceRow(id), 0);
+  }
+  shown->GoTo(MachineWindow::kComponents);
+  shown->Components().ShowLevel(ComponentsPage::kProcessors);
+  EXPECT_EQ(shown->Components().Grid(ComponentsPage::kProcessors).Rows().rowCount(), 2);
+  shown->Components().ShowLevel(ComponentsPage::kDisks);
+  EXPECT_EQ(shown->Components().Grid(ComponentsPage::kDisks).Rows().rowCount(), 2);
+  shown->close();
+  Freed();
+}
+
+}  // namespace
+}  // namespace vex::client::testing
