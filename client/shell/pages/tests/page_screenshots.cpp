@@ -4,6 +4,7 @@
 
 #include "client/shell/pages/deskhub_window.h"
 #include "client/shell/pages/list_page.h"
+#include "client/shell/pages/tests/network_tree_screenshots.h"
 #include "client/shell/pages/tests/sample_desk.h"
 #include "client/shell/windows/language.h"
 
@@ -46,6 +47,7 @@ void PageScreenshots(ScreenshotSession& session) {
   window->GoTo(DeskhubPage::kTasks);
   tasks->Command("actViewNotes")->trigger();
   session.Save(*window, "page-tasks-preview");
+  NetworkTreeScreenshots(session, *window);
 
   SetLanguage(desk.access.Settings(), kFrench);
   QCoreApplication::sendPostedEvents();
