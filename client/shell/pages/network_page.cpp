@@ -155,6 +155,7 @@ MainWindow::PageContent NetworksPage::Content() {
   content.visit = [this, visit = content.visit] {
     visit();
     UpdateNetworkActions();
+    window_.BindDelete(Command("actDeleteNetworks"));
   };
   return content;
 }

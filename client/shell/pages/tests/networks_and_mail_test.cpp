@@ -351,5 +351,19 @@ TEST_F(NetworksAndMail, DisconnectRemovesTheSelectedConnections) {
   EXPECT_EQ(RowOfKey(machines.Grid(0).List(), std::stoi(connection)), -1);
 }
 
+TEST_F(NetworksAndMail, AutoHandleHandsTheSelectedAlertsToTheServersRulesAndShowsWhatIsLeft) {
+  ListPage& alerts = Visit(DeskhubPage::kAlerts);
+  ListGrid& grid = alerts.Grid();
+  grid.View()->expandAll();
+  for (int row = 0; row < grid.List().Model().rowCount(); ++row)
+    grid.View()->selectionModel()->select(grid.Rows().IndexOfRow(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  ASSERT_FALSE(grid.SelectedRows().empty());
+  const std::string before = Sql("SELECT count(*) FROM qmAlertSummary");
+  window_->Command("actAutoHandle")->trigger();
+  const std::string left = Sql("SELECT count(*) FROM qmAlertSummary");
+  EXPECT_LT(std::stoi(left), std::stoi(before)) << "new devices are accepted, missing ones retired";
+  EXPECT_EQ(grid.List().Model().rowCount(), std::stoi(left));
+}
+
 }  // namespace
 }  // namespace vex::client::testing
