@@ -235,6 +235,7 @@ void NetworksPage::SetChoice(QTreeWidgetItem* node) {
 
 void NetworksPage::ChooseNode(QTreeWidgetItem* node) {
   if (node == nullptr) return;
+  tree_->setCurrentItem(node);
   SetChoice(node);
   SelectNetworkNode();
   if (monitor_node_ != nullptr)

@@ -12,11 +12,11 @@ namespace {
 // What a monitor reports while it scans its network, as the monitor event thread hands it over.
 void ReportScan(MainWindow& window, int monitor) {
   auto& events = static_cast<lib::IVexMonitorEventImplementor&>(window);
-  QDateTime at = QDateTime::currentDateTime().addSecs(-20 * 60);
+  QDateTime at = QDateTime::currentDateTime();
   const auto report = [&](contract::TMonitorEvent& event, contract::TMonitorEventId id) {
     event.EventId = id;
     event.EventDate = ToOleDateTime(at).value;
-    at = at.addSecs(60);
+    at = at.addSecs(40);
     events.MonitorEventReceived(monitor, event);
   };
   contract::TMonitorEvent plain;
@@ -55,6 +55,7 @@ void NetworkTreeScreenshots(ScreenshotSession& session, MainWindow& window) {
 
   SetLanguage(window.TheDesk().access.Settings(), kFrench);
   QCoreApplication::sendPostedEvents();
+  window.GoTo(DeskhubPage::kNetworks);  // the toolbar takes the page's commands in French
   choose_monitor();
   session.Save(window, "network-tree-fr");
   SetLanguage(window.TheDesk().access.Settings(), kEnglish);
