@@ -8,6 +8,7 @@
 #include "client/helpdesk/mail/tests/mail_screenshots.h"
 #include "client/inventory/machines/tests/machine_screenshots.h"
 #include "client/inventory/networks/tests/networks_screenshots.h"
+#include "client/inventory/software/tests/software_screenshots.h"
 #include "client/shell/pages/tests/page_screenshots.h"
 
 namespace vex::client::testing {
@@ -25,6 +26,7 @@ const std::vector<std::function<void(ScreenshotSession&)>>& DeskScreenshotScenes
       ArticleScreenshots,
       MachineScreenshots,
       NetworksScreenshots,
+      SoftwareScreenshots,
   };
   return scenes;
 }

@@ -2,7 +2,11 @@
 
 #include <memory>
 
+#include "client/inventory/networks/machine_wizard.h"
+#include "client/inventory/networks/monitor_details_window.h"
+#include "client/inventory/networks/network_details_window.h"
 #include "client/inventory/networks/network_scan_window.h"
+#include "client/inventory/networks/network_wizard.h"
 #include "client/inventory/networks/scan_network_record.h"
 #include "client/shell/windows/busy_action.h"
 
@@ -14,17 +18,48 @@ namespace {
 constexpr int kScanThreads = 1;
 constexpr int kAuditThreads = 0;
 
+// The windows the desk keeps once made: one Scan Wizard, one network wizard, one machine wizard.
+struct KeptWindows {
+  explicit KeptWindows(Desk& desk) : desk(desk), browser(desk.lists.List("refNetworks")) {}
+
+  NetworkScanWindow& Scan() {
+    if (!scan) scan = std::make_unique<NetworkScanWindow>(desk);
+    return *scan;
+  }
+  NetworkWizard& Networks() {
+    if (!network_wizard) network_wizard = std::make_unique<NetworkWizard>(desk, browser);
+    return *network_wizard;
+  }
+  MachineWizard& Machines() {
+    if (!machine_wizard) machine_wizard = std::make_unique<MachineWizard>(desk, [this]() -> NetworkScanWindow& { return Scan(); });
+    return *machine_wizard;
+  }
+
+  Desk& desk;
+  InventoryNetworkBrowser browser;
+  std::unique_ptr<NetworkScanWindow> scan;
+  std::unique_ptr<NetworkWizard> network_wizard;
+  std::unique_ptr<MachineWizard> machine_wizard;
+};
+
+void Opening(Desk& desk, const std::function<void()>& open) {
+  RunShowingErrors(desk.prompts, [&] {
+    open();
+    return true;
+  });
+}
+
 }  // namespace
 
 void RegisterNetworkWindows(Desk& desk) {
   // Made on first use and kept while the desk's openers live.
-  auto scan_window = std::make_shared<std::unique_ptr<NetworkScanWindow>>();
-  const auto scan = [&desk, scan_window](std::int32_t id, int threads, const std::function<void(NetworkScanWindow&, const lib::Network&)>& start) {
+  auto kept = std::make_shared<KeptWindows>(desk);
+  const auto scan = [&desk, kept](std::int32_t id, int threads,
+                                  const std::function<void(NetworkScanWindow&, const lib::Network&)>& start) {
     RunShowingErrors(desk.prompts, [&] {
       const auto network = LoadScanNetwork(desk.access, desk.check, id, threads);
       if (!network) return false;
-      if (!*scan_window) *scan_window = std::make_unique<NetworkScanWindow>(desk);
-      start(**scan_window, *network);
+      start(kept->Scan(), *network);
       return true;
     });
   };
@@ -38,6 +73,20 @@ void RegisterNetworkWindows(Desk& desk) {
            window.AuditMachines(network, about.description);
          });
        }});
+  desk.openers.Register(
+      "qmNetworks",
+      {.open = [&desk](std::int32_t id) { Opening(desk, [&] { NetworkDetailsWindow::Open(desk, id); }); },
+       .create = [kept] { kept->Networks().Execute(); }});
+  desk.openers.Register(
+      "qmMonitors",
+      {.open = [&desk](std::int32_t id) { Opening(desk, [&] { MonitorDetailsWindow::Open(desk, id); }); }});
+  desk.openers.Register("qmMachines", {.create = [kept] { kept->Machines().Execute(std::nullopt); },
+                                       .create_for = [kept](const ItemLink& about) {
+                                         std::optional<std::int32_t> network;
+                                         if (about.item_type == "qmNetworks") network = about.id;
+                                         kept->Machines().Execute(network);
+                                       }});
+  desk.openers.Register("snapshot-import", {.create = [kept] { kept->Machines().ExecuteSnapshot(); }});
 }
 
 }  // namespace vex::client

@@ -1048,7 +1048,7 @@
     <message>
         <location filename="../inventory_pages.cpp" line="94"/>
         <location filename="../inventory_pages.cpp" line="171"/>
-        <location filename="../network_page.cpp" line="266"/>
+        <location filename="../network_page.cpp" line="268"/>
         <source>Getting disconnected machines</source>
         <translation>Chargement des machines déconnectées</translation>
     </message>
@@ -1149,7 +1149,7 @@
     <message>
         <location filename="../inventory_pages.cpp" line="184"/>
         <location filename="../inventory_pages.cpp" line="194"/>
-        <location filename="../network_page.cpp" line="260"/>
+        <location filename="../network_page.cpp" line="262"/>
         <source>Getting machines</source>
         <translation>Chargement des machines</translation>
     </message>
@@ -1598,23 +1598,23 @@
     </message>
     <message>
         <location filename="../network_page.cpp" line="136"/>
-        <location filename="../network_page.cpp" line="196"/>
-        <location filename="../network_page.cpp" line="270"/>
+        <location filename="../network_page.cpp" line="197"/>
+        <location filename="../network_page.cpp" line="272"/>
         <source>Disconnected Machines</source>
         <translation>Machines déconnectées</translation>
     </message>
     <message>
-        <location filename="../network_page.cpp" line="279"/>
+        <location filename="../network_page.cpp" line="281"/>
         <source>You do not currently have any machines recorded in your inventory for this network. Would you like to run the Network Scan Wizard to find any machines on this network now?</source>
         <translation>Aucune machine de ce réseau n&apos;est encore enregistrée dans votre inventaire. Voulez-vous lancer l&apos;assistant d&apos;analyse du réseau pour y rechercher des machines maintenant ?</translation>
     </message>
     <message>
-        <location filename="../network_page.cpp" line="334"/>
+        <location filename="../network_page.cpp" line="336"/>
         <source>Set Alert Level</source>
         <translation>Niveau d&apos;alerte</translation>
     </message>
     <message>
-        <location filename="../network_page.cpp" line="369"/>
+        <location filename="../network_page.cpp" line="371"/>
         <source>Listening for events...</source>
         <translation>À l&apos;écoute des événements...</translation>
     </message>

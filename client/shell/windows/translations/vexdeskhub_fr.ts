@@ -1272,6 +1272,7 @@
         <location filename="../../session/edit_repository.cpp" line="190"/>
         <location filename="../../session/edit_repository.cpp" line="193"/>
         <location filename="../../session/edit_repository.cpp" line="196"/>
+        <location filename="../../session/edit_repository.cpp" line="318"/>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
@@ -1691,17 +1692,42 @@
         <translation>Indisponible</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="318"/>
+        <location filename="../../session/edit_repository.cpp" line="319"/>
+        <source>Internet Download</source>
+        <translation>Téléchargement Internet</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="320"/>
+        <source>CD ROM</source>
+        <translation>CD-ROM</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="321"/>
+        <source>DVD ROM</source>
+        <translation>DVD-ROM</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="322"/>
+        <source>3.5&quot; Floppy Disk</source>
+        <translation>Disquette 3,5&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="323"/>
+        <source>5.25&quot; Floppy Disk</source>
+        <translation>Disquette 5,25&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="325"/>
         <source>Fixed Rate</source>
         <translation>Taux fixe</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="319"/>
+        <location filename="../../session/edit_repository.cpp" line="326"/>
         <source>Diminishing Value</source>
         <translation>Valeur dégressive</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="353"/>
+        <location filename="../../session/edit_repository.cpp" line="360"/>
         <source>WMI Error </source>
         <translation>Erreur WMI </translation>
     </message>
@@ -2277,12 +2303,12 @@
     <message>
         <location filename="../../session/monitor_event_text.cpp" line="18"/>
         <source>VEX Server Authentication Failure, posting results for %1</source>
-        <translation>Échec d'authentification auprès du serveur VEX lors de l'envoi des résultats de %1</translation>
+        <translation>Échec d&apos;authentification auprès du serveur VEX lors de l&apos;envoi des résultats de %1</translation>
     </message>
     <message>
         <location filename="../../session/monitor_event_text.cpp" line="20"/>
         <source>An unknown error occured on the server, while posting the results for %1</source>
-        <translation>Une erreur inconnue s'est produite sur le serveur lors de l'envoi des résultats de %1</translation>
+        <translation>Une erreur inconnue s&apos;est produite sur le serveur lors de l&apos;envoi des résultats de %1</translation>
     </message>
     <message>
         <location filename="../../session/monitor_event_text.cpp" line="22"/>
@@ -2292,12 +2318,12 @@
     <message>
         <location filename="../../session/monitor_event_text.cpp" line="24"/>
         <source>Ignoring %1 (alert level is Ignore)</source>
-        <translation>%1 ignorée (niveau d'alerte : Ignorer)</translation>
+        <translation>%1 ignorée (niveau d&apos;alerte : Ignorer)</translation>
     </message>
     <message>
         <location filename="../../session/monitor_event_text.cpp" line="28"/>
         <source>Ignoring %1 (audit method is Snapshot)</source>
-        <translation>%1 ignorée (méthode d'audit : Instantané)</translation>
+        <translation>%1 ignorée (méthode d&apos;audit : Instantané)</translation>
     </message>
     <message>
         <location filename="../../session/monitor_event_text.cpp" line="30"/>
@@ -2322,7 +2348,7 @@
     <message>
         <location filename="../../session/monitor_event_text.cpp" line="42"/>
         <source>Server failed to initialize VEX databases</source>
-        <translation>Le serveur n'a pas pu initialiser les bases de données VEX</translation>
+        <translation>Le serveur n&apos;a pas pu initialiser les bases de données VEX</translation>
     </message>
     <message>
         <location filename="../../session/monitor_event_text.cpp" line="43"/>
@@ -2352,17 +2378,17 @@
     <message>
         <location filename="../../session/monitor_event_text.cpp" line="58"/>
         <source>Error scanning network: %1</source>
-        <translation>Erreur lors de l'analyse du réseau : %1</translation>
+        <translation>Erreur lors de l&apos;analyse du réseau : %1</translation>
     </message>
     <message>
         <location filename="../../session/monitor_event_text.cpp" line="59"/>
         <source>Error scanning snapshot: %1</source>
-        <translation>Erreur lors de l'analyse de l'instantané : %1</translation>
+        <translation>Erreur lors de l&apos;analyse de l&apos;instantané : %1</translation>
     </message>
     <message>
         <location filename="../../session/monitor_event_text.cpp" line="60"/>
         <source>Error scanning machine: %1</source>
-        <translation>Erreur lors de l'analyse de la machine : %1</translation>
+        <translation>Erreur lors de l&apos;analyse de la machine : %1</translation>
     </message>
     <message>
         <location filename="../../session/monitor_event_text.cpp" line="61"/>
@@ -2372,7 +2398,7 @@
     <message>
         <location filename="../../session/monitor_event_text.cpp" line="65"/>
         <source>VEX Monitor was unable to locate an VEX Server at %1</source>
-        <translation>VEX Monitor n'a trouvé aucun serveur VEX à l'adresse %1</translation>
+        <translation>VEX Monitor n&apos;a trouvé aucun serveur VEX à l&apos;adresse %1</translation>
     </message>
     <message>
         <location filename="../../session/monitor_event_text.cpp" line="70"/>
@@ -2382,12 +2408,12 @@
     <message>
         <location filename="../../session/monitor_event_text.cpp" line="71"/>
         <source>Unknown error occurred while auditing %1: %2</source>
-        <translation>Erreur inconnue lors de l'audit de %1 : %2</translation>
+        <translation>Erreur inconnue lors de l&apos;audit de %1 : %2</translation>
     </message>
     <message>
         <location filename="../../session/monitor_event_text.cpp" line="74"/>
         <source>Error while auditing %1: %2</source>
-        <translation>Erreur lors de l'audit de %1 : %2</translation>
+        <translation>Erreur lors de l&apos;audit de %1 : %2</translation>
     </message>
 </context>
 <context>
