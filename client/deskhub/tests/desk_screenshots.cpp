@@ -10,6 +10,7 @@
 #include "client/inventory/networks/tests/networks_screenshots.h"
 #include "client/inventory/software/tests/software_screenshots.h"
 #include "client/shell/pages/tests/page_screenshots.h"
+#include "client/shell/pages/tests/tree_calendar_screenshots.h"
 
 namespace vex::client::testing {
 
@@ -18,6 +19,7 @@ const std::vector<std::function<void(ScreenshotSession&)>>& DeskScreenshotScenes
   static const std::vector<std::function<void(ScreenshotSession&)>> scenes = {
       ShellScreenshots,
       PageScreenshots,
+      TreeCalendarScreenshots,
       AdminScreenshots,
       HtmlEditorScreenshots,
       PeopleScreenshots,

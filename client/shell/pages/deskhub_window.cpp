@@ -1,10 +1,13 @@
 #include "client/shell/pages/deskhub_window.h"
 
+#include "client/shell/pages/calendar_page.h"
 #include "client/shell/pages/home_page.h"
 #include "client/shell/pages/inventory_commands.h"
 #include "client/shell/pages/list_page.h"
 #include "client/shell/pages/mail_check.h"
 #include "client/shell/pages/network_page.h"
+#include "client/shell/pages/page_commands.h"
+#include "client/shell/pages/page_trees.h"
 
 namespace vex::client {
 
@@ -13,16 +16,17 @@ std::unique_ptr<MainWindow> MakeDeskhubWindow(Desk& desk) {
   std::map<DeskhubPage, ListPage*> pages;
   for (const PageDescriptor* descriptor : ListPageDescriptors()) {
     auto* page = new ListPage(*descriptor, *window);
-    window->SetPage(descriptor->page, page->Content());
+    window->SetPage(descriptor->page, PageWithTree(*page));
     pages[descriptor->page] = page;
   }
+  AddPageCommands(*window, pages);
+  AddInventoryCommands(*window, *pages.at(DeskhubPage::kAlerts), *pages.at(DeskhubPage::kSpareParts));
+  window->SetPage(DeskhubPage::kNetworks, (new NetworksPage(*window, *pages.at(DeskhubPage::kNetworks)))->Content());
   auto* home = new HomePage(*window, pages);
   window->SetPage(DeskhubPage::kWelcome, home->Content());
-  window->SetPage(DeskhubPage::kNetworks, (new NetworksPage(*window, *pages.at(DeskhubPage::kNetworks)))->Content());
-  AddInventoryCommands(*window, *pages.at(DeskhubPage::kAlerts), *pages.at(DeskhubPage::kSpareParts));
   new MailCheck(*window, *home, *pages.at(DeskhubPage::kMessages));
-  // The appointments are a calendar, not a list; the page's New is New Appointment.
-  window->SetPage(DeskhubPage::kAppointments, {.new_item = window->Command("actNewAppointment")});
+  // The appointments are a calendar, not a list.
+  window->SetPage(DeskhubPage::kAppointments, (new CalendarPage(*window))->Content());
   return window;
 }
 

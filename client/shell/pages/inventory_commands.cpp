@@ -1,6 +1,7 @@
 #include "client/shell/pages/inventory_commands.h"
 
 #include "client/shell/pages/inventory_rules.h"
+#include "client/shell/pages/page_commands.h"
 #include "client/shell/windows/busy_action.h"
 
 namespace vex::client {
@@ -8,21 +9,14 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("InventoryCommands", text); }
 
-std::vector<std::int32_t> SelectedIds(ListPage& page) {
-  ListGrid& grid = page.Grid();
-  std::vector<std::int32_t> ids;
-  for (const int row : grid.SelectedRows())
-    ids.push_back(grid.List().Model().Value(row, grid.List().Definition().key_field).AsInt32());
-  return ids;
-}
-
 }  // namespace
 
 void AutoHandleAlerts(ListPage& alerts) {
   MainWindow& window = alerts.Window();
   Desk& desk = alerts.TheDesk();
   contract::TIds ids;
-  for (const std::int32_t id : SelectedIds(alerts)) ids.AddItem(id);
+  int skipped = 0;
+  for (const std::int32_t id : SelectedIds(alerts, "Id", skipped)) ids.AddItem(id);
   bool handled = false;
   WithBusyStatus(window.WindowPrompts(), Tr(QT_TRANSLATE_NOOP("InventoryCommands", "Handling alerts")),
                  [&] { handled = desk.check(desk.access.Service().AutoHandleAlerts(desk.access.Token(), &ids)); });
@@ -35,7 +29,8 @@ void AutoHandleAlerts(ListPage& alerts) {
 }
 
 void InstallSelectedParts(ListPage& parts) {
-  const std::vector<std::int32_t> ids = SelectedIds(parts);
+  int skipped = 0;
+  const std::vector<std::int32_t> ids = SelectedIds(parts, "Id", skipped);
   if (ids.empty()) return;
   const std::optional<std::int32_t> machine = parts.TheDesk().openers.Pick("qmMachines");
   if (!machine) return;

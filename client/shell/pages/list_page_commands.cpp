@@ -2,8 +2,8 @@
 #include <QHeaderView>
 
 #include "client/shell/pages/grid_report.h"
-#include "client/shell/pages/list_edits.h"
 #include "client/shell/pages/list_page.h"
+#include "client/shell/pages/row_changes.h"
 #include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/html_printout.h"
 
@@ -48,7 +48,7 @@ void ListPage::DeleteSelected() {
   if (remove.question == nullptr || rows.empty()) return;
   if (!WindowPrompts().AskConfirm(Tr(remove.question))) return;
   bool applied = false;
-  WithBusyStatus(WindowPrompts(), Tr(remove.status), [&] { applied = ApplyDeletions(grid.List(), rows); });
+  WithBusyStatus(WindowPrompts(), Tr(remove.status), [&] { applied = DeleteRows(grid.List(), rows); });
   if (applied && remove.follow_up) remove.follow_up(*this);
   paging_->UpdateStatus();
 }

@@ -3,8 +3,8 @@
 #include <QTreeWidget>
 
 #include "client/shell/pages/inventory_rules.h"
-#include "client/shell/pages/list_edits.h"
 #include "client/shell/pages/network_page.h"
+#include "client/shell/pages/row_changes.h"
 #include "client/shell/windows/busy_action.h"
 #include "vex/lib/text.h"
 
@@ -26,8 +26,8 @@ void NetworksPage::DeleteNetworks() {
     ServerList& networks = window_.TheDesk().lists.List("refNetworks");
     std::vector<int> rows;
     for (const std::int32_t id : ids)
-      if (const int row = RowOfKey(networks, id); row >= 0) rows.push_back(row);
-    WithBusyStatus(window_.WindowPrompts(), Tr(QT_TRANSLATE_NOOP("NetworksPage", "Deleting network")), [&] { ApplyDeletions(networks, rows); });
+      if (const auto row = RowOfKey(networks, id)) rows.push_back(*row);
+    WithBusyStatus(window_.WindowPrompts(), Tr(QT_TRANSLATE_NOOP("NetworksPage", "Deleting network")), [&] { DeleteRows(networks, rows); });
   }
   LoadNetworkTree();
 }
@@ -41,8 +41,8 @@ void NetworksPage::DeleteMonitor() {
       "\n\n" + Tr(QT_TRANSLATE_NOOP("NetworksPage", "Are you sure you want to delete the selected monitor?"));
   if (!window_.WindowPrompts().AskConfirm(question)) return;
   ServerList& monitors = window_.TheDesk().lists.List("refMonitors");
-  const int row = RowOfKey(monitors, monitor_node_->data(0, kIdRole).toInt());
-  if (row >= 0) WithBusyStatus(window_.WindowPrompts(), Tr(QT_TRANSLATE_NOOP("NetworksPage", "Deleting monitor")), [&] { ApplyDeletions(monitors, {row}); });
+  if (const auto row = RowOfKey(monitors, monitor_node_->data(0, kIdRole).toInt()))
+    WithBusyStatus(window_.WindowPrompts(), Tr(QT_TRANSLATE_NOOP("NetworksPage", "Deleting monitor")), [&] { DeleteRows(monitors, {*row}); });
   monitor_node_ = nullptr;
   HideMonitorLog();
   LoadNetworkTree();

@@ -16,7 +16,7 @@
 #include "client/shell/lists/tests/quiet_prompts.h"
 #include "client/shell/pages/inventory_commands.h"
 #include "client/shell/pages/inventory_rules.h"
-#include "client/shell/pages/list_edits.h"
+#include "client/shell/pages/row_changes.h"
 #include "client/shell/pages/mail_check.h"
 #include "client/shell/pages/network_page.h"
 #include "client/shell/pages/tests/page_fixture.h"
@@ -324,12 +324,12 @@ TEST_F(NetworksAndMail, InstallPartsLooksUpEveryPartBeforeMovingAny) {
 
   // The command: the picked machine takes the selected parts.
   desk_->openers.Register("qmMachines", {.pick = [machine]() -> std::optional<std::int32_t> { return machine; }});
-  const int row = RowOfKey(list, disk);
+  const int row = RowOfKey(list, disk).value();
   parts.Grid().View()->selectionModel()->select(parts.Grid().Rows().IndexOfRow(row, 0),
                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
   window_->Command("actInstallParts")->trigger();
   EXPECT_EQ(Sql("SELECT MachineId FROM qmPNPDevices WHERE Id = " + std::to_string(disk)), std::to_string(machine));
-  EXPECT_EQ(RowOfKey(list, disk), -1) << "an installed part is no longer spare";
+  EXPECT_FALSE(RowOfKey(list, disk)) << "an installed part is no longer spare";
 }
 
 TEST_F(NetworksAndMail, DisconnectRemovesTheSelectedConnections) {
@@ -339,8 +339,7 @@ TEST_F(NetworksAndMail, DisconnectRemovesTheSelectedConnections) {
   Choose(Node(NetworksPage::NodeKind::kNetwork, network_));
   ListPage& machines = networks_->Machines();
   window_->RefreshWithStatus("refConnections", "");
-  const int row = RowOfKey(machines.Grid(0).List(), std::stoi(connection));
-  ASSERT_GE(row, 0);
+  const int row = RowOfKey(machines.Grid(0).List(), std::stoi(connection)).value();
   machines.Grid(0).View()->selectionModel()->select(machines.Grid(0).Rows().IndexOfRow(row, 0),
                                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
   ModalAnswers answers;
@@ -348,7 +347,7 @@ TEST_F(NetworksAndMail, DisconnectRemovesTheSelectedConnections) {
   machines.Command("actDelete")->trigger();
   EXPECT_EQ(answers.Said(), QStringList{"Are you sure you want to remove the selected network connections?"});
   EXPECT_EQ(Sql("SELECT count(*) FROM qmNetworkMachines WHERE IsArchived = 0 AND Id = " + connection), "0");
-  EXPECT_EQ(RowOfKey(machines.Grid(0).List(), std::stoi(connection)), -1);
+  EXPECT_FALSE(RowOfKey(machines.Grid(0).List(), std::stoi(connection)));
 }
 
 TEST_F(NetworksAndMail, AutoHandleHandsTheSelectedAlertsToTheServersRulesAndShowsWhatIsLeft) {
