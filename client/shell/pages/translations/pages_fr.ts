@@ -4,109 +4,109 @@
 <context>
     <name>CalendarPage</name>
     <message>
-        <location filename="../calendar_page.cpp" line="97"/>
+        <location filename="../calendar_page.cpp" line="101"/>
         <source>Getting appointment details</source>
         <translation>Chargement du rendez-vous</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="128"/>
-        <location filename="../calendar_page.cpp" line="198"/>
+        <location filename="../calendar_page.cpp" line="132"/>
+        <location filename="../calendar_page.cpp" line="202"/>
         <source>Getting appointments</source>
         <translation>Chargement des rendez-vous</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="168"/>
+        <location filename="../calendar_page.cpp" line="172"/>
         <source>Getting appointment list</source>
         <translation>Chargement de la liste des rendez-vous</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="183"/>
+        <location filename="../calendar_page.cpp" line="187"/>
         <source>Are you sure you want to delete the selected appointment?</source>
         <translation>Voulez-vous vraiment supprimer le rendez-vous sélectionné ?</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="187"/>
+        <location filename="../calendar_page.cpp" line="191"/>
         <source>Deleting appointment</source>
         <translation>Suppression du rendez-vous</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="191"/>
+        <location filename="../calendar_page.cpp" line="195"/>
         <source>Unable to locate event id %1</source>
         <translation>Rendez-vous %1 introuvable</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="204"/>
-        <location filename="../calendar_page.cpp" line="231"/>
+        <location filename="../calendar_page.cpp" line="208"/>
+        <location filename="../calendar_page.cpp" line="235"/>
         <source>Appointments</source>
         <translation>Rendez-vous</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="207"/>
+        <location filename="../calendar_page.cpp" line="211"/>
         <source>Description</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="207"/>
+        <location filename="../calendar_page.cpp" line="211"/>
         <source>Start</source>
         <translation>Début</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="208"/>
+        <location filename="../calendar_page.cpp" line="212"/>
         <source>End</source>
         <translation>Fin</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="221"/>
+        <location filename="../calendar_page.cpp" line="225"/>
         <source>Printed %1</source>
         <translation>Imprimé le %1</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="247"/>
+        <location filename="../calendar_page.cpp" line="251"/>
         <source>New Appointment</source>
         <translation>Nouveau rendez-vous</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="248"/>
+        <location filename="../calendar_page.cpp" line="252"/>
         <source>Create a new appointment</source>
         <translation>Créer un nouveau rendez-vous</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="249"/>
+        <location filename="../calendar_page.cpp" line="253"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="251"/>
+        <location filename="../calendar_page.cpp" line="255"/>
         <source>Print the appointments of the chosen day</source>
         <translation>Imprimer les rendez-vous du jour choisi</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="252"/>
+        <location filename="../calendar_page.cpp" line="256"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="254"/>
+        <location filename="../calendar_page.cpp" line="258"/>
         <source>Preview the appointments of the chosen day</source>
         <translation>Afficher l&apos;aperçu des rendez-vous du jour choisi</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="255"/>
+        <location filename="../calendar_page.cpp" line="259"/>
         <source>Refresh</source>
         <translation>Actualiser</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="257"/>
+        <location filename="../calendar_page.cpp" line="261"/>
         <source>Get the most recent data from your server</source>
         <translation>Obtenir les données les plus récentes de votre serveur</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="258"/>
+        <location filename="../calendar_page.cpp" line="262"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="260"/>
+        <location filename="../calendar_page.cpp" line="264"/>
         <source>Delete the selected appointment</source>
         <translation>Supprimer le rendez-vous sélectionné</translation>
     </message>
@@ -325,32 +325,32 @@
 <context>
     <name>InventoryCommands</name>
     <message>
-        <location filename="../inventory_commands.cpp" line="27"/>
+        <location filename="../inventory_commands.cpp" line="21"/>
         <source>Handling alerts</source>
         <translation>Traitement des alertes</translation>
     </message>
     <message>
-        <location filename="../inventory_commands.cpp" line="30"/>
+        <location filename="../inventory_commands.cpp" line="24"/>
         <source>Getting alerts</source>
         <translation>Chargement des alertes</translation>
     </message>
     <message>
-        <location filename="../inventory_commands.cpp" line="32"/>
+        <location filename="../inventory_commands.cpp" line="26"/>
         <source>Updating machine status</source>
         <translation>Mise à jour de l&apos;état des machines</translation>
     </message>
     <message>
-        <location filename="../inventory_commands.cpp" line="43"/>
+        <location filename="../inventory_commands.cpp" line="38"/>
         <source>Moving parts</source>
         <translation>Déplacement des pièces</translation>
     </message>
     <message>
-        <location filename="../inventory_rules.cpp" line="26"/>
+        <location filename="../inventory_rules.cpp" line="21"/>
         <source>Unable to locate selected connection</source>
         <translation>Impossible de trouver la connexion sélectionnée</translation>
     </message>
     <message>
-        <location filename="../inventory_rules.cpp" line="37"/>
+        <location filename="../inventory_rules.cpp" line="30"/>
         <source>Unable to locate selected part</source>
         <translation>Impossible de trouver la pièce sélectionnée</translation>
     </message>
