@@ -3,6 +3,7 @@
 #include "client/inventory/machines/alert_handlers_window.h"
 #include "client/inventory/machines/alert_window.h"
 #include "client/inventory/machines/machine_window.h"
+#include "client/inventory/machines/pickers.h"
 #include "client/inventory/machines/software_merge.h"
 #include "client/shell/windows/busy_action.h"
 #include "vex/lib/number_text.h"
@@ -37,7 +38,8 @@ void OpenInstallation(Desk& desk, std::int32_t installation) {
 
 void RegisterMachineWindows(Desk& desk) {
   desk.openers.Register("qmMachines",
-                        {.open = [&desk](std::int32_t id) { Opening(desk, [&] { MachineWindow::Open(desk, id); }); }});
+                        {.open = [&desk](std::int32_t id) { Opening(desk, [&] { MachineWindow::Open(desk, id); }); },
+                         .pick = [&desk] { return SelectMachine(desk); }});
   desk.openers.Register("qmAlerts",
                         {.open = [&desk](std::int32_t id) { Opening(desk, [&] { AlertWindow::Open(desk, id); }); }});
   desk.openers.Register("qmAlertHandlers", {.create = [&desk] { AlertHandlersWindow::ShowHandlers(desk); }});

@@ -13,8 +13,10 @@
 namespace vex::client {
 namespace {
 
-// A scan from the main window audits one machine at a time.
+// A scan from the main window audits one machine at a time; an audit of chosen machines asks
+// for no count, which the scan takes as one.
 constexpr int kScanThreads = 1;
+constexpr int kAuditThreads = 0;
 
 // The windows the desk keeps once made: one Scan Wizard, one network wizard, one machine wizard.
 struct KeptWindows {
@@ -52,14 +54,25 @@ void Opening(Desk& desk, const std::function<void()>& open) {
 void RegisterNetworkWindows(Desk& desk) {
   // Made on first use and kept while the desk's openers live.
   auto kept = std::make_shared<KeptWindows>(desk);
-  desk.openers.Register("scan-network", {.open = [&desk, kept](std::int32_t id) {
-                          RunShowingErrors(desk.prompts, [&] {
-                            const auto network = LoadScanNetwork(desk.access, desk.check, id, kScanThreads);
-                            if (!network) return false;
-                            kept->Scan().ScanNetwork(*network);
-                            return true;
-                          });
-                        }});
+  const auto scan = [&desk, kept](std::int32_t id, int threads,
+                                  const std::function<void(NetworkScanWindow&, const lib::Network&)>& start) {
+    RunShowingErrors(desk.prompts, [&] {
+      const auto network = LoadScanNetwork(desk.access, desk.check, id, threads);
+      if (!network) return false;
+      start(kept->Scan(), *network);
+      return true;
+    });
+  };
+  desk.openers.Register(
+      "scan-network",
+      {.open = [scan](std::int32_t id) {
+         scan(id, kScanThreads, [](NetworkScanWindow& window, const lib::Network& network) { window.ScanNetwork(network); });
+       },
+       .create_for = [scan](const ItemLink& about) {
+         scan(about.id, kAuditThreads, [&about](NetworkScanWindow& window, const lib::Network& network) {
+           window.AuditMachines(network, about.description);
+         });
+       }});
   desk.openers.Register(
       "qmNetworks",
       {.open = [&desk](std::int32_t id) { Opening(desk, [&] { NetworkDetailsWindow::Open(desk, id); }); },

@@ -1,5 +1,6 @@
 // The network windows on the desk, by item type: "scan-network" (open: the Scan Wizard's setup
-// page for the network of that id), "qmNetworks" (open: the network's details; create: the
+// page for the network of that id; create for a network: the audit of the machines of the
+// network `about.id` named in `about.description`, separated by commas), "qmNetworks" (open: the network's details; create: the
 // network wizard), "qmMonitors" (open: the monitor's details), "qmMachines" (create: the machine
 // wizard; create for a network: the wizard for a machine of that network) and "snapshot-import"
 // (create: the machine wizard on its snapshot page). The wizards and the Scan Wizard are one

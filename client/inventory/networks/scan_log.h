@@ -9,8 +9,6 @@
 namespace vex::client {
 
 // Empty for an event that has no text.
-QString ScanEventText(const contract::TMonitorEvent& event);
-// Empty for an event that has no text.
 QString ScanLogLine(const contract::TMonitorEvent& event);
 
 }  // namespace vex::client

@@ -9,6 +9,7 @@ void WindowOpeners::Register(const std::string& item_type, Openers openers) {
   if (openers.create_for) kept.create_for = std::move(openers.create_for);
   if (openers.create_for_period) kept.create_for_period = std::move(openers.create_for_period);
   if (openers.merge) kept.merge = std::move(openers.merge);
+  if (openers.pick) kept.pick = std::move(openers.pick);
 }
 
 const WindowOpeners::Openers* WindowOpeners::Find(const std::string& item_type) const {
@@ -51,6 +52,13 @@ void WindowOpeners::CreateForPeriod(const std::string& item_type, const QDateTim
 
 void WindowOpeners::Merge(const std::string& item_type, const std::vector<std::int32_t>& ids) const {
   Run(item_type, &Openers::merge, ids);
+}
+
+std::optional<std::int32_t> WindowOpeners::Pick(const std::string& item_type) const {
+  const Openers* openers = Find(item_type);
+  if (openers != nullptr && openers->pick) return openers->pick();
+  NotYet();
+  return std::nullopt;
 }
 
 }  // namespace vex::client

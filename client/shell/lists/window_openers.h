@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ class WindowOpeners {
     std::function<void(const QDateTime& start, const QDateTime& end)> create_for_period = {};
     // Asks into which item the listed ones merge, merges them and reloads the lists that show them.
     std::function<void(const std::vector<std::int32_t>& ids)> merge = {};
+    // Asks the user to choose one item of the kind (the machine that takes spare parts); none
+    // when he cancels.
+    std::function<std::optional<std::int32_t>()> pick = {};
   };
 
   explicit WindowOpeners(Prompts& prompts) : prompts_(prompts) {}
@@ -52,6 +56,8 @@ class WindowOpeners {
   void CreateFor(const std::string& item_type, const ItemLink& about) const;
   void CreateForPeriod(const std::string& item_type, const QDateTime& start, const QDateTime& end) const;
   void Merge(const std::string& item_type, const std::vector<std::int32_t>& ids) const;
+  // None also when the kind has no picker, which is said in a message.
+  std::optional<std::int32_t> Pick(const std::string& item_type) const;
 
  private:
   const Openers* Find(const std::string& item_type) const;

@@ -84,7 +84,18 @@ int GridView::PreviewHeight(const QModelIndex& index) const {
 void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
   for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
     if (!isExpanded(up)) return;
-  QTreeView::scrollTo(index, hint);
+  // A row's index names its first field, which the grid may hide: the row is reached at its first
+  // shown column, so that the grid does not scroll sideways to a column nobody sees.
+  QModelIndex target = index;
+  if (target.isValid() && header()->isSectionHidden(target.column())) {
+    for (int visual = 0; visual < header()->count(); ++visual) {
+      const int logical = header()->logicalIndex(visual);
+      if (header()->isSectionHidden(logical)) continue;
+      target = index.siblingAtColumn(logical);
+      break;
+    }
+  }
+  QTreeView::scrollTo(target, hint);
 }
 
 // A group row: its branch in the tree's column, then its text across the width.

@@ -2,7 +2,10 @@
 
 #include "client/shell/pages/calendar_page.h"
 #include "client/shell/pages/home_page.h"
+#include "client/shell/pages/inventory_commands.h"
 #include "client/shell/pages/list_page.h"
+#include "client/shell/pages/mail_check.h"
+#include "client/shell/pages/network_page.h"
 #include "client/shell/pages/page_commands.h"
 #include "client/shell/pages/page_trees.h"
 
@@ -17,8 +20,11 @@ std::unique_ptr<MainWindow> MakeDeskhubWindow(Desk& desk) {
     pages[descriptor->page] = page;
   }
   AddPageCommands(*window, pages);
-  auto* home = new HomePage(*window, std::move(pages));
+  AddInventoryCommands(*window, *pages.at(DeskhubPage::kAlerts), *pages.at(DeskhubPage::kSpareParts));
+  window->SetPage(DeskhubPage::kNetworks, (new NetworksPage(*window, *pages.at(DeskhubPage::kNetworks)))->Content());
+  auto* home = new HomePage(*window, pages);
   window->SetPage(DeskhubPage::kWelcome, home->Content());
+  new MailCheck(*window, *home, *pages.at(DeskhubPage::kMessages));
   // The appointments are a calendar, not a list.
   window->SetPage(DeskhubPage::kAppointments, (new CalendarPage(*window))->Content());
   return window;

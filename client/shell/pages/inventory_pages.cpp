@@ -158,7 +158,14 @@ const std::vector<PageDescriptor>& InventoryPageDescriptors() {
                            .status = QT_TRANSLATE_NOOP("ListPages", "Getting Machine Details"),
                            .key_field = "MachineId",
                            .missing = QT_TRANSLATE_NOOP("ListPages", "No machine associated with this network connection")},
-                  .link = OpenStatusPage},
+                  .remove = {.question = QT_TRANSLATE_NOOP("ListPages", "Are you sure you want to remove the selected network connections?"),
+                             .status = QT_TRANSLATE_NOOP("ListPages", "Disconnecting machines"),
+                             .follow_up =
+                                 [](ListPage& page) {
+                                   page.Window().RefreshWithStatus("refConnections", Tr(QT_TRANSLATE_NOOP("ListPages", "Getting network connections")));
+                                 }},
+                  .link = OpenStatusPage,
+                  .delete_caption = QT_TRANSLATE_NOOP("ListPages", "Disconnect")},
                  {.view = "vwDisconnected",
                   .list = "refDisconnected",
                   .fetch_text = QT_TRANSLATE_NOOP("ListPages", "Getting disconnected machines"),

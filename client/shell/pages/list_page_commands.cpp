@@ -3,6 +3,7 @@
 
 #include "client/shell/pages/grid_report.h"
 #include "client/shell/pages/list_page.h"
+#include "client/shell/pages/row_changes.h"
 #include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/html_printout.h"
 
@@ -39,28 +40,15 @@ void ListPage::Open(int row) {
 }
 
 // One algorithm for every list: confirm, apply the deletions of the selected rows under the
-// status text, then the list's own follow-up. Local marks and edits are dropped first, so that
-// only the deletions go; deletions the server did not take are dropped again, so that they are
-// never sent with a later change and the rows show as they are.
+// status text, then the list's own follow-up.
 void ListPage::DeleteSelected() {
   const DeleteDescriptor& remove = ShownDescriptor().remove;
   ListGrid& grid = Grid();
   const std::vector<int> rows = grid.SelectedRows();
   if (remove.question == nullptr || rows.empty()) return;
   if (!WindowPrompts().AskConfirm(Tr(remove.question))) return;
-  ServerList& list = grid.List();
   bool applied = false;
-  WithBusyStatus(WindowPrompts(), Tr(remove.status), [&] {
-    list.Model().CancelChanges();
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) list.Model().DeleteRow(*row);
-    try {
-      applied = list.ApplyUpdates();
-    } catch (...) {
-      list.Model().CancelChanges();
-      throw;
-    }
-    if (!applied) list.Model().CancelChanges();
-  });
+  WithBusyStatus(WindowPrompts(), Tr(remove.status), [&] { applied = DeleteRows(grid.List(), rows); });
   if (applied && remove.follow_up) remove.follow_up(*this);
   paging_->UpdateStatus();
 }

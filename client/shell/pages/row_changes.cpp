@@ -1,6 +1,7 @@
 #include "client/shell/pages/row_changes.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QDrag>
 #include <QMouseEvent>
 
@@ -69,6 +70,19 @@ bool SendRowChanges(ServerList& list, const std::function<void(ListTableModel& r
   }
   if (!applied) model.CancelChanges();
   return applied;
+}
+
+bool DeleteRows(ServerList& list, std::vector<int> rows) {
+  std::sort(rows.begin(), rows.end());
+  return SendRowChanges(list, [&](ListTableModel& model) {
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) model.DeleteRow(*row);
+  });
+}
+
+std::optional<int> RowOfKey(const ServerList& list, std::int32_t id) {
+  const auto row = list.Model().Table().Locate(list.Definition().key_field, data::Value(id));
+  if (!row) return std::nullopt;
+  return static_cast<int>(*row);
 }
 
 bool MoveRows(ServerList& list, const std::vector<int>& rows, const char* field, std::int32_t target) {

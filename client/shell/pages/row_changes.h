@@ -6,6 +6,7 @@
 
 #include <QMimeData>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "client/shell/lists/server_list.h"
@@ -21,6 +22,13 @@ class ListPage;
 // first, and again when the server refuses, so the rows show as they are; false when the result
 // check refused.
 bool SendRowChanges(ServerList& list, const std::function<void(ListTableModel& rows)>& change);
+
+// The rows deleted (list rows, in any order) and the deletions sent in one update (SendRowChanges):
+// the one delete of every list.
+bool DeleteRows(ServerList& list, std::vector<int> rows);
+
+// The list's row whose key is `id`; none when the list does not hold it.
+std::optional<int> RowOfKey(const ServerList& list, std::int32_t id);
 
 // The rows' field set to the target (a message's FolderId, an article's CategoryId) and sent in
 // one update (SendRowChanges).

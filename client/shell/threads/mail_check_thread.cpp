@@ -2,16 +2,13 @@
 
 namespace vex {
 
-void MailCheckThread::Create(lib::IVexMailCheckImplementor& owner, MainThreadQueue* main_thread,
-                             ResultCheck check_result) {
-  new MailCheckThread(owner, main_thread, std::move(check_result));
-}
-
 MailCheckThread::MailCheckThread(lib::IVexMailCheckImplementor& owner, MainThreadQueue* main_thread,
                                  ResultCheck check_result)
     : VexServerThread(owner, main_thread), mail_owner_(owner), check_result_(std::move(check_result)) {
-  Start(Lifetime::FreesItself);
+  Start();
 }
+
+MailCheckThread::~MailCheckThread() { TerminateAndWait(); }
 
 void MailCheckThread::Run() {
   std::string token;

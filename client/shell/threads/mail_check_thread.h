@@ -1,5 +1,6 @@
-// The one-shot thread that asks the server to fetch and send its mail now. It frees itself when it
-// ends; the owner is told exactly once, on its main thread, also when the call failed.
+// The one-shot thread that asks the server to fetch and send its mail now. Its owner keeps it and
+// is told exactly once, on its main thread, also when the call failed; the owner frees it after
+// that report (never inside it: freeing waits for the thread), or stops it with StopOrAbandon.
 #pragma once
 
 #include <functional>
@@ -13,12 +14,11 @@ class MailCheckThread final : public VexServerThread {
   // The client's result check (messages, a new logon), run on the main thread.
   using ResultCheck = std::function<void(contract::TResultCode)>;
 
-  // Starts the check; the thread is not the caller's to keep.
-  static void Create(lib::IVexMailCheckImplementor& owner, MainThreadQueue* main_thread, ResultCheck check_result);
+  // Starts the check.
+  MailCheckThread(lib::IVexMailCheckImplementor& owner, MainThreadQueue* main_thread, ResultCheck check_result);
+  ~MailCheckThread() override;
 
  private:
-  MailCheckThread(lib::IVexMailCheckImplementor& owner, MainThreadQueue* main_thread, ResultCheck check_result);
-
   void Run() override;
   void Finish() override;
 

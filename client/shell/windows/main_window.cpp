@@ -439,7 +439,15 @@ void MainWindow::StartEventThreads() {
   const std::string token = access_.Token();
   const ClientSettings& settings = access_.Settings();
   server_events_ = std::make_unique<ServerEventThread>(*this, &pump_.Queue(), token, EventCheckInterval(settings));
-  monitor_events_ = std::make_unique<MonitorEventThread>(*this, &pump_.Queue(), token, PollMonitorInterval(settings));
+  monitor_events_ = std::make_unique<MonitorEventThread>(
+      *this, &pump_.Queue(), token,
+      fast_monitor_polling_ ? PollMonitorInterval(settings) : EventCheckInterval(settings));
+}
+
+void MainWindow::SetFastMonitorPolling(bool fast) {
+  fast_monitor_polling_ = fast;
+  const ClientSettings& settings = access_.Settings();
+  if (monitor_events_) monitor_events_->SetInterval(fast ? PollMonitorInterval(settings) : EventCheckInterval(settings));
 }
 
 // Both threads are asked at once and served while they end; one still in a call to a stalled

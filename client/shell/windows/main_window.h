@@ -80,6 +80,10 @@ class MainWindow : public QMainWindow, public lib::IVexServerEventImplementor, p
   void GoTo(DeskhubPage page);
   DeskhubPage CurrentPage() const { return current_; }
   bool EventThreadsRunning() const { return server_events_ != nullptr && monitor_events_ != nullptr; }
+  // The monitor event thread polls every "Poll Monitor Interval" while fast (a monitor's log is
+  // shown), else every "Event Check Interval".
+  void SetFastMonitorPolling(bool fast);
+  bool FastMonitorPolling() const { return fast_monitor_polling_; }
 
  signals:
   // Told on the main thread as the event threads deliver; the event lives for the call only.
@@ -144,6 +148,7 @@ class MainWindow : public QMainWindow, public lib::IVexServerEventImplementor, p
   QMenu* help_menu_;
   DeskhubPage current_ = DeskhubPage::kWelcome;
   bool shown_before_ = false;
+  bool fast_monitor_polling_ = true;
   std::unique_ptr<ServerEventThread> server_events_;
   std::unique_ptr<MonitorEventThread> monitor_events_;
 };

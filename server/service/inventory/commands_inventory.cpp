@@ -34,11 +34,13 @@ constexpr std::string_view kMachineColumns =
     "DateAcquired Cost Currency ExchangeRate PaymentType TerminationDate SalvageValue DepreciationMethod "
     "DepreciationRate WarrantyExpires WarrantyDetails CustomerId CustomerType Notes";
 
-constexpr std::string_view kDeviceColumns =
-    "Tag DeviceType CustomType IsAudited Description ConfigManagerErrorCode ConfigManagerUserConfig WmiId "
-    "InstallDate Make AlertLevel AlertStatus LocationId OriginalMachineId MachineId Model ModelNumber SerialNumber "
-    "BarcodeNumber VendorId OrderNumber DateAcquired Cost Currency ExchangeRate PaymentType TerminationDate "
-    "SalvageValue DepreciationMethod DepreciationRate WarrantyExpires WarrantyDetails Notes";
+// A device's columns that the spare parts' summary carries too; the device's own add its notes.
+#define VEX_DEVICE_SUMMARY_COLUMNS                                                                             \
+  "Tag DeviceType CustomType IsAudited Description ConfigManagerErrorCode ConfigManagerUserConfig WmiId "     \
+  "InstallDate Make AlertLevel AlertStatus LocationId OriginalMachineId MachineId Model ModelNumber SerialNumber " \
+  "BarcodeNumber VendorId OrderNumber DateAcquired Cost Currency ExchangeRate PaymentType TerminationDate "      \
+  "SalvageValue DepreciationMethod DepreciationRate WarrantyExpires WarrantyDetails"
+constexpr std::string_view kDeviceColumns = VEX_DEVICE_SUMMARY_COLUMNS " Notes";
 
 constexpr std::string_view kInstallColumns =
     "IsAudited IsMSI Description WmiId ProductID RegUser RegCompany SpecificVersion MachineId SoftwareId "
@@ -61,6 +63,8 @@ constexpr CommandRow kInventory[] = {
     {"Update_DisconnectedMachines", kUpdate, "qmMachines", "AuditMethod MachineName AlertLevel LastAudited AlertStatus"},
     {"Insert_PNPDevices", kInsert, "qmPNPDevices", kDeviceColumns},
     {"Update_PNPDevices", kUpdate, "qmPNPDevices", kDeviceColumns},
+    // The summary's rows change too (a part installed in a machine); the notes they lack are kept.
+    {"Update_PNPDeviceSummary", kUpdate, "qmPNPDevices", VEX_DEVICE_SUMMARY_COLUMNS},
     {"Delete_PNPDevices", kArchive, "qmPNPDevices", ""},
     {"Insert_Disks", kInsert, "qmDisks", kDiskColumns},
     {"Update_Disks", kUpdate, "qmDisks", kDiskColumns},

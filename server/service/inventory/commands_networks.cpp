@@ -22,8 +22,9 @@ constexpr CommandRow kNetworks[] = {
      "DisplayType Status Notes"},
     {"Update_Networks", kUpdate, "qmNetworks", kNetworkColumns},
     {"Delete_Networks", kArchive, "qmNetworks", ""},
+    // The connections' list never carries their password to the client: an update keeps it.
     {"Update_NetworkMachinesSummary", kUpdate, "qmNetworkMachines",
-     "NetworkId MachineId RemoteName Authority UserName Password AlertLevel Status"},
+     "NetworkId MachineId RemoteName Authority UserName AlertLevel Status"},
     {"Delete_NetworkMachinesSummary", kArchive, "qmNetworkMachines", ""},
     {"Insert_Monitors", kInsert, "qmMonitors", "TimeZoneOffset NetworkId MachineName MonitorURL SnapshotDir "
      "AuditNetwork AuditPeriod ScanNew ScanUnaudited ScanExisting ScanMon MonStart MonStop ScanTue TueStart TueStop "

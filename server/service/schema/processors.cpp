@@ -100,7 +100,7 @@ constexpr ProcessorRow kProcessors[] = {
      "ProcessIfResultOK", "OKProcessChange", "", {.refresh = false}},
     {"bizMachineSummary", "MachineSummary", "Insert_Machines", "Update_Machines", "Delete_Machines",
      "ProcessIfResultOK", "OKAndRecordId"},
-    {"bizPNPDeviceSummary", "PNPDeviceSummary", "Insert_PNPDevices", "Update_PNPDevices", "Delete_PNPDevices",
+    {"bizPNPDeviceSummary", "PNPDeviceSummary", "Insert_PNPDevices", "Update_PNPDeviceSummary", "Delete_PNPDevices",
      "SetMachineId", "OKAndRecordId"},
     {"bizCustomers", "CustomerDetails", "Insert_CustomerDetails", "Update_CustomerDetails", "",
      "bizContactsAndOrgsBeforeProcessChange", "OKProcessChange"},

@@ -38,11 +38,13 @@ void PageTest::AddUser(const std::string& name, std::initializer_list<contract::
 
 std::string PageTest::Sql(const std::string& sql) { return service::testing::QueryValue(server_->Catalog(), sql); }
 
-void PageTest::OpenWindow(const std::string& user, const std::string& password) {
+void PageTest::OpenWindow(const std::string& user, const std::string& password,
+                          const std::function<void(ClientSettings&)>& settings) {
   // A window opened before goes first: its threads call on the desk and the client it was made on.
   window_.reset();
   desk_.reset();
   client_ = std::make_unique<ClientDesk>(server_->Address());
+  if (settings) settings(client_->settings);
   prompts_ = std::make_unique<DialogPrompts>(nullptr, nullptr);
   check_ = std::make_unique<ResultCheck>(*prompts_, nullptr);
   ASSERT_TRUE(LogonAttempt(client_->access, *prompts_, DeskhubModules())

@@ -33,8 +33,10 @@ class PageTest : public ::testing::Test {
   static void SetUpTestSuite();
   static void TearDownTestSuite();
 
-  // Logs the user on (the administrator by default) and opens the program's main window.
-  void OpenWindow(const std::string& user = kAdmin, const std::string& password = kAdminPassword);
+  // Logs the user on (the administrator by default) and opens the program's main window; the
+  // client's settings are given `settings` first.
+  void OpenWindow(const std::string& user = kAdmin, const std::string& password = kAdminPassword,
+                  const std::function<void(ClientSettings&)>& settings = {});
   // A user of these rights, who logs on with his initial password.
   static void AddUser(const std::string& name, std::initializer_list<contract::TModuleCode> rights);
   static std::string Sql(const std::string& sql);

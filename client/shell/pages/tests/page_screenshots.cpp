@@ -4,6 +4,8 @@
 
 #include "client/shell/pages/deskhub_window.h"
 #include "client/shell/pages/list_page.h"
+#include "client/shell/pages/network_page.h"
+#include "client/shell/pages/tests/network_tree_screenshots.h"
 #include "client/shell/pages/tests/sample_desk.h"
 #include "client/shell/windows/language.h"
 
@@ -33,11 +35,9 @@ void PageScreenshots(ScreenshotSession& session) {
   }
 
   // The connections of the network, the alerts opened and the tasks with their notes under them.
-  auto* networks = window->findChild<ListPage*>("tabNetworksList");
-  desk.lists.SetNetworkFilter(std::stoi(session.Sql("SELECT min(Id) FROM qmNetworks")));
-  networks->ShowGrid(0);
-  window->SetHeaderText(DeskhubPage::kNetworks, "Head office LAN");
+  auto* networks = window->findChild<NetworksPage*>();
   window->GoTo(DeskhubPage::kNetworks);
+  networks->ChooseNode(networks->NodeOf(NetworksPage::NodeKind::kNetwork, std::stoi(session.Sql("SELECT min(Id) FROM qmNetworks"))));
   session.Save(*window, "page-networks-connections");
   window->GoTo(DeskhubPage::kAlerts);
   window->findChild<ListPage*>("tabAlertsList")->Grid().View()->expandAll();
@@ -46,6 +46,7 @@ void PageScreenshots(ScreenshotSession& session) {
   window->GoTo(DeskhubPage::kTasks);
   tasks->Command("actViewNotes")->trigger();
   session.Save(*window, "page-tasks-preview");
+  NetworkTreeScreenshots(session, *window);
 
   SetLanguage(desk.access.Settings(), kFrench);
   QCoreApplication::sendPostedEvents();

@@ -4,109 +4,109 @@
 <context>
     <name>CalendarPage</name>
     <message>
-        <location filename="../calendar_page.cpp" line="97"/>
+        <location filename="../calendar_page.cpp" line="101"/>
         <source>Getting appointment details</source>
         <translation>Chargement du rendez-vous</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="128"/>
-        <location filename="../calendar_page.cpp" line="198"/>
+        <location filename="../calendar_page.cpp" line="132"/>
+        <location filename="../calendar_page.cpp" line="202"/>
         <source>Getting appointments</source>
         <translation>Chargement des rendez-vous</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="168"/>
+        <location filename="../calendar_page.cpp" line="172"/>
         <source>Getting appointment list</source>
         <translation>Chargement de la liste des rendez-vous</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="183"/>
+        <location filename="../calendar_page.cpp" line="187"/>
         <source>Are you sure you want to delete the selected appointment?</source>
         <translation>Voulez-vous vraiment supprimer le rendez-vous sélectionné ?</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="187"/>
+        <location filename="../calendar_page.cpp" line="191"/>
         <source>Deleting appointment</source>
         <translation>Suppression du rendez-vous</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="191"/>
+        <location filename="../calendar_page.cpp" line="195"/>
         <source>Unable to locate event id %1</source>
         <translation>Rendez-vous %1 introuvable</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="204"/>
-        <location filename="../calendar_page.cpp" line="231"/>
+        <location filename="../calendar_page.cpp" line="208"/>
+        <location filename="../calendar_page.cpp" line="235"/>
         <source>Appointments</source>
         <translation>Rendez-vous</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="207"/>
+        <location filename="../calendar_page.cpp" line="211"/>
         <source>Description</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="207"/>
+        <location filename="../calendar_page.cpp" line="211"/>
         <source>Start</source>
         <translation>Début</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="208"/>
+        <location filename="../calendar_page.cpp" line="212"/>
         <source>End</source>
         <translation>Fin</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="221"/>
+        <location filename="../calendar_page.cpp" line="225"/>
         <source>Printed %1</source>
         <translation>Imprimé le %1</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="247"/>
+        <location filename="../calendar_page.cpp" line="251"/>
         <source>New Appointment</source>
         <translation>Nouveau rendez-vous</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="248"/>
+        <location filename="../calendar_page.cpp" line="252"/>
         <source>Create a new appointment</source>
         <translation>Créer un nouveau rendez-vous</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="249"/>
+        <location filename="../calendar_page.cpp" line="253"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="251"/>
+        <location filename="../calendar_page.cpp" line="255"/>
         <source>Print the appointments of the chosen day</source>
         <translation>Imprimer les rendez-vous du jour choisi</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="252"/>
+        <location filename="../calendar_page.cpp" line="256"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="254"/>
+        <location filename="../calendar_page.cpp" line="258"/>
         <source>Preview the appointments of the chosen day</source>
         <translation>Afficher l&apos;aperçu des rendez-vous du jour choisi</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="255"/>
+        <location filename="../calendar_page.cpp" line="259"/>
         <source>Refresh</source>
         <translation>Actualiser</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="257"/>
+        <location filename="../calendar_page.cpp" line="261"/>
         <source>Get the most recent data from your server</source>
         <translation>Obtenir les données les plus récentes de votre serveur</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="258"/>
+        <location filename="../calendar_page.cpp" line="262"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="260"/>
+        <location filename="../calendar_page.cpp" line="264"/>
         <source>Delete the selected appointment</source>
         <translation>Supprimer le rendez-vous sélectionné</translation>
     </message>
@@ -323,6 +323,39 @@
     </message>
 </context>
 <context>
+    <name>InventoryCommands</name>
+    <message>
+        <location filename="../inventory_commands.cpp" line="21"/>
+        <source>Handling alerts</source>
+        <translation>Traitement des alertes</translation>
+    </message>
+    <message>
+        <location filename="../inventory_commands.cpp" line="24"/>
+        <source>Getting alerts</source>
+        <translation>Chargement des alertes</translation>
+    </message>
+    <message>
+        <location filename="../inventory_commands.cpp" line="26"/>
+        <source>Updating machine status</source>
+        <translation>Mise à jour de l&apos;état des machines</translation>
+    </message>
+    <message>
+        <location filename="../inventory_commands.cpp" line="38"/>
+        <source>Moving parts</source>
+        <translation>Déplacement des pièces</translation>
+    </message>
+    <message>
+        <location filename="../inventory_rules.cpp" line="21"/>
+        <source>Unable to locate selected connection</source>
+        <translation>Impossible de trouver la connexion sélectionnée</translation>
+    </message>
+    <message>
+        <location filename="../inventory_rules.cpp" line="30"/>
+        <source>Unable to locate selected part</source>
+        <translation>Impossible de trouver la pièce sélectionnée</translation>
+    </message>
+</context>
+<context>
     <name>ListPages</name>
     <message>
         <location filename="../calendar_pages.cpp" line="27"/>
@@ -383,8 +416,8 @@
     <message>
         <location filename="../calendar_pages.cpp" line="62"/>
         <location filename="../inventory_pages.cpp" line="64"/>
-        <location filename="../inventory_pages.cpp" line="223"/>
-        <location filename="../inventory_pages.cpp" line="261"/>
+        <location filename="../inventory_pages.cpp" line="230"/>
+        <location filename="../inventory_pages.cpp" line="268"/>
         <source>Description</source>
         <translation>Description</translation>
     </message>
@@ -477,7 +510,7 @@
     </message>
     <message>
         <location filename="../calendar_pages.cpp" line="88"/>
-        <location filename="../inventory_pages.cpp" line="210"/>
+        <location filename="../inventory_pages.cpp" line="217"/>
         <location filename="../system_pages.cpp" line="21"/>
         <source>Email</source>
         <translation>E-mail</translation>
@@ -1032,8 +1065,8 @@
     <message>
         <location filename="../inventory_pages.cpp" line="39"/>
         <location filename="../inventory_pages.cpp" line="142"/>
-        <location filename="../inventory_pages.cpp" line="165"/>
-        <location filename="../inventory_pages.cpp" line="199"/>
+        <location filename="../inventory_pages.cpp" line="172"/>
+        <location filename="../inventory_pages.cpp" line="206"/>
         <source>Machine Name</source>
         <translation>Nom de la machine</translation>
     </message>
@@ -1044,13 +1077,13 @@
     </message>
     <message>
         <location filename="../inventory_pages.cpp" line="41"/>
-        <location filename="../inventory_pages.cpp" line="170"/>
+        <location filename="../inventory_pages.cpp" line="177"/>
         <source>Alert Status</source>
         <translation>État d&apos;alerte</translation>
     </message>
     <message>
         <location filename="../inventory_pages.cpp" line="42"/>
-        <location filename="../inventory_pages.cpp" line="225"/>
+        <location filename="../inventory_pages.cpp" line="232"/>
         <source>Tag</source>
         <translation>Étiquette</translation>
     </message>
@@ -1106,7 +1139,7 @@
     </message>
     <message>
         <location filename="../inventory_pages.cpp" line="53"/>
-        <location filename="../inventory_pages.cpp" line="249"/>
+        <location filename="../inventory_pages.cpp" line="256"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
@@ -1122,13 +1155,13 @@
     </message>
     <message>
         <location filename="../inventory_pages.cpp" line="56"/>
-        <location filename="../inventory_pages.cpp" line="233"/>
+        <location filename="../inventory_pages.cpp" line="240"/>
         <source>Make</source>
         <translation>Marque</translation>
     </message>
     <message>
         <location filename="../inventory_pages.cpp" line="57"/>
-        <location filename="../inventory_pages.cpp" line="234"/>
+        <location filename="../inventory_pages.cpp" line="241"/>
         <source>Model</source>
         <translation>Modèle</translation>
     </message>
@@ -1163,14 +1196,14 @@
     <message>
         <location filename="../inventory_pages.cpp" line="63"/>
         <location filename="../inventory_pages.cpp" line="149"/>
-        <location filename="../inventory_pages.cpp" line="169"/>
+        <location filename="../inventory_pages.cpp" line="176"/>
         <source>Alert Level</source>
         <translation>Niveau d&apos;alerte</translation>
     </message>
     <message>
         <location filename="../inventory_pages.cpp" line="65"/>
-        <location filename="../inventory_pages.cpp" line="167"/>
-        <location filename="../inventory_pages.cpp" line="224"/>
+        <location filename="../inventory_pages.cpp" line="174"/>
+        <location filename="../inventory_pages.cpp" line="231"/>
         <source>Location</source>
         <translation>Emplacement</translation>
     </message>
@@ -1188,7 +1221,7 @@
     <message>
         <location filename="../inventory_pages.cpp" line="68"/>
         <location filename="../inventory_pages.cpp" line="151"/>
-        <location filename="../inventory_pages.cpp" line="168"/>
+        <location filename="../inventory_pages.cpp" line="175"/>
         <source>Audit Method</source>
         <translation>Méthode d&apos;audit</translation>
     </message>
@@ -1215,7 +1248,8 @@
     </message>
     <message>
         <location filename="../inventory_pages.cpp" line="94"/>
-        <location filename="../inventory_pages.cpp" line="164"/>
+        <location filename="../inventory_pages.cpp" line="171"/>
+        <location filename="../network_page.cpp" line="268"/>
         <source>Getting disconnected machines</source>
         <translation>Chargement des machines déconnectées</translation>
     </message>
@@ -1236,6 +1270,7 @@
     </message>
     <message>
         <location filename="../inventory_pages.cpp" line="140"/>
+        <location filename="../inventory_pages.cpp" line="165"/>
         <source>Getting network connections</source>
         <translation>Chargement des connexions réseau</translation>
     </message>
@@ -1261,7 +1296,7 @@
     </message>
     <message>
         <location filename="../inventory_pages.cpp" line="156"/>
-        <location filename="../inventory_pages.cpp" line="171"/>
+        <location filename="../inventory_pages.cpp" line="178"/>
         <source>Networks</source>
         <translation>Réseaux</translation>
     </message>
@@ -1276,215 +1311,231 @@
         <translation>Aucune machine n&apos;est associée à cette connexion réseau</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="166"/>
+        <location filename="../inventory_pages.cpp" line="161"/>
+        <source>Are you sure you want to remove the selected network connections?</source>
+        <translation>Voulez-vous vraiment retirer les connexions réseau sélectionnées ?</translation>
+    </message>
+    <message>
+        <location filename="../inventory_pages.cpp" line="162"/>
+        <source>Disconnecting machines</source>
+        <translation>Déconnexion des machines</translation>
+    </message>
+    <message>
+        <location filename="../inventory_pages.cpp" line="168"/>
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <location filename="../inventory_pages.cpp" line="173"/>
         <source>Last Audit</source>
         <translation>Dernier audit</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="172"/>
-        <location filename="../inventory_pages.cpp" line="190"/>
+        <location filename="../inventory_pages.cpp" line="179"/>
+        <location filename="../inventory_pages.cpp" line="197"/>
         <source>Getting machine details</source>
         <translation>Chargement de la machine</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="173"/>
+        <location filename="../inventory_pages.cpp" line="180"/>
         <source>Are you sure you want to delete the selected Machines?</source>
         <translation>Voulez-vous vraiment supprimer les machines sélectionnées ?</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="174"/>
-        <location filename="../inventory_pages.cpp" line="192"/>
+        <location filename="../inventory_pages.cpp" line="181"/>
+        <location filename="../inventory_pages.cpp" line="199"/>
         <source>Deleting machines</source>
         <translation>Suppression des machines</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="177"/>
-        <location filename="../inventory_pages.cpp" line="187"/>
+        <location filename="../inventory_pages.cpp" line="184"/>
+        <location filename="../inventory_pages.cpp" line="194"/>
+        <location filename="../network_page.cpp" line="262"/>
         <source>Getting machines</source>
         <translation>Chargement des machines</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="189"/>
+        <location filename="../inventory_pages.cpp" line="196"/>
         <source>Machines</source>
         <translation>Machines</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="191"/>
+        <location filename="../inventory_pages.cpp" line="198"/>
         <source>Are you sure you want to delete the selected machines?</source>
         <translation>Voulez-vous vraiment supprimer les machines sélectionnées ?</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="198"/>
+        <location filename="../inventory_pages.cpp" line="205"/>
         <source>Getting alerts</source>
         <translation>Chargement des alertes</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="200"/>
+        <location filename="../inventory_pages.cpp" line="207"/>
         <source>Item</source>
         <translation>Élément</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="201"/>
+        <location filename="../inventory_pages.cpp" line="208"/>
         <source>Alert Type</source>
         <translation>Type d&apos;alerte</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="208"/>
+        <location filename="../inventory_pages.cpp" line="215"/>
         <source>Alert Time</source>
         <translation>Date de l&apos;alerte</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="209"/>
+        <location filename="../inventory_pages.cpp" line="216"/>
         <source>Item Type</source>
         <translation>Type d&apos;élément</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="211"/>
+        <location filename="../inventory_pages.cpp" line="218"/>
         <source>SMS</source>
         <translation>SMS</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="212"/>
+        <location filename="../inventory_pages.cpp" line="219"/>
         <source>Sent</source>
         <translation>Envoyée</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="214"/>
+        <location filename="../inventory_pages.cpp" line="221"/>
         <source>Alerts</source>
         <translation>Alertes</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="215"/>
+        <location filename="../inventory_pages.cpp" line="222"/>
         <source>Getting Alert Details</source>
         <translation>Chargement de l&apos;alerte</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="220"/>
+        <location filename="../inventory_pages.cpp" line="227"/>
         <source>Getting parts</source>
         <translation>Chargement des pièces</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="222"/>
+        <location filename="../inventory_pages.cpp" line="229"/>
         <source>Device Type</source>
         <translation>Type de périphérique</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="226"/>
+        <location filename="../inventory_pages.cpp" line="233"/>
         <source>Custom Type</source>
         <translation>Type personnalisé</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="227"/>
+        <location filename="../inventory_pages.cpp" line="234"/>
         <source>Entry Method</source>
         <translation>Mode de saisie</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="230"/>
+        <location filename="../inventory_pages.cpp" line="237"/>
         <source>Audited</source>
         <translation>Par audit</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="231"/>
+        <location filename="../inventory_pages.cpp" line="238"/>
         <source>Manual</source>
         <translation>Manuelle</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="235"/>
+        <location filename="../inventory_pages.cpp" line="242"/>
         <source>Original Machine</source>
         <translation>Machine d&apos;origine</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="236"/>
+        <location filename="../inventory_pages.cpp" line="243"/>
         <source>Warranty Details</source>
         <translation>Détails de la garantie</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="238"/>
+        <location filename="../inventory_pages.cpp" line="245"/>
         <source>Spare Parts</source>
         <translation>Pièces détachées</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="240"/>
+        <location filename="../inventory_pages.cpp" line="247"/>
         <source>Are you sure you want to delete the selected parts?</source>
         <translation>Voulez-vous vraiment supprimer les pièces sélectionnées ?</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="241"/>
+        <location filename="../inventory_pages.cpp" line="248"/>
         <source>Deleting parts</source>
         <translation>Suppression des pièces</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="246"/>
+        <location filename="../inventory_pages.cpp" line="253"/>
         <source>Getting software</source>
         <translation>Chargement des logiciels</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="247"/>
+        <location filename="../inventory_pages.cpp" line="254"/>
         <source>Product</source>
         <translation>Produit</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="248"/>
+        <location filename="../inventory_pages.cpp" line="255"/>
         <source>Publisher</source>
         <translation>Éditeur</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="250"/>
+        <location filename="../inventory_pages.cpp" line="257"/>
         <source>Platform</source>
         <translation>Plateforme</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="251"/>
+        <location filename="../inventory_pages.cpp" line="258"/>
         <source>Software and Licensing</source>
         <translation>Logiciels et licences</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="253"/>
+        <location filename="../inventory_pages.cpp" line="260"/>
         <source>Are you sure you want to destroy the selected Software?</source>
         <translation>Voulez-vous vraiment détruire les logiciels sélectionnés ?</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="254"/>
+        <location filename="../inventory_pages.cpp" line="261"/>
         <source>Deleting software product</source>
         <translation>Suppression du logiciel</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="260"/>
+        <location filename="../inventory_pages.cpp" line="267"/>
         <source>Getting miscellany</source>
         <translation>Chargement du matériel divers</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="262"/>
+        <location filename="../inventory_pages.cpp" line="269"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="263"/>
+        <location filename="../inventory_pages.cpp" line="270"/>
         <source>In Use</source>
         <translation>En service</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="264"/>
+        <location filename="../inventory_pages.cpp" line="271"/>
         <source>Available</source>
         <translation>Disponible</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="269"/>
+        <location filename="../inventory_pages.cpp" line="276"/>
         <source>Threshold</source>
         <translation>Seuil</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="270"/>
+        <location filename="../inventory_pages.cpp" line="277"/>
         <source>Miscellany</source>
         <translation>Divers</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="272"/>
+        <location filename="../inventory_pages.cpp" line="279"/>
         <source>Are you sure you want to delete the selected miscellany?</source>
         <translation>Voulez-vous vraiment supprimer le matériel divers sélectionné ?</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="273"/>
+        <location filename="../inventory_pages.cpp" line="280"/>
         <source>Deleting miscellany</source>
         <translation>Suppression du matériel divers</translation>
     </message>
@@ -1651,6 +1702,160 @@
         <location filename="../page_commands.cpp" line="70"/>
         <source>Claiming helpcalls</source>
         <translation>Attribution des appels d&apos;assistance</translation>
+    </message>
+</context>
+<context>
+    <name>MailCheck</name>
+    <message>
+        <location filename="../mail_check.cpp" line="64"/>
+        <source>VEX Deskhub is already in the process of checking for new messages.</source>
+        <translation>VEX Deskhub est déjà en train de relever les nouveaux messages.</translation>
+    </message>
+    <message>
+        <location filename="../mail_check.cpp" line="65"/>
+        <source>Please wait until the mail check has completed.</source>
+        <translation>Veuillez attendre la fin du relevé du courrier.</translation>
+    </message>
+    <message>
+        <location filename="../mail_check.cpp" line="68"/>
+        <source>Checking for new messages</source>
+        <translation>Relevé des nouveaux messages</translation>
+    </message>
+    <message>
+        <location filename="../mail_check.cpp" line="80"/>
+        <source>Aborting mail transfer</source>
+        <translation>Interruption du transfert du courrier</translation>
+    </message>
+    <message>
+        <location filename="../mail_check.cpp" line="108"/>
+        <source>%1 new messages</source>
+        <translation>%1 nouveaux messages</translation>
+    </message>
+    <message>
+        <location filename="../mail_check.cpp" line="113"/>
+        <source>Getting folders</source>
+        <translation>Chargement des dossiers</translation>
+    </message>
+</context>
+<context>
+    <name>NetworksPage</name>
+    <message>
+        <location filename="../network_commands.cpp" line="25"/>
+        <source>Are you sure you want to delete the selected networks?</source>
+        <translation>Voulez-vous vraiment supprimer les réseaux sélectionnés ?</translation>
+    </message>
+    <message>
+        <location filename="../network_commands.cpp" line="30"/>
+        <source>Deleting network</source>
+        <translation>Suppression du réseau</translation>
+    </message>
+    <message>
+        <location filename="../network_commands.cpp" line="38"/>
+        <source>Deleting this monitor will also stop the installed monitor from working properly. You should uninstall the monitor from its machine before you delete it.</source>
+        <translation>La suppression de ce moniteur empêchera aussi le moniteur installé de fonctionner correctement. Désinstallez le moniteur de sa machine avant de le supprimer.</translation>
+    </message>
+    <message>
+        <location filename="../network_commands.cpp" line="41"/>
+        <source>Are you sure you want to delete the selected monitor?</source>
+        <translation>Voulez-vous vraiment supprimer le moniteur sélectionné ?</translation>
+    </message>
+    <message>
+        <location filename="../network_commands.cpp" line="45"/>
+        <source>Deleting monitor</source>
+        <translation>Suppression du moniteur</translation>
+    </message>
+    <message>
+        <location filename="../network_commands.cpp" line="74"/>
+        <source>Unalbe to locate selected network</source>
+        <translation>Impossible de trouver le réseau sélectionné</translation>
+    </message>
+    <message>
+        <location filename="../network_commands.cpp" line="76"/>
+        <source>No machines selected</source>
+        <translation>Aucune machine sélectionnée</translation>
+    </message>
+    <message>
+        <location filename="../network_commands.cpp" line="96"/>
+        <source>Setting alert levels</source>
+        <translation>Modification des niveaux d&apos;alerte</translation>
+    </message>
+    <message>
+        <location filename="../network_commands.cpp" line="98"/>
+        <source>Getting machines</source>
+        <translation>Chargement des machines</translation>
+    </message>
+    <message>
+        <location filename="../network_page.cpp" line="121"/>
+        <source>View Network</source>
+        <translation>Afficher le réseau</translation>
+    </message>
+    <message>
+        <location filename="../network_page.cpp" line="122"/>
+        <source>Edit or modify the details of the selected network</source>
+        <translation>Consulter ou modifier les détails du réseau sélectionné</translation>
+    </message>
+    <message>
+        <location filename="../network_page.cpp" line="123"/>
+        <source>View Monitor</source>
+        <translation>Afficher le moniteur</translation>
+    </message>
+    <message>
+        <location filename="../network_page.cpp" line="124"/>
+        <source>Edit or modify the details of the selected monitor</source>
+        <translation>Consulter ou modifier les détails du moniteur sélectionné</translation>
+    </message>
+    <message>
+        <location filename="../network_page.cpp" line="125"/>
+        <location filename="../network_page.cpp" line="126"/>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location filename="../network_page.cpp" line="125"/>
+        <source>Delete the selected network</source>
+        <translation>Supprimer le réseau sélectionné</translation>
+    </message>
+    <message>
+        <location filename="../network_page.cpp" line="126"/>
+        <source>Delete the selected monitor</source>
+        <translation>Supprimer le moniteur sélectionné</translation>
+    </message>
+    <message>
+        <location filename="../network_page.cpp" line="127"/>
+        <source>Notify</source>
+        <translation>Notifier</translation>
+    </message>
+    <message>
+        <location filename="../network_page.cpp" line="128"/>
+        <source>Alert</source>
+        <translation>Alerter</translation>
+    </message>
+    <message>
+        <location filename="../network_page.cpp" line="129"/>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <location filename="../network_page.cpp" line="136"/>
+        <location filename="../network_page.cpp" line="197"/>
+        <location filename="../network_page.cpp" line="272"/>
+        <source>Disconnected Machines</source>
+        <translation>Machines déconnectées</translation>
+    </message>
+    <message>
+        <location filename="../network_page.cpp" line="281"/>
+        <source>You do not currently have any machines recorded in your inventory for this network. Would you like to run the Network Scan Wizard to find any machines on this network now?</source>
+        <translation>Aucune machine de ce réseau n&apos;est encore enregistrée dans votre inventaire. Voulez-vous lancer l&apos;assistant d&apos;analyse du réseau pour y rechercher des machines maintenant ?</translation>
+    </message>
+    <message>
+        <location filename="../network_page.cpp" line="336"/>
+        <source>Set Alert Level</source>
+        <translation>Niveau d&apos;alerte</translation>
+    </message>
+    <message>
+        <location filename="../network_page.cpp" line="371"/>
+        <source>Listening for events...</source>
+        <translation>À l&apos;écoute des événements...</translation>
     </message>
 </context>
 </TS>

@@ -194,7 +194,7 @@ TEST_P(MailCheck, TellsTheOwnerOnceOnTheMainThread) {
   owner.token = row.token;
   MainThreadQueue queue;
   std::vector<TResultCode> checked;
-  MailCheckThread::Create(owner, &queue, [&](TResultCode code) { checked.push_back(code); });
+  MailCheckThread thread(owner, &queue, [&](TResultCode code) { checked.push_back(code); });
   ASSERT_TRUE(DrainUntil(queue, [&] { return !owner.FinishedOn().empty(); }));
   queue.Drain(50ms);  // a second report would have arrived by now
   EXPECT_EQ(owner.FinishedOn(), std::vector{std::this_thread::get_id()});

@@ -93,37 +93,37 @@
 <context>
     <name>Deskhub</name>
     <message>
-        <location filename="../main_window.cpp" line="286"/>
+        <location filename="../main_window.cpp" line="314"/>
         <source>VEX Deskhub</source>
         <translation>VEX Deskhub</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="303"/>
+        <location filename="../main_window.cpp" line="331"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="304"/>
+        <location filename="../main_window.cpp" line="332"/>
         <source>&amp;New</source>
         <translation>&amp;Nouveau</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="305"/>
+        <location filename="../main_window.cpp" line="333"/>
         <source>&amp;Tools</source>
         <translation>&amp;Outils</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="306"/>
+        <location filename="../main_window.cpp" line="334"/>
         <source>&amp;Language</source>
         <translation>&amp;Langue</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="307"/>
+        <location filename="../main_window.cpp" line="335"/>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="308"/>
+        <location filename="../main_window.cpp" line="336"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
@@ -1272,6 +1272,7 @@
         <location filename="../../session/edit_repository.cpp" line="190"/>
         <location filename="../../session/edit_repository.cpp" line="193"/>
         <location filename="../../session/edit_repository.cpp" line="196"/>
+        <location filename="../../session/edit_repository.cpp" line="318"/>
         <source>None</source>
         <translation>Aucun</translation>
     </message>
@@ -1716,17 +1717,17 @@
         <translation>Disquette 5,25&quot;</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="318"/>
+        <location filename="../../session/edit_repository.cpp" line="325"/>
         <source>Fixed Rate</source>
         <translation>Taux fixe</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="319"/>
+        <location filename="../../session/edit_repository.cpp" line="326"/>
         <source>Diminishing Value</source>
         <translation>Valeur dégressive</translation>
     </message>
     <message>
-        <location filename="../../session/edit_repository.cpp" line="353"/>
+        <location filename="../../session/edit_repository.cpp" line="360"/>
         <source>WMI Error </source>
         <translation>Erreur WMI </translation>
     </message>
@@ -2203,7 +2204,7 @@
         <translation>Ce périphérique ne fonctionne pas correctement car Windows ne peut pas charger les pilotes nécessaires.</translation>
     </message>
     <message>
-        <location filename="../../lists/list_table_model.cpp" line="188"/>
+        <location filename="../../lists/list_table_model.cpp" line="192"/>
         <source>The field %1 needs a value.</source>
         <translation>Le champ %1 doit recevoir une valeur.</translation>
     </message>
@@ -2224,7 +2225,7 @@
         <translation>Impossible de trouver la machine.</translation>
     </message>
     <message>
-        <location filename="../../lists/window_openers.cpp" line="27"/>
+        <location filename="../../lists/window_openers.cpp" line="30"/>
         <source>This window is not available yet.</source>
         <translation>Cette fenêtre n&apos;est pas encore disponible.</translation>
     </message>
@@ -2298,6 +2299,124 @@
     </message>
 </context>
 <context>
+    <name>MonitorEvents</name>
+    <message>
+        <location filename="../../session/monitor_event_text.cpp" line="18"/>
+        <source>VEX Server Authentication Failure, posting results for %1</source>
+        <translation>Échec d&apos;authentification auprès du serveur VEX lors de l&apos;envoi des résultats de %1</translation>
+    </message>
+    <message>
+        <location filename="../../session/monitor_event_text.cpp" line="20"/>
+        <source>An unknown error occured on the server, while posting the results for %1</source>
+        <translation>Une erreur inconnue s&apos;est produite sur le serveur lors de l&apos;envoi des résultats de %1</translation>
+    </message>
+    <message>
+        <location filename="../../session/monitor_event_text.cpp" line="22"/>
+        <source>Scanning machine: %1</source>
+        <translation>Analyse de la machine : %1</translation>
+    </message>
+    <message>
+        <location filename="../../session/monitor_event_text.cpp" line="24"/>
+        <source>Ignoring %1 (alert level is Ignore)</source>
+        <translation>%1 ignorée (niveau d&apos;alerte : Ignorer)</translation>
+    </message>
+    <message>
+        <location filename="../../session/monitor_event_text.cpp" line="28"/>
+        <source>Ignoring %1 (audit method is Snapshot)</source>
+        <translation>%1 ignorée (méthode d&apos;audit : Instantané)</translation>
+    </message>
+    <message>
+        <location filename="../../session/monitor_event_text.cpp" line="30"/>
+        <source>Machine %1 scanned successfully</source>
+        <translation>Machine %1 analysée avec succès</translation>
+    </message>
+    <message>
+        <location filename="../../session/monitor_event_text.cpp" line="32"/>
+        <source>Machine %1 audited successfully</source>
+        <translation>Machine %1 auditée avec succès</translation>
+    </message>
+    <message>
+        <location filename="../../session/monitor_event_text.cpp" line="40"/>
+        <source>Connecting to VEX Server</source>
+        <translation>Connexion au serveur VEX</translation>
+    </message>
+    <message>
+        <location filename="../../session/monitor_event_text.cpp" line="41"/>
+        <source>Server status OK</source>
+        <translation>État du serveur : OK</translation>
+    </message>
+    <message>
+        <location filename="../../session/monitor_event_text.cpp" line="42"/>
+        <source>Server failed to initialize VEX databases</source>
+        <translation>Le serveur n&apos;a pas pu initialiser les bases de données VEX</translation>
+    </message>
+    <message>
+        <location filename="../../session/monitor_event_text.cpp" line="43"/>
+        <source>No administrative user found for this server</source>
+        <translation>Aucun administrateur trouvé pour ce serveur</translation>
+    </message>
+    <message>
+        <location filename="../../session/monitor_event_text.cpp" line="44"/>
+        <source>Authenticating</source>
+        <translation>Authentification</translation>
+    </message>
+    <message>
+        <location filename="../../session/monitor_event_text.cpp" line="45"/>
+        <source>Access denied. Invalid monitor user for this server.</source>
+        <translation>Accès refusé. Utilisateur de surveillance non valide pour ce serveur.</translation>
+    </message>
+    <message>
+        <location filename="../../session/monitor_event_text.cpp" line="46"/>
+        <source>Scan started</source>
+        <translation>Analyse démarrée</translation>
+    </message>
+    <message>
+        <location filename="../../session/monitor_event_text.cpp" line="47"/>
+        <source>Scan Complete</source>
+        <translation>Analyse terminée</translation>
+    </message>
+    <message>
+        <location filename="../../session/monitor_event_text.cpp" line="58"/>
+        <source>Error scanning network: %1</source>
+        <translation>Erreur lors de l&apos;analyse du réseau : %1</translation>
+    </message>
+    <message>
+        <location filename="../../session/monitor_event_text.cpp" line="59"/>
+        <source>Error scanning snapshot: %1</source>
+        <translation>Erreur lors de l&apos;analyse de l&apos;instantané : %1</translation>
+    </message>
+    <message>
+        <location filename="../../session/monitor_event_text.cpp" line="60"/>
+        <source>Error scanning machine: %1</source>
+        <translation>Erreur lors de l&apos;analyse de la machine : %1</translation>
+    </message>
+    <message>
+        <location filename="../../session/monitor_event_text.cpp" line="61"/>
+        <source>Monitor Error: %1</source>
+        <translation>Erreur de surveillance : %1</translation>
+    </message>
+    <message>
+        <location filename="../../session/monitor_event_text.cpp" line="65"/>
+        <source>VEX Monitor was unable to locate an VEX Server at %1</source>
+        <translation>VEX Monitor n&apos;a trouvé aucun serveur VEX à l&apos;adresse %1</translation>
+    </message>
+    <message>
+        <location filename="../../session/monitor_event_text.cpp" line="70"/>
+        <source>Error connecting to %1: %2</source>
+        <translation>Erreur de connexion à %1 : %2</translation>
+    </message>
+    <message>
+        <location filename="../../session/monitor_event_text.cpp" line="71"/>
+        <source>Unknown error occurred while auditing %1: %2</source>
+        <translation>Erreur inconnue lors de l&apos;audit de %1 : %2</translation>
+    </message>
+    <message>
+        <location filename="../../session/monitor_event_text.cpp" line="74"/>
+        <source>Error while auditing %1: %2</source>
+        <translation>Erreur lors de l&apos;audit de %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>PrintReport</name>
     <message>
         <location filename="../print_report.cpp" line="22"/>
@@ -2341,7 +2460,7 @@
 <context>
     <name>Record</name>
     <message>
-        <location filename="../../session/record_item.cpp" line="65"/>
+        <location filename="../../session/record_item.cpp" line="95"/>
         <source>The server holds no item %1</source>
         <translation>Le serveur ne contient aucun élément %1</translation>
     </message>
@@ -2744,98 +2863,98 @@
 <context>
     <name>vex::client::RecordWindow</name>
     <message>
-        <location filename="../record_window.cpp" line="95"/>
+        <location filename="../record_window.cpp" line="96"/>
         <source>Save and Close</source>
         <translation>Enregistrer et fermer</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="96"/>
+        <location filename="../record_window.cpp" line="97"/>
         <source>Save any changes and close the current window</source>
         <translation>Enregistrer les modifications et fermer la fenêtre</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="97"/>
+        <location filename="../record_window.cpp" line="98"/>
         <source>Save and New</source>
         <translation>Enregistrer et nouveau</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="98"/>
+        <location filename="../record_window.cpp" line="99"/>
         <source>Save any changes and create a new item</source>
         <translation>Enregistrer les modifications et créer un nouvel élément</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="99"/>
+        <location filename="../record_window.cpp" line="100"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="100"/>
+        <location filename="../record_window.cpp" line="101"/>
         <source>Cancel any changes and close this window</source>
         <translation>Annuler les modifications et fermer cette fenêtre</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="101"/>
+        <location filename="../record_window.cpp" line="102"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="102"/>
+        <location filename="../record_window.cpp" line="103"/>
         <source>Print the details of this item</source>
         <translation>Imprimer les détails de cet élément</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="103"/>
+        <location filename="../record_window.cpp" line="104"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="104"/>
+        <location filename="../record_window.cpp" line="105"/>
         <source>Preview a printed report of the current item</source>
         <translation>Aperçu avant impression de l&apos;élément actuel</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="105"/>
+        <location filename="../record_window.cpp" line="106"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="106"/>
+        <location filename="../record_window.cpp" line="107"/>
         <source>Delete this item and close the current window</source>
         <translation>Supprimer cet élément et fermer la fenêtre</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="107"/>
-        <location filename="../record_window.cpp" line="110"/>
+        <location filename="../record_window.cpp" line="108"/>
+        <location filename="../record_window.cpp" line="111"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="108"/>
+        <location filename="../record_window.cpp" line="109"/>
         <source>Show the help contents</source>
         <translation>Afficher le sommaire de l&apos;aide</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="109"/>
+        <location filename="../record_window.cpp" line="110"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="111"/>
+        <location filename="../record_window.cpp" line="112"/>
         <source>Item Details</source>
         <translation>Détails de l&apos;élément</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="133"/>
+        <location filename="../record_window.cpp" line="134"/>
         <source>Posting changes to server</source>
         <translation>Envoi des modifications au serveur</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="164"/>
+        <location filename="../record_window.cpp" line="180"/>
         <source>Are you sure you wish to cancel any changes that you&apos;ve made and close this dialog.</source>
         <translation>Voulez-vous vraiment annuler vos modifications et fermer cette fenêtre ?</translation>
     </message>
     <message>
-        <location filename="../record_window.cpp" line="182"/>
+        <location filename="../record_window.cpp" line="198"/>
         <source>Save changes before closing this window?</source>
         <translation>Enregistrer les modifications avant de fermer cette fenêtre ?</translation>
     </message>

@@ -1,7 +1,8 @@
 // A processor fills each parameter of its commands from the change it applies ("OLD_x" from
 // the old value of field x, any other from the new value of its field), so every parameter
-// must name a field of the processor's delta. The summaries of machines and devices share the
-// full commands but not their fields: their inserts and updates fail the call when applied.
+// must name a field of the processor's delta. The machines' summary shares the full commands but
+// not their fields, and so does the devices' summary for its insert: those fail the call when
+// applied (the devices' summary updates through a command of its own: parts are installed).
 #include <gtest/gtest.h>
 
 #include "server/service/schema/service_processors.h"
@@ -23,7 +24,8 @@ std::vector<std::string> ProcessorNames() {
 }
 
 bool IsRefusedSummaryWrite(const ProcessorRow& row, std::string_view command) {
-  return (row.name == "bizMachineSummary" || row.name == "bizPNPDeviceSummary") && command != row.delete_command;
+  if (row.name == "bizMachineSummary") return command != row.delete_command;
+  return row.name == "bizPNPDeviceSummary" && command == row.insert_command;
 }
 
 class ProcessorParametersTest : public ::testing::TestWithParam<std::string> {};

@@ -1,0 +1,125 @@
+#include "client/shell/pages/mail_check.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+
+#include "client/shell/pages/home_page.h"
+#include "client/shell/pages/list_page.h"
+#include "client/shell/session/tray_lock.h"
+#include "client/shell/threads/mail_check_thread.h"
+#include "client/shell/windows/busy_action.h"
+
+namespace vex::client {
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("MailCheck", text); }
+
+// The message folders whose list a mail check changes.
+constexpr std::int32_t kInbox = -1;
+constexpr std::int32_t kSentItems = -2;
+
+}  // namespace
+
+MailCheck::MailCheck(MainWindow& window, HomePage& home, ListPage& messages)
+    : QObject(&window),
+      window_(window),
+      desk_(window.TheDesk()),
+      home_(home),
+      messages_(messages),
+      sound_(std::make_unique<WavePlayer>()),
+      mail_status_(window.findChild<QLabel*>("statMail")),
+      progress_(new QProgressBar) {
+  setObjectName("mailCheck");
+  // The busy picture stands at the left of the Messages page's header.
+  auto* header = window.findChild<QLabel*>(QString::fromLatin1(PageOf(DeskhubPage::kMessages).name) + "Header");
+  progress_->setObjectName("gifMailProgress");
+  progress_->setRange(0, 0);
+  progress_->setTextVisible(false);
+  progress_->setFixedSize(90, 14);
+  progress_->hide();
+  auto* row = new QHBoxLayout(header);
+  row->setContentsMargins(6, 0, 6, 0);
+  row->addWidget(progress_);
+  row->addStretch();
+  window.Handle("actCheckMail", [this] { Start(); });
+  connect(&window, &MainWindow::NewMessagesArrived, this, [this] {
+    RunShowingErrors(desk_.prompts, [this] {
+      NewMessages();
+      return true;
+    });
+  });
+  connect(&window, &MainWindow::Closing, this, &MailCheck::Stop);
+}
+
+// The window may be half gone here: only the thread is stopped; its calls answer from the desk.
+MailCheck::~MailCheck() {
+  running_ = false;
+  StopOrAbandon(thread_, std::chrono::steady_clock::now() + kStopGrace);
+}
+
+void MailCheck::Start() {
+  if (running_) {
+    window_.WindowPrompts().ShowMessage(
+        Tr(QT_TRANSLATE_NOOP("MailCheck", "VEX Deskhub is already in the process of checking for new messages.")) +
+        "\n\r" + Tr(QT_TRANSLATE_NOOP("MailCheck", "Please wait until the mail check has completed.")));
+    return;
+  }
+  mail_status_->setText(Tr(QT_TRANSLATE_NOOP("MailCheck", "Checking for new messages")));
+  ShowProgress(true);
+  running_ = true;
+  thread_ = std::make_unique<MailCheckThread>(*this, &pump_.Queue(), [this](contract::TResultCode code) {
+    if (!running_) return;  // stopped: the window may be going
+    RunShowingErrors(window_.WindowPrompts(), [&] { return desk_.check(code); });
+  });
+}
+
+void MailCheck::Stop() {
+  if (!thread_) return;
+  running_ = false;
+  window_.WindowPrompts().SetStatus(Tr(QT_TRANSLATE_NOOP("MailCheck", "Aborting mail transfer")));
+  StopOrAbandon(thread_, std::chrono::steady_clock::now() + kStopGrace);
+  window_.WindowPrompts().SetStatus({});
+  ShowProgress(false);
+}
+
+std::string MailCheck::GetServerURL() { return desk_.access.Server(); }
+
+std::string MailCheck::GetAuthenticationCode() { return desk_.access.Token(); }
+
+// The thread waits until this returns, so the rest of the check runs after it.
+void MailCheck::ThreadFinished(VexServerThread&) {
+  if (running_) QMetaObject::invokeMethod(this, &MailCheck::Completed, Qt::QueuedConnection);
+}
+
+void MailCheck::ShowProgress(bool shown) { progress_->setVisible(shown); }
+
+void MailCheck::Completed() {
+  thread_.reset();  // it has reported: it ends at once
+  running_ = false;
+  ShowProgress(false);
+  RunShowingErrors(window_.WindowPrompts(), [this] {
+    const std::int32_t before = desk_.services.Today().NewMessages;
+    home_.RefreshHome();
+    const std::int32_t count = desk_.services.Today().NewMessages;
+    if (count == before) {
+      mail_status_->clear();
+    } else {
+      mail_status_->setText(Tr(QT_TRANSLATE_NOOP("MailCheck", "%1 new messages")).arg(count));
+      if (count > 0) PlayMailAlert(*sound_, desk_.access.Settings());
+      const std::int32_t folder = desk_.lists.selections.message_folder;
+      if (folder == kInbox || folder == kSentItems) messages_.RefreshShown();
+    }
+    window_.RefreshWithStatus("refFolders", Tr(QT_TRANSLATE_NOOP("MailCheck", "Getting folders")));
+    return true;
+  });
+}
+
+void MailCheck::NewMessages() {
+  if (messages_.Grid().List().Subscriber().Loaded()) messages_.RefreshShown();
+  // The tray program tells of new mail itself; while it runs for this server the window plays the
+  // sound as well.
+  if (TrayLockHeld(desk_.access.Server())) PlayMailAlert(*sound_, desk_.access.Settings());
+}
+
+}  // namespace vex::client
