@@ -7,6 +7,7 @@
 #include "client/helpdesk/mail/mail_windows.h"
 #include "client/inventory/machines/machine_windows.h"
 #include "client/inventory/networks/network_windows.h"
+#include "client/inventory/software/software_windows.h"
 
 namespace vex::client {
 
@@ -19,6 +20,7 @@ void RegisterDeskWindows(Desk& desk) {
   RegisterMailWindows(desk);
   RegisterMachineWindows(desk);
   RegisterNetworkWindows(desk);
+  RegisterSoftwareWindows(desk);
 }
 
 }  // namespace vex::client

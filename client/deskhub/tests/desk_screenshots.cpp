@@ -8,7 +8,9 @@
 #include "client/helpdesk/mail/tests/mail_screenshots.h"
 #include "client/inventory/machines/tests/machine_screenshots.h"
 #include "client/inventory/networks/tests/networks_screenshots.h"
+#include "client/inventory/software/tests/software_screenshots.h"
 #include "client/shell/pages/tests/page_screenshots.h"
+#include "client/shell/pages/tests/tree_calendar_screenshots.h"
 
 namespace vex::client::testing {
 
@@ -17,6 +19,7 @@ const std::vector<std::function<void(ScreenshotSession&)>>& DeskScreenshotScenes
   static const std::vector<std::function<void(ScreenshotSession&)>> scenes = {
       ShellScreenshots,
       PageScreenshots,
+      TreeCalendarScreenshots,
       AdminScreenshots,
       HtmlEditorScreenshots,
       PeopleScreenshots,
@@ -25,6 +28,7 @@ const std::vector<std::function<void(ScreenshotSession&)>>& DeskScreenshotScenes
       ArticleScreenshots,
       MachineScreenshots,
       NetworksScreenshots,
+      SoftwareScreenshots,
   };
   return scenes;
 }

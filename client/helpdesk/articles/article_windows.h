@@ -1,4 +1,5 @@
-// The knowledge base's openers on the desk: articles ("qmArticles") open and are created here.
+// The knowledge base's openers on the desk: articles ("qmArticles") open and are created here,
+// beside the main window's help-desk commands (helpdesk_commands.h).
 #pragma once
 
 #include "client/shell/lists/desk.h"

@@ -41,12 +41,7 @@ QWidget* AssetTagEditor(RowBinder& binder, Desk& desk, Prompts& prompts, contrac
 
 void AddFinancialEditors(QFormLayout* form, RowBinder& binder, Captions& captions, Desk& desk) {
   form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Vendor")),
-               binder.Lookup("VendorId", desk.lists.List("refVendors"), "Id", "Description",
-                             [&binder, &desk](const std::string& name) {
-                               const auto id =
-                                   desk.services.AskCreateOrganization(name, contract::TOrganizationFilter::ogtVendor);
-                               if (id) binder.Write("VendorId", data::Value(*id));
-                             }));
+               OrganizationEditor(binder, desk, "VendorId", contract::TOrganizationFilter::ogtVendor));
   form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Order Number")), binder.Text("OrderNumber"));
   form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Date Acquired")), binder.Date("DateAcquired"));
   form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Payment Type")),
@@ -63,7 +58,23 @@ void AddFinancialEditors(QFormLayout* form, RowBinder& binder, Captions& caption
                binder.Number("DepreciationRate"));
   form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Warranty Expiration")), binder.Date("WarrantyExpires"));
   form->addRow(captions.Label(QT_TRANSLATE_NOOP("Machines", "Warranty Details")), binder.Text("WarrantyDetails"));
-  // A currency the user chooses brings its default rate; shown values never do.
+  FollowCurrencyRate(binder, desk);
+}
+
+QComboBox* OrganizationEditor(RowBinder& binder, Desk& desk, const char* field, contract::TOrganizationFilter kind) {
+  using Kind = contract::TOrganizationFilter;
+  const char* list = kind == Kind::ogtSite              ? "refSites"
+                     : kind == Kind::ogtVendor          ? "refVendors"
+                     : kind == Kind::ogtServiceProvider ? "refServicors"
+                                                        : "refPublishers";
+  return binder.Lookup(field, desk.lists.List(list), "Id", "Description",
+                       [&binder, &desk, field, kind](const std::string& name) {
+                         if (const auto id = desk.services.AskCreateOrganization(name, kind))
+                           binder.Write(field, data::Value(*id));
+                       });
+}
+
+void FollowCurrencyRate(RowBinder& binder, Desk& desk) {
   binder.OnChange("Currency", [&binder, &desk] {
     const data::Value currency = binder.Source().Get("Currency");
     if (currency.IsNull()) return;

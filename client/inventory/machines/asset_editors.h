@@ -9,6 +9,7 @@
 #include "client/shell/lists/desk.h"
 #include "client/shell/windows/captions.h"
 
+class QComboBox;
 class QFormLayout;
 class QWidget;
 
@@ -20,6 +21,12 @@ QWidget* AssetTagEditor(RowBinder& binder, Desk& desk, Prompts& prompts, contrac
                         std::function<std::int32_t()> item_id);
 
 void AddFinancialEditors(QFormLayout* form, RowBinder& binder, Captions& captions, Desk& desk);
+
+// The organisations of the kind (publishers, vendors, service providers or sites) from the desk's
+// list; a typed name it does not list offers to create one.
+QComboBox* OrganizationEditor(RowBinder& binder, Desk& desk, const char* field, contract::TOrganizationFilter kind);
+// The currency the user chooses brings its default rate into "ExchangeRate"; shown values never do.
+void FollowCurrencyRate(RowBinder& binder, Desk& desk);
 
 // The currency of the row keeps the row's exchange rate as its default (before a save).
 void KeepDefaultExchange(Desk& desk, const RowSource& row);

@@ -108,14 +108,14 @@ DetailGrid::DetailGrid(ListTableModel& model, const char* context, std::vector<D
   verticalHeader()->hide();
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   horizontalHeader()->setHighlightSections(false);
-  int first_shown = -1;
+  int stretched = -1;
   for (int column = 0; column < rows_->columnCount(); ++column) {
     const DetailColumn& layout = rows_->Column(column);
     setColumnHidden(column, layout.hidden);
     if (layout.width > 0) setColumnWidth(column, layout.width);
-    if (!layout.hidden && first_shown < 0) first_shown = column;
+    if (!layout.hidden && layout.width == 0 && stretched < 0) stretched = column;
   }
-  if (first_shown >= 0) horizontalHeader()->setSectionResizeMode(first_shown, QHeaderView::Stretch);
+  if (stretched >= 0) horizontalHeader()->setSectionResizeMode(stretched, QHeaderView::Stretch);
   // The header's menu shows and hides columns.
   horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(horizontalHeader(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {

@@ -21,7 +21,7 @@ struct DetailColumn {
   bool hidden = false;
   // Rows sort by the text shown unless by the field's value (sizes, speeds).
   bool sort_by_value = false;
-  int width = 0;  // 0: the grid's default; the first shown column takes the width left
+  int width = 0;  // 0: the grid's default; the first shown such column takes the width left
 };
 
 // The grid's rows: the model's rows the filter keeps, its columns those named.

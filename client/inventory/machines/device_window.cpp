@@ -114,7 +114,8 @@ QString AlertStatusText(const data::Value& status) {
 }
 
 DeviceWindow::DeviceWindow(ComponentKind kind, Desk& desk, MachineInfo& machine, MachineTables& tables, QWidget* parent)
-    : InstalledItemWindow(TextsOf(kind).window, desk, machine, parent),
+    : InstalledItemWindow(TextsOf(kind).window, desk, parent),
+      machine_(machine),
       kind_(kind),
       tables_(tables),
       device_(tables.Devices(), "Id"),

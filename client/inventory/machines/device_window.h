@@ -8,6 +8,7 @@
 
 #include "client/inventory/machines/activity_view.h"
 #include "client/inventory/machines/installed_item_window.h"
+#include "client/inventory/machines/machine_info.h"
 #include "client/inventory/machines/machine_tables.h"
 #include "client/inventory/machines/row_binder.h"
 
@@ -53,6 +54,7 @@ class DeviceWindow : public InstalledItemWindow {
   void AddAdvancedEditors(QFormLayout* form);
   bool Typed() const { return kind_ != ComponentKind::kGeneric; }
 
+  MachineInfo& machine_;
   ComponentKind kind_;
   MachineTables& tables_;
   ModelRow device_;

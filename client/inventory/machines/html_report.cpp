@@ -19,6 +19,11 @@ void HtmlReport::Section(const QString& title) {
   html_ += "<h3>" + title.toHtmlEscaped() + "</h3>";
 }
 
+void HtmlReport::Subsection(const QString& title) {
+  CloseLines();
+  html_ += "<h4>" + title.toHtmlEscaped() + "</h4>";
+}
+
 void HtmlReport::Line(const QString& caption, const QString& value) {
   if (!in_lines_) html_ += "<table cellspacing='2'>";
   in_lines_ = true;

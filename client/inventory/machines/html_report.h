@@ -15,6 +15,8 @@ class HtmlReport {
   explicit HtmlReport(const QString& title);
 
   void Section(const QString& title);
+  // A block of a section (one row of a sub-report) under its own title.
+  void Subsection(const QString& title);
   void Line(const QString& caption, const QString& value);
   void Table(const QStringList& headers, const std::vector<QStringList>& rows);
   // A paragraph of text.

@@ -12,11 +12,11 @@
 
 namespace vex::client {
 
-InstalledItemWindow::InstalledItemWindow(const char* name, Desk& desk, MachineInfo& machine, QWidget* parent)
+InstalledItemWindow::InstalledItemWindow(const char* name, Desk& desk, QWidget* parent, const char* context)
     : QMainWindow(parent, Qt::Window),
       desk_(desk),
-      machine_(machine),
       prompts_(this, statusBar()),
+      captions_(context),
       pages_(new PagedBody(captions_)),
       toolbar_(addToolBar(QString())) {
   setObjectName(name);
@@ -27,7 +27,7 @@ InstalledItemWindow::InstalledItemWindow(const char* name, Desk& desk, MachineIn
     auto* action = new QAction(this);
     action->setObjectName(object);
     action->setShortcut(keys);
-    captions_.Add(action, text, hint);
+    commands_.Add(action, text, hint);
     return action;
   };
   save_and_close_ = command("actSaveAndClose", QT_TRANSLATE_NOOP("Machines", "Save and Close"),
@@ -45,7 +45,7 @@ InstalledItemWindow::InstalledItemWindow(const char* name, Desk& desk, MachineIn
   help_ = command("actHelp", QT_TRANSLATE_NOOP("Machines", "Help"),
                   QT_TRANSLATE_NOOP("Machines", "Show the help contents"), QKeySequence(Qt::Key_F1));
   QMenu* file = menuBar()->addMenu(QString());
-  captions_.Add([file](const QString& text) { file->setTitle(text); }, QT_TRANSLATE_NOOP("Machines", "&File"));
+  commands_.Add([file](const QString& text) { file->setTitle(text); }, QT_TRANSLATE_NOOP("Machines", "&File"));
   for (QAction* action : {save_and_close_, save_and_new_, print_, preview_, delete_}) {
     toolbar_->addAction(action);
     file->addAction(action);
@@ -106,7 +106,7 @@ bool InstalledItemWindow::PostChanges() {
 
 void InstalledItemWindow::closeEvent(QCloseEvent* event) {
   if (!changes_posted_ && HasChanges()) {
-    if (prompts_.AskConfirm(captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Save changes before closing this window?")))) {
+    if (prompts_.AskConfirm(commands_.Tr(QT_TRANSLATE_NOOP("Machines", "Save changes before closing this window?")))) {
       if (!PostChanges()) {
         event->ignore();
         return;
@@ -120,6 +120,7 @@ void InstalledItemWindow::closeEvent(QCloseEvent* event) {
 }
 
 void InstalledItemWindow::Retranslate() {
+  commands_.Retranslate();
   captions_.Retranslate();
   setWindowTitle(Caption());
 }

@@ -1,12 +1,11 @@
-// The base of the windows that edit one row of a machine window's tables in place (a component
-// or a software installation): nothing is read or saved here; what the window posts waits in the
-// machine window's tables until the machine is saved, and what it cancels is as it was. Closing
-// with unposted changes asks whether to keep them.
+// The base of the windows that edit one row of a record window's tables in place (a machine's
+// component or software installation, a product's asset or contract): nothing is read or saved
+// here; what the window posts waits in the record window's tables until the record is saved, and
+// what it cancels is as it was. Closing with unposted changes asks whether to keep them.
 #pragma once
 
 #include <QMainWindow>
 
-#include "client/inventory/machines/machine_info.h"
 #include "client/inventory/machines/paged_body.h"
 #include "client/shell/lists/desk.h"
 #include "client/shell/windows/captions.h"
@@ -29,15 +28,17 @@ class InstalledItemWindow : public QMainWindow {
 
   QAction* Command(const char* name) const;
   PagedBody& Pages() const { return *pages_; }
-  // Shown as the machine window's child, on its first page.
+  // Shown as the record window's child, on its first page.
   void Present();
 
  signals:
-  // The window closed: the machine window reads its grids again.
+  // The window closed: the record window reads its grids again.
   void Closed();
 
  protected:
-  InstalledItemWindow(const char* name, Desk& desk, MachineInfo& machine, QWidget* parent);
+  // `context` is the translation context of the window's own texts (its pages, captions and
+  // caption); the commands this base makes are texts of "Machines".
+  InstalledItemWindow(const char* name, Desk& desk, QWidget* parent, const char* context = "Machines");
 
   // Posts the rows' edits; raises data::DataError for a value that does not fit.
   virtual void PostEdits() = 0;
@@ -59,9 +60,8 @@ class InstalledItemWindow : public QMainWindow {
   void Retranslate();
 
   Desk& desk_;
-  MachineInfo& machine_;
   DialogPrompts prompts_;
-  Captions captions_{"Machines"};
+  Captions captions_;
   PagedBody* pages_;
   QToolBar* toolbar_;
   bool changes_posted_ = false;
@@ -70,6 +70,7 @@ class InstalledItemWindow : public QMainWindow {
  private:
   void UpdateDelete();
 
+  Captions commands_{"Machines"};
   QAction* save_and_close_;
   QAction* save_and_new_;
   QAction* print_;

@@ -3,24 +3,13 @@
 #include <QDateTime>
 #include <stdexcept>
 
+#include "client/shell/lists/model_detail.h"
 #include "vex/lib/temp_id.h"
 #include "vex/lib/text.h"
 
 namespace vex::client {
 
 namespace {
-
-using Values = std::initializer_list<std::pair<const char*, data::Value>>;
-
-// A row of the model's fields holding these values, Null elsewhere.
-data::Row NewRow(const ListTableModel& model, Values values) {
-  data::Row row(model.Table().GetFields().size());
-  for (const auto& [field, value] : values) {
-    const int column = model.FieldColumn(field);
-    if (column >= 0) row[static_cast<std::size_t>(column)] = value;
-  }
-  return row;
-}
 
 std::string DeviceText(const ListTableModel& devices, int row, const char* field) {
   const data::Value& value = devices.Value(row, field);
@@ -29,19 +18,9 @@ std::string DeviceText(const ListTableModel& devices, int row, const char* field
 
 }  // namespace
 
-// A model as a detail of the machine's record.
-struct MachineTables::Detail : RecordDetail {
-  explicit Detail(ListTableModel& model) : model(model) {}
-  data::ClientTable& Table() override { return model.Table(); }
-  void Load(const data::Dataset& rows) override { model.Load(rows); }
-  bool Editing() const override { return model.State() != EditState::kBrowse; }
-  void Post() override { model.Post(); }
-  ListTableModel& model;
-};
-
 MachineTables::MachineTables() {
   for (ListTableModel* model : {&slots_, &software_, &devices_, &disks_, &processors_, &adapters_, &video_})
-    details_.push_back(std::make_unique<Detail>(*model));
+    details_.push_back(std::make_unique<ModelDetail>(*model));
   for (ListTableModel* typed : {&disks_, &processors_, &adapters_, &video_})
     devices_.Table().LinkDetail(typed->Table(), "PNPDeviceId");
 }
@@ -88,18 +67,18 @@ bool MachineTables::OnMachine(const ListTableModel& model, int row, std::int32_t
 
 std::int32_t MachineTables::AppendDevice(ComponentKind kind, std::int32_t machine) {
   const std::int32_t id = lib::NewTempId();
-  devices_.Append(NewRow(devices_, {{"Id", id},
-                                    {"MachineId", machine},
-                                    {"DeviceType", KindInfo(kind).device_type},
-                                    {"IsAudited", false},
-                                    {"ConfigManagerUserConfig", false},
-                                    {"AlertLevel", 0},
-                                    {"AlertStatus", 0},
-                                    {"ExchangeRate", 1.0},
-                                    {"PaymentType", 0}}));
+  devices_.Append(NewModelRow(devices_, {{"Id", id},
+                                         {"MachineId", machine},
+                                         {"DeviceType", KindInfo(kind).device_type},
+                                         {"IsAudited", false},
+                                         {"ConfigManagerUserConfig", false},
+                                         {"AlertLevel", 0},
+                                         {"AlertStatus", 0},
+                                         {"ExchangeRate", 1.0},
+                                         {"PaymentType", 0}}));
   if (kind != ComponentKind::kGeneric) {
     ListTableModel& typed = Typed(kind);
-    data::Row row = NewRow(typed, {{"Id", lib::NewTempId()}, {"MachineId", machine}, {"PNPDeviceId", id}});
+    data::Row row = NewModelRow(typed, {{"Id", lib::NewTempId()}, {"MachineId", machine}, {"PNPDeviceId", id}});
     if (kind == ComponentKind::kProcessor) row[static_cast<std::size_t>(typed.FieldColumn("ProcessorType"))] = 2;
     typed.Append(std::move(row));
   }
@@ -108,12 +87,12 @@ std::int32_t MachineTables::AppendDevice(ComponentKind kind, std::int32_t machin
 
 std::int32_t MachineTables::AppendInstallation(std::int32_t machine) {
   const std::int32_t id = lib::NewTempId();
-  software_.Append(NewRow(software_, {{"Id", id},
-                                      {"MachineId", machine},
-                                      {"IsAudited", false},
-                                      {"IsMSI", false},
-                                      {"AlertLevel", 0},
-                                      {"AlertStatus", 0}}));
+  software_.Append(NewModelRow(software_, {{"Id", id},
+                                           {"MachineId", machine},
+                                           {"IsAudited", false},
+                                           {"IsMSI", false},
+                                           {"AlertLevel", 0},
+                                           {"AlertStatus", 0}}));
   return id;
 }
 
@@ -175,6 +154,15 @@ void MachineTables::AddInstallations(const std::vector<std::int32_t>& products, 
     }
     software_.Post();
   }
+}
+
+data::Row NewModelRow(const ListTableModel& model, FieldValues values) {
+  data::Row row(model.Table().GetFields().size());
+  for (const auto& [field, value] : values) {
+    const int column = model.FieldColumn(field);
+    if (column >= 0) row[static_cast<std::size_t>(column)] = value;
+  }
+  return row;
 }
 
 void SetAndPost(ListTableModel& model, int row, const char* field, const data::Value& value) {

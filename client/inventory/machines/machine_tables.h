@@ -62,8 +62,6 @@ class MachineTables {
                         std::int32_t machine);
 
  private:
-  struct Detail;
-
   ListTableModel slots_{"Slots"};
   ListTableModel software_{"MachinesSoftware"};
   ListTableModel devices_{"PNPDevices"};
@@ -71,8 +69,12 @@ class MachineTables {
   ListTableModel processors_{"Processors"};
   ListTableModel adapters_{"NetworkAdapters"};
   ListTableModel video_{"VideoControllers"};
-  std::vector<std::unique_ptr<Detail>> details_;
+  std::vector<std::unique_ptr<RecordDetail>> details_;
 };
+
+using FieldValues = std::initializer_list<std::pair<const char*, data::Value>>;
+// A row of the model's fields holding these values, Null elsewhere.
+data::Row NewModelRow(const ListTableModel& model, FieldValues values);
 
 // Sets the field of the model's row and posts it.
 void SetAndPost(ListTableModel& model, int row, const char* field, const data::Value& value);

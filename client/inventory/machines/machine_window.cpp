@@ -237,10 +237,7 @@ QWidget* MachineWindow::GeneralPage() {
   row(QT_TRANSLATE_NOOP("Machines", "Serial Number"), binder_.Text("SerialNumber"));
   row(QT_TRANSLATE_NOOP("Machines", "Barcode"), binder_.Text("BarcodeNumber"));
   row(QT_TRANSLATE_NOOP("Machines", "Location"),
-      binder_.Lookup("LocationId", desk_.lists.List("refSites"), "Id", "Description", [this](const std::string& name) {
-        if (const auto id = desk_.services.AskCreateOrganization(name, contract::TOrganizationFilter::ogtSite))
-          binder_.Write("LocationId", data::Value(*id));
-      }));
+      OrganizationEditor(binder_, desk_, "LocationId", contract::TOrganizationFilter::ogtSite));
   // A contact is one of the listed users; a name not in the list is refused.
   row(QT_TRANSLATE_NOOP("Machines", "Contact"),
       binder_.Lookup("ContactId", desk_.lists.List("refUserList"), "Id", "FileAs"));
@@ -542,7 +539,7 @@ DeviceWindow& MachineWindow::DeviceWindowOf(ComponentKind kind) {
 
 SoftwareInstallWindow& MachineWindow::InstallWindow() {
   if (install_window_ == nullptr) {
-    install_window_ = new SoftwareInstallWindow(desk_, *this, tables_, this);
+    install_window_ = new SoftwareInstallWindow(desk_, tables_, this);
     connect(install_window_, &InstalledItemWindow::Closed, this, &MachineWindow::ChildClosed);
   }
   return *install_window_;

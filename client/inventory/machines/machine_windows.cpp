@@ -4,6 +4,7 @@
 #include "client/inventory/machines/alert_window.h"
 #include "client/inventory/machines/component_kinds.h"
 #include "client/inventory/machines/machine_window.h"
+#include "client/inventory/machines/software_merge.h"
 #include "client/shell/windows/busy_action.h"
 #include "vex/lib/number_text.h"
 #include "vex/lib/text.h"
@@ -64,6 +65,7 @@ void RegisterMachineWindows(Desk& desk) {
     desk.openers.Register(kind.device_type,
                           {.open = [&desk](std::int32_t id) { Opening(desk, [&] { OpenComponent(desk, id); }); }});
   }
+  desk.openers.Register("qmSoftware", {.merge = [&desk](const std::vector<std::int32_t>& ids) { MergeSoftware(desk, ids); }});
   desk.openers.Register("qmMachinesSoftware",
                         {.open = [&desk](std::int32_t id) { Opening(desk, [&] { OpenInstallation(desk, id); }); }});
   desk.references.open_component = [&desk](std::int32_t machine, std::int32_t device, const std::string& device_type) {

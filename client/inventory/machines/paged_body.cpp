@@ -4,13 +4,21 @@
 #include <QListWidget>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <algorithm>
 
 namespace vex::client {
+
+namespace {
+
+constexpr int kNavigationWidth = 170;
+
+}  // namespace
 
 PagedBody::PagedBody(Captions& captions, QWidget* parent)
     : QWidget(parent), captions_(captions), navigation_(new QListWidget), stack_(new QStackedWidget) {
   navigation_->setObjectName("navBar");
-  navigation_->setFixedWidth(170);
+  navigation_->setFixedWidth(kNavigationWidth);
+  navigation_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   navigation_->setStyleSheet("QListWidget { background: #DDE7F5; } QListWidget::item { padding: 5px; }");
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -24,12 +32,26 @@ PagedBody::PagedBody(Captions& captions, QWidget* parent)
 int PagedBody::AddPage(const char* name, const char* caption, std::function<QWidget*()> build) {
   auto* item = new QListWidgetItem(navigation_);
   item->setData(Qt::UserRole, QString::fromLatin1(name));
-  captions_.Add([item](const QString& text) { item->setText(text); }, caption);
+  captions_.Add(
+      [this, item](const QString& text) {
+        item->setText(text);
+        FitNavigation();
+      },
+      caption);
   pages_.push_back({std::move(build)});
   auto* holder = new QWidget;  // stands in for the page until it is built
   holder->setObjectName(name);
   stack_->addWidget(holder);
   return static_cast<int>(pages_.size()) - 1;
+}
+
+void PagedBody::FitNavigation() {
+  // The item's padding on both sides, the frame and a little air.
+  constexpr int kItemMargins = 30;
+  int widest = 0;
+  for (int row = 0; row < navigation_->count(); ++row)
+    widest = std::max(widest, navigation_->fontMetrics().horizontalAdvance(navigation_->item(row)->text()));
+  navigation_->setFixedWidth(std::max(kNavigationWidth, widest + kItemMargins));
 }
 
 void PagedBody::SetPageVisible(int page, bool visible) { navigation_->item(page)->setHidden(!visible); }

@@ -35,6 +35,9 @@ class PagedBody : public QWidget {
   void PageChanged(int page);
 
  private:
+  // Wide enough for the longest navigation text in the client's language.
+  void FitNavigation();
+
   struct Entry {
     std::function<QWidget*()> build;
     QWidget* page = nullptr;

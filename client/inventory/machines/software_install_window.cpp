@@ -18,8 +18,8 @@
 
 namespace vex::client {
 
-SoftwareInstallWindow::SoftwareInstallWindow(Desk& desk, MachineInfo& machine, MachineTables& tables, QWidget* parent)
-    : InstalledItemWindow("frmMachineSoftware", desk, machine, parent),
+SoftwareInstallWindow::SoftwareInstallWindow(Desk& desk, MachineTables& tables, QWidget* parent)
+    : InstalledItemWindow("frmMachineSoftware", desk, parent),
       tables_(tables),
       row_(tables.Software(), "Id"),
       binder_(row_, prompts_, this) {

@@ -17,7 +17,7 @@ namespace vex::client {
 class SoftwareInstallWindow : public InstalledItemWindow {
   Q_OBJECT
  public:
-  SoftwareInstallWindow(Desk& desk, MachineInfo& machine, MachineTables& tables, QWidget* parent);
+  SoftwareInstallWindow(Desk& desk, MachineTables& tables, QWidget* parent);
 
   std::int32_t InstallationId() const { return row_.Key(); }
   void Open(std::int32_t installation);

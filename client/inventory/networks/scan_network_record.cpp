@@ -1,7 +1,7 @@
 #include "client/inventory/networks/scan_network_record.h"
 
 #include "client/shell/session/record_item.h"
-#include "vex/lib/credential_cipher.h"
+#include "client/inventory/networks/network_password.h"
 
 namespace vex::client {
 namespace {
@@ -25,7 +25,7 @@ std::optional<lib::Network> LoadScanNetwork(ServerAccess& access, const ResultCh
   network.Authority = Text(row.Get("Authority"));
   if (!row.Get("LocationId").IsNull()) network.LocationId = row.Get("LocationId").AsInt32();
   network.UserName = Text(row.Get("UserName"));
-  network.Password = lib::DecipherCredential(Text(row.Get("Password")), lib::CipherKeys{}.networkKey);
+  network.Password = DecipherNetworkPassword(Text(row.Get("Password")));
   network.RangeStart = Int(row.Get("RangeStart"));
   network.RangeEnd = Int(row.Get("RangeEnd"));
   network.ThreadMax = thread_max;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "client/inventory/audit/local_now.h"
+#include "client/inventory/scan/machine_name.h"
 #include "vex/lib/text.h"
 #include "vex/lib/variant.h"
 
@@ -224,6 +225,13 @@ void ScanThread::AuditMachineList(const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     while (!audit_pool_->CanStart() && !Terminated()) std::this_thread::sleep_for(kStartStep);
     if (Terminated()) break;
+    if (!IsMachineName(name)) {
+      // Never handed to a transport: it could read as an option or another user.
+      ErrorEvent(TMonitorEventId::mevAuditScanMachineError, "\"" + name + "\" is not a machine name");
+      ++scanned_;
+      UpdateProgress();
+      continue;
+    }
     audit_pool_->StartMachineAudit(network_, options_, name);
   }
   Drain(*audit_pool_);

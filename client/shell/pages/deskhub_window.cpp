@@ -1,7 +1,10 @@
 #include "client/shell/pages/deskhub_window.h"
 
+#include "client/shell/pages/calendar_page.h"
 #include "client/shell/pages/home_page.h"
 #include "client/shell/pages/list_page.h"
+#include "client/shell/pages/page_commands.h"
+#include "client/shell/pages/page_trees.h"
 
 namespace vex::client {
 
@@ -10,13 +13,14 @@ std::unique_ptr<MainWindow> MakeDeskhubWindow(Desk& desk) {
   std::map<DeskhubPage, ListPage*> pages;
   for (const PageDescriptor* descriptor : ListPageDescriptors()) {
     auto* page = new ListPage(*descriptor, *window);
-    window->SetPage(descriptor->page, page->Content());
+    window->SetPage(descriptor->page, PageWithTree(*page));
     pages[descriptor->page] = page;
   }
+  AddPageCommands(*window, pages);
   auto* home = new HomePage(*window, std::move(pages));
   window->SetPage(DeskhubPage::kWelcome, home->Content());
-  // The appointments are a calendar, not a list; the page's New is New Appointment.
-  window->SetPage(DeskhubPage::kAppointments, {.new_item = window->Command("actNewAppointment")});
+  // The appointments are a calendar, not a list.
+  window->SetPage(DeskhubPage::kAppointments, (new CalendarPage(*window))->Content());
   return window;
 }
 

@@ -1,5 +1,6 @@
-// The program's main window over a logged-on desk: the shell with the home page and every list
-// page made from its descriptor. VexDeskhub, the screenshots and the tests build it here alike.
+// The program's main window over a logged-on desk: the shell with the home page, every list
+// page made from its descriptor (Messages and Articles with their trees), the commands over their
+// rows and the calendar page. VexDeskhub, the screenshots and the tests build it here alike.
 #pragma once
 
 #include <memory>

@@ -55,8 +55,12 @@ void MarkRead(ListPage& page, int row) {
 }
 
 void FirstMessagesLoad(ListPage& page) {
-  if (page.Window().EnsureLoadedWithStatus("refFolders", Tr(QT_TRANSLATE_NOOP("ListPages", "Getting folders"))))
-    page.TheDesk().lists.SetMessageFolder(kInbox);
+  if (page.Window().EnsureLoadedWithStatus("refFolders", Tr(QT_TRANSLATE_NOOP("ListPages", "Getting folders"))) &&
+      page.TheDesk().lists.SetMessageFolder(kInbox)) {
+    page.Window().SetHeaderText(DeskhubPage::kMessages, Tr(QT_TRANSLATE_NOOP("ListPages", "Inbox")));
+    // A speaker may have loaded the list before any folder was chosen.
+    if (page.Grid().List().Subscriber().Loaded()) return page.RefreshShown();
+  }
   page.LoadShown();
 }
 

@@ -154,13 +154,13 @@ std::string AlertTypeDescription(std::string_view tableName, int alertType) {
 }
 
 std::string ContractTypeText(int value) {
-  static constexpr std::string_view kTexts[] = {"License Only", "Media Only", "Media and License",
+  static constexpr std::string_view kTexts[] = {"License Only", "Media Only", "License and Media",
                                                 "Maintenance Contract"};
   return TextAt(kTexts, value);
 }
 
 std::string SoftwareLicenseTypeText(int value) {
-  static constexpr std::string_view kTexts[] = {"User License", "Site License", "Proprietary", "Freeware"};
+  static constexpr std::string_view kTexts[] = {"User License", "Site License", "Proprietary License", "Freeware"};
   return TextAt(kTexts, value);
 }
 

@@ -42,14 +42,16 @@ TEST(AlertTypeDescription, NewAndMissingItemsTakeTheTextOfTheirKind) {
   EXPECT_EQ(AlertTypeDescription("qmPNPDevicesProcessors", 1),
             "Deskhub has detected a new device on this machine. You should consider either adding this device to your "
             "inventory or ignoring it, to prevent this alert from showing in the future.");
-  EXPECT_EQ(AlertTypeDescription("qmMachinesSoftwareEx", 2).substr(0, 42), "Deskhub is unable to locate this software.");
+  EXPECT_EQ(AlertTypeDescription("qmMachinesSoftwareEx", 2).substr(0, 42),
+            "Deskhub is unable to locate this software.");
   EXPECT_EQ(AlertTypeDescription("qmMachines", 1), "");
 }
 
 TEST(AlertTypeDescription, ValueAlertsCarryTheAdvice) {
   EXPECT_EQ(AlertTypeDescription("qmMachines", 17),
             "The amount of physical memory installed in this machine has changed since the last time it was "
-            "audited." + kAdvice);
+            "audited." +
+                kAdvice);
   EXPECT_EQ(AlertTypeDescription("", 36), kAdvice);
   EXPECT_EQ(AlertTypeDescription("", 99), kAdvice);
 }
@@ -61,9 +63,11 @@ TEST(AlertTypeDescription, ConfigurationProblemHasNoAdvice) {
 }
 
 TEST(InventoryTexts, CodedValuesHaveTextsInRangeOnly) {
+  EXPECT_EQ(ContractTypeText(2), "License and Media");
   EXPECT_EQ(ContractTypeText(3), "Maintenance Contract");
   EXPECT_EQ(ContractTypeText(4), "");
   EXPECT_EQ(SoftwareLicenseTypeText(0), "User License");
+  EXPECT_EQ(SoftwareLicenseTypeText(2), "Proprietary License");
   EXPECT_EQ(AssetStatusText(4), "In Use");
   EXPECT_EQ(AssetStatusText(5), "Unavailable");
   EXPECT_EQ(AssetStatusText(-1), "");

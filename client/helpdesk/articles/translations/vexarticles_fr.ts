@@ -20,6 +20,35 @@
     </message>
 </context>
 <context>
+    <name>HelpdeskCommands</name>
+    <message>
+        <location filename="../helpdesk_commands.cpp" line="26"/>
+        <source>Renaming Folder</source>
+        <translation>Renommage du dossier</translation>
+    </message>
+    <message>
+        <location filename="../helpdesk_commands.cpp" line="27"/>
+        <source>Renaming Category</source>
+        <translation>Renommage de la catégorie</translation>
+    </message>
+    <message>
+        <location filename="../helpdesk_commands.cpp" line="34"/>
+        <source>Getting Folders</source>
+        <translation>Chargement des dossiers</translation>
+    </message>
+    <message>
+        <location filename="../helpdesk_commands.cpp" line="35"/>
+        <source>Getting categories</source>
+        <translation>Chargement des catégories</translation>
+    </message>
+    <message>
+        <location filename="../helpdesk_commands.cpp" line="48"/>
+        <location filename="../helpdesk_commands.cpp" line="58"/>
+        <source>Getting helpcalls</source>
+        <translation>Chargement des appels d&apos;assistance</translation>
+    </message>
+</context>
+<context>
     <name>HelpdeskDialogs</name>
     <message>
         <location filename="../helpdesk_dialogs.cpp" line="47"/>

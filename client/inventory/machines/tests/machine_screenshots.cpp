@@ -13,6 +13,7 @@
 #include "client/inventory/machines/software_install_window.h"
 #include "client/inventory/machines/tests/machine_samples.h"
 #include "client/shell/windows/language.h"
+#include "client/shell/windows/tests/shown_window.h"
 
 namespace vex::client::testing {
 namespace {
@@ -53,9 +54,7 @@ Samples AddSamples(ScreenshotSession& session) {
 
 template <class W>
 W* Shown() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (auto* window = qobject_cast<W*>(widget); window != nullptr && window->isVisible()) return window;
-  }
+  if (W* window = ShownWindow<W>()) return window;
   throw std::runtime_error(std::string("no window ") + W::staticMetaObject.className());
 }
 

@@ -1671,4 +1671,11 @@
         <translation>Po</translation>
     </message>
 </context>
+<context>
+    <name>SoftwareMerge</name>
+    <message>
+        <source>Getting software products</source>
+        <translation>Chargement des produits logiciels</translation>
+    </message>
+</context>
 </TS>

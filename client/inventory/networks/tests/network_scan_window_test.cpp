@@ -20,11 +20,11 @@
 
 #include "client/inventory/networks/network_scan_window.h"
 #include "client/inventory/networks/network_windows.h"
-#include "client/inventory/networks/tests/shown_scan_window.h"
 #include "client/inventory/scan/tests/scan_owner.h"
 #include "client/shell/lists/tests/quiet_prompts.h"
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/windows/tests/served_client.h"
+#include "client/shell/windows/tests/shown_window.h"
 #include "server/service/tests/support/test_cluster.h"
 #include "test_namespace.h"
 #include "test_sshd.h"
@@ -225,7 +225,7 @@ TEST_F(NetworkScanWindowTest, TheOpenerShowsTheSetupPageForAStoredNetwork) {
                              " VALUES ('stored', 1, 1, 2, 'auditor', '" + password + "') RETURNING Id");
   RegisterNetworkWindows(*desk_);
   desk_->openers.Open("scan-network", std::stoi(id));
-  NetworkScanWindow* shown = ShownScanWindow();
+  NetworkScanWindow* shown = ShownWindow<NetworkScanWindow>();
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->findChild<QStackedWidget*>()->currentIndex(), 0);
   EXPECT_EQ(shown->findChild<QLineEdit*>("edKnownHosts")->text().toStdString(),

@@ -2,6 +2,554 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Networks</name>
+    <message>
+        <location filename="../machine_wizard.cpp" line="38"/>
+        <source>Machine Wizard</source>
+        <translation>Assistant Machine</translation>
+    </message>
+    <message>
+        <location filename="../machine_wizard.cpp" line="42"/>
+        <location filename="../network_wizard.cpp" line="54"/>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <location filename="../machine_wizard.cpp" line="44"/>
+        <location filename="../network_wizard.cpp" line="56"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../machine_wizard.cpp" line="46"/>
+        <location filename="../network_wizard.cpp" line="58"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../machine_wizard.cpp" line="48"/>
+        <location filename="../network_wizard.cpp" line="60"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <location filename="../machine_wizard.cpp" line="72"/>
+        <source>How do you want to obtain the new machine&apos;s details?</source>
+        <translation>Comment voulez-vous obtenir les informations de la nouvelle machine ?</translation>
+    </message>
+    <message>
+        <location filename="../machine_wizard.cpp" line="74"/>
+        <source>Audit a machine on your network</source>
+        <translation>Auditer une machine de votre réseau</translation>
+    </message>
+    <message>
+        <location filename="../machine_wizard.cpp" line="77"/>
+        <source>Add the machine from a snapshot file</source>
+        <translation>Ajouter la machine à partir d&apos;un fichier d&apos;instantané</translation>
+    </message>
+    <message>
+        <location filename="../machine_wizard.cpp" line="79"/>
+        <source>Add the machine manually</source>
+        <translation>Ajouter la machine manuellement</translation>
+    </message>
+    <message>
+        <location filename="../machine_wizard.cpp" line="83"/>
+        <source>Note: Deskhub can not audit or monitor machines that you add manually</source>
+        <translation>Remarque : Deskhub ne peut ni auditer ni surveiller les machines ajoutées manuellement</translation>
+    </message>
+    <message>
+        <location filename="../machine_wizard.cpp" line="108"/>
+        <source>Please specify the location of the snapshot file to use:</source>
+        <translation>Indiquez l&apos;emplacement du fichier d&apos;instantané à utiliser :</translation>
+    </message>
+    <message>
+        <location filename="../machine_wizard.cpp" line="126"/>
+        <source>Machine Name</source>
+        <translation>Nom de la machine</translation>
+    </message>
+    <message>
+        <location filename="../machine_wizard.cpp" line="128"/>
+        <source>Which network is the machine connected to?</source>
+        <translation>À quel réseau la machine est-elle connectée ?</translation>
+    </message>
+    <message>
+        <location filename="../machine_wizard.cpp" line="186"/>
+        <source>Getting networks</source>
+        <translation>Lecture des réseaux</translation>
+    </message>
+    <message>
+        <location filename="../machine_wizard.cpp" line="213"/>
+        <source>You must define a network before you can audit machines remotely</source>
+        <translation>Vous devez définir un réseau avant de pouvoir auditer des machines à distance</translation>
+    </message>
+    <message>
+        <location filename="../machine_wizard.cpp" line="218"/>
+        <source>VEX Deskhub has detected that you do not currently have any networks defined in your inventory. Would you like to run the Network Wizard now?</source>
+        <translation>VEX Deskhub a détecté qu&apos;aucun réseau n&apos;est encore défini dans votre inventaire. Voulez-vous lancer l&apos;Assistant Réseau maintenant ?</translation>
+    </message>
+    <message>
+        <location filename="../machine_wizard.cpp" line="235"/>
+        <source>VEX Snapshot Files (*.vxs)</source>
+        <translation>Fichiers d&apos;instantané VEX (*.vxs)</translation>
+    </message>
+    <message>
+        <location filename="../machine_wizard.cpp" line="251"/>
+        <source>%1 cannot be imported: it is not a snapshot file, or it is damaged.</source>
+        <translation>%1 ne peut pas être importé : ce n&apos;est pas un fichier d&apos;instantané, ou il est endommagé.</translation>
+    </message>
+    <message>
+        <location filename="../machine_wizard.cpp" line="273"/>
+        <source>You must enter a Machine UNC</source>
+        <translation>Vous devez saisir le nom UNC d&apos;une machine</translation>
+    </message>
+    <message>
+        <location filename="../machine_wizard.cpp" line="283"/>
+        <source>&quot;%1&quot; is not a machine name: use a host name or an IP address.</source>
+        <translation>« %1 » n&apos;est pas un nom de machine : utilisez un nom d&apos;hôte ou une adresse IP.</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="37"/>
+        <source>Monday</source>
+        <translation>Lundi</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="37"/>
+        <source>Tuesday</source>
+        <translation>Mardi</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="38"/>
+        <source>Wednesday</source>
+        <translation>Mercredi</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="38"/>
+        <source>Thursday</source>
+        <translation>Jeudi</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="39"/>
+        <source>Friday</source>
+        <translation>Vendredi</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="39"/>
+        <source>Saturday</source>
+        <translation>Samedi</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="40"/>
+        <source>Sunday</source>
+        <translation>Dimanche</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="42"/>
+        <source>at any time</source>
+        <translation>à toute heure</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="43"/>
+        <source>during these hours</source>
+        <translation>pendant ces heures</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="44"/>
+        <source>outside these hours</source>
+        <translation>en dehors de ces heures</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="47"/>
+        <source>Minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="47"/>
+        <source>Hours</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="48"/>
+        <source>Days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="48"/>
+        <source>Weeks</source>
+        <translation>semaines</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="49"/>
+        <source>Months</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="49"/>
+        <source>Years</source>
+        <translation>ans</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="66"/>
+        <source>Monitor</source>
+        <translation>Moniteur</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="67"/>
+        <source>Restrictions</source>
+        <translation>Restrictions</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="89"/>
+        <source>The name of the machine where the monitor is installed</source>
+        <translation>Le nom de la machine sur laquelle le moniteur est installé</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="93"/>
+        <source>The network that is being monitored by this monitor</source>
+        <translation>Le réseau surveillé par ce moniteur</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="96"/>
+        <location filename="../monitor_details_window.cpp" line="285"/>
+        <source>Audit network every</source>
+        <translation>Auditer le réseau tous les</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="105"/>
+        <location filename="../monitor_details_window.cpp" line="282"/>
+        <source>Monitor name</source>
+        <translation>Nom du moniteur</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="106"/>
+        <location filename="../monitor_details_window.cpp" line="283"/>
+        <source>Monitoring</source>
+        <translation>Réseau surveillé</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="107"/>
+        <location filename="../monitor_details_window.cpp" line="284"/>
+        <source>Directory to check for snapshot files</source>
+        <translation>Dossier où chercher les fichiers d&apos;instantané</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="109"/>
+        <source>Which machines do you want to include in the audit?</source>
+        <translation>Quelles machines voulez-vous inclure dans l&apos;audit ?</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="110"/>
+        <location filename="../monitor_details_window.cpp" line="287"/>
+        <source>Find new machines</source>
+        <translation>Rechercher les nouvelles machines</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="112"/>
+        <location filename="../monitor_details_window.cpp" line="288"/>
+        <source>Audit machines that haven&apos;t been audited</source>
+        <translation>Auditer les machines jamais auditées</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="114"/>
+        <location filename="../monitor_details_window.cpp" line="290"/>
+        <source>Scan existing machines for changes</source>
+        <translation>Rechercher les modifications des machines existantes</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="127"/>
+        <source>Restrict audits to the following days</source>
+        <translation>Limiter les audits aux jours suivants</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="141"/>
+        <location filename="../monitor_details_window.cpp" line="298"/>
+        <source>start</source>
+        <translation>début</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="143"/>
+        <location filename="../monitor_details_window.cpp" line="298"/>
+        <source>stop</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="147"/>
+        <source>Concurrent Audits</source>
+        <translation>Audits simultanés</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="150"/>
+        <source>The monitor can audit several machines at once, which makes a scan of a large network much shorter.</source>
+        <translation>Le moniteur peut auditer plusieurs machines à la fois, ce qui raccourcit beaucoup l&apos;analyse d&apos;un grand réseau.</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="152"/>
+        <source>Each audit running at once takes memory and network capacity on the machine of the monitor: raise the limit only as far as that machine allows.</source>
+        <translation>Chaque audit simultané consomme de la mémoire et de la bande passante sur la machine du moniteur : n&apos;augmentez la limite que dans la mesure où cette machine le permet.</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="162"/>
+        <location filename="../monitor_details_window.cpp" line="300"/>
+        <source>Audit thread limit</source>
+        <translation>Nombre maximal d&apos;audits simultanés</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="192"/>
+        <location filename="../monitor_details_window.cpp" line="281"/>
+        <source>Monitor Details</source>
+        <translation>Détails du moniteur</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="198"/>
+        <source>Getting list of networks</source>
+        <translation>Lecture de la liste des réseaux</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="262"/>
+        <source>Deleting the network monitor from your inventory will prevent it from functioning correctly on the machine where it is installed. Are you REALLY sure you want to delete this network monitor now?</source>
+        <translation>Supprimer le moniteur réseau de votre inventaire l&apos;empêchera de fonctionner correctement sur la machine où il est installé. Voulez-vous VRAIMENT supprimer ce moniteur réseau maintenant ?</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="267"/>
+        <source>Deleting network monitor</source>
+        <translation>Suppression du moniteur réseau</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="279"/>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="279"/>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="297"/>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <location filename="../monitor_details_window.cpp" line="297"/>
+        <source>Audits</source>
+        <translation>Audits</translation>
+    </message>
+    <message>
+        <location filename="../network_details_window.cpp" line="41"/>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <location filename="../network_details_window.cpp" line="42"/>
+        <source>Activity</source>
+        <translation>Activité</translation>
+    </message>
+    <message>
+        <location filename="../network_details_window.cpp" line="74"/>
+        <location filename="../network_details_window.cpp" line="194"/>
+        <location filename="../network_wizard.cpp" line="170"/>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../network_details_window.cpp" line="75"/>
+        <location filename="../network_details_window.cpp" line="195"/>
+        <location filename="../network_wizard.cpp" line="171"/>
+        <source>Network Type</source>
+        <translation>Type de réseau</translation>
+    </message>
+    <message>
+        <location filename="../network_details_window.cpp" line="76"/>
+        <location filename="../network_details_window.cpp" line="202"/>
+        <source>Domain Name</source>
+        <translation>Nom de domaine</translation>
+    </message>
+    <message>
+        <location filename="../network_details_window.cpp" line="77"/>
+        <location filename="../network_details_window.cpp" line="197"/>
+        <location filename="../network_wizard.cpp" line="167"/>
+        <source>Range Start</source>
+        <translation>Début de la plage</translation>
+    </message>
+    <message>
+        <location filename="../network_details_window.cpp" line="78"/>
+        <location filename="../network_details_window.cpp" line="199"/>
+        <location filename="../network_wizard.cpp" line="168"/>
+        <source>Range End</source>
+        <translation>Fin de la plage</translation>
+    </message>
+    <message>
+        <location filename="../network_details_window.cpp" line="79"/>
+        <source>Credentials</source>
+        <translation>Identifiants</translation>
+    </message>
+    <message>
+        <location filename="../network_details_window.cpp" line="84"/>
+        <source>Authority</source>
+        <translation>Autorité</translation>
+    </message>
+    <message>
+        <location filename="../network_details_window.cpp" line="85"/>
+        <location filename="../network_wizard.cpp" line="125"/>
+        <source>Username</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <location filename="../network_details_window.cpp" line="86"/>
+        <location filename="../network_wizard.cpp" line="126"/>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <location filename="../network_details_window.cpp" line="88"/>
+        <location filename="../network_details_window.cpp" line="204"/>
+        <location filename="../network_wizard.cpp" line="176"/>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <location filename="../network_details_window.cpp" line="107"/>
+        <location filename="../network_details_window.cpp" line="193"/>
+        <source>Network Details</source>
+        <translation>Détails du réseau</translation>
+    </message>
+    <message>
+        <location filename="../network_questions.cpp" line="17"/>
+        <source>The password is too long to be kept: a network password can hold at most 32 characters (an accented letter counts as two).</source>
+        <translation>Le mot de passe est trop long pour être conservé : un mot de passe réseau compte au plus 32 caractères (une lettre accentuée compte pour deux).</translation>
+    </message>
+    <message>
+        <location filename="../network_questions.cpp" line="8"/>
+        <source>The range from %1 to %2 holds %3 addresses, and a scan pings every one of them. Do you want to keep it?</source>
+        <translation>La plage de %1 à %2 compte %3 adresses, et une analyse envoie un ping à chacune d&apos;elles. Voulez-vous la conserver ?</translation>
+    </message>
+    <message>
+        <location filename="../network_details_window.cpp" line="182"/>
+        <source>Are you sure you want to delete this network?</source>
+        <translation>Voulez-vous vraiment supprimer ce réseau ?</translation>
+    </message>
+    <message>
+        <location filename="../network_details_window.cpp" line="183"/>
+        <source>Deleting network</source>
+        <translation>Suppression du réseau</translation>
+    </message>
+    <message>
+        <location filename="../network_wizard.cpp" line="37"/>
+        <location filename="../network_wizard.cpp" line="41"/>
+        <source>The server refused to describe a network.</source>
+        <translation>Le serveur a refusé de décrire un réseau.</translation>
+    </message>
+    <message>
+        <location filename="../network_wizard.cpp" line="50"/>
+        <source>Network Wizard</source>
+        <translation>Assistant Réseau</translation>
+    </message>
+    <message>
+        <location filename="../network_wizard.cpp" line="81"/>
+        <source>Add a Domain</source>
+        <translation>Ajouter un domaine</translation>
+    </message>
+    <message>
+        <location filename="../network_wizard.cpp" line="84"/>
+        <source>Specify an IP Range</source>
+        <translation>Indiquer une plage d&apos;adresses IP</translation>
+    </message>
+    <message>
+        <location filename="../network_wizard.cpp" line="97"/>
+        <source>Remote name</source>
+        <translation>Nom distant</translation>
+    </message>
+    <message>
+        <location filename="../network_wizard.cpp" line="99"/>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <location filename="../network_wizard.cpp" line="101"/>
+        <source>To</source>
+        <translation>À</translation>
+    </message>
+    <message>
+        <location filename="../network_wizard.cpp" line="106"/>
+        <source>--&gt; Double click to browse any of the networks below</source>
+        <translation>--&gt; Double-cliquez sur un des réseaux ci-dessous pour le parcourir</translation>
+    </message>
+    <message>
+        <location filename="../network_wizard.cpp" line="127"/>
+        <source>Important</source>
+        <translation>Important</translation>
+    </message>
+    <message>
+        <location filename="../network_wizard.cpp" line="132"/>
+        <source>These credentials will be used when auditing the machines on this network. You will need to use the credentials of a user that has access to the audit service on the machines on your network (typically a domain administrator). </source>
+        <translation>Ces identifiants serviront à auditer les machines de ce réseau. Utilisez ceux d&apos;un utilisateur qui a accès au service d&apos;audit des machines de votre réseau (en général un administrateur du domaine). </translation>
+    </message>
+    <message>
+        <location filename="../network_wizard.cpp" line="137"/>
+        <source>The user name should include the domain name before a backslash, for example OFFICE\auditor.</source>
+        <translation>Le nom d&apos;utilisateur doit commencer par le nom du domaine suivi d&apos;une barre oblique inverse, par exemple BUREAU\auditeur.</translation>
+    </message>
+    <message>
+        <location filename="../network_wizard.cpp" line="166"/>
+        <source>Remote Name</source>
+        <translation>Nom distant</translation>
+    </message>
+    <message>
+        <location filename="../network_wizard.cpp" line="175"/>
+        <source>Network Status</source>
+        <translation>État du réseau</translation>
+    </message>
+    <message>
+        <location filename="../network_wizard.cpp" line="238"/>
+        <source>You must select a valid domain.</source>
+        <translation>Vous devez choisir un domaine valide.</translation>
+    </message>
+    <message>
+        <location filename="../network_wizard.cpp" line="239"/>
+        <source>Double click on a network to browse for valid domains on that network.</source>
+        <translation>Double-cliquez sur un réseau pour y rechercher des domaines valides.</translation>
+    </message>
+    <message>
+        <location filename="../network_wizard.cpp" line="260"/>
+        <source>%1 is not a valid IP address</source>
+        <translation>%1 n&apos;est pas une adresse IP valide</translation>
+    </message>
+    <message>
+        <location filename="../network_wizard.cpp" line="266"/>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <location filename="../network_wizard.cpp" line="286"/>
+        <source>Subnet</source>
+        <translation>Sous-réseau</translation>
+    </message>
+    <message>
+        <location filename="../network_wizard.cpp" line="287"/>
+        <source>Domain</source>
+        <translation>Domaine</translation>
+    </message>
+    <message>
+        <location filename="../network_wizard.cpp" line="291"/>
+        <source>Not Scanned</source>
+        <translation>Non analysé</translation>
+    </message>
+    <message>
+        <location filename="../network_wizard.cpp" line="299"/>
+        <source>You must enter a description for the network</source>
+        <translation>Vous devez saisir une description pour le réseau</translation>
+    </message>
+    <message>
+        <location filename="../snapshot_import.cpp" line="37"/>
+        <source>Add the machine &quot;%1&quot; of this snapshot to the inventory, outside any network?</source>
+        <translation>Ajouter la machine « %1 » de cet instantané à l&apos;inventaire, hors de tout réseau ?</translation>
+    </message>
+    <message>
+        <location filename="../snapshot_import.cpp" line="38"/>
+        <source>Add the machine &quot;%1&quot; of this snapshot to the network &quot;%2&quot;?</source>
+        <translation>Ajouter la machine « %1 » de cet instantané au réseau « %2 » ?</translation>
+    </message>
+</context>
+<context>
     <name>ScanLog</name>
     <message>
         <location filename="../scan_log.cpp" line="21"/>

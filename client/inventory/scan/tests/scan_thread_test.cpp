@@ -163,6 +163,16 @@ TEST_F(ScanTest, SnapshotIsPostedAsAnAudit) {
   EXPECT_EQ(owner_.progress, (std::array<int, 4>{1, 1, 0, 1}));
 }
 
+TEST_F(ScanTest, NamesThatAreNoHostNamesNeverReachTheTransport) {
+  ScanThread::StartForMachines(owner_, Range("10.0.0.1", "10.0.0.1"),
+                               "wks-1, -oProxyCommand=touch /tmp/x, root@wks-2, \\\\WKS-3, wks;reboot", Source(),
+                               &owner_.queue);
+  ASSERT_TRUE(owner_.RunUntilFinished(10s));
+  EXPECT_EQ(served_.service.Posted("PostAuditResults"), (Names{"wks-1", "WKS-3"}));
+  EXPECT_EQ(owner_.Count(TMonitorEventId::mevAuditScanMachineError), 3);
+  EXPECT_EQ(owner_.progress[2], 5) << "each name counts as scanned";
+}
+
 // A host that accepts the connection and then never answers: only a stop ends the wait.
 class SilentTransport final : public sysinfo::AuditTransport {
  public:
@@ -208,6 +218,31 @@ TEST(ScanNetwork, SweepOfANamespaceNetworkAuditsExactlyTheAnsweringHosts) {
   ASSERT_TRUE(owner.RunUntilFinished(20s));
   EXPECT_EQ(served->service.Posted("PostAuditResults"), (Names{"169.254.80.200", "169.254.80.5", "169.254.80.9"}));
   EXPECT_TRUE(BackTo(threads));
+}
+
+// Bounds compare as unsigned numbers: a sweep from below 128.0.0.0 reaches above it, and one that
+// ends at the last address ends. Every address pinged lies in the test's own namespaces.
+TEST(ScanNetwork, SweepsCrossTheSignBitAndEndAtTheLastAddress) {
+  std::string why_not;
+  const auto network = sysinfo::TestNetwork::CreateWithHosts({"128.0.0.1", "255.255.255.252"}, "128.0.0.0/1", why_not);
+  if (!network) GTEST_SKIP() << why_not;
+  const auto served = sysinfo::TestNetwork::RunIn(network->PingerSide(), [] { return std::make_unique<ServedService>(); });
+  struct Case {
+    const char* first;
+    const char* last;
+    const char* answering;
+  };
+  for (const Case c : {Case{"127.255.255.254", "128.0.0.1", "128.0.0.1"},
+                       Case{"255.255.255.250", "255.255.255.255", "255.255.255.252"}}) {
+    sysinfo::FakeTransport fake;
+    ScanOwner owner(served->ServerString());
+    sysinfo::TestNetwork::RunIn(network->PingerSide(), [&] {
+      ScanThread::StartForNetwork(owner, Range(c.first, c.last), 7, {{fake, [](std::string_view) { return true; }}},
+                                  &owner.queue);
+    });
+    ASSERT_TRUE(owner.RunUntilFinished(20s)) << c.first;
+    EXPECT_EQ(served->service.Posted("PostAuditResults").count(c.answering), 1u) << c.first;
+  }
 }
 
 }  // namespace

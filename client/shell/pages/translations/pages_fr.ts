@@ -2,6 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CalendarPage</name>
+    <message>
+        <location filename="../calendar_page.cpp" line="97"/>
+        <source>Getting appointment details</source>
+        <translation>Chargement du rendez-vous</translation>
+    </message>
+    <message>
+        <location filename="../calendar_page.cpp" line="128"/>
+        <location filename="../calendar_page.cpp" line="198"/>
+        <source>Getting appointments</source>
+        <translation>Chargement des rendez-vous</translation>
+    </message>
+    <message>
+        <location filename="../calendar_page.cpp" line="168"/>
+        <source>Getting appointment list</source>
+        <translation>Chargement de la liste des rendez-vous</translation>
+    </message>
+    <message>
+        <location filename="../calendar_page.cpp" line="183"/>
+        <source>Are you sure you want to delete the selected appointment?</source>
+        <translation>Voulez-vous vraiment supprimer le rendez-vous sélectionné ?</translation>
+    </message>
+    <message>
+        <location filename="../calendar_page.cpp" line="187"/>
+        <source>Deleting appointment</source>
+        <translation>Suppression du rendez-vous</translation>
+    </message>
+    <message>
+        <location filename="../calendar_page.cpp" line="191"/>
+        <source>Unable to locate event id %1</source>
+        <translation>Rendez-vous %1 introuvable</translation>
+    </message>
+    <message>
+        <location filename="../calendar_page.cpp" line="204"/>
+        <location filename="../calendar_page.cpp" line="231"/>
+        <source>Appointments</source>
+        <translation>Rendez-vous</translation>
+    </message>
+    <message>
+        <location filename="../calendar_page.cpp" line="207"/>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../calendar_page.cpp" line="207"/>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <location filename="../calendar_page.cpp" line="208"/>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <location filename="../calendar_page.cpp" line="221"/>
+        <source>Printed %1</source>
+        <translation>Imprimé le %1</translation>
+    </message>
+    <message>
+        <location filename="../calendar_page.cpp" line="247"/>
+        <source>New Appointment</source>
+        <translation>Nouveau rendez-vous</translation>
+    </message>
+    <message>
+        <location filename="../calendar_page.cpp" line="248"/>
+        <source>Create a new appointment</source>
+        <translation>Créer un nouveau rendez-vous</translation>
+    </message>
+    <message>
+        <location filename="../calendar_page.cpp" line="249"/>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <location filename="../calendar_page.cpp" line="251"/>
+        <source>Print the appointments of the chosen day</source>
+        <translation>Imprimer les rendez-vous du jour choisi</translation>
+    </message>
+    <message>
+        <location filename="../calendar_page.cpp" line="252"/>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <location filename="../calendar_page.cpp" line="254"/>
+        <source>Preview the appointments of the chosen day</source>
+        <translation>Afficher l&apos;aperçu des rendez-vous du jour choisi</translation>
+    </message>
+    <message>
+        <location filename="../calendar_page.cpp" line="255"/>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <location filename="../calendar_page.cpp" line="257"/>
+        <source>Get the most recent data from your server</source>
+        <translation>Obtenir les données les plus récentes de votre serveur</translation>
+    </message>
+    <message>
+        <location filename="../calendar_page.cpp" line="258"/>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location filename="../calendar_page.cpp" line="260"/>
+        <source>Delete the selected appointment</source>
+        <translation>Supprimer le rendez-vous sélectionné</translation>
+    </message>
+</context>
+<context>
     <name>HomePage</name>
     <message>
         <location filename="../home_page.cpp" line="40"/>
@@ -280,7 +390,7 @@
     </message>
     <message>
         <location filename="../calendar_pages.cpp" line="63"/>
-        <location filename="../helpdesk_pages.cpp" line="127"/>
+        <location filename="../helpdesk_pages.cpp" line="131"/>
         <source>Priority</source>
         <translation>Priorité</translation>
     </message>
@@ -296,8 +406,8 @@
     </message>
     <message>
         <location filename="../calendar_pages.cpp" line="66"/>
-        <location filename="../helpdesk_pages.cpp" line="101"/>
-        <location filename="../helpdesk_pages.cpp" line="125"/>
+        <location filename="../helpdesk_pages.cpp" line="105"/>
+        <location filename="../helpdesk_pages.cpp" line="129"/>
         <source>Assigned To</source>
         <translation>Attribué à</translation>
     </message>
@@ -360,8 +470,8 @@
     </message>
     <message>
         <location filename="../calendar_pages.cpp" line="87"/>
-        <location filename="../helpdesk_pages.cpp" line="103"/>
-        <location filename="../helpdesk_pages.cpp" line="131"/>
+        <location filename="../helpdesk_pages.cpp" line="107"/>
+        <location filename="../helpdesk_pages.cpp" line="135"/>
         <source>Organization</source>
         <translation>Organisation</translation>
     </message>
@@ -552,7 +662,7 @@
     </message>
     <message>
         <location filename="../helpdesk_pages.cpp" line="37"/>
-        <location filename="../helpdesk_pages.cpp" line="144"/>
+        <location filename="../helpdesk_pages.cpp" line="148"/>
         <source>Getting helpcall details</source>
         <translation>Chargement de l&apos;appel d&apos;assistance</translation>
     </message>
@@ -563,193 +673,284 @@
     </message>
     <message>
         <location filename="../helpdesk_pages.cpp" line="58"/>
-        <location filename="../helpdesk_pages.cpp" line="64"/>
+        <location filename="../helpdesk_pages.cpp" line="68"/>
         <source>Getting folders</source>
         <translation>Chargement des dossiers</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="69"/>
-        <location filename="../helpdesk_pages.cpp" line="77"/>
+        <location filename="../helpdesk_pages.cpp" line="73"/>
+        <location filename="../helpdesk_pages.cpp" line="81"/>
         <source>Getting categories</source>
         <translation>Chargement des catégories</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="71"/>
+        <location filename="../category_tree.cpp" line="80"/>
+        <source>Moving articles</source>
+        <translation>Déplacement des articles</translation>
+    </message>
+    <message>
+        <location filename="../category_tree.cpp" line="91"/>
+        <source>Are you sure you want to delete the selected category?</source>
+        <translation>Voulez-vous vraiment supprimer la catégorie sélectionnée ?</translation>
+    </message>
+    <message>
+        <location filename="../category_tree.cpp" line="94"/>
+        <source>Deleting category</source>
+        <translation>Suppression de la catégorie</translation>
+    </message>
+    <message>
+        <location filename="../category_tree.cpp" line="100"/>
+        <location filename="../category_tree.cpp" line="149"/>
+        <location filename="../helpdesk_pages.cpp" line="75"/>
         <source>Unpublished</source>
         <translation>Non publiés</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="90"/>
+        <location filename="../category_tree.cpp" line="150"/>
+        <source>Rename Category</source>
+        <translation>Renommer la catégorie</translation>
+    </message>
+    <message>
+        <location filename="../category_tree.cpp" line="151"/>
+        <source>Rename the selected category</source>
+        <translation>Renommer la catégorie sélectionnée</translation>
+    </message>
+    <message>
+        <location filename="../category_tree.cpp" line="152"/>
+        <source>Delete Category</source>
+        <translation>Supprimer la catégorie</translation>
+    </message>
+    <message>
+        <location filename="../category_tree.cpp" line="153"/>
+        <source>Delete the selected category</source>
+        <translation>Supprimer la catégorie sélectionnée</translation>
+    </message>
+    <message>
+        <location filename="../folder_tree.cpp" line="22"/>
+        <location filename="../helpdesk_pages.cpp" line="60"/>
+        <source>Inbox</source>
+        <translation>Boîte de réception</translation>
+    </message>
+    <message>
+        <location filename="../folder_tree.cpp" line="23"/>
+        <source>Sent Items</source>
+        <translation>Éléments envoyés</translation>
+    </message>
+    <message>
+        <location filename="../folder_tree.cpp" line="24"/>
+        <source>Drafts</source>
+        <translation>Brouillons</translation>
+    </message>
+    <message>
+        <location filename="../folder_tree.cpp" line="126"/>
+        <source>Moving messages</source>
+        <translation>Déplacement des messages</translation>
+    </message>
+    <message>
+        <location filename="../folder_tree.cpp" line="136"/>
+        <source>Are you sure you want to delete the selected folder?</source>
+        <translation>Voulez-vous vraiment supprimer le dossier sélectionné ?</translation>
+    </message>
+    <message>
+        <location filename="../folder_tree.cpp" line="139"/>
+        <source>Deleting folder</source>
+        <translation>Suppression du dossier</translation>
+    </message>
+    <message>
+        <location filename="../folder_tree.cpp" line="146"/>
+        <location filename="../helpdesk_pages.cpp" line="94"/>
         <source>Getting messages</source>
         <translation>Chargement des messages</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="91"/>
+        <location filename="../folder_tree.cpp" line="196"/>
+        <source>Rename Folder</source>
+        <translation>Renommer le dossier</translation>
+    </message>
+    <message>
+        <location filename="../folder_tree.cpp" line="197"/>
+        <source>Rename the selected folder</source>
+        <translation>Renommer le dossier sélectionné</translation>
+    </message>
+    <message>
+        <location filename="../folder_tree.cpp" line="198"/>
+        <source>Delete Folder</source>
+        <translation>Supprimer le dossier</translation>
+    </message>
+    <message>
+        <location filename="../folder_tree.cpp" line="199"/>
+        <source>Delete the selected message folder</source>
+        <translation>Supprimer le dossier de messages sélectionné</translation>
+    </message>
+    <message>
+        <location filename="../helpdesk_pages.cpp" line="95"/>
         <source>Call ID</source>
         <translation>N° d&apos;appel</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="92"/>
-        <location filename="../helpdesk_pages.cpp" line="124"/>
-        <location filename="../helpdesk_pages.cpp" line="155"/>
+        <location filename="../helpdesk_pages.cpp" line="96"/>
+        <location filename="../helpdesk_pages.cpp" line="128"/>
+        <location filename="../helpdesk_pages.cpp" line="159"/>
         <source>Subject</source>
         <translation>Objet</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="93"/>
+        <location filename="../helpdesk_pages.cpp" line="97"/>
         <source>Sender</source>
         <translation>Expéditeur</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="99"/>
+        <location filename="../helpdesk_pages.cpp" line="103"/>
         <source>Date Sent</source>
         <translation>Envoyé le</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="100"/>
+        <location filename="../helpdesk_pages.cpp" line="104"/>
         <source>Call Status</source>
         <translation>État de l&apos;appel</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="102"/>
-        <location filename="../helpdesk_pages.cpp" line="126"/>
+        <location filename="../helpdesk_pages.cpp" line="106"/>
+        <location filename="../helpdesk_pages.cpp" line="130"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="104"/>
+        <location filename="../helpdesk_pages.cpp" line="108"/>
         <source>Call Priority</source>
         <translation>Priorité de l&apos;appel</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="105"/>
-        <location filename="../helpdesk_pages.cpp" line="128"/>
+        <location filename="../helpdesk_pages.cpp" line="109"/>
+        <location filename="../helpdesk_pages.cpp" line="132"/>
         <location filename="../inventory_pages.cpp" line="69"/>
         <source>Customer</source>
         <translation>Client</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="106"/>
+        <location filename="../helpdesk_pages.cpp" line="110"/>
         <source>Date Received</source>
         <translation>Reçu le</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="108"/>
+        <location filename="../helpdesk_pages.cpp" line="112"/>
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="109"/>
+        <location filename="../helpdesk_pages.cpp" line="113"/>
         <source>Getting message details</source>
         <translation>Chargement du message</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="110"/>
+        <location filename="../helpdesk_pages.cpp" line="114"/>
         <source>Are you sure you want to delete the selected messages?</source>
         <translation>Voulez-vous vraiment supprimer les messages sélectionnés ?</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="111"/>
+        <location filename="../helpdesk_pages.cpp" line="115"/>
         <source>Deleting messages</source>
         <translation>Suppression des messages</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="121"/>
+        <location filename="../helpdesk_pages.cpp" line="125"/>
+        <location filename="../page_commands.cpp" line="74"/>
         <source>Getting helpcalls</source>
         <translation>Chargement des appels d&apos;assistance</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="122"/>
+        <location filename="../helpdesk_pages.cpp" line="126"/>
         <source>Call No</source>
         <translation>N° d&apos;appel</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="129"/>
+        <location filename="../helpdesk_pages.cpp" line="133"/>
         <source>Opened</source>
         <translation>Ouvert le</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="130"/>
+        <location filename="../helpdesk_pages.cpp" line="134"/>
         <source>Date Closed</source>
         <translation>Clos le</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="132"/>
+        <location filename="../helpdesk_pages.cpp" line="136"/>
         <source>Customer Email</source>
         <translation>E-mail du client</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="133"/>
+        <location filename="../helpdesk_pages.cpp" line="137"/>
         <source>Customer Phone</source>
         <translation>Téléphone du client</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="134"/>
+        <location filename="../helpdesk_pages.cpp" line="138"/>
         <source>Timezone</source>
         <translation>Fuseau horaire</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="140"/>
+        <location filename="../helpdesk_pages.cpp" line="144"/>
         <source>Response Required</source>
         <translation>Réponse attendue</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="141"/>
+        <location filename="../helpdesk_pages.cpp" line="145"/>
         <source>Respond By</source>
         <translation>Répondre par</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="143"/>
+        <location filename="../helpdesk_pages.cpp" line="147"/>
         <source>Helpcalls</source>
         <translation>Appels d&apos;assistance</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="145"/>
+        <location filename="../helpdesk_pages.cpp" line="149"/>
         <source>Are you sure you want to delete the selected helpcalls?</source>
         <translation>Voulez-vous vraiment supprimer les appels d&apos;assistance sélectionnés ?</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="146"/>
+        <location filename="../helpdesk_pages.cpp" line="150"/>
         <source>Deleting helpcalls</source>
         <translation>Suppression des appels d&apos;assistance</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="154"/>
+        <location filename="../category_tree.cpp" line="101"/>
+        <location filename="../helpdesk_pages.cpp" line="158"/>
         <source>Getting articles</source>
         <translation>Chargement des articles</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="156"/>
+        <location filename="../helpdesk_pages.cpp" line="160"/>
         <source>Date Posted</source>
         <translation>Publié le</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="157"/>
+        <location filename="../helpdesk_pages.cpp" line="161"/>
         <source>Article No</source>
         <translation>N° d&apos;article</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="158"/>
+        <location filename="../helpdesk_pages.cpp" line="162"/>
         <source>Articles</source>
         <translation>Articles</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="159"/>
+        <location filename="../helpdesk_pages.cpp" line="163"/>
         <source>Getting article details</source>
         <translation>Chargement de l&apos;article</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="160"/>
+        <location filename="../helpdesk_pages.cpp" line="164"/>
         <source>Are you sure you want to delete the selected articles?</source>
         <translation>Voulez-vous vraiment supprimer les articles sélectionnés ?</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="161"/>
+        <location filename="../helpdesk_pages.cpp" line="165"/>
         <source>Deleting articles</source>
         <translation>Suppression des articles</translation>
     </message>
     <message>
-        <location filename="../helpdesk_pages.cpp" line="163"/>
+        <location filename="../helpdesk_pages.cpp" line="167"/>
         <source>Delete Article</source>
         <translation>Supprimer l&apos;article</translation>
     </message>
@@ -1412,6 +1613,44 @@
         <location filename="../list_page.cpp" line="240"/>
         <source>Filter</source>
         <translation>Filtrer</translation>
+    </message>
+    <message>
+        <location filename="../page_commands.cpp" line="24"/>
+        <source>You must select at least one organization in order to merge organizations.</source>
+        <translation>Vous devez sélectionner au moins un organisme pour fusionner des organismes.</translation>
+    </message>
+    <message>
+        <location filename="../page_commands.cpp" line="27"/>
+        <source>Please select the software product(s) to merge.</source>
+        <translation>Veuillez sélectionner le ou les produits logiciels à fusionner.</translation>
+    </message>
+    <message>
+        <location filename="../page_commands.cpp" line="29"/>
+        <source>Please select the Helpcall(s) to merge.</source>
+        <translation>Veuillez sélectionner le ou les appels d&apos;assistance à fusionner.</translation>
+    </message>
+    <message>
+        <location filename="../page_commands.cpp" line="31"/>
+        <source>Please select the Messages relating to Helpcall(s) that you want to merge.</source>
+        <translation>Veuillez sélectionner les messages liés aux appels d&apos;assistance que vous voulez fusionner.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../page_commands.cpp" line="36"/>
+        <source>%n of the selected messages belong to no helpcall and were left out.</source>
+        <translation>
+            <numerusform>%n message sélectionné n&apos;est lié à aucun appel d&apos;assistance et a été laissé de côté.</numerusform>
+            <numerusform>%n messages sélectionnés ne sont liés à aucun appel d&apos;assistance et ont été laissés de côté.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../page_commands.cpp" line="59"/>
+        <source>Invalid active view. Please report this to your VEX support.</source>
+        <translation>Vue active non valide. Veuillez le signaler à votre support VEX.</translation>
+    </message>
+    <message>
+        <location filename="../page_commands.cpp" line="70"/>
+        <source>Claiming helpcalls</source>
+        <translation>Attribution des appels d&apos;assistance</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "vex/lib/inventory_texts.h"
 #include "vex/sysinfo/wmi_error.h"
 
 namespace vex::client {
@@ -57,6 +58,26 @@ TEST(EditRepository, ListsOfferTheirEntriesInTheirOwnOrder) {
   std::set<std::string> names;
   for (const EditList& list : EditRepository()) EXPECT_TRUE(names.insert(list.name).second) << list.name;
   EXPECT_EQ(EditRepositoryItem("cxConfigManagerError").values.size(), 32u);
+}
+
+// A software asset's type and licence type and a payment type read alike in the windows, their
+// printed reports and the server's texts.
+TEST(EditRepository, AssetLicenceAndPaymentTypesAreTheSystemsOneSetOfTexts) {
+  const struct {
+    const char* list;
+    std::string (*text)(int);
+    int count;
+  } kinds[] = {{"cxAssetType", lib::ContractTypeText, 3},
+               {"cxLicenseType", lib::SoftwareLicenseTypeText, 4},
+               {"cxPaymentType", lib::BillingFrequencyText, 6}};
+  for (const auto& kind : kinds) {
+    const EditList& list = EditRepositoryItem(kind.list);
+    ASSERT_EQ(list.values.size(), static_cast<std::size_t>(kind.count)) << kind.list;
+    for (int value = 0; value < kind.count; ++value)
+      EXPECT_EQ(EditText(list, value).toStdString(), kind.text(value)) << kind.list << " " << value;
+  }
+  EXPECT_EQ(EditText(EditRepositoryItem("cxAssetType"), 2), "License and Media");
+  EXPECT_EQ(EditText(EditRepositoryItem("cxLicenseType"), 2), "Proprietary License");
 }
 
 TEST(EditRepository, NetworkStatusesNameAuditFailures) {

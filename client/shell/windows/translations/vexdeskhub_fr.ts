@@ -1691,6 +1691,31 @@
         <translation>Indisponible</translation>
     </message>
     <message>
+        <location filename="../../session/edit_repository.cpp" line="319"/>
+        <source>Internet Download</source>
+        <translation>Téléchargement Internet</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="320"/>
+        <source>CD ROM</source>
+        <translation>CD-ROM</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="321"/>
+        <source>DVD ROM</source>
+        <translation>DVD-ROM</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="322"/>
+        <source>3.5&quot; Floppy Disk</source>
+        <translation>Disquette 3,5&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../session/edit_repository.cpp" line="323"/>
+        <source>5.25&quot; Floppy Disk</source>
+        <translation>Disquette 5,25&quot;</translation>
+    </message>
+    <message>
         <location filename="../../session/edit_repository.cpp" line="318"/>
         <source>Fixed Rate</source>
         <translation>Taux fixe</translation>

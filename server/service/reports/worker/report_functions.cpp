@@ -67,6 +67,15 @@ report::ScriptFunction CodeText(const std::pair<int, const char*> (&texts)[N], c
   };
 }
 
+// The text the system gives a software asset's code (its type, licence or payment type).
+report::ScriptFunction InventoryText(std::string (*text)(int)) {
+  return [text](const ScriptArgs& args) {
+    const std::int64_t code = IntArg(args, 0);
+    const bool fits = code >= std::numeric_limits<int>::min() && code <= std::numeric_limits<int>::max();
+    return ScriptArgs{fits ? text(static_cast<int>(code)) : std::string()};
+  };
+}
+
 constexpr std::pair<int, const char*> kAccessLevels[] = {{0, "Full"}, {1, "Read Only"}, {2, "None"}};
 constexpr std::pair<int, const char*> kTaskPriorities[] = {{0, "Urgent"}, {1, "Very High"}, {2, "High"},
                                                            {4, "Low"},    {5, "Very Low"},  {6, "Whenever"}};
@@ -84,12 +93,6 @@ constexpr std::pair<int, const char*> kNetworkTypes[] = {{0, "Domain"}, {1, "Sub
 // member servers, backup and primary domain controllers.
 constexpr std::pair<int, const char*> kDomainRoles[] = {{0, "Workstation"}, {1, "Workstation"},       {2, "Server"},
                                                         {3, "Server"},      {4, "Domain Controller"}, {5, "Domain Controller"}};
-constexpr std::pair<int, const char*> kLicenseTypes[] = {{0, "User License"}, {1, "Site License"}, {2, "Proprietary License"},
-                                                         {3, "Freeware"}};
-constexpr std::pair<int, const char*> kAssetTypes[] = {{0, "License Only"}, {1, "Media Only"}, {2, "License and Media"},
-                                                       {3, "Maintenance Contract"}};
-constexpr std::pair<int, const char*> kPaymentTypes[] = {{0, "Flat"},      {1, "Weekly"},      {2, "Monthly"},
-                                                         {3, "Quarterly"}, {4, "Six Monthly"}, {5, "Annually"}};
 
 struct Phrase {
   const char* english;
@@ -262,9 +265,9 @@ report::ScriptFunctions ReportFunctions(const contract::TUser* user, data::Conne
        }},
       {"NetworkTypeString", CodeText(kNetworkTypes)},
       {"DomainRoleString", CodeText(kDomainRoles)},
-      {"LicenseTypeString", CodeText(kLicenseTypes)},
-      {"AssetTypeString", CodeText(kAssetTypes)},
-      {"PaymentTypeString", CodeText(kPaymentTypes)},
+      {"LicenseTypeString", InventoryText(lib::SoftwareLicenseTypeText)},
+      {"AssetTypeString", InventoryText(lib::ContractTypeText)},
+      {"PaymentTypeString", InventoryText(lib::BillingFrequencyText)},
       {"IntToClockSpeed", Units(1000000, {"Hz", "KHz", "MHz", "GHz", "THz", "PHz"})},
       {"IntToBytes", Units(1, {"Bytes", "KB", "MB", "GB", "TB", "PB"})},
   };

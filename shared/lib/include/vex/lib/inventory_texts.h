@@ -20,7 +20,8 @@ std::string AlertTypeDescription(std::string_view tableName, int alertType);
 std::string AlertExplanation(std::string_view tableName, int alertType);
 std::string_view AlertAdvice();
 
-// Empty for values without a text.
+// Empty for values without a text. The asset, licence and payment types read as the client's
+// value lists and the report functions name them: one set of texts for the whole system.
 std::string ContractTypeText(int value);
 std::string SoftwareLicenseTypeText(int value);
 std::string AssetStatusText(int value);

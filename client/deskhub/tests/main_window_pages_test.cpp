@@ -1,0 +1,348 @@
+// The main window as VexDeskhub builds it, every family's openers registered, against vexserverd
+// and PostgreSQL: messages and articles dropped on the trees move, folders and categories are
+// renamed and deleted, each merge and a claim are stored, and the calendar shows the month's
+// appointments and makes one from a slot.
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTextCharFormat>
+
+#include "client/deskhub/desk_windows.h"
+#include "client/helpdesk/people/appointment_window.h"
+#include "client/helpdesk/people/list_lookup_box.h"
+#include "client/helpdesk/people/organization_merge.h"
+#include "client/shell/pages/calendar_page.h"
+#include "client/shell/pages/category_tree.h"
+#include "client/shell/pages/folder_tree.h"
+#include "client/shell/pages/tests/page_fixture.h"
+#include "client/shell/windows/tests/modal_answers.h"
+#include "client/shell/windows/tests/shown_window.h"
+
+namespace vex::client::testing {
+namespace {
+
+class MainWindowPages : public PageTest {
+ protected:
+  void Open() {
+    OpenWindow();
+    RegisterDeskWindows(*desk_);
+  }
+
+  static std::string Admin() { return Sql("SELECT min(ProfileId) FROM qmUserConfigs"); }
+
+  // The page's rows of these ids selected, as a user's clicks leave them.
+  static void SelectIds(ListPage& page, const std::vector<std::string>& ids, const char* field = "Id") {
+    ListGrid& grid = page.Grid();
+    grid.View()->clearSelection();
+    for (const std::string& id : ids) {
+      const auto row = grid.List().Model().Table().Locate(field, data::Value(std::stoi(id)));
+      ASSERT_TRUE(row) << "row " << id << " listed";
+      grid.View()->selectionModel()->select(grid.Rows().IndexOfRow(static_cast<int>(*row)),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+  }
+
+  static void FreeClosedWindows() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+ModalAnswers::Step TypeAndOk(const QString& name) {
+  return [name](QWidget* dialog) {
+    Type(dialog, "txtName", name);
+    Click(dialog, "btnOK");
+  };
+}
+
+TEST_F(MainWindowPages, MessagesDroppedOnAFolderMoveThereAndTheFolderIsRenamedAndDeleted) {
+  const std::string folder =
+      Sql("INSERT INTO qmFolders (OwnerId, Description) VALUES (" + Admin() + ", 'Suppliers') RETURNING Id");
+  const std::string unread = Sql("SELECT count(*) FROM qmMessages WHERE FolderId = -1 AND Status = 0");
+  Open();
+  ListPage& messages = Visit(DeskhubPage::kMessages);
+  auto* tree = window_->findChild<FolderTree*>("treeFolders");
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(tree->topLevelItemCount(), 4);
+  QTreeWidgetItem* inbox = tree->NodeOf(kInboxFolder);
+  EXPECT_EQ(inbox->text(0), QString("Inbox (%1)").arg(QString::fromStdString(unread)));
+  EXPECT_TRUE(inbox->font(0).bold()) << "a folder with pending messages is bold";
+  EXPECT_FALSE(tree->NodeOf(kDraftsFolder)->font(0).bold());
+  EXPECT_EQ(tree->currentItem(), inbox);
+  EXPECT_EQ(window_->HeaderText(DeskhubPage::kMessages), "Inbox");
+
+  // Three messages onto Drafts, one onto the user's folder.
+  const std::string three =
+      Sql("SELECT string_agg(Id::text, ',') FROM (SELECT Id FROM qmMessages WHERE FolderId = -1 "
+          "ORDER BY Id LIMIT 3) m");
+  std::vector<std::string> ids;
+  for (const QString& id : QString::fromStdString(three).split(',')) ids.push_back(id.toStdString());
+  SelectIds(messages, ids);
+  const int before = messages.Grid().List().Model().rowCount();
+  tree->DropMessages(kDraftsFolder);
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmMessages WHERE FolderId = -3 AND Id IN (" + three + ")"), "3");
+  EXPECT_EQ(messages.Grid().List().Model().rowCount(), before - 3) << "the Inbox reloaded without them";
+  SelectIds(messages, {Sql("SELECT min(Id) FROM qmMessages WHERE FolderId = -1")});
+  const std::string moved = Sql("SELECT min(Id) FROM qmMessages WHERE FolderId = -1");
+  tree->DropMessages(std::stoi(folder));
+  EXPECT_EQ(Sql("SELECT FolderId FROM qmMessages WHERE Id = " + moved), folder);
+
+  tree->SelectFolder(std::stoi(folder));
+  EXPECT_EQ(window_->HeaderText(DeskhubPage::kMessages), "Suppliers");
+  EXPECT_EQ(Keys(messages.Grid()), moved);
+
+  ModalAnswers answers;
+  answers.Then(TypeAndOk("Vendors"));
+  desk_->openers.Open("rename-folder", std::stoi(folder));
+  EXPECT_EQ(Sql("SELECT Description FROM qmFolders WHERE Id = " + folder), "Vendors");
+  EXPECT_EQ(tree->NodeOf(std::stoi(folder))->text(0), "Vendors") << "the tree follows the reloaded folders";
+
+  tree->DeleteFolder(kDraftsFolder);
+  EXPECT_TRUE(answers.Said().isEmpty()) << "a fixed folder is not deleted";
+  answers.ThenAnswer(true);
+  tree->DeleteFolder(std::stoi(folder));
+  EXPECT_EQ(answers.Said(), QStringList{"Are you sure you want to delete the selected folder?"});
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmFolders WHERE IsArchived = 0 AND Id = " + folder), "0");
+  EXPECT_EQ(tree->NodeOf(std::stoi(folder)), nullptr);
+  EXPECT_EQ(desk_->lists.selections.message_folder, kInboxFolder);
+  EXPECT_EQ(window_->HeaderText(DeskhubPage::kMessages), "Inbox");
+}
+
+TEST_F(MainWindowPages, ArticlesDroppedOnACategoryMoveThereAndTheCategoryIsRenamedAndDeleted) {
+  const std::string printing = Sql("INSERT INTO qmCategories (Category) VALUES ('Printing') RETURNING Id");
+  const std::string empty = Sql("INSERT INTO qmCategories (Category) VALUES ('Old things') RETURNING Id");
+  const std::string article = Sql("SELECT Id FROM qmArticles WHERE Subject = 'How to clear a paper jam'");
+  Open();
+  ListPage& articles = Visit(DeskhubPage::kArticles);
+  auto* tree = window_->findChild<ArticleCategoryTree*>("treeArticles");
+  ASSERT_NE(tree, nullptr);
+  ASSERT_NE(tree->NodeOf(std::stoi(printing)), nullptr);
+  EXPECT_EQ(tree->NodeOf(kUnpublishedCategory)->text(0), "Unpublished");
+
+  SelectIds(articles, {article});
+  tree->DropArticles(std::stoi(printing));
+  EXPECT_EQ(Sql("SELECT CategoryId FROM qmArticles WHERE Id = " + article), printing);
+  tree->ChooseCategory(std::stoi(printing), "Printing");
+  EXPECT_EQ(Keys(articles.Grid()), article);
+  EXPECT_EQ(window_->HeaderText(DeskhubPage::kArticles), "Printing");
+
+  ModalAnswers answers;
+  answers.Then(TypeAndOk("Printers"));
+  desk_->openers.Open("rename-category", std::stoi(printing));
+  EXPECT_EQ(Sql("SELECT Category FROM qmCategories WHERE Id = " + printing), "Printers");
+  EXPECT_EQ(tree->NodeOf(std::stoi(printing))->text(0), "Printers");
+  EXPECT_EQ(tree->currentItem(), tree->NodeOf(std::stoi(printing))) << "the chosen category stays chosen";
+
+  answers.ThenAnswer(true);
+  tree->DeleteCategory(std::stoi(empty));
+  EXPECT_EQ(answers.Said(), QStringList{"Are you sure you want to delete the selected category?"});
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmCategories WHERE IsArchived = 0 AND Id = " + empty), "0");
+  EXPECT_EQ(tree->NodeOf(std::stoi(empty)), nullptr);
+  EXPECT_EQ(desk_->lists.selections.article_category, kUnpublishedCategory);
+  EXPECT_EQ(window_->HeaderText(DeskhubPage::kArticles), "Unpublished");
+}
+
+TEST_F(MainWindowPages, ClaimAssignsTheSelectedCallsAndLeavesMessagesWithoutACallOut) {
+  const std::string call =
+      Sql("INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority) VALUES (LOCALTIMESTAMP, "
+          "'Claim me', 0, 3) RETURNING Id");
+  const std::string other =
+      Sql("INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority) VALUES (LOCALTIMESTAMP, "
+          "'Claim me through a message', 0, 3) RETURNING Id");
+  const std::string with_call =
+      Sql("INSERT INTO qmMessages (OwnerId, FolderId, HelpcallId, DateSent, Subject, Status) "
+          "VALUES (" +
+          Admin() + ", -1, " + other + ", LOCALTIMESTAMP, 'About it', 1) RETURNING Id");
+  const std::string without = Sql("INSERT INTO qmMessages (OwnerId, FolderId, DateSent, Subject, Status) VALUES (" +
+                                  Admin() + ", -1, LOCALTIMESTAMP, 'No call', 1) RETURNING Id");
+  Open();
+  ModalAnswers answers;
+  answers.ThenOk();
+  window_->GoTo(DeskhubPage::kContacts);
+  window_->Command("actClaim")->trigger();
+  ASSERT_EQ(answers.Said().size(), 1);
+  EXPECT_TRUE(answers.Said()[0].startsWith("Invalid active view.")) << answers.Said()[0].toStdString();
+
+  desk_->lists.selections.helpcall_activity = contract::TActivityFilter::aftAll;
+  SelectIds(Visit(DeskhubPage::kHelpcalls), {call});
+  window_->Command("actClaim")->trigger();
+  EXPECT_EQ(Sql("SELECT AssignedToId FROM qmHelpcalls WHERE Id = " + call), Admin());
+
+  SelectIds(Visit(DeskhubPage::kMessages), {with_call, without});
+  answers.ThenOk();
+  window_->Command("actClaim")->trigger();
+  EXPECT_EQ(Sql("SELECT AssignedToId FROM qmHelpcalls WHERE Id = " + other), Admin());
+  ASSERT_EQ(answers.Said().size(), 2);
+  EXPECT_EQ(answers.Said()[1], "1 of the selected messages belong to no helpcall and were left out.");
+}
+
+TEST_F(MainWindowPages, EachMergeIsStored) {
+  const auto call = [](const char* subject) {
+    return Sql(
+        std::string("INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority) VALUES (LOCALTIMESTAMP, '") +
+        subject + "', 0, 3) RETURNING Id");
+  };
+  const std::string target = call("Merged into"), merged = call("Merged away"), by_message = call("Merged by message");
+  const std::string message =
+      Sql("INSERT INTO qmMessages (OwnerId, FolderId, HelpcallId, DateSent, Subject, Status) VALUES (" + Admin() +
+          ", -1, " + by_message + ", LOCALTIMESTAMP, 'Merge my call', 1) RETURNING Id");
+  const std::string north =
+      Sql("INSERT INTO qmOrganizations (OwnerId, Description) VALUES (" + Admin() + ", 'Northwind East') RETURNING Id");
+  const std::string acme = Sql("SELECT Id FROM qmOrganizations WHERE Description = 'Acme Supplies'");
+  const std::string editor = Sql("SELECT Id FROM qmSoftware WHERE Product = 'Photo editor'");
+  const std::string office = Sql("SELECT Id FROM qmSoftware WHERE Product = 'Office suite'");
+  Open();
+  desk_->lists.selections.helpcall_activity = contract::TActivityFilter::aftAll;
+  auto choose_call = [&](QWidget* wizard) {
+    auto* box = wizard->findChild<QComboBox*>("cboHelpcall");
+    box->setCurrentIndex(box->findText(QString::fromStdString(target)));
+    Click(wizard, "btnOK");
+  };
+  ModalAnswers answers;
+
+  // Helpcalls: a cancelled wizard merges nothing.
+  SelectIds(Visit(DeskhubPage::kHelpcalls), {merged});
+  answers.Then([](QWidget* wizard) { Click(wizard, "btnCancel"); });
+  window_->Command("actMergeHelpcalls")->trigger();
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmHelpcalls WHERE Id = " + merged), "1");
+  answers.Then(choose_call);
+  window_->Command("actMergeHelpcalls")->trigger();
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmHelpcalls WHERE Id = " + merged), "0");
+
+  // Messages: their calls merge.
+  SelectIds(Visit(DeskhubPage::kMessages), {message});
+  answers.Then(choose_call);
+  window_->Command("actMergeMessageHelpcalls")->trigger();
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmHelpcalls WHERE Id = " + by_message), "0");
+  EXPECT_EQ(Sql("SELECT HelpcallId FROM qmMessages WHERE Id = " + message), target);
+
+  // Contacts: only organisations merge; contacts alone are told and merge nothing.
+  ListPage& contacts = Visit(DeskhubPage::kContacts);
+  SelectIds(contacts, {Sql("SELECT min(Id) FROM qmContacts WHERE FileAs = 'Fox, Eve'")});
+  answers.ThenOk();
+  window_->Command("actMergeOrganizations")->trigger();
+  EXPECT_EQ(answers.Said().back(), "You must select at least one organization in order to merge organizations.");
+  SelectIds(contacts, {north});
+  answers.Then([&](QWidget* modal) {
+    auto* wizard = qobject_cast<OrganizationMergeWizard*>(modal);
+    ASSERT_NE(wizard, nullptr);
+    wizard->Target()->ShowKey(data::Value(std::stoi(acme)));
+    wizard->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  });
+  window_->Command("actMergeOrganizations")->trigger();
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmOrganizations WHERE Id = " + north), "0");
+
+  // Software: the product chosen in the product dialog.
+  SelectIds(Visit(DeskhubPage::kSoftwareLicensing), {editor});
+  answers.Then([&](QWidget* picker) {
+    auto* grid = picker->findChild<QTableView*>("grdProductList");
+    ASSERT_NE(grid, nullptr);
+    for (int row = 0; row < grid->model()->rowCount(); ++row)
+      for (int column = 0; column < grid->model()->columnCount(); ++column)
+        if (grid->model()->index(row, column).data().toString() == "Office suite") grid->selectRow(row);
+    Click(picker, "btnOK");
+  });
+  window_->Command("actMergeSoftware")->trigger();
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmSoftware WHERE Id = " + editor), "0");
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmSoftware WHERE Id = " + office), "1");
+  EXPECT_EQ(answers.Pending(), 0u);
+}
+
+TEST(DayHours, FitTheDaysAppointments) {
+  const QDate day(2031, 5, 6);
+  const auto at = [&](int hour, int minute, int days = 0) { return QDateTime(day.addDays(days), QTime(hour, minute)); };
+  const struct {
+    const char* name;
+    std::vector<TimeSpan> appointments;
+    int first, last;
+  } cases[] = {
+      {"none", {}, 9, 18},
+      {"an early start", {{at(7, 15), at(8, 0)}}, 7, 18},
+      {"a late start", {{at(20, 0), at(20, 30)}}, 9, 20},
+      {"a late end", {{at(17, 0), at(19, 30)}}, 9, 19},
+      {"an end on the hour needs no slot of that hour", {{at(17, 0), at(19, 0)}}, 9, 18},
+      {"an end on a later day", {{at(22, 0), at(1, 0, 1)}}, 9, 23},
+      {"another day's appointment", {{at(6, 0, -1), at(7, 0, -1)}}, 9, 18},
+  };
+  for (const auto& one : cases) {
+    const DayHours hours = FitDayHours(day, one.appointments, DayView::kSlotMinutes);
+    EXPECT_EQ(hours.first, one.first) << one.name;
+    EXPECT_EQ(hours.last, one.last) << one.name;
+  }
+}
+
+TEST_F(MainWindowPages, TheCalendarShowsTheMonthsAppointmentsAndMakesOneFromASlot) {
+  const QDate today = QDate::currentDate();
+  const QDate other = today.day() < 15 ? today.addDays(5) : today.addDays(-5);
+  const auto stamp = [](QDate date, const char* time) {
+    return "'" + date.toString(Qt::ISODate).toStdString() + " " + time + "'";
+  };
+  Sql("INSERT INTO qmAppointments (OwnerId, Description, StartDate, EndDate) VALUES (" + Admin() + ", 'Early call', " +
+      stamp(today, "07:15") + ", " + stamp(today, "08:00") + "), (" + Admin() + ", 'Evening backup', " +
+      stamp(today, "20:00") + ", " + stamp(today, "20:30") + "), (" + Admin() + ", 'Supplier visit', " +
+      stamp(other, "10:00") + ", " + stamp(other, "11:00") + ")");
+  Open();
+  window_->GoTo(DeskhubPage::kAppointments);
+  auto* calendar = window_->findChild<CalendarPage*>();
+  ASSERT_NE(calendar, nullptr);
+  EXPECT_EQ(calendar->Month()->dateTextFormat(today).fontWeight(), QFont::Bold);
+  EXPECT_EQ(calendar->Month()->dateTextFormat(other).fontWeight(), QFont::Bold);
+  DayView* day = calendar->Day();
+  EXPECT_EQ(day->Day(), today);
+  ASSERT_EQ(day->Appointments().size(), 2u);
+  EXPECT_EQ(day->Hours().first, 7);
+  EXPECT_EQ(day->Hours().last, 20);
+
+  // Another day of the month: drawn from the loaded list, no server call.
+  {
+    LoadCounter loads(desk_->lists.List("refAppointments"));
+    calendar->SelectDate(other);
+    EXPECT_EQ(loads.Count(), 0);
+  }
+  ASSERT_EQ(day->Appointments().size(), 1u);
+  EXPECT_EQ(day->Appointments()[0].text, "Supplier visit");
+  EXPECT_EQ((std::pair{day->Hours().first, day->Hours().last}), (std::pair{9, 18}));
+  EXPECT_TRUE(calendar->DayReport().contains("Supplier visit"));
+  EXPECT_FALSE(calendar->DayReport().contains("Early call")) << "the printout holds the chosen day only";
+
+  // A double click on the 14:00 slot opens a new appointment for its half hour.
+  const QDateTime slot(other, QTime(14, 0));
+  window_->resize(1200, 900);
+  QTest::mouseDClick(day, Qt::LeftButton, {}, day->SlotRect(slot).center());
+  QPointer<AppointmentWindow> opened = ShownWindow<AppointmentWindow>();
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->StartEditor()->dateTime(), slot);
+  EXPECT_EQ(opened->EndEditor()->dateTime(), slot.addSecs(30 * 60));
+  Type(opened, "txtDescription", "Budget review");
+  opened->SaveAndCloseAction()->trigger();
+  FreeClosedWindows();
+  EXPECT_EQ(Sql("SELECT to_char(StartDate, 'HH24:MI') || '-' || to_char(EndDate, 'HH24:MI') FROM qmAppointments "
+                "WHERE Description = 'Budget review'"),
+            "14:00-14:30");
+
+  // The page's New is for the selected slot.
+  day->SelectSlot(QDateTime(other, QTime(16, 0)));
+  window_->findChild<QAction*>("miNew")->trigger();
+  opened = ShownWindow<AppointmentWindow>();
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->StartEditor()->dateTime(), QDateTime(other, QTime(16, 0)));
+  EXPECT_EQ(opened->EndEditor()->dateTime(), QDateTime(other, QTime(16, 30)));
+  Type(opened, "txtDescription", "Licence audit");
+  opened->SaveAndCloseAction()->trigger();
+  FreeClosedWindows();
+
+  // Delete of the selected slot's appointment.
+  calendar->Refresh();
+  ASSERT_EQ(day->Appointments().size(), 3u) << "the saved appointments show";
+  day->SelectSlot(QDateTime(other, QTime(10, 30)));
+  ModalAnswers answers;
+  answers.ThenAnswer(true);
+  calendar->Command("actDeleteAppointments")->trigger();
+  EXPECT_EQ(answers.Said(), QStringList{"Are you sure you want to delete the selected appointment?"});
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmAppointments WHERE IsArchived = 0 AND Description = 'Supplier visit'"), "0");
+  EXPECT_EQ(day->Appointments().size(), 2u);
+}
+
+}  // namespace
+}  // namespace vex::client::testing
