@@ -18,10 +18,6 @@ std::string Millimetres(double value) {
   return text;
 }
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) {
-  throw TemplateError("Report template: " + where + ": " + what);
-}
-
 bool HasColumn(const std::vector<Column>& columns, std::string_view name) {
   return std::any_of(columns.begin(), columns.end(), [&](const Column& c) { return lib::SameText(c.name, name); });
 }
@@ -54,7 +50,7 @@ class Checker {
     if (!section.data_view.empty()) scope.columns = ViewColumns(*report_.FindView(section.data_view), outer);
     for (const Group& group : section.groups)
       if (!HasColumn(scope.columns, group.field))
-        Fail(where + " group " + group.name, "no column \"" + group.field + "\"" + In(scope));
+        FailTemplate(where + " group " + group.name, "no column \"" + group.field + "\"" + In(scope));
     for (const Variable& variable : section.variables)
       if (!variable.field.empty()) RequireColumn(scope, variable.field, where + " variable " + variable.name);
     for (const PlacedBand& placed : BandsOf(section)) {
@@ -64,7 +60,7 @@ class Checker {
       bool frame = &band == &section.page_header || &band == &section.page_footer;
       double band_room = frame ? printable : room;
       if (band.height > band_room + kSlack)
-        Fail(at, "its height of " + Millimetres(band.height) + " is more than the " + Millimetres(band_room) +
+        FailTemplate(at, "its height of " + Millimetres(band.height) + " is more than the " + Millimetres(band_room) +
                      " a page has for it");
       for (const Component& c : band.components) CheckComponent(c, scope, at, indent, band_room, room, printable);
     }
@@ -76,10 +72,10 @@ class Checker {
     const PageSetup& page = report_.page;
     double width = page.width - page.left - page.right;
     if (indent + c.x + c.width > width + kSlack)
-      Fail(where, "it ends " + Millimetres(indent + c.x + c.width) + " from the left margin, past the right margin at " +
+      FailTemplate(where, "it ends " + Millimetres(indent + c.x + c.width) + " from the left margin, past the right margin at " +
                       Millimetres(width));
     if (c.y + c.height > band_room + kSlack)
-      Fail(where, "it ends " + Millimetres(c.y + c.height) + " below its band's top, more than the " +
+      FailTemplate(where, "it ends " + Millimetres(c.y + c.height) + " below its band's top, more than the " +
                       Millimetres(band_room) + " a page has for it");
     switch (c.kind) {
       case ComponentKind::kField:
@@ -91,7 +87,7 @@ class Checker {
         if (!c.source.empty()) RequireColumn(scope, c.source, where);
         break;
       case ComponentKind::kVariable:
-        if (!HasVariable(scope, c.source)) Fail(where, "no variable \"" + c.source + "\"");
+        if (!HasVariable(scope, c.source)) FailTemplate(where, "no variable \"" + c.source + "\"");
         break;
       case ComponentKind::kSubReport:
         CheckSection(*c.section, &scope, where + " sub-report", indent + c.x, room, printable);
@@ -113,15 +109,15 @@ class Checker {
     std::vector<Column> columns = Describe(bare, where);
     for (const Criterion& c : view.criteria)
       if (c.kind == CriterionKind::kField && !HasColumn(columns, c.field))
-        Fail(where, "the criterion on \"" + c.field + "\" names no column of the view");
+        FailTemplate(where, "the criterion on \"" + c.field + "\" names no column of the view");
     for (const OrderBy& o : view.order_by)
-      if (!HasColumn(columns, o.field)) Fail(where, "the order names \"" + o.field + "\", no column of the view");
+      if (!HasColumn(columns, o.field)) FailTemplate(where, "the order names \"" + o.field + "\", no column of the view");
     if (!view.link.detail_field.empty()) {
       if (!HasColumn(columns, view.link.detail_field))
-        Fail(where, "the link's \"detailField\" " + view.link.detail_field + " is no column of the view");
+        FailTemplate(where, "the link's \"detailField\" " + view.link.detail_field + " is no column of the view");
       bool master = false;
       for (const Scope* s = outer; s && !master; s = s->outer) master = HasColumn(s->columns, view.link.master_field);
-      if (!master) Fail(where, "the link's \"masterField\" " + view.link.master_field + " is no column of the master");
+      if (!master) FailTemplate(where, "the link's \"masterField\" " + view.link.master_field + " is no column of the master");
     }
     return Describe(view, where);
   }
@@ -133,7 +129,7 @@ class Checker {
     } catch (const TemplateError&) {
       throw;
     } catch (const std::exception& e) {
-      Fail(where, e.what());
+      FailTemplate(where, e.what());
     }
   }
 
@@ -144,7 +140,7 @@ class Checker {
   static void RequireColumn(const Scope& scope, const std::string& name, const std::string& where) {
     for (const Scope* s = &scope; s; s = s->outer)
       if (HasColumn(s->columns, name)) return;
-    Fail(where, "no column \"" + name + "\"" + In(scope) + (scope.outer ? " or the views around it" : ""));
+    FailTemplate(where, "no column \"" + name + "\"" + In(scope) + (scope.outer ? " or the views around it" : ""));
   }
 
   static bool HasVariable(const Scope& scope, const std::string& name) {

@@ -16,6 +16,10 @@ class TemplateError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+[[noreturn]] inline void FailTemplate(const std::string& where, const std::string& what) {
+  throw TemplateError("Report template: " + where + ": " + what);
+}
+
 inline constexpr int kTemplateVersion = 1;
 // Sub-reports inside sub-reports: each level is a section the printer holds open while it runs.
 inline constexpr int kMaxSubReportDepth = 10;

@@ -15,30 +15,26 @@ namespace {
 
 using Json = nlohmann::json;
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) {
-  throw TemplateError("Report template: " + where + ": " + what);
-}
-
 std::string Text(const Json& object, const char* key, const std::string& where, std::string fallback = {}) {
   auto it = object.find(key);
   if (it == object.end()) return fallback;
-  if (!it->is_string()) Fail(where, std::string("\"") + key + "\" must be a text");
+  if (!it->is_string()) FailTemplate(where, std::string("\"") + key + "\" must be a text");
   return it->get<std::string>();
 }
 
 double Number(const Json& object, const char* key, const std::string& where, double fallback) {
   auto it = object.find(key);
   if (it == object.end()) return fallback;
-  if (!it->is_number()) Fail(where, std::string("\"") + key + "\" must be a number");
+  if (!it->is_number()) FailTemplate(where, std::string("\"") + key + "\" must be a number");
   double value = it->get<double>();
-  if (!(value >= 0 && value <= 10000)) Fail(where, std::string("\"") + key + "\" is out of range");
+  if (!(value >= 0 && value <= 10000)) FailTemplate(where, std::string("\"") + key + "\" is out of range");
   return value;
 }
 
 bool Flag(const Json& object, const char* key, const std::string& where) {
   auto it = object.find(key);
   if (it == object.end()) return false;
-  if (!it->is_boolean()) Fail(where, std::string("\"") + key + "\" must be true or false");
+  if (!it->is_boolean()) FailTemplate(where, std::string("\"") + key + "\" must be true or false");
   return it->get<bool>();
 }
 
@@ -46,7 +42,7 @@ const Json& Array(const Json& object, const char* key, const std::string& where)
   static const Json kEmpty = Json::array();
   auto it = object.find(key);
   if (it == object.end()) return kEmpty;
-  if (!it->is_array()) Fail(where, std::string("\"") + key + "\" must be a list");
+  if (!it->is_array()) FailTemplate(where, std::string("\"") + key + "\" must be a list");
   return *it;
 }
 
@@ -59,7 +55,7 @@ E Choice(const Json& object, const char* key, const std::string& where,
     for (const auto& [name, value] : names)
       if (name == it->get<std::string>()) return value;
   }
-  Fail(where, std::string("unknown \"") + key + "\" " + it->dump());
+  FailTemplate(where, std::string("unknown \"") + key + "\" " + it->dump());
 }
 
 template <typename E>
@@ -67,7 +63,7 @@ E Code(const Json& object, const char* key, const std::string& where, int last, 
   auto it = object.find(key);
   if (it == object.end()) return fallback;
   if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > last)
-    Fail(where, std::string("\"") + key + "\" must be a code from 0 to " + std::to_string(last));
+    FailTemplate(where, std::string("\"") + key + "\" must be a code from 0 to " + std::to_string(last));
   return static_cast<E>(it->get<int>());
 }
 
@@ -95,17 +91,17 @@ Section ReadSection(const Json& json, const std::string& where, int depth);
 
 Font ReadFont(const Json& json, const std::string& where) {
   Font font;
-  if (!json.is_object()) Fail(where, "\"font\" must be an object");
+  if (!json.is_object()) FailTemplate(where, "\"font\" must be an object");
   font.family = Text(json, "family", where, font.family);
   font.size = Number(json, "size", where, font.size);
-  if (font.size < 1) Fail(where, "font size below 1 point");
+  if (font.size < 1) FailTemplate(where, "font size below 1 point");
   font.bold = Flag(json, "bold", where);
   font.italic = Flag(json, "italic", where);
   return font;
 }
 
 Component ReadComponent(const Json& json, const std::string& outer, int depth) {
-  if (!json.is_object()) Fail(outer, "a component must be an object");
+  if (!json.is_object()) FailTemplate(outer, "a component must be an object");
   Component c;
   c.name = Text(json, "name", outer);
   auto type = json.find("type");
@@ -129,22 +125,22 @@ Component ReadComponent(const Json& json, const std::string& outer, int depth) {
     case ComponentKind::kCheckBox:
     case ComponentKind::kVariable:
     case ComponentKind::kExpression:
-      if (c.source.empty()) Fail(where, "\"source\" is required");
+      if (c.source.empty()) FailTemplate(where, "\"source\" is required");
       break;
     case ComponentKind::kSystem:
       if (std::find(kSystemVariables.begin(), kSystemVariables.end(), c.source) == kSystemVariables.end())
-        Fail(where, "unknown system variable \"" + c.source + "\"");
+        FailTemplate(where, "unknown system variable \"" + c.source + "\"");
       break;
     case ComponentKind::kImage:
       c.png = std::make_shared<const std::string>(DecodeBase64(Text(json, "png", where)));
-      if (c.png->empty()) Fail(where, "\"png\" must hold the image in base64");
-      if (!ReadPngImage(*c.png)) Fail(where, "the image is not a PNG");
+      if (c.png->empty()) FailTemplate(where, "\"png\" must hold the image in base64");
+      if (!ReadPngImage(*c.png)) FailTemplate(where, "the image is not a PNG");
       break;
     case ComponentKind::kSubReport: {
       auto it = json.find("section");
-      if (it == json.end()) Fail(where, "\"section\" is required");
+      if (it == json.end()) FailTemplate(where, "\"section\" is required");
       if (depth == kMaxSubReportDepth)
-        Fail(where, "sub-reports are nested deeper than " + std::to_string(kMaxSubReportDepth) + " levels");
+        FailTemplate(where, "sub-reports are nested deeper than " + std::to_string(kMaxSubReportDepth) + " levels");
       c.section = std::make_shared<const Section>(ReadSection(*it, where, depth + 1));
       break;
     }
@@ -159,7 +155,7 @@ Band ReadBand(const Json& section, const char* key, const std::string& outer, in
   auto it = section.find(key);
   if (it == section.end()) return band;
   std::string where = outer + " band " + key;
-  if (!it->is_object()) Fail(where, "a band must be an object");
+  if (!it->is_object()) FailTemplate(where, "a band must be an object");
   band.present = true;
   band.height = Number(*it, "height", where, 0);
   band.before_print = Text(*it, "beforePrint", where);
@@ -168,7 +164,7 @@ Band ReadBand(const Json& section, const char* key, const std::string& outer, in
 }
 
 Section ReadSection(const Json& json, const std::string& outer, int depth) {
-  if (!json.is_object()) Fail(outer, "a section must be an object");
+  if (!json.is_object()) FailTemplate(outer, "a section must be an object");
   Section s;
   std::string where = outer.empty() ? "section" : outer + " sub-report";
   s.data_view = Text(json, "dataView", where);
@@ -182,7 +178,7 @@ Section ReadSection(const Json& json, const std::string& outer, int depth) {
     group.name = Text(g, "name", where);
     group.field = Text(g, "field", where);
     std::string at = where + " group " + group.name;
-    if (group.name.empty() || group.field.empty()) Fail(at, "a group needs \"name\" and \"field\"");
+    if (group.name.empty() || group.field.empty()) FailTemplate(at, "a group needs \"name\" and \"field\"");
     group.new_page = Flag(g, "newPage", at);
     group.header = ReadBand(g, "header", at, depth);
     group.continued_header = ReadBand(g, "continuedHeader", at, depth);
@@ -193,30 +189,30 @@ Section ReadSection(const Json& json, const std::string& outer, int depth) {
     Variable variable;
     variable.name = Text(v, "name", where);
     std::string at = where + " variable " + variable.name;
-    if (variable.name.empty()) Fail(at, "a variable needs a \"name\"");
+    if (variable.name.empty()) FailTemplate(at, "a variable needs a \"name\"");
     variable.aggregate = Choice(v, "aggregate", at, kAggregates, Aggregate::kSum);
     variable.field = Text(v, "field", at);
-    if (variable.field.empty() && variable.aggregate != Aggregate::kCount) Fail(at, "\"field\" is required");
+    if (variable.field.empty() && variable.aggregate != Aggregate::kCount) FailTemplate(at, "\"field\" is required");
     variable.reset = Text(v, "reset", at);
     if (!variable.reset.empty() && variable.reset != "page" &&
         std::none_of(s.groups.begin(), s.groups.end(), [&](const Group& g) { return g.name == variable.reset; }))
-      Fail(at, "\"reset\" names no group");
+      FailTemplate(at, "\"reset\" names no group");
     s.variables.push_back(std::move(variable));
   }
   return s;
 }
 
 DataView ReadView(const Json& json) {
-  if (!json.is_object()) Fail("data views", "a data view must be an object");
+  if (!json.is_object()) FailTemplate("data views", "a data view must be an object");
   DataView view;
   view.name = Text(json, "name", "data view");
   std::string where = "data view " + view.name;
-  if (view.name.empty()) Fail(where, "a data view needs a \"name\"");
+  if (view.name.empty()) FailTemplate(where, "a data view needs a \"name\"");
   view.table = Text(json, "table", where);
   view.sql = Text(json, "sql", where);
-  if (view.table.empty() == view.sql.empty()) Fail(where, "give either \"table\" or \"sql\"");
+  if (view.table.empty() == view.sql.empty()) FailTemplate(where, "give either \"table\" or \"sql\"");
   for (const Json& f : Array(json, "fields", where)) {
-    if (!f.is_string()) Fail(where, "fields are texts");
+    if (!f.is_string()) FailTemplate(where, "fields are texts");
     view.fields.push_back(f.get<std::string>());
   }
   for (const Json& o : Array(json, "orderBy", where))
@@ -232,14 +228,14 @@ DataView ReadView(const Json& json) {
     criterion.show_all = Flag(c, "showAll", where);
     criterion.auto_search = !c.contains("autoSearch") || Flag(c, "autoSearch", where);
     criterion.mandatory = Flag(c, "mandatory", where);
-    if (criterion.kind == CriterionKind::kField && criterion.field.empty()) Fail(where, "a field criterion needs \"field\"");
+    if (criterion.kind == CriterionKind::kField && criterion.field.empty()) FailTemplate(where, "a field criterion needs \"field\"");
     view.criteria.push_back(std::move(criterion));
   }
   if (auto it = json.find("link"); it != json.end()) {
     view.link.master_field = Text(*it, "masterField", where);
     view.link.detail_field = Text(*it, "detailField", where);
     if (view.link.master_field.empty() || view.link.detail_field.empty())
-      Fail(where, "a link needs \"masterField\" and \"detailField\"");
+      FailTemplate(where, "a link needs \"masterField\" and \"detailField\"");
   }
   return view;
 }
@@ -247,9 +243,9 @@ DataView ReadView(const Json& json) {
 void CheckViews(const Section& section, const Template& t, bool nested) {
   if (!section.data_view.empty()) {
     const DataView* view = t.FindView(section.data_view);
-    if (!view) Fail("section", "no data view named \"" + section.data_view + "\"");
+    if (!view) FailTemplate("section", "no data view named \"" + section.data_view + "\"");
     if (nested != !view->link.master_field.empty())
-      Fail("data view " + view->name, nested ? "a sub-report's view needs a link" : "only a sub-report's view is linked");
+      FailTemplate("data view " + view->name, nested ? "a sub-report's view needs a link" : "only a sub-report's view is linked");
   }
   for (const PlacedBand& placed : BandsOf(section))
     for (const Component& c : placed.band->components)
@@ -319,11 +315,11 @@ Template ParseTemplate(std::string_view text) {
     t.page.left = Number(*it, "left", "page", t.page.left);
     if (t.page.width < 20 || t.page.height < 20 || t.page.top + t.page.bottom >= t.page.height ||
         t.page.left + t.page.right >= t.page.width)
-      Fail("page", "the margins leave no room");
+      FailTemplate("page", "the margins leave no room");
   }
   for (const Json& v : Array(json, "dataViews", "template")) t.views.push_back(ReadView(v));
   auto section = json.find("section");
-  if (section == json.end()) Fail("template", "\"section\" is required");
+  if (section == json.end()) FailTemplate("template", "\"section\" is required");
   t.main = ReadSection(*section, "", 0);
   CheckViews(t.main, t, false);
   return t;

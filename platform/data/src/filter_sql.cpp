@@ -8,8 +8,6 @@ namespace vex::data {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Reads a run of digits at pos; false when there is none.
 bool Digits(std::string_view text, std::size_t& pos) {
   const std::size_t start = pos;

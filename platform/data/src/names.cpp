@@ -8,7 +8,6 @@ namespace vex::data {
 
 namespace {
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) { return lib::SameText(a, b); }

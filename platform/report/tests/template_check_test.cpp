@@ -10,7 +10,7 @@ using testing::MemorySource;
 using testing::MemoryTable;
 using testing::ReadTestFile;
 
-constexpr std::string_view kTables[] = {"qmMachines", "qmMachinesSoftware"};
+constexpr std::string_view kCheckedTables[] = {"qmMachines", "qmMachinesSoftware"};
 
 // The columns of the two tables; a statement naming "broken" fails as a database would.
 MemorySource Dictionary() {
@@ -35,14 +35,14 @@ constexpr char kSoftware[] =
 
 TEST(TemplateCheck, APrintableTemplatePasses) {
   MemorySource data = Dictionary();
-  CheckTemplate(ParseTemplate(ReadTestFile("templates/groups_totals.json")), kTables, data);
+  CheckTemplate(ParseTemplate(ReadTestFile("templates/groups_totals.json")), kCheckedTables, data);
   CheckTemplate(ParseTemplate(Letter(std::string(kMachines) + "," + kSoftware, R"({"dataView":"m",
       "variables":[{"name":"n","aggregate":"sum","field":"Memory"}],
       "pageFooter":{"height":5,"components":[{"type":"variable","source":"n","width":203.2,"height":5}]},
       "detail":{"height":5,"components":[{"type":"subReport","x":100,"section":{"dataView":"s",
         "detail":{"height":5,"components":[{"type":"field","source":"MachineName","width":50,"height":5},
                                            {"type":"field","source":"Product","x":50,"width":53.2,"height":5}]}}}]}})")),
-                kTables, data);
+                kCheckedTables, data);
 }
 
 TEST(TemplateCheck, RefusesWhatWouldNotPrintAndNamesThePlace) {
@@ -87,7 +87,7 @@ TEST(TemplateCheck, RefusesWhatWouldNotPrintAndNamesThePlace) {
   for (const auto& [text, message] : cases) {
     MemorySource data = Dictionary();
     try {
-      CheckTemplate(ParseTemplate(text), kTables, data);
+      CheckTemplate(ParseTemplate(text), kCheckedTables, data);
       ADD_FAILURE() << "passed: " << message;
     } catch (const TemplateError& e) {
       EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();

@@ -23,11 +23,11 @@ void WriteFile(const fs::path& path, const std::string& content) {
 
 std::string SmbiosTable() {
   constexpr std::uint8_t kPopulated = 0x41;  // socket populated, CPU enabled
-  return SmbiosStructure(4, 0x2A, {{0x12, {100, 0}}, {0x18, {kPopulated}}}, {"CPU 1"}) +
-         SmbiosStructure(4, 0x2A, {{0x12, {133, 0}}, {0x18, {0}}}, {"CPU 2 (empty)"}) +
-         SmbiosStructure(4, 0x2A, {{0x12, {66, 0}}, {0x18, {kPopulated}}}, {"CPU 3"}) +
-         SmbiosStructure(9, 0x11, {{0x04, {1}}, {0x07, {4}}, {0x0C, {0x02}}}, {"PCIe Slot 1"}) +
-         SmbiosStructure(9, 0x11, {{0x04, {1}}, {0x07, {3}}}, {"PCIe Slot 2"}) + SmbiosStructure(127, 4, {}, {});
+  return SmbiosStructureBytes(4, 0x2A, {{0x12, {100, 0}}, {0x18, {kPopulated}}}, {"CPU 1"}) +
+         SmbiosStructureBytes(4, 0x2A, {{0x12, {133, 0}}, {0x18, {0}}}, {"CPU 2 (empty)"}) +
+         SmbiosStructureBytes(4, 0x2A, {{0x12, {66, 0}}, {0x18, {kPopulated}}}, {"CPU 3"}) +
+         SmbiosStructureBytes(9, 0x11, {{0x04, {1}}, {0x07, {4}}, {0x0C, {0x02}}}, {"PCIe Slot 1"}) +
+         SmbiosStructureBytes(9, 0x11, {{0x04, {1}}, {0x07, {3}}}, {"PCIe Slot 2"}) + SmbiosStructureBytes(127, 4, {}, {});
 }
 
 utmp LoginRecord(short type, const char* user, const char* line, const char* host) {
@@ -53,7 +53,7 @@ void SetModified(const fs::path& path, std::chrono::sys_seconds time) {
 
 }  // namespace
 
-std::string SmbiosStructure(std::uint8_t type, std::uint8_t length, std::initializer_list<SmbiosBytes> fields,
+std::string SmbiosStructureBytes(std::uint8_t type, std::uint8_t length, std::initializer_list<SmbiosBytes> fields,
                             std::initializer_list<std::string> strings) {
   std::string structure(length, '\0');
   structure[0] = static_cast<char>(type);

@@ -19,7 +19,7 @@ struct SmbiosBytes {
   std::size_t offset;
   std::vector<std::uint8_t> bytes;
 };
-std::string SmbiosStructure(std::uint8_t type, std::uint8_t length, std::initializer_list<SmbiosBytes> fields,
+std::string SmbiosStructureBytes(std::uint8_t type, std::uint8_t length, std::initializer_list<SmbiosBytes> fields,
                             std::initializer_list<std::string> strings);
 
 class FixtureMachine {

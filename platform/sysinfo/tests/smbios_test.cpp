@@ -8,8 +8,8 @@ namespace vex::sysinfo {
 namespace {
 
 TEST(Smbios, ReadsFieldsAndStringsOfEachStructure) {
-  const std::string table = SmbiosStructure(9, 0x11, {{0x04, {2}}, {0x07, {4}}}, {"first", "PCIe x16"}) +
-                            SmbiosStructure(1, 0x08, {}, {}) + SmbiosStructure(127, 4, {}, {});
+  const std::string table = SmbiosStructureBytes(9, 0x11, {{0x04, {2}}, {0x07, {4}}}, {"first", "PCIe x16"}) +
+                            SmbiosStructureBytes(1, 0x08, {}, {}) + SmbiosStructureBytes(127, 4, {}, {});
   const auto structures = ParseSmbiosTable(table);
   ASSERT_EQ(structures.size(), 3u);
   EXPECT_EQ(structures[0].StringAt(0x04), "PCIe x16");
@@ -21,7 +21,7 @@ TEST(Smbios, ReadsFieldsAndStringsOfEachStructure) {
 }
 
 TEST(Smbios, EndsAtTheEndOfTableStructure) {
-  const std::string table = SmbiosStructure(127, 4, {}, {}) + SmbiosStructure(9, 0x11, {}, {"after the end"});
+  const std::string table = SmbiosStructureBytes(127, 4, {}, {}) + SmbiosStructureBytes(9, 0x11, {}, {"after the end"});
   EXPECT_EQ(ParseSmbiosTable(table).size(), 1u);
 }
 
@@ -33,7 +33,7 @@ struct MalformedCase {
 
 std::ostream& operator<<(std::ostream& out, const MalformedCase& c) { return out << c.name; }
 
-const std::string kSlot = SmbiosStructure(9, 0x11, {{0x04, {1}}}, {"Slot"});
+const std::string kSlot = SmbiosStructureBytes(9, 0x11, {{0x04, {1}}}, {"Slot"});
 
 class MalformedSmbios : public testing::TestWithParam<MalformedCase> {};
 

@@ -10,11 +10,8 @@
 #include <vector>
 
 namespace vex::sysinfo {
-namespace {
 
-bool Run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
-
-}  // namespace
+bool RunQuietly(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
 
 std::unique_ptr<TestNetwork> TestNetwork::Link(const std::vector<std::string>& extra, std::string& whyNot) {
   if (geteuid() != 0) {
@@ -43,7 +40,7 @@ std::unique_ptr<TestNetwork> TestNetwork::Link(const std::vector<std::string>& e
   for (std::string& command : setup) {
     for (std::size_t at; (at = command.find("{a}")) != std::string::npos;) command.replace(at, 3, a);
     for (std::size_t at; (at = command.find("{b}")) != std::string::npos;) command.replace(at, 3, b);
-    if (!Run(command)) {
+    if (!RunQuietly(command)) {
       whyNot = "cannot set up the test network: " + command;
       return nullptr;  // the destructor removes what was made
     }
@@ -64,8 +61,8 @@ std::unique_ptr<TestNetwork> TestNetwork::CreateWithHosts(const std::vector<std:
 }
 
 TestNetwork::~TestNetwork() {
-  Run("ip netns del " + pinger_);
-  Run("ip netns del " + target_);
+  RunQuietly("ip netns del " + pinger_);
+  RunQuietly("ip netns del " + target_);
 }
 
 void TestNetwork::Enter(const std::string& name) {

@@ -10,6 +10,9 @@
 
 namespace vex::sysinfo {
 
+// Runs a shell command of the test's own making, its output dropped; true when it succeeded.
+bool RunQuietly(const std::string& command);
+
 class TestNetwork {
 public:
   static constexpr const char* kTargetAddress = "169.254.77.2";

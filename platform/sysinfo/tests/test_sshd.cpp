@@ -26,8 +26,6 @@ std::string ReadText(const fs::path& path) {
   return text.str();
 }
 
-bool Run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
-
 sockaddr_in SocketAddress(const std::string& address, int port) {
   sockaddr_in socket_address{};
   socket_address.sin_family = AF_INET;
@@ -69,8 +67,8 @@ std::unique_ptr<TestSshd> TestSshd::Start(std::string& whyNot, const Place& plac
   }
   std::unique_ptr<TestSshd> sshd(new TestSshd());
   const fs::path& dir = sshd->dir_;
-  if (!Run("ssh-keygen -q -t ed25519 -N '' -f " + (dir / "host_key").string()) ||
-      !Run("ssh-keygen -q -t ed25519 -N '' -f " + (dir / "client_key").string())) {
+  if (!RunQuietly("ssh-keygen -q -t ed25519 -N '' -f " + (dir / "host_key").string()) ||
+      !RunQuietly("ssh-keygen -q -t ed25519 -N '' -f " + (dir / "client_key").string())) {
     whyNot = "ssh-keygen failed";
     return nullptr;
   }

@@ -13,13 +13,13 @@ namespace {
 constexpr double kHour = 1.0 / 24;
 constexpr double kMillisecond = 1.0 / 86'400'000;
 
-struct DateCase {
+struct InstantCase {
   const char* name;
   double value;
   DateTimeParts parts;
 };
 
-class DateTimeTest : public testing::TestWithParam<DateCase> {};
+class DateTimeTest : public testing::TestWithParam<InstantCase> {};
 
 TEST_P(DateTimeTest, DecodesAndEncodesTheSameInstant) {
   const DateTimeParts parts = DecodeDateTime({GetParam().value});
@@ -31,12 +31,12 @@ TEST_P(DateTimeTest, DecodesAndEncodesTheSameInstant) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DateTimeTest,
-                         testing::Values(DateCase{"Epoch", 0, {1899, 12, 30, 0, 0, 0, 0}},
-                                         DateCase{"Afternoon", 38317 + 13 * kHour + 5.0 / 1440 + 9.0 / 86400,
+                         testing::Values(InstantCase{"Epoch", 0, {1899, 12, 30, 0, 0, 0, 0}},
+                                         InstantCase{"Afternoon", 38317 + 13 * kHour + 5.0 / 1440 + 9.0 / 86400,
                                                   {2004, 11, 26, 13, 5, 9, 0}},
-                                         DateCase{"BeforeEpochTimeCountsForward", -1.25, {1899, 12, 29, 6, 0, 0, 0}},
-                                         DateCase{"LeapDay", 36585, {2000, 2, 29, 0, 0, 0, 0}},
-                                         DateCase{"Milliseconds", 2 + 123 * kMillisecond, {1900, 1, 1, 0, 0, 0, 123}}),
+                                         InstantCase{"BeforeEpochTimeCountsForward", -1.25, {1899, 12, 29, 6, 0, 0, 0}},
+                                         InstantCase{"LeapDay", 36585, {2000, 2, 29, 0, 0, 0, 0}},
+                                         InstantCase{"Milliseconds", 2 + 123 * kMillisecond, {1900, 1, 1, 0, 0, 0, 123}}),
                          CaseName());
 
 TEST(DateTime, TimeRoundingUpToMidnightMovesToTheNextDay) {

@@ -107,14 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"BadSetEndsQuietly", "%[c-a]", "b", Slot::String, 0, ""}),
     CaseName());
 
-struct AddressCase {
+struct ScannedAddressCase {
   const char* name;
   const char* data;
   int count;
   std::array<int, 4> parts;  // -1: not assigned
 };
 
-class DottedFormatTest : public testing::TestWithParam<AddressCase> {};
+class DottedFormatTest : public testing::TestWithParam<ScannedAddressCase> {};
 
 TEST_P(DottedFormatTest, CountsTheAssignedFields) {
   std::array<int, 4> parts{-1, -1, -1, -1};
@@ -124,11 +124,11 @@ TEST_P(DottedFormatTest, CountsTheAssignedFields) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DottedFormatTest,
-    testing::Values(AddressCase{"Complete", "192.168.0.1", 4, {192, 168, 0, 1}},
-                    AddressCase{"ThreeParts", "192.168.0", 3, {192, 168, 0, -1}},
-                    AddressCase{"WhiteSpaceBeforeFieldsAndLiterals", " 10 . 20.30.40", 4, {10, 20, 30, 40}},
-                    AddressCase{"LiteralMismatch", "1x2", 1, {1, -1, -1, -1}},
-                    AddressCase{"EmptyData", "", 0, {-1, -1, -1, -1}}),
+    testing::Values(ScannedAddressCase{"Complete", "192.168.0.1", 4, {192, 168, 0, 1}},
+                    ScannedAddressCase{"ThreeParts", "192.168.0", 3, {192, 168, 0, -1}},
+                    ScannedAddressCase{"WhiteSpaceBeforeFieldsAndLiterals", " 10 . 20.30.40", 4, {10, 20, 30, 40}},
+                    ScannedAddressCase{"LiteralMismatch", "1x2", 1, {1, -1, -1, -1}},
+                    ScannedAddressCase{"EmptyData", "", 0, {-1, -1, -1, -1}}),
     CaseName());
 
 TEST(Sscanf, StarReadsWithoutAssigning) {

@@ -9,6 +9,9 @@ namespace vex::data {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
+// An ASCII digit, whatever the locale.
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 // Letters, digits and "_", not beginning with a digit (ASCII only).
 bool IsPlainIdentifier(std::string_view text);
 
