@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "client/inventory/machines/activity_view.h"
@@ -115,8 +116,13 @@ MachineWindow::MachineWindow(Desk& desk)
   delete_ = findChild<QAction*>("actDelete");
   connect(delete_, &QAction::triggered, this, &MachineWindow::DeleteMachine);
   connect(pages_, &PagedBody::PageChanged, this, &MachineWindow::PageChanged);
-  pages_->GoTo(kGeneral);
   resize(920, 660);
+  // The first page is built and styled while the machine is fetched (a call's wait runs the
+  // event loop); ShowItem builds it when that has not happened.
+  QTimer::singleShot(0, this, [this] {
+    pages_->Page(kGeneral);
+    ensurePolished();
+  });
 }
 
 MachineWindow::~MachineWindow() = default;
@@ -484,6 +490,7 @@ void MachineWindow::ShowManualItems() {
 }
 
 void MachineWindow::ShowItem() {
+  if (pages_->Current() < 0) pages_->GoTo(kGeneral);
   if (Item().IsNew() && row_.Get("AuditMethod").IsNull()) {
     // A new machine is entered by hand.
     for (const auto& [field, value] :

@@ -25,6 +25,7 @@ void MainThreadCalls::Run(std::function<void()> call) {
     pending_.push_back(pending);
     // Under the lock: once the call has run, the main thread may destroy the queue at once.
     queued_.notify_all();
+    if (wake_) wake_();
   }
   done.get();
 }
@@ -52,11 +53,17 @@ std::size_t MainThreadCalls::Waiting() {
   return pending_.size();
 }
 
+void MainThreadCalls::SetWake(std::function<void()> wake) {
+  std::lock_guard guard(lock_);
+  wake_ = std::move(wake);
+}
+
 void MainThreadCalls::Close() {
   std::deque<std::shared_ptr<Pending>> abandoned;
   {
     std::lock_guard guard(lock_);
     closed_ = true;
+    wake_ = nullptr;
     abandoned.swap(pending_);
   }
   queued_.notify_all();

@@ -1,5 +1,5 @@
 // Calls that worker threads hand to their owner's main thread, which runs them when it drains the
-// queue (a window's timer or event loop, or a loop that waits for a thread). The worker waits until
+// queue (a window's event loop woken by the call, or a loop that waits for a thread). The worker waits until
 // its call has run, as a synchronised call does.
 #pragma once
 
@@ -34,6 +34,10 @@ class MainThreadCalls {
   // main thread itself, it runs at once. Raises MainThreadClosed once the calls are closed.
   void Run(std::function<void()> call);
 
+  // Told on the worker, under the queue's lock, each time a call is queued, so that the main
+  // thread's event loop drains at once; never told once the calls are closed. Main thread.
+  void SetWake(std::function<void()> wake);
+
   // Main thread: waits up to `timeout` for a call, then runs every call queued; how many ran.
   std::size_t Drain(std::chrono::milliseconds timeout = std::chrono::milliseconds{0});
 
@@ -52,6 +56,7 @@ class MainThreadCalls {
   std::mutex lock_;
   std::condition_variable queued_;
   std::deque<std::shared_ptr<Pending>> pending_;
+  std::function<void()> wake_;
   bool closed_ = false;
 };
 
@@ -68,6 +73,8 @@ class MainThreadQueue {
   void Close() { calls_->Close(); }
   bool OnMainThread() const { return calls_->OnMainThread(); }
   std::size_t Waiting() { return calls_->Waiting(); }
+
+  void SetWake(std::function<void()> wake) { calls_->SetWake(std::move(wake)); }
 
   // What a worker keeps.
   const std::shared_ptr<MainThreadCalls>& Calls() const { return calls_; }

@@ -3,8 +3,7 @@
 namespace vex::client {
 
 MainThreadPump::MainThreadPump(QObject* parent) : QObject(parent) {
-  connect(&timer_, &QTimer::timeout, this, [this] { queue_.Drain(); });
-  timer_.start(10);
+  queue_.SetWake([this] { QMetaObject::invokeMethod(this, [this] { queue_.Drain(); }, Qt::QueuedConnection); });
 }
 
 }  // namespace vex::client

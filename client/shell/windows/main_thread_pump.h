@@ -1,10 +1,10 @@
-// The Qt side of the worker threads' main-thread calls: the event loop runs what they queue, so a
-// worker that waits for its call is served while windows are open (and while a window waits for
-// the thread at shutdown, since the thread's end drains the queue itself).
+// The Qt side of the worker threads' main-thread calls: a queued call wakes the event loop, which
+// runs it at once, so a worker that waits for its call is served while windows are open without
+// the loop polling (and while a window waits for the thread at shutdown, since the thread's end
+// drains the queue itself).
 #pragma once
 
 #include <QObject>
-#include <QTimer>
 
 #include "client/shell/threads/main_thread_queue.h"
 
@@ -17,8 +17,7 @@ class MainThreadPump : public QObject {
   MainThreadQueue& Queue() { return queue_; }
 
  private:
-  MainThreadQueue queue_;
-  QTimer timer_;
+  MainThreadQueue queue_;  // closed before the object goes, so no wake comes after
 };
 
 }  // namespace vex::client

@@ -1,8 +1,15 @@
 // The article window against the real server: an article written from a message saved and shown
 // again, its category chosen in the tree, a subject required; its views load no resource; a part
-// edited in the HTML editor is saved as its safe body.
+// edited in the HTML editor is saved as its safe body; without a printer its report is previewed
+// or saved as a PDF file.
 #include <QAction>
+#include <QFile>
+#include <QFileDialog>
 #include <QImage>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinterInfo>
 #include <QTreeWidgetItemIterator>
 
 #include "client/helpdesk/articles/article_window.h"
@@ -84,6 +91,58 @@ TEST_F(ArticleWindowTest, APartEditedInTheHtmlEditorIsSavedAsItsSafeBody) {
   EXPECT_NE(article.find("font-weight:700;\">certificate</span>"), std::string::npos) << article;
   EXPECT_EQ(article.find("script"), std::string::npos) << article;
   EXPECT_EQ(Sql("SELECT Question FROM qmArticles WHERE Id = " + id), "<body><p>Why?</p></body>");
+}
+
+TEST_F(ArticleWindowTest, WithoutAPrinterTheReportIsPreviewedOrSavedAsAPdfFile) {
+  if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is set up: it would print";
+  const std::string id = Sql(
+      "INSERT INTO qmArticles (OwnerId, Subject, Question, Article) VALUES (1, 'Toner low', '<body><p>Faint pages</p></body>', "
+      "'<body><p>Replace the cartridge.</p></body>') RETURNING Id");
+  QPointer<ArticleWindow> window = ArticleWindow::Open(desk_, std::stoi(id));
+  ASSERT_TRUE(window);
+
+  int previewed = 0;
+  {
+    ModalAnswers answers;
+    answers.Then([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QPrintPreviewDialog*>(modal);
+      ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
+      previewed = dialog->findChild<QPrintPreviewWidget*>()->pageCount();
+      dialog->reject();
+    });
+    window->findChild<QAction*>("actPreview")->trigger();
+    EXPECT_EQ(answers.Pending(), 0u);
+  }
+  EXPECT_EQ(previewed, 1) << "the report's page in the preview";
+
+  const QString pdf = QString::fromStdString(client_.Folder()) + "Toner low.pdf";
+  QString told;
+  {
+    ModalAnswers answers;
+    answers
+        .Then([&](QWidget* modal) {
+          auto* box = qobject_cast<QMessageBox*>(modal);
+          ASSERT_NE(box, nullptr) << modal->metaObject()->className();
+          told = box->text();
+          Click(box, "btnPdf");
+        })
+        .Then([&](QWidget* modal) {
+          auto* dialog = qobject_cast<QFileDialog*>(modal);
+          ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
+          dialog->selectFile(pdf);
+          QMetaObject::invokeMethod(dialog, "accept");
+        });
+    window->findChild<QAction*>("actPrint")->trigger();
+    EXPECT_EQ(answers.Pending(), 0u);
+  }
+  EXPECT_EQ(told, "No printer is set up on this computer. You can preview the report, or save it as a PDF file.");
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the PDF file was written";
+  const QByteArray bytes = file.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF-"));
+  EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1)
+      << "one page";
+  EXPECT_TRUE(window->isVisible()) << "printing leaves the window open";
 }
 
 }  // namespace

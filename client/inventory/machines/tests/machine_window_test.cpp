@@ -28,6 +28,8 @@
 #include "client/shell/windows/dialog_prompts.h"
 #include "client/shell/windows/tests/modal_answers.h"
 #include "client/shell/windows/tests/served_client.h"
+#include "server/service/core/service_settings.h"
+#include "server/service/tests/support/service_conversation.h"
 
 namespace vex::client::testing {
 namespace {
@@ -89,6 +91,19 @@ class MachineWindowTest : public ::testing::Test {
   }
   std::string Value(const std::string& sql) { return CatalogValue(*server_, sql); }
   int Count(const std::string& sql) { return std::stoi(Value(sql)); }
+
+  // A session of a user with the help desk but not the inventory.
+  static std::string SessionWithoutInventory() {
+    setting::WriteSetting(SettingsFile(WithTrailingSlash(server_->Folder().Path()) + "settings.ini"),
+                          service::kInitialPassword, service::testing::kInitialPasswordForTests);
+    service::testing::CreateUser(server_->Service(), server_->AdminToken(), "no-inventory",
+                                 {contract::TModuleCode::modHelpDesk});
+    std::unique_ptr<contract::TUser> session;
+    EXPECT_EQ(server_->Service().Logon(contract::TSessionType::stWindows, "no-inventory",
+                                       service::testing::kInitialPasswordForTests, 0, session),
+              contract::TResultCode::VEX_RESULT_OK);
+    return session ? session->AuthenticationCode : std::string();
+  }
 
   static inline ServedServer* server_ = nullptr;
   static inline std::unique_ptr<contract::TMachineAudit> snapshot_;
@@ -223,6 +238,41 @@ TEST_F(MachineWindowTest, EditsOnSeveralPagesSaveInOneCallAndReadBack) {
   EXPECT_FALSE(window->HasChanges());
   window->close();
   Freed();
+}
+
+// Reading and saving a machine take the same right, so the refused save comes from a session of
+// a user without the Inventory module, which the desk's settings carry from the save on (as after
+// that user's logon in another client).
+TEST_F(MachineWindowTest, ARefusedSaveKeepsTheWindowWithTheUsersEdits) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("refused-pc", 1));
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  Type(window, "txtDescription", "Edited");
+  QTest::keyClick(window->findChild<QLineEdit*>("txtDescription"), Qt::Key_Return);
+  // The pick lists a save completes are loaded by then, as after a visit to their pages.
+  for (const char* list : {"refOperatingSystems", "refMachineUsers"})
+    desk_->lists.List(list).Subscriber().EnsureLoaded();
+  const QString setting = client_.access.ServerSetting("AuthenticationCode");
+  const QString token = client_.settings.ReadString(setting, "");
+  client_.settings.WriteString(setting, QString::fromStdString(SessionWithoutInventory()));
+  {
+    ModalAnswers answers;
+    answers.ThenOk();
+    window->SaveAndCloseAction()->trigger();
+    EXPECT_EQ(answers.Said(), QStringList{"Access denied."});
+  }
+  client_.settings.WriteString(setting, token);
+  Freed();
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->HasChanges());
+  EXPECT_EQ(window->findChild<QLineEdit*>("txtDescription")->text(), "Edited");
+  EXPECT_NE(Value("SELECT coalesce(Description, '') FROM qmMachines WHERE Id = " + Of(machine)), "Edited");
+
+  window->SaveAndCloseAction()->trigger();
+  Freed();
+  EXPECT_FALSE(window);
+  EXPECT_EQ(Value("SELECT Description FROM qmMachines WHERE Id = " + Of(machine)), "Edited") << "the kept edits saved";
 }
 
 TEST_F(MachineWindowTest, MovedAndUninstalledComponentsTakeTheirKindsRows) {
