@@ -74,7 +74,7 @@ class NetworksAndMail : public PageTest {
     const SettingsFile settings(lib::WithTrailingSlash(server_->Folder().Path()) + "settings.ini");
     setting::WriteSetting(settings, setting::kPopServer, "127.0.0.1");
     setting::WriteSetting(settings, setting::kPopPort, mailbox_->Port());
-    setting::WriteSetting(settings, setting::kPopUsername, mail::testing::Pop3Mailbox::kUser);
+    setting::WriteSetting(settings, setting::kPopUsername, mailbox_->User());
     setting::WriteSetting(settings, setting::kPopPassword, mail::testing::Pop3Mailbox::kPassword);
     network_ = Sql("SELECT min(Id) FROM qmNetworks");
     branch_ = Sql("INSERT INTO qmNetworks (OwnerId, Description, RemoteName, NetType) SELECT OwnerId, 'Branch office LAN', "
