@@ -75,7 +75,7 @@ MiscellanyWindow::MiscellanyWindow(Desk& desk)
   connect(DeleteAction(), &QAction::triggered, this, &MiscellanyWindow::DeleteMiscellany);
   connect(pages_, &PagedBody::PageChanged, this, &MiscellanyWindow::PageChanged);
   pages_->GoTo(kMiscellany);
-  resize(960, 540);
+  resize(1180, 540);  // every command of the toolbar shows, in French too
 }
 
 MiscellanyWindow::~MiscellanyWindow() = default;
