@@ -70,6 +70,7 @@ void RefreshSubscriber::RefreshDatasetRows() {
     remembered_record_ = dataset_->IsOpen() ? dataset_->CurrentRecordNumber() : 0;
   }
   dataset_->DisableControls();
+  bool reloaded = false;
   try {
     if (on_refresh) {
       on_refresh();
@@ -82,12 +83,13 @@ void RefreshSubscriber::RefreshDatasetRows() {
       remembered_record_ = std::min(dataset_->RecordCount(), remembered_record_);
       dataset_->GoToRecord(remembered_record_);
     }
+    reloaded = true;
   } catch (...) {
     // A failed reload has been told to the user by the result check; the list keeps what the
-    // reload left.
+    // reload left, and does not count as loaded, so the next use tries again.
   }
   dataset_->EnableControls();
-  loaded_ = true;
+  loaded_ = reloaded;
 }
 
 bool RefreshSubscriber::EnsureLoaded() {
@@ -98,6 +100,7 @@ bool RefreshSubscriber::EnsureLoaded() {
     loaded_ = false;
     return false;
   }
+  if (!refresh_pending_ && !loaded_) return false;
   loaded_ = true;
   return true;
 }

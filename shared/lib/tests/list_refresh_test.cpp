@@ -179,6 +179,8 @@ TEST(RefreshSubscriberTest, FailedReloadsAreDiscardedAndEnsureLoadedTriesAgain) 
     rows.Reopen();
   };
   EXPECT_NO_THROW(subscriber.Refresh());
+  EXPECT_FALSE(subscriber.Loaded()) << "a refused reload does not count as loaded";
+  EXPECT_FALSE(subscriber.EnsureLoaded());
 
   RefreshSubscriber handler_only("refToday");
   handler_only.on_refresh = [&] {
@@ -190,9 +192,12 @@ TEST(RefreshSubscriberTest, FailedReloadsAreDiscardedAndEnsureLoadedTriesAgain) 
   EXPECT_TRUE(handler_only.EnsureLoaded());
   EXPECT_FALSE(handler_only.EnsureLoaded()) << "loaded lists are not reloaded";
 
+  EXPECT_TRUE(subscriber.EnsureLoaded()) << "an open list whose reload was refused loads again";
+  EXPECT_EQ(rows.reloads, 1);
+  EXPECT_FALSE(subscriber.EnsureLoaded());
   rows.open = false;
   EXPECT_TRUE(subscriber.EnsureLoaded()) << "a closed list reloads";
-  EXPECT_EQ(rows.reloads, 1);
+  EXPECT_EQ(rows.reloads, 2);
 }
 
 struct PagingCase {
