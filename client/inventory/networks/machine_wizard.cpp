@@ -19,6 +19,7 @@
 #include "client/inventory/networks/comma_text.h"
 #include "client/inventory/networks/scan_network_record.h"
 #include "client/inventory/networks/snapshot_import.h"
+#include "client/inventory/networks/wizard_buttons.h"
 #include "client/inventory/scan/machine_name.h"
 #include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/help_topics.h"
@@ -39,27 +40,12 @@ MachineWizard::MachineWizard(Desk& desk, ScanWindowSource scan_window, QWidget* 
   pages_->addWidget(BuildMethodPage());
   pages_->addWidget(BuildSnapshotPage());
   pages_->addWidget(BuildNetworkPage());
-  next_ = captions_.Text(new QPushButton, QT_TRANSLATE_NOOP("Networks", "&Next"));
-  next_->setObjectName("btnNext");
-  ok_ = captions_.Text(new QPushButton, QT_TRANSLATE_NOOP("Networks", "OK"));
-  ok_->setObjectName("btnOK");
-  auto* cancel = captions_.Text(new QPushButton, QT_TRANSLATE_NOOP("Networks", "Cancel"));
-  cancel->setObjectName("btnCancel");
-  auto* help = captions_.Text(new QPushButton, QT_TRANSLATE_NOOP("Networks", "&Help"));
-  help->setObjectName("btnHelp");
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  for (QPushButton* button : {next_, ok_, cancel, help}) {
-    button->setAutoDefault(false);
-    buttons->addWidget(button);
-  }
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(pages_, 1);
-  layout->addLayout(buttons);
+  const WizardButtons buttons = LayOutWizard(*this, captions_, pages_);
+  next_ = buttons.next;
+  ok_ = buttons.ok;
   connect(next_, &QPushButton::clicked, this, &MachineWizard::Next);
   connect(ok_, &QPushButton::clicked, this, &MachineWizard::Ok);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this, [this] {
+  connect(buttons.help, &QPushButton::clicked, this, [this] {
     static const char* const kTopics[] = {"AddingNewMachines", "Addingamachinefromasnapshotfil", "Auditingamachine"};
     ShowHelpTopic(desk_.access, kTopics[pages_->currentIndex()]);
   });

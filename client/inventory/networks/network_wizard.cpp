@@ -16,6 +16,7 @@
 
 #include "client/inventory/networks/network_password.h"
 #include "client/inventory/networks/network_questions.h"
+#include "client/inventory/networks/wizard_buttons.h"
 #include "client/shell/session/record_item.h"
 #include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/help_topics.h"
@@ -51,27 +52,12 @@ NetworkWizard::NetworkWizard(Desk& desk, NetworkBrowser& browser, QWidget* paren
   pages_->addWidget(BuildTypePage());
   pages_->addWidget(BuildCredentialsPage());
   pages_->addWidget(BuildDetailsPage());
-  next_ = captions_.Text(new QPushButton, QT_TRANSLATE_NOOP("Networks", "&Next"));
-  next_->setObjectName("btnNext");
-  ok_ = captions_.Text(new QPushButton, QT_TRANSLATE_NOOP("Networks", "OK"));
-  ok_->setObjectName("btnOK");
-  auto* cancel = captions_.Text(new QPushButton, QT_TRANSLATE_NOOP("Networks", "Cancel"));
-  cancel->setObjectName("btnCancel");
-  auto* help = captions_.Text(new QPushButton, QT_TRANSLATE_NOOP("Networks", "&Help"));
-  help->setObjectName("btnHelp");
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  for (QPushButton* button : {next_, ok_, cancel, help}) {
-    button->setAutoDefault(false);
-    buttons->addWidget(button);
-  }
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(pages_, 1);
-  layout->addLayout(buttons);
+  const WizardButtons buttons = LayOutWizard(*this, captions_, pages_);
+  next_ = buttons.next;
+  ok_ = buttons.ok;
   connect(next_, &QPushButton::clicked, this, &NetworkWizard::Next);
   connect(ok_, &QPushButton::clicked, this, &NetworkWizard::Finish);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this, [this] { ShowHelpTopic(desk_.access, "Addingnewnetworks"); });
+  connect(buttons.help, &QPushButton::clicked, this, [this] { ShowHelpTopic(desk_.access, "Addingnewnetworks"); });
   resize(560, 480);
 }
 

@@ -4,106 +4,102 @@
 <context>
     <name>Networks</name>
     <message>
-        <location filename="../machine_wizard.cpp" line="38"/>
+        <location filename="../machine_wizard.cpp" line="39"/>
         <source>Machine Wizard</source>
         <translation>Assistant Machine</translation>
     </message>
     <message>
-        <location filename="../machine_wizard.cpp" line="42"/>
-        <location filename="../network_wizard.cpp" line="54"/>
+        <location filename="../wizard_buttons.cpp" line="9"/>
         <source>&amp;Next</source>
         <translation>&amp;Suivant</translation>
     </message>
     <message>
-        <location filename="../machine_wizard.cpp" line="44"/>
-        <location filename="../network_wizard.cpp" line="56"/>
+        <location filename="../wizard_buttons.cpp" line="10"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../machine_wizard.cpp" line="46"/>
-        <location filename="../network_wizard.cpp" line="58"/>
+        <location filename="../wizard_buttons.cpp" line="15"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../machine_wizard.cpp" line="48"/>
-        <location filename="../network_wizard.cpp" line="60"/>
+        <location filename="../wizard_buttons.cpp" line="11"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location filename="../machine_wizard.cpp" line="72"/>
+        <location filename="../machine_wizard.cpp" line="58"/>
         <source>How do you want to obtain the new machine&apos;s details?</source>
         <translation>Comment voulez-vous obtenir les informations de la nouvelle machine ?</translation>
     </message>
     <message>
-        <location filename="../machine_wizard.cpp" line="74"/>
+        <location filename="../machine_wizard.cpp" line="60"/>
         <source>Audit a machine on your network</source>
         <translation>Auditer une machine de votre réseau</translation>
     </message>
     <message>
-        <location filename="../machine_wizard.cpp" line="77"/>
+        <location filename="../machine_wizard.cpp" line="63"/>
         <source>Add the machine from a snapshot file</source>
         <translation>Ajouter la machine à partir d&apos;un fichier d&apos;instantané</translation>
     </message>
     <message>
-        <location filename="../machine_wizard.cpp" line="79"/>
+        <location filename="../machine_wizard.cpp" line="65"/>
         <source>Add the machine manually</source>
         <translation>Ajouter la machine manuellement</translation>
     </message>
     <message>
-        <location filename="../machine_wizard.cpp" line="83"/>
+        <location filename="../machine_wizard.cpp" line="69"/>
         <source>Note: Deskhub can not audit or monitor machines that you add manually</source>
         <translation>Remarque : Deskhub ne peut ni auditer ni surveiller les machines ajoutées manuellement</translation>
     </message>
     <message>
-        <location filename="../machine_wizard.cpp" line="108"/>
+        <location filename="../machine_wizard.cpp" line="94"/>
         <source>Please specify the location of the snapshot file to use:</source>
         <translation>Indiquez l&apos;emplacement du fichier d&apos;instantané à utiliser :</translation>
     </message>
     <message>
-        <location filename="../machine_wizard.cpp" line="126"/>
+        <location filename="../machine_wizard.cpp" line="112"/>
         <source>Machine Name</source>
         <translation>Nom de la machine</translation>
     </message>
     <message>
-        <location filename="../machine_wizard.cpp" line="128"/>
+        <location filename="../machine_wizard.cpp" line="114"/>
         <source>Which network is the machine connected to?</source>
         <translation>À quel réseau la machine est-elle connectée ?</translation>
     </message>
     <message>
-        <location filename="../machine_wizard.cpp" line="186"/>
+        <location filename="../machine_wizard.cpp" line="172"/>
         <source>Getting networks</source>
         <translation>Lecture des réseaux</translation>
     </message>
     <message>
-        <location filename="../machine_wizard.cpp" line="213"/>
+        <location filename="../machine_wizard.cpp" line="199"/>
         <source>You must define a network before you can audit machines remotely</source>
         <translation>Vous devez définir un réseau avant de pouvoir auditer des machines à distance</translation>
     </message>
     <message>
-        <location filename="../machine_wizard.cpp" line="218"/>
+        <location filename="../machine_wizard.cpp" line="204"/>
         <source>VEX Deskhub has detected that you do not currently have any networks defined in your inventory. Would you like to run the Network Wizard now?</source>
         <translation>VEX Deskhub a détecté qu&apos;aucun réseau n&apos;est encore défini dans votre inventaire. Voulez-vous lancer l&apos;Assistant Réseau maintenant ?</translation>
     </message>
     <message>
-        <location filename="../machine_wizard.cpp" line="235"/>
+        <location filename="../machine_wizard.cpp" line="221"/>
         <source>VEX Snapshot Files (*.vxs)</source>
         <translation>Fichiers d&apos;instantané VEX (*.vxs)</translation>
     </message>
     <message>
-        <location filename="../machine_wizard.cpp" line="251"/>
+        <location filename="../machine_wizard.cpp" line="237"/>
         <source>%1 cannot be imported: it is not a snapshot file, or it is damaged.</source>
         <translation>%1 ne peut pas être importé : ce n&apos;est pas un fichier d&apos;instantané, ou il est endommagé.</translation>
     </message>
     <message>
-        <location filename="../machine_wizard.cpp" line="273"/>
+        <location filename="../machine_wizard.cpp" line="259"/>
         <source>You must enter a Machine UNC</source>
         <translation>Vous devez saisir le nom UNC d&apos;une machine</translation>
     </message>
     <message>
-        <location filename="../machine_wizard.cpp" line="283"/>
+        <location filename="../machine_wizard.cpp" line="269"/>
         <source>&quot;%1&quot; is not a machine name: use a host name or an IP address.</source>
         <translation>« %1 » n&apos;est pas un nom de machine : utilisez un nom d&apos;hôte ou une adresse IP.</translation>
     </message>
@@ -346,14 +342,14 @@
     <message>
         <location filename="../network_details_window.cpp" line="74"/>
         <location filename="../network_details_window.cpp" line="194"/>
-        <location filename="../network_wizard.cpp" line="170"/>
+        <location filename="../network_wizard.cpp" line="156"/>
         <source>Description</source>
         <translation>Description</translation>
     </message>
     <message>
         <location filename="../network_details_window.cpp" line="75"/>
         <location filename="../network_details_window.cpp" line="195"/>
-        <location filename="../network_wizard.cpp" line="171"/>
+        <location filename="../network_wizard.cpp" line="157"/>
         <source>Network Type</source>
         <translation>Type de réseau</translation>
     </message>
@@ -366,14 +362,14 @@
     <message>
         <location filename="../network_details_window.cpp" line="77"/>
         <location filename="../network_details_window.cpp" line="197"/>
-        <location filename="../network_wizard.cpp" line="167"/>
+        <location filename="../network_wizard.cpp" line="153"/>
         <source>Range Start</source>
         <translation>Début de la plage</translation>
     </message>
     <message>
         <location filename="../network_details_window.cpp" line="78"/>
         <location filename="../network_details_window.cpp" line="199"/>
-        <location filename="../network_wizard.cpp" line="168"/>
+        <location filename="../network_wizard.cpp" line="154"/>
         <source>Range End</source>
         <translation>Fin de la plage</translation>
     </message>
@@ -389,20 +385,20 @@
     </message>
     <message>
         <location filename="../network_details_window.cpp" line="85"/>
-        <location filename="../network_wizard.cpp" line="125"/>
+        <location filename="../network_wizard.cpp" line="111"/>
         <source>Username</source>
         <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <location filename="../network_details_window.cpp" line="86"/>
-        <location filename="../network_wizard.cpp" line="126"/>
+        <location filename="../network_wizard.cpp" line="112"/>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
     <message>
         <location filename="../network_details_window.cpp" line="88"/>
         <location filename="../network_details_window.cpp" line="204"/>
-        <location filename="../network_wizard.cpp" line="176"/>
+        <location filename="../network_wizard.cpp" line="162"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
@@ -433,108 +429,108 @@
         <translation>Suppression du réseau</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="37"/>
-        <location filename="../network_wizard.cpp" line="41"/>
+        <location filename="../network_wizard.cpp" line="38"/>
+        <location filename="../network_wizard.cpp" line="42"/>
         <source>The server refused to describe a network.</source>
         <translation>Le serveur a refusé de décrire un réseau.</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="50"/>
+        <location filename="../network_wizard.cpp" line="51"/>
         <source>Network Wizard</source>
         <translation>Assistant Réseau</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="81"/>
+        <location filename="../network_wizard.cpp" line="67"/>
         <source>Add a Domain</source>
         <translation>Ajouter un domaine</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="84"/>
+        <location filename="../network_wizard.cpp" line="70"/>
         <source>Specify an IP Range</source>
         <translation>Indiquer une plage d&apos;adresses IP</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="97"/>
+        <location filename="../network_wizard.cpp" line="83"/>
         <source>Remote name</source>
         <translation>Nom distant</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="99"/>
+        <location filename="../network_wizard.cpp" line="85"/>
         <source>From</source>
         <translation>De</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="101"/>
+        <location filename="../network_wizard.cpp" line="87"/>
         <source>To</source>
         <translation>À</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="106"/>
+        <location filename="../network_wizard.cpp" line="92"/>
         <source>--&gt; Double click to browse any of the networks below</source>
         <translation>--&gt; Double-cliquez sur un des réseaux ci-dessous pour le parcourir</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="127"/>
+        <location filename="../network_wizard.cpp" line="113"/>
         <source>Important</source>
         <translation>Important</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="132"/>
+        <location filename="../network_wizard.cpp" line="118"/>
         <source>These credentials will be used when auditing the machines on this network. You will need to use the credentials of a user that has access to the audit service on the machines on your network (typically a domain administrator). </source>
         <translation>Ces identifiants serviront à auditer les machines de ce réseau. Utilisez ceux d&apos;un utilisateur qui a accès au service d&apos;audit des machines de votre réseau (en général un administrateur du domaine). </translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="137"/>
+        <location filename="../network_wizard.cpp" line="123"/>
         <source>The user name should include the domain name before a backslash, for example OFFICE\auditor.</source>
         <translation>Le nom d&apos;utilisateur doit commencer par le nom du domaine suivi d&apos;une barre oblique inverse, par exemple BUREAU\auditeur.</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="166"/>
+        <location filename="../network_wizard.cpp" line="152"/>
         <source>Remote Name</source>
         <translation>Nom distant</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="175"/>
+        <location filename="../network_wizard.cpp" line="161"/>
         <source>Network Status</source>
         <translation>État du réseau</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="238"/>
+        <location filename="../network_wizard.cpp" line="224"/>
         <source>You must select a valid domain.</source>
         <translation>Vous devez choisir un domaine valide.</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="239"/>
+        <location filename="../network_wizard.cpp" line="225"/>
         <source>Double click on a network to browse for valid domains on that network.</source>
         <translation>Double-cliquez sur un réseau pour y rechercher des domaines valides.</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="260"/>
+        <location filename="../network_wizard.cpp" line="246"/>
         <source>%1 is not a valid IP address</source>
         <translation>%1 n&apos;est pas une adresse IP valide</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="266"/>
+        <location filename="../network_wizard.cpp" line="252"/>
         <source>%1 to %2</source>
         <translation>%1 à %2</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="286"/>
+        <location filename="../network_wizard.cpp" line="272"/>
         <source>Subnet</source>
         <translation>Sous-réseau</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="287"/>
+        <location filename="../network_wizard.cpp" line="273"/>
         <source>Domain</source>
         <translation>Domaine</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="291"/>
+        <location filename="../network_wizard.cpp" line="277"/>
         <source>Not Scanned</source>
         <translation>Non analysé</translation>
     </message>
     <message>
-        <location filename="../network_wizard.cpp" line="299"/>
+        <location filename="../network_wizard.cpp" line="285"/>
         <source>You must enter a description for the network</source>
         <translation>Vous devez saisir une description pour le réseau</translation>
     </message>
