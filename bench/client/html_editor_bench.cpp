@@ -82,12 +82,3 @@ BENCHMARK(BM_StateUpdate)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vex::client
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -93,13 +93,3 @@ BENCHMARK(BM_HelpcallPageBareCall)->Unit(benchmark::kMillisecond)->Iterations(20
 
 }  // namespace
 }  // namespace vex::client
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
