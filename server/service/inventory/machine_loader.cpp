@@ -97,7 +97,7 @@ Load Devices(std::string_view from, std::string_view kind_columns, List& list, R
 }  // namespace
 
 StoredMachine LoadStoredMachine(data::Connection& db, std::int32_t machine_id) {
-  StoredMachine stored{std::make_unique<contract::TMachineAudit>(), {}};
+  StoredMachine stored{std::make_unique<contract::TMachineAudit>(), {}, {}};
   contract::TMachineAudit& audit = *stored.audit;
   const std::vector<Load> loads = {
       {"SELECT Id, Description, SerialNumber, MachineName, PrimaryBus, SecondaryBus, BiosType, BiosVersion,"
@@ -188,10 +188,15 @@ StoredMachine LoadStoredMachine(data::Connection& db, std::int32_t machine_id) {
   const std::vector<data::Value> machine = {machine_id};
   std::vector<data::Connection::Statement> statements;
   for (const Load& load : loads) statements.push_back({load.sql, machine});
-  // The rules, which are not the machine's, in the same round.
+  // The machine's alerts, and the rules, which are not the machine's, in the same round.
+  statements.push_back({kSavedAlertsSql, machine});
   statements.push_back({"SELECT AlertType, MachineId, btrim(WmiId) AS WmiId, AutoChange FROM qmAlertIgnores", {}});
   db.ExecuteAll(statements, [&](std::size_t n, data::QueryResult answer) {
     if (n < loads.size()) return loads[n].read(answer);
+    if (n == loads.size()) {
+      stored.alerts = ReadSavedAlerts(answer);
+      return;
+    }
     for (int r = 0; r < answer.RowCount(); ++r) {
       const RowReader row(answer, r);
       stored.rules.push_back({row.Int("AlertType"), row.Text("MachineId"), row.Text("WmiId"), row.Bool("AutoChange")});
