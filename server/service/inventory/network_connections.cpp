@@ -28,9 +28,10 @@ TMachineExistsResult FindMachine(data::Connection& db, contract::TMachineAudit& 
   if (!HasNetwork(audit)) {
     if (!lib::Trim(audit.MachineName).empty()) {
       by_name = {audit.MachineName, std::string(lib::Trim(audit.SerialNumber))};
-      statements.push_back({"SELECT Id FROM qmMachines WHERE IsArchived = 0 AND MachineName = $1"
-                            " AND ($2 = '' OR coalesce(SerialNumber, '') IN ('', $2)) ORDER BY Id LIMIT 1",
-                            by_name});
+      statements.push_back(
+          {"SELECT Id FROM qmMachines WHERE IsArchived = 0 AND MachineName = $1"
+           " AND ($2 = '' OR coalesce(SerialNumber, '') IN ('', $2)) ORDER BY Id LIMIT 1",
+           by_name});
       look_ups.push_back(LookUp::kMachine);
     }
   } else {
@@ -46,9 +47,10 @@ TMachineExistsResult FindMachine(data::Connection& db, contract::TMachineAudit& 
     }
     if (!audit.RemoteName.empty()) {
       by_remote_name = {network, audit.RemoteName};
-      statements.push_back({"SELECT MachineId FROM qmNetworkMachines WHERE IsArchived = 0 AND NetworkId = $1"
-                            " AND lower(RemoteName) = lower($2) ORDER BY Id LIMIT 1",
-                            by_remote_name});
+      statements.push_back(
+          {"SELECT MachineId FROM qmNetworkMachines WHERE IsArchived = 0 AND NetworkId = $1"
+           " AND lower(RemoteName) = lower($2) ORDER BY Id LIMIT 1",
+           by_remote_name});
       look_ups.push_back(LookUp::kConnection);
     }
   }
