@@ -51,6 +51,15 @@ std::string CutToColumn(std::string_view text, std::size_t characters) {
   return std::string(text.substr(0, end));
 }
 
+bool IsStorable(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = CharacterLength(text.substr(at));
+    if (length == 0) return false;
+    at += length;
+  }
+  return true;
+}
+
 std::string StorableText(std::string_view text) {
   std::string storable;
   storable.reserve(text.size());

@@ -14,5 +14,7 @@ std::string CutToColumn(std::string_view text, std::size_t characters);
 // The text with each byte that does not belong to a well-formed UTF-8 character, and each NUL,
 // replaced by U+FFFD; well-formed text comes back unchanged.
 std::string StorableText(std::string_view text);
+// Whether StorableText would give the text back unchanged.
+bool IsStorable(std::string_view text);
 
 }  // namespace vex::service

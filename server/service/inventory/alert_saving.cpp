@@ -40,31 +40,41 @@ const std::vector<RowArrays::Column> kAlertColumns = {
 
 }  // namespace
 
+const std::string_view kSavedAlertsSql =
+    "SELECT Id, coalesce(ItemId::text, ''), ItemType, AlertType, coalesce(OldValue, ''), coalesce(NewValue, ''),"
+    " coalesce(ValueType, 0) FROM qmAlerts WHERE MachineId = $1";
+
+std::vector<SavedAlert> ReadSavedAlerts(const data::QueryResult& answer) {
+  std::vector<SavedAlert> alerts;
+  alerts.reserve(static_cast<std::size_t>(answer.RowCount()));
+  for (int r = 0; r < answer.RowCount(); ++r)
+    alerts.push_back({ParseId(answer.Text(r, 0)), std::string(answer.Text(r, 1)), std::string(answer.Text(r, 2)),
+                      ParseId(answer.Text(r, 3)), std::string(answer.Text(r, 4)), std::string(answer.Text(r, 5)),
+                      ParseId(answer.Text(r, 6))});
+  return alerts;
+}
+
 void SaveAlerts(data::Connection& db, std::int32_t machine_id, std::int32_t alert_status,
-                const std::vector<RaisedAlert>& alerts, double audit_time, const std::string& email) {
+                const std::vector<SavedAlert>& stored, const std::vector<RaisedAlert>& alerts, double audit_time,
+                const std::string& email) {
   std::map<AlertKey, const RaisedAlert*> raised;
   for (const RaisedAlert& alert : alerts)
     raised.emplace(KeyOf(alert.item_id, alert.item_type, alert.alert_type), &alert);
-  const data::QueryResult stored = db.Execute(
-      "SELECT Id, coalesce(ItemId::text, ''), ItemType, AlertType, coalesce(OldValue, ''), coalesce(NewValue, ''),"
-      " coalesce(ValueType, 0) FROM qmAlerts WHERE MachineId = $1",
-      {machine_id});
   std::set<AlertKey> kept;
   std::string gone;
   int gone_count = 0;
   std::vector<std::vector<data::Value>> changed;
-  for (int r = 0; r < stored.RowCount(); ++r) {
-    const AlertKey key = KeyOf(stored.Text(r, 1), stored.Text(r, 2), ParseId(stored.Text(r, 3)));
+  for (const SavedAlert& alert : stored) {
+    const AlertKey key = KeyOf(alert.item_id, alert.item_type, alert.alert_type);
     const auto again = raised.find(key);
     if (again != raised.end() && kept.insert(key).second) {
       // The alert keeps its row, time and mail state; a value that changed again is the latest.
       const AlertValues now = ValuesOf(*again->second);
-      if (now !=
-          AlertValues{std::string(stored.Text(r, 4)), std::string(stored.Text(r, 5)), ParseId(stored.Text(r, 6))})
-        changed.push_back({ParseId(stored.Text(r, 0)), now.old_value, now.new_value, now.value_type});
+      if (now != AlertValues{alert.old_value, alert.new_value, alert.value_type})
+        changed.push_back({alert.id, now.old_value, now.new_value, now.value_type});
       continue;
     }
-    gone += (gone.empty() ? "" : ",") + std::string(stored.Text(r, 0));
+    gone += (gone.empty() ? "" : ",") + std::to_string(alert.id);
     ++gone_count;
   }
   if (!gone.empty()) db.Execute("DELETE FROM qmAlerts WHERE Id = ANY($1::int[])", {"{" + gone + "}"});
@@ -81,7 +91,7 @@ void SaveAlerts(data::Connection& db, std::int32_t machine_id, std::int32_t aler
   const RowTarget target{"qmAlerts", rows.Names(), rows.Names()};
   InsertRows(db, rows, {&target, 1});
   // The status says whether the machine has alerts; one the alerts left agree with is not written.
-  const bool has_alerts = stored.RowCount() - gone_count + static_cast<int>(rows.Size()) > 0;
+  const bool has_alerts = static_cast<int>(stored.size()) - gone_count + static_cast<int>(rows.Size()) > 0;
   if (alert_status != (has_alerts ? 1 : 0)) UpdateMachineStatus(db, machine_id);
 }
 

@@ -1,5 +1,6 @@
 #include "server/service/inventory/audit_comparison.h"
 
+#include <string_view>
 #include <unordered_map>
 
 #include "server/service/inventory/audit_values.h"
@@ -43,13 +44,31 @@ lib::VarType TypeOf(const lib::Variant& new_value, const lib::Variant& old_value
   return (new_value.IsNull() ? old_value : new_value).Type();
 }
 
-using WmiIndex = std::unordered_map<std::string, std::size_t>;
+// Whether an item's field holds the same value in both audits: texts trimmed and in either letter
+// case, other values as SameVarValue holds them. Two texts are compared where they are.
+bool SameFieldValue(const lib::Variant& new_value, const lib::Variant& old_value) {
+  const auto* new_text = new_value.Get<std::string>();
+  const auto* old_text = old_value.Get<std::string>();
+  if (new_text != nullptr && old_text != nullptr) return lib::SameTrimmedText(*new_text, *old_text);
+  return SameVarValue(TrimVariant(old_value), TrimVariant(new_value), TypeOf(new_value, old_value));
+}
+
+// Whether a field's value is stored as it stands: their texts are equal.
+bool SameStoredText(const lib::Variant& new_value, const lib::Variant& old_value) {
+  const auto* new_text = new_value.Get<std::string>();
+  const auto* old_text = old_value.Get<std::string>();
+  if (new_text != nullptr && old_text != nullptr) return *new_text == *old_text;
+  return lib::VarToStr(new_value) == lib::VarToStr(old_value);
+}
+
+// The keys view the items' WmiIds, which outlive the index.
+using WmiIndex = std::unordered_map<std::string_view, std::size_t>;
 
 // Each item's trimmed WmiId to its index; the first of equal ids is kept.
 WmiIndex IndexByWmiId(const std::vector<TAlertable*>& items) {
   WmiIndex index;
   index.reserve(items.size());
-  for (std::size_t i = 0; i < items.size(); ++i) index.emplace(std::string(lib::Trim(items[i]->WmiId)), i);
+  for (std::size_t i = 0; i < items.size(); ++i) index.emplace(lib::Trim(items[i]->WmiId), i);
   return index;
 }
 
@@ -105,7 +124,7 @@ class Comparison {
     const WmiIndex stored_index = IndexByWmiId(stored_items);
     for (const TAlertable* item : stored_items) {
       if (item->AlertLevel == kNotCompared) continue;
-      const auto match = posted_index.find(std::string(lib::Trim(item->WmiId)));
+      const auto match = posted_index.find(lib::Trim(item->WmiId));
       if (match == posted_index.end()) {
         Raise(item->Id, std::string(kind.item_type), item->Description, kMissingComponent);
         continue;
@@ -114,7 +133,7 @@ class Comparison {
       if (item->AlertStatus == kUnaccepted) Raise(item->Id, std::string(kind.item_type), item->Description, kNewComponent);
     }
     for (TAlertable* item : posted_items) {
-      if (rules_.Excludes(item->WmiId) || stored_index.contains(std::string(lib::Trim(item->WmiId)))) continue;
+      if (rules_.Excludes(item->WmiId) || stored_index.contains(lib::Trim(item->WmiId))) continue;
       Raise({}, std::string(kind.item_type), item->Description, kNewComponent);
       out_.new_items.push_back({kind.id, item, out_.alerts.size() - 1});
     }
@@ -124,16 +143,15 @@ class Comparison {
   void CompareItem(const ItemKind& kind, const TAlertable& posted, const TAlertable& stored) {
     for (const ItemField& field : kind.fields) {
       if (field.alert_type == 0) continue;
-      const lib::Variant old_value = TrimVariant(field.read(stored));
-      const lib::Variant new_value = TrimVariant(field.read(posted));
-      if (SameVarValue(old_value, new_value, TypeOf(new_value, old_value)) ||
-          rules_.Suppresses(field.alert_type, stored.WmiId))
-        continue;
+      const lib::Variant old_value = field.read(stored);
+      const lib::Variant new_value = field.read(posted);
+      if (SameFieldValue(new_value, old_value) || rules_.Suppresses(field.alert_type, stored.WmiId)) continue;
       if (rules_.AutoChanges(field.alert_type, stored.WmiId)) {
         AddFieldUpdate(kind, field, posted, stored);
         continue;
       }
-      Describe(Raise(stored.Id, std::string(kind.item_type), stored.Description, field.alert_type), old_value, new_value);
+      Describe(Raise(stored.Id, std::string(kind.item_type), stored.Description, field.alert_type),
+               TrimVariant(old_value), TrimVariant(new_value));
     }
     for (const ItemField& field : kind.fields)
       if (field.alert_type == 0) AddFieldUpdate(kind, field, posted, stored);
@@ -149,7 +167,7 @@ class Comparison {
 
   void AddFieldUpdate(const ItemKind& kind, const ItemField& field, const TAlertable& posted, const TAlertable& stored) {
     const lib::Variant new_value = field.read(posted);
-    if (lib::VarToStr(new_value) == lib::VarToStr(field.read(stored))) return;
+    if (SameStoredText(new_value, field.read(stored))) return;
     const bool is_date = kind.install_date_is_date && lib::SameText(field.name, "InstallDate");
     Update(kind.item_type, stored.Id, field.name,
            is_date ? AuditDate(lib::VarToStr(new_value)) : new_value);

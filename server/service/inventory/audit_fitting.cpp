@@ -100,8 +100,9 @@ template <class T>
 void FitTexts(T& record, std::span<const TextField<T>> fields) {
   for (const TextField<T>& field : fields) {
     std::string& text = record.*field.member;
-    text = StorableText(text);
-    if (field.characters != kUnbounded) text = CutToColumn(text, field.characters);
+    // Most texts fit as they are: only one that does not is copied.
+    if (!IsStorable(text)) text = StorableText(text);
+    if (field.characters != kUnbounded && text.size() > field.characters) text = CutToColumn(text, field.characters);
   }
 }
 

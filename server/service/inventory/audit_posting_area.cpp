@@ -34,7 +34,7 @@ void CompareWithStored(MachineWriter& writer, data::Connection& db, TMachineAudi
   AuditDifferences differences = CompareAudits(posted, *stored, rules);
   if (differences.skipped) return;
   writer.Apply(differences, stored->Id);
-  SaveAlerts(db, machine_id, stored->AlertStatus, differences.alerts, posted.AuditTime, alerts_address);
+  SaveAlerts(db, machine_id, stored->AlertStatus, loaded.alerts, differences.alerts, posted.AuditTime, alerts_address);
 }
 
 void CreateWithComponents(MachineWriter& writer, data::Connection& db, TMachineAudit& audit) {
@@ -43,11 +43,15 @@ void CreateWithComponents(MachineWriter& writer, data::Connection& db, TMachineA
   if (audit.AlertStatus != 0) UpdateMachineStatus(db, ParseId(audit.Id));
 }
 
-// Posts of one machine name wait for each other, so two posts of a new machine create it once;
-// posts of other machines never wait for this one. The post's look-ups and checks probe indexes.
-void StartPost(data::Connection& db, const TMachineAudit& audit) {
-  db.Execute("SELECT pg_advisory_xact_lock(hashtext('audit:' || lower($1))), " + std::string(kIndexProbes),
-             {audit.MachineName});
+// Finds the posted machine once the post holds its name. Posts of one machine name wait for each
+// other, so two posts of a new machine create it once; posts of other machines never wait for this
+// one. The post's look-ups and checks probe indexes.
+TMachineExistsResult StartPost(data::Connection& db, TMachineAudit& audit) {
+  static const std::string start =
+      "SELECT pg_advisory_xact_lock(hashtext('audit:' || lower($1))), " + std::string(kIndexProbes);
+  const std::vector<data::Value> name = {audit.MachineName};
+  const data::Connection::Statement hold{start, name};
+  return FindMachine(db, audit, {&hold, 1});
 }
 
 }  // namespace
@@ -98,10 +102,9 @@ TResultCode InventoryArea::PostAuditResults(const std::string& aAuthenticationCo
       // A retried transaction starts again from the posted audit.
       const std::unique_ptr<TMachineAudit> audit = rpc::CloneOf(AMachineAudit);
       FitToColumns(*audit);
-      StartPost(db, *audit);
       MachineWriter writer(db);
       last_action = "InternalMachineExists";
-      AMachineExists = FindMachine(db, *audit);
+      AMachineExists = StartPost(db, *audit);
       switch (AMachineExists) {
         case TMachineExistsResult::MACHINE_EXISTS:
           failure = "Error posting audit for existing machine : ";

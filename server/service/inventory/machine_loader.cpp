@@ -1,9 +1,11 @@
 #include "server/service/inventory/machine_loader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server/service/inventory/audit_values.h"
@@ -74,12 +76,26 @@ struct Load {
   std::function<void(const data::QueryResult&)> read;
 };
 
-// Adds one item to the list per row, read by `read`.
+// The rows in the order of their Id column. The database sends a machine's rows as its index finds
+// them: ordering them here costs less than having the database sort its whole rows.
+std::vector<int> InIdOrder(const data::QueryResult& result) {
+  const int id = *result.FindColumn("Id");
+  std::vector<std::pair<std::int32_t, int>> ids;
+  ids.reserve(static_cast<std::size_t>(result.RowCount()));
+  for (int r = 0; r < result.RowCount(); ++r) ids.emplace_back(ParseId(result.Text(r, id)), r);
+  std::ranges::sort(ids);
+  std::vector<int> rows;
+  rows.reserve(ids.size());
+  for (const auto& [_, row] : ids) rows.push_back(row);
+  return rows;
+}
+
+// Adds one item to the list per row, in the order of their ids, read by `read`.
 template <class List, class Read>
 Load Items(std::string sql, List& list, Read read) {
   return {std::move(sql), [&list, read](const data::QueryResult& result) {
             const ResultColumns columns(result);
-            for (int r = 0; r < result.RowCount(); ++r) read(RowReader(columns, r), list.Add());
+            for (const int r : InIdOrder(result)) read(RowReader(columns, r), list.Add());
           }};
 }
 
@@ -87,7 +103,7 @@ template <class List, class Read>
 Load Devices(std::string_view from, std::string_view kind_columns, List& list, Read read) {
   std::string sql = "SELECT " + std::string(kDeviceColumns) + std::string(kind_columns) + " FROM " + std::string(from) +
                     " WHERE MachineId = $1 AND IsArchived = 0 AND IsAudited = 1" +
-                    (from == "qmPNPDevices" ? " AND DeviceType = 'qmPNPDevices'" : "") + " ORDER BY Id";
+                    (from == "qmPNPDevices" ? " AND DeviceType = 'qmPNPDevices'" : "");
   return Items(std::move(sql), list, [read](const RowReader& row, auto& item) {
     ReadDevice(row, item);
     read(row, item);
@@ -97,7 +113,7 @@ Load Devices(std::string_view from, std::string_view kind_columns, List& list, R
 }  // namespace
 
 StoredMachine LoadStoredMachine(data::Connection& db, std::int32_t machine_id) {
-  StoredMachine stored{std::make_unique<contract::TMachineAudit>(), {}};
+  StoredMachine stored{std::make_unique<contract::TMachineAudit>(), {}, {}};
   contract::TMachineAudit& audit = *stored.audit;
   const std::vector<Load> loads = {
       {"SELECT Id, Description, SerialNumber, MachineName, PrimaryBus, SecondaryBus, BiosType, BiosVersion,"
@@ -118,7 +134,7 @@ StoredMachine LoadStoredMachine(data::Connection& db, std::int32_t machine_id) {
                 disk.Partitions = row.Int("Partitions");
               }),
       Items("SELECT Id, CurrentUsage, SlotDesignation, SupportsHotPlug, Tag FROM qmSlots"
-            " WHERE MachineId = $1 AND IsArchived = 0 ORDER BY Id",
+            " WHERE MachineId = $1 AND IsArchived = 0",
             *audit.Slots,
             [](const RowReader& row, contract::TSlot& slot) {
               slot.Id = row.Text("Id");
@@ -169,7 +185,7 @@ StoredMachine LoadStoredMachine(data::Connection& db, std::int32_t machine_id) {
           "SELECT ms.Id, ms.IsMSI, ms.Description, to_char(ms.InstallDate, 'YYYY-MM-DD') AS InstallDate,"
           " ms.SpecificVersion, (SELECT s.HelpLink FROM qmSoftware s WHERE s.Id = ms.SoftwareId) AS HelpLink,"
           " ms.ProductID, ms.RegUser, ms.RegCompany, btrim(ms.WmiId) AS WmiId, ms.AlertLevel, ms.AlertStatus"
-          " FROM qmMachinesSoftware ms WHERE ms.MachineId = $1 AND ms.IsArchived = 0 ORDER BY ms.Id",
+          " FROM qmMachinesSoftware ms WHERE ms.MachineId = $1 AND ms.IsArchived = 0",
           *audit.Software, [&audit](const RowReader& row, contract::TSoftwareInstall& install) {
             install.Id = row.Text("Id");
             install.MachineId = audit.Id;
@@ -188,10 +204,15 @@ StoredMachine LoadStoredMachine(data::Connection& db, std::int32_t machine_id) {
   const std::vector<data::Value> machine = {machine_id};
   std::vector<data::Connection::Statement> statements;
   for (const Load& load : loads) statements.push_back({load.sql, machine});
-  // The rules, which are not the machine's, in the same round.
+  // The machine's alerts, and the rules, which are not the machine's, in the same round.
+  statements.push_back({kSavedAlertsSql, machine});
   statements.push_back({"SELECT AlertType, MachineId, btrim(WmiId) AS WmiId, AutoChange FROM qmAlertIgnores", {}});
   db.ExecuteAll(statements, [&](std::size_t n, data::QueryResult answer) {
     if (n < loads.size()) return loads[n].read(answer);
+    if (n == loads.size()) {
+      stored.alerts = ReadSavedAlerts(answer);
+      return;
+    }
     for (int r = 0; r < answer.RowCount(); ++r) {
       const RowReader row(answer, r);
       stored.rules.push_back({row.Int("AlertType"), row.Text("MachineId"), row.Text("WmiId"), row.Bool("AutoChange")});

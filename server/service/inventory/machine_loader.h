@@ -7,18 +7,20 @@
 #include <vector>
 
 #include "server/service/inventory/alert_rules.h"
+#include "server/service/inventory/alert_saving.h"
 #include "vex/data/connection.h"
 #include "vexlib/types.h"
 
 namespace vex::service::inventory {
 
-// The stored machine and the alert rules it is compared under.
+// The stored machine, its alerts, and the alert rules it is compared under.
 struct StoredMachine {
   std::unique_ptr<contract::TMachineAudit> audit;
+  std::vector<SavedAlert> alerts;
   std::vector<AlertRule> rules;
 };
 
-// Reads both in one round trip. Raises std::runtime_error when the machine is not stored or archived.
+// Reads them in one round trip. Raises std::runtime_error when the machine is not stored or archived.
 StoredMachine LoadStoredMachine(data::Connection& db, std::int32_t machine_id);
 
 }  // namespace vex::service::inventory

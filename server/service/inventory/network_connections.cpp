@@ -1,5 +1,8 @@
 #include "server/service/inventory/network_connections.h"
 
+#include <string>
+#include <vector>
+
 #include "server/service/inventory/audit_values.h"
 #include "vex/lib/text.h"
 
@@ -14,37 +17,54 @@ bool HasNetwork(const contract::TMachineAudit& audit) { return !lib::Trim(audit.
 
 }  // namespace
 
-TMachineExistsResult FindMachine(data::Connection& db, contract::TMachineAudit& audit) {
+TMachineExistsResult FindMachine(data::Connection& db, contract::TMachineAudit& audit,
+                                 std::span<const data::Connection::Statement> before) {
+  // Each look-up that applies, in the order they decide; all go in one round after `before`.
+  enum class LookUp { kMachine, kConnection };
+  std::vector<data::Connection::Statement> statements(before.begin(), before.end());
+  std::vector<LookUp> look_ups;
+  std::vector<data::Value> by_name;
+  std::vector<data::Value> by_remote_name;
   if (!HasNetwork(audit)) {
-    if (lib::Trim(audit.MachineName).empty()) return TMachineExistsResult::MACHINE_NOT_FOUND;
-    const data::QueryResult found = db.Execute(
-        "SELECT Id FROM qmMachines WHERE IsArchived = 0 AND MachineName = $1"
-        " AND ($2 = '' OR coalesce(SerialNumber, '') IN ('', $2)) ORDER BY Id LIMIT 1",
-        {audit.MachineName, std::string(lib::Trim(audit.SerialNumber))});
-    if (found.RowCount() == 0) return TMachineExistsResult::MACHINE_NOT_FOUND;
-    audit.Id = std::string(found.Text(0, 0));
-    return TMachineExistsResult::MACHINE_EXISTS;
-  }
-  const std::int32_t network = ParseId(audit.NetworkId);
-  if (!audit.MachineName.empty()) {
-    const data::QueryResult found = db.Execute(
-        "SELECT nm.MachineId FROM qmNetworkMachines nm JOIN qmMachines m ON m.Id = nm.MachineId"
-        " WHERE nm.IsArchived = 0 AND m.IsArchived = 0 AND nm.NetworkId = $1 AND lower(m.MachineName) = lower($2)"
-        " ORDER BY nm.Id LIMIT 1",
-        {network, audit.MachineName});
-    if (found.RowCount() > 0) {
-      audit.Id = std::string(found.Text(0, 0));
-      return TMachineExistsResult::MACHINE_EXISTS;
+    if (!lib::Trim(audit.MachineName).empty()) {
+      by_name = {audit.MachineName, std::string(lib::Trim(audit.SerialNumber))};
+      statements.push_back(
+          {"SELECT Id FROM qmMachines WHERE IsArchived = 0 AND MachineName = $1"
+           " AND ($2 = '' OR coalesce(SerialNumber, '') IN ('', $2)) ORDER BY Id LIMIT 1",
+           by_name});
+      look_ups.push_back(LookUp::kMachine);
+    }
+  } else {
+    const std::int32_t network = ParseId(audit.NetworkId);
+    if (!audit.MachineName.empty()) {
+      by_name = {network, audit.MachineName};
+      statements.push_back(
+          {"SELECT nm.MachineId FROM qmNetworkMachines nm JOIN qmMachines m ON m.Id = nm.MachineId"
+           " WHERE nm.IsArchived = 0 AND m.IsArchived = 0 AND nm.NetworkId = $1 AND lower(m.MachineName) = lower($2)"
+           " ORDER BY nm.Id LIMIT 1",
+           by_name});
+      look_ups.push_back(LookUp::kMachine);
+    }
+    if (!audit.RemoteName.empty()) {
+      by_remote_name = {network, audit.RemoteName};
+      statements.push_back(
+          {"SELECT MachineId FROM qmNetworkMachines WHERE IsArchived = 0 AND NetworkId = $1"
+           " AND lower(RemoteName) = lower($2) ORDER BY Id LIMIT 1",
+           by_remote_name});
+      look_ups.push_back(LookUp::kConnection);
     }
   }
-  if (!audit.RemoteName.empty()) {
-    const data::QueryResult found = db.Execute(
-        "SELECT MachineId FROM qmNetworkMachines WHERE IsArchived = 0 AND NetworkId = $1"
-        " AND lower(RemoteName) = lower($2) ORDER BY Id LIMIT 1",
-        {network, audit.RemoteName});
-    if (found.RowCount() > 0)
-      return found.IsNull(0, 0) ? TMachineExistsResult::MACHINE_CONNECTION_ONLY
-                                : TMachineExistsResult::MACHINE_CONNECTION_ASSIGNED;
+  std::vector<data::QueryResult> found;
+  db.ExecuteAll(statements, [&](std::size_t n, data::QueryResult answer) {
+    if (n >= before.size()) found.push_back(std::move(answer));
+  });
+  for (std::size_t n = 0; n < look_ups.size(); ++n) {
+    if (found[n].RowCount() == 0) continue;
+    if (look_ups[n] == LookUp::kConnection)
+      return found[n].IsNull(0, 0) ? TMachineExistsResult::MACHINE_CONNECTION_ONLY
+                                   : TMachineExistsResult::MACHINE_CONNECTION_ASSIGNED;
+    audit.Id = std::string(found[n].Text(0, 0));
+    return TMachineExistsResult::MACHINE_EXISTS;
   }
   return TMachineExistsResult::MACHINE_NOT_FOUND;
 }

@@ -2,6 +2,8 @@
 // posted machine by name or by remote name on its network.
 #pragma once
 
+#include <span>
+
 #include "vex/data/connection.h"
 #include "vexlib/types.h"
 
@@ -9,7 +11,9 @@ namespace vex::service::inventory {
 
 // Sets audit.Id when the machine is found by name. An audit without a network (a snapshot) is
 // found by name, and serial number where it has one, so that posting it twice makes one machine.
-contract::TMachineExistsResult FindMachine(data::Connection& db, contract::TMachineAudit& audit);
+// `before` runs first, in the same round trip as the look-ups.
+contract::TMachineExistsResult FindMachine(data::Connection& db, contract::TMachineAudit& audit,
+                                           std::span<const data::Connection::Statement> before = {});
 
 // Network upkeep for each existence result; nothing without a network.
 void UpdateKnownMachineConnection(data::Connection& db, const contract::TMachineAudit& audit);

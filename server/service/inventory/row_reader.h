@@ -6,30 +6,36 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "vex/data/connection.h"
-#include "vex/lib/text.h"
 
 namespace vex::service::inventory {
 
-// The columns of one result, found by name for all its rows. The readers of its rows read their
-// columns in one order, so a look-up tries the column after the one found last before it searches:
-// a machine's thousands of rows then cost a name comparison per value, not a search.
+// The columns of one result, found by name for all its rows. The reader of a row asks for its
+// columns in one order, so the column asked for n-th is searched for in the first row and then
+// only checked by its name: a machine's thousands of rows cost no search per value.
 class ResultColumns {
  public:
   explicit ResultColumns(const data::QueryResult& result) : result_(result) {}
   const data::QueryResult& Result() const { return result_; }
-  int Find(std::string_view column) const {
-    if (next_ < result_.ColumnCount() && lib::SameText(result_.ColumnName(next_), column)) return next_++;
+  // The column a row's reader asks for as its `ordinal`-th.
+  int Find(std::size_t ordinal, std::string_view column) const {
+    if (ordinal < asked_.size() && asked_[ordinal].name == column) return asked_[ordinal].index;
     const auto c = result_.FindColumn(column);
     if (!c) throw std::logic_error("No column " + std::string(column));
-    next_ = *c + 1;
+    if (ordinal >= asked_.size()) asked_.resize(ordinal + 1);
+    asked_[ordinal] = {std::string(column), *c};
     return *c;
   }
 
  private:
+  struct Asked {
+    std::string name;
+    int index = 0;
+  };
   const data::QueryResult& result_;
-  mutable int next_ = 0;
+  mutable std::vector<Asked> asked_;
 };
 
 class RowReader {
@@ -42,7 +48,7 @@ class RowReader {
 
   std::string Text(std::string_view column) const {
     const data::QueryResult& result = columns_->Result();
-    const int c = columns_->Find(column);
+    const int c = columns_->Find(asked_++, column);
     return result.IsNull(row_, c) ? std::string() : std::string(result.Text(row_, c));
   }
   std::int64_t Int64(std::string_view column) const {
@@ -56,6 +62,7 @@ class RowReader {
   std::optional<ResultColumns> own_;
   const ResultColumns* columns_;
   int row_;
+  mutable std::size_t asked_ = 0;  // the columns read so far
 };
 
 }  // namespace vex::service::inventory

@@ -19,6 +19,10 @@ class StorableTextTest : public ::testing::TestWithParam<StorableCase> {};
 
 TEST_P(StorableTextTest, ReplacesWhatPostgresRefuses) { EXPECT_EQ(StorableText(GetParam().text), GetParam().expected); }
 
+TEST_P(StorableTextTest, IsStorableOnlyWhenNothingIsReplaced) {
+  EXPECT_EQ(IsStorable(GetParam().text), GetParam().text == GetParam().expected);
+}
+
 const std::string r(kReplacement);
 
 INSTANTIATE_TEST_SUITE_P(

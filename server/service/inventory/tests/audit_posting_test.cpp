@@ -290,6 +290,30 @@ TEST_F(AuditPosting, ScanRecordsConnectionThatAnAuditThenTakes) {
   EXPECT_EQ(asked->Id, QueryValue(served_.Catalog(), "SELECT Id FROM qmMachines"));
 }
 
+// On a network the machine's name decides before a connection's remote name; a remote name alone
+// finds the connection, which a machine already holds.
+TEST_F(AuditPosting, NameOnTheNetworkDecidesBeforeTheRemoteName) {
+  const std::string network =
+      QueryValue(served_.Catalog(), "INSERT INTO qmNetworks (Description) VALUES ('lan') RETURNING Id");
+  TMachineAudit audit;
+  audit.NetworkId = network;
+  audit.MachineName = "pc-1";
+  audit.RemoteName = "pc-1.lan";
+  EXPECT_EQ(Post(audit), TMachineExistsResult::MACHINE_NOT_FOUND);
+  EXPECT_EQ(Post(audit), TMachineExistsResult::MACHINE_EXISTS);
+  auto asked = std::make_shared<TMachineAudit>();
+  asked->NetworkId = network;
+  asked->RemoteName = "PC-1.LAN";
+  TMachineExistsResult found{};
+  ASSERT_EQ(served_.Service().MachineExists(served_.AdminToken(), asked, found), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(found, TMachineExistsResult::MACHINE_CONNECTION_ASSIGNED);
+  asked->MachineName = "PC-1";
+  ASSERT_EQ(served_.Service().MachineExists(served_.AdminToken(), asked, found), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(found, TMachineExistsResult::MACHINE_EXISTS);
+  EXPECT_EQ(asked->Id, QueryValue(served_.Catalog(), "SELECT Id FROM qmMachines"));
+  EXPECT_EQ(Count("FROM qmMachines"), "1");
+}
+
 // A scanned name with bytes that are not UTF-8, or NUL, is stored as the audit's texts are, and
 // the next scan of it finds the connection it made.
 TEST_F(AuditPosting, ScanStoresANameOfInvalidBytes) {
