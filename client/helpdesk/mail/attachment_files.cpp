@@ -7,6 +7,8 @@
 #include <atomic>
 #include <memory>
 
+#include "vex/lib/text.h"
+
 namespace vex::client {
 namespace {
 
@@ -34,6 +36,12 @@ bool Inherits(const QMimeType& type, std::initializer_list<const char*> names) {
 }
 
 }  // namespace
+
+std::string StoredAttachmentName(const std::string& stored) {
+  const std::size_t separator = stored.find_last_of("/\\");
+  return std::string(
+      lib::StripAttachmentPrefix(separator == std::string::npos ? stored : stored.substr(separator + 1)));
+}
 
 std::string SafeAttachmentName(std::string_view name) {
   const std::size_t separator = name.find_last_of("/\\");

@@ -14,6 +14,10 @@
 
 namespace vex::client {
 
+// The name an attachment file stored on the server is shown under: its base name without the
+// server's prefix.
+std::string StoredAttachmentName(const std::string& stored);
+
 // The sender's name made safe as a file name of one folder; "attachment" when nothing is left.
 std::string SafeAttachmentName(std::string_view name);
 

@@ -10,7 +10,6 @@
 #include <system_error>
 
 #include "client/helpdesk/mail/attachment_files.h"
-#include "vex/lib/text.h"
 
 namespace vex::client {
 namespace {
@@ -63,11 +62,6 @@ class PartialFile {
   bool committed_ = false;
 };
 
-std::string DisplayName(const std::string& stored) {
-  const std::size_t separator = stored.find_last_of("/\\");
-  return std::string(lib::StripAttachmentPrefix(separator == std::string::npos ? stored : stored.substr(separator + 1)));
-}
-
 }  // namespace
 
 DownloadThread::DownloadThread(DownloadOwner& owner, MainThreadQueue* main_thread, std::vector<std::string> files,
@@ -84,7 +78,7 @@ DownloadThread::~DownloadThread() { TerminateAndWait(); }
 
 std::string DownloadThread::LocalFile(std::size_t index) const {
   if (files_.size() == 1) return target_;
-  const auto file = FileInFolder(target_, SafeAttachmentName(DisplayName(files_.at(index))));
+  const auto file = FileInFolder(target_, SafeAttachmentName(StoredAttachmentName(files_.at(index))));
   return file ? file->string() : std::string();
 }
 

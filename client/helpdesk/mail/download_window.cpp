@@ -17,16 +17,11 @@
 
 #include "client/helpdesk/mail/attachment_files.h"
 #include "client/shell/windows/help_topics.h"
-#include "vex/lib/text.h"
 
 namespace vex::client {
 namespace {
 
-QString DisplayName(const std::string& stored) {
-  const std::size_t separator = stored.find_last_of("/\\");
-  return QString::fromStdString(
-      std::string(lib::StripAttachmentPrefix(separator == std::string::npos ? stored : stored.substr(separator + 1))));
-}
+QString DisplayName(const std::string& stored) { return QString::fromStdString(StoredAttachmentName(stored)); }
 
 }  // namespace
 

@@ -26,8 +26,6 @@ using data::FieldType;
 
 constexpr int kDefaultNotice = 15;
 
-QDateTime DateTimeOf(const data::Value& value) { return value.IsNull() ? QDateTime() : ToQDateTime(value.AsDateTime()); }
-
 QString MomentText(const data::Value& value) {
   return value.IsNull() ? QString() : QLocale().toString(DateTimeOf(value), QLocale::ShortFormat);
 }

@@ -16,11 +16,13 @@ namespace {
 
 constexpr double kLargestAmount = 999999999.99;
 
-QDateTime DateTimeOf(const data::Value& value) { return value.IsNull() ? QDateTime() : ToQDateTime(value.AsDateTime()); }
-
 data::Value ValueOf(const QDateTime& when) { return when.isValid() ? data::Value(ToOleDateTime(when)) : data::Value(); }
 
 }  // namespace
+
+QDateTime DateTimeOf(const data::Value& value) {
+  return value.IsNull() ? QDateTime() : ToQDateTime(value.AsDateTime());
+}
 
 BoundFields::BoundFields(data::ClientTable& table, QObject* parent) : QObject(parent), table_(table) {}
 

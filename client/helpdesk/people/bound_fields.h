@@ -4,6 +4,7 @@
 // window keeps no copy of the data; putting values in (Show) writes nothing.
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <string>
 #include <vector>
@@ -60,5 +61,8 @@ class BoundFields : public QObject {
   std::vector<Bound> bound_;
   bool showing_ = false;
 };
+
+// A date-time field's value as Qt's; invalid when the field is null.
+QDateTime DateTimeOf(const data::Value& value);
 
 }  // namespace vex::client

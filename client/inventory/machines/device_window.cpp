@@ -14,17 +14,18 @@ namespace vex::client {
 
 namespace {
 
-struct KindTexts {
+struct WindowTexts {
   const char* window;
   const char* caption;
   const char* status_title;
 };
 
-const KindTexts& TextsOf(ComponentKind kind) {
-  static const KindTexts kTexts[] = {
+const WindowTexts& WindowTextsOf(ComponentKind kind) {
+  static const WindowTexts kTexts[] = {
       {"frmMachinePNPGeneric", QT_TRANSLATE_NOOP("Machines", "Device Details"),
        QT_TRANSLATE_NOOP("Machines", "Device Status")},
-      {"frmMachineDisk", QT_TRANSLATE_NOOP("Machines", "Disk Properties"), QT_TRANSLATE_NOOP("Machines", "Disk Status")},
+      {"frmMachineDisk", QT_TRANSLATE_NOOP("Machines", "Disk Properties"),
+       QT_TRANSLATE_NOOP("Machines", "Disk Status")},
       {"frmMachineProcessor", QT_TRANSLATE_NOOP("Machines", "Processor Details"),
        QT_TRANSLATE_NOOP("Machines", "Processor Status")},
       {"frmMachineNetworkAdapter", QT_TRANSLATE_NOOP("Machines", "Network Adapter Details"),
@@ -45,7 +46,7 @@ QString AlertStatusText(const data::Value& status) {
 }
 
 DeviceWindow::DeviceWindow(ComponentKind kind, Desk& desk, MachineInfo& machine, MachineTables& tables, QWidget* parent)
-    : InstalledItemWindow(TextsOf(kind).window, desk, parent),
+    : InstalledItemWindow(WindowTextsOf(kind).window, desk, parent),
       machine_(machine),
       kind_(kind),
       tables_(tables),
@@ -79,7 +80,7 @@ DeviceWindow::DeviceWindow(ComponentKind kind, Desk& desk, MachineInfo& machine,
 QWidget* DeviceWindow::GeneralPage() {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
-  status_group_ = captions_.Group(TextsOf(kind_).status_title);
+  status_group_ = captions_.Group(WindowTextsOf(kind_).status_title);
   auto* status_form = new QFormLayout(status_group_);
   status_ = new QLabel;
   status_->setObjectName("lblStatus");
@@ -143,7 +144,7 @@ void DeviceWindow::ShowRow() {
   setWindowTitle(Caption());
 }
 
-QString DeviceWindow::Caption() const { return captions_.Tr(TextsOf(kind_).caption); }
+QString DeviceWindow::Caption() const { return captions_.Tr(WindowTextsOf(kind_).caption); }
 
 QString DeviceWindow::HelpTopic() const {
   return pages_->Current() == kAdvanced && Typed() ? AdvancedHelpTopic(kind_) : "PartDetailsWindow";

@@ -16,6 +16,7 @@
 
 #include "client/inventory/machines/html_report.h"
 #include "client/inventory/machines/paged_body.h"
+#include "client/inventory/networks/field_text.h"
 #include "client/shell/listviews/unit_edits.h"
 #include "client/shell/windows/busy_action.h"
 
@@ -54,8 +55,6 @@ QTimeEdit* HourEdit(const QString& name) {
   edit->setDisplayFormat("HH:mm");
   return edit;
 }
-
-std::string TextOf(const data::Value& value) { return value.IsNull() ? std::string() : value.AsString(); }
 
 }  // namespace
 

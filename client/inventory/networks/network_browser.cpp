@@ -1,12 +1,12 @@
 #include "client/inventory/networks/network_browser.h"
 
 #include "client/inventory/networks/address_range.h"
+#include "client/inventory/networks/field_text.h"
 #include "client/shell/lists/server_list.h"
 
 namespace vex::client {
 namespace {
 
-std::string TextOf(const data::Value& value) { return value.IsNull() ? std::string() : value.AsString(); }
 std::optional<std::int32_t> IntOf(const data::Value& value) {
   if (value.IsNull()) return std::nullopt;
   return value.AsInt32();

@@ -9,12 +9,13 @@
 #include <QVBoxLayout>
 
 #include "client/inventory/machines/activity_view.h"
+#include "client/inventory/machines/detail_grid.h"
 #include "client/inventory/machines/html_report.h"
 #include "client/inventory/machines/paged_body.h"
 #include "client/inventory/networks/address_range.h"
+#include "client/inventory/networks/field_text.h"
 #include "client/inventory/networks/network_password.h"
 #include "client/inventory/networks/network_questions.h"
-#include "client/inventory/machines/detail_grid.h"
 #include "client/shell/windows/busy_action.h"
 
 namespace vex::client {
@@ -27,8 +28,6 @@ RecordOperations NetworkOperations() {
           [](contract::IVexService& service, const std::string& token, const rpc::Binary* delta,
              contract::TResultCode& code) { return service.UpdateData(token, delta, code); }};
 }
-
-std::string TextOf(const data::Value& value) { return value.IsNull() ? std::string() : value.AsString(); }
 
 }  // namespace
 

@@ -1,12 +1,12 @@
 #include "client/inventory/networks/scan_network_record.h"
 
-#include "client/shell/session/record_item.h"
+#include "client/inventory/networks/field_text.h"
 #include "client/inventory/networks/network_password.h"
+#include "client/shell/session/record_item.h"
 
 namespace vex::client {
 namespace {
 
-std::string Text(const data::Value& value) { return value.IsNull() ? std::string() : value.AsString(); }
 std::int32_t Int(const data::Value& value) { return value.IsNull() ? 0 : value.AsInt32(); }
 
 }  // namespace
@@ -21,11 +21,11 @@ std::optional<lib::Network> LoadScanNetwork(ServerAccess& access, const ResultCh
   lib::Network network;
   network.Id = id;
   network.NetType = static_cast<lib::NetworkType>(Int(row.Get("NetType")));
-  network.RemoteName = Text(row.Get("RemoteName"));
-  network.Authority = Text(row.Get("Authority"));
+  network.RemoteName = TextOf(row.Get("RemoteName"));
+  network.Authority = TextOf(row.Get("Authority"));
   if (!row.Get("LocationId").IsNull()) network.LocationId = row.Get("LocationId").AsInt32();
-  network.UserName = Text(row.Get("UserName"));
-  network.Password = DecipherNetworkPassword(Text(row.Get("Password")));
+  network.UserName = TextOf(row.Get("UserName"));
+  network.Password = DecipherNetworkPassword(TextOf(row.Get("Password")));
   network.RangeStart = Int(row.Get("RangeStart"));
   network.RangeEnd = Int(row.Get("RangeEnd"));
   network.ThreadMax = thread_max;

@@ -6,7 +6,7 @@
 namespace vex::client {
 
 namespace {
-enum Column { kText = 0, kKey };
+enum CategoryColumn { kText = 0, kKey };
 }  // namespace
 
 CategoryTreeView::CategoryTreeView(QWidget* parent) : QTreeWidget(parent), extra_text_(tr("Unpublished")) {

@@ -16,7 +16,7 @@ namespace vex::client {
 namespace {
 
 constexpr int kIsGroupRole = Qt::UserRole + 1;
-enum Column { kWhat = 0, kOperator, kValues };
+enum FilterColumn { kWhat = 0, kOperator, kValues };
 
 QString JoinCaption(FilterJoin join) {
   static const char* const kCaptions[] = {QT_TRANSLATE_NOOP("FilterBuilder", "All of these hold"),

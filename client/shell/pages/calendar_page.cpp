@@ -19,7 +19,7 @@
 namespace vex::client {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("CalendarPage", text); }
+QString CalendarPageText(const char* text) { return QCoreApplication::translate("CalendarPage", text); }
 
 QDate DateOf(double ole) { return ToQDateTime(lib::DateTime{ole}).date(); }
 
@@ -98,7 +98,7 @@ CalendarPage::CalendarPage(MainWindow& window)
           [this, guarded](int year, int month) { guarded([&] { ShowMonth(year, month); }); });
   connect(day_, &DayView::AppointmentActivated, this, [this, guarded](std::int32_t id) {
     guarded([&] {
-      WithBusyStatus(window_.WindowPrompts(), Tr(QT_TRANSLATE_NOOP("CalendarPage", "Getting appointment details")),
+      WithBusyStatus(window_.WindowPrompts(), CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "Getting appointment details")),
                      [&] { window_.TheDesk().openers.Open("qmAppointments", id); });
     });
   });
@@ -129,7 +129,7 @@ MainWindow::PageContent CalendarPage::Content() {
 
 void CalendarPage::FirstLoad() {
   DeskhubLists& lists = window_.TheDesk().lists;
-  WithBusyStatus(window_.WindowPrompts(), Tr(QT_TRANSLATE_NOOP("CalendarPage", "Getting appointments")), [&] {
+  WithBusyStatus(window_.WindowPrompts(), CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "Getting appointments")), [&] {
     if (lists.selections.calendar_origin == 0) {
       const QDate today = QDate::currentDate();
       lists.SetCalendarOrigin(OleOf(QDate(today.year(), today.month(), 1)));  // loads the list
@@ -169,7 +169,7 @@ void CalendarPage::SelectDate(QDate date) {
 }
 
 void CalendarPage::ShowMonth(int year, int month) {
-  WithBusyStatus(window_.WindowPrompts(), Tr(QT_TRANSLATE_NOOP("CalendarPage", "Getting appointment list")),
+  WithBusyStatus(window_.WindowPrompts(), CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "Getting appointment list")),
                  [&] { window_.TheDesk().lists.SetCalendarOrigin(OleOf(QDate(year, month, 1))); });
 }
 
@@ -184,33 +184,33 @@ void CalendarPage::DeleteAppointment() {
   if (appointment == nullptr) return;
   const std::int32_t id = appointment->id;
   if (!window_.WindowPrompts().AskConfirm(
-          Tr(QT_TRANSLATE_NOOP("CalendarPage", "Are you sure you want to delete the selected appointment?"))))
+          CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "Are you sure you want to delete the selected appointment?"))))
     return;
   ServerList& list = Appointments(window_);
   bool deleted = false;
-  WithBusyStatus(window_.WindowPrompts(), Tr(QT_TRANSLATE_NOOP("CalendarPage", "Deleting appointment")), [&] {
+  WithBusyStatus(window_.WindowPrompts(), CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "Deleting appointment")), [&] {
     const std::optional<std::size_t> row = list.Model().Table().Locate("Id", data::Value(id));
     if (!row)
       throw std::runtime_error(
-          Tr(QT_TRANSLATE_NOOP("CalendarPage", "Unable to locate event id %1")).arg(id).toStdString());
+          CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "Unable to locate event id %1")).arg(id).toStdString());
     deleted = SendRowChanges(list, [&](ListTableModel& rows) { rows.DeleteRow(static_cast<int>(*row)); });
   });
   if (deleted) Refresh();
 }
 
 void CalendarPage::Refresh() {
-  window_.SpeakWithStatus("spkAppointments", Tr(QT_TRANSLATE_NOOP("CalendarPage", "Getting appointments")));
+  window_.SpeakWithStatus("spkAppointments", CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "Getting appointments")));
 }
 
 QString CalendarPage::DayReport() const {
   const QLocale locale;
   const ListTableModel& rows = Appointments(window_).Model();
-  QString html = "<html><body><h2>" + Tr(QT_TRANSLATE_NOOP("CalendarPage", "Appointments")).toHtmlEscaped() + " - " +
+  QString html = "<html><body><h2>" + CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "Appointments")).toHtmlEscaped() + " - " +
                  locale.toString(day_->Day(), QLocale::LongFormat).toHtmlEscaped() + "</h2>";
   html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr>";
   for (const char* head : {QT_TRANSLATE_NOOP("CalendarPage", "Description"), QT_TRANSLATE_NOOP("CalendarPage", "Start"),
                            QT_TRANSLATE_NOOP("CalendarPage", "End")})
-    html += "<th align=\"left\">" + Tr(head).toHtmlEscaped() + "</th>";
+    html += "<th align=\"left\">" + CalendarPageText(head).toHtmlEscaped() + "</th>";
   html += "</tr>";
   auto date_text = [&](const data::Value& value) {
     return value.IsNull() ? QString() : locale.toString(ToQDateTime(value.AsDateTime()), QLocale::ShortFormat);
@@ -222,7 +222,7 @@ QString CalendarPage::DayReport() const {
             date_text(rows.Value(row, "EndDate")).toHtmlEscaped() + "</td></tr>";
   }
   html += "</table><p><small>" +
-          Tr(QT_TRANSLATE_NOOP("CalendarPage", "Printed %1"))
+          CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "Printed %1"))
               .arg(locale.toString(QDateTime::currentDateTime(), QLocale::ShortFormat))
               .toHtmlEscaped() +
           "</small></p></body></html>";
@@ -232,7 +232,7 @@ QString CalendarPage::DayReport() const {
 void CalendarPage::Print(bool preview) {
   QTextDocument report;
   report.setHtml(DayReport());
-  PrintReport(&window_, report, preview, Tr(QT_TRANSLATE_NOOP("CalendarPage", "Appointments")));
+  PrintReport(&window_, report, preview, CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "Appointments")));
 }
 
 void CalendarPage::PopUp(const QPoint& global, bool on_appointment) {
@@ -248,20 +248,20 @@ void CalendarPage::PopUp(const QPoint& global, bool on_appointment) {
 }
 
 void CalendarPage::Retranslate() {
-  Command("actNewSlotAppointment")->setText(Tr(QT_TRANSLATE_NOOP("CalendarPage", "New Appointment")));
-  Command("actNewSlotAppointment")->setToolTip(Tr(QT_TRANSLATE_NOOP("CalendarPage", "Create a new appointment")));
-  Command("actPrintAppointments")->setText(Tr(QT_TRANSLATE_NOOP("CalendarPage", "Print")));
+  Command("actNewSlotAppointment")->setText(CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "New Appointment")));
+  Command("actNewSlotAppointment")->setToolTip(CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "Create a new appointment")));
+  Command("actPrintAppointments")->setText(CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "Print")));
   Command("actPrintAppointments")
-      ->setToolTip(Tr(QT_TRANSLATE_NOOP("CalendarPage", "Print the appointments of the chosen day")));
-  Command("actPreviewAppointments")->setText(Tr(QT_TRANSLATE_NOOP("CalendarPage", "Preview")));
+      ->setToolTip(CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "Print the appointments of the chosen day")));
+  Command("actPreviewAppointments")->setText(CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "Preview")));
   Command("actPreviewAppointments")
-      ->setToolTip(Tr(QT_TRANSLATE_NOOP("CalendarPage", "Preview the appointments of the chosen day")));
-  Command("actRefreshAppointments")->setText(Tr(QT_TRANSLATE_NOOP("CalendarPage", "Refresh")));
+      ->setToolTip(CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "Preview the appointments of the chosen day")));
+  Command("actRefreshAppointments")->setText(CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "Refresh")));
   Command("actRefreshAppointments")
-      ->setToolTip(Tr(QT_TRANSLATE_NOOP("CalendarPage", "Get the most recent data from your server")));
-  Command("actDeleteAppointments")->setText(Tr(QT_TRANSLATE_NOOP("CalendarPage", "Delete")));
+      ->setToolTip(CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "Get the most recent data from your server")));
+  Command("actDeleteAppointments")->setText(CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "Delete")));
   Command("actDeleteAppointments")
-      ->setToolTip(Tr(QT_TRANSLATE_NOOP("CalendarPage", "Delete the selected appointment")));
+      ->setToolTip(CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "Delete the selected appointment")));
   month_->setLocale(QLocale());
   day_title_->setText(QLocale().toString(day_->Day(), QLocale::LongFormat));
 }

@@ -3,13 +3,13 @@
 #include "client/shell/lists/duration_value.h"
 #include "client/shell/pages/cell_texts.h"
 #include "client/shell/pages/list_page.h"
+#include "client/shell/pages/page_texts.h"
 
 namespace vex::client {
 namespace {
 
 using U = ColumnUse;
 
-QString Tr(const char* text) { return QCoreApplication::translate("ListPages", text); }
 
 const SelectionFilterDescriptor kTaskFilters{
     "cxTaskOwner", "cxTaskActivity",
@@ -24,7 +24,7 @@ std::string ContactKind(const GridRow& row) {
   const std::string kind = type.IsNull() ? "" : type.AsString();
   if (kind == "qmContacts" || kind == "qmUsers") return "qmContacts";
   if (kind == "qmOrganizations") return kind;
-  throw std::runtime_error(Tr(QT_TRANSLATE_NOOP("ListPages", "Unknown contact type")).toStdString());
+  throw std::runtime_error(ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Unknown contact type")).toStdString());
 }
 
 QString DurationText(const GridRow& row) {
@@ -34,8 +34,6 @@ QString DurationText(const GridRow& row) {
   duration.SetMinutes(minutes.AsInt32());
   return QString::fromStdString(duration.Text());
 }
-
-void RefreshPage(ListPage& page) { page.Refresh(); }
 
 }  // namespace
 
@@ -96,7 +94,7 @@ const std::vector<PageDescriptor>& CalendarPageDescriptors() {
                              .status = QT_TRANSLATE_NOOP("ListPages", "Deleting contacts"),
                              .follow_up =
                                  [](ListPage& page) {
-                                   page.Window().SpeakWithStatus("spkOrganizations", Tr(QT_TRANSLATE_NOOP("ListPages", "Getting contacts")));
+                                   page.Window().SpeakWithStatus("spkOrganizations", ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Getting contacts")));
                                    page.Refresh();
                                  }}}},
        .new_command = "actNewContact"},

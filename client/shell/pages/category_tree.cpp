@@ -6,13 +6,12 @@
 #include <QMenu>
 
 #include "client/shell/pages/list_page.h"
+#include "client/shell/pages/page_texts.h"
 #include "client/shell/pages/row_changes.h"
 #include "client/shell/windows/busy_action.h"
 
 namespace vex::client {
 namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("ListPages", text); }
 
 const data::ClientTable* Categories(Desk& desk) {
   const ListTableModel& model = desk.lists.List("refCategories").Model();
@@ -88,7 +87,7 @@ void ArticleCategoryTree::DeleteCategory(std::int32_t id) {
       id != kUnpublishedCategory ? rows.Table().Locate("Id", data::Value(id)) : std::nullopt;
   if (!found) return;
   if (!articles_.WindowPrompts().AskConfirm(
-          Tr(QT_TRANSLATE_NOOP("ListPages", "Are you sure you want to delete the selected category?"))))
+          ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Are you sure you want to delete the selected category?"))))
     return;
   bool deleted = false;
   articles_.WithStatus(QT_TRANSLATE_NOOP("ListPages", "Deleting category"), [&] {
@@ -97,7 +96,7 @@ void ArticleCategoryTree::DeleteCategory(std::int32_t id) {
   if (!deleted) return;
   articles_.TheDesk().lists.SetArticleCategory(kUnpublishedCategory);
   Rebuild();
-  articles_.Window().SetHeaderText(DeskhubPage::kArticles, Tr(QT_TRANSLATE_NOOP("ListPages", "Unpublished")));
+  articles_.Window().SetHeaderText(DeskhubPage::kArticles, ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Unpublished")));
   articles_.WithStatus(QT_TRANSLATE_NOOP("ListPages", "Getting articles"), [this] { articles_.RefreshShown(); });
   articles_.Window().BindDelete(articles_.Command("actDelete"));
 }
@@ -146,11 +145,11 @@ void ArticleCategoryTree::dropEvent(QDropEvent* event) {
 }
 
 void ArticleCategoryTree::Retranslate() {
-  SetExtraNode(kUnpublishedCategory, Tr(QT_TRANSLATE_NOOP("ListPages", "Unpublished")));
-  rename_->setText(Tr(QT_TRANSLATE_NOOP("ListPages", "Rename Category")));
-  rename_->setToolTip(Tr(QT_TRANSLATE_NOOP("ListPages", "Rename the selected category")));
-  delete_->setText(Tr(QT_TRANSLATE_NOOP("ListPages", "Delete Category")));
-  delete_->setToolTip(Tr(QT_TRANSLATE_NOOP("ListPages", "Delete the selected category")));
+  SetExtraNode(kUnpublishedCategory, ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Unpublished")));
+  rename_->setText(ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Rename Category")));
+  rename_->setToolTip(ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Rename the selected category")));
+  delete_->setText(ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Delete Category")));
+  delete_->setToolTip(ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Delete the selected category")));
   Rebuild();
 }
 

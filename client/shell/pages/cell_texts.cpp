@@ -4,13 +4,12 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include "client/shell/pages/page_texts.h"
 #include "client/shell/session/edit_repository.h"
 #include "vex/sysinfo/wmi_error.h"
 
 namespace vex::client {
 namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("ListPages", text); }
 
 struct StatusText {
   std::uint32_t code;
@@ -67,14 +66,14 @@ QString ListDateText(const data::Value& value) {
 QString NetworkStatusText(std::uint32_t code) {
   if (code == kSerialNumberStep) return QStringLiteral("Error inspecting serial number");
   for (const StatusText& status : kStatusTexts)
-    if (status.code == code) return Tr(status.text);
-  return Tr(QT_TRANSLATE_NOOP("ListPages", "WMI Error")) + " " +
+    if (status.code == code) return ListPagesText(status.text);
+  return ListPagesText(QT_TRANSLATE_NOOP("ListPages", "WMI Error")) + " " +
          QString::fromStdString(sysinfo::WmiErrorText(sysinfo::HResult(code)));
 }
 
 QString NetworkStatusPage(std::uint32_t code) {
-  if (HasOwnPage(code)) return Tr(QT_TRANSLATE_NOOP("ListPages", "https://www.example.org/vex/netstatus/")) + QString::number(code) + ".htm";
-  return Tr(QT_TRANSLATE_NOOP("ListPages", "https://www.example.org/vex/netstatus/wmierror.htm"));
+  if (HasOwnPage(code)) return ListPagesText(QT_TRANSLATE_NOOP("ListPages", "https://www.example.org/vex/netstatus/")) + QString::number(code) + ".htm";
+  return ListPagesText(QT_TRANSLATE_NOOP("ListPages", "https://www.example.org/vex/netstatus/wmierror.htm"));
 }
 
 std::optional<std::uint32_t> NetworkStatusCode(const data::Value& value) {

@@ -6,13 +6,12 @@
 #include <QMenu>
 
 #include "client/shell/pages/list_page.h"
+#include "client/shell/pages/page_texts.h"
 #include "client/shell/pages/row_changes.h"
 #include "client/shell/windows/busy_action.h"
 
 namespace vex::client {
 namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("ListPages", text); }
 
 constexpr int kFolderRole = Qt::UserRole;
 
@@ -93,7 +92,7 @@ void FolderTree::LoadTree() {
   clear();
   for (const FolderNode& folder : FolderNodes(messages_.TheDesk().lists.List("refFolders").Model())) {
     auto* node = new QTreeWidgetItem(this);
-    const QString text = folder.user_folder ? folder.text : Tr(folder.text.toLatin1().constData());
+    const QString text = folder.user_folder ? folder.text : ListPagesText(folder.text.toLatin1().constData());
     node->setText(0, folder.pending > 0 ? QString("%1 (%2)").arg(text).arg(folder.pending) : text);
     QFont font = node->font(0);
     font.setBold(folder.pending > 0);
@@ -109,8 +108,8 @@ void FolderTree::LoadTree() {
 
 QString FolderTree::FolderName(std::int32_t id) const {
   for (const FolderNode& folder : FolderNodes(messages_.TheDesk().lists.List("refFolders").Model()))
-    if (folder.id == id) return folder.user_folder ? folder.text : Tr(folder.text.toLatin1().constData());
-  return Tr(kFixedFolders[0].text);
+    if (folder.id == id) return folder.user_folder ? folder.text : ListPagesText(folder.text.toLatin1().constData());
+  return ListPagesText(kFixedFolders[0].text);
 }
 
 void FolderTree::SelectFolder(std::int32_t id) {
@@ -133,7 +132,7 @@ void FolderTree::DeleteFolder(std::int32_t id) {
   const std::optional<std::size_t> found = id > 0 ? rows.Table().Locate("Id", data::Value(id)) : std::nullopt;
   if (!found) return;
   if (!messages_.WindowPrompts().AskConfirm(
-          Tr(QT_TRANSLATE_NOOP("ListPages", "Are you sure you want to delete the selected folder?"))))
+          ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Are you sure you want to delete the selected folder?"))))
     return;
   bool deleted = false;
   messages_.WithStatus(QT_TRANSLATE_NOOP("ListPages", "Deleting folder"), [&] {
@@ -142,7 +141,7 @@ void FolderTree::DeleteFolder(std::int32_t id) {
   if (!deleted) return;
   LoadTree();
   messages_.TheDesk().lists.SetMessageFolder(kInboxFolder);
-  messages_.Window().SetHeaderText(DeskhubPage::kMessages, Tr(kFixedFolders[0].text));
+  messages_.Window().SetHeaderText(DeskhubPage::kMessages, ListPagesText(kFixedFolders[0].text));
   messages_.WithStatus(QT_TRANSLATE_NOOP("ListPages", "Getting messages"), [this] { messages_.RefreshShown(); });
   messages_.Window().BindDelete(messages_.Command("actDelete"));
   if (QTreeWidgetItem* inbox = NodeOf(kInboxFolder)) setCurrentItem(inbox);
@@ -193,10 +192,10 @@ void FolderTree::dropEvent(QDropEvent* event) {
 }
 
 void FolderTree::Retranslate() {
-  rename_->setText(Tr(QT_TRANSLATE_NOOP("ListPages", "Rename Folder")));
-  rename_->setToolTip(Tr(QT_TRANSLATE_NOOP("ListPages", "Rename the selected folder")));
-  delete_->setText(Tr(QT_TRANSLATE_NOOP("ListPages", "Delete Folder")));
-  delete_->setToolTip(Tr(QT_TRANSLATE_NOOP("ListPages", "Delete the selected message folder")));
+  rename_->setText(ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Rename Folder")));
+  rename_->setToolTip(ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Rename the selected folder")));
+  delete_->setText(ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Delete Folder")));
+  delete_->setToolTip(ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Delete the selected message folder")));
   if (messages_.TheDesk().lists.List("refFolders").Model().IsOpen()) LoadTree();
 }
 

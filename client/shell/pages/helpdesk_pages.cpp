@@ -4,13 +4,13 @@
 #include "client/shell/lists/desk_services.h"
 #include "client/shell/pages/cell_texts.h"
 #include "client/shell/pages/list_page.h"
+#include "client/shell/pages/page_texts.h"
 
 namespace vex::client {
 namespace {
 
 using U = ColumnUse;
 
-QString Tr(const char* text) { return QCoreApplication::translate("ListPages", text); }
 
 constexpr std::int32_t kInbox = -1;
 constexpr std::int32_t kSentItems = -2;
@@ -51,13 +51,13 @@ void MarkRead(ListPage& page, int row) {
   ListTableModel& messages = page.Grid().List().Model();
   const data::Value& status = messages.Value(row, "Status");
   if (status.IsInteger() && status.AsInt64() == 0) messages.SetLocalValue(row, "Status", data::Value(1));
-  page.Window().RefreshWithStatus("refFolders", Tr(QT_TRANSLATE_NOOP("ListPages", "Getting Folders")));
+  page.Window().RefreshWithStatus("refFolders", ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Getting Folders")));
 }
 
 void FirstMessagesLoad(ListPage& page) {
-  if (page.Window().EnsureLoadedWithStatus("refFolders", Tr(QT_TRANSLATE_NOOP("ListPages", "Getting folders"))) &&
+  if (page.Window().EnsureLoadedWithStatus("refFolders", ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Getting folders"))) &&
       page.TheDesk().lists.SetMessageFolder(kInbox)) {
-    page.Window().SetHeaderText(DeskhubPage::kMessages, Tr(QT_TRANSLATE_NOOP("ListPages", "Inbox")));
+    page.Window().SetHeaderText(DeskhubPage::kMessages, ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Inbox")));
     // A speaker may have loaded the list before any folder was chosen.
     if (page.Grid().List().Subscriber().Loaded()) return page.RefreshShown();
   }
@@ -65,24 +65,22 @@ void FirstMessagesLoad(ListPage& page) {
 }
 
 void RefreshMessages(ListPage& page) {
-  page.Window().RefreshWithStatus("refFolders", Tr(QT_TRANSLATE_NOOP("ListPages", "Getting folders")));
+  page.Window().RefreshWithStatus("refFolders", ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Getting folders")));
   page.RefreshShown();
 }
 
 void FirstArticlesLoad(ListPage& page) {
-  if (page.Window().EnsureLoadedWithStatus("refCategories", Tr(QT_TRANSLATE_NOOP("ListPages", "Getting categories")))) {
+  if (page.Window().EnsureLoadedWithStatus("refCategories", ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Getting categories")))) {
     page.TheDesk().lists.SetArticleCategory(kUnpublished);
-    page.Window().SetHeaderText(DeskhubPage::kArticles, Tr(QT_TRANSLATE_NOOP("ListPages", "Unpublished")));
+    page.Window().SetHeaderText(DeskhubPage::kArticles, ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Unpublished")));
   }
   page.LoadShown();
 }
 
 void RefreshArticles(ListPage& page) {
-  page.Window().RefreshWithStatus("refCategories", Tr(QT_TRANSLATE_NOOP("ListPages", "Getting categories")));
+  page.Window().RefreshWithStatus("refCategories", ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Getting categories")));
   page.RefreshShown();
 }
-
-void RefreshPage(ListPage& page) { page.Refresh(); }
 
 }  // namespace
 

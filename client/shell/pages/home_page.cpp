@@ -23,7 +23,7 @@ namespace {
 
 using contract::TModuleCode;
 
-QString Tr(const char* text) { return QCoreApplication::translate("HomePage", text); }
+QString HomePageText(const char* text) { return QCoreApplication::translate("HomePage", text); }
 
 const lib::ModuleSet kCalendar = lib::ModuleSetOf({TModuleCode::modCalendar});
 const lib::ModuleSet kHelpDesk = lib::ModuleSetOf({TModuleCode::modHelpDesk});
@@ -73,7 +73,7 @@ QString LinkText(const QString& link, const QString& text) {
   return QString("<a href=\"%1\" style=\"color:#316AC5; text-decoration:none\">%2</a>").arg(link, text.toHtmlEscaped());
 }
 
-QString SupportPage() { return Tr(QT_TRANSLATE_NOOP("HomePage", "https://www.example.org/vex/support")); }
+QString SupportPage() { return HomePageText(QT_TRANSLATE_NOOP("HomePage", "https://www.example.org/vex/support")); }
 
 }  // namespace
 
@@ -227,7 +227,7 @@ void HomePage::CheckHome() {
 }
 
 void HomePage::RefreshHome() {
-  WithBusyStatus(window_.WindowPrompts(), Tr(QT_TRANSLATE_NOOP("HomePage", "Getting home data")),
+  WithBusyStatus(window_.WindowPrompts(), HomePageText(QT_TRANSLATE_NOOP("HomePage", "Getting home data")),
                 [this] { window_.TheDesk().services.RefreshToday(); });
   ShowCounters();
 }
@@ -259,7 +259,7 @@ void HomePage::FollowLink(const QString& link) {
       const double today = lib::EncodeDateTime({day.year(), day.month(), day.day(), 0, 0, 0, 0}).value;
       if (desk.lists.selections.calendar_date != today) {
         desk.lists.SetCalendarDate(today);
-        window_.RefreshWithStatus("refAppointments", Tr(QT_TRANSLATE_NOOP("HomePage", "Getting appointments")));
+        window_.RefreshWithStatus("refAppointments", HomePageText(QT_TRANSLATE_NOOP("HomePage", "Getting appointments")));
       }
       window_.GoTo(DeskhubPage::kAppointments);
     } else if (link == "messages") {
@@ -298,12 +298,12 @@ void HomePage::SearchContacts(const QString& text) {
 }
 
 QString HomePage::Report() const {
-  QString html = "<html><body><h1>" + Tr(QT_TRANSLATE_NOOP("HomePage", "VEX Today")).toHtmlEscaped() + "</h1>";
+  QString html = "<html><body><h1>" + HomePageText(QT_TRANSLATE_NOOP("HomePage", "VEX Today")).toHtmlEscaped() + "</h1>";
   for (const ReportPart& part : ReportParts()) {
     if (!Holds(part.modules)) continue;
-    html += "<h3>" + Tr(part.title).toHtmlEscaped() + "</h3><table cellpadding=\"3\">";
+    html += "<h3>" + HomePageText(part.title).toHtmlEscaped() + "</h3><table cellpadding=\"3\">";
     for (const char* counter : part.counters)
-      html += "<tr><td>" + Tr(counter).toHtmlEscaped() + "</td><td align=\"right\">" + counters_.at(counter)->text() + "</td></tr>";
+      html += "<tr><td>" + HomePageText(counter).toHtmlEscaped() + "</td><td align=\"right\">" + counters_.at(counter)->text() + "</td></tr>";
     html += "</table>";
   }
   html += "<p><small>" + QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat).toHtmlEscaped() +
@@ -314,28 +314,28 @@ QString HomePage::Report() const {
 void HomePage::PrintTo(QPrinter& printer) const { PrintHtmlTo(Report(), printer); }
 
 void HomePage::Retranslate() {
-  for (const Section& section : sections_) section.box->setTitle(Tr(section.box->property("caption").toByteArray().constData()));
-  for (const auto& [name, label] : captions_) label->setText(LinkText(label->property("link").toString(), Tr(name.toUtf8().constData())));
-  for (const CounterInfo& counter : kCounters) captions_.at(counter.name)->setToolTip(Tr(counter.hint));
-  captions_.at("Contacts")->setToolTip(Tr(QT_TRANSLATE_NOOP("HomePage", "Criteria to be used to search for a contact")));
-  search_->setToolTip(Tr(QT_TRANSLATE_NOOP("HomePage", "Criteria to be used to search for a contact")));
-  findChild<QPushButton*>("btnSearchContacts")->setText(Tr(QT_TRANSLATE_NOOP("HomePage", "Search")));
-  admin_hint_->setTitle(Tr(QT_TRANSLATE_NOOP("HomePage", "Welcome to VEX Server")));
+  for (const Section& section : sections_) section.box->setTitle(HomePageText(section.box->property("caption").toByteArray().constData()));
+  for (const auto& [name, label] : captions_) label->setText(LinkText(label->property("link").toString(), HomePageText(name.toUtf8().constData())));
+  for (const CounterInfo& counter : kCounters) captions_.at(counter.name)->setToolTip(HomePageText(counter.hint));
+  captions_.at("Contacts")->setToolTip(HomePageText(QT_TRANSLATE_NOOP("HomePage", "Criteria to be used to search for a contact")));
+  search_->setToolTip(HomePageText(QT_TRANSLATE_NOOP("HomePage", "Criteria to be used to search for a contact")));
+  findChild<QPushButton*>("btnSearchContacts")->setText(HomePageText(QT_TRANSLATE_NOOP("HomePage", "Search")));
+  admin_hint_->setTitle(HomePageText(QT_TRANSLATE_NOOP("HomePage", "Welcome to VEX Server")));
   admin_text_->setText(
-      Tr(QT_TRANSLATE_NOOP("HomePage", "If this is the first time you've logged in to the software, a good place to start would "
+      HomePageText(QT_TRANSLATE_NOOP("HomePage", "If this is the first time you've logged in to the software, a good place to start would "
                                        "be to add some users for your VEX Server.")) +
       "\n\n" +
-      Tr(QT_TRANSLATE_NOOP("HomePage", "A user you create has no access to any of the modules of the server, such as the "
+      HomePageText(QT_TRANSLATE_NOOP("HomePage", "A user you create has no access to any of the modules of the server, such as the "
                                        "Calendar or Helpdesk, until you give him the rights to them.")) +
       "\n\n" +
-      Tr(QT_TRANSLATE_NOOP("HomePage", "So once you've created a user, make sure you assign the appropriate rights for the "
+      HomePageText(QT_TRANSLATE_NOOP("HomePage", "So once you've created a user, make sure you assign the appropriate rights for the "
                                        "modules that you want the user to be able to use.")));
-  print_->setText(Tr(QT_TRANSLATE_NOOP("HomePage", "Print")));
-  print_->setToolTip(Tr(QT_TRANSLATE_NOOP("HomePage", "Print a summary of your day")));
-  preview_->setText(Tr(QT_TRANSLATE_NOOP("HomePage", "Preview")));
-  preview_->setToolTip(Tr(QT_TRANSLATE_NOOP("HomePage", "Preview a printed summary of your day")));
-  refresh_->setText(Tr(QT_TRANSLATE_NOOP("HomePage", "Refresh")));
-  refresh_->setToolTip(Tr(QT_TRANSLATE_NOOP("HomePage", "Get the most recent data from your server")));
+  print_->setText(HomePageText(QT_TRANSLATE_NOOP("HomePage", "Print")));
+  print_->setToolTip(HomePageText(QT_TRANSLATE_NOOP("HomePage", "Print a summary of your day")));
+  preview_->setText(HomePageText(QT_TRANSLATE_NOOP("HomePage", "Preview")));
+  preview_->setToolTip(HomePageText(QT_TRANSLATE_NOOP("HomePage", "Preview a printed summary of your day")));
+  refresh_->setText(HomePageText(QT_TRANSLATE_NOOP("HomePage", "Refresh")));
+  refresh_->setToolTip(HomePageText(QT_TRANSLATE_NOOP("HomePage", "Get the most recent data from your server")));
 }
 
 void HomePage::changeEvent(QEvent* event) {

@@ -2,15 +2,10 @@
 
 #include "client/shell/pages/inventory_rules.h"
 #include "client/shell/pages/page_commands.h"
+#include "client/shell/pages/page_texts.h"
 #include "client/shell/windows/busy_action.h"
 
 namespace vex::client {
-namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("InventoryCommands", text); }
-
-}  // namespace
-
 void AutoHandleAlerts(ListPage& alerts) {
   MainWindow& window = alerts.Window();
   Desk& desk = alerts.TheDesk();
@@ -18,12 +13,12 @@ void AutoHandleAlerts(ListPage& alerts) {
   int skipped = 0;
   for (const std::int32_t id : SelectedIds(alerts, "Id", skipped)) ids.AddItem(id);
   bool handled = false;
-  WithBusyStatus(window.WindowPrompts(), Tr(QT_TRANSLATE_NOOP("InventoryCommands", "Handling alerts")),
+  WithBusyStatus(window.WindowPrompts(), InventoryCommandsText(QT_TRANSLATE_NOOP("InventoryCommands", "Handling alerts")),
                  [&] { handled = desk.check(desk.access.Service().AutoHandleAlerts(desk.access.Token(), &ids)); });
   if (!handled) return;
-  window.SpeakWithStatus("spkAlerts", Tr(QT_TRANSLATE_NOOP("InventoryCommands", "Getting alerts")));
+  window.SpeakWithStatus("spkAlerts", InventoryCommandsText(QT_TRANSLATE_NOOP("InventoryCommands", "Getting alerts")));
   alerts.Paging().UpdateStatus();
-  WithBusyStatus(window.WindowPrompts(), Tr(QT_TRANSLATE_NOOP("InventoryCommands", "Updating machine status")), [&] {
+  WithBusyStatus(window.WindowPrompts(), InventoryCommandsText(QT_TRANSLATE_NOOP("InventoryCommands", "Updating machine status")), [&] {
     for (const char* list : {"refMachines", "refConnections", "refDisconnected"}) desk.lists.List(list).Subscriber().Refresh();
   });
 }
@@ -35,7 +30,7 @@ void InstallSelectedParts(ListPage& parts) {
   const std::optional<std::int32_t> machine = parts.TheDesk().openers.Pick("qmMachines");
   if (!machine) return;
   bool moved = false;
-  WithBusyStatus(parts.WindowPrompts(), Tr(QT_TRANSLATE_NOOP("InventoryCommands", "Moving parts")),
+  WithBusyStatus(parts.WindowPrompts(), InventoryCommandsText(QT_TRANSLATE_NOOP("InventoryCommands", "Moving parts")),
                  [&] { moved = InstallParts(parts.Grid().List(), ids, *machine); });
   if (moved) parts.RefreshShown();
 }

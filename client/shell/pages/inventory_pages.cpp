@@ -3,13 +3,13 @@
 #include "client/shell/lists/audit_difference_texts.h"
 #include "client/shell/pages/cell_texts.h"
 #include "client/shell/pages/list_page.h"
+#include "client/shell/pages/page_texts.h"
 
 namespace vex::client {
 namespace {
 
 using U = ColumnUse;
 
-QString Tr(const char* text) { return QCoreApplication::translate("ListPages", text); }
 
 // The columns every asset shares: where it came from, what it cost and how it loses value.
 std::vector<GridColumn> AssetColumns(std::vector<GridColumn> columns) {
@@ -88,12 +88,12 @@ void OpenStatusPage(ListPage& page, int row, const std::string& field) {
 // machines. With no network yet, the first visit of a program run offers the network wizard.
 void FirstNetworksLoad(ListPage& page) {
   MainWindow& window = page.Window();
-  window.EnsureLoadedWithStatus("refMonitors", Tr(QT_TRANSLATE_NOOP("ListPages", "Getting monitors")));
-  if (window.EnsureLoadedWithStatus("refNetworks", Tr(QT_TRANSLATE_NOOP("ListPages", "Getting networks")))) {
+  window.EnsureLoadedWithStatus("refMonitors", ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Getting monitors")));
+  if (window.EnsureLoadedWithStatus("refNetworks", ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Getting networks")))) {
     page.ShowGrid(1);
     page.WithStatus(QT_TRANSLATE_NOOP("ListPages", "Getting disconnected machines"),
                     [&] { page.TheDesk().lists.SetNetworkFilter(-2); });
-    window.SetHeaderText(DeskhubPage::kNetworks, Tr(QT_TRANSLATE_NOOP("ListPages", "Disconnected Machines")));
+    window.SetHeaderText(DeskhubPage::kNetworks, ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Disconnected Machines")));
   }
   page.LoadShown();
 }
@@ -107,7 +107,7 @@ void OfferNetworkWizard(ListPage& page) {
   window.network_assistant_offered = true;
   bool dont_ask = false;
   const bool yes = page.WindowPrompts().AskAssistant(
-      Tr(QT_TRANSLATE_NOOP("ListPages", "VEX Deskhub has detected that you do not currently have any networks defined in your "
+      ListPagesText(QT_TRANSLATE_NOOP("ListPages", "VEX Deskhub has detected that you do not currently have any networks defined in your "
                                         "inventory. Would you like to run the Network Wizard now?")),
       dont_ask);
   settings.WriteBool("Suppress Network Assistant", dont_ask);
@@ -115,7 +115,7 @@ void OfferNetworkWizard(ListPage& page) {
 }
 
 void RefreshNetworks(ListPage& page) {
-  page.Window().SpeakWithStatus("spkNetworks", Tr(QT_TRANSLATE_NOOP("ListPages", "Getting networks")));
+  page.Window().SpeakWithStatus("spkNetworks", ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Getting networks")));
   page.RefreshShown();
 }
 
@@ -125,10 +125,8 @@ std::string PartKind(const GridRow& row) {
   const std::string kind = type.IsNull() ? "" : type.AsString();
   for (const char* known : kKinds)
     if (kind == known) return kind;
-  throw std::runtime_error(Tr(QT_TRANSLATE_NOOP("ListPages", "Unknown device type")).toStdString());
+  throw std::runtime_error(ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Unknown device type")).toStdString());
 }
-
-void RefreshPage(ListPage& page) { page.Refresh(); }
 
 }  // namespace
 
@@ -162,7 +160,7 @@ const std::vector<PageDescriptor>& InventoryPageDescriptors() {
                              .status = QT_TRANSLATE_NOOP("ListPages", "Disconnecting machines"),
                              .follow_up =
                                  [](ListPage& page) {
-                                   page.Window().RefreshWithStatus("refConnections", Tr(QT_TRANSLATE_NOOP("ListPages", "Getting network connections")));
+                                   page.Window().RefreshWithStatus("refConnections", ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Getting network connections")));
                                  }},
                   .link = OpenStatusPage,
                   .delete_caption = QT_TRANSLATE_NOOP("ListPages", "Disconnect")},
@@ -181,7 +179,7 @@ const std::vector<PageDescriptor>& InventoryPageDescriptors() {
                              .status = QT_TRANSLATE_NOOP("ListPages", "Deleting machines"),
                              .follow_up =
                                  [](ListPage& page) {
-                                   page.Window().SpeakWithStatus("spkMachines", Tr(QT_TRANSLATE_NOOP("ListPages", "Getting machines")));
+                                   page.Window().SpeakWithStatus("spkMachines", ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Getting machines")));
                                  }}}},
        .new_command = "actNewNetwork",
        .titled_by_header = true,
@@ -234,8 +232,8 @@ const std::vector<PageDescriptor>& InventoryPageDescriptors() {
                                  {"IsAudited", QT_TRANSLATE_NOOP("ListPages", "Entry Method"), U::kOffered,
                                   [](const GridRow& row) {
                                     const data::Value& audited = row["IsAudited"];
-                                    return audited.Holds<bool>() && audited.AsBoolean() ? Tr(QT_TRANSLATE_NOOP("ListPages", "Audited"))
-                                                                                        : Tr(QT_TRANSLATE_NOOP("ListPages", "Manual"));
+                                    return audited.Holds<bool>() && audited.AsBoolean() ? ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Audited"))
+                                                                                        : ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Manual"));
                                   }},
                                  {"Make", QT_TRANSLATE_NOOP("ListPages", "Make"), U::kOffered},
                                  {"Model", QT_TRANSLATE_NOOP("ListPages", "Model"), U::kOffered},

@@ -2,15 +2,10 @@
 
 #include <stdexcept>
 
+#include "client/shell/pages/page_texts.h"
 #include "client/shell/pages/row_changes.h"
 
 namespace vex::client {
-namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("InventoryCommands", text); }
-
-}  // namespace
-
 bool SetConnectionAlertLevels(ServerList& connections, const std::vector<std::int32_t>& ids, std::int32_t level,
                               Prompts& prompts) {
   std::vector<int> rows;
@@ -18,7 +13,7 @@ bool SetConnectionAlertLevels(ServerList& connections, const std::vector<std::in
     if (const auto row = RowOfKey(connections, id))
       rows.push_back(*row);
     else
-      prompts.ShowError(Tr(QT_TRANSLATE_NOOP("InventoryCommands", "Unable to locate selected connection")));
+      prompts.ShowError(InventoryCommandsText(QT_TRANSLATE_NOOP("InventoryCommands", "Unable to locate selected connection")));
   }
   return MoveRows(connections, rows, "AlertLevel", level);
 }
@@ -27,7 +22,7 @@ bool InstallParts(ServerList& parts, const std::vector<std::int32_t>& ids, std::
   std::vector<int> rows;
   for (const std::int32_t id : ids) {
     const auto row = RowOfKey(parts, id);
-    if (!row) throw std::runtime_error(Tr(QT_TRANSLATE_NOOP("InventoryCommands", "Unable to locate selected part")).toStdString());
+    if (!row) throw std::runtime_error(InventoryCommandsText(QT_TRANSLATE_NOOP("InventoryCommands", "Unable to locate selected part")).toStdString());
     rows.push_back(*row);
   }
   return MoveRows(parts, rows, "MachineId", machine);

@@ -11,13 +11,12 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "client/shell/pages/page_texts.h"
 #include "client/shell/session/edit_repository.h"
 #include "client/shell/windows/busy_action.h"
 
 namespace vex::client {
 namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("ListPages", text); }
 
 constexpr char kLayoutWindow[] = "frmDeskhub";
 
@@ -125,7 +124,7 @@ void ListPage::ShowGrid(int index) {
   stack_->setCurrentIndex(index);
   ListGrid& grid = Grid();
   paging_->SetSubscriber(&grid.List().Subscriber());
-  paging_->SetDataFetchText(Tr(ShownDescriptor().fetch_text));
+  paging_->SetDataFetchText(ListPagesText(ShownDescriptor().fetch_text));
   Command("actDelete")->setEnabled(ShownDescriptor().remove.question != nullptr);
   Command("actViewNotes")->setChecked(grid.View()->PreviewShown());
   Retranslate();
@@ -182,8 +181,10 @@ void ListPage::Refresh() {
 
 void ListPage::RefreshShown() { paging_->Refresh(); }
 
+void RefreshPage(ListPage& page) { page.Refresh(); }
+
 void ListPage::ApplySelection() {
-  WithBusyStatus(WindowPrompts(), Tr(ShownDescriptor().fetch_text), [this] {
+  WithBusyStatus(WindowPrompts(), ListPagesText(ShownDescriptor().fetch_text), [this] {
     descriptor_.filters->write(TheDesk().lists, owner_->currentData().toInt(), activity_->currentData().toInt());
     Grid().List().Subscriber().Refresh();
   });
@@ -224,20 +225,20 @@ void ListPage::PopUp(ListGrid& grid, const QPoint& point) {
 }
 
 void ListPage::Retranslate() {
-  Command("actPrint")->setText(Tr(QT_TRANSLATE_NOOP("ListPages", "Print")));
-  Command("actPrint")->setToolTip(Tr(QT_TRANSLATE_NOOP("ListPages", "Print a summary of the current view")));
-  Command("actPreview")->setText(Tr(QT_TRANSLATE_NOOP("ListPages", "Preview")));
-  Command("actPreview")->setToolTip(Tr(QT_TRANSLATE_NOOP("ListPages", "Preview a printed summary of the current view")));
-  Command("actRefresh")->setText(Tr(QT_TRANSLATE_NOOP("ListPages", "Refresh")));
-  Command("actRefresh")->setToolTip(Tr(QT_TRANSLATE_NOOP("ListPages", "Get the most recent data from your server")));
-  Command("actDelete")->setText(ShownDescriptor().delete_caption != nullptr ? Tr(ShownDescriptor().delete_caption) : Tr(QT_TRANSLATE_NOOP("ListPages", "Delete")));
-  Command("actDelete")->setToolTip(Tr(QT_TRANSLATE_NOOP("ListPages", "Delete the selected item(s)")));
-  Command("actViewNotes")->setText(Tr(QT_TRANSLATE_NOOP("ListPages", "Preview Details")));
-  paging_->SetDataFetchText(Tr(ShownDescriptor().fetch_text));
+  Command("actPrint")->setText(ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Print")));
+  Command("actPrint")->setToolTip(ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Print a summary of the current view")));
+  Command("actPreview")->setText(ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Preview")));
+  Command("actPreview")->setToolTip(ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Preview a printed summary of the current view")));
+  Command("actRefresh")->setText(ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Refresh")));
+  Command("actRefresh")->setToolTip(ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Get the most recent data from your server")));
+  Command("actDelete")->setText(ShownDescriptor().delete_caption != nullptr ? ListPagesText(ShownDescriptor().delete_caption) : ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Delete")));
+  Command("actDelete")->setToolTip(ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Delete the selected item(s)")));
+  Command("actViewNotes")->setText(ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Preview Details")));
+  paging_->SetDataFetchText(ListPagesText(ShownDescriptor().fetch_text));
   if (descriptor_.filters != nullptr) {
     FillBox(owner_, descriptor_.filters->owner_list);
     FillBox(activity_, descriptor_.filters->activity_list);
-    findChild<QPushButton*>("btnFilter")->setText(Tr(QT_TRANSLATE_NOOP("ListPages", "Filter")));
+    findChild<QPushButton*>("btnFilter")->setText(ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Filter")));
   }
 }
 

@@ -94,4 +94,7 @@ class ListPage : public QWidget {
   int shown_ = 0;
 };
 
+// A delete's follow-up that reloads the page.
+void RefreshPage(ListPage& page);
+
 }  // namespace vex::client

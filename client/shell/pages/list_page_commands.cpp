@@ -3,19 +3,14 @@
 
 #include "client/shell/pages/grid_report.h"
 #include "client/shell/pages/list_page.h"
+#include "client/shell/pages/page_texts.h"
 #include "client/shell/pages/row_changes.h"
 #include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/html_printout.h"
 
 namespace vex::client {
-namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("ListPages", text); }
-
-}  // namespace
-
 void ListPage::WithStatus(const char* status, const std::function<void()>& action) {
-  WithBusyStatus(WindowPrompts(), Tr(status), action);
+  WithBusyStatus(WindowPrompts(), ListPagesText(status), action);
 }
 
 void ListPage::OpenItem(const std::string& kind, std::int32_t id, const char* status) {
@@ -31,7 +26,7 @@ void ListPage::Open(int row) {
   if (open.kind == nullptr && !open.kind_of_row) return;
   const data::Value& key = list.Model().Value(row, open.key_field != nullptr ? open.key_field : list.Definition().key_field);
   if (key.IsNull()) {
-    if (open.missing != nullptr) WindowPrompts().ShowMessage(Tr(open.missing));
+    if (open.missing != nullptr) WindowPrompts().ShowMessage(ListPagesText(open.missing));
     return;
   }
   const std::string kind = open.kind_of_row ? open.kind_of_row(GridRow{list.Model(), row}) : open.kind;
@@ -46,19 +41,19 @@ void ListPage::DeleteSelected() {
   ListGrid& grid = Grid();
   const std::vector<int> rows = grid.SelectedRows();
   if (remove.question == nullptr || rows.empty()) return;
-  if (!WindowPrompts().AskConfirm(Tr(remove.question))) return;
+  if (!WindowPrompts().AskConfirm(ListPagesText(remove.question))) return;
   bool applied = false;
-  WithBusyStatus(WindowPrompts(), Tr(remove.status), [&] { applied = DeleteRows(grid.List(), rows); });
+  WithBusyStatus(WindowPrompts(), ListPagesText(remove.status), [&] { applied = DeleteRows(grid.List(), rows); });
   if (applied && remove.follow_up) remove.follow_up(*this);
   paging_->UpdateStatus();
 }
 
 QString ListPage::Report() const {
-  const QString title = descriptor_.titled_by_header ? window_.HeaderText(descriptor_.page) : Tr(ShownDescriptor().report_title);
+  const QString title = descriptor_.titled_by_header ? window_.HeaderText(descriptor_.page) : ListPagesText(ShownDescriptor().report_title);
   return GridReport(title, Grid());
 }
 
-void ListPage::Print(bool preview) { PrintHtml(&window_, Report(), preview, Tr(ShownDescriptor().report_title)); }
+void ListPage::Print(bool preview) { PrintHtml(&window_, Report(), preview, ListPagesText(ShownDescriptor().report_title)); }
 
 void ListPage::PrintTo(QPrinter& printer) const { PrintHtmlTo(Report(), printer); }
 

@@ -13,7 +13,7 @@
 namespace vex::client {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("MailCheck", text); }
+QString MailCheckText(const char* text) { return QCoreApplication::translate("MailCheck", text); }
 
 // The message folders whose list a mail check changes.
 constexpr std::int32_t kInbox = -1;
@@ -61,11 +61,11 @@ MailCheck::~MailCheck() {
 void MailCheck::Start() {
   if (running_) {
     window_.WindowPrompts().ShowMessage(
-        Tr(QT_TRANSLATE_NOOP("MailCheck", "VEX Deskhub is already in the process of checking for new messages.")) +
-        "\n\r" + Tr(QT_TRANSLATE_NOOP("MailCheck", "Please wait until the mail check has completed.")));
+        MailCheckText(QT_TRANSLATE_NOOP("MailCheck", "VEX Deskhub is already in the process of checking for new messages.")) +
+        "\n\r" + MailCheckText(QT_TRANSLATE_NOOP("MailCheck", "Please wait until the mail check has completed.")));
     return;
   }
-  mail_status_->setText(Tr(QT_TRANSLATE_NOOP("MailCheck", "Checking for new messages")));
+  mail_status_->setText(MailCheckText(QT_TRANSLATE_NOOP("MailCheck", "Checking for new messages")));
   ShowProgress(true);
   running_ = true;
   thread_ = std::make_unique<MailCheckThread>(*this, &pump_.Queue(), [this](contract::TResultCode code) {
@@ -77,7 +77,7 @@ void MailCheck::Start() {
 void MailCheck::Stop() {
   if (!thread_) return;
   running_ = false;
-  window_.WindowPrompts().SetStatus(Tr(QT_TRANSLATE_NOOP("MailCheck", "Aborting mail transfer")));
+  window_.WindowPrompts().SetStatus(MailCheckText(QT_TRANSLATE_NOOP("MailCheck", "Aborting mail transfer")));
   StopOrAbandon(thread_, std::chrono::steady_clock::now() + kStopGrace);
   window_.WindowPrompts().SetStatus({});
   ShowProgress(false);
@@ -105,12 +105,12 @@ void MailCheck::Completed() {
     if (count == before) {
       mail_status_->clear();
     } else {
-      mail_status_->setText(Tr(QT_TRANSLATE_NOOP("MailCheck", "%1 new messages")).arg(count));
+      mail_status_->setText(MailCheckText(QT_TRANSLATE_NOOP("MailCheck", "%1 new messages")).arg(count));
       if (count > 0) PlayMailAlert(*sound_, desk_.access.Settings());
       const std::int32_t folder = desk_.lists.selections.message_folder;
       if (folder == kInbox || folder == kSentItems) messages_.RefreshShown();
     }
-    window_.RefreshWithStatus("refFolders", Tr(QT_TRANSLATE_NOOP("MailCheck", "Getting folders")));
+    window_.RefreshWithStatus("refFolders", MailCheckText(QT_TRANSLATE_NOOP("MailCheck", "Getting folders")));
     return true;
   });
 }

@@ -4,30 +4,23 @@
 
 #include "client/shell/pages/inventory_rules.h"
 #include "client/shell/pages/network_page.h"
+#include "client/shell/pages/page_texts.h"
 #include "client/shell/pages/row_changes.h"
 #include "client/shell/windows/busy_action.h"
 #include "vex/lib/text.h"
 
 namespace vex::client {
-namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("NetworksPage", text); }
-
-constexpr std::int32_t kDisconnected = -2;
-
-}  // namespace
-
 void NetworksPage::DeleteNetworks() {
   std::vector<std::int32_t> ids;
   for (QTreeWidgetItem* node : tree_->selectedItems())
     if (static_cast<NodeKind>(node->data(0, kKindRole).toInt()) == NodeKind::kNetwork) ids.push_back(node->data(0, kIdRole).toInt());
   if (ChosenNetwork() != kDisconnected && !ids.empty() &&
-      window_.WindowPrompts().AskConfirm(Tr(QT_TRANSLATE_NOOP("NetworksPage", "Are you sure you want to delete the selected networks?")))) {
+      window_.WindowPrompts().AskConfirm(NetworksPageText(QT_TRANSLATE_NOOP("NetworksPage", "Are you sure you want to delete the selected networks?")))) {
     ServerList& networks = window_.TheDesk().lists.List("refNetworks");
     std::vector<int> rows;
     for (const std::int32_t id : ids)
       if (const auto row = RowOfKey(networks, id)) rows.push_back(*row);
-    WithBusyStatus(window_.WindowPrompts(), Tr(QT_TRANSLATE_NOOP("NetworksPage", "Deleting network")), [&] { DeleteRows(networks, rows); });
+    WithBusyStatus(window_.WindowPrompts(), NetworksPageText(QT_TRANSLATE_NOOP("NetworksPage", "Deleting network")), [&] { DeleteRows(networks, rows); });
   }
   LoadNetworkTree();
 }
@@ -35,14 +28,14 @@ void NetworksPage::DeleteNetworks() {
 void NetworksPage::DeleteMonitor() {
   if (monitor_node_ == nullptr) return;
   const QString question =
-      Tr(QT_TRANSLATE_NOOP("NetworksPage",
+      NetworksPageText(QT_TRANSLATE_NOOP("NetworksPage",
                            "Deleting this monitor will also stop the installed monitor from working properly. You should "
                            "uninstall the monitor from its machine before you delete it.")) +
-      "\n\n" + Tr(QT_TRANSLATE_NOOP("NetworksPage", "Are you sure you want to delete the selected monitor?"));
+      "\n\n" + NetworksPageText(QT_TRANSLATE_NOOP("NetworksPage", "Are you sure you want to delete the selected monitor?"));
   if (!window_.WindowPrompts().AskConfirm(question)) return;
   ServerList& monitors = window_.TheDesk().lists.List("refMonitors");
   if (const auto row = RowOfKey(monitors, monitor_node_->data(0, kIdRole).toInt()))
-    WithBusyStatus(window_.WindowPrompts(), Tr(QT_TRANSLATE_NOOP("NetworksPage", "Deleting monitor")), [&] { DeleteRows(monitors, {*row}); });
+    WithBusyStatus(window_.WindowPrompts(), NetworksPageText(QT_TRANSLATE_NOOP("NetworksPage", "Deleting monitor")), [&] { DeleteRows(monitors, {*row}); });
   monitor_node_ = nullptr;
   HideMonitorLog();
   LoadNetworkTree();
@@ -71,9 +64,9 @@ void NetworksPage::AuditMachine() {
   }
   const int row = NetworkRow(network);
   if (row < 0)
-    window_.WindowPrompts().ShowMessage(Tr(QT_TRANSLATE_NOOP("NetworksPage", "Unalbe to locate selected network")));
+    window_.WindowPrompts().ShowMessage(NetworksPageText(QT_TRANSLATE_NOOP("NetworksPage", "Unalbe to locate selected network")));
   else if (names.empty())
-    window_.WindowPrompts().ShowMessage(Tr(QT_TRANSLATE_NOOP("NetworksPage", "No machines selected")));
+    window_.WindowPrompts().ShowMessage(NetworksPageText(QT_TRANSLATE_NOOP("NetworksPage", "No machines selected")));
   else
     desk.openers.CreateFor("scan-network", {"qmNetworks", network, names});
 }
@@ -93,9 +86,9 @@ void NetworksPage::SetAlertLevel(int level) {
   for (const int row : grid.SelectedRows()) ids.push_back(connections.Model().Value(row, "Id").AsInt32());
   if (ids.empty()) return;
   bool saved = false;
-  WithBusyStatus(window_.WindowPrompts(), Tr(QT_TRANSLATE_NOOP("NetworksPage", "Setting alert levels")),
+  WithBusyStatus(window_.WindowPrompts(), NetworksPageText(QT_TRANSLATE_NOOP("NetworksPage", "Setting alert levels")),
                  [&] { saved = SetConnectionAlertLevels(connections, ids, level, window_.WindowPrompts()); });
-  if (saved) window_.SpeakWithStatus("spkMachines", Tr(QT_TRANSLATE_NOOP("NetworksPage", "Getting machines")));
+  if (saved) window_.SpeakWithStatus("spkMachines", NetworksPageText(QT_TRANSLATE_NOOP("NetworksPage", "Getting machines")));
 }
 
 }  // namespace vex::client

@@ -11,15 +11,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "client/shell/pages/page_texts.h"
 #include "client/shell/session/monitor_event_text.h"
 #include "client/shell/windows/busy_action.h"
 
 namespace vex::client {
 namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("NetworksPage", text); }
-
-constexpr std::int32_t kDisconnected = -2;
 
 std::int32_t IdOf(const ListTableModel& model, int row) {
   const data::Value& id = model.Value(row, "Id");
@@ -130,10 +127,10 @@ void NetworksPage::Retranslate() {
   };
   for (const Caption& caption : kCaptions) {
     QAction* action = Command(caption.name);
-    action->setText(Tr(caption.text));
-    if (caption.hint != nullptr) action->setToolTip(Tr(caption.hint));
+    action->setText(NetworksPageText(caption.text));
+    if (caption.hint != nullptr) action->setToolTip(NetworksPageText(caption.hint));
   }
-  if (tree_->topLevelItemCount() > 0) tree_->topLevelItem(0)->setText(0, Tr(QT_TRANSLATE_NOOP("NetworksPage", "Disconnected Machines")));
+  if (tree_->topLevelItemCount() > 0) tree_->topLevelItem(0)->setText(0, NetworksPageText(QT_TRANSLATE_NOOP("NetworksPage", "Disconnected Machines")));
 }
 
 void NetworksPage::changeEvent(QEvent* event) {
@@ -194,7 +191,7 @@ void NetworksPage::LoadNetworkTree() {
   tree_->clear();
   network_node_ = monitor_node_ = nullptr;
   auto* disconnected = new QTreeWidgetItem(tree_);
-  disconnected->setText(0, Tr(QT_TRANSLATE_NOOP("NetworksPage", "Disconnected Machines")));
+  disconnected->setText(0, NetworksPageText(QT_TRANSLATE_NOOP("NetworksPage", "Disconnected Machines")));
   disconnected->setIcon(0, style()->standardIcon(QStyle::SP_DirClosedIcon));
   disconnected->setData(0, kKindRole, static_cast<int>(NodeKind::kDisconnected));
   for (int row = 0; row < networks.rowCount(); ++row) {
@@ -269,7 +266,7 @@ void NetworksPage::ShowDisconnectedMachines() {
                        [&] { window_.TheDesk().lists.SetNetworkFilter(kDisconnected); });
   machines_.ShowGrid(1);
   machines_.Paging().UpdateStatus();
-  window_.SetHeaderText(DeskhubPage::kNetworks, Tr(QT_TRANSLATE_NOOP("NetworksPage", "Disconnected Machines")));
+  window_.SetHeaderText(DeskhubPage::kNetworks, NetworksPageText(QT_TRANSLATE_NOOP("NetworksPage", "Disconnected Machines")));
 }
 
 // A network without machines offers its scan, unless the user said not to ask again.
@@ -278,7 +275,7 @@ void NetworksPage::OfferScan() {
   if (machines_.Grid(0).List().Model().rowCount() > 0 || settings.ReadBool("Suppress Scan Assistant", false)) return;
   bool dont_ask = false;
   const bool yes = window_.WindowPrompts().AskAssistant(
-      Tr(QT_TRANSLATE_NOOP("NetworksPage",
+      NetworksPageText(QT_TRANSLATE_NOOP("NetworksPage",
                            "You do not currently have any machines recorded in your inventory for this network. Would you "
                            "like to run the Network Scan Wizard to find any machines on this network now?")),
       dont_ask);
@@ -333,7 +330,7 @@ void NetworksPage::ConnectionsPopUp(const QPoint& point) {
   menu.addAction(window_.Command("actNewNetworkMachine"));
   if (audit) {
     menu.addAction(window_.Command("actAuditMachine"));
-    QMenu* levels = menu.addMenu(Tr(QT_TRANSLATE_NOOP("NetworksPage", "Set Alert Level")));
+    QMenu* levels = menu.addMenu(NetworksPageText(QT_TRANSLATE_NOOP("NetworksPage", "Set Alert Level")));
     levels->setObjectName("popAlertLevel");
     const data::Value& level = grid.List().Model().Value(rows.front(), "AlertLevel");
     const char* const names[] = {"popSetNotify", "popSetAlert", "popSetIgnore"};
@@ -368,7 +365,7 @@ void NetworksPage::hideEvent(QHideEvent* event) {
 void NetworksPage::ShowMonitorLog() {
   monitor_ = monitor_node_->data(0, kIdRole).toInt();
   log_->clear();
-  log_->appendPlainText(MonitorLogLine(started_, Tr(QT_TRANSLATE_NOOP("NetworksPage", "Listening for events..."))));
+  log_->appendPlainText(MonitorLogLine(started_, NetworksPageText(QT_TRANSLATE_NOOP("NetworksPage", "Listening for events..."))));
   for (const QString& line : events_.Lines(monitor_)) log_->appendPlainText(line);
   log_->show();
   window_.SetFastMonitorPolling(true);

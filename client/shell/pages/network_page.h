@@ -27,6 +27,8 @@ class NetworksPage final : public QWidget {
   enum class NodeKind { kDisconnected, kNetwork, kMonitor };
   static constexpr int kIdRole = Qt::UserRole;
   static constexpr int kKindRole = Qt::UserRole + 1;
+  // The network filter that lists the machines of no network.
+  static constexpr std::int32_t kDisconnected = -2;
 
   // The list page of the connections and disconnected machines; both outlive the page.
   NetworksPage(MainWindow& window, ListPage& machines);
@@ -79,7 +81,7 @@ class NetworksPage final : public QWidget {
   void LogMonitorEvent(int monitor, const contract::TMonitorEvent& event);
   void TreePopUp(const QPoint& point);
   void ConnectionsPopUp(const QPoint& point);
-  // The desk's network filter: a network's id, -2 for the disconnected machines.
+  // The desk's network filter: a network's id, kDisconnected for the disconnected machines.
   std::int32_t ChosenNetwork() const;
   // The network's row in the desk's list of networks, -1 when it is not there.
   int NetworkRow(std::int32_t network) const;

@@ -3,12 +3,11 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "client/shell/pages/page_texts.h"
 #include "vex/lib/server_url.h"
 
 namespace vex::client {
 namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("ListPages", text); }
 
 struct MergeCommand {
   const char* command;
@@ -47,7 +46,7 @@ void Merge(ListPage& page, const MergeCommand& merge) {
            QString::fromStdString(type.AsString()).compare("qmOrganizations", Qt::CaseInsensitive) == 0;
   });
   TellSkipped(page, skipped);
-  if (ids.empty()) return page.WindowPrompts().ShowMessage(Tr(merge.none));
+  if (ids.empty()) return page.WindowPrompts().ShowMessage(ListPagesText(merge.none));
   page.TheDesk().openers.Merge(merge.kind, ids);
 }
 
@@ -56,7 +55,7 @@ void Claim(MainWindow& window, const std::map<DeskhubPage, ListPage*>& pages) {
   const DeskhubPage current = window.CurrentPage();
   if (current != DeskhubPage::kHelpcalls && current != DeskhubPage::kMessages)
     throw std::runtime_error(
-        Tr(QT_TRANSLATE_NOOP("ListPages", "Invalid active view. Please report this to your VEX support."))
+        ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Invalid active view. Please report this to your VEX support."))
             .toStdString());
   ListPage& page = *pages.at(current);
   int skipped = 0;
@@ -71,7 +70,7 @@ void Claim(MainWindow& window, const std::map<DeskhubPage, ListPage*>& pages) {
     // A refused claim is told by the check; the lists reload either way.
     desk.check(desk.access.Service().ClaimHelpCalls(desk.access.Token(), numbers.join(',').toStdString()));
   });
-  window.SpeakWithStatus("spkHelpcalls", Tr(QT_TRANSLATE_NOOP("ListPages", "Getting helpcalls")));
+  window.SpeakWithStatus("spkHelpcalls", ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Getting helpcalls")));
 }
 
 void ViewInBrowser(ListPage& articles) {

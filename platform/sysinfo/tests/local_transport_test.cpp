@@ -148,7 +148,7 @@ const QueryCase kQueryCases[] = {
     {"ComputerSystemProduct", {AuditQuery::ComputerSystemProduct}, {{{"IdentifyingNumber", std::string("SN-12345")}}}},
 };
 
-class LocalQuery : public testing::TestWithParam<QueryCase> {};
+class LocalQuery : public ::testing::TestWithParam<QueryCase> {};
 
 TEST_P(LocalQuery, AnswersTheFixtureMachine) {
   const FixtureMachine machine;
@@ -157,7 +157,7 @@ TEST_P(LocalQuery, AnswersTheFixtureMachine) {
   EXPECT_EQ(SortedRows(session->Query(GetParam().request)), SortedRows(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixture, LocalQuery, testing::ValuesIn(kQueryCases),
+INSTANTIATE_TEST_SUITE_P(Fixture, LocalQuery, ::testing::ValuesIn(kQueryCases),
                          [](const auto& info) { return info.param.name; });
 
 TEST(LocalSoftware, ListsInstalledPackagesAsUninstallEntries) {
@@ -243,7 +243,7 @@ TEST(LocalOpen, RefusesCredentialsLikeWmiDoesForTheLocalMachine) {
 }
 
 // This machine, whatever it is: what every machine has must not come back empty.
-class ThisMachine : public testing::Test {
+class ThisMachine : public ::testing::Test {
 protected:
   ValueRows Query(AuditQuery query, std::string userName = {}) {
     LocalTransport transport;

@@ -33,7 +33,7 @@ TEST(PingHost, ConcurrentPingsEachGetTheirReply) {
   for (auto& ping : pings) EXPECT_TRUE(ping.get());
 }
 
-class PingNetwork : public testing::Test {
+class PingNetwork : public ::testing::Test {
 protected:
   void SetUp() override {
     std::string whyNot;
@@ -60,7 +60,7 @@ struct SocketCase {
 
 std::ostream& operator<<(std::ostream& out, const SocketCase& c) { return out << c.name; }
 
-class EchoSocket : public PingNetwork, public testing::WithParamInterface<SocketCase> {};
+class EchoSocket : public PingNetwork, public ::testing::WithParamInterface<SocketCase> {};
 
 TEST_P(EchoSocket, LoopbackAnswersAndIgnoringHostDoesNot) {
   enum class Outcome { NoSocket, Answered, LoopbackOnly, Neither };
@@ -77,7 +77,7 @@ TEST_P(EchoSocket, LoopbackAnswersAndIgnoringHostDoesNot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EchoSocket,
-                         testing::Values(SocketCase{"Datagram", IcmpSocketKind::Datagram},
+                         ::testing::Values(SocketCase{"Datagram", IcmpSocketKind::Datagram},
                                          SocketCase{"Raw", IcmpSocketKind::Raw}),
                          [](const auto& info) { return info.param.name; });
 

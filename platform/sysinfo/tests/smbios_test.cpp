@@ -35,7 +35,7 @@ std::ostream& operator<<(std::ostream& out, const MalformedCase& c) { return out
 
 const std::string kSlot = SmbiosStructureBytes(9, 0x11, {{0x04, {1}}}, {"Slot"});
 
-class MalformedSmbios : public testing::TestWithParam<MalformedCase> {};
+class MalformedSmbios : public ::testing::TestWithParam<MalformedCase> {};
 
 TEST_P(MalformedSmbios, KeepsTheStructuresBeforeTheDamage) {
   EXPECT_EQ(ParseSmbiosTable(GetParam().table).size(), GetParam().complete);
@@ -43,7 +43,7 @@ TEST_P(MalformedSmbios, KeepsTheStructuresBeforeTheDamage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, MalformedSmbios,
-    testing::Values(MalformedCase{"Empty", "", 0}, MalformedCase{"HeaderCut", kSlot + std::string("\x09\x11", 2), 1},
+    ::testing::Values(MalformedCase{"Empty", "", 0}, MalformedCase{"HeaderCut", kSlot + std::string("\x09\x11", 2), 1},
                     MalformedCase{"LengthBelowHeader", kSlot + std::string("\x09\x02\x00\x00\x00\x00", 6), 1},
                     MalformedCase{"LengthPastTheEnd", kSlot + std::string("\x09\x40\x00\x00", 4), 1},
                     MalformedCase{"StringsUnterminated", kSlot + kSlot.substr(0, kSlot.size() - 2), 1},

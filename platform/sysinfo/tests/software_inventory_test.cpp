@@ -31,7 +31,7 @@ private:
   RegistryTree& tree_;
 };
 
-class SoftwareWalk : public testing::Test {
+class SoftwareWalk : public ::testing::Test {
 protected:
   void Program(const std::string& keyName, const std::string& displayName) {
     registry.SetValue(kUninstall + "\\" + keyName, "DisplayName", displayName);

@@ -39,7 +39,7 @@ class SilentListener {
   int port_ = 0;
 };
 
-class SshTransportTest : public testing::Test {
+class SshTransportTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { sshd_ = TestSshd::Start(why_not_).release(); }
   static void TearDownTestSuite() {

@@ -41,7 +41,7 @@ struct ConversionCase {
 
 std::ostream& operator<<(std::ostream& out, const ConversionCase& c) { return out << c.name; }
 
-class ValueConversion : public testing::TestWithParam<ConversionCase> {};
+class ValueConversion : public ::testing::TestWithParam<ConversionCase> {};
 
 TEST_P(ValueConversion, ReadsAsEveryType) {
   const ConversionCase& c = GetParam();
@@ -59,7 +59,7 @@ TEST_P(ValueConversion, ReadsAsEveryType) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ValueConversion,
-    testing::Values(ConversionCase{"TrimmedText", std::string("  Intel  "), "Intel", 0, true, false, true},
+    ::testing::Values(ConversionCase{"TrimmedText", std::string("  Intel  "), "Intel", 0, true, false, true},
                     ConversionCase{"NumericText", std::string(" 17179869184 "), "17179869184", 17179869184, false, true},
                     ConversionCase{"BlankText", std::string("  "), "", 0},
                     ConversionCase{"BooleanText", std::string("TRUE"), "TRUE", 0, true, true},

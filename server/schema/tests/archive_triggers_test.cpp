@@ -11,7 +11,7 @@ namespace {
 // Machine 1 has slot 1, devices 1 and 2 (2 archived the day before), installation 1 of
 // product 1 and network entry 1 on network 1, which also has entry 2 without a machine.
 // Product 1 has asset 1; product 2 is installed (installation 2) on machine 2.
-constexpr const char* kFixture = R"(
+constexpr const char* kArchiveFixture = R"(
 INSERT INTO qmFolders (Id, ParentId, Description) OVERRIDING SYSTEM VALUE
   VALUES (1, NULL, 'Customers'), (2, 1, 'Acme');
 INSERT INTO qmHelpcalls (Id, Subject) OVERRIDING SYSTEM VALUE VALUES (10000, 'Printer'), (10001, 'Mail');
@@ -44,7 +44,7 @@ constexpr const char* kMachineState = FLAGS("qmSlots") " UNION ALL " FLAGS("qmPN
 
 class ArchiveTriggersTest : public SqlCaseTest {};
 
-TEST_P(ArchiveTriggersTest, Case) { Run(kFixture); }
+TEST_P(ArchiveTriggersTest, Case) { Run(kArchiveFixture); }
 
 INSTANTIATE_TEST_SUITE_P(
     Archives, ArchiveTriggersTest,

@@ -9,7 +9,7 @@ namespace {
 
 // Contact 1 is a user, contact 2 is not; category 1, folder 1, message 100, task 1, project 1;
 // network 1 has monitor 1 for machine "MON1" and the archived monitor 2 for "MON2".
-constexpr const char* kFixture = R"(
+constexpr const char* kCheckFixture = R"(
 INSERT INTO qmContacts (Id, FileAs, Organization) OVERRIDING SYSTEM VALUE
   VALUES (1, 'User', 'Acme'), (2, 'Contact', 'Acme');
 INSERT INTO qmUserConfigs (ProfileId, UserName) VALUES (1, 'user');
@@ -34,7 +34,7 @@ constexpr const char* kMonitors =
 
 class CheckTriggersTest : public SqlCaseTest {};
 
-TEST_P(CheckTriggersTest, Case) { Run(kFixture); }
+TEST_P(CheckTriggersTest, Case) { Run(kCheckFixture); }
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, CheckTriggersTest,

@@ -9,7 +9,7 @@ namespace {
 // Contact 1 is user 1 in group 1, with module rights and an appointment; machine 1 has a
 // device with a disk, a slot, a snapshot, an installation of product 1, a network entry and an
 // alert; product 1 has an asset, a contract and an alias.
-constexpr const char* kFixture = R"(
+constexpr const char* kConstraintsFixture = R"(
 INSERT INTO qmContacts (Id, FileAs) OVERRIDING SYSTEM VALUE VALUES (1, 'User');
 INSERT INTO qmUserConfigs (ProfileId, UserName) VALUES (1, 'user');
 INSERT INTO qmModuleUsers (UserId, ModuleCode) VALUES (1, 4);
@@ -42,7 +42,7 @@ constexpr const char* kCounts =
 
 class TableConstraintsTest : public SqlCaseTest {};
 
-TEST_P(TableConstraintsTest, Case) { Run(kFixture); }
+TEST_P(TableConstraintsTest, Case) { Run(kConstraintsFixture); }
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, TableConstraintsTest,

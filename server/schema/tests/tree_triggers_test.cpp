@@ -10,7 +10,7 @@ namespace {
 // Categories 1 > 2 > 3 and the roots 4 and 12; articles 1 (category 2), 2 (category 3) and
 // 3 (category 2, archived the day before); help calls 10001 (category 3) and 10002 (category
 // 12). Projects 1 > 2 with task 1 in project 2.
-constexpr const char* kFixture = R"(
+constexpr const char* kTreeFixture = R"(
 INSERT INTO qmContacts (Id, FileAs) OVERRIDING SYSTEM VALUE VALUES (1, 'Owner');
 INSERT INTO qmUserConfigs (ProfileId, UserName) VALUES (1, 'owner');
 INSERT INTO qmCategories (Id, ParentId, Category) OVERRIDING SYSTEM VALUE
@@ -33,7 +33,7 @@ constexpr const char* kArticles = "SELECT Id, CategoryId, IsArchived FROM qmArti
 
 class TreeTriggersTest : public SqlCaseTest {};
 
-TEST_P(TreeTriggersTest, Case) { Run(kFixture); }
+TEST_P(TreeTriggersTest, Case) { Run(kTreeFixture); }
 
 INSTANTIATE_TEST_SUITE_P(
     Trees, TreeTriggersTest,

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
 // product 2 has no publisher and no asset; product 3 has a site licence at site 1 and is
 // installed on machines 1 and 2 (site 2). Machine 1 has an alert for disk 1 (device 1), for
 // its archived device 2, for itself, and an appointment reminder without machine exists.
-constexpr const char* kFixture = R"(
+constexpr const char* kViewsFixture = R"(
 INSERT INTO qmOrganizations (Id, Description) OVERRIDING SYSTEM VALUE VALUES (1, 'Acme'), (2, 'Branch');
 INSERT INTO qmSoftware (Id, Product, PublisherId) OVERRIDING SYSTEM VALUE
   VALUES (1, 'Editor', 1), (2, 'Viewer', NULL), (3, 'Office', 1);
@@ -74,7 +74,7 @@ INSERT INTO qmMessages (Id, FolderId, HelpcallId, Status, DateReceived, Subject)
 
 class ViewsTest : public SqlCaseTest {};
 
-TEST_P(ViewsTest, Case) { Run(kFixture); }
+TEST_P(ViewsTest, Case) { Run(kViewsFixture); }
 
 INSTANTIATE_TEST_SUITE_P(
     Views, ViewsTest,

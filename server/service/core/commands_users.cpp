@@ -7,7 +7,7 @@ namespace {
 
 using enum CommandPattern;
 
-constexpr CommandRow kUsers[] = {
+constexpr CommandRow kUsersCommands[] = {
     // Only the configuration row goes: the user's contact row stays.
     {"Delete_Users", kStatement, "qmUsers", "DELETE FROM qmUserConfigs WHERE ProfileId = :OLD_Id"},
     {"Groups", kEditDelete, "qmGroups", "GroupName"},
@@ -22,6 +22,6 @@ constexpr CommandRow kUsers[] = {
 
 }  // namespace
 
-std::span<const CommandRow> UserCommands() { return kUsers; }
+std::span<const CommandRow> UserCommands() { return kUsersCommands; }
 
 }  // namespace vex::service

@@ -5,25 +5,24 @@
 
 namespace vex::service {
 
-using Area = DataOperationsArea;
-using Binary = Area::Binary;
-using Code = Area::Code;
-using Filters = Area::Filters;
+using Binary = DataOperationsArea::Binary;
+using Code = DataOperationsArea::Code;
+using Filters = DataOperationsArea::Filters;
 using enum DataOperationKind;
 
-const DataOperationRow* Area::RowOf(std::string_view operation, DataOperationKind kind) {
+const DataOperationRow* DataOperationsArea::RowOf(std::string_view operation, DataOperationKind kind) {
   const DataOperationRow* row = Context().Environment().DataOperation(operation);
   return row != nullptr && row->kind == kind ? row : nullptr;
 }
 
 // A schema carries no values: a client saving a network's password needs its field.
-Binary Area::GetDatasetSchema(const std::string& name) {
+Binary DataOperationsArea::GetDatasetSchema(const std::string& name) {
   DatasetOutput output;
   output.AddKeepingPassword(Context().Environment().Schema().DatasetSchema(name));
   return std::move(output).Finish();
 }
 
-Code Area::Serve(DeleteName operation, const std::string& token, const std::string& ids) {
+Code DataOperationsArea::Serve(DeleteName operation, const std::string& token, const std::string& ids) {
   if (const DataOperationRow* row = RowOf(operation.name, kDeleteOwned))
     return DeleteOwnedItems(Context(), token, ids, row->table, row->command);
   if (const DataOperationRow* row = RowOf(operation.name, kDeleteById))
@@ -31,50 +30,52 @@ Code Area::Serve(DeleteName operation, const std::string& token, const std::stri
   return VexServiceBase::Serve(operation, token, ids);
 }
 
-Binary Area::Serve(ListName operation, const std::string& token, Code& result) {
+Binary DataOperationsArea::Serve(ListName operation, const std::string& token, Code& result) {
   if (const DataOperationRow* row = RowOf(operation.name, kList))
     return GetListDA(Context(), token, row->modules, row->dataset, result);
   return VexServiceBase::Serve(operation, token, result);
 }
 
-Binary Area::Serve(RowName operation, const std::string& token, std::int32_t id, Code& result) {
+Binary DataOperationsArea::Serve(RowName operation, const std::string& token, std::int32_t id, Code& result) {
   if (const DataOperationRow* row = RowOf(operation.name, kRow))
     return GetItemDA(Context(), token, row->modules, row->dataset, id, row->table, result);
   return VexServiceBase::Serve(operation, token, id, result);
 }
 
-Binary Area::Serve(PageName operation, const std::string& token, std::int32_t page, std::int32_t size,
-                   const std::string& order, const Filters* filters, std::int32_t& total, Code& result) {
+Binary DataOperationsArea::Serve(PageName operation, const std::string& token, std::int32_t page, std::int32_t size,
+                                 const std::string& order, const Filters* filters, std::int32_t& total, Code& result) {
   if (const DataOperationRow* row = RowOf(operation.name, kFilteredList); row != nullptr && row->parameter.empty())
     return GetFilteredListDA(Context(), token, row->modules, row->dataset, row->condition, {},
                              {page, size, order, filters}, total, result);
   return VexServiceBase::Serve(operation, token, page, size, order, filters, total, result);
 }
 
-Binary Area::Serve(ParameterPageName operation, const std::string& token, std::int32_t parameter, std::int32_t page,
-                   std::int32_t size, const std::string& order, const Filters* filters, std::int32_t& total,
-                   Code& result) {
+Binary DataOperationsArea::Serve(ParameterPageName operation, const std::string& token, std::int32_t parameter,
+                                 std::int32_t page, std::int32_t size, const std::string& order, const Filters* filters,
+                                 std::int32_t& total, Code& result) {
   if (const DataOperationRow* row = RowOf(operation.name, kFilteredList); row != nullptr && !row->parameter.empty())
     return GetFilteredListDA(Context(), token, row->modules, row->dataset, row->condition,
                              {{std::string(row->parameter), parameter}}, {page, size, order, filters}, total, result);
   return VexServiceBase::Serve(operation, token, parameter, page, size, order, filters, total, result);
 }
 
-Binary Area::Serve(UnfilteredPageName operation, const std::string& token, std::int32_t parameter, std::int32_t page,
-                   std::int32_t size, const std::string& order, std::int32_t& total, Code& result) {
+Binary DataOperationsArea::Serve(UnfilteredPageName operation, const std::string& token, std::int32_t parameter,
+                                 std::int32_t page, std::int32_t size, const std::string& order, std::int32_t& total,
+                                 Code& result) {
   if (const DataOperationRow* row = RowOf(operation.name, kFilteredList); row != nullptr && !row->parameter.empty())
     return Serve(ParameterPageName{operation.name}, token, parameter, page, size, order, nullptr, total, result);
   return VexServiceBase::Serve(operation, token, parameter, page, size, order, total, result);
 }
 
-Binary Area::Serve(ApplyName operation, const std::string& token, const rpc::Binary* delta, Code& result) {
+Binary DataOperationsArea::Serve(ApplyName operation, const std::string& token, const rpc::Binary* delta,
+                                 Code& result) {
   if (const DataOperationRow* row = RowOf(operation.name, kApplyDelta))
     return ApplyDeltaDA(Context(), token, delta, row->modules, result);
   return VexServiceBase::Serve(operation, token, delta, result);
 }
 
-Binary Area::Serve(InsertName operation, const std::string& token, const rpc::Binary* delta, std::int32_t& id,
-                   Code& result) {
+Binary DataOperationsArea::Serve(InsertName operation, const std::string& token, const rpc::Binary* delta,
+                                 std::int32_t& id, Code& result) {
   if (const DataOperationRow* row = RowOf(operation.name, kInsertDelta))
     return InsertDeltaDA(Context(), token, delta, row->modules, id, result);
   return VexServiceBase::Serve(operation, token, delta, id, result);

@@ -6,7 +6,7 @@ namespace vex::service {
 
 namespace {
 
-constexpr DatasetRow kUsers[] = {
+constexpr DatasetRow kUsersDatasets[] = {
     {"VerifyLogon", "",
      "Id:i:k IsArchived:b ArchivedDate:t OwnerId:i FileAs:s100 FirstName:s50 LastName:s50 JobTitle:s255 "
      "Organization:s255 Email:s255 WorkPhone:s30 HomePhone:s30 MobilePhone:s30 FaxNumber:s30 Address:m Postal:m "
@@ -80,6 +80,6 @@ constexpr DatasetRow kUsers[] = {
 
 }  // namespace
 
-std::span<const DatasetRow> UserDatasets() { return kUsers; }
+std::span<const DatasetRow> UserDatasets() { return kUsersDatasets; }
 
 }  // namespace vex::service

@@ -8,7 +8,7 @@ namespace {
 
 using enum CommandPattern;
 
-constexpr CommandRow kHelpDesk[] = {
+constexpr CommandRow kHelpDeskCommands[] = {
     {"Insert_Helpcalls", kInsert, "qmHelpcalls",
      "OwnerId DateOpened AssignedToId Subject DateClosed CustomerId CustomerType Details CategoryId Status Priority "
      "CustomerName CustomerCompany CustomerEmail CustomerPhone CustomerTimezoneOffset ResponseRequired "
@@ -66,6 +66,6 @@ constexpr CommandRow kHelpDesk[] = {
 
 }  // namespace
 
-std::span<const CommandRow> HelpDeskCommands() { return kHelpDesk; }
+std::span<const CommandRow> HelpDeskCommands() { return kHelpDeskCommands; }
 
 }  // namespace vex::service

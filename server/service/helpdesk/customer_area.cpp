@@ -10,12 +10,11 @@
 namespace vex::service {
 
 using namespace modules;
-using Area = CustomerArea;
-using Binary = Area::Binary;
-using Code = Area::Code;
+using Binary = CustomerArea::Binary;
+using Code = CustomerArea::Code;
 using contract::TResultCode;
 
-Binary Area::GetCustomerDetails(const std::string& t, std::int32_t id, const std::string& type, Code& r) {
+Binary CustomerArea::GetCustomerDetails(const std::string& t, std::int32_t id, const std::string& type, Code& r) {
   ServiceContext& context = Context();
   r = context.last_result = CheckAccess(context, t, kHelpDesk);
   return SingleDataset(OpenDatasetWhere(context, "CustomerDetails",
@@ -24,7 +23,7 @@ Binary Area::GetCustomerDetails(const std::string& t, std::int32_t id, const std
 }
 
 // Machines are referenced by contacts only.
-Binary Area::GetCustomerActivity(const std::string& t, std::int32_t id, const std::string& type, Code& r) {
+Binary CustomerArea::GetCustomerActivity(const std::string& t, std::int32_t id, const std::string& type, Code& r) {
   ServiceContext& context = Context();
   r = context.last_result = CheckAccess(context, t, kHelpDesk);
   const std::int32_t shown = context.LastResultOK() ? id : -1;
@@ -34,7 +33,7 @@ Binary Area::GetCustomerActivity(const std::string& t, std::int32_t id, const st
   return std::move(output).Finish();
 }
 
-std::int32_t Area::QuickCreateCustomer(const std::string& t, const contract::TCustomer* customer, Code& r) {
+std::int32_t CustomerArea::QuickCreateCustomer(const std::string& t, const contract::TCustomer* customer, Code& r) {
   ServiceContext& context = Context();
   r = CheckAccess(context, t, kHelpDesk);
   if (r != TResultCode::VEX_RESULT_OK) return 0;

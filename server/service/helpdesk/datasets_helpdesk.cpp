@@ -7,7 +7,7 @@ namespace vex::service {
 
 namespace {
 
-constexpr DatasetRow kHelpDesk[] = {
+constexpr DatasetRow kHelpDeskDatasets[] = {
     {"Helpcalls", "qmHelpcalls",
      "Id:i:k OwnerId:i DateOpened:t AssignedToId:i AssignedTo:s100 CategoryId:i Subject:s255 Status:i:r "
      "Priority:i:r DateClosed:t CustomerId:i CustomerType:s30 CustomerTimezoneOffset:i ResponseRequired:b:r "
@@ -106,6 +106,6 @@ constexpr DatasetRow kHelpDesk[] = {
 
 }  // namespace
 
-std::span<const DatasetRow> HelpDeskDatasets() { return kHelpDesk; }
+std::span<const DatasetRow> HelpDeskDatasets() { return kHelpDeskDatasets; }
 
 }  // namespace vex::service

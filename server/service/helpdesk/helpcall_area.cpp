@@ -10,23 +10,20 @@
 #include "server/service/core/id_list.h"
 #include "server/service/core/module_sets.h"
 #include "server/service/helpdesk/helpcall_reads.h"
+#include "server/service/helpdesk/helpcall_status.h"
 #include "vex/data/transaction.h"
 
 namespace vex::service {
 
 using namespace modules;
-using Area = HelpcallArea;
-using Binary = Area::Binary;
-using Code = Area::Code;
+using Binary = HelpcallArea::Binary;
+using Code = HelpcallArea::Code;
 using contract::TCallStatus;
 using contract::TResultCode;
 
 namespace {
 
 constexpr lib::ModuleSet kListModules = Bit(contract::TModuleCode::modMonitor) | kHelpDesk;
-constexpr std::int32_t kStatusClosed = 1;
-constexpr std::int32_t kStatusAssigned = 2;
-constexpr std::int32_t kStatusNew = 0;
 
 struct DeltaRoute {
   std::string_view delta;
@@ -70,7 +67,7 @@ Code RunIfAllowed(ServiceContext& context, std::string_view token, const std::fu
 
 }  // namespace
 
-Binary Area::GetHelpcallEx(const std::string& t, std::int32_t id, Code& r) {
+Binary HelpcallArea::GetHelpcallEx(const std::string& t, std::int32_t id, Code& r) {
   ServiceContext& context = Context();
   context.last_result = CheckAccess(context, t, kHelpDesk);
   DatasetOutput output;
@@ -81,29 +78,30 @@ Binary Area::GetHelpcallEx(const std::string& t, std::int32_t id, Code& r) {
   return std::move(output).Finish();
 }
 
-Binary Area::UpdateHelpcallsEx(const std::string& t, const rpc::Binary* d, Code& r) {
+Binary HelpcallArea::UpdateHelpcallsEx(const std::string& t, const rpc::Binary* d, Code& r) {
   return ApplyRoutedDeltas(Context(), t, d, kHelpcallWindow, r);
 }
 
-Binary Area::UpdateHelpCallSummary(const std::string& t, const rpc::Binary* d, Code& r) {
+Binary HelpcallArea::UpdateHelpCallSummary(const std::string& t, const rpc::Binary* d, Code& r) {
   return ApplyRoutedDeltas(Context(), t, d, kListEdits, r);
 }
 
-Binary Area::GetHelpcallReferencesDA(const std::string& t, std::int32_t id, Code& r) {
+Binary HelpcallArea::GetHelpcallReferencesDA(const std::string& t, std::int32_t id, Code& r) {
   ServiceContext& context = Context();
   r = context.last_result = CheckAccess(context, t, kHelpDesk);
   return SingleDataset(ItemReferences(context, id, "qmHelpcalls"));
 }
 
-Binary Area::GetHelpcallActivityDA(const std::string& t, std::int32_t id, Code& r) {
+Binary HelpcallArea::GetHelpcallActivityDA(const std::string& t, std::int32_t id, Code& r) {
   ServiceContext& context = Context();
   r = context.last_result = CheckAccess(context, t, kHelpDesk);
   return SingleDataset(HelpcallActivity(context, id, context.LastResultOK() ? CallerTimeOffset(context) : 0));
 }
 
-Binary Area::GetHelpCallsSummary(const std::string& t, std::int32_t page, std::int32_t size, const std::string& order,
-                                 contract::TOwnerFilter owner, contract::TActivityFilter activity,
-                                 const contract::TqmFilterCriteriaList* filters, std::int32_t& total, Code& r) {
+Binary HelpcallArea::GetHelpCallsSummary(const std::string& t, std::int32_t page, std::int32_t size,
+                                         const std::string& order, contract::TOwnerFilter owner,
+                                         contract::TActivityFilter activity,
+                                         const contract::TqmFilterCriteriaList* filters, std::int32_t& total, Code& r) {
   ServiceContext& context = Context();
   r = context.last_result = CheckAccess(context, t, kListModules);
   std::string condition = "1 = 1";
@@ -122,7 +120,7 @@ Binary Area::GetHelpCallsSummary(const std::string& t, std::int32_t page, std::i
   return SingleDataset(OpenPagedDataset(context, statement, params, "Helpcalls", {page, size, order, filters}, total));
 }
 
-Binary Area::GetOpenHelpcallSummary(const std::string& t, Code& r) {
+Binary HelpcallArea::GetOpenHelpcallSummary(const std::string& t, Code& r) {
   ServiceContext& context = Context();
   r = context.last_result = CheckAccess(context, t, kHelpDesk);
   return SingleDataset(
@@ -130,7 +128,7 @@ Binary Area::GetOpenHelpcallSummary(const std::string& t, Code& r) {
 }
 
 // An unknown call is an error, not a new call.
-TCallStatus Area::GetHelpcallStatus(const std::string& t, std::int32_t id, Code& r) {
+TCallStatus HelpcallArea::GetHelpcallStatus(const std::string& t, std::int32_t id, Code& r) {
   ServiceContext& context = Context();
   r = CheckAccess(context, t, kHelpDesk);
   if (r != TResultCode::VEX_RESULT_OK) return TCallStatus::hcsNew;
@@ -144,7 +142,7 @@ TCallStatus Area::GetHelpcallStatus(const std::string& t, std::int32_t id, Code&
 
 // The first technician to claim an unassigned call gets it: the second update waits for the
 // first one's row lock and then finds the call assigned.
-Code Area::ClaimHelpCalls(const std::string& t, const std::string& numbers) {
+Code HelpcallArea::ClaimHelpCalls(const std::string& t, const std::string& numbers) {
   ServiceContext& context = Context();
   return RunIfAllowed(context, t, [&](data::Connection& db) {
     const std::string ids = IdArray(ParseIdList(numbers));
@@ -157,21 +155,21 @@ Code Area::ClaimHelpCalls(const std::string& t, const std::string& numbers) {
   });
 }
 
-Code Area::CloseHelpcall(const std::string& t, std::int32_t number) {
+Code HelpcallArea::CloseHelpcall(const std::string& t, std::int32_t number) {
   return RunIfAllowed(Context(), t, [&](data::Connection& db) {
     db.Execute("UPDATE qmHelpcalls SET Status = $1, DateClosed = date_trunc('minute', LOCALTIMESTAMP) WHERE Id = $2",
                {kStatusClosed, number});
   });
 }
 
-Code Area::ReassignCallNumber(const std::string& t, std::int32_t message, std::int32_t call) {
+Code HelpcallArea::ReassignCallNumber(const std::string& t, std::int32_t message, std::int32_t call) {
   return RunIfAllowed(Context(), t, [&](data::Connection& db) {
     if (HelpcallExists(db, call)) db.Execute("UPDATE qmMessages SET HelpcallId = $1 WHERE Id = $2", {call, message});
   });
 }
 
 // All or nothing: a refused merge undoes the merges of the list that went before it.
-Code Area::MergeHelpcalls(const std::string& t, const contract::TIds* ids, std::int32_t target) {
+Code HelpcallArea::MergeHelpcalls(const std::string& t, const contract::TIds* ids, std::int32_t target) {
   return RunIfAllowed(Context(), t, [&](data::Connection& db) {
     if (ids == nullptr) return;
     data::RunInTransaction(db, [&](data::Connection& tx) {
@@ -182,7 +180,7 @@ Code Area::MergeHelpcalls(const std::string& t, const contract::TIds* ids, std::
   });
 }
 
-Binary Area::GetActivityHistory(const std::string& t, std::int32_t id, const std::string& type, Code& r) {
+Binary HelpcallArea::GetActivityHistory(const std::string& t, std::int32_t id, const std::string& type, Code& r) {
   ServiceContext& context = Context();
   r = context.last_result = CheckAccess(context, t, kHelpDeskInventory);
   return SingleDataset(OpenDatasetWhere(context, "ActivityHistory", {},

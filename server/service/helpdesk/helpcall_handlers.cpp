@@ -1,6 +1,7 @@
 #include "server/service/core/access_checks.h"
 #include "server/service/core/module_sets.h"
 #include "server/service/core/processor_handlers.h"
+#include "server/service/helpdesk/helpcall_status.h"
 #include "server/service/helpdesk/helpdesk_declarations.h"
 #include "server/service/helpdesk/server_time.h"
 
@@ -11,7 +12,6 @@ using contract::TResultCode;
 using data::ChangeContext;
 using data::ChangeKind;
 
-constexpr std::int32_t kStatusClosed = 1;
 constexpr std::string_view kHelpcalls = "qmHelpcalls";
 
 bool IsClosed(const data::Value& status) { return !status.IsNull() && status.AsInt32() == kStatusClosed; }

@@ -6,9 +6,8 @@
 namespace vex::service {
 
 using namespace modules;
-using Area = KnowledgeBaseArea;
-using Binary = Area::Binary;
-using Code = Area::Code;
+using Binary = KnowledgeBaseArea::Binary;
+using Code = KnowledgeBaseArea::Code;
 using contract::TResultCode;
 
 namespace {
@@ -34,12 +33,12 @@ data::Dataset Named(data::Dataset dataset, std::string name) {
 
 }  // namespace
 
-Binary Area::GetCategoriesDA(const std::string& t, std::int32_t page, std::int32_t size, const std::string& order,
-                             std::int32_t& total, Code& r) {
+Binary KnowledgeBaseArea::GetCategoriesDA(const std::string& t, std::int32_t page, std::int32_t size,
+                                          const std::string& order, std::int32_t& total, Code& r) {
   return GetFilteredListDA(Context(), t, kHelpDesk, "Categories", {}, {}, {page, size, order, nullptr}, total, r);
 }
 
-Code Area::RenameArticleCategory(const std::string& t, std::int32_t id, const std::string& name) {
+Code KnowledgeBaseArea::RenameArticleCategory(const std::string& t, std::int32_t id, const std::string& name) {
   ServiceContext& context = Context();
   const Code result = CheckAccess(context, t, kHelpDesk);
   if (result == TResultCode::VEX_RESULT_OK) {
@@ -48,19 +47,19 @@ Code Area::RenameArticleCategory(const std::string& t, std::int32_t id, const st
   return result;
 }
 
-Binary Area::GetFaqArticleDA(std::int32_t id, Code& r) {
+Binary KnowledgeBaseArea::GetFaqArticleDA(std::int32_t id, Code& r) {
   r = TResultCode::VEX_RESULT_OK;
   return SingleDataset(OpenDatasetWhere(Context(), "Articles", "Z.Id = :aId AND " + PublicArticle(), {{"aId", id}}));
 }
 
-Binary Area::GetFaqCategoriesDA(Code& r) {
+Binary KnowledgeBaseArea::GetFaqCategoriesDA(Code& r) {
   r = TResultCode::VEX_RESULT_OK;
   return SingleDataset(OpenDatasetWhere(Context(), "Categories", PublicCategory("Z")));
 }
 
 // A category that is not public answers as an unknown one: no name and no rows; its
 // sub-categories and articles are hidden with it.
-Binary Area::GetFaqCategoryDA(std::int32_t id, std::string& name, Code& r) {
+Binary KnowledgeBaseArea::GetFaqCategoryDA(std::int32_t id, std::string& name, Code& r) {
   ServiceContext& context = Context();
   r = TResultCode::VEX_RESULT_OK;
   const data::NamedValues params{{"aId", id}};

@@ -14,9 +14,8 @@
 
 namespace vex::service {
 
-using Area = SupportArea;
-using Binary = Area::Binary;
-using Code = Area::Code;
+using Binary = SupportArea::Binary;
+using Code = SupportArea::Code;
 using contract::TResultCode;
 
 namespace {
@@ -89,7 +88,7 @@ auto RunSteps(ServiceContext& context, Steps& steps, Work&& work) {
 }  // namespace
 
 // The call and its message are one unit: a message that cannot be stored leaves no call behind.
-Code Area::NewSupportRequest(const contract::TSupportRequestNew* request, std::int32_t& call) {
+Code SupportArea::NewSupportRequest(const contract::TSupportRequestNew* request, std::int32_t& call) {
   ServiceContext& context = Context();
   AdmitPortalCall(context);
   if (request == nullptr) throw std::invalid_argument("A support request needs its details");
@@ -109,7 +108,7 @@ Code Area::NewSupportRequest(const contract::TSupportRequestNew* request, std::i
 }
 
 // Only the call's own customer adds to it.
-Code Area::NewSupportActivity(const contract::TSupportRequestActivity* activity) {
+Code SupportArea::NewSupportActivity(const contract::TSupportRequestActivity* activity) {
   ServiceContext& context = Context();
   AdmitPortalCall(context);
   if (activity == nullptr) throw std::invalid_argument("A support activity needs its details");
@@ -127,7 +126,7 @@ Code Area::NewSupportActivity(const contract::TSupportRequestActivity* activity)
 }
 
 // Only the call's own customer reads its history.
-Binary Area::GetSupportHistory(std::int32_t number, const std::string& email, Code& r) {
+Binary SupportArea::GetSupportHistory(std::int32_t number, const std::string& email, Code& r) {
   ServiceContext& context = Context();
   AdmitPortalCall(context);
   context.last_result = TResultCode::VEX_RESULT_OK;

@@ -36,7 +36,7 @@ struct AlertColumn {
   std::int32_t alert_type;
   std::string_view column;
 };
-constexpr AlertColumn kAlertColumns[] = {
+constexpr AlertColumn kAcceptedValueColumns[] = {
     {4, "PrimaryBus"},       {5, "BiosType"},         {6, "BiosVersion"},     {7, "OperatingSystem"},
     {8, "BuildNumber"},      {9, "ServicePack"},      {10, "DomainRole"},     {11, "RegisteredUser"},
     {12, "ProductCode"},     {13, "SuiteMask"},       {14, "Version"},        {15, "DomainName"},
@@ -158,7 +158,7 @@ class AlertHandler {
     touched_.insert(alert.machine_id);
     if (lib::VarToStr(old_value) == lib::VarToStr(new_value)) return;
     std::string_view column;
-    for (const AlertColumn& c : kAlertColumns)
+    for (const AlertColumn& c : kAcceptedValueColumns)
       if (c.alert_type == alert.alert_type) column = c.column;
     if (column.empty())
       throw std::runtime_error("Alert type " + std::to_string(alert.alert_type) + " has no value to update");

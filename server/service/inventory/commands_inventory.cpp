@@ -55,7 +55,7 @@ constexpr std::string_view kContractColumns =
     "SoftwareId LocationId SerialNumber=:Reference VendorId=:ContractorId OrderNumber DateAcquired=:StartDate Cost "
     "Currency ExchangeRate PaymentType TerminationDate Notes";
 
-constexpr CommandRow kInventory[] = {
+constexpr CommandRow kInventoryCommands[] = {
     {"Insert_Machines", kInsert, "qmMachines", kMachineColumns},
     {"Update_Machines", kUpdate, "qmMachines", kMachineColumns},
     {"Delete_Machines", kArchive, "qmMachines", ""},
@@ -108,6 +108,6 @@ constexpr CommandRow kInventory[] = {
 
 }  // namespace
 
-std::span<const CommandRow> InventoryCommands() { return kInventory; }
+std::span<const CommandRow> InventoryCommands() { return kInventoryCommands; }
 
 }  // namespace vex::service

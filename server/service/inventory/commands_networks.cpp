@@ -16,7 +16,7 @@ constexpr std::string_view kMonitorColumns =
     "ScanMon MonStart MonStop ScanTue TueStart TueStop ScanWed WedStart WedStop ScanThu ThuStart ThuStop ScanFri "
     "FriStart FriStop ScanSat SatStart SatStop ScanSun SunStart SunStop ThreadMax";
 
-constexpr CommandRow kNetworks[] = {
+constexpr CommandRow kNetworksCommands[] = {
     {"Insert_Networks", kInsert, "qmNetworks",
      "OwnerId ParentId LocationId Description RemoteName Authority UserName Password NetType RangeStart RangeEnd "
      "DisplayType Status Notes"},
@@ -47,6 +47,6 @@ constexpr CommandRow kNetworks[] = {
 
 }  // namespace
 
-std::span<const CommandRow> NetworkAndAlertCommands() { return kNetworks; }
+std::span<const CommandRow> NetworkAndAlertCommands() { return kNetworksCommands; }
 
 }  // namespace vex::service

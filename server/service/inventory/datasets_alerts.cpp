@@ -5,7 +5,7 @@ namespace vex::service {
 
 namespace {
 
-constexpr DatasetRow kAlerts[] = {
+constexpr DatasetRow kAlertsDatasets[] = {
     {"Alerts", "qmAlerts",
      "Id:i:kr MachineId:i ItemId:i ItemType:s50:r ItemDescription:s255:r AlertType:i:r OldValue:s255 "
      "NewValue:s255 ValueType:i AlertTimeInfo:t:r Email:s255 SMS:s30 Sent:b:r RemindMe:t IsSuppressed:b:r",
@@ -33,6 +33,6 @@ constexpr DatasetRow kAlerts[] = {
 
 }  // namespace
 
-std::span<const DatasetRow> AlertDatasets() { return kAlerts; }
+std::span<const DatasetRow> AlertDatasets() { return kAlertsDatasets; }
 
 }  // namespace vex::service

@@ -7,7 +7,7 @@ namespace vex::service {
 
 namespace {
 
-constexpr DatasetRow kInventory[] = {
+constexpr DatasetRow kInventoryDatasets[] = {
     {"Machines", "qmMachines",
      "Id:i:kr Tag:s255 AuditMethod:i:r MachineName:s127 PrimaryBus:s32 SecondaryBus:s32 BiosType:s255 "
      "BiosVersion:s127 OperatingSystem:s255 BuildNumber:s32 ServicePack:s127 LastBoot:t DomainRole:i "
@@ -205,6 +205,6 @@ constexpr DatasetRow kInventory[] = {
 
 }  // namespace
 
-std::span<const DatasetRow> InventoryDatasets() { return kInventory; }
+std::span<const DatasetRow> InventoryDatasets() { return kInventoryDatasets; }
 
 }  // namespace vex::service

@@ -6,7 +6,7 @@ namespace vex::service {
 
 namespace {
 
-constexpr DatasetRow kNetworks[] = {
+constexpr DatasetRow kNetworksDatasets[] = {
     {"Networks", "qmNetworks",
      "Id:i:k OwnerId:i:o ParentId:i LocationId:i Description:s255 RemoteName:s255 Authority:s255 UserName:s255 "
      "Password:s128 NetType:i RangeStart:i RangeEnd:i DisplayType:i Status:s50 Notes:s255",
@@ -53,6 +53,6 @@ constexpr DatasetRow kNetworks[] = {
 
 }  // namespace
 
-std::span<const DatasetRow> NetworkDatasets() { return kNetworks; }
+std::span<const DatasetRow> NetworkDatasets() { return kNetworksDatasets; }
 
 }  // namespace vex::service

@@ -17,9 +17,8 @@
 namespace vex::service {
 
 using contract::TResultCode;
-using Area = MessageArea;
-using Binary = Area::Binary;
-using Code = Area::Code;
+using Binary = MessageArea::Binary;
+using Code = MessageArea::Code;
 using modules::kHelpDesk;
 
 namespace {
@@ -32,7 +31,7 @@ std::optional<std::string> AttachmentFile(ServiceContext& context, const std::st
 
 }  // namespace
 
-Binary Area::GetMessageEx(const std::string& t, std::int32_t id, Code& r) {
+Binary MessageArea::GetMessageEx(const std::string& t, std::int32_t id, Code& r) {
   ServiceContext& context = Context();
   r = context.last_result = CheckAccess(context, t, kHelpDesk);
   const std::int32_t shown = context.LastResultOK() ? id : -1;
@@ -48,7 +47,7 @@ Binary Area::GetMessageEx(const std::string& t, std::int32_t id, Code& r) {
 }
 
 // Attachment rows are the server's own: their delta goes back as it came.
-Binary Area::UpdateMessagesEx(const std::string& t, const rpc::Binary* d, Code& r) {
+Binary MessageArea::UpdateMessagesEx(const std::string& t, const rpc::Binary* d, Code& r) {
   ServiceContext& context = Context();
   context.last_result = CheckAccess(context, t, kHelpDesk);
   const data::DataStream stream = ReadStream(context, d);
@@ -59,7 +58,7 @@ Binary Area::UpdateMessagesEx(const std::string& t, const rpc::Binary* d, Code& 
   return DeltasToBinary(deltas);
 }
 
-Code Area::CreateFolder(const std::string& t, const std::string& name) {
+Code MessageArea::CreateFolder(const std::string& t, const std::string& name) {
   ServiceContext& context = Context();
   const TResultCode result = CheckAccess(context, t, kHelpDesk);
   if (result == TResultCode::VEX_RESULT_OK)
@@ -67,7 +66,7 @@ Code Area::CreateFolder(const std::string& t, const std::string& name) {
   return result;
 }
 
-Code Area::RenameMessageFolder(const std::string& t, std::int32_t id, const std::string& name) {
+Code MessageArea::RenameMessageFolder(const std::string& t, std::int32_t id, const std::string& name) {
   ServiceContext& context = Context();
   const TResultCode result = CheckAccess(context, t, kHelpDesk);
   if (result == TResultCode::VEX_RESULT_OK)
@@ -75,15 +74,15 @@ Code Area::RenameMessageFolder(const std::string& t, std::int32_t id, const std:
   return result;
 }
 
-Binary Area::GetFolders(const std::string& t, std::int32_t page, std::int32_t size, const std::string& order,
-                        std::int32_t& total, Code& r) {
+Binary MessageArea::GetFolders(const std::string& t, std::int32_t page, std::int32_t size, const std::string& order,
+                               std::int32_t& total, Code& r) {
   ServiceContext& context = Context();
   return GetFilteredListDA(context, t, kHelpDesk, "Folders", {}, {}, {page, size, order, nullptr}, total, r);
 }
 
-Binary Area::GetFolderMessagesDA(const std::string& t, std::int32_t folder, std::int32_t page, std::int32_t size,
-                                 const std::string& order, const contract::TqmFilterCriteriaList* filters,
-                                 std::int32_t& total, Code& r) {
+Binary MessageArea::GetFolderMessagesDA(const std::string& t, std::int32_t folder, std::int32_t page, std::int32_t size,
+                                        const std::string& order, const contract::TqmFilterCriteriaList* filters,
+                                        std::int32_t& total, Code& r) {
   ServiceContext& context = Context();
   context.last_result = CheckAccess(context, t, kHelpDesk);
   r = context.last_result;
@@ -93,7 +92,7 @@ Binary Area::GetFolderMessagesDA(const std::string& t, std::int32_t folder, std:
   return SingleDataset(OpenPagedDataset(context, statement, params, "FolderMessages", {page, size, order, filters}, total));
 }
 
-Code Area::GetAttachment(const std::string& t, const std::string& name, std::unique_ptr<rpc::Binary>& file) {
+Code MessageArea::GetAttachment(const std::string& t, const std::string& name, std::unique_ptr<rpc::Binary>& file) {
   ServiceContext& context = Context();
   const TResultCode result = CheckAccess(context, t, kHelpDesk);
   if (result != TResultCode::VEX_RESULT_OK) return result;
@@ -107,8 +106,8 @@ Code Area::GetAttachment(const std::string& t, const std::string& name, std::uni
 }
 
 // Chunk k holds the bytes from k * 65536 on; offsets are 64-bit, so files past 2 GiB read whole.
-Code Area::GetAttachmentChunk(const std::string& t, const std::string& name, std::int32_t number,
-                              std::unique_ptr<rpc::Binary>& chunk) {
+Code MessageArea::GetAttachmentChunk(const std::string& t, const std::string& name, std::int32_t number,
+                                     std::unique_ptr<rpc::Binary>& chunk) {
   ServiceContext& context = Context();
   const TResultCode result = CheckAccess(context, t, kHelpDesk);
   if (result != TResultCode::VEX_RESULT_OK) return result;
@@ -128,7 +127,7 @@ Code Area::GetAttachmentChunk(const std::string& t, const std::string& name, std
   return result;
 }
 
-Code Area::GetAttachmentSize(const std::string& t, const std::string& name, std::int64_t& size) {
+Code MessageArea::GetAttachmentSize(const std::string& t, const std::string& name, std::int64_t& size) {
   size = 0;
   ServiceContext& context = Context();
   const TResultCode result = CheckAccess(context, t, kHelpDesk);

@@ -7,7 +7,6 @@
 
 namespace vex::service {
 
-using Area = CalendarArea;
 using Binary = std::unique_ptr<rpc::Binary>;
 using contract::TResultCode;
 
@@ -27,9 +26,9 @@ TResultCode CheckTeamMember(ServiceContext& context, std::string_view token, std
 }  // namespace
 
 // Only the day of the start counts: an appointment starting at any time of a day of the range is in it.
-Binary Area::GetAppointmentsDA(const std::string& aAuthenticationCode, std::int32_t aPageNumber,
-                               std::int32_t aPageSize, const std::string& aOrderBy, double ARangeStart,
-                               double ARangeEnd, std::int32_t& aTotalRecords, TResultCode& aResultCode) {
+Binary CalendarArea::GetAppointmentsDA(const std::string& aAuthenticationCode, std::int32_t aPageNumber,
+                                       std::int32_t aPageSize, const std::string& aOrderBy, double ARangeStart,
+                                       double ARangeEnd, std::int32_t& aTotalRecords, TResultCode& aResultCode) {
   ServiceContext& context = Context();
   aResultCode = context.last_result = CheckAccess(context, aAuthenticationCode, modules::kCalendar);
   return FilteredPage(context, "Appointments",
@@ -41,21 +40,21 @@ Binary Area::GetAppointmentsDA(const std::string& aAuthenticationCode, std::int3
                       {aPageNumber, aPageSize, aOrderBy, nullptr}, aTotalRecords);
 }
 
-Binary Area::UpdateAppointmentsEx(const std::string& aAuthenticationCode, const rpc::Binary* aDelta,
-                                  TResultCode& aResultCode) {
+Binary CalendarArea::UpdateAppointmentsEx(const std::string& aAuthenticationCode, const rpc::Binary* aDelta,
+                                          TResultCode& aResultCode) {
   return UpdateNamedDeltas(Context(), aAuthenticationCode, aDelta, modules::kCalendar, {"bizAppointments"},
                            aResultCode);
 }
 
-Binary Area::GetTeamDA(const std::string& aAuthenticationCode, std::int32_t aId, TResultCode& aResultCode) {
+Binary CalendarArea::GetTeamDA(const std::string& aAuthenticationCode, std::int32_t aId, TResultCode& aResultCode) {
   ServiceContext& context = Context();
   aResultCode = CheckTeamMember(context, aAuthenticationCode, aId);
   return SingleDataset(DatasetById(context, "Groups", aId));
 }
 
-Binary Area::GetTeamUsersDA(const std::string& aAuthenticationCode, std::int32_t ATeamId, std::int32_t aPageNumber,
-                            std::int32_t aPageSize, const std::string& aOrderBy, std::int32_t& aTotalRecords,
-                            TResultCode& aResultCode) {
+Binary CalendarArea::GetTeamUsersDA(const std::string& aAuthenticationCode, std::int32_t ATeamId,
+                                    std::int32_t aPageNumber, std::int32_t aPageSize, const std::string& aOrderBy,
+                                    std::int32_t& aTotalRecords, TResultCode& aResultCode) {
   ServiceContext& context = Context();
   aResultCode = CheckTeamMember(context, aAuthenticationCode, ATeamId);
   return FilteredPage(context, "TeamUsers", {}, {{"aTeamId", context.LastResultOK() ? ATeamId : -1}},

@@ -7,7 +7,7 @@ namespace {
 
 using enum CommandPattern;
 
-constexpr CommandRow kCalendar[] = {
+constexpr CommandRow kCalendarCommands[] = {
     {"Projects", kEditArchive, "qmProjects", "OwnerId | IsPublic ProjectName Deadline"},
     {"ProjectTasks", kEditArchive, "qmTasks",
      "OwnerId AssignedToId Description ProjectId Priority StartDate DueDate Completed EndDate "
@@ -23,6 +23,6 @@ constexpr CommandRow kCalendar[] = {
 
 }  // namespace
 
-std::span<const CommandRow> CalendarCommands() { return kCalendar; }
+std::span<const CommandRow> CalendarCommands() { return kCalendarCommands; }
 
 }  // namespace vex::service

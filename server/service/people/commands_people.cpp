@@ -7,7 +7,7 @@ namespace {
 
 using enum CommandPattern;
 
-constexpr CommandRow kPeople[] = {
+constexpr CommandRow kPeopleCommands[] = {
     {"Contacts", kEditArchive, "qmContacts",
      "OwnerId | IsCustomer FileAs FirstName LastName JobTitle Organization Email WorkPhone HomePhone "
      "MobilePhone FaxNumber Address Postal Notes ParentId CustomerAutoPriority CustomerAutoAssignToId"},
@@ -58,6 +58,6 @@ constexpr CommandRow kPeople[] = {
 
 }  // namespace
 
-std::span<const CommandRow> PeopleCommands() { return kPeople; }
+std::span<const CommandRow> PeopleCommands() { return kPeopleCommands; }
 
 }  // namespace vex::service

@@ -10,7 +10,6 @@
 
 namespace vex::service {
 
-using Area = ContactsArea;
 using Binary = std::unique_ptr<rpc::Binary>;
 using contract::TOrganizationFilter;
 using contract::TResultCode;
@@ -34,7 +33,7 @@ std::string_view KindCondition(TOrganizationFilter filter) {
 }  // namespace
 
 // The contact is read with the read right on it, as GetContactDA reads it.
-Binary Area::GetContactEx(const std::string& aAuthenticationCode, std::int32_t aId, TResultCode& aResultCode) {
+Binary ContactsArea::GetContactEx(const std::string& aAuthenticationCode, std::int32_t aId, TResultCode& aResultCode) {
   ServiceContext& context = Context();
   context.last_result = CheckItemAccess(context, aAuthenticationCode, modules::kCalendar, 0, "qmContacts", aId);
   aResultCode = context.last_result;
@@ -44,9 +43,10 @@ Binary Area::GetContactEx(const std::string& aAuthenticationCode, std::int32_t a
   return std::move(output).Finish();
 }
 
-Binary Area::GetOrganizationList(const std::string& aAuthenticationCode, std::int32_t aPageNumber,
-                                 std::int32_t aPageSize, const std::string& aOrderBy, TOrganizationFilter aFilter,
-                                 std::int32_t& aTotalRecords, TResultCode& aResultCode) {
+Binary ContactsArea::GetOrganizationList(const std::string& aAuthenticationCode, std::int32_t aPageNumber,
+                                         std::int32_t aPageSize, const std::string& aOrderBy,
+                                         TOrganizationFilter aFilter, std::int32_t& aTotalRecords,
+                                         TResultCode& aResultCode) {
   ServiceContext& context = Context();
   context.last_result = CheckAccess(context, aAuthenticationCode, kOrganizationMakers);
   aResultCode = context.last_result;
@@ -56,14 +56,16 @@ Binary Area::GetOrganizationList(const std::string& aAuthenticationCode, std::in
                                         {aPageNumber, aPageSize, aOrderBy, nullptr}, aTotalRecords));
 }
 
-Binary Area::GetAddressList(const std::string& aAuthenticationCode, std::int32_t aPageNumber, std::int32_t aPageSize,
-                            const std::string& aOrderBy, std::int32_t& aTotalRecords, TResultCode& aResultCode) {
+Binary ContactsArea::GetAddressList(const std::string& aAuthenticationCode, std::int32_t aPageNumber,
+                                    std::int32_t aPageSize, const std::string& aOrderBy, std::int32_t& aTotalRecords,
+                                    TResultCode& aResultCode) {
   return GetFilteredListDA(Context(), aAuthenticationCode, modules::kCalendar, "AddressList", {}, {},
                            {aPageNumber, aPageSize, aOrderBy, nullptr}, aTotalRecords, aResultCode);
 }
 
-TResultCode Area::QuickCreateOrganization(const std::string& aAuthenticationCode, const std::string& ADescription,
-                                          TOrganizationFilter AType, std::int32_t& aId) {
+TResultCode ContactsArea::QuickCreateOrganization(const std::string& aAuthenticationCode,
+                                                  const std::string& ADescription, TOrganizationFilter AType,
+                                                  std::int32_t& aId) {
   ServiceContext& context = Context();
   const TResultCode result = CheckAccess(context, aAuthenticationCode, kOrganizationMakers);
   if (result != TResultCode::VEX_RESULT_OK) return result;
@@ -73,7 +75,7 @@ TResultCode Area::QuickCreateOrganization(const std::string& aAuthenticationCode
 }
 
 // A user's contact is his profile: a list that holds one archives nothing.
-TResultCode Area::EWFDeleteContacts(const std::string& aAuthenticationCode, const std::string& aIds) {
+TResultCode ContactsArea::EWFDeleteContacts(const std::string& aAuthenticationCode, const std::string& aIds) {
   ServiceContext& context = Context();
   const TResultCode result = CheckAccess(context, aAuthenticationCode, modules::kCalendar);
   if (result != TResultCode::VEX_RESULT_OK) return result;
@@ -84,8 +86,8 @@ TResultCode Area::EWFDeleteContacts(const std::string& aAuthenticationCode, cons
 }
 
 // All or nothing: a merge that fails or is refused undoes the ones before it.
-TResultCode Area::MergeOrganizations(const std::string& aAuthenticationCode, const contract::TIds* aIds,
-                                     std::int32_t aMergeId) {
+TResultCode ContactsArea::MergeOrganizations(const std::string& aAuthenticationCode, const contract::TIds* aIds,
+                                             std::int32_t aMergeId) {
   ServiceContext& context = Context();
   const TResultCode result = CheckAccess(context, aAuthenticationCode, kOrganizationMakers);
   if (result != TResultCode::VEX_RESULT_OK || aIds == nullptr) return result;

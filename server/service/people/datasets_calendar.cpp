@@ -5,7 +5,7 @@ namespace vex::service {
 
 namespace {
 
-constexpr DatasetRow kCalendar[] = {
+constexpr DatasetRow kCalendarDatasets[] = {
     {"Projects", "qmProjects",
      "Id:i:k Ancestry:s255 OwnerId:i OwnerName:s100 IsPublic:b:r ProjectName:s50 Deadline:t",
      "SELECT p.Id, p.Ancestry, p.OwnerId, o.FileAs AS OwnerName, p.IsPublic, p.ProjectName, p.Deadline "
@@ -83,6 +83,6 @@ constexpr DatasetRow kCalendar[] = {
 
 }  // namespace
 
-std::span<const DatasetRow> CalendarDatasets() { return kCalendar; }
+std::span<const DatasetRow> CalendarDatasets() { return kCalendarDatasets; }
 
 }  // namespace vex::service

@@ -5,7 +5,7 @@ namespace vex::service {
 
 namespace {
 
-constexpr DatasetRow kPeople[] = {
+constexpr DatasetRow kPeopleDatasets[] = {
     {"Contacts", "qmContacts",
      "Id:i:k ProfileId:i OwnerId:i IsCustomer:b:r FileAs:s100 FirstName:s50 LastName:s50 JobTitle:s255 "
      "Organization:s255 Email:s255 WorkPhone:s30 HomePhone:s30 MobilePhone:s30 FaxNumber:s30 Address:m Postal:m "
@@ -63,6 +63,6 @@ constexpr DatasetRow kPeople[] = {
 
 }  // namespace
 
-std::span<const DatasetRow> PeopleDatasets() { return kPeople; }
+std::span<const DatasetRow> PeopleDatasets() { return kPeopleDatasets; }
 
 }  // namespace vex::service

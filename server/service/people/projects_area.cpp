@@ -7,7 +7,6 @@
 
 namespace vex::service {
 
-using Area = ProjectsArea;
 using Binary = std::unique_ptr<rpc::Binary>;
 using contract::TActivityFilter;
 using contract::TResultCode;
@@ -18,17 +17,17 @@ constexpr std::string_view kProjects = "qmProjects";
 
 }  // namespace
 
-Binary Area::GetProjectEx(const std::string& aAuthenticationCode, std::int32_t aId, TActivityFilter AActivityFilter,
-                          TResultCode& aResultCode) {
+Binary ProjectsArea::GetProjectEx(const std::string& aAuthenticationCode, std::int32_t aId,
+                                  TActivityFilter AActivityFilter, TResultCode& aResultCode) {
   ServiceContext& context = Context();
   aResultCode = CheckItemRead(context, aAuthenticationCode, kProjects, aId);
   return ItemWithDetails(context, "Projects", aId, kProjects, ProjectTasks(context, aId, AActivityFilter));
 }
 
 // Every task of the project for the filter: the page asked for is not applied.
-Binary Area::GetProjectTasksDA(const std::string& aAuthenticationCode, std::int32_t aProjectId, std::int32_t,
-                               std::int32_t, const std::string&, TActivityFilter aActivityType,
-                               std::int32_t& aTotalRecords, TResultCode& aResultCode) {
+Binary ProjectsArea::GetProjectTasksDA(const std::string& aAuthenticationCode, std::int32_t aProjectId, std::int32_t,
+                                       std::int32_t, const std::string&, TActivityFilter aActivityType,
+                                       std::int32_t& aTotalRecords, TResultCode& aResultCode) {
   ServiceContext& context = Context();
   aResultCode = CheckItemRead(context, aAuthenticationCode, kProjects, aProjectId);
   aTotalRecords = 0;
@@ -36,23 +35,24 @@ Binary Area::GetProjectTasksDA(const std::string& aAuthenticationCode, std::int3
 }
 
 // A project not saved yet (id 0 or below) has the caller's groups, none sharing it.
-Binary Area::GetProjectSharesDA(const std::string& aAuthenticationCode, std::int32_t aId, TResultCode& aResultCode) {
+Binary ProjectsArea::GetProjectSharesDA(const std::string& aAuthenticationCode, std::int32_t aId,
+                                        TResultCode& aResultCode) {
   ServiceContext& context = Context();
   aResultCode = CheckItemRead(context, aAuthenticationCode, kProjects, aId, true);
   return SingleDataset(ItemShares(context, aId, kProjects));
 }
 
-Binary Area::GetProjectSummary(const std::string& aAuthenticationCode, std::int32_t aPageNumber,
-                               std::int32_t aPageSize, const std::string& aOrderBy,
-                               const contract::TqmFilterCriteriaList* aFilters, std::int32_t& aTotalRecords,
-                               TResultCode& aResultCode) {
+Binary ProjectsArea::GetProjectSummary(const std::string& aAuthenticationCode, std::int32_t aPageNumber,
+                                       std::int32_t aPageSize, const std::string& aOrderBy,
+                                       const contract::TqmFilterCriteriaList* aFilters, std::int32_t& aTotalRecords,
+                                       TResultCode& aResultCode) {
   ServiceContext& context = Context();
   aResultCode = context.last_result = CheckAccess(context, aAuthenticationCode, modules::kCalendar);
   return FilteredPage(context, "ProjectSummary", OwnedOrVisible(context, kProjects, "Z.OwnerId"),
                       {{"aCaller", context.user_id}}, {aPageNumber, aPageSize, aOrderBy, aFilters}, aTotalRecords);
 }
 
-Binary Area::GetProjectList(const std::string& aAuthenticationCode, TResultCode& aResultCode) {
+Binary ProjectsArea::GetProjectList(const std::string& aAuthenticationCode, TResultCode& aResultCode) {
   ServiceContext& context = Context();
   aResultCode = context.last_result = CheckAccess(context, aAuthenticationCode, modules::kCalendar);
   const std::string condition =
@@ -63,15 +63,15 @@ Binary Area::GetProjectList(const std::string& aAuthenticationCode, TResultCode&
 }
 
 // Changes that passed stay saved when others of the call were refused.
-Binary Area::UpdateProjectsEx(const std::string& aAuthenticationCode, const rpc::Binary* aDelta,
-                              TResultCode& aResultCode) {
+Binary ProjectsArea::UpdateProjectsEx(const std::string& aAuthenticationCode, const rpc::Binary* aDelta,
+                                      TResultCode& aResultCode) {
   return UpdateNamedDeltas(Context(), aAuthenticationCode, aDelta, modules::kCalendar,
                            {"bizProjects", "bizProjectTasks", "bizProjectShares"}, aResultCode);
 }
 
 // A project of that name is answered only when the caller may see it; otherwise he gets his own.
-TResultCode Area::QuickCreateProject(const std::string& aAuthenticationCode, const std::string& ADescription,
-                                     std::int32_t& aId) {
+TResultCode ProjectsArea::QuickCreateProject(const std::string& aAuthenticationCode, const std::string& ADescription,
+                                             std::int32_t& aId) {
   ServiceContext& context = Context();
   const TResultCode result = CheckAccess(context, aAuthenticationCode, modules::kCalendar);
   if (result != TResultCode::VEX_RESULT_OK) return result;

@@ -9,7 +9,6 @@
 
 namespace vex::service {
 
-using Area = TasksArea;
 using Binary = std::unique_ptr<rpc::Binary>;
 using contract::TActivityFilter;
 using contract::TOwnerFilter;
@@ -34,36 +33,36 @@ std::string OwnerCondition(const ServiceContext& context, TOwnerFilter owner) {
 
 }  // namespace
 
-Binary Area::GetTaskEx(const std::string& aAuthenticationCode, std::int32_t aId, TResultCode& aResultCode) {
+Binary TasksArea::GetTaskEx(const std::string& aAuthenticationCode, std::int32_t aId, TResultCode& aResultCode) {
   ServiceContext& context = Context();
   aResultCode = CheckItemRead(context, aAuthenticationCode, kTasks, aId);
   return ItemWithDetails(context, "Tasks", aId, kTasks, ItemReferences(context, aId, kTasks));
 }
 
-Binary Area::GetTaskReferencesDA(const std::string& aAuthenticationCode, std::int32_t aItemId,
-                                 TResultCode& aResultCode) {
+Binary TasksArea::GetTaskReferencesDA(const std::string& aAuthenticationCode, std::int32_t aItemId,
+                                      TResultCode& aResultCode) {
   ServiceContext& context = Context();
   aResultCode = CheckItemRead(context, aAuthenticationCode, kTasks, aItemId);
   return SingleDataset(ItemReferences(context, aItemId, kTasks));
 }
 
 // A task not saved yet (id 0 or below) has the caller's groups, none sharing it.
-Binary Area::GetTaskSharesDA(const std::string& aAuthenticationCode, std::int32_t aId, TResultCode& aResultCode) {
+Binary TasksArea::GetTaskSharesDA(const std::string& aAuthenticationCode, std::int32_t aId, TResultCode& aResultCode) {
   ServiceContext& context = Context();
   aResultCode = CheckItemRead(context, aAuthenticationCode, kTasks, aId, true);
   return SingleDataset(ItemShares(context, aId, kTasks));
 }
 
-Binary Area::GetTaskTeam(const std::string& aAuthenticationCode, std::int32_t aTaskId, TResultCode& aResultCode) {
+Binary TasksArea::GetTaskTeam(const std::string& aAuthenticationCode, std::int32_t aTaskId, TResultCode& aResultCode) {
   ServiceContext& context = Context();
   aResultCode = CheckItemRead(context, aAuthenticationCode, kTasks, aTaskId);
   return SingleDataset(OpenDatasetWhere(context, "TaskTeam", {}, {{"aTaskId", context.LastResultOK() ? aTaskId : -1}}));
 }
 
-Binary Area::GetTaskSummary(const std::string& aAuthenticationCode, std::int32_t aPageNumber, std::int32_t aPageSize,
-                            const std::string& aOrderBy, TOwnerFilter aOwnerType, TActivityFilter aActivityType,
-                            const contract::TqmFilterCriteriaList* aFilters, std::int32_t& aTotalRecords,
-                            TResultCode& aResultCode) {
+Binary TasksArea::GetTaskSummary(const std::string& aAuthenticationCode, std::int32_t aPageNumber,
+                                 std::int32_t aPageSize, const std::string& aOrderBy, TOwnerFilter aOwnerType,
+                                 TActivityFilter aActivityType, const contract::TqmFilterCriteriaList* aFilters,
+                                 std::int32_t& aTotalRecords, TResultCode& aResultCode) {
   ServiceContext& context = Context();
   aResultCode = context.last_result = CheckAccess(context, aAuthenticationCode, modules::kCalendar);
   const std::string condition = OwnerCondition(context, aOwnerType) + " AND " + ActivityCondition(aActivityType, true);
@@ -72,8 +71,8 @@ Binary Area::GetTaskSummary(const std::string& aAuthenticationCode, std::int32_t
 }
 
 // One refused change undoes the whole call.
-Binary Area::UpdateTasksEx(const std::string& aAuthenticationCode, const rpc::Binary* aDelta,
-                           TResultCode& aResultCode) {
+Binary TasksArea::UpdateTasksEx(const std::string& aAuthenticationCode, const rpc::Binary* aDelta,
+                                TResultCode& aResultCode) {
   ServiceContext& context = Context();
   context.last_result = CheckAccess(context, aAuthenticationCode, modules::kCalendar);
   const data::DataStream stream = ReadStream(context, aDelta);
@@ -88,8 +87,8 @@ Binary Area::UpdateTasksEx(const std::string& aAuthenticationCode, const rpc::Bi
 }
 
 // The reference from the task, and with `ABidirectional` the one back to it, both or neither.
-TResultCode Area::CreateTaskReference(const std::string& aAuthenticationCode, std::int32_t aItemId,
-                                      std::int32_t ARefId, const std::string& ARefType, bool ABidirectional) {
+TResultCode TasksArea::CreateTaskReference(const std::string& aAuthenticationCode, std::int32_t aItemId,
+                                           std::int32_t ARefId, const std::string& ARefType, bool ABidirectional) {
   ServiceContext& context = Context();
   const TResultCode result = CheckItemAccess(context, aAuthenticationCode, modules::kCalendar, kItemWrite, kTasks, aItemId);
   if (result != TResultCode::VEX_RESULT_OK) return result;

@@ -8,7 +8,7 @@ namespace {
 
 using enum CommandPattern;
 
-constexpr CommandRow kReports[] = {
+constexpr CommandRow kReportsCommands[] = {
     {"ReportFolders", kEditDelete, "rb_folder", "folder_name parent_id"},
     {"Insert_ReportList", kInsert, "rb_item", "folder_id item_name item_size item_type template modified=LOCALTIMESTAMP"},
     {"Update_ReportList", kUpdate, "rb_item", "folder_id item_name item_size item_type template modified=LOCALTIMESTAMP"},
@@ -22,6 +22,6 @@ constexpr CommandRow kReports[] = {
 
 }  // namespace
 
-std::span<const CommandRow> ReportCommands() { return kReports; }
+std::span<const CommandRow> ReportCommands() { return kReportsCommands; }
 
 }  // namespace vex::service

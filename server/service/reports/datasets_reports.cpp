@@ -5,7 +5,7 @@ namespace vex::service {
 
 namespace {
 
-constexpr DatasetRow kReports[] = {
+constexpr DatasetRow kReportsDatasets[] = {
     {"ReportFolders", "rb_folder", "Id:i:kr folder_name:s60:r parent_id:i:r",
      "SELECT Id, folder_name, parent_id FROM rb_folder"},
     // "modified" in the user's time: less the server's offset from UTC, less the user's.
@@ -35,6 +35,6 @@ constexpr DatasetRow kReports[] = {
 
 }  // namespace
 
-std::span<const DatasetRow> ReportDatasets() { return kReports; }
+std::span<const DatasetRow> ReportDatasets() { return kReportsDatasets; }
 
 }  // namespace vex::service

@@ -24,7 +24,7 @@ struct InstallDateCase {
   const char* expected;
 };
 
-class FormatInstallDateTest : public testing::TestWithParam<InstallDateCase> {};
+class FormatInstallDateTest : public ::testing::TestWithParam<InstallDateCase> {};
 
 TEST_P(FormatInstallDateTest, FormatsValidDatesOnly) {
   EXPECT_EQ(FormatInstallDate(GetParam().text), GetParam().expected);
@@ -32,7 +32,7 @@ TEST_P(FormatInstallDateTest, FormatsValidDatesOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FormatInstallDateTest,
-                         testing::Values(InstallDateCase{"LeapDay", "20040229", "2004-02-29"},
+                         ::testing::Values(InstallDateCase{"LeapDay", "20040229", "2004-02-29"},
                                          InstallDateCase{"NotALeapYear", "20030229", ""},
                                          InstallDateCase{"SevenDigits", "2004022", ""},
                                          InstallDateCase{"Hyphens", "2004-02-29", ""},

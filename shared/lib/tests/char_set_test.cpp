@@ -22,12 +22,12 @@ struct SetCase {
   const char* members;
 };
 
-class ParseCharSetTest : public testing::TestWithParam<SetCase> {};
+class ParseCharSetTest : public ::testing::TestWithParam<SetCase> {};
 
 TEST_P(ParseCharSetTest, HoldsTheNamedCharacters) { EXPECT_EQ(Members(ParseCharSet(GetParam().text)), GetParam().members); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ParseCharSetTest,
-                         testing::Values(SetCase{"Range", "a-c", "abc"}, SetCase{"TrailingHyphen", "a-", "-a"},
+                         ::testing::Values(SetCase{"Range", "a-c", "abc"}, SetCase{"TrailingHyphen", "a-", "-a"},
                                          SetCase{"LeadingHyphen", "-a", "-a"}, SetCase{"Escapes", "\\]\\-x", "-]x"},
                                          SetCase{"EscapedRangeEnd", "0-\\9", "0123456789"},
                                          SetCase{"Mixed", "xa-b0", "0abx"}, SetCase{"Empty", "", ""}),
@@ -42,8 +42,8 @@ TEST(ParseCharSet, CaretTakesEverythingButTheNamed) {
 }
 
 TEST(ParseCharSet, BadSetsRaiseWithTheirText) {
-  EXPECT_THAT([] { ParseCharSet("c-a"); }, testing::ThrowsMessage<ScanError>(testing::StrEq("BAD SET : c-a")));
-  EXPECT_THAT([] { ParseCharSet("ab\\"); }, testing::ThrowsMessage<ScanError>(testing::StrEq("BAD SET : ab\\")));
+  EXPECT_THAT([] { ParseCharSet("c-a"); }, ::testing::ThrowsMessage<ScanError>(::testing::StrEq("BAD SET : c-a")));
+  EXPECT_THAT([] { ParseCharSet("ab\\"); }, ::testing::ThrowsMessage<ScanError>(::testing::StrEq("BAD SET : ab\\")));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ struct VectorCase {
   const char* cipher;
 };
 
-class BlowfishVectorTest : public testing::TestWithParam<VectorCase> {};
+class BlowfishVectorTest : public ::testing::TestWithParam<VectorCase> {};
 
 std::string Bytes(const char* hex) {
   const auto bytes = HexToBytes(hex, 64);
@@ -39,7 +39,7 @@ TEST_P(BlowfishVectorTest, EnciphersAndDeciphers) {
 
 INSTANTIATE_TEST_SUITE_P(
     PublishedVectors, BlowfishVectorTest,
-    testing::Values(VectorCase{"Zeros", "0000000000000000", "0000000000000000", "4EF997456198DD78"},
+    ::testing::Values(VectorCase{"Zeros", "0000000000000000", "0000000000000000", "4EF997456198DD78"},
                     VectorCase{"Ones", "FFFFFFFFFFFFFFFF", "FFFFFFFFFFFFFFFF", "51866FD5B85ECB8A"},
                     VectorCase{"HighKeyBit", "3000000000000000", "1000000000000001", "7D856F9A613063F2"},
                     VectorCase{"Counting", "0123456789ABCDEF", "1111111111111111", "61F9C3802281B096"},
@@ -56,7 +56,7 @@ TEST(CredentialCipher, EmptyTextIsTheCipherOfANulBlock) {
   EXPECT_EQ(EncipherCredential("", std::string(8, '\0')), expected);
 }
 
-class CredentialRoundTripTest : public testing::TestWithParam<std::string> {};
+class CredentialRoundTripTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(CredentialRoundTripTest, DeciphersToTheSameText) {
   const std::string stored = EncipherCredential(GetParam(), kKeys.settingsKey);
@@ -66,7 +66,7 @@ TEST_P(CredentialRoundTripTest, DeciphersToTheSameText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CredentialRoundTripTest,
-                         testing::Values("", "secret", "pass word", "trailing blank ", " leading",
+                         ::testing::Values("", "secret", "pass word", "trailing blank ", " leading",
                                          "0123456789abcdefghijklmnopqrstuv", "p\xC3\xA4sswort"),
                          [](const auto& info) { return "Text" + std::to_string(info.index); });
 
@@ -101,7 +101,7 @@ struct RefusedCase {
   const char* message;
 };
 
-class CredentialRefusedTest : public testing::TestWithParam<RefusedCase> {};
+class CredentialRefusedTest : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(CredentialRefusedTest, RaisesAClearError) {
   const RefusedCase& c = GetParam();
@@ -112,14 +112,14 @@ TEST_P(CredentialRefusedTest, RaisesAClearError) {
       DecipherCredential(c.stored, c.key);
     }
   };
-  EXPECT_THAT(run, testing::ThrowsMessage<CredentialError>(testing::HasSubstr(c.message)));
+  EXPECT_THAT(run, ::testing::ThrowsMessage<CredentialError>(::testing::HasSubstr(c.message)));
 }
 
 const std::string kValidStored(64, 'A');
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CredentialRefusedTest,
-    testing::Values(RefusedCase{"TextLongerThanTheBlock", std::string(33, 'x'), "", "VxStKey1", "at most 32 bytes"},
+    ::testing::Values(RefusedCase{"TextLongerThanTheBlock", std::string(33, 'x'), "", "VxStKey1", "at most 32 bytes"},
                     RefusedCase{"TextWithNul", std::string("a\0b", 3), "", "VxStKey1", "NUL"},
                     RefusedCase{"ShortKey", "secret", "", "short", "must have 8 characters"},
                     RefusedCase{"LongKey", "secret", "", "longer key", "must have 8 characters"},

@@ -18,7 +18,7 @@ struct PatternCase {
   const char* expected;
 };
 
-class FormatDateTimeTest : public testing::TestWithParam<PatternCase> {};
+class FormatDateTimeTest : public ::testing::TestWithParam<PatternCase> {};
 
 TEST_P(FormatDateTimeTest, Formats) {
   EXPECT_EQ(FormatDateTime(GetParam().pattern, GetParam().value), GetParam().expected);
@@ -26,7 +26,7 @@ TEST_P(FormatDateTimeTest, Formats) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormatDateTimeTest,
-    testing::Values(PatternCase{"Full", "yyyy-mm-dd hh:nn:ss", kAfternoon, "2004-11-26 13:05:09"},
+    ::testing::Values(PatternCase{"Full", "yyyy-mm-dd hh:nn:ss", kAfternoon, "2004-11-26 13:05:09"},
                     PatternCase{"TwelveHour", "hh:nn ampm", kAfternoon, "01:05 PM"},
                     PatternCase{"Morning", "yyyy-mm-dd hh:nn am/pm", kMorning, "2004-11-26 09:05 AM"},
                     PatternCase{"Noon", "h:nn ampm", EncodeDateTime({2004, 11, 26, 12, 0, 0}), "12:00 PM"},

@@ -19,7 +19,7 @@ struct InstantCase {
   DateTimeParts parts;
 };
 
-class DateTimeTest : public testing::TestWithParam<InstantCase> {};
+class DateTimeTest : public ::testing::TestWithParam<InstantCase> {};
 
 TEST_P(DateTimeTest, DecodesAndEncodesTheSameInstant) {
   const DateTimeParts parts = DecodeDateTime({GetParam().value});
@@ -31,7 +31,7 @@ TEST_P(DateTimeTest, DecodesAndEncodesTheSameInstant) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DateTimeTest,
-                         testing::Values(InstantCase{"Epoch", 0, {1899, 12, 30, 0, 0, 0, 0}},
+                         ::testing::Values(InstantCase{"Epoch", 0, {1899, 12, 30, 0, 0, 0, 0}},
                                          InstantCase{"Afternoon", 38317 + 13 * kHour + 5.0 / 1440 + 9.0 / 86400,
                                                   {2004, 11, 26, 13, 5, 9, 0}},
                                          InstantCase{"BeforeEpochTimeCountsForward", -1.25, {1899, 12, 29, 6, 0, 0, 0}},

@@ -13,7 +13,7 @@ struct AddressCase {
   std::uint32_t bits;
 };
 
-class DottedAddressTest : public testing::TestWithParam<AddressCase> {};
+class DottedAddressTest : public ::testing::TestWithParam<AddressCase> {};
 
 TEST_P(DottedAddressTest, RoundTrips) {
   const auto address = StrToIP(GetParam().text);
@@ -23,7 +23,7 @@ TEST_P(DottedAddressTest, RoundTrips) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DottedAddressTest,
-                         testing::Values(AddressCase{"Zero", "0.0.0.0", 0},
+                         ::testing::Values(AddressCase{"Zero", "0.0.0.0", 0},
                                          AddressCase{"Below128", "127.255.255.255", 0x7FFFFFFFu},
                                          AddressCase{"At128", "128.0.0.0", 0x80000000u},
                                          AddressCase{"Private", "192.168.0.1", 0xC0A80001u},
@@ -35,7 +35,7 @@ TEST(DottedAddress, HighAddressesAreNegative) {
   EXPECT_EQ(IPToStr(-1), "255.255.255.255");
 }
 
-class RefusedAddressTest : public testing::TestWithParam<const char*> {};
+class RefusedAddressTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RefusedAddressTest, IsNotAnAddress) {
   EXPECT_FALSE(StrToIP(GetParam()).has_value());
@@ -43,7 +43,7 @@ TEST_P(RefusedAddressTest, IsNotAnAddress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedAddressTest,
-                         testing::Values("1.2.3", "10.0.0.256", "10.300.0.1", "-1.0.0.0", "1.2.3.4abc", "1.2.3.4.5",
+                         ::testing::Values("1.2.3", "10.0.0.256", "10.300.0.1", "-1.0.0.0", "1.2.3.4abc", "1.2.3.4.5",
                                          "1.2.3.4-5", "a.b.c.d", ""));
 
 TEST(DottedAddress, WhiteSpaceAroundIsAccepted) {

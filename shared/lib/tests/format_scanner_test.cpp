@@ -62,7 +62,7 @@ struct ConversionCase {
   const char* value;  // the target's value afterwards
 };
 
-class ConversionTest : public testing::TestWithParam<ConversionCase> {};
+class ConversionTest : public ::testing::TestWithParam<ConversionCase> {};
 
 TEST_P(ConversionTest, ReadsTheField) {
   Targets targets;
@@ -72,7 +72,7 @@ TEST_P(ConversionTest, ReadsTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConversionTest,
-    testing::Values(
+    ::testing::Values(
         ConversionCase{"Integer", "%d", "  -42", Slot::Int32, 1, "-42"},
         ConversionCase{"IntegerOverflowEndsTheScan", "%d", "2147483648", Slot::Int32, 0, "0"},
         ConversionCase{"LoneMinusEndsTheScan", "%d", "-", Slot::Int32, 0, "0"},
@@ -114,7 +114,7 @@ struct ScannedAddressCase {
   std::array<int, 4> parts;  // -1: not assigned
 };
 
-class DottedFormatTest : public testing::TestWithParam<ScannedAddressCase> {};
+class DottedFormatTest : public ::testing::TestWithParam<ScannedAddressCase> {};
 
 TEST_P(DottedFormatTest, CountsTheAssignedFields) {
   std::array<int, 4> parts{-1, -1, -1, -1};
@@ -124,7 +124,7 @@ TEST_P(DottedFormatTest, CountsTheAssignedFields) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DottedFormatTest,
-    testing::Values(ScannedAddressCase{"Complete", "192.168.0.1", 4, {192, 168, 0, 1}},
+    ::testing::Values(ScannedAddressCase{"Complete", "192.168.0.1", 4, {192, 168, 0, 1}},
                     ScannedAddressCase{"ThreeParts", "192.168.0", 3, {192, 168, 0, -1}},
                     ScannedAddressCase{"WhiteSpaceBeforeFieldsAndLiterals", " 10 . 20.30.40", 4, {10, 20, 30, 40}},
                     ScannedAddressCase{"LiteralMismatch", "1x2", 1, {1, -1, -1, -1}},
@@ -140,7 +140,7 @@ TEST(Sscanf, StarReadsWithoutAssigning) {
 TEST(Sscanf, TooFewTargetsRaise) {
   std::int32_t value = 0;
   EXPECT_THAT([&value] { Sscanf("1 2", "%d %d", &value); },
-              testing::ThrowsMessage<ScanError>(testing::StrEq("Insufficent pointers for format specifiers!")));
+              ::testing::ThrowsMessage<ScanError>(::testing::StrEq("Insufficent pointers for format specifiers!")));
   EXPECT_EQ(value, 1);
 }
 
@@ -155,16 +155,16 @@ struct BadTokenCase {
   const char* message;
 };
 
-class BadFormatTokenTest : public testing::TestWithParam<BadTokenCase> {};
+class BadFormatTokenTest : public ::testing::TestWithParam<BadTokenCase> {};
 
 TEST_P(BadFormatTokenTest, Raises) {
   std::size_t position = 0;
   EXPECT_THAT([&position] { NextFormatToken(GetParam().format, position); },
-              testing::ThrowsMessage<ScanError>(testing::StrEq(GetParam().message)));
+              ::testing::ThrowsMessage<ScanError>(::testing::StrEq(GetParam().message)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadFormatTokenTest,
-                         testing::Values(BadTokenCase{"LonePercent", "%", "Bad format string"},
+                         ::testing::Values(BadTokenCase{"LonePercent", "%", "Bad format string"},
                                          BadTokenCase{"WidthAtTheEnd", "%5", "Bad format string"},
                                          BadTokenCase{"UnclosedSet", "%[abc", "Bad format string"},
                                          BadTokenCase{"EscapeAtTheEnd", "%[a\\", "Bad format string"},

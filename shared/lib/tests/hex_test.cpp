@@ -15,21 +15,21 @@ struct HexToIntCase {
   std::int32_t expected;
 };
 
-class HexToIntTest : public testing::TestWithParam<HexToIntCase> {};
+class HexToIntTest : public ::testing::TestWithParam<HexToIntCase> {};
 
 TEST_P(HexToIntTest, Converts) { EXPECT_EQ(HexToInt(GetParam().hex), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HexToIntTest,
-                         testing::Values(HexToIntCase{"Byte", "FF", 255}, HexToIntCase{"LowerCase", "ff", 255},
+                         ::testing::Values(HexToIntCase{"Byte", "FF", 255}, HexToIntCase{"LowerCase", "ff", 255},
                                          HexToIntCase{"SignBit", "C0A80001", static_cast<std::int32_t>(0xC0A80001u)},
                                          HexToIntCase{"LeadingZeros", "000000001", 1}),
                          CaseName());
 
-class HexToIntRefusesTest : public testing::TestWithParam<const char*> {};
+class HexToIntRefusesTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(HexToIntRefusesTest, Raises) { EXPECT_THROW(HexToInt(GetParam()), ConversionError); }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HexToIntRefusesTest, testing::Values("", "1G", "123456789", "-1", "$1", "0x1"));
+INSTANTIATE_TEST_SUITE_P(Cases, HexToIntRefusesTest, ::testing::Values("", "1G", "123456789", "-1", "$1", "0x1"));
 
 TEST(HexToBytes, DecodesPairsUpToTheCapacity) {
   EXPECT_EQ(HexToBytes("0aFF10", 8), (std::vector<std::uint8_t>{0x0A, 0xFF, 0x10}));

@@ -20,7 +20,7 @@ struct RemoveTagCase {
   const char* expected;
 };
 
-class RemoveTagTest : public testing::TestWithParam<RemoveTagCase> {};
+class RemoveTagTest : public ::testing::TestWithParam<RemoveTagCase> {};
 
 TEST_P(RemoveTagTest, RemovesStartTags) {
   std::string html = GetParam().html;
@@ -30,7 +30,7 @@ TEST_P(RemoveTagTest, RemovesStartTags) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RemoveTagTest,
-    testing::Values(
+    ::testing::Values(
         RemoveTagCase{"UpperCaseWithAttributes", "<html><BODY class=\"x\">text</BODY></html>", "body",
                       "<html>text</BODY></html>"},
         RemoveTagCase{"EndTags", "<p>a</p><P>b</P>", "/p", "<p>a<P>b"},

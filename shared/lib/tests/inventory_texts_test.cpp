@@ -19,7 +19,7 @@ struct CaptionCase {
   const char* expected;
 };
 
-class AlertTypeTextTest : public testing::TestWithParam<CaptionCase> {};
+class AlertTypeTextTest : public ::testing::TestWithParam<CaptionCase> {};
 
 TEST_P(AlertTypeTextTest, GivesTheCaption) {
   EXPECT_EQ(AlertTypeText(GetParam().code, GetParam().table), GetParam().expected);
@@ -27,7 +27,7 @@ TEST_P(AlertTypeTextTest, GivesTheCaption) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AlertTypeTextTest,
-    testing::Values(CaptionCase{"NewDisk", 1, "qmPNPDevicesDisks", "New disk detected"},
+    ::testing::Values(CaptionCase{"NewDisk", 1, "qmPNPDevicesDisks", "New disk detected"},
                     CaptionCase{"MissingSoftware", 2, "qmMachinesSoftwareEx", "Missing software"},
                     CaptionCase{"NewNetworkAdapter", 1, "qmPNPDevicesNetworkAdapters", "New network adapter detected"},
                     CaptionCase{"OtherTableHasNoWord", 1, "qmMachines", "New  detected"},

@@ -24,7 +24,7 @@ struct TextCase {
   const char* expected;
 };
 
-class ITUnitTextTest : public testing::TestWithParam<TextCase> {};
+class ITUnitTextTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(ITUnitTextTest, WritesValueAndUnit) {
   const TextCase& c = GetParam();
@@ -43,7 +43,7 @@ TEST_P(ITUnitTextTest, WritesValueAndUnit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ITUnitTextTest,
-    testing::Values(
+    ::testing::Values(
         TextCase{"Zero", BaseUnit::Hexidecimal, true, Power::Mega, 1, 0, "0 Bytes"},
         TextCase{"KiloAndAHalf", BaseUnit::Hexidecimal, true, Power::Mega, 1, 1536, "1.5 KB"},
         TextCase{"FourDecimalsShortestForm", BaseUnit::Hexidecimal, false, Power::Mega, 1, 1294566, "1.2346 MB"},
@@ -122,15 +122,15 @@ public:
 };
 
 TEST(ITUnitHelper, TellsItsEditorOfChanges) {
-  testing::StrictMock<MockEditor> editor;
+  ::testing::StrictMock<MockEditor> editor;
   ITUnitHelper helper(&editor);
   {
-    testing::InSequence order;
+    ::testing::InSequence order;
     EXPECT_CALL(editor, UnitTextsChanged());
     EXPECT_CALL(editor, ValueChanged());
   }
   helper.SetUnitText(Power::Giga, "GiB");
-  testing::Mock::VerifyAndClearExpectations(&editor);
+  ::testing::Mock::VerifyAndClearExpectations(&editor);
 
   EXPECT_CALL(editor, ValueChanged()).Times(4);
   helper.SetIntValue(1);

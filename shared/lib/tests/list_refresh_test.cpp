@@ -119,7 +119,7 @@ struct RowCase {
   std::int64_t expected;
 };
 
-class KeptRowTest : public testing::TestWithParam<RowCase> {};
+class KeptRowTest : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(KeptRowTest, ReloadKeepsTheCurrentRowByKey) {
   const RowCase& c = GetParam();
@@ -137,7 +137,7 @@ TEST_P(KeptRowTest, ReloadKeepsTheCurrentRowByKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, KeptRowTest,
-    testing::Values(RowCase{"KeyMovedDown", {10, 20, 30}, 2, {5, 10, 20, 30}, 3},
+    ::testing::Values(RowCase{"KeyMovedDown", {10, 20, 30}, 2, {5, 10, 20, 30}, 3},
                     RowCase{"DeletedRowKeepsItsNumber", {10, 20, 30}, 2, {10, 30}, 2},
                     RowCase{"ShorterListGoesToTheLastRow", {10, 20, 30}, 3, {10}, 1},
                     RowCase{"EmptyListHasNoRow", {10, 20}, 2, {}, 0},
@@ -209,7 +209,7 @@ struct PagingCase {
   bool reloads;
 };
 
-class PagingTest : public testing::TestWithParam<PagingCase> {};
+class PagingTest : public ::testing::TestWithParam<PagingCase> {};
 
 TEST_P(PagingTest, StepsReloadOnlyWhenThePageChanges) {
   const PagingCase& c = GetParam();
@@ -227,7 +227,7 @@ TEST_P(PagingTest, StepsReloadOnlyWhenThePageChanges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, PagingTest,
-    testing::Values(PagingCase{"NextFromFirst", 250, 1, &RefreshSubscriber::NextPage, 2, true},
+    ::testing::Values(PagingCase{"NextFromFirst", 250, 1, &RefreshSubscriber::NextPage, 2, true},
                     PagingCase{"NextOnLast", 250, 3, &RefreshSubscriber::NextPage, 3, false},
                     PagingCase{"PriorOnFirst", 250, 1, &RefreshSubscriber::PriorPage, 1, false},
                     PagingCase{"PriorFromSecond", 200, 2, &RefreshSubscriber::PriorPage, 1, true},
@@ -283,7 +283,7 @@ struct RangeCase {
   std::int64_t first, last;  // 0, 0 for no rows
 };
 
-class PageRowRangeTest : public testing::TestWithParam<RangeCase> {};
+class PageRowRangeTest : public ::testing::TestWithParam<RangeCase> {};
 
 TEST_P(PageRowRangeTest, FollowsTheServersPaging) {
   const RangeCase& c = GetParam();
@@ -299,7 +299,7 @@ TEST_P(PageRowRangeTest, FollowsTheServersPaging) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, PageRowRangeTest,
-    testing::Values(RangeCase{"NoRows", 0, 50, 3, 0, 0}, RangeCase{"NegativeTotal", -4, 50, 1, 0, 0},
+    ::testing::Values(RangeCase{"NoRows", 0, 50, 3, 0, 0}, RangeCase{"NegativeTotal", -4, 50, 1, 0, 0},
                     RangeCase{"FewerRowsThanAPage", 30, 50, 1, 1, 30}, RangeCase{"SecondPage", 100, 50, 2, 51, 100},
                     RangeCase{"LastPageHoldsTheLastRows", 230, 50, 5, 181, 230},
                     RangeCase{"PageZeroIsTheFirst", 230, 50, 0, 1, 50},

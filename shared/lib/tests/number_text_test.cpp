@@ -16,13 +16,13 @@ struct IntCase {
   std::optional<std::int32_t> expected;
 };
 
-class ParseInt32Test : public testing::TestWithParam<IntCase> {};
+class ParseInt32Test : public ::testing::TestWithParam<IntCase> {};
 
 TEST_P(ParseInt32Test, Converts) { EXPECT_EQ(ParseInt32(GetParam().text), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseInt32Test,
-    testing::Values(IntCase{"Decimal", "123", 123}, IntCase{"Negative", "-45", -45}, IntCase{"Plus", "+7", 7},
+    ::testing::Values(IntCase{"Decimal", "123", 123}, IntCase{"Negative", "-45", -45}, IntCase{"Plus", "+7", 7},
                     IntCase{"Smallest", "-2147483648", std::numeric_limits<std::int32_t>::min()},
                     IntCase{"TooLarge", "2147483648", std::nullopt}, IntCase{"DollarHex", "$ff", 255},
                     IntCase{"ZeroXHex", "0x1F", 31}, IntCase{"HexSignBit", "$FFFFFFFF", -1},
@@ -56,9 +56,9 @@ TEST(NumberText, WritesShortestRoundTripText) {
 
 TEST(NumberText, ConversionErrorsNameTheText) {
   EXPECT_THAT([] { StrToInt("12x"); },
-              testing::ThrowsMessage<ConversionError>(testing::StrEq("'12x' is not a valid integer value")));
+              ::testing::ThrowsMessage<ConversionError>(::testing::StrEq("'12x' is not a valid integer value")));
   EXPECT_THAT([] { StrToFloat("abc"); },
-              testing::ThrowsMessage<ConversionError>(testing::StrEq("'abc' is not a valid floating point value")));
+              ::testing::ThrowsMessage<ConversionError>(::testing::StrEq("'abc' is not a valid floating point value")));
 }
 
 }  // namespace

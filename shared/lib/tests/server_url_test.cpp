@@ -13,7 +13,7 @@ struct UrlCase {
   const char* expected;
 };
 
-class BuildServerURLTest : public testing::TestWithParam<UrlCase> {};
+class BuildServerURLTest : public ::testing::TestWithParam<UrlCase> {};
 
 TEST_P(BuildServerURLTest, CompletesTheAddress) {
   EXPECT_EQ(BuildServerURL(GetParam().serverString), GetParam().expected);
@@ -21,7 +21,7 @@ TEST_P(BuildServerURLTest, CompletesTheAddress) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BuildServerURLTest,
-    testing::Values(UrlCase{"Host", "server", "http://server/VexServer.dll/BIN"},
+    ::testing::Values(UrlCase{"Host", "server", "http://server/VexServer.dll/BIN"},
                     UrlCase{"HostWithSlash", "server/", "http://server/VexServer.dll/BIN"},
                     UrlCase{"Library", "server/VexServer.dll", "http://server/VexServer.dll/BIN"},
                     UrlCase{"LibraryWithSlash", "server/VexServer.dll/", "http://server/VexServer.dll/BIN"},

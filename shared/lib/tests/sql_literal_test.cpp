@@ -14,7 +14,7 @@ struct SqlCase {
   const char* expected;
 };
 
-class VarToSQLTest : public testing::TestWithParam<SqlCase> {};
+class VarToSQLTest : public ::testing::TestWithParam<SqlCase> {};
 
 TEST_P(VarToSQLTest, WritesTheLiteral) {
   EXPECT_EQ(VarToSQL(GetParam().value, GetParam().options), GetParam().expected);
@@ -22,7 +22,7 @@ TEST_P(VarToSQLTest, WritesTheLiteral) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, VarToSQLTest,
-    testing::Values(SqlCase{"QuoteDoubled", Variant("O'Neil"), 0, "'O''Neil'"},
+    ::testing::Values(SqlCase{"QuoteDoubled", Variant("O'Neil"), 0, "'O''Neil'"},
                     SqlCase{"Unquoted", Variant("O'Neil"), kSqlTextUnquoted, "O'Neil"},
                     SqlCase{"EmptyText", Variant(""), 0, "NULL"},
                     SqlCase{"EmptyTextUnquoted", Variant(""), kSqlTextUnquoted, "NULL"},

@@ -15,7 +15,7 @@ struct SearchCase {
   std::size_t expected;
 };
 
-class SearchTextTest : public testing::TestWithParam<SearchCase> {};
+class SearchTextTest : public ::testing::TestWithParam<SearchCase> {};
 
 TEST_P(SearchTextTest, FindsThePosition) {
   EXPECT_EQ(SearchText(GetParam().pattern, GetParam().text, GetParam().options), GetParam().expected);
@@ -23,7 +23,7 @@ TEST_P(SearchTextTest, FindsThePosition) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SearchTextTest,
-    testing::Values(SearchCase{"Plain", "GO", "GOTO GO", 0, 1}, SearchCase{"WholeWordSkipsGOTO", "GO", "GOTO GO", 1, 6},
+    ::testing::Values(SearchCase{"Plain", "GO", "GOTO GO", 0, 1}, SearchCase{"WholeWordSkipsGOTO", "GO", "GOTO GO", 1, 6},
                     SearchCase{"WholeWordAfterRejectedHit", "ab", "xab ab", 1, 5},
                     SearchCase{"RejectedHitRightBeforeAnother", "ab", "xabab", 1, 0},
                     SearchCase{"WholeWordAtStartAndEnd", "GO", "GO", 1, 1},
@@ -53,12 +53,12 @@ struct EmailCase {
   bool expected;
 };
 
-class IsEmailAddressTest : public testing::TestWithParam<EmailCase> {};
+class IsEmailAddressTest : public ::testing::TestWithParam<EmailCase> {};
 
 TEST_P(IsEmailAddressTest, ChecksTheShape) { EXPECT_EQ(IsEmailAddress(GetParam().text), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IsEmailAddressTest,
-                         testing::Values(EmailCase{"Simple", "a@b", true}, EmailCase{"Blanks", "  a@b  ", true},
+                         ::testing::Values(EmailCase{"Simple", "a@b", true}, EmailCase{"Blanks", "  a@b  ", true},
                                          EmailCase{"LeadingAt", "@b", false}, EmailCase{"TrailingAt", "a@", false},
                                          EmailCase{"NoAt", "ab", false}, EmailCase{"Empty", "", false}),
                          CaseName());

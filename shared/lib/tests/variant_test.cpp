@@ -17,7 +17,7 @@ struct VariantCase {
   bool blank;
 };
 
-class VariantTest : public testing::TestWithParam<VariantCase> {};
+class VariantTest : public ::testing::TestWithParam<VariantCase> {};
 
 TEST_P(VariantTest, HasItsTypeCodeTextAndBlankness) {
   EXPECT_EQ(GetParam().value.Type(), GetParam().type);
@@ -27,7 +27,7 @@ TEST_P(VariantTest, HasItsTypeCodeTextAndBlankness) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, VariantTest,
-    testing::Values(VariantCase{"Null", Variant(), VarType::Null, "", true},
+    ::testing::Values(VariantCase{"Null", Variant(), VarType::Null, "", true},
                     VariantCase{"Integer", Variant(-42), VarType::Integer, "-42", false},
                     VariantCase{"Int64", Variant(std::int64_t{5'000'000'000}), VarType::Int64, "5000000000", false},
                     VariantCase{"Double", Variant(1.25), VarType::Double, "1.25", false},

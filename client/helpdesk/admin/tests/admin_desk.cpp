@@ -54,6 +54,12 @@ std::int32_t AddUser(const std::string& name, std::initializer_list<contract::TM
   return id;
 }
 
+std::int32_t NewGroup(const std::string& name) {
+  ServedServer& server = SharedServer();
+  EXPECT_EQ(server.Service().CreateGroup(server.AdminToken(), name), contract::TResultCode::VEX_RESULT_OK);
+  return std::stoi(Sql("SELECT Id FROM qmGroups WHERE GroupName = '" + name + "'"));
+}
+
 AdminDesk::AdminDesk(const std::string& user, const std::string& password) {
   EXPECT_TRUE(LogonAttempt(client.access, prompts, DeskhubModules())
                   .Run({QString::fromStdString(SharedServer().Address()), QString::fromStdString(user),

@@ -27,6 +27,8 @@ void SetServerSetting(Key key, const Value& value) {
 }
 // A user with these rights and the initial password; answers his id.
 std::int32_t AddUser(const std::string& name, std::initializer_list<contract::TModuleCode> rights);
+// A group of that name made behind the client's back; answers its id.
+std::int32_t NewGroup(const std::string& name);
 
 // A client of its own, logged on, with the desk the program makes and the family's openers.
 class AdminDesk {

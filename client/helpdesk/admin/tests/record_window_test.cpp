@@ -18,12 +18,6 @@
 namespace vex::client::testing {
 namespace {
 
-std::int32_t NewGroup(const std::string& name) {
-  ServedServer& server = SharedServer();
-  EXPECT_EQ(server.Service().CreateGroup(server.AdminToken(), name), contract::TResultCode::VEX_RESULT_OK);
-  return std::stoi(Sql("SELECT Id FROM qmGroups WHERE GroupName = '" + name + "'"));
-}
-
 QStringList& Logged() {
   static QStringList lines;
   return lines;

@@ -22,12 +22,6 @@ namespace {
 
 using contract::TModuleCode;
 
-std::int32_t NewGroup(const std::string& name) {
-  EXPECT_EQ(SharedServer().Service().CreateGroup(SharedServer().AdminToken(), name),
-            contract::TResultCode::VEX_RESULT_OK);
-  return std::stoi(Sql("SELECT Id FROM qmGroups WHERE GroupName = '" + name + "'"));
-}
-
 std::string Rights(std::int32_t user) {
   return Sql("SELECT string_agg(ModuleCode::text, ',' ORDER BY ModuleCode) FROM qmModuleUsers WHERE UserId = " +
              std::to_string(user));

@@ -102,7 +102,7 @@ lib::Network Range(const std::string& first, const std::string& last, int thread
   return network;
 }
 
-class ScanTest : public testing::Test {
+class ScanTest : public ::testing::Test {
  protected:
   ScanTest() { fake_.AddRow("Win32_ComputerSystem", {{"Name", std::string("WKS")}}); }
   ScanSource Source() { return {{fake_, [](std::string_view) { return true; }}}; }

@@ -26,7 +26,7 @@ struct MinutesCase {
 };
 void PrintTo(const MinutesCase& c, std::ostream* out) { *out << c.name; }
 
-class DurationShownTest : public testing::TestWithParam<MinutesCase> {};
+class DurationShownTest : public ::testing::TestWithParam<MinutesCase> {};
 
 TEST_P(DurationShownTest, ShowsTheLargestWholeUnitAndGivesTheMinutesBack) {
   const MinutesCase& c = GetParam();
@@ -39,7 +39,7 @@ TEST_P(DurationShownTest, ShowsTheLargestWholeUnitAndGivesTheMinutesBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Minutes, DurationShownTest,
-    testing::Values(MinutesCase{"Day", 1440, TimeUnit::kYear, "1 Days"}, MinutesCase{"Hour", 60, TimeUnit::kYear, "1 Hours"},
+    ::testing::Values(MinutesCase{"Day", 1440, TimeUnit::kYear, "1 Days"}, MinutesCase{"Hour", 60, TimeUnit::kYear, "1 Hours"},
                     MinutesCase{"Zero", 0, TimeUnit::kYear, "0 Minutes"}, MinutesCase{"Negative", -5, TimeUnit::kYear, "-5 Minutes"},
                     MinutesCase{"YearBeyondTheBiggestOffered", 525600, TimeUnit::kMonth, "1 Years"},
                     MinutesCase{"Months", 86400, TimeUnit::kYear, "2 Months"}, MinutesCase{"Week", 10080, TimeUnit::kYear, "1 Weeks"},
@@ -56,7 +56,7 @@ struct TypedCase {
 };
 void PrintTo(const TypedCase& c, std::ostream* out) { *out << c.name; }
 
-class DurationTypedTest : public testing::TestWithParam<TypedCase> {};
+class DurationTypedTest : public ::testing::TestWithParam<TypedCase> {};
 
 // The box shows days when the user types.
 TEST_P(DurationTypedTest, CompletesTheUnitAndTakesTheCount) {
@@ -72,7 +72,7 @@ TEST_P(DurationTypedTest, CompletesTheUnitAndTakesTheCount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Typed, DurationTypedTest,
-    testing::Values(TypedCase{"UnitFromItsFirstLetter", "3 W", "3 Weeks", 30240},
+    ::testing::Values(TypedCase{"UnitFromItsFirstLetter", "3 W", "3 Weeks", 30240},
                     TypedCase{"CompletionIsCaseSensitive", "3 w", "3 Days", 4320},
                     TypedCase{"NoUnitKeepsTheShownOne", "7", "7 Days", 10080},
                     TypedCase{"WholeUnitStays", "5 Hours", "5 Hours", 300},
@@ -114,7 +114,7 @@ struct UnitCase {
 };
 void PrintTo(const UnitCase& c, std::ostream* out) { *out << c.name; }
 
-class ITUnitShownTest : public testing::TestWithParam<UnitCase> {};
+class ITUnitShownTest : public ::testing::TestWithParam<UnitCase> {};
 
 TEST_P(ITUnitShownTest, ShowsTheFieldWithItsUnit) {
   const UnitCase& c = GetParam();
@@ -129,7 +129,7 @@ constexpr std::int64_t kGiB = std::int64_t{1} << 30;
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, ITUnitShownTest,
-    testing::Values(UnitCase{"NullIsAnEmptyBox", lib::BaseUnit::Hexidecimal, std::nullopt, ""},
+    ::testing::Values(UnitCase{"NullIsAnEmptyBox", lib::BaseUnit::Hexidecimal, std::nullopt, ""},
                     UnitCase{"ZeroIsZeroBytes", lib::BaseUnit::Hexidecimal, 0, "0 Bytes"},
                     UnitCase{"KilobyteAndAHalf", lib::BaseUnit::Hexidecimal, 1536, "1.5 KB"},
                     UnitCase{"AboveTheRoundLimitDecimalsAreCut", lib::BaseUnit::Hexidecimal,

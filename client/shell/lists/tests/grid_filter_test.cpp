@@ -29,7 +29,7 @@ FilterNode Number(const char* field, F op, std::vector<lib::Variant> values) {
   return FilterNode::Condition(field, FieldType::kInt32, op, std::move(values));
 }
 
-class FilterCriteriaTest : public testing::TestWithParam<FilterCase> {};
+class FilterCriteriaTest : public ::testing::TestWithParam<FilterCase> {};
 
 TEST_P(FilterCriteriaTest, BecomesTheServersCondition) {
   const FilterCase& c = GetParam();
@@ -42,7 +42,7 @@ const lib::DateTime kNewYear = lib::EncodeDateTime({2024, 1, 1, 8, 30, 0, 0});
 
 INSTANTIATE_TEST_SUITE_P(
     Trees, FilterCriteriaTest,
-    testing::Values(
+    ::testing::Values(
         FilterCase{"EmptyFilterSendsNothing", FilterNode::Group(FilterJoin::kAnd), ""},
         FilterCase{"SingleConditionWithoutAGroup", Text("Subject", F::kLike, {"%printer%"}),
                    " ( Z.Subject LIKE '%printer%' ) "},
