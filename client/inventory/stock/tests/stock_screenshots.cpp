@@ -22,7 +22,8 @@ struct Samples {
 };
 
 // A stores room with keyboards on loan, and a spare part of each kind, the disk taken out of the
-// first machine of the inventory.
+// first machine of the inventory (a device keeps the machine it was inserted into as its original
+// one).
 Samples AddSamples(ScreenshotSession& session) {
   const std::string admin = "(SELECT min(Id) FROM qmUsers)";
   const std::string site = session.Sql("INSERT INTO qmOrganizations (OwnerId, IsManagedSite, Description) VALUES (" +
@@ -40,7 +41,7 @@ Samples AddSamples(ScreenshotSession& session) {
   const auto device = [&](const char* type, const std::string& values) {
     return session.Sql(
         "INSERT INTO qmPNPDevices (DeviceType, CustomType, Description, Make, Model, SerialNumber, Tag, "
-        "OriginalMachineId, LocationId, VendorId, OrderNumber, Cost, Currency, ExchangeRate, PaymentType, "
+        "MachineId, LocationId, VendorId, OrderNumber, Cost, Currency, ExchangeRate, PaymentType, "
         "WarrantyDetails) VALUES ('" +
         std::string(type) + "', " + values + ", " + site + ", " + vendor +
         ", 'PO-2026-231', 189, 'GBP', 1, 0, '3 years return to base') RETURNING Id");
@@ -54,6 +55,7 @@ Samples AddSamples(ScreenshotSession& session) {
                                       first_machine);
   session.Sql("INSERT INTO qmDisks (PNPDeviceId, InterfaceType, DiskSize, Partitions) VALUES (" + disk +
               ", 'SATA', 1000204886016, 1) RETURNING Id");
+  session.Sql("UPDATE qmPNPDevices SET MachineId = NULL WHERE Id = " + disk + " RETURNING Id");
   const std::string processor =
       device("qmProcessors", "NULL, 'Intel Core i7-12700', 'Intel', 'Core i7', 'V1234567', 'PT-0109', NULL");
   session.Sql(
