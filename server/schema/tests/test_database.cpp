@@ -5,6 +5,7 @@
 
 #include "server/schema/migrations.h"
 #include "server/schema/upgrade.h"
+#include "cluster_session.h"
 #include "database_names.h"
 #include "vex/data/errors.h"
 
@@ -51,9 +52,7 @@ const std::string& SchemaTemplate() {
 }
 
 TestDatabase::TestDatabase(Contents contents) : name_(data::testing::UniqueDatabaseName("vex_schema_test")) {
-  const std::string source = contents == Contents::Schema ? SchemaTemplate() : "template0";
-  data::Connection server(On("postgres"));
-  server.ExecuteBatch("CREATE DATABASE " + name_ + " TEMPLATE " + source);
+  data::testing::CreateDatabaseFrom(name_, contents == Contents::Schema ? SchemaTemplate() : "template0");
   connection_ = std::make_unique<data::Connection>(On(name_));
 }
 
@@ -61,8 +60,7 @@ TestDatabase::~TestDatabase() {
   connection_.reset();
   // A database left behind only costs room in a cluster that ends with the run.
   try {
-    data::Connection server(On("postgres"));
-    server.ExecuteBatch("DROP DATABASE " + name_ + " WITH (FORCE)");
+    data::testing::DropDatabase(name_);
   } catch (const std::exception& error) {
     ADD_FAILURE() << "cannot drop " << name_ << ": " << error.what();
   }

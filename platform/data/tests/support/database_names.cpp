@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "test_database.h"
+#include "cluster_session.h"
 
 namespace vex::data::testing {
 namespace {
@@ -45,11 +45,8 @@ void DropLeftovers() {
     std::lock_guard lock(ToDrop().mutex);
     names.swap(ToDrop().names);
   }
-  if (names.empty()) return;
   try {
-    Connection server(ServerSettings("postgres"));
-    for (const std::string& name : names)
-      server.ExecuteBatch("DROP DATABASE IF EXISTS " + server.QuoteIdentifier(name) + " WITH (FORCE)");
+    for (const std::string& name : names) DropDatabase(name);
   } catch (const std::exception&) {
     // The cluster ends with the run; a database left here cannot meet a later name.
   }

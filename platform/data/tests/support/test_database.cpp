@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "cluster_session.h"
 #include "database_names.h"
 
 namespace vex::data::testing {
@@ -47,8 +48,7 @@ std::string TemplateName() {
 
 // Several test processes start at once: the first creates the template under an advisory
 // lock, the others wait for it and find it.
-void EnsureTemplate(Connection& server) {
-  const std::string name = TemplateName();
+void EnsureTemplate(Connection& server, const std::string& name) {
   server.Execute("SELECT pg_advisory_lock(7301)");
   try {
     if (server.Execute("SELECT 1 FROM pg_database WHERE datname = $1", {name}).RowCount() == 0) {
@@ -62,6 +62,16 @@ void EnsureTemplate(Connection& server) {
   server.Execute("SELECT pg_advisory_unlock(7301)");
 }
 
+// Looked for once per process.
+const std::string& FixtureTemplate() {
+  static const std::string name = [] {
+    Connection server(ServerSettings("postgres"));
+    EnsureTemplate(server, TemplateName());
+    return TemplateName();
+  }();
+  return name;
+}
+
 }  // namespace
 
 ConnectionSettings ServerSettings(const std::string& dbname) {
@@ -69,20 +79,15 @@ ConnectionSettings ServerSettings(const std::string& dbname) {
 }
 
 TestDatabase::TestDatabase() {
-  Connection server(ServerSettings("postgres"));
-  EnsureTemplate(server);
   const std::string name = UniqueDatabaseName("vex_data_test");
-  server.ExecuteBatch("CREATE DATABASE " + server.QuoteIdentifier(name) + " TEMPLATE " +
-                      server.QuoteIdentifier(TemplateName()));
+  CreateDatabaseFrom(name, FixtureTemplate());
   settings_ = ServerSettings(name);
 }
 
 TestDatabase::~TestDatabase() {
   connection_.reset();
   try {
-    Connection server(ServerSettings("postgres"));
-    server.ExecuteBatch("DROP DATABASE IF EXISTS " + server.QuoteIdentifier(settings_.dbname) +
-                        " WITH (FORCE)");
+    DropDatabase(settings_.dbname);
   } catch (const std::exception&) {
     // The cluster lives only as long as the test run; a leftover database goes with it.
   }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "cluster_session.h"
 #include "database_names.h"
 #include "server/schema/tests/test_database.h"
 #include "vex/data/connection.h"
@@ -30,7 +31,7 @@ std::string NewCatalogName() {
 std::string ReadyDatabase() {
   const std::string& source = schema::testing::SchemaTemplate();
   const std::string name = NewCatalogName();
-  data::Connection(schema::testing::On("postgres")).ExecuteBatch("CREATE DATABASE " + name + " TEMPLATE " + source);
+  data::testing::CreateDatabaseFrom(name, source);
   return name;
 }
 
