@@ -21,8 +21,8 @@ struct BrowseEntry {
   int display_type = 0;
   int usage = 0;
   std::string remote_name;
-  std::string comment;
-  std::string provider;
+  std::string comment{};
+  std::string provider{};
   // A range's bounds, for entries of kind kRange.
   std::uint32_t first = 0;
   std::uint32_t last = 0;

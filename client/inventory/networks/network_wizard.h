@@ -47,10 +47,10 @@ class NetworkWizard final : public QDialog {
   struct Draft {
     int net_type = 0;
     int display_type = BrowseEntry::kDomain;
-    std::string remote_name;
-    std::string notes;
+    std::string remote_name{};
+    std::string notes{};
     AddressRange range;
-    std::string password;  // enciphered
+    std::string password{};  // enciphered
   };
 
   QWidget* BuildTypePage();

@@ -42,7 +42,7 @@ struct GridLayout {
   const char* context = "ListPages";  // of the captions
   // None: every field of the list is a column under the list model's header.
   std::vector<GridColumn> columns;
-  std::vector<std::string> group_by;
+  std::vector<std::string> group_by{};
   RowRule bold = {};
   // The field shown under each row while the preview is on (at most `preview_lines` lines).
   const char* preview_field = nullptr;

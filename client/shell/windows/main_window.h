@@ -51,10 +51,10 @@ class MainWindow : public QMainWindow, public lib::IVexServerEventImplementor, p
     QAction* preview = nullptr;
     QAction* refresh = nullptr;
     QAction* remove = nullptr;
-    std::function<void()> first_load;
-    std::function<void()> visit;
-    std::function<void()> search;
-    std::function<void()> choose_fields;
+    std::function<void()> first_load{};
+    std::function<void()> visit{};
+    std::function<void()> search{};
+    std::function<void()> choose_fields{};
   };
   void SetPage(DeskhubPage page, PageContent content);
   // The right caption of the page's header.
