@@ -77,7 +77,7 @@ GroupWindow::~GroupWindow() {
 }
 
 GroupWindow* GroupWindow::Open(Desk& desk, std::int32_t id) {
-  return OpenItem<GroupWindow>(id, [&] { return new GroupWindow(desk, id); });
+  return OpenItem<GroupWindow>(desk.access, id, GroupOperations().fetch, [&] { return new GroupWindow(desk, id); });
 }
 
 QString GroupWindow::Caption() const {

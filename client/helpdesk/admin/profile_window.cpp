@@ -63,7 +63,8 @@ ProfileWindow::ProfileWindow(Desk& desk)
 }
 
 ProfileWindow* ProfileWindow::Open(Desk& desk) {
-  return OpenItem<ProfileWindow>(desk.access.CurrentUser().Id, [&] { return new ProfileWindow(desk); });
+  return OpenItem<ProfileWindow>(desk.access, desk.access.CurrentUser().Id, ProfileOperations().fetch,
+                                 [&] { return new ProfileWindow(desk); });
 }
 
 QWidget* ProfileWindow::ProfilePage() {

@@ -41,6 +41,11 @@ constexpr std::pair<TModuleCode, const char*> kModuleBoxes[] = {{TModuleCode::mo
                                                                 {TModuleCode::modInventory, "chkInventory"},
                                                                 {TModuleCode::modReportLoom, "chkReportLoom"}};
 
+BinaryAnswer FetchUser(contract::IVexService& service, const std::string& token, std::int32_t id,
+                       contract::TResultCode& code) {
+  return service.GetUser(token, id, code);
+}
+
 UpdateCall DeleteCall() {
   return [](contract::IVexService& service, const std::string& token, const rpc::Binary* delta,
             contract::TResultCode& code) { return service.UpdateUsers(token, delta, code); };
@@ -50,8 +55,7 @@ UpdateCall DeleteCall() {
 
 UserWindow::UserWindow(Desk& desk)
     : RecordWindow("frmUserDetails", desk.access, desk.check, "Users",
-                   {[](contract::IVexService& service, const std::string& token, std::int32_t id,
-                       contract::TResultCode& code) { return service.GetUser(token, id, code); },
+                   {FetchUser,
                     // The record, the rights and the groups travel in one call.
                     [this](contract::IVexService& service, const std::string& token, const rpc::Binary* delta,
                            contract::TResultCode& code) {
@@ -75,7 +79,7 @@ UserWindow::UserWindow(Desk& desk)
 }
 
 UserWindow* UserWindow::Open(Desk& desk, std::int32_t id) {
-  return OpenItem<UserWindow>(id, [&] { return new UserWindow(desk); });
+  return OpenItem<UserWindow>(desk.access, id, FetchUser, [&] { return new UserWindow(desk); });
 }
 
 QWidget* UserWindow::DetailsPage() {

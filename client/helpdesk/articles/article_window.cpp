@@ -78,7 +78,7 @@ ArticleWindow::ArticleWindow(Desk& desk)
 }
 
 ArticleWindow* ArticleWindow::Open(Desk& desk, std::int32_t id) {
-  return OpenItem<ArticleWindow>(id, [&] { return new ArticleWindow(desk); });
+  return OpenItem<ArticleWindow>(desk.access, id, ArticleOperations().fetch, [&] { return new ArticleWindow(desk); });
 }
 
 ArticleWindow* ArticleWindow::CreateArticle(Desk& desk, std::int32_t category) {

@@ -309,7 +309,8 @@ QWidget* HelpcallWindow::BuildActivity() {
 }
 
 HelpcallWindow* HelpcallWindow::Open(Desk& desk, std::int32_t id) {
-  return OpenItem<HelpcallWindow>(id, [&] { return new HelpcallWindow(desk); });
+  return OpenItem<HelpcallWindow>(desk.access, id, HelpcallOperations().fetch,
+                                  [&] { return new HelpcallWindow(desk); });
 }
 
 HelpcallWindow* HelpcallWindow::CreateCall(Desk& desk) {

@@ -176,7 +176,7 @@ QWidget* MessageWindow::BuildHelpcall() {
 }
 
 MessageWindow* MessageWindow::Open(Desk& desk, std::int32_t id) {
-  return OpenItem<MessageWindow>(id, [&] { return new MessageWindow(desk); });
+  return OpenItem<MessageWindow>(desk.access, id, MessageOperations().fetch, [&] { return new MessageWindow(desk); });
 }
 
 QString MessageWindow::Field(const char* field) const {

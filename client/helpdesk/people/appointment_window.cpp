@@ -87,7 +87,8 @@ AppointmentWindow::AppointmentWindow(Desk& desk)
 }
 
 AppointmentWindow* AppointmentWindow::Open(Desk& desk, std::int32_t id) {
-  return OpenItem<AppointmentWindow>(id, [&] { return new AppointmentWindow(desk); });
+  return OpenItem<AppointmentWindow>(desk.access, id, AppointmentOperations().fetch,
+                                     [&] { return new AppointmentWindow(desk); });
 }
 
 AppointmentWindow* AppointmentWindow::CreateForPeriod(Desk& desk, const QDateTime& start, const QDateTime& end) {

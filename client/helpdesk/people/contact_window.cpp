@@ -52,7 +52,7 @@ ContactWindow::ContactWindow(Desk& desk)
 }
 
 ContactWindow* ContactWindow::Open(Desk& desk, std::int32_t id) {
-  return OpenItem<ContactWindow>(id, [&] { return new ContactWindow(desk); });
+  return OpenItem<ContactWindow>(desk.access, id, ContactOperations().fetch, [&] { return new ContactWindow(desk); });
 }
 
 ContactWindow* ContactWindow::CreateNew(Desk& desk) {

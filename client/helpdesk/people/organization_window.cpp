@@ -60,7 +60,8 @@ OrganizationWindow::OrganizationWindow(Desk& desk)
 }
 
 OrganizationWindow* OrganizationWindow::Open(Desk& desk, std::int32_t id) {
-  return OpenItem<OrganizationWindow>(id, [&] { return new OrganizationWindow(desk); });
+  return OpenItem<OrganizationWindow>(desk.access, id, OrganizationOperations().fetch,
+                                      [&] { return new OrganizationWindow(desk); });
 }
 
 OrganizationWindow* OrganizationWindow::CreateNew(Desk& desk) {

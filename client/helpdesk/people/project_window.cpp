@@ -89,7 +89,8 @@ ProjectWindow::ProjectWindow(Desk& desk)
 ProjectWindow::~ProjectWindow() { delete grid_; }
 
 ProjectWindow* ProjectWindow::Open(Desk& desk, std::int32_t id) {
-  return OpenItem<ProjectWindow>(id, [&] { return new ProjectWindow(desk); });
+  return OpenItem<ProjectWindow>(desk.access, id, ProjectOperations(kOpeningActivity).fetch,
+                                 [&] { return new ProjectWindow(desk); });
 }
 
 ProjectWindow* ProjectWindow::CreateNew(Desk& desk) {

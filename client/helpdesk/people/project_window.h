@@ -61,7 +61,9 @@ class ProjectWindow : public RecordWindow {
   void PrepareNew();
 
   Desk& desk_;
-  contract::TActivityFilter activity_ = contract::TActivityFilter::aftActive;
+  // The tasks a project shows when its window opens.
+  static constexpr contract::TActivityFilter kOpeningActivity = contract::TActivityFilter::aftActive;
+  contract::TActivityFilter activity_ = kOpeningActivity;
   WidgetTexts texts_;
   FieldEditors* editors_;
   BoundFields* fields_;

@@ -101,7 +101,7 @@ TaskWindow::TaskWindow(Desk& desk)
 TaskWindow::~TaskWindow() { delete pages_; }
 
 TaskWindow* TaskWindow::Open(Desk& desk, std::int32_t id) {
-  return OpenItem<TaskWindow>(id, [&] { return new TaskWindow(desk); });
+  return OpenItem<TaskWindow>(desk.access, id, TaskOperations().fetch, [&] { return new TaskWindow(desk); });
 }
 
 TaskWindow* TaskWindow::CreateWithReferences(Desk& desk, const contract::TReferences* references) {

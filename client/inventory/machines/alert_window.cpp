@@ -137,7 +137,7 @@ AlertWindow::AlertWindow(Desk& desk)
 }
 
 AlertWindow* AlertWindow::Open(Desk& desk, std::int32_t id) {
-  return OpenItem<AlertWindow>(id, [&desk] { return new AlertWindow(desk); });
+  return OpenItem<AlertWindow>(desk.access, id, AlertOperations().fetch, [&desk] { return new AlertWindow(desk); });
 }
 
 QAction* AlertWindow::Command(const char* name) const { return findChild<QAction*>(name); }

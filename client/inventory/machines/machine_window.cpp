@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "client/inventory/machines/activity_view.h"
@@ -117,18 +116,16 @@ MachineWindow::MachineWindow(Desk& desk)
   connect(delete_, &QAction::triggered, this, &MachineWindow::DeleteMachine);
   connect(pages_, &PagedBody::PageChanged, this, &MachineWindow::PageChanged);
   resize(920, 660);
-  // The first page is built and styled while the machine is fetched (a call's wait runs the
-  // event loop); ShowItem builds it when that has not happened.
-  QTimer::singleShot(0, this, [this] {
-    pages_->Page(kGeneral);
-    ensurePolished();
-  });
+  // The window is made while its machine is fetched: the first page is built and styled then.
+  pages_->Page(kGeneral);
+  ensurePolished();
 }
 
 MachineWindow::~MachineWindow() = default;
 
 MachineWindow* MachineWindow::Open(Desk& desk, std::int32_t id) {
-  return OpenItem<MachineWindow>(id, [&desk] { return new MachineWindow(desk); });
+  return OpenItem<MachineWindow>(desk.access, id, MachineOperations().fetch,
+                                 [&desk] { return new MachineWindow(desk); });
 }
 
 MachineWindow* MachineWindow::CreateNew(Desk& desk) {

@@ -77,7 +77,8 @@ MonitorDetailsWindow::MonitorDetailsWindow(Desk& desk)
 }
 
 MonitorDetailsWindow* MonitorDetailsWindow::Open(Desk& desk, std::int32_t id) {
-  return OpenItem<MonitorDetailsWindow>(id, [&desk] { return new MonitorDetailsWindow(desk); });
+  return OpenItem<MonitorDetailsWindow>(desk.access, id, MonitorOperations().fetch,
+                                        [&desk] { return new MonitorDetailsWindow(desk); });
 }
 
 QWidget* MonitorDetailsWindow::MonitorPage() {

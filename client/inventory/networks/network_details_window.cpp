@@ -57,7 +57,8 @@ NetworkDetailsWindow::NetworkDetailsWindow(Desk& desk)
 }
 
 NetworkDetailsWindow* NetworkDetailsWindow::Open(Desk& desk, std::int32_t id) {
-  return OpenItem<NetworkDetailsWindow>(id, [&desk] { return new NetworkDetailsWindow(desk); });
+  return OpenItem<NetworkDetailsWindow>(desk.access, id, NetworkOperations().fetch,
+                                        [&desk] { return new NetworkDetailsWindow(desk); });
 }
 
 QWidget* NetworkDetailsWindow::DetailsPage() {

@@ -108,7 +108,8 @@ SoftwareWindow::SoftwareWindow(Desk& desk)
 SoftwareWindow::~SoftwareWindow() = default;
 
 SoftwareWindow* SoftwareWindow::Open(Desk& desk, std::int32_t id) {
-  return OpenItem<SoftwareWindow>(id, [&desk] { return new SoftwareWindow(desk); });
+  return OpenItem<SoftwareWindow>(desk.access, id, SoftwareOperations().fetch,
+                                  [&desk] { return new SoftwareWindow(desk); });
 }
 
 SoftwareWindow* SoftwareWindow::CreateNew(Desk& desk) {

@@ -30,24 +30,29 @@ QString DueDate(const data::Value& value) {
   return value.IsNull() ? QString() : QLocale().toString(ToQVariant(value).toDate(), QLocale::ShortFormat);
 }
 
+// The item with its loans; the server also tells how many are out on loan.
+FetchCall MiscellanyFetch(std::shared_ptr<std::int32_t> in_use) {
+  return [in_use](contract::IVexService& service, const std::string& token, std::int32_t id,
+                  contract::TResultCode& code) { return service.GetMiscellanyEx(token, id, *in_use, code); };
+}
+
 }  // namespace
 
-MiscellanyWindow::MiscellanyWindow(Desk& desk)
-    : RecordWindow(
-          "frmMiscellanyDetails", desk.access, desk.check, "Miscellany",
-          {[this](contract::IVexService& service, const std::string& token, std::int32_t id,
-                  contract::TResultCode& code) { return service.GetMiscellanyEx(token, id, loaded_in_use_, code); },
-           [](contract::IVexService& service, const std::string& token, const rpc::Binary* delta,
-              contract::TResultCode& code) { return service.UpdateMiscellanyEx(token, delta, code); }}),
+MiscellanyWindow::MiscellanyWindow(Desk& desk, std::shared_ptr<std::int32_t> loaded_in_use)
+    : RecordWindow("frmMiscellanyDetails", desk.access, desk.check, "Miscellany",
+                   {MiscellanyFetch(loaded_in_use),
+                    [](contract::IVexService& service, const std::string& token, const rpc::Binary* delta,
+                       contract::TResultCode& code) { return service.UpdateMiscellanyEx(token, delta, code); }}),
       desk_(desk),
       loans_detail_(std::make_unique<ModelDetail>(loans_)),
       stock_(Item(), loans_),
+      loaded_in_use_(std::move(loaded_in_use)),
       row_(Item()),
       binder_(row_, Prompts(), this),
       pages_(new PagedBody(captions_)) {
   Item().AddDetail(*loans_detail_, "MiscellanyId");
   Item().after_save = [this] {
-    loaded_in_use_ = stock_.InUse();
+    *loaded_in_use_ = stock_.InUse();
     desk_.lists.Speaker("spkMiscellany").Speak();
   };
   pages_->AddPage("pgMiscellany", QT_TRANSLATE_NOOP("Stock", "Miscellany"), [this] { return MiscellanyPage(); });
@@ -81,7 +86,9 @@ MiscellanyWindow::MiscellanyWindow(Desk& desk)
 MiscellanyWindow::~MiscellanyWindow() = default;
 
 MiscellanyWindow* MiscellanyWindow::Open(Desk& desk, std::int32_t id) {
-  return OpenItem<MiscellanyWindow>(id, [&desk] { return new MiscellanyWindow(desk); });
+  const auto in_use = std::make_shared<std::int32_t>(0);
+  return OpenItem<MiscellanyWindow>(desk.access, id, MiscellanyFetch(in_use),
+                                    [&desk, in_use] { return new MiscellanyWindow(desk, in_use); });
 }
 
 MiscellanyWindow* MiscellanyWindow::CreateNew(Desk& desk) {
@@ -169,7 +176,7 @@ void MiscellanyWindow::ShowItem() {
     Item().Set("Threshhold", 0);
     Item().Set("OwnerId", desk_.access.CurrentUser().Id);
   }
-  stock_.SetInUse(loaded_in_use_);
+  stock_.SetInUse(*loaded_in_use_);
   binder_.Show();
   ShowCounts();
   PageChanged(pages_->Current());

@@ -24,7 +24,9 @@ class MiscellanyWindow : public RecordWindow {
  public:
   enum Page { kMiscellany, kLoans };
 
-  explicit MiscellanyWindow(Desk& desk);
+  // `loaded_in_use` is where the item's read puts the number out on loan.
+  explicit MiscellanyWindow(Desk& desk,
+                            std::shared_ptr<std::int32_t> loaded_in_use = std::make_shared<std::int32_t>(0));
   ~MiscellanyWindow() override;
 
   // The item's window, read from the server; none when a window already shows it (it comes
@@ -65,7 +67,7 @@ class MiscellanyWindow : public RecordWindow {
   ListTableModel loans_{"MiscellanyLoans"};
   std::unique_ptr<ModelDetail> loans_detail_;
   MiscellanyStock stock_;
-  std::int32_t loaded_in_use_ = 0;
+  std::shared_ptr<std::int32_t> loaded_in_use_;
   RecordRow row_;
   RowBinder binder_;
   Captions captions_{"Stock"};

@@ -104,7 +104,8 @@ SparePartWindow::SparePartWindow(Desk& desk, ComponentKind kind)
 SparePartWindow::~SparePartWindow() = default;
 
 SparePartWindow* SparePartWindow::Open(Desk& desk, ComponentKind kind, std::int32_t id) {
-  return OpenItem<SparePartWindow>(id, [&desk, kind] { return new SparePartWindow(desk, kind); });
+  return OpenItem<SparePartWindow>(desk.access, id, SpareOperations(kind).fetch,
+                                   [&desk, kind] { return new SparePartWindow(desk, kind); });
 }
 
 SparePartWindow* SparePartWindow::CreateNew(Desk& desk, ComponentKind kind) {

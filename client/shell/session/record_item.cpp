@@ -50,7 +50,8 @@ void RecordItem::AddDetail(std::string dataset, DetailUse use) {
 
 void RecordItem::AddDetail(RecordDetail& detail, const std::string& link_field) {
   table_.LinkDetail(detail.Table(), link_field);
-  details_.push_back({&detail, data::Dataset{detail.Table().Name(), detail.Table().GetFields(), {}}, DetailUse::kSaved});
+  details_.push_back(
+      {&detail, data::Dataset{detail.Table().Name(), detail.Table().GetFields(), {}}, DetailUse::kSaved});
 }
 
 const RecordItem::Kept& RecordItem::FindDetail(const std::string& dataset) const {
@@ -85,20 +86,28 @@ bool RecordItem::HasChanges() const {
   return false;
 }
 
-bool RecordItem::Open(std::int32_t id) {
-  contract::TResultCode code{};
-  const BinaryAnswer answer = operations_.fetch(access_.Service(), access_.Token(), id, code);
-  if (!check_(code)) return false;
-  const data::DataStream stream = DecodedStream(answer);
-  const data::Dataset* dataset = stream.FindDataset(table_.Name());
+ItemFetch::ItemFetch(ServerAccess& access, const FetchCall& fetch, std::int32_t id)
+    : id_(id),
+      answer_(std::make_shared<Answer>()),
+      work_(access.Start([fetch, token = access.Token(), id, answer = answer_](contract::IVexService& service) {
+        answer->stream = DecodedStream(fetch(service, token, id, answer->code));
+      })) {}
+
+bool RecordItem::Open(std::int32_t id) { return Open(ItemFetch(access_, operations_.fetch, id)); }
+
+bool RecordItem::Open(ItemFetch fetch) {
+  fetch.work_.Wait();
+  if (!check_(fetch.answer_->code)) return false;
+  data::DataStream& stream = fetch.answer_->stream;
+  data::Dataset* dataset = stream.FindDataset(table_.Name());
   if (dataset == nullptr || dataset->rows.empty())
-    throw ServerError(Text("Record", "The server holds no item %1").arg(id).toStdString());
-  loaded_ = *dataset;
+    throw ServerError(Text("Record", "The server holds no item %1").arg(fetch.id_).toStdString());
+  loaded_ = std::move(*dataset);
   table_.Load(loaded_);
   for (Kept& kept : details_) {
-    const data::Dataset* rows = stream.FindDataset(kept.detail->Table().Name());
-    kept.loaded =
-        rows != nullptr ? *rows : data::Dataset{kept.detail->Table().Name(), kept.detail->Table().GetFields(), {}};
+    data::Dataset* rows = stream.FindDataset(kept.detail->Table().Name());
+    kept.loaded = rows != nullptr ? std::move(*rows)
+                                  : data::Dataset{kept.detail->Table().Name(), kept.detail->Table().GetFields(), {}};
   }
   LoadDetails();
   return true;

@@ -12,18 +12,40 @@
 #include "client/shell/session/server_access.h"
 #include "platform/rpc/complex_type.h"
 #include "vex/data/client_table.h"
+#include "vex/data/stream.h"
 
 namespace vex::client {
 
 using BinaryAnswer = std::unique_ptr<rpc::Binary>;
+// The item's stream, by session token and id.
+using FetchCall =
+    std::function<BinaryAnswer(contract::IVexService&, const std::string&, std::int32_t, contract::TResultCode&)>;
 // The processed deltas, for the token and the deltas sent.
 using UpdateCall =
     std::function<BinaryAnswer(contract::IVexService&, const std::string&, const rpc::Binary*, contract::TResultCode&)>;
 
 struct RecordOperations {
-  // The item's stream, by session token and id.
-  std::function<BinaryAnswer(contract::IVexService&, const std::string&, std::int32_t, contract::TResultCode&)> fetch;
+  FetchCall fetch;
   UpdateCall update;
+};
+
+// An item's fetch under way: the call goes out at once on a worker thread, which also decodes the
+// answer, so the caller can build what shows the item meanwhile. Taken once by RecordItem::Open;
+// one never taken is abandoned (its worker ends alone).
+class ItemFetch {
+ public:
+  // `fetch` runs on the worker thread: it may read nothing that the caller changes meanwhile.
+  ItemFetch(ServerAccess& access, const FetchCall& fetch, std::int32_t id);
+
+ private:
+  friend class RecordItem;
+  struct Answer {
+    contract::TResultCode code{};
+    data::DataStream stream;
+  };
+  std::int32_t id_;
+  std::shared_ptr<Answer> answer_;
+  ChannelWork work_;
 };
 
 // A detail table of a record (a profile's options, the slots of a machine): filled from the
@@ -62,8 +84,10 @@ class RecordItem {
   void AddDetail(RecordDetail& detail, const std::string& link_field);
 
   // Fetches the item; false when the result check refused (the table stays empty). An answer
-  // without the item raises ServerError.
+  // without the item raises ServerError. The windows keep painting while the answer is out.
   bool Open(std::int32_t id);
+  // Takes the item from a fetch started earlier, as Open(id) does.
+  bool Open(ItemFetch fetch);
   // A new item that is never fetched: one row with a temporary id; the details keep their fields
   // and hold no rows.
   void OpenNew(const data::Fields& fields);

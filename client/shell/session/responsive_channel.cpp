@@ -6,7 +6,8 @@
 #include <QTimer>
 #include <exception>
 #include <mutex>
-#include <thread>
+
+#include "client/shell/threads/kept_threads.h"
 
 namespace vex::client {
 namespace {
@@ -39,79 +40,113 @@ class BusyShown {
   bool shown_ = false;
 };
 
-// What the worker and the waiting thread share; the worker keeps it alive when abandoned.
-struct PendingCall {
-  rpc::Bytes request;
-  std::shared_ptr<rpc::Channel> channel;
-  std::mutex lock;
-  QEventLoop* waiting = nullptr;  // cleared before the loop goes
-  bool done = false;
-  rpc::Bytes answer;
-  std::exception_ptr error;
-};
-
 bool OnApplicationThread() {
   const QCoreApplication* application = QCoreApplication::instance();
   return application != nullptr && QThread::currentThread() == application->thread();
-}
-
-void Transfer(const std::shared_ptr<PendingCall>& call) {
-  rpc::Bytes answer;
-  std::exception_ptr error;
-  try {
-    answer = call->channel->Dispatch(call->request);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  std::lock_guard guard(call->lock);
-  call->answer = std::move(answer);
-  call->error = error;
-  call->done = true;
-  if (call->waiting == nullptr) return;  // abandoned: the channel goes with this thread
-  // The caller holds the channel too and takes it back; it must not be freed on this thread.
-  call->channel.reset();
-  QMetaObject::invokeMethod(call->waiting, &QEventLoop::quit, Qt::QueuedConnection);
 }
 
 }  // namespace
 
 void SetCallBusyIndicator(std::function<void(bool)> indicator) { BusyIndicator() = std::move(indicator); }
 
+// What the worker and the waiting thread share; the worker keeps it alive when abandoned.
+struct ChannelWork::State {
+  std::function<void(rpc::Channel&)> work;
+  std::shared_ptr<rpc::Channel> channel;
+  std::mutex lock;
+  QEventLoop* waiting = nullptr;  // cleared before the loop goes
+  bool done = false;
+  bool abandoned = false;
+  std::exception_ptr error;
+
+  void Run() {
+    std::exception_ptr failure;
+    try {
+      work(*channel);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    std::lock_guard guard(lock);
+    error = failure;
+    done = true;
+    if (abandoned) return;  // the channel goes with this thread
+    // The owner holds the channel too and takes it back; it must not be freed on this thread.
+    work = nullptr;
+    channel.reset();
+    if (waiting != nullptr) QMetaObject::invokeMethod(waiting, &QEventLoop::quit, Qt::QueuedConnection);
+  }
+};
+
+ChannelWork::ChannelWork(std::shared_ptr<State> state, std::shared_ptr<rpc::Channel> channel,
+                         std::weak_ptr<IdleChannels> idle)
+    : state_(std::move(state)), channel_(std::move(channel)), idle_(std::move(idle)) {}
+
+ChannelWork::ChannelWork(ChannelWork&&) noexcept = default;
+
+ChannelWork::~ChannelWork() {
+  if (!state_ || !channel_) return;
+  std::lock_guard guard(state_->lock);
+  if (!state_->done) {
+    state_->abandoned = true;
+    return;
+  }
+  // Ended but never waited for (its owner gave up first): the channel still serves.
+  if (const std::shared_ptr<IdleChannels> idle = idle_.lock()) idle->push_back(std::move(channel_));
+}
+
+void ChannelWork::Wait() {
+  {
+    std::unique_lock guard(state_->lock);
+    if (!state_->done) {
+      QEventLoop loop;
+      BusyShown busy;
+      QTimer busy_delay;
+      busy_delay.setSingleShot(true);
+      QObject::connect(&busy_delay, &QTimer::timeout, [&busy] { busy.Show(); });
+      busy_delay.start(kBusyDelayMs);
+      state_->waiting = &loop;
+      guard.unlock();
+      loop.exec(QEventLoop::ExcludeUserInputEvents);
+      guard.lock();
+      state_->waiting = nullptr;
+      // The loop also ends when the application quits; the worker then finishes alone.
+      if (!state_->done) {
+        state_->abandoned = true;
+        channel_.reset();  // the worker's now
+        throw CallAbandoned();
+      }
+    }
+  }
+  if (const std::shared_ptr<IdleChannels> idle = idle_.lock()) idle->push_back(std::move(channel_));
+  channel_.reset();
+  if (state_->error) std::rethrow_exception(state_->error);
+}
+
 std::shared_ptr<rpc::Channel> ResponsiveChannel::Take() {
-  if (idle_.empty()) return open_();
-  std::shared_ptr<rpc::Channel> channel = std::move(idle_.back());
-  idle_.pop_back();
+  if (idle_->empty()) return open_();
+  std::shared_ptr<rpc::Channel> channel = std::move(idle_->back());
+  idle_->pop_back();
   return channel;
 }
 
+ChannelWork ResponsiveChannel::Start(std::function<void(rpc::Channel&)> work) {
+  auto state = std::make_shared<ChannelWork::State>();
+  state->work = std::move(work);
+  state->channel = Take();
+  ChannelWork started(state, state->channel, idle_);
+  if (OnApplicationThread())
+    RunOnKeptThread([state] { state->Run(); });
+  else
+    state->Run();
+  return started;
+}
+
 rpc::Bytes ResponsiveChannel::Dispatch(rpc::ByteView request) {
-  std::shared_ptr<rpc::Channel> channel = Take();
-  if (!OnApplicationThread()) {
-    rpc::Bytes answer = channel->Dispatch(request);
-    idle_.push_back(std::move(channel));
-    return answer;
-  }
-  auto call = std::make_shared<PendingCall>();
-  call->request.assign(request.begin(), request.end());
-  call->channel = channel;
-  QEventLoop loop;
-  BusyShown busy;
-  QTimer busy_delay;
-  busy_delay.setSingleShot(true);
-  QObject::connect(&busy_delay, &QTimer::timeout, [&busy] { busy.Show(); });
-  busy_delay.start(kBusyDelayMs);
-  call->waiting = &loop;
-  std::thread([call] { Transfer(call); }).detach();
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
-  {
-    std::lock_guard guard(call->lock);
-    call->waiting = nullptr;
-    // The loop also ends when the application quits; the worker then finishes alone.
-    if (!call->done) throw CallAbandoned();
-  }
-  idle_.push_back(std::move(channel));
-  if (call->error) std::rethrow_exception(call->error);
-  return std::move(call->answer);
+  auto answer = std::make_shared<rpc::Bytes>();
+  Start([request = rpc::Bytes(request.begin(), request.end()), answer](rpc::Channel& channel) {
+    *answer = channel.Dispatch(request);
+  }).Wait();
+  return std::move(*answer);
 }
 
 }  // namespace vex::client

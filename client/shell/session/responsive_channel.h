@@ -7,6 +7,9 @@
 //
 // Each call takes an idle channel of its own, opening one when none is idle, so a call made while
 // another waits (from a timer, say) never shares its connection.
+//
+// Work on a channel can also start now and be waited for later (Start): an answer the main
+// thread needs a moment later goes out while it does something else meanwhile.
 #pragma once
 
 #include <functional>
@@ -24,6 +27,31 @@ class CallAbandoned : public std::runtime_error {
   CallAbandoned() : std::runtime_error("The program closed while a call to the server was under way") {}
 };
 
+using IdleChannels = std::vector<std::shared_ptr<rpc::Channel>>;
+
+// Work running on a worker thread with a channel of its own, waited for once. Work never waited
+// for is abandoned: its worker ends alone, keeping what it uses.
+class ChannelWork {
+ public:
+  ChannelWork(ChannelWork&&) noexcept;
+  ChannelWork& operator=(ChannelWork&&) = delete;
+  ~ChannelWork();
+
+  // Returns when the work has ended, the channel going back to the idle ones; on the
+  // application's thread the windows keep painting meanwhile, as for every call. Raises what the
+  // work raised, or CallAbandoned when the application quits first.
+  void Wait();
+
+ private:
+  friend class ResponsiveChannel;
+  struct State;
+  ChannelWork(std::shared_ptr<State> state, std::shared_ptr<rpc::Channel> channel, std::weak_ptr<IdleChannels> idle);
+
+  std::shared_ptr<State> state_;
+  std::shared_ptr<rpc::Channel> channel_;
+  std::weak_ptr<IdleChannels> idle_;
+};
+
 class ResponsiveChannel final : public rpc::Channel {
  public:
   using Opener = std::function<std::unique_ptr<rpc::Channel>()>;
@@ -31,11 +59,15 @@ class ResponsiveChannel final : public rpc::Channel {
 
   rpc::Bytes Dispatch(rpc::ByteView request) override;
 
+  // Starts `work` with an idle channel of its own. Off the application's thread (or before there
+  // is an application) the work runs at once and Wait only answers its end.
+  ChannelWork Start(std::function<void(rpc::Channel&)> work);
+
  private:
   std::shared_ptr<rpc::Channel> Take();
 
   Opener open_;
-  std::vector<std::shared_ptr<rpc::Channel>> idle_;
+  std::shared_ptr<IdleChannels> idle_ = std::make_shared<IdleChannels>();
 };
 
 // What the screen shows while the main thread waits for calls: told true when a call has waited

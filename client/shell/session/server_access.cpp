@@ -50,6 +50,14 @@ contract::IVexService& ServerAccess::Service() {
   return *service_;
 }
 
+ChannelWork ServerAccess::Start(std::function<void(contract::IVexService&)> call) {
+  Service();  // the channels the worker takes one of
+  return channel_->Start(
+      [message = rpc::BinaryMessage(message_), call = std::move(call)](rpc::Channel& channel) mutable {
+        call(*contract::CoVexService::Create(message, channel));
+      });
+}
+
 void ServerAccess::ResetService() {
   service_.reset();
   channel_.reset();

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,9 @@ class ServerAccess {
   // (UserErrorText tells the user why), the server's exception, or CallAbandoned.
   contract::IVexService& Service();
   void ResetService();
+  // Starts `call` now on a worker thread with a proxy of its own (the same server, time-outs and
+  // client id); its end is waited for, with the windows painting, through the answer's Wait.
+  ChannelWork Start(std::function<void(contract::IVexService&)> call);
 
   // The time-outs of the server calls, from the settings.
   rpc::HttpTimeouts Timeouts() const;

@@ -31,10 +31,11 @@ class RecordWindow : public QMainWindow {
   void ShowYourself();
 
   // The window of class W for the item: a visible window of that class already showing it comes
-  // forward and nothing is answered; else a new window fetches the item and shows it. `make`
-  // builds the window; it frees itself when closed.
+  // forward and nothing is answered; else `fetch` goes out at once and `make` builds the window
+  // while the item is out, the window then showing it. `fetch` runs on a worker thread, so it
+  // reads nothing of the window. The window frees itself when closed.
   template <class W, class Make>
-  static W* OpenItem(std::int32_t id, Make make);
+  static W* OpenItem(ServerAccess& access, std::int32_t id, const FetchCall& fetch, Make make);
 
   // A window of class W for a new item, never fetched; Delete is hidden.
   template <class W, class Make>
@@ -114,7 +115,7 @@ class RecordWindow : public QMainWindow {
 };
 
 template <class W, class Make>
-W* RecordWindow::OpenItem(std::int32_t id, Make make) {
+W* RecordWindow::OpenItem(ServerAccess& access, std::int32_t id, const FetchCall& fetch, Make make) {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (widget->metaObject() != &W::staticMetaObject || !widget->isVisible()) continue;
     auto* open = static_cast<W*>(widget);
@@ -123,8 +124,9 @@ W* RecordWindow::OpenItem(std::int32_t id, Make make) {
       return nullptr;
     }
   }
+  ItemFetch item(access, fetch, id);
   std::unique_ptr<W> window(make());
-  if (!window->Item().Open(id) || !static_cast<RecordWindow*>(window.get())->CanShow()) return nullptr;
+  if (!window->Item().Open(std::move(item)) || !static_cast<RecordWindow*>(window.get())->CanShow()) return nullptr;
   static_cast<RecordWindow*>(window.get())->Present();
   W* shown = window.release();
   shown->ShowYourself();

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "vex/data/names.h"
 #include "vex/data/stream.h"
 
@@ -17,6 +19,10 @@ const T* FindEntry(const std::vector<StreamEntry>& entries, std::string_view nam
 
 const Dataset* DataStream::FindDataset(std::string_view name) const {
   return FindEntry<Dataset>(entries_, name);
+}
+
+Dataset* DataStream::FindDataset(std::string_view name) {
+  return const_cast<Dataset*>(std::as_const(*this).FindDataset(name));
 }
 
 const Delta* DataStream::FindDelta(std::string_view name) const {

@@ -1,6 +1,7 @@
-// What every record window does, seen on the family's windows: a save the server never got is
-// told in a sentence and keeps the edits, the toolbar shows one separator between the groups of
-// shown commands, and printing without a printer offers the preview or a PDF file.
+// What every record window does, seen on the family's windows: an item the server cannot give
+// opens no window and is told in a sentence, a save the server never got is told in a sentence
+// and keeps the edits, the toolbar shows one separator between the groups of shown commands, and
+// printing without a printer offers the preview or a PDF file.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include "client/helpdesk/admin/group_window.h"
 #include "client/helpdesk/admin/profile_window.h"
 #include "client/helpdesk/admin/tests/admin_desk.h"
+#include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/tests/modal_answers.h"
 
 namespace vex::client::testing {
@@ -33,6 +35,23 @@ QStringList ShownToolbar(QMainWindow& window) {
   for (QAction* action : window.findChild<QToolBar*>("barMain")->actions())
     if (action->isVisible()) shown << (action->isSeparator() ? "|" : action->objectName());
   return shown;
+}
+
+TEST(RecordWindow, AnItemTheServerCannotGiveOpensNoWindowAndIsToldInASentence) {
+  AdminDesk admin;
+  const std::int32_t missing = std::stoi(Sql("SELECT COALESCE(MAX(Id), 0) + 1000 FROM qmGroups"));
+  ModalAnswers answers;
+  answers.ThenOk();
+  EXPECT_FALSE(RunShowingErrors(admin.prompts, [&] { return GroupWindow::Open(admin.desk, missing) != nullptr; }));
+  EXPECT_EQ(answers.Said(), QStringList{"The server holds no item " + QString::number(missing)});
+  EXPECT_EQ(ShownWindow<GroupWindow>(), nullptr);
+
+  const std::int32_t group = NewGroup("Opened team");
+  QPointer<GroupWindow> window = GroupWindow::Open(admin.desk, group);
+  ASSERT_TRUE(window) << "the next item opens as ever";
+  EXPECT_EQ(window->windowTitle(), "Opened team");
+  window->close();
+  FreeClosedWindows();
 }
 
 TEST(RecordWindow, AFailedSaveIsToldInASentenceKeepsTheEditsAndClearsTheStatusBar) {

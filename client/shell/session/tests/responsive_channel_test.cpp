@@ -1,6 +1,7 @@
 // The main thread's channel: a call waits in a local event loop (timers still run), a call made
-// meanwhile takes a channel of its own, and a call still out when the application quits is
-// abandoned while its worker keeps the channel it uses.
+// meanwhile takes a channel of its own, a call still out when the application quits is
+// abandoned while its worker keeps the channel it uses, and work started now runs while its
+// caller goes on, its end (or failure) taken by Wait.
 #include "client/shell/session/responsive_channel.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+
+#include "platform/rpc/errors.h"
 
 namespace vex::client {
 namespace {
@@ -90,6 +93,26 @@ TEST_F(ResponsiveChannelTest, ACallOutWhenTheApplicationQuitsIsAbandonedAndItsWo
   gate_->Open();
   for (int step = 0; step < 500 && alive_ > 0; ++step) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(alive_, 0) << "and lets it go once its call ends";
+}
+
+TEST_F(ResponsiveChannelTest, WorkStartedNowRunsWhileTheCallerGoesOnAndWaitTakesItsEnd) {
+  auto answer = std::make_shared<rpc::Bytes>();
+  ChannelWork work = channel_.Start([answer](rpc::Channel& channel) { *answer = channel.Dispatch(rpc::Bytes{7}); });
+  EXPECT_TRUE(answer->empty()) << "the work waits for its gate while the caller goes on";
+  QTimer::singleShot(20, [this] { gate_->Open(); });
+  work.Wait();
+  EXPECT_EQ(*answer, rpc::Bytes{7});
+  EXPECT_EQ(channel_.Dispatch(rpc::Bytes{8}), rpc::Bytes{8});
+  EXPECT_EQ(opened_, 1) << "the work's channel went back to the idle ones";
+}
+
+TEST_F(ResponsiveChannelTest, WhatTheWorkRaisesIsRaisedByWaitAndItsChannelServesAgain) {
+  gate_->Open();
+  ChannelWork work = channel_.Start(
+      [](rpc::Channel&) { throw rpc::ChannelError("the transfer timed out", rpc::ChannelError::Kind::kTimedOut); });
+  EXPECT_THROW(work.Wait(), rpc::ChannelError);
+  EXPECT_EQ(channel_.Dispatch(rpc::Bytes{1}), rpc::Bytes{1});
+  EXPECT_EQ(opened_, 1);
 }
 
 }  // namespace

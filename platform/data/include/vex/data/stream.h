@@ -71,6 +71,7 @@ class DataStream {
   const std::vector<StreamEntry>& Entries() const { return entries_; }
   std::vector<StreamEntry>& Entries() { return entries_; }
   const Dataset* FindDataset(std::string_view name) const;
+  Dataset* FindDataset(std::string_view name);  // for a reader that takes the rows
   const Delta* FindDelta(std::string_view name) const;
   std::vector<Delta> Deltas() const&;  // in stream order
   std::vector<Delta> Deltas() &&;
