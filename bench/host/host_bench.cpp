@@ -25,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/percentile.h"
 #include "platform/host/http_host.h"
 #include "platform/host/tests/bare_http_server.h"
 #include "platform/rpc/binary_message.h"
@@ -133,10 +134,6 @@ double IdleCpuShare() {
   return ProcessCpuSeconds() - before;
 }
 
-double Percentile(std::vector<double>& sorted, double share) {
-  return sorted[std::min(sorted.size() - 1, static_cast<size_t>(share * static_cast<double>(sorted.size())))];
-}
-
 // One round: every client makes its calls on its own connection; answers the latencies in µs.
 std::vector<double> Round(std::vector<std::unique_ptr<rpc::HttpChannel>>& channels, const rpc::Bytes& request,
                           int calls_each) {
@@ -174,8 +171,8 @@ void Latencies(benchmark::State& state, Server server, int clients, int idle) {
   const int calls_each = std::max(50, 4000 / clients);
   std::vector<double> latencies;
   for (auto _ : state) latencies = Round(channels, servers.Request(), calls_each);
-  state.counters["p50_us"] = Percentile(latencies, 0.50);
-  state.counters["p99_us"] = Percentile(latencies, 0.99);
+  state.counters["p50_us"] = bench::Percentile(latencies, 0.50);
+  state.counters["p99_us"] = bench::Percentile(latencies, 0.99);
   state.counters["calls/s"] = benchmark::Counter(static_cast<double>(latencies.size()), benchmark::Counter::kIsRate);
 }
 
