@@ -49,6 +49,20 @@ class AuditPosting : public ::testing::Test {
     EXPECT_EQ(served_.Service().PostAuditResults(served_.AdminToken(), &audit, found), TResultCode::VEX_RESULT_OK);
     return found;
   }
+  TMachineExistsResult Scan(const TMachineAudit& audit) {
+    TMachineExistsResult found{};
+    EXPECT_EQ(served_.Service().PostScanResults(served_.AdminToken(), &audit, found), TResultCode::VEX_RESULT_OK);
+    return found;
+  }
+  // What MachineExists answers for `asked`, whose Id it fills when it finds the machine.
+  TMachineExistsResult Exists(std::shared_ptr<TMachineAudit>& asked) {
+    TMachineExistsResult found{};
+    EXPECT_EQ(served_.Service().MachineExists(served_.AdminToken(), asked, found), TResultCode::VEX_RESULT_OK);
+    return found;
+  }
+  std::string NewNetwork() {
+    return QueryValue(served_.Catalog(), "INSERT INTO qmNetworks (Description) VALUES ('lan') RETURNING Id");
+  }
   std::string Count(const std::string& sql) { return QueryValue(served_.Catalog(), "SELECT count(*) " + sql); }
   std::string AlertTypes() {
     return QueryValue(served_.Catalog(),
@@ -271,30 +285,25 @@ TEST_F(AuditPosting, ConcurrentPostsOfOneNewMachineCreateItOnce) {
 }
 
 TEST_F(AuditPosting, ScanRecordsConnectionThatAnAuditThenTakes) {
-  const std::string network =
-      QueryValue(served_.Catalog(), "INSERT INTO qmNetworks (Description) VALUES ('lan') RETURNING Id");
+  const std::string network = NewNetwork();
   TMachineAudit audit;
   audit.NetworkId = network;
   audit.RemoteName = "host-a";
   audit.MachineName = "HOST-A";
-  TMachineExistsResult found{};
-  ASSERT_EQ(served_.Service().PostScanResults(served_.AdminToken(), &audit, found), TResultCode::VEX_RESULT_OK);
-  EXPECT_EQ(found, TMachineExistsResult::MACHINE_NOT_FOUND);
+  EXPECT_EQ(Scan(audit), TMachineExistsResult::MACHINE_NOT_FOUND);
   EXPECT_EQ(Post(audit), TMachineExistsResult::MACHINE_CONNECTION_ONLY);
   EXPECT_EQ(Count("FROM qmNetworkMachines WHERE MachineId IS NOT NULL"), "1");
   auto asked = std::make_shared<TMachineAudit>();
   asked->NetworkId = network;
   asked->MachineName = "host-a";
-  ASSERT_EQ(served_.Service().MachineExists(served_.AdminToken(), asked, found), TResultCode::VEX_RESULT_OK);
-  EXPECT_EQ(found, TMachineExistsResult::MACHINE_EXISTS);
+  EXPECT_EQ(Exists(asked), TMachineExistsResult::MACHINE_EXISTS);
   EXPECT_EQ(asked->Id, QueryValue(served_.Catalog(), "SELECT Id FROM qmMachines"));
 }
 
 // On a network the machine's name decides before a connection's remote name; a remote name alone
 // finds the connection, which a machine already holds.
 TEST_F(AuditPosting, NameOnTheNetworkDecidesBeforeTheRemoteName) {
-  const std::string network =
-      QueryValue(served_.Catalog(), "INSERT INTO qmNetworks (Description) VALUES ('lan') RETURNING Id");
+  const std::string network = NewNetwork();
   TMachineAudit audit;
   audit.NetworkId = network;
   audit.MachineName = "pc-1";
@@ -304,12 +313,9 @@ TEST_F(AuditPosting, NameOnTheNetworkDecidesBeforeTheRemoteName) {
   auto asked = std::make_shared<TMachineAudit>();
   asked->NetworkId = network;
   asked->RemoteName = "PC-1.LAN";
-  TMachineExistsResult found{};
-  ASSERT_EQ(served_.Service().MachineExists(served_.AdminToken(), asked, found), TResultCode::VEX_RESULT_OK);
-  EXPECT_EQ(found, TMachineExistsResult::MACHINE_CONNECTION_ASSIGNED);
+  EXPECT_EQ(Exists(asked), TMachineExistsResult::MACHINE_CONNECTION_ASSIGNED);
   asked->MachineName = "PC-1";
-  ASSERT_EQ(served_.Service().MachineExists(served_.AdminToken(), asked, found), TResultCode::VEX_RESULT_OK);
-  EXPECT_EQ(found, TMachineExistsResult::MACHINE_EXISTS);
+  EXPECT_EQ(Exists(asked), TMachineExistsResult::MACHINE_EXISTS);
   EXPECT_EQ(asked->Id, QueryValue(served_.Catalog(), "SELECT Id FROM qmMachines"));
   EXPECT_EQ(Count("FROM qmMachines"), "1");
 }
@@ -317,25 +323,20 @@ TEST_F(AuditPosting, NameOnTheNetworkDecidesBeforeTheRemoteName) {
 // A scanned name with bytes that are not UTF-8, or NUL, is stored as the audit's texts are, and
 // the next scan of it finds the connection it made.
 TEST_F(AuditPosting, ScanStoresANameOfInvalidBytes) {
-  const std::string network =
-      QueryValue(served_.Catalog(), "INSERT INTO qmNetworks (Description) VALUES ('lan') RETURNING Id");
+  const std::string network = NewNetwork();
   TMachineAudit audit;
   audit.NetworkId = network;
   audit.RemoteName = std::string("host-\xFF\0b", 8);
   audit.MachineName = "HOST-\xFF";
-  TMachineExistsResult found{};
-  ASSERT_EQ(served_.Service().PostScanResults(served_.AdminToken(), &audit, found), TResultCode::VEX_RESULT_OK);
-  EXPECT_EQ(found, TMachineExistsResult::MACHINE_NOT_FOUND);
+  EXPECT_EQ(Scan(audit), TMachineExistsResult::MACHINE_NOT_FOUND);
   EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT RemoteName FROM qmNetworkMachines"),
             "host-\xEF\xBF\xBD\xEF\xBF\xBD" "b");
-  ASSERT_EQ(served_.Service().PostScanResults(served_.AdminToken(), &audit, found), TResultCode::VEX_RESULT_OK);
-  EXPECT_EQ(found, TMachineExistsResult::MACHINE_CONNECTION_ONLY);
+  EXPECT_EQ(Scan(audit), TMachineExistsResult::MACHINE_CONNECTION_ONLY);
   EXPECT_EQ(Count("FROM qmNetworkMachines"), "1");
 }
 
 TEST_F(AuditPosting, MachinesToAuditByMethodLeastRecentlyAuditedFirst) {
-  const std::string network =
-      QueryValue(served_.Catalog(), "INSERT INTO qmNetworks (Description) VALUES ('lan') RETURNING Id");
+  const std::string network = NewNetwork();
   const struct {
     const char* name;
     contract::TAuditMethod method;
