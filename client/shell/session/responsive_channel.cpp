@@ -90,8 +90,12 @@ ChannelWork::~ChannelWork() {
     state_->abandoned = true;
     return;
   }
-  // Ended but never waited for (its owner gave up first): the channel still serves.
+  GiveBackChannel();  // ended but never waited for (its owner gave up first): the channel still serves
+}
+
+void ChannelWork::GiveBackChannel() {
   if (const std::shared_ptr<IdleChannels> idle = idle_.lock()) idle->push_back(std::move(channel_));
+  channel_.reset();
 }
 
 void ChannelWork::Wait() {
@@ -117,8 +121,7 @@ void ChannelWork::Wait() {
       }
     }
   }
-  if (const std::shared_ptr<IdleChannels> idle = idle_.lock()) idle->push_back(std::move(channel_));
-  channel_.reset();
+  GiveBackChannel();
   if (state_->error) std::rethrow_exception(state_->error);
 }
 

@@ -46,6 +46,8 @@ class ChannelWork {
   friend class ResponsiveChannel;
   struct State;
   ChannelWork(std::shared_ptr<State> state, std::shared_ptr<rpc::Channel> channel, std::weak_ptr<IdleChannels> idle);
+  // To the idle channels, when the channel (not the work) still has them.
+  void GiveBackChannel();
 
   std::shared_ptr<State> state_;
   std::shared_ptr<rpc::Channel> channel_;

@@ -18,9 +18,6 @@ class KeptThreads {
         ready_.notify_one();
         return;
       }
-    }
-    {
-      std::lock_guard guard(lock_);
       ++kept_;
     }
     std::thread([this, task = std::move(task)]() mutable { Serve(std::move(task)); }).detach();

@@ -1,7 +1,8 @@
+#include "vex/data/stream.h"
+
 #include <utility>
 
 #include "vex/data/names.h"
-#include "vex/data/stream.h"
 
 namespace vex::data {
 
