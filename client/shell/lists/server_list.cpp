@@ -50,9 +50,10 @@ void ServerList::Load() {
   data::Dataset* rows = FirstDataset(stream);
   if (rows == nullptr) throw ServerError("The server sent no rows for the list " + definition_.subscriber);
   ApplyTableFields(definition_.subscriber, *rows);
-  model_.Load(*rows);
+  // The total first: whoever the loaded rows wake (the paging bar) reads it.
   if (definition_.total == ListTotal::kReported) subscriber_.SetTotalRecords(total);
   if (definition_.total == ListTotal::kRowsRead) subscriber_.SetTotalRecords(static_cast<std::int32_t>(rows->rows.size()));
+  model_.Load(*rows);
 }
 
 void ServerList::AppendNew() {

@@ -120,6 +120,7 @@ ListGrid::ListGrid(ServerList& list, const GridLayout& layout, QWidget* parent)
     const QModelIndex current = rows_.IndexOfRow(list_.Model().CurrentRow());
     if (current.isValid())
       view_->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    emit Reloaded();
   });
   ShowGroups();
   SetUpColumns();
@@ -204,7 +205,6 @@ void ListGrid::ApplyFilter() {
   }
   list_.Subscriber().SetFilterCriteria(std::move(criteria));
   list_.Subscriber().Refresh();
-  emit Reloaded();
 }
 
 void ListGrid::SortBy(const QString& field, bool add) {
@@ -216,7 +216,6 @@ void ListGrid::SortBy(const QString& field, bool add) {
     ToggleSortColumn(sort_, name, add);
   ShowSortIndicator();
   ApplyOrder();
-  emit Reloaded();
 }
 
 void ListGrid::GroupBy(const QString& field) {
@@ -226,7 +225,6 @@ void ListGrid::GroupBy(const QString& field) {
   groups_.push_back({name, sorted != sort_.end() && sorted->descending});
   ShowGroups();
   ApplyOrder();
-  emit Reloaded();
 }
 
 void ListGrid::Ungroup() {
@@ -234,7 +232,6 @@ void ListGrid::Ungroup() {
   groups_.clear();
   ShowGroups();
   ApplyOrder();
-  emit Reloaded();
 }
 
 void ListGrid::ShowGroups() {

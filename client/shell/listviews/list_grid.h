@@ -68,7 +68,8 @@ class ListGrid : public QWidget {
   // A click on a link cell.
   void LinkClicked(int row, const QString& field);
   void FilterRefused(const QString& reason);
-  // The list was reloaded by an order or filter change.
+  // The rows were loaded again: an order or filter change, or a refresh from anywhere (a list
+  // speaker after a save elsewhere).
   void Reloaded();
 
  protected:

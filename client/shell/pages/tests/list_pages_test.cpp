@@ -1,7 +1,8 @@
 // The list pages of the program's main window against vexserverd and PostgreSQL: every page
 // opens with its captions and value texts; ordering, a built filter and paging each make one
-// call and show the rows the same SQL gives; rows open through the window openers and links;
-// Delete stores the deletion or, refused, shows why and keeps the row; Print writes the rows.
+// call and show the rows the same SQL gives; a refresh from the list's speaker shows the new
+// total; rows open through the window openers and links; Delete stores the deletion or, refused,
+// shows why and keeps the row; Print writes the rows.
 #include <QHeaderView>
 #include <QPrinter>
 #include <QProcess>
@@ -133,6 +134,19 @@ TEST_F(ListPages, OrderFilterAndPagingEachMakeOneCallAndShowTheRowsOfTheSameSql)
   EXPECT_EQ(Keys(grid), Sql("SELECT string_agg(Id::text, ',' ORDER BY Priority ASC, Id DESC) FROM (SELECT Id, Priority" +
                             all + " ORDER BY Priority ASC, Id DESC OFFSET 5 LIMIT 5) page"));
   EXPECT_EQ(page.Paging().RightCaption(), "Rows 6 to 10 of 24 total");
+}
+
+// A list refreshed by its speaker (a save in a record window, a posted audit) shows its new total
+// under the rows too, not only after the page's own Refresh.
+TEST_F(ListPages, ARefreshFromTheListsSpeakerShowsTheNewTotal) {
+  OpenWindow();
+  ListPage& page = Visit(DeskhubPage::kMachines);
+  const int before = page.Grid().List().Model().rowCount();
+  EXPECT_EQ(page.Paging().RightCaption(), QString("Rows 1 to %1 of %1 total").arg(before));
+  Sql("INSERT INTO qmMachines (MachineName, AuditMethod) VALUES ('spoken-pc', 0)");
+  desk_->lists.Speaker("spkMachines").Speak();
+  ASSERT_EQ(page.Grid().List().Model().rowCount(), before + 1);
+  EXPECT_EQ(page.Paging().RightCaption(), QString("Rows 1 to %1 of %1 total").arg(before + 1));
 }
 
 TEST_F(ListPages, AGroupedColumnComesFirstInTheOrder) {
