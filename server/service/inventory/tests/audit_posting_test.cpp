@@ -42,6 +42,15 @@ const TMachineAudit& AgentSnapshot() {
   return *snapshot;
 }
 
+// What an audit or a look-up of `machine` seen on `network` as `remote` carries.
+std::shared_ptr<TMachineAudit> OnNetwork(const std::string& network, std::string machine, std::string remote) {
+  auto audit = std::make_shared<TMachineAudit>();
+  audit->NetworkId = network;
+  audit->MachineName = std::move(machine);
+  audit->RemoteName = std::move(remote);
+  return audit;
+}
+
 class AuditPosting : public ::testing::Test {
  protected:
   TMachineExistsResult Post(const TMachineAudit& audit) {
@@ -286,16 +295,11 @@ TEST_F(AuditPosting, ConcurrentPostsOfOneNewMachineCreateItOnce) {
 
 TEST_F(AuditPosting, ScanRecordsConnectionThatAnAuditThenTakes) {
   const std::string network = NewNetwork();
-  TMachineAudit audit;
-  audit.NetworkId = network;
-  audit.RemoteName = "host-a";
-  audit.MachineName = "HOST-A";
-  EXPECT_EQ(Scan(audit), TMachineExistsResult::MACHINE_NOT_FOUND);
-  EXPECT_EQ(Post(audit), TMachineExistsResult::MACHINE_CONNECTION_ONLY);
+  const auto audit = OnNetwork(network, "HOST-A", "host-a");
+  EXPECT_EQ(Scan(*audit), TMachineExistsResult::MACHINE_NOT_FOUND);
+  EXPECT_EQ(Post(*audit), TMachineExistsResult::MACHINE_CONNECTION_ONLY);
   EXPECT_EQ(Count("FROM qmNetworkMachines WHERE MachineId IS NOT NULL"), "1");
-  auto asked = std::make_shared<TMachineAudit>();
-  asked->NetworkId = network;
-  asked->MachineName = "host-a";
+  auto asked = OnNetwork(network, "host-a", "");
   EXPECT_EQ(Exists(asked), TMachineExistsResult::MACHINE_EXISTS);
   EXPECT_EQ(asked->Id, QueryValue(served_.Catalog(), "SELECT Id FROM qmMachines"));
 }
@@ -304,15 +308,10 @@ TEST_F(AuditPosting, ScanRecordsConnectionThatAnAuditThenTakes) {
 // finds the connection, which a machine already holds.
 TEST_F(AuditPosting, NameOnTheNetworkDecidesBeforeTheRemoteName) {
   const std::string network = NewNetwork();
-  TMachineAudit audit;
-  audit.NetworkId = network;
-  audit.MachineName = "pc-1";
-  audit.RemoteName = "pc-1.lan";
-  EXPECT_EQ(Post(audit), TMachineExistsResult::MACHINE_NOT_FOUND);
-  EXPECT_EQ(Post(audit), TMachineExistsResult::MACHINE_EXISTS);
-  auto asked = std::make_shared<TMachineAudit>();
-  asked->NetworkId = network;
-  asked->RemoteName = "PC-1.LAN";
+  const auto audit = OnNetwork(network, "pc-1", "pc-1.lan");
+  EXPECT_EQ(Post(*audit), TMachineExistsResult::MACHINE_NOT_FOUND);
+  EXPECT_EQ(Post(*audit), TMachineExistsResult::MACHINE_EXISTS);
+  auto asked = OnNetwork(network, "", "PC-1.LAN");
   EXPECT_EQ(Exists(asked), TMachineExistsResult::MACHINE_CONNECTION_ASSIGNED);
   asked->MachineName = "PC-1";
   EXPECT_EQ(Exists(asked), TMachineExistsResult::MACHINE_EXISTS);
@@ -324,14 +323,11 @@ TEST_F(AuditPosting, NameOnTheNetworkDecidesBeforeTheRemoteName) {
 // the next scan of it finds the connection it made.
 TEST_F(AuditPosting, ScanStoresANameOfInvalidBytes) {
   const std::string network = NewNetwork();
-  TMachineAudit audit;
-  audit.NetworkId = network;
-  audit.RemoteName = std::string("host-\xFF\0b", 8);
-  audit.MachineName = "HOST-\xFF";
-  EXPECT_EQ(Scan(audit), TMachineExistsResult::MACHINE_NOT_FOUND);
+  const auto audit = OnNetwork(network, "HOST-\xFF", std::string("host-\xFF\0b", 8));
+  EXPECT_EQ(Scan(*audit), TMachineExistsResult::MACHINE_NOT_FOUND);
   EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT RemoteName FROM qmNetworkMachines"),
             "host-\xEF\xBF\xBD\xEF\xBF\xBD" "b");
-  EXPECT_EQ(Scan(audit), TMachineExistsResult::MACHINE_CONNECTION_ONLY);
+  EXPECT_EQ(Scan(*audit), TMachineExistsResult::MACHINE_CONNECTION_ONLY);
   EXPECT_EQ(Count("FROM qmNetworkMachines"), "1");
 }
 
