@@ -1,5 +1,7 @@
 #include "client/shell/threads/kept_threads.h"
 
+#include <pthread.h>
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -30,6 +32,7 @@ class KeptThreads {
 
  private:
   [[noreturn]] void Serve(std::function<void()> task) {
+    pthread_setname_np(pthread_self(), kKeptThreadName);
     for (;;) {
       task();
       task = nullptr;  // what it holds goes now, not when the next task comes

@@ -8,6 +8,9 @@
 
 namespace vex {
 
+// The name a kept thread carries (in /proc and debuggers).
+inline constexpr char kKeptThreadName[] = "vex kept";
+
 // Runs `task` on a kept thread that waits for work, or on a new thread (kept afterwards) when none
 // waits. `task` must not throw. Threads are never ended: one whose task never returns (a call
 // abandoned at exit) simply stays with it.

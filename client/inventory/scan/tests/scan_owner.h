@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "client/inventory/scan/scan_thread.h"
+#include "client/shell/threads/kept_threads.h"
 
 namespace vex::scan_testing {
 
@@ -57,14 +58,15 @@ class ScanOwner final : public lib::IVexScanImplementor {
   bool finished_ = false;
 };
 
-// The process's threads but those of Qt's own pool, which a window's message box may start.
+// The process's threads but those of Qt's own pool, which a window's message box may start, and
+// those kept for the main thread's server calls, which stay by design.
 inline int ThreadCount() {
   int count = 0;
   for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
     std::ifstream comm(task.path() / "comm");
     std::string name;
     std::getline(comm, name);
-    count += name != "Thread (pooled)";
+    count += name != "Thread (pooled)" && name != kKeptThreadName;
   }
   return count;
 }

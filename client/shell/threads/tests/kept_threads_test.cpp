@@ -1,14 +1,17 @@
 // Threads kept for short tasks: a task that waits for another does not hold it up (a thread is
-// made when none waits), and a thread that has finished its task takes the next one.
+// made when none waits), and a thread that has finished its task takes the next one, under the
+// kept threads' name.
 #include "client/shell/threads/kept_threads.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <chrono>
 #include <future>
 #include <memory>
 #include <set>
+#include <string>
 #include <thread>
 
 namespace vex {
@@ -41,9 +44,15 @@ TEST(KeptThreads, ATaskWaitingForAnotherDoesNotHoldItUp) {
 TEST(KeptThreads, AThreadThatFinishedItsTaskTakesTheNext) {
   const std::size_t kept = CountKeptThreads().kept;
   std::set<std::thread::id> threads;
+  bool named = true;  // written by one task at a time, each waited for
   for (int task = 0; task < 20; ++task) {
     auto ran = std::make_shared<std::promise<std::thread::id>>();
-    RunOnKeptThread([ran] { ran->set_value(std::this_thread::get_id()); });
+    RunOnKeptThread([ran, &named] {
+      char name[16] = {};
+      pthread_getname_np(pthread_self(), name, sizeof name);
+      named = named && std::string(name) == kKeptThreadName;
+      ran->set_value(std::this_thread::get_id());
+    });
     threads.insert(ran->get_future().get());
     ASSERT_TRUE(Eventually([] {
       const KeptThreadCounts counts = CountKeptThreads();
@@ -52,6 +61,7 @@ TEST(KeptThreads, AThreadThatFinishedItsTaskTakesTheNext) {
   }
   EXPECT_LE(CountKeptThreads().kept, std::max<std::size_t>(kept, 1)) << "at most the first task needed a new thread";
   EXPECT_EQ(threads.count(std::this_thread::get_id()), 0u);
+  EXPECT_TRUE(named) << "each thread carries the kept threads' name, which thread counts leave out";
 }
 
 }  // namespace
