@@ -5,6 +5,7 @@
 #include "server/service/core/user_loading.h"
 #include "server/service/core/user_writing.h"
 #include "vex/settings/setting_keys.h"
+#include "vex/data/errors.h"
 #include "vex/data/transaction.h"
 
 namespace vex::service {
@@ -13,6 +14,10 @@ using contract::TModuleCode;
 using contract::TResultCode;
 
 namespace {
+
+constexpr std::string_view kUsersWithoutAdministrator =
+    "The catalogue holds users but no administrator: set-up makes the first administrator of a new catalogue "
+    "only. A database administrator gives an existing user the administration right instead (README.md says how)";
 
 enum class NamedDatabase { kNone, kWithoutCatalog, kSetUp, kUnknown };
 
@@ -88,9 +93,14 @@ TResultCode FirstRunArea::InitializeAdminUser(const std::string& aUserName, cons
     access.AddItem(code);
   }
   return data::RunInTransaction(context.Db(), [&](data::Connection& db) {
-    // Two set-ups at once must not both find no administrator.
-    db.Execute("LOCK TABLE qmModuleUsers IN SHARE ROW EXCLUSIVE MODE");
+    // Two set-ups at once must not both find no user.
+    db.Execute("LOCK TABLE qmUserConfigs IN SHARE ROW EXCLUSIVE MODE");
     if (AdminUserExists(db)) return TResultCode::VEX_RESULT_ACCESS_DENIED;
+    // Users without an administrator are a catalogue that lost him, not a new one: its data stays
+    // out of reach of whoever runs the set-up on this machine.
+    if (db.Execute("SELECT 1 FROM qmUserConfigs LIMIT 1").RowCount() > 0) {
+      throw data::DataError(std::string(kUsersWithoutAdministrator));
+    }
     InsertUser(db, {aUserName, AEmail, APassword, std::nullopt}, access);
     return TResultCode::VEX_RESULT_OK;
   });

@@ -79,6 +79,26 @@ TEST(FirstRun, TheAdministratorHoldsEveryModuleButSoapAndMonitor) {
   EXPECT_EQ(served.Admin().AuthenticationCode.size(), 46u);
 }
 
+// Users without an administrator (a catalogue that lost him, here behind the catalogue's own
+// guard) are no new installation: the set-up makes nobody administrator over their data.
+TEST(FirstRun, TheSetUpRefusesACatalogueThatHoldsUsers) {
+  ServedService served;
+  served.AddUser("Clerk", {contract::TModuleCode::modHelpDesk});
+  QueryValue(served.Catalog(),
+             "DO $$ BEGIN SET LOCAL session_replication_role = replica; DELETE FROM qmModuleUsers WHERE ModuleCode = 0; "
+             "END $$");
+  EXPECT_EQ(served.Service().ServerStatus(), contract::TServerStatus::SERVER_STATUS_NO_ADMIN);
+  std::string said;
+  try {
+    served.Service().InitializeAdminUser("Intruder", "pw", "");
+  } catch (const rpc::ServerException& e) {
+    said = e.what();
+  }
+  EXPECT_NE(said.find("holds users but no administrator"), std::string::npos) << said;
+  EXPECT_EQ(QueryValue(served.Catalog(), "SELECT string_agg(UserName, ',' ORDER BY UserName) FROM qmUserConfigs"),
+            "Admin,Clerk");
+}
+
 TEST(FirstRun, WithTheDatabaseUnreachableStatusSaysSoAndLogsNothing) {
   HostedService host;
   host.Folder().WriteFile("settings.ini", "[Settings]\nDB Server=127.0.0.1:1\nDB Catalog=x\nDB UserId=u\n");

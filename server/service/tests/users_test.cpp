@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <latch>
+#include <thread>
 
 #include "platform/rpc/errors.h"
 #include "server/service/core/service_settings.h"
@@ -181,6 +183,65 @@ TEST_F(Users, TheLastAdministratorKeepsTheRightAndStays) {
   EXPECT_EQ(rights_of(admin), "5");
   EXPECT_THROW(service_.SetUserAccess(second->AuthenticationCode, second->Id, &helpdesk), rpc::ServerException);
   EXPECT_EQ(rights_of(second->Id), "0");
+}
+
+// Two administrators removing each other at the same moment, each in a session of his own, take
+// turns: one is refused and one administrator stays, whichever call each makes. Each round's
+// survivor meets a new administrator in the next. The contacts belong to a third user, so that
+// neither deletion passes items to the other, which would make them wait for each other.
+TEST_F(Users, TwoAdministratorsRemovingEachOtherAtOnceLeaveOne) {
+  using Removal = std::function<TResultCode(contract::IVexService&, const std::string&, std::int32_t)>;
+  const Removal deletes = [](auto& service, const std::string& token, std::int32_t id) {
+    return service.EWFDeleteUsers(token, std::to_string(id));
+  };
+  const Removal takes_the_right = [](auto& service, const std::string& token, std::int32_t id) {
+    contract::TUserAccess helpdesk;
+    helpdesk.AddItem(TModuleCode::modHelpDesk);
+    return service.SetUserAccess(token, id, &helpdesk);
+  };
+  const std::vector<std::pair<std::string, std::pair<Removal, Removal>>> cases = {
+      {"delete against delete", {deletes, deletes}},
+      {"delete against removed right", {deletes, takes_the_right}},
+      {"removed right against removed right", {takes_the_right, takes_the_right}},
+  };
+  struct Administrator {
+    std::string token;
+    std::int32_t id;
+  };
+  Administrator survivor{served_.AdminToken(), served_.Admin().Id};
+  const std::string keeper = std::to_string(served_.AddUser("Keeper", {TModuleCode::modCalendar})->Id);
+  int round = 0;
+  for (const auto& [name, removals] : cases) {
+    for (int repeat = 0; repeat < 4; ++repeat) {
+      const std::string name = "Admin" + std::to_string(++round);
+      CreateUser(service_, survivor.token, name, {TModuleCode::modAdmin});
+      const auto user = served_.LogOn(name, kInitialPasswordForTests);
+      Sql("UPDATE qmContacts SET OwnerId = " + keeper);
+      const Administrator pair[2] = {survivor, {user->AuthenticationCode, user->Id}};
+      const Removal* removal[2] = {&removals.first, &removals.second};
+      bool done[2] = {false, false};
+      std::latch start(2);
+      std::vector<std::thread> sessions;
+      for (int i = 0; i < 2; ++i) {
+        sessions.emplace_back([&, i] {
+          ServiceClient client(served_.Host().Url());
+          start.arrive_and_wait();
+          try {
+            done[i] = (*removal[i])(*client.proxy, pair[i].token, pair[1 - i].id) == TResultCode::VEX_RESULT_OK;
+          } catch (const rpc::ServerException&) {
+          }
+        });
+      }
+      for (std::thread& session : sessions) session.join();
+      ASSERT_NE(done[0], done[1]) << name << ", round " << round;
+      EXPECT_EQ(Sql("SELECT count(*) FROM qmModuleUsers m JOIN qmUsers u ON u.Id = m.UserId"
+                    " WHERE m.ModuleCode = 0 AND u.IsArchived = 0"),
+                "1")
+          << name << ", round " << round;
+      ASSERT_EQ(service_.ServerStatus(), contract::TServerStatus::SERVER_STATUS_OK) << name << ", round " << round;
+      survivor = pair[done[0] ? 0 : 1];
+    }
+  }
 }
 
 TEST_F(Users, AProfileChangeOfAnotherUserIsRefused) {
