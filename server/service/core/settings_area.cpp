@@ -20,8 +20,40 @@ std::string PasswordShown(const SettingsFile& settings, setting::Ciphered key) {
   return setting::ReadSetting(settings, key).empty() ? std::string() : std::string(kKeptPassword);
 }
 
-void WritePasswordIfEdited(const SettingsFile& settings, setting::Ciphered key, const std::string& sent) {
-  if (sent != kKeptPassword) setting::WriteSetting(settings, key, sent);
+// The settings of one mail account, and what the caller sent for them.
+struct MailAccount {
+  setting::Text server;
+  setting::Integer port;
+  setting::Text user;
+  setting::Ciphered password;
+};
+struct SentAccount {
+  const std::string& server;
+  std::int32_t port;
+  const std::string& user;
+  const std::string& password;
+};
+
+constexpr MailAccount kSmtpAccount{setting::kSmtpServer, setting::kSmtpPort, setting::kSmtpUsername,
+                                   setting::kSmtpPassword};
+constexpr MailAccount kPopAccount{setting::kPopServer, setting::kPopPort, setting::kPopUsername, setting::kPopPassword};
+
+// A stored password goes only to the server, port and user it was typed for: the placeholder
+// sent back with any of them changed drops it, unless a new password comes with the change.
+void WriteMailAccount(const SettingsFile& settings, const MailAccount& account, const SentAccount& sent) {
+  using setting::ReadSetting;
+  using setting::WriteSetting;
+  const bool same_peer = ReadSetting(settings, account.server) == sent.server &&
+                         ReadSetting(settings, account.port) == sent.port &&
+                         ReadSetting(settings, account.user) == sent.user;
+  WriteSetting(settings, account.server, sent.server);
+  WriteSetting(settings, account.port, sent.port);
+  WriteSetting(settings, account.user, sent.user);
+  if (sent.password != kKeptPassword) {
+    WriteSetting(settings, account.password, sent.password);
+  } else if (!same_peer) {
+    WriteSetting(settings, account.password, "");
+  }
 }
 
 }  // namespace
@@ -68,10 +100,7 @@ TResultCode SettingsArea::SetSystemSettings(const std::string& aAuthenticationCo
   const contract::TSystemSettings& s = aSystemSettings != nullptr ? *aSystemSettings : empty;
   const SettingsFile settings = Context().Settings();
   using namespace setting;
-  WriteSetting(settings, kSmtpServer, s.SMTPServer);
-  WriteSetting(settings, kSmtpPort, s.SMTPPort);
-  WriteSetting(settings, kSmtpUsername, s.SMTPUsername);
-  WritePasswordIfEdited(settings, kSmtpPassword, s.SMTPPassword);
+  WriteMailAccount(settings, kSmtpAccount, {s.SMTPServer, s.SMTPPort, s.SMTPUsername, s.SMTPPassword});
   WriteSetting(settings, kWrapText, s.WrapText);
   WriteSetting(settings, kLineLength, s.LineLength);
   WriteSetting(settings, kAlertsAddress, s.AlertsAddress);
@@ -80,10 +109,7 @@ TResultCode SettingsArea::SetSystemSettings(const std::string& aAuthenticationCo
   WriteSetting(settings, kSmtpSenderName, s.SMTPSenderName);
   WriteSetting(settings, kSmtpOrganization, s.SMTPOrganization);
   WriteSetting(settings, kSmtpSenderAddress, s.SMTPSenderAddress);
-  WriteSetting(settings, kPopServer, s.POPServer);
-  WriteSetting(settings, kPopPort, s.POPPort);
-  WriteSetting(settings, kPopUsername, s.POPUserName);
-  WritePasswordIfEdited(settings, kPopPassword, s.POPPassword);
+  WriteMailAccount(settings, kPopAccount, {s.POPServer, s.POPPort, s.POPUserName, s.POPPassword});
   WriteSetting(settings, kCheckMail, s.CheckMail);
   WriteSetting(settings, kCheckMailInterval, s.CheckMailMinutes);
   WriteSetting(settings, kDeleteMail, s.DeleteMail);

@@ -2,6 +2,8 @@
 // passwords as a placeholder that keeps them.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "server/service/tests/support/service_conversation.h"
 
 namespace vex::service::testing {
@@ -53,10 +55,9 @@ TEST(SystemSettings, StoredPasswordsLeaveOnlyAsAPlaceholderThatKeepsThem) {
   EXPECT_FALSE(placeholder.empty());
   EXPECT_EQ(placeholder.find("secret"), std::string::npos);
 
-  read->SMTPServer = "smtp.example.org";
+  read->SMTPSenderName = "Help desk";
   ASSERT_EQ(served.Service().SetSystemSettings(served.AdminToken(), read.get()), TResultCode::VEX_RESULT_OK);
   EXPECT_EQ(setting::ReadSetting(ServedSettings(served), setting::kSmtpPassword), "smtp secret");
-  EXPECT_EQ(setting::ReadSetting(ServedSettings(served), setting::kSmtpServer), "smtp.example.org");
 
   read->SMTPPassword = "new secret";
   read->POPPassword = "pop secret";
@@ -70,6 +71,48 @@ TEST(SystemSettings, StoredPasswordsLeaveOnlyAsAPlaceholderThatKeepsThem) {
   ASSERT_EQ(served.Service().GetSystemSettings(served.AdminToken(), read), TResultCode::VEX_RESULT_OK);
   EXPECT_EQ(read->SMTPPassword, "");
   EXPECT_EQ(read->POPPassword, placeholder);
+}
+
+// A stored password goes only to the server, port and user it was typed for: the placeholder
+// sent back with any of them changed drops it (the next mail then logs on with none), unless a
+// new password comes with the change.
+TEST(SystemSettings, ThePlaceholderWithAnotherMailServerDropsThePassword) {
+  struct Case {
+    const char* change;
+    std::function<void(contract::TSystemSettings&)> edit;
+    const char* smtp_password;
+    const char* pop_password;
+  };
+  const Case cases[] = {
+      {"nothing", [](auto&) {}, "smtp secret", "pop secret"},
+      {"SMTP server", [](auto& s) { s.SMTPServer = "mail.attacker.example"; }, "", "pop secret"},
+      {"SMTP port", [](auto& s) { s.SMTPPort = 2525; }, "", "pop secret"},
+      {"SMTP user", [](auto& s) { s.SMTPUsername = "someone"; }, "", "pop secret"},
+      {"SMTP server with a new password",
+       [](auto& s) { s.SMTPServer = "mail2.example.org", s.SMTPPassword = "typed"; }, "typed", "pop secret"},
+      {"POP server", [](auto& s) { s.POPServer = "pop.attacker.example"; }, "smtp secret", ""},
+      {"POP port", [](auto& s) { s.POPPort = 995; }, "smtp secret", ""},
+      {"POP user", [](auto& s) { s.POPUserName = "someone"; }, "smtp secret", ""},
+  };
+  ServedService served;
+  for (const Case& c : cases) {
+    contract::TSystemSettings stored;
+    stored.SMTPServer = "mail.example.org";
+    stored.SMTPPort = 587;
+    stored.SMTPUsername = "sender";
+    stored.SMTPPassword = "smtp secret";
+    stored.POPServer = "pop.example.org";
+    stored.POPPort = 110;
+    stored.POPUserName = "helpdesk";
+    stored.POPPassword = "pop secret";
+    ASSERT_EQ(served.Service().SetSystemSettings(served.AdminToken(), &stored), TResultCode::VEX_RESULT_OK);
+    std::unique_ptr<contract::TSystemSettings> read;
+    ASSERT_EQ(served.Service().GetSystemSettings(served.AdminToken(), read), TResultCode::VEX_RESULT_OK);
+    c.edit(*read);
+    ASSERT_EQ(served.Service().SetSystemSettings(served.AdminToken(), read.get()), TResultCode::VEX_RESULT_OK);
+    EXPECT_EQ(setting::ReadSetting(ServedSettings(served), setting::kSmtpPassword), c.smtp_password) << c.change;
+    EXPECT_EQ(setting::ReadSetting(ServedSettings(served), setting::kPopPassword), c.pop_password) << c.change;
+  }
 }
 
 TEST(SystemSettings, AUserWithoutAdminGetsNothing) {

@@ -62,7 +62,7 @@ TEST(SystemSettingsWindow, SettingsRoundTripWithPortsAndIntervalsInRange) {
   const SettingsFile stored = ServerSettings();
   EXPECT_EQ(setting::ReadSetting(stored, setting::kSmtpServer), "smtp.example.org");
   EXPECT_EQ(setting::ReadSetting(stored, setting::kSmtpPort), 587);
-  EXPECT_EQ(setting::ReadSetting(stored, setting::kSmtpPassword), "smtp secret") << "not retyped: kept";
+  EXPECT_EQ(setting::ReadSetting(stored, setting::kSmtpPassword), "") << "not retyped for the new server: dropped";
   EXPECT_EQ(setting::ReadSetting(stored, setting::kPopPassword), "pop secret");
   EXPECT_EQ(setting::ReadSetting(stored, setting::kPopPort), 1);
   EXPECT_EQ(setting::ReadSetting(stored, setting::kCheckMailInterval), 1);
