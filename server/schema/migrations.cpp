@@ -35,6 +35,8 @@ const std::vector<Migration>& SchemaMigrations() {
        {EmbeddedScriptText("add_fetched_mail_keys.sql")}},
       {11, "one administrator kept whatever removes one, by changes that take turns",
        {EmbeddedScriptText("add_administrator_guard.sql")}},
+      {12, "the reports' role kept from the advisory locks and from monitors' session numbers",
+       {EmbeddedScriptText("narrow_report_reader_role.sql")}},
   };
   return migrations;
 }

@@ -44,16 +44,19 @@ INSTANTIATE_TEST_SUITE_P(
                 .expected = "ada,bob",
                 .error = kRefused},
         SqlCase{.name = "OneArchivedTheOtherRemoved",
-                .action = "UPDATE qmContacts SET IsArchived = 1 WHERE Id = 1; DELETE FROM qmModuleUsers WHERE UserId = 2",
+                .action = "UPDATE qmContacts SET IsArchived = 1 WHERE Id = 1;"
+                          " DELETE FROM qmModuleUsers WHERE UserId = 2",
                 .query = kLiveAdministrators,
                 .expected = "ada,bob",
                 .error = kRefused},
         SqlCase{.name = "OneMayGo",
-                .action = "UPDATE qmContacts SET IsArchived = 1 WHERE Id = 1; DELETE FROM qmModuleUsers WHERE UserId = 3",
+                .action = "UPDATE qmContacts SET IsArchived = 1 WHERE Id = 1;"
+                          " DELETE FROM qmModuleUsers WHERE UserId = 3",
                 .query = kLiveAdministrators,
                 .expected = "bob"},
         SqlCase{.name = "OthersComeAndGoFreely",
-                .action = "UPDATE qmContacts SET IsArchived = 1 WHERE Id = 3; DELETE FROM qmUserConfigs WHERE ProfileId = 3",
+                .action = "UPDATE qmContacts SET IsArchived = 1 WHERE Id = 3;"
+                          " DELETE FROM qmUserConfigs WHERE ProfileId = 3",
                 .query = "SELECT count(*) FROM qmUserConfigs",
                 .expected = "2"}),
     SqlCaseName);

@@ -9,6 +9,7 @@
 #include <future>
 #include <thread>
 
+#include "platform/rpc/errors.h"
 #include "server/service/reports/report_limits.h"
 #include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/test_cluster.h"
@@ -141,6 +142,9 @@ TEST_F(ReportIsolation, TemplateQueriesReadUnderTheReportRoleAlone) {
       {"SELECT set_config('role', 'none', false) AS v", "permission denied for function set_config"},
       {"SELECT Password AS v FROM qmUsers", "permission denied for view qmusers"},
       {"SELECT lo_import('/etc/hostname')::text AS v", "lo_import"},
+      // The lock that the removal of an administrator takes, held for the report's whole run.
+      {"SELECT pg_advisory_lock(8531357205426105710)::text AS v", "permission denied for function pg_advisory_lock"},
+      {"SELECT SessionId::text AS v FROM qmMonitors", "permission denied for table qmmonitors"},
   };
   for (const auto& [sql, logged] : refused) {
     EXPECT_NE(Generate(Stored(Query(sql))).find("The database could not carry out the request"), std::string::npos) << sql;
@@ -152,6 +156,23 @@ TEST_F(ReportIsolation, TemplateQueriesReadUnderTheReportRoleAlone) {
                 .find("The database could not carry out the request"),
             std::string::npos);
   EXPECT_EQ(Count("SELECT string_agg(MachineName, ',') FROM qmMachines"), "kept");
+
+  // The server's own login still takes that lock: one administrator gives the right up, the last
+  // may not.
+  const auto second = served_.AddUser("Second", {contract::TModuleCode::modAdmin});
+  contract::TUserAccess helpdesk;
+  helpdesk.AddItem(contract::TModuleCode::modHelpDesk);
+  EXPECT_EQ(served_.Service().SetUserAccess(served_.AdminToken(), second->Id, &helpdesk), TResultCode::VEX_RESULT_OK);
+  EXPECT_THROW(served_.Service().SetUserAccess(served_.AdminToken(), served_.Admin().Id, &helpdesk), rpc::ServerException);
+}
+
+// A catalogue whose report role may still take advisory locks (a site that has not yet run what
+// README.md gives) runs no template, and says why.
+TEST_F(ReportIsolation, ARoleThatMayTakeAdvisoryLocksRunsNoReport) {
+  QueryValue(served_.Catalog(), "GRANT EXECUTE ON FUNCTION pg_try_advisory_lock(bigint) TO vex_report_reader");
+  const std::string answer = Generate(Stored(Expression("'never shown'")));
+  EXPECT_NE(answer.find("Reports cannot run"), std::string::npos) << answer.substr(0, 300);
+  EXPECT_NE(answer.find("advisory locks"), std::string::npos) << answer.substr(0, 300);
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ class RoleError : public std::runtime_error {
 };
 
 // The session's limits first, then the role: a statement of the template runs as the role alone,
-// which may change neither (set_config is kept from it). A killed program's statement ends at
-// the next connection check rather than at its time-out.
+// which may change neither (set_config is kept from it) nor hold a lock of the server's. A killed
+// program's statement ends at the next connection check rather than at its time-out.
 void EnterReportRole(data::Connection& db, std::int32_t statement_timeout_ms) {
   db.ExecuteBatch("SET statement_timeout = " + std::to_string(statement_timeout_ms) +
                   "; SET client_connection_check_interval = 1000");
@@ -36,10 +36,15 @@ void EnterReportRole(data::Connection& db, std::int32_t statement_timeout_ms) {
     throw RoleError("Reports cannot run: the server's database login cannot take the role " + std::string(kReportRole) +
                     " (" + e.what() + "); README.md says how a database administrator grants it");
   }
-  if (db.Execute("SELECT has_function_privilege('pg_catalog.set_config(text, text, boolean)', 'EXECUTE')").Text(0, 0) == "t")
+  // set_config would let a statement leave the role; an advisory lock held would stall the server's
+  // own (the administrators', the mail fetch's) until the report ends.
+  if (db.Execute("SELECT EXISTS (SELECT 1 FROM pg_proc WHERE pronamespace = 'pg_catalog'::regnamespace"
+                 " AND (proname = 'set_config' OR proname ~ '^pg_(try_)?advisory_')"
+                 " AND has_function_privilege(oid, 'EXECUTE'))")
+          .Text(0, 0) == "t")
     throw RoleError("Reports cannot run: the role " + std::string(kReportRole) +
-                    " may call set_config and so leave itself; README.md says how a database administrator keeps it "
-                    "from PUBLIC");
+                    " may call set_config, and so leave itself, or take the server's advisory locks; README.md says "
+                    "how a database administrator keeps them from PUBLIC");
 }
 
 ReportOutcome Ended(ReportOutcome::Kind kind, std::string text = {}, std::string sql_state = {}) {
