@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "server/service/reports/report_limits.h"
@@ -33,6 +35,25 @@ std::string Expression(const std::string& lua) {
 // Backtracking in the pattern matcher runs in C, where no instruction count reaches it.
 constexpr char kBacktracking[] =
     "string.find(string.rep('a', 40), string.rep('a?', 40) .. string.rep('a', 40)) or 'matched'";
+
+// ASAN_OPTIONS with more options for the programs started while it lives.
+class MoreSanitizerOptions {
+ public:
+  explicit MoreSanitizerOptions(const std::string& options) {
+    if (const char* value = std::getenv(kName)) before_ = value;
+    ::setenv(kName, (before_ ? *before_ + ":" : std::string()).append(options).c_str(), 1);
+  }
+  ~MoreSanitizerOptions() {
+    if (before_) ::setenv(kName, before_->c_str(), 1);
+    else ::unsetenv(kName);
+  }
+  MoreSanitizerOptions(const MoreSanitizerOptions&) = delete;
+  MoreSanitizerOptions& operator=(const MoreSanitizerOptions&) = delete;
+
+ private:
+  static constexpr char kName[] = "ASAN_OPTIONS";
+  std::optional<std::string> before_;
+};
 
 class ReportIsolation : public ::testing::Test {
  protected:
@@ -111,6 +132,17 @@ TEST_F(ReportIsolation, ProcessorTimeStatementTimeOutAndOutputAreLimited) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(WithTrailingSlash(served_.Host().Folder().Path()) + "Temp"),
                           std::filesystem::directory_iterator()),
             0);  // no output file stays behind
+}
+
+TEST_F(ReportIsolation, AValuePastTheMemoryLimitIsToldAsThatLimit) {
+  Set(kReportMemoryLimit, 160);
+  // A sanitized program has no bound on its address space (its shadow memory takes terabytes):
+  // its allocator refuses each allocation past the limit instead, as the kernel would.
+  MoreSanitizerOptions refusing("allocator_may_return_null=1:max_allocation_size_mb=160");
+  const std::string answer = Generate(Stored(QueryTemplate("SELECT repeat('x', 200000000) AS v")));
+  EXPECT_NE(answer.find("The report was stopped: it needed more memory than its limit of 160 MB (setting \"Report Memory Limit\")"),
+            std::string::npos)
+      << answer.substr(0, 300);
 }
 
 TEST_F(ReportIsolation, TemplateQueriesReadUnderTheReportRoleAlone) {
