@@ -141,7 +141,7 @@ class ReportQueue : public ::testing::Test {
  protected:
   void SetUp() override {
     clerk_ = served_.AddUser("clerk", {});
-    slow_ = StoreTemplate(served_.Catalog(), NewReportFolder(served_.Catalog()), SlowRows(0.2, 20));
+    slow_ = StoreTemplate(served_.Catalog(), NewReportFolder(served_.Catalog()), SlowRows(0.2, 40));
   }
 
   // The answers of `count` reports asked for at once by the administrator, each on a
@@ -174,13 +174,13 @@ TEST_F(ReportQueue, ReportsBeyondTheBoundAreRefusedWhileAnotherUsersCallIsAnswer
   WriteServedSetting(served_.Host(), kReportProgramsPerUser, 20);
   const std::vector<std::string> answers = AtOnce(12, [&] {
     EXPECT_TRUE(Within(std::chrono::seconds(60), [&] { return ReportSessions(served_.Catalog()) >= 2; }));
-    // Each report takes some 4 s; the other user's call waits for none of them.
+    // Each report takes some 8 s; the other user's call waits for none of them.
     const auto asked = Clock::now();
     ServiceClient other(served_.Host().Url());
     TResultCode code{};
     other->GetUserList(clerk_->AuthenticationCode, code);
     EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
-    EXPECT_LT(Clock::now() - asked, std::chrono::seconds(2));
+    EXPECT_LT(Clock::now() - asked, std::chrono::seconds(3));
     EXPECT_LE(ReportSessions(served_.Catalog()), 2);
   });
   // Two run, two wait for their places, the others are refused at once.
