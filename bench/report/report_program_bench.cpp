@@ -111,8 +111,8 @@ void Measure(benchmark::State& state, const std::function<double()>& run) {
   std::filesystem::remove(Output());
 }
 
-// vexreport, started as the server starts it: the job written to its descriptor 3, the
-// outcome read back.
+// vexreport, started as the server starts it: with its parent's id, the job written to its
+// descriptor 3, the outcome read back.
 void Program(benchmark::State& state, ReportJobKind kind) {
   Measure(state, [&] {
     std::string text = kTemplate;
@@ -126,9 +126,10 @@ void Program(benchmark::State& state, ReportJobKind kind) {
     std::ofstream(job.output_path).close();
     int sockets[2];
     ::socketpair(AF_UNIX, SOCK_STREAM, 0, sockets);
+    const std::string parent = std::to_string(::getpid());
     pid_t program = Start([&] {
       ::dup2(sockets[1], 3);
-      ::execl(VEX_REPORT_PROGRAM, VEX_REPORT_PROGRAM, nullptr);
+      ::execl(VEX_REPORT_PROGRAM, VEX_REPORT_PROGRAM, parent.c_str(), nullptr);
       ::_exit(127);
     });
     ::close(sockets[1]);

@@ -6,6 +6,7 @@
 #include "server/service/core/sessionless_operations.h"
 #include "server/service/core/startup_fault.h"
 #include "server/service/mail/server_agent.h"
+#include "server/service/reports/report_programs.h"
 #include "server/service/service_areas.h"
 #include "server/service/tvex_service.h"
 #include "server/token/session_token.h"
@@ -34,7 +35,12 @@ ServiceArea MakeServiceArea(const std::string& data_folder) {
     *agent = std::make_unique<service::ServerAgent>(*environment, create, events);
   };
   area.stop_agent = [agent] { agent->reset(); };
-  area.cancel_calls = [environment] { return environment->Pool().CancelRunning(); };
+  // The report programs first: they hold connections of their own, and output files.
+  area.cancel_calls = [environment] {
+    if (const std::size_t reports = service::ReportPrograms::OfProcess().Stop(); reports > 0)
+      environment->Settings().LogEvent("Stopping: " + std::to_string(reports) + " running report programs were killed");
+    return environment->Pool().CancelRunning();
+  };
   area.startup_fault = service::StartupFault(environment->Settings());
   return area;
 }

@@ -28,7 +28,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kJobSocket = 3;                           // the program's end of the job socket
 constexpr std::size_t kMaxAnswer = std::size_t{1} << 20;  // an outcome is a few hundred bytes
 
-[[noreturn]] void Fail(const std::string& what) { throw ReportProgramError(what); }
+[[noreturn]] void Fail(std::string what) { throw ReportProgramError(std::move(what)); }
 
 [[noreturn]] void FailSystem(const std::string& what) { Fail(what + ": " + std::strerror(errno)); }
 
@@ -52,10 +52,18 @@ class Descriptor {
 
 std::string Seconds(std::chrono::seconds value) { return std::to_string(value.count()) + " s"; }
 
-// The started program: killed with its process group and reaped unless it ended on its own.
+// The wait status of the ended program and the processor time it used.
+struct Ending {
+  int status = 0;
+  std::chrono::microseconds cpu{};
+};
+
+// The started program, in a process group of its own that the server's stop kills: killed with
+// its group and reaped unless it ended on its own. Its parent's id on its command line lets it
+// end with the server (it asks the kernel for that, then checks the server is still there).
 class Program {
  public:
-  Program(const std::string& path, int job_socket) {
+  Program(const std::string& path, int job_socket, ReportPrograms::Place& place) : place_(place) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -70,11 +78,16 @@ class Program {
     posix_spawnattr_setsigdefault(&attributes, &all);  // what the server ignores, the program does not
     posix_spawnattr_setpgroup(&attributes, 0);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
-    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+    std::string parent = std::to_string(::getpid());
+    char* argv[] = {const_cast<char*>(path.c_str()), parent.data(), nullptr};
     int error = posix_spawn(&pid_, path.c_str(), &actions, &attributes, argv, environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) Fail("The report program " + path + " cannot be started: " + std::strerror(error));
+    if (!place_.Watch(pid_)) {
+      Kill();
+      Fail(std::string(kReportsStoppingText));
+    }
     pidfd_.Reset(static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0)));
     if (pidfd_.Get() < 0) {
       Kill();
@@ -107,8 +120,8 @@ class Program {
 #endif
   }
 
-  // The exit status, or none when the deadline came first.
-  std::optional<int> Wait(Clock::time_point deadline) {
+  // How the program ended, or none when the deadline came first.
+  std::optional<Ending> Wait(Clock::time_point deadline) {
     pollfd ended{pidfd_.Get(), POLLIN, 0};
     while (true) {
       auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
@@ -118,22 +131,33 @@ class Program {
       if (ready < 0) FailSystem("The report program cannot be watched");
       if (ready > 0) break;
     }
-    int status = 0;
-    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-    }
-    reaped_ = true;
-    return status;
+    Ending ending;
+    Reap(&ending);
+    return ending;
   }
 
   void Kill() {
     ::kill(-pid_, SIGKILL);
     ::kill(pid_, SIGKILL);
-    while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
-    }
-    reaped_ = true;
+    Reap(nullptr);
   }
 
  private:
+  void Reap(Ending* ending) {
+    place_.Unwatch();
+    int status = 0;
+    rusage usage{};
+    while (::wait4(pid_, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    reaped_ = true;
+    if (ending) *ending = {status, Cpu(usage.ru_utime) + Cpu(usage.ru_stime)};
+  }
+
+  static std::chrono::microseconds Cpu(timeval time) {
+    return std::chrono::seconds(time.tv_sec) + std::chrono::microseconds(time.tv_usec);
+  }
+
+  ReportPrograms::Place& place_;
   pid_t pid_ = -1;
   Descriptor pidfd_;
   bool reaped_ = false;
@@ -180,14 +204,18 @@ bool ReceiveOutcome(int fd, rpc::Bytes& answer, Clock::time_point deadline) {
   return true;
 }
 
-[[noreturn]] void FailStatus(int status, const ReportLimits& limits) {
+// Which limit the program reached, in the words the caller reads.
+[[noreturn]] void FailEnding(const Ending& ending, const ReportLimits& limits) {
+  const std::string cpu = "The report was stopped: it used more than its " + Seconds(limits.cpu) +
+                          " of processor time (setting \"Report CPU Limit\")";
+  const int status = ending.status;
   if (WIFSIGNALED(status)) {
     switch (WTERMSIG(status)) {
       case SIGXCPU:
-        Fail("The report was stopped: it used more than its " + Seconds(limits.cpu) +
-             " of processor time (setting \"Report CPU Limit\")");
+        Fail(cpu);
       case SIGKILL:
-        Fail("The report program was killed: its processor time or the system's memory ran out");
+        if (ending.cpu >= limits.cpu) Fail(cpu);  // the kernel's hard processor time limit
+        Fail("The report program was killed from outside the server, as the system does when its memory runs out");
       case SIGXFSZ:
         Fail("The report was stopped: it is larger than the output limit of " + std::to_string(limits.output_bytes >> 20) +
              " MB (setting \"Report Output Limit\")");
@@ -195,6 +223,7 @@ bool ReceiveOutcome(int fd, rpc::Bytes& answer, Clock::time_point deadline) {
         Fail("The report program failed (signal " + std::to_string(WTERMSIG(status)) + ")");
     }
   }
+  if (WEXITSTATUS(status) == kReportProgramOutOfMemory) Fail(ReportMemoryLimitText(limits));
   Fail("The report program failed (exit code " + std::to_string(WEXITSTATUS(status)) + ")");
 }
 
@@ -210,7 +239,7 @@ std::string ReportProgramPath() {
   return (holder.parent_path() / "vexreport").string();
 }
 
-ReportOutcome RunReportProgram(const ReportJob& job, const ReportLimits& limits) {
+ReportOutcome RunReportProgram(const ReportJob& job, const ReportLimits& limits, ReportPrograms::Place& place) {
   const Clock::time_point deadline = Clock::now() + limits.time;
   int sockets[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0) FailSystem("The report program cannot be reached");
@@ -222,18 +251,18 @@ ReportOutcome RunReportProgram(const ReportJob& job, const ReportLimits& limits)
 
   const std::string path = ReportProgramPath();
   if (::access(path.c_str(), X_OK) != 0) Fail("The report program " + path + " is missing");
-  Program program(path, theirs.Get());
+  Program program(path, theirs.Get(), place);
   theirs.Reset(-1);  // the program's end stays open in the program alone, so that its end reads as such
   program.Limit(limits);
   rpc::Bytes answer;
   bool in_time = SendJob(ours.Get(), EncodeJob(job), deadline) && ReceiveOutcome(ours.Get(), answer, deadline);
-  std::optional<int> status = in_time ? program.Wait(deadline) : std::nullopt;
-  if (!status) {
-    program.Kill();
+  std::optional<Ending> ending = in_time ? program.Wait(deadline) : std::nullopt;
+  if (!ending) program.Kill();
+  if (place.Stopped()) Fail(std::string(kReportsStoppingText));
+  if (!ending)
     Fail("The report was stopped: it took longer than its time limit of " + Seconds(limits.time) +
          " (setting \"Report Time Limit\")");
-  }
-  if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 0) FailStatus(*status, limits);
+  if (!WIFEXITED(ending->status) || WEXITSTATUS(ending->status) != 0) FailEnding(*ending, limits);
   try {
     return DecodeOutcome(answer);
   } catch (const std::exception& e) {

@@ -19,10 +19,13 @@ std::int64_t RunReportJobForCall(ServiceContext& context, ReportJob& job) {
   job.login = context.Environment().Settings().DatabaseLogin();
   job.output_limit = limits.output_bytes;
   job.statement_timeout_ms = static_cast<std::int32_t>(limits.statement_timeout.count() * 1000);
-  context.HandBackConnection();
+  context.HandBackConnection();  // before a wait for a place
+  // A report that finds no place is refused to the caller alone: a busy server logs nothing.
+  const std::unique_ptr<ReportPrograms::Place> place =
+      ReportPrograms::OfProcess().Enter(context.user_id, limits, job.output_path);
   ReportOutcome outcome;
   try {
-    outcome = RunReportProgram(job, limits);
+    outcome = RunReportProgram(job, limits, *place);
   } catch (const ReportProgramError& e) {
     context.Environment().Settings().LogEvent(e.what());
     throw;
@@ -41,8 +44,7 @@ std::int64_t RunReportJobForCall(ServiceContext& context, ReportJob& job) {
                                  " s (setting \"Report Statement Timeout\")");
       throw std::runtime_error(DatabaseErrorText(outcome.text, outcome.sql_state));
     case Kind::kOutOfMemory:
-      throw std::runtime_error("The report needed more memory than its limit of " +
-                               std::to_string(limits.memory_bytes >> 20) + " MB (setting \"Report Memory Limit\")");
+      throw std::runtime_error(ReportMemoryLimitText(limits));
     case Kind::kFailed:
       break;
   }

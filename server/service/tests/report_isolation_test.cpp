@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "platform/rpc/errors.h"
 #include "server/service/reports/report_limits.h"
 #include "server/service/tests/support/service_conversation.h"
+#include "server/service/tests/support/stored_reports.h"
 #include "server/service/tests/support/test_cluster.h"
 
 namespace vex::service::testing {
@@ -30,40 +33,37 @@ std::string Expression(const std::string& lua) {
   return Titled(R"j({"type":"expression","width":100,"height":8,"source":")j" + lua + "\"}");
 }
 
-std::string Query(const std::string& sql) {
-  return R"j({"format":"vex-report","version":1,"name":"Q","dataViews":[{"name":"v","sql":")j" + sql +
-         R"j("}],"section":{"dataView":"v","detail":{"height":6,"components":[{"type":"field","source":"v","width":100,"height":5}]}}})j";
-}
-
 // Backtracking in the pattern matcher runs in C, where no instruction count reaches it.
 constexpr char kBacktracking[] =
     "string.find(string.rep('a', 40), string.rep('a?', 40) .. string.rep('a', 40)) or 'matched'";
 
+// ASAN_OPTIONS with more options for the programs started while it lives.
+class MoreSanitizerOptions {
+ public:
+  explicit MoreSanitizerOptions(const std::string& options) {
+    if (const char* value = std::getenv(kName)) before_ = value;
+    ::setenv(kName, (before_ ? *before_ + ":" : std::string()).append(options).c_str(), 1);
+  }
+  ~MoreSanitizerOptions() {
+    if (before_) ::setenv(kName, before_->c_str(), 1);
+    else ::unsetenv(kName);
+  }
+  MoreSanitizerOptions(const MoreSanitizerOptions&) = delete;
+  MoreSanitizerOptions& operator=(const MoreSanitizerOptions&) = delete;
+
+ private:
+  static constexpr char kName[] = "ASAN_OPTIONS";
+  std::optional<std::string> before_;
+};
+
 class ReportIsolation : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::stoi(QueryValue(served_.Catalog(), "INSERT INTO rb_folder (folder_name, parent_id) VALUES ('R', 0) RETURNING Id"));
-  }
+  void SetUp() override { folder_ = NewReportFolder(served_.Catalog()); }
 
-  // Stored behind the service's back: these templates pass the installation's checks only
-  // because those never run them.
-  std::int32_t Stored(const std::string& json) {
-    std::string quoted = json;
-    for (std::size_t at = 0; (at = quoted.find('\'', at)) != std::string::npos; at += 2) quoted.insert(at, 1, '\'');
-    return std::stoi(QueryValue(served_.Catalog(), "INSERT INTO rb_item (folder_id, item_name, item_type, template, modified) "
-                                                   "VALUES (" + std::to_string(folder_) + ", 'T', 1, convert_to('" + quoted +
-                                                   "', 'UTF8'), LOCALTIMESTAMP) RETURNING Id"));
-  }
+  std::int32_t Stored(const std::string& json) { return StoreTemplate(served_.Catalog(), folder_, json); }
 
-  // The server's answer to generating the report: its text, or the exception's.
   std::string Generate(std::int32_t id, TOutputStyle style = TOutputStyle::rosHTML) {
-    try {
-      std::unique_ptr<rpc::Binary> out;
-      EXPECT_EQ(served_.Service().GenerateReport(served_.AdminToken(), id, nullptr, style, out), TResultCode::VEX_RESULT_OK);
-      return std::string(out->data.begin(), out->data.end());
-    } catch (const std::exception& e) {
-      return e.what();
-    }
+    return GeneratedText(served_.Service(), served_.AdminToken(), id, style);
   }
 
   template <typename Value>
@@ -81,7 +81,7 @@ class ReportIsolation : public ::testing::Test {
 
 TEST_F(ReportIsolation, AReportThatHangsIsKilledAtItsDeadlineWhileTheServerServesOn) {
   Set(kReportTimeLimit, 3);
-  const std::int32_t sleeping = Stored(Query("SELECT pg_sleep(60) AS v"));
+  const std::int32_t sleeping = Stored(QueryTemplate("SELECT pg_sleep(60) AS v"));
   const std::int32_t matching = Stored(Expression(kBacktracking));
 
   // While the first report sleeps in its statement, another caller's calls are answered.
@@ -118,7 +118,7 @@ TEST_F(ReportIsolation, ProcessorTimeStatementTimeOutAndOutputAreLimited) {
   Set(kReportCpuLimit, 300);
 
   Set(kReportStatementTimeout, 1);
-  EXPECT_NE(Generate(Stored(Query("SELECT pg_sleep(30) AS v"))).find("took longer than its statement time-out of 1 s"),
+  EXPECT_NE(Generate(Stored(QueryTemplate("SELECT pg_sleep(30) AS v"))).find("took longer than its statement time-out of 1 s"),
             std::string::npos);
 
   Set(kReportOutputLimit, 1);
@@ -135,8 +135,19 @@ TEST_F(ReportIsolation, ProcessorTimeStatementTimeOutAndOutputAreLimited) {
             0);  // no output file stays behind
 }
 
+TEST_F(ReportIsolation, AValuePastTheMemoryLimitIsToldAsThatLimit) {
+  Set(kReportMemoryLimit, 160);
+  // A sanitized program has no bound on its address space (its shadow memory takes terabytes):
+  // its allocator refuses each allocation past the limit instead, as the kernel would.
+  MoreSanitizerOptions refusing("allocator_may_return_null=1:max_allocation_size_mb=160");
+  const std::string answer = Generate(Stored(QueryTemplate("SELECT repeat('x', 200000000) AS v")));
+  EXPECT_NE(answer.find("The report was stopped: it needed more memory than its limit of 160 MB (setting \"Report Memory Limit\")"),
+            std::string::npos)
+      << answer.substr(0, 300);
+}
+
 TEST_F(ReportIsolation, TemplateQueriesReadUnderTheReportRoleAlone) {
-  EXPECT_NE(Generate(Stored(Query("SELECT current_user::text AS v"))).find(">vex_report_reader<"), std::string::npos);
+  EXPECT_NE(Generate(Stored(QueryTemplate("SELECT current_user::text AS v"))).find(">vex_report_reader<"), std::string::npos);
   const std::pair<const char*, const char*> refused[] = {
       {"SELECT pg_read_file('/etc/hostname') AS v", "permission denied for function pg_read_file"},
       {"SELECT set_config('role', 'none', false) AS v", "permission denied for function set_config"},
@@ -147,12 +158,12 @@ TEST_F(ReportIsolation, TemplateQueriesReadUnderTheReportRoleAlone) {
       {"SELECT SessionId::text AS v FROM qmMonitors", "permission denied for table qmmonitors"},
   };
   for (const auto& [sql, logged] : refused) {
-    EXPECT_NE(Generate(Stored(Query(sql))).find("The database could not carry out the request"), std::string::npos) << sql;
+    EXPECT_NE(Generate(Stored(QueryTemplate(sql))).find("The database could not carry out the request"), std::string::npos) << sql;
     EXPECT_NE(EventLog().find(logged), std::string::npos) << sql;
   }
   // Nor does a data-modifying statement reach a table.
   Count("INSERT INTO qmMachines (MachineName) VALUES ('kept') RETURNING Id");
-  EXPECT_NE(Generate(Stored(Query("WITH gone AS (DELETE FROM qmMachines RETURNING MachineName) SELECT MachineName AS v FROM gone")))
+  EXPECT_NE(Generate(Stored(QueryTemplate("WITH gone AS (DELETE FROM qmMachines RETURNING MachineName) SELECT MachineName AS v FROM gone")))
                 .find("The database could not carry out the request"),
             std::string::npos);
   EXPECT_EQ(Count("SELECT string_agg(MachineName, ',') FROM qmMachines"), "kept");

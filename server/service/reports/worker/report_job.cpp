@@ -55,6 +55,13 @@ ReportOutcome Ended(ReportOutcome::Kind kind, std::string text = {}, std::string
   return outcome;
 }
 
+// libpq tells a failed allocation (of a value too large for the memory limit) by its text alone.
+bool AllocationFailed(const data::DatabaseError& e) {
+  const std::string_view text = e.what();
+  return e.SqlState().empty() &&
+         (text.find("out of memory") != std::string_view::npos || text.find("allocate memory") != std::string_view::npos);
+}
+
 std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
@@ -155,6 +162,7 @@ ReportOutcome RunReportJob(const ReportJob& job) {
   } catch (const RoleError& e) {
     return Ended(Kind::kRefused, e.what());
   } catch (const data::DatabaseError& e) {
+    if (AllocationFailed(e)) return Ended(Kind::kOutOfMemory);
     return Ended(Kind::kDatabase, e.what(), e.SqlState());
   } catch (const std::bad_alloc&) {
     return Ended(Kind::kOutOfMemory);

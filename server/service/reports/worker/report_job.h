@@ -16,6 +16,10 @@
 
 namespace vex::service {
 
+// The report program's exit code when an allocation failed past its memory limit where no
+// exception could carry it (in the libraries it draws with).
+inline constexpr int kReportProgramOutOfMemory = 4;
+
 // The role report statements run under (schema migration 7).
 inline constexpr std::string_view kReportRole = "vex_report_reader";
 

@@ -5,7 +5,7 @@
 
 namespace vex::service::testing {
 
-HostedService::HostedService() : ServedLibrary(VEX_SERVICE_LIBRARY) {}
+HostedService::HostedService(const host::HostSettings& settings) : ServedLibrary(VEX_SERVICE_LIBRARY, settings) {}
 
 ServiceClient::ServiceClient(const std::string& url)
     : channel(url), message(contract::Registry()), proxy(contract::CoVexService::Create(message, channel)) {}

@@ -15,7 +15,7 @@ namespace vex::service::testing {
 
 class HostedService : public host::testing::ServedLibrary {
  public:
-  HostedService();
+  explicit HostedService(const host::HostSettings& settings = {});
   // The binary entry's address.
   std::string Url() const { return ServedLibrary::Url("/BIN"); }
 };

@@ -20,6 +20,7 @@ class ServedServer {
   contract::IVexService& Service() { return *client_.proxy; }
   // The server's data folder (settings.ini, EventLog.txt).
   const vex::testing::TempFolder& Folder() const { return program_.Folder(); }
+  ServerProgram& Program() { return program_; }
 
  private:
   ServerProgram program_;

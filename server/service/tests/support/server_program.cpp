@@ -17,8 +17,13 @@ ServerProgram::ServerProgram()
                                         "--library", VEX_SERVICE_LIBRARY})) {}
 
 ServerProgram::~ServerProgram() {
-  kill(pid_, SIGTERM);
-  host::testing::WaitForExit(pid_);
+  if (!stopped_) Stop(SIGTERM);
+}
+
+int ServerProgram::Stop(int signal) {
+  stopped_ = true;
+  kill(pid_, signal);
+  return host::testing::WaitForExit(pid_);
 }
 
 std::string ServerProgram::Address() const { return "http://127.0.0.1:" + std::to_string(port_) + "/vex"; }

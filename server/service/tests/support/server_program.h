@@ -23,11 +23,15 @@ class ServerProgram {
   // The binary entry's address.
   std::string Url() const { return Address() + "/VexServer.dll/BIN"; }
   const vex::testing::TempFolder& Folder() const { return folder_; }
+  pid_t Pid() const { return pid_; }
+  // Sends the program `signal` and waits for its end, as WaitForExit answers it.
+  int Stop(int signal);
 
  private:
   vex::testing::TempFolder folder_;
   int port_;
   pid_t pid_;
+  bool stopped_ = false;
 };
 
 // The program needs a moment to bind; a refused connection until then is expected.

@@ -20,7 +20,7 @@ int LogonCode(contract::IVexService& service, const std::string& name, const std
   return int(service.Logon(contract::TSessionType::stWindows, name, password, 0, user));
 }
 
-ServedService::ServedService() : catalog_(ReadyDatabase()) {
+ServedService::ServedService(const host::HostSettings& host_settings) : host_(host_settings), catalog_(ReadyDatabase()) {
   Converse(Service(), {
       {"set up the database", [&](auto& s) { return int(s.InitializeDatabaseSettings("", ClusterServer(), catalog_, ClusterUser(), "")); }, 0},
       {"status", [](auto& s) { return int(s.ServerStatus()); }, 4},

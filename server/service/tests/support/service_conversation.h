@@ -44,7 +44,7 @@ void WriteServedSetting(const HostedService& host, Key key, const Value& value) 
 // A served service set up on a ready database, with its administrator logged on.
 class ServedService {
  public:
-  ServedService();
+  explicit ServedService(const host::HostSettings& host_settings = {});
 
   contract::IVexService& Service() { return *client_.proxy; }
   const std::string& AdminToken() const { return admin_->AuthenticationCode; }
