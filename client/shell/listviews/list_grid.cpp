@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QHeaderView>
+#include <QLocale>
 #include <QMenu>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -19,6 +20,43 @@ namespace {
 // A grid's stored layout is kept in the values "<window> <view>" followed by these.
 const QString kColumnsSuffix = QStringLiteral(" Columns");
 const QString kGroupsSuffix = QStringLiteral(" Groups");
+// The text a filter box held when the filter was last sent.
+constexpr const char* kAppliedText = "appliedText";
+
+}  // namespace
+
+namespace {
+
+lib::Variant EncodedDate(const QDate& date, const QTime& time) {
+  return lib::EncodeDateTime({date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(), 0});
+}
+
+// A date alone, in ISO form or the user's own short or long form; a two-digit year is this
+// century's.
+QDate TypedDate(const QString& text) {
+  QDate date = QDate::fromString(text, Qt::ISODate);
+  for (const auto format : {QLocale::ShortFormat, QLocale::LongFormat}) {
+    if (date.isValid()) break;
+    const QString pattern = QLocale().dateFormat(format);
+    date = QLocale().toDate(text, pattern);
+    if (date.isValid() && !pattern.contains("yyyy") && date.year() < 2000) date = date.addYears(100);
+  }
+  return date;
+}
+
+// The rows whose coded value shows the text: those showing exactly that text (any case), else
+// those whose text holds it; nothing when no text does.
+std::optional<FilterNode> ShownCodeCondition(const std::vector<ShownCode>& codes, const QString& text) {
+  std::vector<FilterNode> exact, holding;
+  for (const ShownCode& code : codes) {
+    if (code.text.compare(text, Qt::CaseInsensitive) == 0) exact.push_back(code.condition);
+    if (code.text.contains(text, Qt::CaseInsensitive)) holding.push_back(code.condition);
+  }
+  std::vector<FilterNode>& found = exact.empty() ? holding : exact;
+  if (found.empty()) return std::nullopt;
+  if (found.size() == 1) return found.front();
+  return FilterNode::Group(FilterJoin::kOr, std::move(found));
+}
 
 }  // namespace
 
@@ -37,13 +75,10 @@ lib::Variant TypedFilterValue(data::FieldType type, const QString& text) {
       break;
     }
     case data::FieldType::kDateTime: {
-      QDateTime when = QDateTime::fromString(trimmed, Qt::ISODate);
-      if (!when.isValid()) when = QDateTime(QDate::fromString(trimmed, Qt::ISODate), QTime(0, 0));
-      ok = when.isValid();
-      if (ok) {
-        value = lib::EncodeDateTime({when.date().year(), when.date().month(), when.date().day(), when.time().hour(),
-                                     when.time().minute(), when.time().second(), 0});
-      }
+      const QDateTime when = QDateTime::fromString(trimmed, Qt::ISODate);
+      const QDate date = when.isValid() ? when.date() : TypedDate(trimmed);
+      ok = date.isValid();
+      if (ok) value = EncodedDate(date, when.isValid() ? when.time() : QTime(0, 0));
       break;
     }
     default: value = trimmed.toStdString();
@@ -52,13 +87,23 @@ lib::Variant TypedFilterValue(data::FieldType type, const QString& text) {
   return value;
 }
 
-std::optional<FilterNode> FilterRowCondition(const data::FieldDef& field, const QString& text) {
-  if (text.trimmed().isEmpty()) return std::nullopt;
-  const bool is_text = field.type == data::FieldType::kString || field.type == data::FieldType::kMemo;
-  if (is_text) {
-    return FilterNode::Condition(field.name, field.type, FilterOperator::kLike, {ContainingPattern(text.trimmed().toStdString())});
+std::optional<FilterNode> FilterRowCondition(const data::FieldDef& field, const GridColumn* column, const QString& text) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty()) return std::nullopt;
+  if (column != nullptr && column->codes) {
+    if (auto coded = ShownCodeCondition(column->codes(), trimmed)) return coded;
   }
-  return FilterNode::Condition(field.name, field.type, FilterOperator::kEqual, {TypedFilterValue(field.type, text)});
+  const bool is_text = field.type == data::FieldType::kString || field.type == data::FieldType::kMemo;
+  if (is_text) return FilterNode::Condition(field.name, field.type, FilterOperator::kLike, {ContainingPattern(trimmed.toStdString())});
+  // A date without a time stands for its whole day.
+  if (field.type == data::FieldType::kDateTime && !trimmed.contains(':')) {
+    if (const QDate day = TypedDate(trimmed); day.isValid()) {
+      return FilterNode::Group(
+          FilterJoin::kAnd, {FilterNode::Condition(field.name, field.type, FilterOperator::kGreaterOrEqual, {EncodedDate(day, QTime(0, 0))}),
+                             FilterNode::Condition(field.name, field.type, FilterOperator::kLess, {EncodedDate(day.addDays(1), QTime(0, 0))})});
+    }
+  }
+  return FilterNode::Condition(field.name, field.type, FilterOperator::kEqual, {TypedFilterValue(field.type, trimmed)});
 }
 
 const GridLayout ListGrid::kPlainLayout{};
@@ -167,6 +212,10 @@ void ListGrid::RebuildFilterRow() {
     box->setPlaceholderText(tr("Filter"));
     box->setClearButtonEnabled(true);
     connect(box, &QLineEdit::returnPressed, this, &ListGrid::ApplyFilter);
+    // Emptying a box that filters the list (its clear button) shows the rows it hid.
+    connect(box, &QLineEdit::textChanged, this, [this, box](const QString& text) {
+      if (text.isEmpty() && !box->property(kAppliedText).toString().isEmpty()) ApplyFilter();
+    });
     filter_boxes_.push_back(box);
     box->show();
   }
@@ -190,7 +239,8 @@ FilterNode ListGrid::Filter() const {
   if (!built_.is_group || !built_.items.empty()) all.items.push_back(built_);
   const data::Fields& fields = list_.Model().Table().GetFields();
   for (std::size_t column = 0; column < filter_boxes_.size() && column < fields.size(); ++column) {
-    if (auto condition = FilterRowCondition(fields[column], filter_boxes_[column]->text())) all.items.push_back(*condition);
+    const GridColumn* shown = rows_.Column(static_cast<int>(column));
+    if (auto condition = FilterRowCondition(fields[column], shown, filter_boxes_[column]->text())) all.items.push_back(*condition);
   }
   return all;
 }
@@ -203,6 +253,7 @@ void ListGrid::ApplyFilter() {
     emit FilterRefused(QString::fromStdString(refused.what()));
     return;
   }
+  for (QLineEdit* box : filter_boxes_) box->setProperty(kAppliedText, box->text());
   list_.Subscriber().SetFilterCriteria(std::move(criteria));
   list_.Subscriber().Refresh();
 }

@@ -104,10 +104,11 @@ class ListGrid : public QWidget {
   bool in_click_ = false;
 };
 
-// A typed filter-row text as a condition on the field: texts match anywhere ("LIKE %text%"),
-// numbers, Booleans and dates must equal it. None for a blank text; raises FilterInputError for
-// a text that is not of the field's type.
-std::optional<FilterNode> FilterRowCondition(const data::FieldDef& field, const QString& text);
+// A typed filter-row text as a condition on the field: a coded column's shown texts find their
+// codes; texts match anywhere ("LIKE %text%", any case); a date alone finds its whole day;
+// numbers, Booleans and dates with a time must equal it. None for a blank text; raises
+// FilterInputError for a text that is not of the field's type.
+std::optional<FilterNode> FilterRowCondition(const data::FieldDef& field, const GridColumn* column, const QString& text);
 // A value typed for a field, as the filter sends it; raises FilterInputError when it does not fit.
 lib::Variant TypedFilterValue(data::FieldType type, const QString& text);
 

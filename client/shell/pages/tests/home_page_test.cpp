@@ -94,7 +94,7 @@ TEST_F(HomePageTest, CounterLinksSetTheirFiltersOnceAndTheSearchFiltersOnTheServ
   window_->GoTo(DeskhubPage::kWelcome);
   ListGrid& contacts = Page(DeskhubPage::kContacts).Grid();
   LoadCounter loads(contacts.List());
-  Home().ContactSearch()->setText("Smi");
+  Home().ContactSearch()->setText("smi");
   Home().SearchContacts(Home().ContactSearch()->text());
   EXPECT_EQ(window_->CurrentPage(), DeskhubPage::kContacts);
   EXPECT_EQ(loads.Count(), 1);

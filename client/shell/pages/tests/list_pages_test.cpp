@@ -96,6 +96,47 @@ TEST_F(ListPages, AnotherLanguagesTextsFitTheirColumns) {
   SetLanguage(desk_->access.Settings(), kEnglish);
 }
 
+// The filter row takes what a technician types: any case, the texts coded columns show, a day in
+// the user's own date form or ISO; emptying a box with its clear button shows every row again.
+TEST_F(ListPages, TheFilterRowTakesWhatTheCellsShow) {
+  OpenWindow();
+  const auto type = [](ListGrid& grid, const char* field, const QString& text) {
+    QLineEdit* box = grid.FilterBox(field);
+    box->setText(text);
+    QTest::keyClick(box, Qt::Key_Return);
+  };
+  ListGrid& calls = Visit(DeskhubPage::kHelpcalls).Grid();
+  const int all = calls.List().Model().rowCount();
+  const QStringList subjects = ColumnTexts(calls, "Subject");
+  const QStringList statuses = ColumnTexts(calls, "Status");
+  ASSERT_TRUE(statuses.contains("Assigned"));
+
+  type(calls, "Subject", "printer");
+  EXPECT_EQ(ColumnTexts(calls, "Subject"), subjects.filter("printer", Qt::CaseInsensitive));
+  calls.FilterBox("Subject")->clear();
+  EXPECT_EQ(calls.List().Model().rowCount(), all) << "the clear button shows the rows again";
+
+  type(calls, "Status", "assigned");
+  EXPECT_EQ(ColumnTexts(calls, "Status"), statuses.filter(QRegularExpression("^Assigned$")));
+  ModalAnswers answers;
+  answers.ThenOk();
+  type(calls, "Status", "no such status");
+  EXPECT_EQ(answers.Said(), QStringList{"\"no such status\" is not a value of this field"});
+  calls.FilterBox("Status")->clear();
+  EXPECT_EQ(calls.List().Model().rowCount(), all);
+
+  ListGrid& messages = Visit(DeskhubPage::kMessages).Grid();
+  const ListTableModel& model = messages.List().Model();
+  ASSERT_GT(model.rowCount(), 1);
+  const QDate day = ToQVariant(model.Value(model.rowCount() - 1, "DateSent")).toDate();
+  int on_day = 0;
+  for (int row = 0; row < model.rowCount(); ++row) on_day += ToQVariant(model.Value(row, "DateSent")).toDate() == day;
+  for (const QString& typed : {QLocale().toString(day, QLocale::ShortFormat), day.toString(Qt::ISODate)}) {
+    type(messages, "DateSent", typed);
+    EXPECT_EQ(model.rowCount(), on_day) << typed.toStdString();
+  }
+}
+
 TEST_F(ListPages, OrderFilterAndPagingEachMakeOneCallAndShowTheRowsOfTheSameSql) {
   OpenWindow();
   ListPage& page = Visit(DeskhubPage::kHelpcalls);
@@ -122,7 +163,7 @@ TEST_F(ListPages, OrderFilterAndPagingEachMakeOneCallAndShowTheRowsOfTheSameSql)
   grid.ApplyFilter();
   EXPECT_EQ(loads.Count(), 4);
   EXPECT_EQ(Keys(grid), Sql("SELECT string_agg(Id::text, ',' ORDER BY Priority ASC, Id DESC)" + all +
-                            " AND Subject LIKE '%Printer%' AND Priority IN (1, 2, 3)"));
+                            " AND Subject ILIKE '%Printer%' AND Priority IN (1, 2, 3)"));
   EXPECT_FALSE(Keys(grid).empty());
 
   grid.SetBuiltFilter(FilterNode::Group(FilterJoin::kAnd));
