@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -121,13 +124,30 @@ ListGrid::ListGrid(ServerList& list, const GridLayout& layout, QWidget* parent)
       layout_(layout),
       rows_(list.Model(), layout),
       view_(new GridView(rows_, layout.preview_lines, this)),
-      filter_row_(new QWidget(this)) {
+      filter_row_(new QWidget(this)),
+      built_bar_(new QWidget(this)) {
   auto* box = new QVBoxLayout(this);
   box->setContentsMargins(0, 0, 0, 0);
   box->setSpacing(0);
   filter_row_->setFixedHeight(24);
   box->addWidget(filter_row_);
+  box->addWidget(built_bar_);
   box->addWidget(view_);
+  // A filter from the builder shows no text in the filter row: this bar says it holds.
+  auto* built_text = new QLabel(tr("A filter made with Search holds this list."), built_bar_);
+  auto* clear_built = new QToolButton(built_bar_);
+  clear_built->setObjectName("clearBuiltFilter");
+  clear_built->setText(tr("Clear filter"));
+  connect(clear_built, &QToolButton::clicked, this, [this] {
+    SetBuiltFilter(FilterNode::Group(FilterJoin::kAnd));
+    ApplyFilter();
+  });
+  auto* bar = new QHBoxLayout(built_bar_);
+  bar->setContentsMargins(4, 2, 4, 2);
+  bar->addWidget(built_text);
+  bar->addWidget(clear_built);
+  bar->addStretch();
+  built_bar_->hide();
   for (const std::string& field : layout_.group_by) groups_.push_back({field, false});
   sort_ = SortColumnsOfOrder(list_.Subscriber().OrderBy());
   QHeaderView* header = view_->header();
@@ -136,7 +156,12 @@ ListGrid::ListGrid(ServerList& list, const GridLayout& layout, QWidget* parent)
   connect(header, &QHeaderView::sectionClicked, this, [this](int section) {
     SortBy(list_.Model().FieldName(section), QApplication::keyboardModifiers() & Qt::ControlModifier);
   });
-  connect(header, &QHeaderView::sectionResized, this, [this] { PlaceFilterBoxes(); });
+  connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+    // The width a user gives the wide column is the least it fills to.
+    if (column == wide_column_ && !filling_) wide_width_ = size;
+    PlaceFilterBoxes();
+  });
+  view_->viewport()->installEventFilter(this);
   connect(header, &QHeaderView::sectionMoved, this, [this] { PlaceFilterBoxes(); });
   connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { PlaceFilterBoxes(); });
   connect(view_, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) {
@@ -194,6 +219,7 @@ void ListGrid::SetUpColumns() {
   // The layout before the kept one is what a reset goes back to.
   default_columns_ = header->saveState();
   if (!stored_columns_.isEmpty()) header->restoreState(stored_columns_);
+  ChooseWideColumn();
   ShowSortIndicator();
   view_->PlaceTree();
 }
@@ -232,7 +258,10 @@ void ListGrid::PlaceFilterBoxes() {
   }
 }
 
-void ListGrid::SetBuiltFilter(FilterNode filter) { built_ = std::move(filter); }
+void ListGrid::SetBuiltFilter(FilterNode filter) {
+  built_ = std::move(filter);
+  built_bar_->setVisible(!built_.is_group || !built_.items.empty());
+}
 
 FilterNode ListGrid::Filter() const {
   FilterNode all = FilterNode::Group(FilterJoin::kAnd);
@@ -308,15 +337,26 @@ void ListGrid::ShowSortIndicator() {
 }
 
 void ListGrid::EditFilter() {
-  FilterBuilderDialog dialog(list_.Model().Table().GetFields(), built_, this);
+  // The builder offers the columns the grid can show, under their captions.
+  const data::Fields& all = list_.Model().Table().GetFields();
+  data::Fields offered;
+  QStringList captions;
+  for (std::size_t column = 0; column < all.size(); ++column) {
+    const GridColumn* shown = rows_.Column(static_cast<int>(column));
+    if (!layout_.columns.empty() && (shown == nullptr || shown->use == ColumnUse::kNever)) continue;
+    offered.push_back(all[column]);
+    captions << rows_.Caption(static_cast<int>(column));
+  }
+  FilterBuilderDialog dialog(offered, built_, this, captions);
   if (dialog.exec() != QDialog::Accepted) return;
-  built_ = dialog.Filter();
+  SetBuiltFilter(dialog.Filter());
   ApplyFilter();
 }
 
 void ListGrid::ChooseFields() {
   FieldChooserDialog dialog(*view_, this);
   dialog.exec();
+  ChooseWideColumn();
   PlaceFilterBoxes();
 }
 
@@ -368,7 +408,10 @@ void ListGrid::RestoreLayout(const ClientSettings& settings, const QString& wind
     groups_ = SortColumnsOfOrder(groups.toStdString());
     ShowGroups();
   }
-  if (columns_set_up_ >= 0 && !stored_columns_.isEmpty()) view_->header()->restoreState(stored_columns_);
+  if (columns_set_up_ >= 0 && !stored_columns_.isEmpty()) {
+    view_->header()->restoreState(stored_columns_);
+    ChooseWideColumn();
+  }
   PlaceFilterBoxes();
 }
 
@@ -383,7 +426,10 @@ void ListGrid::ResetAllLayouts(ClientSettings& settings) {
 
 void ListGrid::ResetLayout() {
   stored_columns_.clear();
-  if (!default_columns_.isEmpty()) view_->header()->restoreState(default_columns_);
+  if (!default_columns_.isEmpty()) {
+    view_->header()->restoreState(default_columns_);
+    ChooseWideColumn();
+  }
   PlaceFilterBoxes();
   std::vector<SortColumn> groups;
   for (const std::string& field : layout_.group_by) groups.push_back({field, false});
@@ -402,6 +448,43 @@ void ListGrid::FitColumns(bool grow_only) {
     const int fitted = std::min(header->sectionSize(column) + 12, kWidestColumn);
     header->resizeSection(column, grow_only ? std::max(before, fitted) : fitted);
   }
+}
+
+// The shown text column with the widest texts takes the room the others leave, instead of the
+// last column: a subject or a name is what gets cut.
+void ListGrid::ChooseWideColumn() {
+  QHeaderView* header = view_->header();
+  header->setStretchLastSection(false);
+  wide_column_ = -1;
+  int widest = 0;
+  const data::Fields& fields = list_.Model().Table().GetFields();
+  for (int column = 0; column < header->count() && column < static_cast<int>(fields.size()); ++column) {
+    const data::FieldType type = fields[static_cast<std::size_t>(column)].type;
+    if (header->isSectionHidden(column) || (type != data::FieldType::kString && type != data::FieldType::kMemo)) continue;
+    const int natural = view_->ContentWidth(column);
+    if (natural > widest) {
+      widest = natural;
+      wide_column_ = column;
+    }
+  }
+  wide_width_ = wide_column_ < 0 ? 0 : header->sectionSize(wide_column_);
+  FillWidth();
+}
+
+void ListGrid::FillWidth() {
+  QHeaderView* header = view_->header();
+  if (wide_column_ < 0 || wide_column_ >= header->count() || header->isSectionHidden(wide_column_)) return;
+  int others = 0;
+  for (int column = 0; column < header->count(); ++column)
+    if (column != wide_column_ && !header->isSectionHidden(column)) others += header->sectionSize(column);
+  filling_ = true;
+  header->resizeSection(wide_column_, std::max(wide_width_, view_->viewport()->width() - others));
+  filling_ = false;
+}
+
+bool ListGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view_->viewport() && event->type() == QEvent::Resize) FillWidth();
+  return QWidget::eventFilter(watched, event);
 }
 
 void ListGrid::changeEvent(QEvent* event) {

@@ -3,11 +3,14 @@
 // call and show the rows the same SQL gives; a refresh from the list's speaker shows the new
 // total; rows open through the window openers and links; Delete stores the deletion or, refused,
 // shows why and keeps the row; Print writes the rows.
+#include <QComboBox>
 #include <QHeaderView>
 #include <QPrinter>
 #include <QProcess>
 #include <QTest>
+#include <QToolButton>
 
+#include "client/shell/listviews/filter_builder_dialog.h"
 #include "client/shell/pages/cell_texts.h"
 #include "client/shell/pages/tests/page_fixture.h"
 #include "client/shell/windows/language.h"
@@ -135,6 +138,52 @@ TEST_F(ListPages, TheFilterRowTakesWhatTheCellsShow) {
     type(messages, "DateSent", typed);
     EXPECT_EQ(model.rowCount(), on_day) << typed.toStdString();
   }
+}
+
+// The builder offers the columns under their captions, never the fields a list keeps hidden; a
+// built filter shows a bar that clears it.
+TEST_F(ListPages, TheFilterBuilderOffersCaptionsAndShowsItsFilter) {
+  OpenWindow();
+  ListGrid& calls = Visit(DeskhubPage::kHelpcalls).Grid();
+  const int all = calls.List().Model().rowCount();
+  QStringList offered;
+  ModalAnswers answers;
+  answers.Then([&](QWidget* modal) {
+    auto* builder = qobject_cast<FilterBuilderDialog*>(modal);
+    ASSERT_NE(builder, nullptr);
+    QTreeWidgetItem* item = builder->AddCondition("Subject", FilterOperator::kLike, "%printer%");
+    const auto* field = static_cast<QComboBox*>(builder->Tree()->itemWidget(item, 0));
+    for (int i = 0; i < field->count(); ++i) offered << field->itemText(i);
+    builder->accept();
+  });
+  calls.EditFilter();
+  EXPECT_TRUE(offered.contains("Subject")) << offered.join(", ").toStdString();
+  for (const char* hidden : {"OwnerId", "IsArchived", "AssignedToId"}) EXPECT_FALSE(offered.contains(hidden)) << hidden;
+  auto* clear = calls.findChild<QToolButton*>("clearBuiltFilter");
+  ASSERT_NE(clear, nullptr);
+  EXPECT_TRUE(clear->isVisibleTo(&calls));
+  EXPECT_LT(calls.List().Model().rowCount(), all);
+  clear->click();
+  EXPECT_EQ(calls.List().Model().rowCount(), all);
+  EXPECT_FALSE(clear->isVisibleTo(&calls));
+}
+
+// Room the columns leave goes to the widest text column, not to the last one.
+TEST_F(ListPages, TheWidestTextColumnTakesTheSpareWidth) {
+  OpenWindow();
+  ListGrid& calls = Visit(DeskhubPage::kHelpcalls).Grid();
+  QHeaderView* header = calls.View()->header();
+  int last = -1;
+  for (int visual = header->count() - 1; visual >= 0 && last < 0; --visual)
+    if (!header->isSectionHidden(header->logicalIndex(visual))) last = header->logicalIndex(visual);
+  const int subject = calls.List().Model().FieldColumn("Subject");
+  ASSERT_NE(last, subject);
+  const int subject_width = header->sectionSize(subject);
+  const int last_width = header->sectionSize(last);
+  window_->resize(window_->width() + 200, window_->height());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(header->sectionSize(last), last_width);
+  EXPECT_EQ(header->sectionSize(subject), subject_width + 200);
 }
 
 TEST_F(ListPages, OrderFilterAndPagingEachMakeOneCallAndShowTheRowsOfTheSameSql) {
