@@ -35,8 +35,8 @@ QString ValuesText(const std::vector<lib::Variant>& values) {
 
 }  // namespace
 
-FilterBuilderDialog::FilterBuilderDialog(data::Fields fields, const FilterNode& filter, QWidget* parent)
-    : QDialog(parent), fields_(std::move(fields)), tree_(new QTreeWidget(this)), error_(new QLabel(this)) {
+FilterBuilderDialog::FilterBuilderDialog(data::Fields fields, const FilterNode& filter, QWidget* parent, QStringList captions)
+    : QDialog(parent), fields_(std::move(fields)), captions_(std::move(captions)), tree_(new QTreeWidget(this)), error_(new QLabel(this)) {
   setWindowTitle(tr("Filter Builder"));
   tree_->setColumnCount(3);
   tree_->setHeaderLabels({tr("Field or group"), tr("Operator"), tr("Values")});
@@ -86,8 +86,11 @@ QTreeWidgetItem* FilterBuilderDialog::Add(QTreeWidgetItem* parent, const FilterN
     return item;
   }
   auto* field = new QComboBox(tree_);
-  for (const data::FieldDef& def : fields_) field->addItem(QString::fromStdString(def.name));
-  field->setCurrentText(QString::fromStdString(node.field));
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    const QString name = QString::fromStdString(fields_[i].name);
+    field->addItem(i < static_cast<std::size_t>(captions_.size()) ? captions_[static_cast<qsizetype>(i)] : name, name);
+  }
+  field->setCurrentIndex(field->findData(QString::fromStdString(node.field)));
   auto* op = new QComboBox(tree_);
   for (int kind = 0; kind < kFilterOperatorCount; ++kind) {
     op->addItem(QString::fromStdString(OperatorCaption(static_cast<FilterOperator>(kind))), kind);
@@ -138,7 +141,7 @@ FilterNode FilterBuilderDialog::NodeOf(QTreeWidgetItem* item) const {
     for (int i = 0; i < item->childCount(); ++i) group.items.push_back(NodeOf(item->child(i)));
     return group;
   }
-  const QString field = static_cast<QComboBox*>(tree_->itemWidget(item, kWhat))->currentText();
+  const QString field = static_cast<QComboBox*>(tree_->itemWidget(item, kWhat))->currentData().toString();
   const auto op = static_cast<FilterOperator>(static_cast<QComboBox*>(tree_->itemWidget(item, kOperator))->currentData().toInt());
   const std::optional<std::size_t> index = data::FindField(fields_, field.toStdString());
   const data::FieldType type = index ? fields_[*index].type : data::FieldType::kString;

@@ -16,7 +16,8 @@ class FilterBuilderDialog : public QDialog {
   Q_OBJECT
 
  public:
-  FilterBuilderDialog(data::Fields fields, const FilterNode& filter, QWidget* parent = nullptr);
+  // The fields offered, each under its caption (its name where `captions` has none).
+  FilterBuilderDialog(data::Fields fields, const FilterNode& filter, QWidget* parent = nullptr, QStringList captions = {});
 
   // The tree as edited; raises FilterInputError for a value that does not fit its field.
   FilterNode Filter() const;
@@ -36,6 +37,7 @@ class FilterBuilderDialog : public QDialog {
   FilterNode NodeOf(QTreeWidgetItem* item) const;
 
   data::Fields fields_;
+  QStringList captions_;
   QTreeWidget* tree_;
   QLabel* error_;
 };

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/shell/lists/grid_filter.h"
 #include "client/shell/lists/list_table_model.h"
 
 namespace vex::client {
@@ -24,6 +25,13 @@ struct GridRow {
 using CellText = std::function<QString(const GridRow& row)>;
 using RowRule = std::function<bool(const GridRow& row)>;
 
+// A text a coded column's cells show, with the condition that finds the rows showing it.
+struct ShownCode {
+  QString text;
+  FilterNode condition;
+};
+using ShownCodes = std::function<std::vector<ShownCode>()>;
+
 enum class ColumnUse {
   kShown,    // shown at first
   kOffered,  // hidden at first; the field chooser shows it
@@ -36,6 +44,7 @@ struct GridColumn {
   ColumnUse use = ColumnUse::kShown;
   CellText text = {};  // none: the value in the locale's form
   RowRule link = {};   // where it holds, the cell is a link: link colour, bold, hand cursor
+  ShownCodes codes = {};  // a coded column's texts, so that its filter takes what the cells show
 };
 
 struct GridLayout {

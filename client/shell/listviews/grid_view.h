@@ -16,6 +16,8 @@ class GridView : public QTreeView {
   explicit GridView(GridRowsModel& rows, int preview_lines, QWidget* parent = nullptr);
 
   GridRowsModel& Rows() const { return rows_; }
+  // The width the column's loaded texts ask for.
+  int ContentWidth(int column) const { return sizeHintForColumn(column); }
   bool PreviewShown() const { return preview_shown_; }
   void SetPreviewShown(bool shown);
   // The height the row's preview takes under it; 0 without one.

@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -19,6 +23,43 @@ namespace {
 // A grid's stored layout is kept in the values "<window> <view>" followed by these.
 const QString kColumnsSuffix = QStringLiteral(" Columns");
 const QString kGroupsSuffix = QStringLiteral(" Groups");
+// The text a filter box held when the filter was last sent.
+constexpr const char* kAppliedText = "appliedText";
+
+}  // namespace
+
+namespace {
+
+lib::Variant EncodedDate(const QDate& date, const QTime& time) {
+  return lib::EncodeDateTime({date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(), 0});
+}
+
+// A date alone, in ISO form or the user's own short or long form; a two-digit year is this
+// century's.
+QDate TypedDate(const QString& text) {
+  QDate date = QDate::fromString(text, Qt::ISODate);
+  for (const auto format : {QLocale::ShortFormat, QLocale::LongFormat}) {
+    if (date.isValid()) break;
+    const QString pattern = QLocale().dateFormat(format);
+    date = QLocale().toDate(text, pattern);
+    if (date.isValid() && !pattern.contains("yyyy") && date.year() < 2000) date = date.addYears(100);
+  }
+  return date;
+}
+
+// The rows whose coded value shows the text: those showing exactly that text (any case), else
+// those whose text holds it; nothing when no text does.
+std::optional<FilterNode> ShownCodeCondition(const std::vector<ShownCode>& codes, const QString& text) {
+  std::vector<FilterNode> exact, holding;
+  for (const ShownCode& code : codes) {
+    if (code.text.compare(text, Qt::CaseInsensitive) == 0) exact.push_back(code.condition);
+    if (code.text.contains(text, Qt::CaseInsensitive)) holding.push_back(code.condition);
+  }
+  std::vector<FilterNode>& found = exact.empty() ? holding : exact;
+  if (found.empty()) return std::nullopt;
+  if (found.size() == 1) return found.front();
+  return FilterNode::Group(FilterJoin::kOr, std::move(found));
+}
 
 }  // namespace
 
@@ -37,13 +78,10 @@ lib::Variant TypedFilterValue(data::FieldType type, const QString& text) {
       break;
     }
     case data::FieldType::kDateTime: {
-      QDateTime when = QDateTime::fromString(trimmed, Qt::ISODate);
-      if (!when.isValid()) when = QDateTime(QDate::fromString(trimmed, Qt::ISODate), QTime(0, 0));
-      ok = when.isValid();
-      if (ok) {
-        value = lib::EncodeDateTime({when.date().year(), when.date().month(), when.date().day(), when.time().hour(),
-                                     when.time().minute(), when.time().second(), 0});
-      }
+      const QDateTime when = QDateTime::fromString(trimmed, Qt::ISODate);
+      const QDate date = when.isValid() ? when.date() : TypedDate(trimmed);
+      ok = date.isValid();
+      if (ok) value = EncodedDate(date, when.isValid() ? when.time() : QTime(0, 0));
       break;
     }
     default: value = trimmed.toStdString();
@@ -52,13 +90,23 @@ lib::Variant TypedFilterValue(data::FieldType type, const QString& text) {
   return value;
 }
 
-std::optional<FilterNode> FilterRowCondition(const data::FieldDef& field, const QString& text) {
-  if (text.trimmed().isEmpty()) return std::nullopt;
-  const bool is_text = field.type == data::FieldType::kString || field.type == data::FieldType::kMemo;
-  if (is_text) {
-    return FilterNode::Condition(field.name, field.type, FilterOperator::kLike, {ContainingPattern(text.trimmed().toStdString())});
+std::optional<FilterNode> FilterRowCondition(const data::FieldDef& field, const GridColumn* column, const QString& text) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty()) return std::nullopt;
+  if (column != nullptr && column->codes) {
+    if (auto coded = ShownCodeCondition(column->codes(), trimmed)) return coded;
   }
-  return FilterNode::Condition(field.name, field.type, FilterOperator::kEqual, {TypedFilterValue(field.type, text)});
+  const bool is_text = field.type == data::FieldType::kString || field.type == data::FieldType::kMemo;
+  if (is_text) return FilterNode::Condition(field.name, field.type, FilterOperator::kLike, {ContainingPattern(trimmed.toStdString())});
+  // A date without a time stands for its whole day.
+  if (field.type == data::FieldType::kDateTime && !trimmed.contains(':')) {
+    if (const QDate day = TypedDate(trimmed); day.isValid()) {
+      return FilterNode::Group(
+          FilterJoin::kAnd, {FilterNode::Condition(field.name, field.type, FilterOperator::kGreaterOrEqual, {EncodedDate(day, QTime(0, 0))}),
+                             FilterNode::Condition(field.name, field.type, FilterOperator::kLess, {EncodedDate(day.addDays(1), QTime(0, 0))})});
+    }
+  }
+  return FilterNode::Condition(field.name, field.type, FilterOperator::kEqual, {TypedFilterValue(field.type, trimmed)});
 }
 
 const GridLayout ListGrid::kPlainLayout{};
@@ -76,13 +124,30 @@ ListGrid::ListGrid(ServerList& list, const GridLayout& layout, QWidget* parent)
       layout_(layout),
       rows_(list.Model(), layout),
       view_(new GridView(rows_, layout.preview_lines, this)),
-      filter_row_(new QWidget(this)) {
+      filter_row_(new QWidget(this)),
+      built_bar_(new QWidget(this)) {
   auto* box = new QVBoxLayout(this);
   box->setContentsMargins(0, 0, 0, 0);
   box->setSpacing(0);
   filter_row_->setFixedHeight(24);
   box->addWidget(filter_row_);
+  box->addWidget(built_bar_);
   box->addWidget(view_);
+  // A filter from the builder shows no text in the filter row: this bar says it holds.
+  auto* built_text = new QLabel(tr("A filter made with Search holds this list."), built_bar_);
+  auto* clear_built = new QToolButton(built_bar_);
+  clear_built->setObjectName("clearBuiltFilter");
+  clear_built->setText(tr("Clear filter"));
+  connect(clear_built, &QToolButton::clicked, this, [this] {
+    SetBuiltFilter(FilterNode::Group(FilterJoin::kAnd));
+    ApplyFilter();
+  });
+  auto* bar = new QHBoxLayout(built_bar_);
+  bar->setContentsMargins(4, 2, 4, 2);
+  bar->addWidget(built_text);
+  bar->addWidget(clear_built);
+  bar->addStretch();
+  built_bar_->hide();
   for (const std::string& field : layout_.group_by) groups_.push_back({field, false});
   sort_ = SortColumnsOfOrder(list_.Subscriber().OrderBy());
   QHeaderView* header = view_->header();
@@ -91,7 +156,12 @@ ListGrid::ListGrid(ServerList& list, const GridLayout& layout, QWidget* parent)
   connect(header, &QHeaderView::sectionClicked, this, [this](int section) {
     SortBy(list_.Model().FieldName(section), QApplication::keyboardModifiers() & Qt::ControlModifier);
   });
-  connect(header, &QHeaderView::sectionResized, this, [this] { PlaceFilterBoxes(); });
+  connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+    // The width a user gives the wide column is the least it fills to.
+    if (column == wide_column_ && !filling_) wide_width_ = size;
+    PlaceFilterBoxes();
+  });
+  view_->viewport()->installEventFilter(this);
   connect(header, &QHeaderView::sectionMoved, this, [this] { PlaceFilterBoxes(); });
   connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { PlaceFilterBoxes(); });
   connect(view_, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) {
@@ -149,6 +219,7 @@ void ListGrid::SetUpColumns() {
   // The layout before the kept one is what a reset goes back to.
   default_columns_ = header->saveState();
   if (!stored_columns_.isEmpty()) header->restoreState(stored_columns_);
+  ChooseWideColumn();
   ShowSortIndicator();
   view_->PlaceTree();
 }
@@ -167,6 +238,10 @@ void ListGrid::RebuildFilterRow() {
     box->setPlaceholderText(tr("Filter"));
     box->setClearButtonEnabled(true);
     connect(box, &QLineEdit::returnPressed, this, &ListGrid::ApplyFilter);
+    // Emptying a box that filters the list (its clear button) shows the rows it hid.
+    connect(box, &QLineEdit::textChanged, this, [this, box](const QString& text) {
+      if (text.isEmpty() && !box->property(kAppliedText).toString().isEmpty()) ApplyFilter();
+    });
     filter_boxes_.push_back(box);
     box->show();
   }
@@ -183,14 +258,18 @@ void ListGrid::PlaceFilterBoxes() {
   }
 }
 
-void ListGrid::SetBuiltFilter(FilterNode filter) { built_ = std::move(filter); }
+void ListGrid::SetBuiltFilter(FilterNode filter) {
+  built_ = std::move(filter);
+  built_bar_->setVisible(!built_.is_group || !built_.items.empty());
+}
 
 FilterNode ListGrid::Filter() const {
   FilterNode all = FilterNode::Group(FilterJoin::kAnd);
   if (!built_.is_group || !built_.items.empty()) all.items.push_back(built_);
   const data::Fields& fields = list_.Model().Table().GetFields();
   for (std::size_t column = 0; column < filter_boxes_.size() && column < fields.size(); ++column) {
-    if (auto condition = FilterRowCondition(fields[column], filter_boxes_[column]->text())) all.items.push_back(*condition);
+    const GridColumn* shown = rows_.Column(static_cast<int>(column));
+    if (auto condition = FilterRowCondition(fields[column], shown, filter_boxes_[column]->text())) all.items.push_back(*condition);
   }
   return all;
 }
@@ -203,6 +282,7 @@ void ListGrid::ApplyFilter() {
     emit FilterRefused(QString::fromStdString(refused.what()));
     return;
   }
+  for (QLineEdit* box : filter_boxes_) box->setProperty(kAppliedText, box->text());
   list_.Subscriber().SetFilterCriteria(std::move(criteria));
   list_.Subscriber().Refresh();
 }
@@ -257,15 +337,26 @@ void ListGrid::ShowSortIndicator() {
 }
 
 void ListGrid::EditFilter() {
-  FilterBuilderDialog dialog(list_.Model().Table().GetFields(), built_, this);
+  // The builder offers the columns the grid can show, under their captions.
+  const data::Fields& all = list_.Model().Table().GetFields();
+  data::Fields offered;
+  QStringList captions;
+  for (std::size_t column = 0; column < all.size(); ++column) {
+    const GridColumn* shown = rows_.Column(static_cast<int>(column));
+    if (!layout_.columns.empty() && (shown == nullptr || shown->use == ColumnUse::kNever)) continue;
+    offered.push_back(all[column]);
+    captions << rows_.Caption(static_cast<int>(column));
+  }
+  FilterBuilderDialog dialog(offered, built_, this, captions);
   if (dialog.exec() != QDialog::Accepted) return;
-  built_ = dialog.Filter();
+  SetBuiltFilter(dialog.Filter());
   ApplyFilter();
 }
 
 void ListGrid::ChooseFields() {
   FieldChooserDialog dialog(*view_, this);
   dialog.exec();
+  ChooseWideColumn();
   PlaceFilterBoxes();
 }
 
@@ -317,7 +408,10 @@ void ListGrid::RestoreLayout(const ClientSettings& settings, const QString& wind
     groups_ = SortColumnsOfOrder(groups.toStdString());
     ShowGroups();
   }
-  if (columns_set_up_ >= 0 && !stored_columns_.isEmpty()) view_->header()->restoreState(stored_columns_);
+  if (columns_set_up_ >= 0 && !stored_columns_.isEmpty()) {
+    view_->header()->restoreState(stored_columns_);
+    ChooseWideColumn();
+  }
   PlaceFilterBoxes();
 }
 
@@ -332,7 +426,10 @@ void ListGrid::ResetAllLayouts(ClientSettings& settings) {
 
 void ListGrid::ResetLayout() {
   stored_columns_.clear();
-  if (!default_columns_.isEmpty()) view_->header()->restoreState(default_columns_);
+  if (!default_columns_.isEmpty()) {
+    view_->header()->restoreState(default_columns_);
+    ChooseWideColumn();
+  }
   PlaceFilterBoxes();
   std::vector<SortColumn> groups;
   for (const std::string& field : layout_.group_by) groups.push_back({field, false});
@@ -351,6 +448,43 @@ void ListGrid::FitColumns(bool grow_only) {
     const int fitted = std::min(header->sectionSize(column) + 12, kWidestColumn);
     header->resizeSection(column, grow_only ? std::max(before, fitted) : fitted);
   }
+}
+
+// The shown text column with the widest texts takes the room the others leave, instead of the
+// last column: a subject or a name is what gets cut.
+void ListGrid::ChooseWideColumn() {
+  QHeaderView* header = view_->header();
+  header->setStretchLastSection(false);
+  wide_column_ = -1;
+  int widest = 0;
+  const data::Fields& fields = list_.Model().Table().GetFields();
+  for (int column = 0; column < header->count() && column < static_cast<int>(fields.size()); ++column) {
+    const data::FieldType type = fields[static_cast<std::size_t>(column)].type;
+    if (header->isSectionHidden(column) || (type != data::FieldType::kString && type != data::FieldType::kMemo)) continue;
+    const int natural = view_->ContentWidth(column);
+    if (natural > widest) {
+      widest = natural;
+      wide_column_ = column;
+    }
+  }
+  wide_width_ = wide_column_ < 0 ? 0 : header->sectionSize(wide_column_);
+  FillWidth();
+}
+
+void ListGrid::FillWidth() {
+  QHeaderView* header = view_->header();
+  if (wide_column_ < 0 || wide_column_ >= header->count() || header->isSectionHidden(wide_column_)) return;
+  int others = 0;
+  for (int column = 0; column < header->count(); ++column)
+    if (column != wide_column_ && !header->isSectionHidden(column)) others += header->sectionSize(column);
+  filling_ = true;
+  header->resizeSection(wide_column_, std::max(wide_width_, view_->viewport()->width() - others));
+  filling_ = false;
+}
+
+bool ListGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view_->viewport() && event->type() == QEvent::Resize) FillWidth();
+  return QWidget::eventFilter(watched, event);
 }
 
 void ListGrid::changeEvent(QEvent* event) {

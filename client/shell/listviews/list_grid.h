@@ -74,11 +74,15 @@ class ListGrid : public QWidget {
 
  protected:
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void SetUpColumns();
   // Each shown column sized to its caption and texts (up to a limit), or only grown to them.
   void FitColumns(bool grow_only);
+  void ChooseWideColumn();
+  // The wide column grown to the room the other shown columns leave (never below its own width).
+  void FillWidth();
   void RebuildFilterRow();
   void PlaceFilterBoxes();
   void ShowSortIndicator();
@@ -93,21 +97,26 @@ class ListGrid : public QWidget {
   GridRowsModel rows_;
   GridView* view_;
   QWidget* filter_row_;
+  QWidget* built_bar_;  // shown while a built filter holds
   std::vector<QLineEdit*> filter_boxes_;
   std::vector<SortColumn> sort_;
   std::vector<SortColumn> groups_;
   FilterNode built_ = FilterNode::Group(FilterJoin::kAnd);
   int columns_set_up_ = -1;  // the field count the columns were set up for
+  int wide_column_ = -1;     // the text column that takes the spare width
+  int wide_width_ = 0;       // its own width, before it fills
+  bool filling_ = false;
   QByteArray stored_columns_;
   QByteArray default_columns_;
   bool link_opened_ = false;  // the last click opened a link: its double click opens nothing
   bool in_click_ = false;
 };
 
-// A typed filter-row text as a condition on the field: texts match anywhere ("LIKE %text%"),
-// numbers, Booleans and dates must equal it. None for a blank text; raises FilterInputError for
-// a text that is not of the field's type.
-std::optional<FilterNode> FilterRowCondition(const data::FieldDef& field, const QString& text);
+// A typed filter-row text as a condition on the field: a coded column's shown texts find their
+// codes; texts match anywhere ("LIKE %text%", any case); a date alone finds its whole day;
+// numbers, Booleans and dates with a time must equal it. None for a blank text; raises
+// FilterInputError for a text that is not of the field's type.
+std::optional<FilterNode> FilterRowCondition(const data::FieldDef& field, const GridColumn* column, const QString& text);
 // A value typed for a field, as the filter sends it; raises FilterInputError when it does not fit.
 lib::Variant TypedFilterValue(data::FieldType type, const QString& text);
 

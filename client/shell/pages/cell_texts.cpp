@@ -4,8 +4,10 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include "client/shell/lists/audit_difference_texts.h"
 #include "client/shell/pages/page_texts.h"
 #include "client/shell/session/edit_repository.h"
+#include "vex/lib/inventory_texts.h"
 #include "vex/sysinfo/wmi_error.h"
 
 namespace vex::client {
@@ -84,6 +86,58 @@ std::optional<std::uint32_t> NetworkStatusCode(const data::Value& value) {
 CellText ValueListText(const char* field, const char* list) {
   const EditList& values = EditRepositoryItem(list);
   return [field, &values](const GridRow& row) { return EditText(values, ToQVariant(row[field])); };
+}
+
+ShownCodes ValueListCodes(const char* field, const char* list) {
+  const EditList& values = EditRepositoryItem(list);
+  return [field, &values] {
+    std::vector<ShownCode> codes;
+    for (const EditValue& entry : values.values) {
+      if (entry.value.isNull() || *entry.text == '\0') continue;
+      const bool is_text = entry.value.typeId() == QMetaType::QString;
+      const lib::Variant code = is_text ? lib::Variant(entry.value.toString().toStdString()) : lib::Variant(entry.value.toInt());
+      codes.push_back({EditText(values, entry.value),
+                       FilterNode::Condition(field, is_text ? data::FieldType::kString : data::FieldType::kInt32, FilterOperator::kEqual, {code})});
+    }
+    return codes;
+  };
+}
+
+GridColumn ValueListColumn(const char* field, const char* caption, ColumnUse use, const char* list) {
+  return {field, caption, use, ValueListText(field, list), {}, ValueListCodes(field, list)};
+}
+
+ShownCodes NetworkStatusCodes(const char* field) {
+  return [field] {
+    std::vector<ShownCode> codes;
+    // The column holds an HRESULT as a signed integer.
+    for (const StatusText& status : kStatusTexts) {
+      codes.push_back({NetworkStatusText(status.code),
+                       FilterNode::Condition(field, data::FieldType::kInt32, FilterOperator::kEqual, {static_cast<std::int32_t>(status.code)})});
+    }
+    return codes;
+  };
+}
+
+ShownCodes AlertTypeShownCodes() {
+  return [] {
+    const auto type = [](int code) {
+      return FilterNode::Condition("AlertType", data::FieldType::kInt32, FilterOperator::kEqual, {code});
+    };
+    std::vector<ShownCode> codes;
+    for (const int code : lib::AlertTypeCodes()) {
+      if (!lib::AlertNamesItemKind(code)) {
+        codes.push_back({QString::fromStdString(AuditDifferenceText(code, "")), type(code)});
+        continue;
+      }
+      for (const std::string_view table : lib::AlertItemTables()) {
+        codes.push_back({QString::fromStdString(AuditDifferenceText(code, table)),
+                         FilterNode::Group(FilterJoin::kAnd, {type(code), FilterNode::Condition("ItemType", data::FieldType::kString, FilterOperator::kEqual,
+                                                                                                {std::string(table)})})});
+      }
+    }
+    return codes;
+  };
 }
 
 CellText ListDate(const char* field) {

@@ -24,6 +24,14 @@ std::optional<std::uint32_t> NetworkStatusCode(const data::Value& value);
 
 // A cell's text through a value list of the shared editors ("cxPriority").
 CellText ValueListText(const char* field, const char* list);
+// The value list's texts with the conditions that find them, for the filter row.
+ShownCodes ValueListCodes(const char* field, const char* list);
+// A column showing its field through a value list, filtered by the list's texts.
+GridColumn ValueListColumn(const char* field, const char* caption, ColumnUse use, const char* list);
+// The network status texts with the conditions that find them.
+ShownCodes NetworkStatusCodes(const char* field);
+// The alert type texts (with the item's kind for new and missing items) with their conditions.
+ShownCodes AlertTypeShownCodes();
 // A date field's text by ListDateText.
 CellText ListDate(const char* field);
 // The integer, null as 0.

@@ -1,4 +1,6 @@
-// Help topics are HTML files shipped with the client, one folder per language under "help".
+// Help topics: the windows name a topic; each topic belongs to the help page of its area (the
+// main window, the help desk, people and calendar, inventory, administration), one page per
+// language, built into the client and shown in its help window.
 #pragma once
 
 #include <QString>
@@ -7,10 +9,12 @@
 
 namespace vex::client {
 
-// The file of the topic in the client's language; empty when the client has none.
-QString HelpTopicFile(const ServerAccess& access, const QString& topic);
+// The page of the topic in the client's language ("qrc:/help/fr/inventory.html"); empty for a
+// topic no page covers.
+QString HelpTopicPage(const ServerAccess& access, const QString& topic);
 
-// Opens the topic in the desktop's viewer; nothing happens for a topic without a file.
+// Shows the topic's page in the help window (one for the program, raised when it is open); a
+// topic without a page is told in a message.
 void ShowHelpTopic(const ServerAccess& access, const QString& topic);
 
 }  // namespace vex::client

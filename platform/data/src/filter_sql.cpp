@@ -132,7 +132,8 @@ std::string FormatCriteriaValue(std::string_view value) {
 }
 
 std::string OperatorToSQL(const FilterCriteriaItem& item) {
-  static const char* const kTexts[] = {"=", "<>", "<", "<=", ">", ">=", "LIKE", "NOT LIKE",
+  // Patterns match without regard to case, as a technician types them.
+  static const char* const kTexts[] = {"=", "<>", "<", "<=", ">", ">=", "ILIKE", "NOT ILIKE",
                                        "BETWEEN", "NOT BETWEEN", "IN", "NOT IN"};
   const int kind = OperatorKind(item);
   const bool null_value = !item.values.empty() && item.values.front().is_null;

@@ -76,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"Greater", {0, {Item("Amount", 4, {"30"})}}, " ( Z.Amount > 30 ) ", {5}},
         FilterCase{"GreaterOrEqualNegative", {0, {Item("Amount", 5, {"-1.5"})}}, " ( Z.Amount >= -1.5 ) ", {1, 2, 3, 5}},
         FilterCase{"Exponent", {0, {Item("Amount", 0, {"1.05E1"})}}, " ( Z.Amount = 1.05E1 ) ", {1}},
-        FilterCase{"Like", {0, {Item("Name", 6, {"'a%'"})}}, " ( Z.Name LIKE 'a%' ) ", {1}},
-        FilterCase{"NotLike", {0, {Item("Name", 7, {"'%a'"})}}, " ( Z.Name NOT LIKE '%a' ) ", {4}},
+        FilterCase{"Like", {0, {Item("Name", 6, {"'a%'"})}}, " ( Z.Name ILIKE 'a%' ) ", {1}},
+        FilterCase{"NotLike", {0, {Item("Name", 7, {"'%a'"})}}, " ( Z.Name NOT ILIKE '%a' ) ", {4}},
         FilterCase{"Between", {0, {Item("Category", 8, {"1", "2"})}},
                    " ( ( Z.Category >= 1 AND Z.Category <= 2 ) ) ", {1, 2, 3, 4}},
         FilterCase{"NotBetween", {0, {Item("Category", 9, {"1", "2"})}},
@@ -96,6 +96,17 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"OrNot", {3, {Item("Category", 0, {"3"}), Item("Category", 0, {"1"})}},
                    " ( Z.Category = 3 OR NOT Z.Category = 1 ) ", {3, 4, 5}}),
     [](const auto& info) { return info.param.name; });
+
+TEST(FilterSql, PatternsOnPlainTextIgnoreCase) {
+  TestDatabase database;
+  database.Run("CREATE TABLE Notes (Id integer PRIMARY KEY, Body text);"
+               "INSERT INTO Notes VALUES (1, 'Printer jam'), (2, 'toner low'), (3, 'PRINTER offline')");
+  const FilterCriteriaList like{0, {Item("Body", 6, {"'%printer%'"})}};
+  const FilterCriteriaList not_like{0, {Item("Body", 7, {"'%Printer%'"})}};
+  const std::string select = "SELECT Id FROM Notes Z WHERE 1 = 1";
+  EXPECT_EQ(QueryIds(database.Db(), select + BuildCriteriaWhere(&like, "Z", true) + " ORDER BY Id"), (std::vector<int>{1, 3}));
+  EXPECT_EQ(QueryIds(database.Db(), select + BuildCriteriaWhere(&not_like, "Z", true)), std::vector<int>{2});
+}
 
 TEST(FilterSql, EmptyOrAbsentListGivesNothing) {
   const FilterCriteriaList empty;

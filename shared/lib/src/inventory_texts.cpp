@@ -134,8 +134,22 @@ std::string AlertTypeText(int alertType, std::string_view tableName) {
   const AlertText* text = FindAlert(alertType);
   if (text == nullptr) return {};
   std::string caption(text->caption);
-  if (alertType == kNewItem || alertType == kMissingItem) caption.replace(caption.find("%s"), 2, KindOf(tableName).word);
+  if (AlertNamesItemKind(alertType)) caption.replace(caption.find("%s"), 2, KindOf(tableName).word);
   return caption;
+}
+
+std::vector<int> AlertTypeCodes() {
+  std::vector<int> codes;
+  for (const AlertText& text : kAlertTexts) codes.push_back(text.code);
+  return codes;
+}
+
+bool AlertNamesItemKind(int alertType) { return alertType == kNewItem || alertType == kMissingItem; }
+
+std::vector<std::string_view> AlertItemTables() {
+  std::vector<std::string_view> tables;
+  for (const ItemKind& kind : kItemKinds) tables.push_back(kind.tableName);
+  return tables;
 }
 
 std::string AlertExplanation(std::string_view tableName, int alertType) {

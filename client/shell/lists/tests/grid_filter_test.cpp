@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FilterCase{"EmptyFilterSendsNothing", FilterNode::Group(FilterJoin::kAnd), ""},
         FilterCase{"SingleConditionWithoutAGroup", Text("Subject", F::kLike, {"%printer%"}),
-                   " ( Z.Subject LIKE '%printer%' ) "},
+                   " ( Z.Subject ILIKE '%printer%' ) "},
         FilterCase{"QuotesAreDoubled", FilterNode::Group(FilterJoin::kAnd, {Text("Subject", F::kEqual, {"O'Neil"})}),
                    " ( Z.Subject = 'O''Neil' ) "},
         FilterCase{"NullBecomesIs",
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                    FilterNode::Group(FilterJoin::kOr, {Number("Priority", F::kLess, {2}), Number("Priority", F::kLessOrEqual, {3}),
                                                        Number("Priority", F::kGreater, {4}), Number("Priority", F::kGreaterOrEqual, {5}),
                                                        Text("Subject", F::kNotLike, {"%net%"})}),
-                   " ( Z.Priority < 2 OR Z.Priority <= 3 OR Z.Priority > 4 OR Z.Priority >= 5 OR Z.Subject NOT LIKE '%net%' ) "},
+                   " ( Z.Priority < 2 OR Z.Priority <= 3 OR Z.Priority > 4 OR Z.Priority >= 5 OR Z.Subject NOT ILIKE '%net%' ) "},
         FilterCase{"RangesAndLists",
                    FilterNode::Group(FilterJoin::kAnd, {Number("Status", F::kBetween, {1, 3}), Number("Status", F::kNotBetween, {7, 9}),
                                                         Number("Priority", F::kInList, {1, 2, 5}), Number("Priority", F::kNotInList, {4})}),
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                    FilterNode::Group(FilterJoin::kOrNot,
                                      {Number("Status", F::kEqual, {0}),
                                       FilterNode::Group(FilterJoin::kAndNot, {Text("Subject", F::kLike, {"a%"}), Text("Subject", F::kLike, {"b%"})})}),
-                   " ( Z.Status = 0 OR NOT  ( Z.Subject LIKE 'a%' AND NOT Z.Subject LIKE 'b%' )  ) "}),
+                   " ( Z.Status = 0 OR NOT  ( Z.Subject ILIKE 'a%' AND NOT Z.Subject ILIKE 'b%' )  ) "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FilterCriteriaTest, CarriesFieldTypesAndNullFlags) {

@@ -80,7 +80,7 @@ TEST_F(HelpcallListTest, OpensSortsFiltersAndPagesInOneRoundTripEach) {
                          {FilterNode::Condition("Status", data::FieldType::kInt32, FilterOperator::kInList, {1, 3}),
                           FilterNode::Condition("DateOpened", data::FieldType::kDateTime, FilterOperator::kLess,
                                                 {lib::EncodeDateTime({2024, 2, 1, 0, 0, 0, 0})})})});
-  const std::string where = "Subject LIKE '%printer%' AND (Status IN (1, 3) OR DateOpened < '2024-02-01')";
+  const std::string where = "Subject ILIKE '%printer%' AND (Status IN (1, 3) OR DateOpened < '2024-02-01')";
   list.SetFilterCriteria(CriteriaFromFilter(filter));
   list.Refresh();
   EXPECT_EQ(round_trips_, 3);

@@ -97,7 +97,7 @@ TEST_F(GridTest, HeaderClicksAndTheFilterRowReloadOnceEach) {
   grid.FilterBox("Priority")->setText("2");
   QTest::keyClick(grid.FilterBox("Priority"), Qt::Key_Return);
   ASSERT_EQ(requests_.size(), 5u);
-  EXPECT_EQ(requests_.back().where, " ( Z.Subject LIKE '%print%' AND Z.Priority = 2 ) ");
+  EXPECT_EQ(requests_.back().where, " ( Z.Subject ILIKE '%print%' AND Z.Priority = 2 ) ");
 
   QSignalSpy refused(&grid, &ListGrid::FilterRefused);
   grid.FilterBox("Priority")->setText("high");
@@ -108,7 +108,7 @@ TEST_F(GridTest, HeaderClicksAndTheFilterRowReloadOnceEach) {
   grid.FilterBox("Priority")->clear();
   grid.SetBuiltFilter(FilterNode::Group(FilterJoin::kOr, {FilterNode::Condition("Id", FieldType::kInt32, FilterOperator::kBetween, {2, 4})}));
   grid.ApplyFilter();
-  EXPECT_EQ(requests_.back().where, " (  ( ( Z.Id >= 2 AND Z.Id <= 4 ) )  AND Z.Subject LIKE '%print%' ) ");
+  EXPECT_EQ(requests_.back().where, " (  ( ( Z.Id >= 2 AND Z.Id <= 4 ) )  AND Z.Subject ILIKE '%print%' ) ");
 
   QSignalSpy activated(&grid, &ListGrid::RowActivated);
   const QRect cell = grid.View()->visualRect(grid.Rows().IndexOfRow(3, 1));
@@ -177,7 +177,7 @@ TEST(FilterBuilderTest, BuildsTheTreeAndRefusesValuesThatDoNotFit) {
   const auto criteria = CriteriaFromFilter(dialog.Filter());
   const auto read = data::FilterFromContract(criteria.get());
   EXPECT_EQ(data::BuildCriteriaWhere(&*read, "Z", false),
-            " ( Z.Subject LIKE '%toner%' AND  ( Z.Priority IN (1, 2, NULL) OR Z.Id > 3 )  ) ");
+            " ( Z.Subject ILIKE '%toner%' AND  ( Z.Priority IN (1, 2, NULL) OR Z.Id > 3 )  ) ");
 
   dialog.AddCondition("Priority", FilterOperator::kBetween, "1");
   dialog.accept();

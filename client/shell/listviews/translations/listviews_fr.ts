@@ -94,6 +94,14 @@
 <context>
     <name>vex::client::ListGrid</name>
     <message>
+        <source>A filter made with Search holds this list.</source>
+        <translation>Un filtre créé avec Rechercher s&apos;applique à cette liste.</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Effacer le filtre</translation>
+    </message>
+    <message>
         <location filename="../list_grid.cpp" line="166"/>
         <location filename="../list_grid.cpp" line="362"/>
         <source>Filter</source>

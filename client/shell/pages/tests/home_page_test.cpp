@@ -1,14 +1,19 @@
 // The home page against vexserverd: the day's counters as the server counts them, the sections
 // the user's rights show, the printed summary, the counter links with their filters and the
 // quick contact search through the server's filter.
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QTextBrowser>
 
 #include "client/shell/pages/home_page.h"
+#include "client/shell/windows/help_topics.h"
+#include "client/shell/windows/language.h"
+#include "client/shell/windows/tests/modal_answers.h"
 #include "client/shell/pages/tests/page_fixture.h"
 #include "platform/settings/tests/temp_folder.h"
 
@@ -94,13 +99,41 @@ TEST_F(HomePageTest, CounterLinksSetTheirFiltersOnceAndTheSearchFiltersOnTheServ
   window_->GoTo(DeskhubPage::kWelcome);
   ListGrid& contacts = Page(DeskhubPage::kContacts).Grid();
   LoadCounter loads(contacts.List());
-  Home().ContactSearch()->setText("Smi");
+  Home().ContactSearch()->setText("smi");
   Home().SearchContacts(Home().ContactSearch()->text());
   EXPECT_EQ(window_->CurrentPage(), DeskhubPage::kContacts);
   EXPECT_EQ(loads.Count(), 1);
   EXPECT_EQ(ColumnTexts(contacts, "FileAs"), (QStringList{"Smith, John", "Smithers, Wayne"}));
   Home().SearchContacts("%");
   EXPECT_EQ(contacts.List().Model().rowCount(), 0) << "a typed % is a sign to find, not a wildcard";
+}
+
+// Help Topics (F1) and the home page's help links show the pages built into the client, in the
+// client's language; a topic no page covers says so.
+TEST_F(HomePageTest, HelpShowsThePagesOfTheClientsLanguage) {
+  OpenWindow();
+  const auto help = [] {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (widget->objectName() == "help" && widget->isVisible()) return qobject_cast<QTextBrowser*>(widget);
+    return static_cast<QTextBrowser*>(nullptr);
+  };
+  window_->Command("actHelp")->trigger();
+  ASSERT_NE(help(), nullptr);
+  EXPECT_TRUE(help()->toPlainText().contains("The navigation bar on the left")) << help()->toPlainText().left(200).toStdString();
+  EXPECT_TRUE(help()->windowTitle().endsWith("The main window"));
+  help()->setSource(QUrl("inventory.html"));
+  EXPECT_TRUE(help()->toPlainText().contains("Spare parts")) << "the pages link to each other";
+
+  SetLanguage(desk_->access.Settings(), kFrench);
+  Home().FollowLink("quickstart");
+  EXPECT_TRUE(help()->toPlainText().contains("La barre de navigation"));
+  SetLanguage(desk_->access.Settings(), kEnglish);
+
+  ModalAnswers answers;
+  answers.ThenOk();
+  ShowHelpTopic(desk_->access, "NoSuchTopic");
+  EXPECT_EQ(answers.Said(), QStringList{"There is no help page for \"NoSuchTopic\"."});
+  help()->close();
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 // call and show the rows the same SQL gives; a refresh from the list's speaker shows the new
 // total; rows open through the window openers and links; Delete stores the deletion or, refused,
 // shows why and keeps the row; Print writes the rows.
+#include <QComboBox>
 #include <QHeaderView>
 #include <QPrinter>
 #include <QProcess>
 #include <QTest>
+#include <QToolButton>
 
+#include "client/shell/listviews/filter_builder_dialog.h"
 #include "client/shell/pages/cell_texts.h"
 #include "client/shell/pages/tests/page_fixture.h"
 #include "client/shell/windows/language.h"
@@ -96,6 +99,93 @@ TEST_F(ListPages, AnotherLanguagesTextsFitTheirColumns) {
   SetLanguage(desk_->access.Settings(), kEnglish);
 }
 
+// The filter row takes what a technician types: any case, the texts coded columns show, a day in
+// the user's own date form or ISO; emptying a box with its clear button shows every row again.
+TEST_F(ListPages, TheFilterRowTakesWhatTheCellsShow) {
+  OpenWindow();
+  const auto type = [](ListGrid& grid, const char* field, const QString& text) {
+    QLineEdit* box = grid.FilterBox(field);
+    box->setText(text);
+    QTest::keyClick(box, Qt::Key_Return);
+  };
+  ListGrid& calls = Visit(DeskhubPage::kHelpcalls).Grid();
+  const int all = calls.List().Model().rowCount();
+  const QStringList subjects = ColumnTexts(calls, "Subject");
+  const QStringList statuses = ColumnTexts(calls, "Status");
+  ASSERT_TRUE(statuses.contains("Assigned"));
+
+  type(calls, "Subject", "printer");
+  EXPECT_EQ(ColumnTexts(calls, "Subject"), subjects.filter("printer", Qt::CaseInsensitive));
+  calls.FilterBox("Subject")->clear();
+  EXPECT_EQ(calls.List().Model().rowCount(), all) << "the clear button shows the rows again";
+
+  type(calls, "Status", "assigned");
+  EXPECT_EQ(ColumnTexts(calls, "Status"), statuses.filter(QRegularExpression("^Assigned$")));
+  ModalAnswers answers;
+  answers.ThenOk();
+  type(calls, "Status", "no such status");
+  EXPECT_EQ(answers.Said(), QStringList{"\"no such status\" is not a value of this field"});
+  calls.FilterBox("Status")->clear();
+  EXPECT_EQ(calls.List().Model().rowCount(), all);
+
+  ListGrid& messages = Visit(DeskhubPage::kMessages).Grid();
+  const ListTableModel& model = messages.List().Model();
+  ASSERT_GT(model.rowCount(), 1);
+  const QDate day = ToQVariant(model.Value(model.rowCount() - 1, "DateSent")).toDate();
+  int on_day = 0;
+  for (int row = 0; row < model.rowCount(); ++row) on_day += ToQVariant(model.Value(row, "DateSent")).toDate() == day;
+  for (const QString& typed : {QLocale().toString(day, QLocale::ShortFormat), day.toString(Qt::ISODate)}) {
+    type(messages, "DateSent", typed);
+    EXPECT_EQ(model.rowCount(), on_day) << typed.toStdString();
+  }
+}
+
+// The builder offers the columns under their captions, never the fields a list keeps hidden; a
+// built filter shows a bar that clears it.
+TEST_F(ListPages, TheFilterBuilderOffersCaptionsAndShowsItsFilter) {
+  OpenWindow();
+  ListGrid& calls = Visit(DeskhubPage::kHelpcalls).Grid();
+  const int all = calls.List().Model().rowCount();
+  QStringList offered;
+  ModalAnswers answers;
+  answers.Then([&](QWidget* modal) {
+    auto* builder = qobject_cast<FilterBuilderDialog*>(modal);
+    ASSERT_NE(builder, nullptr);
+    QTreeWidgetItem* item = builder->AddCondition("Subject", FilterOperator::kLike, "%printer%");
+    const auto* field = static_cast<QComboBox*>(builder->Tree()->itemWidget(item, 0));
+    for (int i = 0; i < field->count(); ++i) offered << field->itemText(i);
+    builder->accept();
+  });
+  calls.EditFilter();
+  EXPECT_TRUE(offered.contains("Subject")) << offered.join(", ").toStdString();
+  for (const char* hidden : {"OwnerId", "IsArchived", "AssignedToId"}) EXPECT_FALSE(offered.contains(hidden)) << hidden;
+  auto* clear = calls.findChild<QToolButton*>("clearBuiltFilter");
+  ASSERT_NE(clear, nullptr);
+  EXPECT_TRUE(clear->isVisibleTo(&calls));
+  EXPECT_LT(calls.List().Model().rowCount(), all);
+  clear->click();
+  EXPECT_EQ(calls.List().Model().rowCount(), all);
+  EXPECT_FALSE(clear->isVisibleTo(&calls));
+}
+
+// Room the columns leave goes to the widest text column, not to the last one.
+TEST_F(ListPages, TheWidestTextColumnTakesTheSpareWidth) {
+  OpenWindow();
+  ListGrid& calls = Visit(DeskhubPage::kHelpcalls).Grid();
+  QHeaderView* header = calls.View()->header();
+  int last = -1;
+  for (int visual = header->count() - 1; visual >= 0 && last < 0; --visual)
+    if (!header->isSectionHidden(header->logicalIndex(visual))) last = header->logicalIndex(visual);
+  const int subject = calls.List().Model().FieldColumn("Subject");
+  ASSERT_NE(last, subject);
+  const int subject_width = header->sectionSize(subject);
+  const int last_width = header->sectionSize(last);
+  window_->resize(window_->width() + 200, window_->height());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(header->sectionSize(last), last_width);
+  EXPECT_EQ(header->sectionSize(subject), subject_width + 200);
+}
+
 TEST_F(ListPages, OrderFilterAndPagingEachMakeOneCallAndShowTheRowsOfTheSameSql) {
   OpenWindow();
   ListPage& page = Visit(DeskhubPage::kHelpcalls);
@@ -122,7 +212,7 @@ TEST_F(ListPages, OrderFilterAndPagingEachMakeOneCallAndShowTheRowsOfTheSameSql)
   grid.ApplyFilter();
   EXPECT_EQ(loads.Count(), 4);
   EXPECT_EQ(Keys(grid), Sql("SELECT string_agg(Id::text, ',' ORDER BY Priority ASC, Id DESC)" + all +
-                            " AND Subject LIKE '%Printer%' AND Priority IN (1, 2, 3)"));
+                            " AND Subject ILIKE '%Printer%' AND Priority IN (1, 2, 3)"));
   EXPECT_FALSE(Keys(grid).empty());
 
   grid.SetBuiltFilter(FilterNode::Group(FilterJoin::kAnd));

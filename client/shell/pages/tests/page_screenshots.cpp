@@ -1,6 +1,6 @@
 #include "client/shell/pages/tests/page_screenshots.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include "client/shell/pages/deskhub_window.h"
 #include "client/shell/pages/list_page.h"
@@ -47,6 +47,15 @@ void PageScreenshots(ScreenshotSession& session) {
   tasks->Command("actViewNotes")->trigger();
   session.Save(*window, "page-tasks-preview");
   NetworkTreeScreenshots(session, *window);
+
+  // Help Topics (F1) shows the main window's help page.
+  window->GoTo(DeskhubPage::kWelcome);
+  window->Command("actHelp")->trigger();
+  for (QWidget* help : QApplication::topLevelWidgets()) {
+    if (help->objectName() != "help" || !help->isVisible()) continue;
+    session.Save(*help, "help-page");
+    help->close();
+  }
 
   SetLanguage(desk.access.Settings(), kFrench);
   QCoreApplication::sendPostedEvents();

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>There is no help page for &quot;%1&quot;.</source>
+        <translation>Aucune page d&apos;aide ne traite de « %1 ».</translation>
+    </message>
+    <message>
+        <source>VEX Help</source>
+        <translation>Aide de VEX</translation>
+    </message>
+</context>
+<context>
     <name>AdminWizard</name>
     <message>
         <location filename="../../session/admin_setup.cpp" line="20"/>

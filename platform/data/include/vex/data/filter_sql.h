@@ -39,7 +39,7 @@ struct FilterCriteriaItem {
 // TIMESTAMP literal. Raises FilterError for anything else.
 std::string FormatCriteriaValue(std::string_view value);
 
-// "=", "<>", "<", "<=", ">", ">=", "LIKE", "NOT LIKE", "BETWEEN", "NOT BETWEEN", "IN", "NOT IN"
+// "=", "<>", "<", "<=", ">", ">=", "ILIKE", "NOT ILIKE", "BETWEEN", "NOT BETWEEN", "IN", "NOT IN"
 // for kinds 0 to 11 ("IS" and "IS NOT" for 0 and 1 when the first value is null), else empty.
 std::string OperatorToSQL(const FilterCriteriaItem& item);
 

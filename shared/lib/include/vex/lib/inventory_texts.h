@@ -5,12 +5,19 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vex::lib {
 
 // The alert's caption; codes 1 and 2 name the kind of item of the table ("New disk detected").
 // Empty for codes without a text.
 std::string AlertTypeText(int alertType, std::string_view tableName);
+
+// Every alert code with a caption; whether the code's caption names the item's kind; the item
+// tables whose kind it names.
+std::vector<int> AlertTypeCodes();
+bool AlertNamesItemKind(int alertType);
+std::vector<std::string_view> AlertItemTables();
 
 // The explanation for alert mails, followed (except for codes 1, 2 and 127) by the advice to
 // update the machine or to ignore such alerts.
