@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -441,13 +442,20 @@ void ListGrid::ResetLayout() {
 
 void ListGrid::FitColumns(bool grow_only) {
   QHeaderView* header = view_->header();
-  for (int column = 0; column < header->count(); ++column) {
-    if (header->isSectionHidden(column)) continue;
-    const int before = header->sectionSize(column);
-    view_->resizeColumnToContents(column);
-    const int fitted = std::min(header->sectionSize(column) + 12, kWidestColumn);
-    header->resizeSection(column, grow_only ? std::max(before, fitted) : fitted);
+  {
+    // The wide column fits by its own width, not by the room it fills.
+    const QScopedValueRollback<bool> fitting(filling_, true);
+    for (int column = 0; column < header->count(); ++column) {
+      if (header->isSectionHidden(column)) continue;
+      const int before = column == wide_column_ ? wide_width_ : header->sectionSize(column);
+      view_->resizeColumnToContents(column);
+      const int fitted = std::min(header->sectionSize(column) + 12, kWidestColumn);
+      const int width = grow_only ? std::max(before, fitted) : fitted;
+      header->resizeSection(column, width);
+      if (column == wide_column_) wide_width_ = width;
+    }
   }
+  FillWidth();
 }
 
 // The shown text column with the widest texts takes the room the others leave, instead of the

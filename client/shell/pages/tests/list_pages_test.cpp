@@ -184,6 +184,11 @@ TEST_F(ListPages, TheWidestTextColumnTakesTheSpareWidth) {
   QCoreApplication::processEvents();
   EXPECT_EQ(header->sectionSize(last), last_width);
   EXPECT_EQ(header->sectionSize(subject), subject_width + 200);
+  // Longer French texts widen their columns; the wide one gives them its room.
+  SetLanguage(desk_->access.Settings(), kFrench);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(header->length(), calls.View()->viewport()->width());
+  SetLanguage(desk_->access.Settings(), kEnglish);
 }
 
 TEST_F(ListPages, OrderFilterAndPagingEachMakeOneCallAndShowTheRowsOfTheSameSql) {
