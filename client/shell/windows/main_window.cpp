@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -240,7 +241,9 @@ void MainWindow::SpeakWithStatus(const std::string& speaker, const QString& text
   WithBusyStatus(prompts_, text, [&] { desk_.lists.Speaker(speaker).Speak(); });
 }
 
-void MainWindow::BindDelete(QAction* remove) { BindSlot(slots_.at("miDelete"), remove); }
+void MainWindow::BindDelete(DeskhubPage page, QAction* remove) {
+  if (page == current_) BindSlot(slots_.at("miDelete"), remove);
+}
 
 void MainWindow::GateByRights() {
   const contract::TUserAccess& access = *access_.CurrentUser().Access;
@@ -460,7 +463,16 @@ void MainWindow::StopEventThreads() {
   StopOrAbandon(server_events_, deadline);
 }
 
+// Every other window of the program closes first, as its own close does (a record window asks
+// about its changes); one that stays open keeps this window, and the program, open.
+bool MainWindow::CloseOtherWindows() {
+  for (QWidget* other : QApplication::topLevelWidgets())
+    if (other != this && other->isVisible() && !other->close()) return false;
+  return true;
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!CloseOtherWindows()) return event->ignore();
   StorePlacement(*this, access_.Settings());
   emit Closing();
   StopEventThreads();
@@ -468,8 +480,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::LogOff() {
-  DropSavedPassword(access_);
-  close();
+  if (close()) DropSavedPassword(access_);
 }
 
 }  // namespace vex::client

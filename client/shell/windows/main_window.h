@@ -70,8 +70,9 @@ class MainWindow : public QMainWindow, public lib::IVexServerEventImplementor, p
   // Offered once a program run: the question whether to make the first network.
   bool network_assistant_offered = false;
 
-  // Another page's command in the toolbar's Delete place (the page's grid with the focus).
-  void BindDelete(QAction* remove);
+  // Another of the page's commands in the toolbar's Delete place (its grid or its tree was
+  // clicked); while another page shows, nothing changes: a page's commands act only where it shows.
+  void BindDelete(DeskhubPage page, QAction* remove);
 
   // The named command ("actGoUsers", "actNewHelpcall"); giving it a handler enables it.
   QAction* Command(const char* name) const;
@@ -124,6 +125,7 @@ class MainWindow : public QMainWindow, public lib::IVexServerEventImplementor, p
   void GroupsFollowPage();
   void StartEventThreads();
   void StopEventThreads();
+  bool CloseOtherWindows();
   void LogOff();
 
   Desk& desk_;
