@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "client/shell/session/logon_attempt.h"
+#include "client/shell/session/responsive_channel.h"
 #include "client/shell/threads/event_threads.h"
 #include "client/shell/windows/about_box.h"
 #include "client/shell/windows/busy_action.h"
@@ -284,6 +285,9 @@ void MainWindow::ConnectCommands() {
   });
   Handle("actLogOff", [this] { LogOff(); });
   Handle("actClose", [this] { close(); });
+  // Both end the program, also while a call waits on a server that stopped answering.
+  LetRunWhileCallsWait(*Command("actLogOff"));
+  LetRunWhileCallsWait(*Command("actClose"));
   Handle("actGoReports", [this] {
     if (access_.IsRemoteServer())
       prompts_.OpenInBrowser(ReportsPage(access_.Server(), access_.CurrentUser().UserName));
