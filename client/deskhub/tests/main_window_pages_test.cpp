@@ -1,12 +1,14 @@
 // The main window as VexDeskhub builds it, every family's openers registered, against vexserverd
 // and PostgreSQL: messages and articles dropped on the trees move, folders and categories are
 // renamed and deleted, Delete after a click in the grid deletes the rows and not the folder or
-// category shown, Exit closes every window and ends the program, each merge and a claim are
-// stored, and the calendar shows the month's appointments and makes one from a slot.
+// category shown, Tools opens the profile and the settings, a user's new group counts him at once,
+// Exit closes every window and ends the program, each merge and a claim are stored, and the
+// calendar shows the month's appointments and makes one from a slot.
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -14,6 +16,10 @@
 #include <QTimer>
 
 #include "client/deskhub/desk_windows.h"
+#include "client/helpdesk/admin/profile_window.h"
+#include "client/helpdesk/admin/system_settings_window.h"
+#include "client/helpdesk/admin/user_window.h"
+#include "client/shell/windows/navigated_pages.h"
 #include "client/helpdesk/people/appointment_window.h"
 #include "client/helpdesk/people/list_lookup_box.h"
 #include "client/helpdesk/people/organization_merge.h"
@@ -58,6 +64,18 @@ class MainWindowPages : public PageTest {
   }
 
   QAction* ToolbarDelete() const { return window_->findChild<QAction*>("miDelete"); }
+
+  // The main window's command is enabled and shows its window, which is closed again.
+  template <class Window>
+  void CommandOpens(const char* command) {
+    QAction* action = window_->Command(command);
+    EXPECT_TRUE(action->isEnabled()) << command;
+    action->trigger();
+    const QPointer<Window> opened = ShownWindow<Window>();
+    ASSERT_TRUE(opened) << command;
+    opened->close();
+    FreeClosedWindows();
+  }
 };
 
 ModalAnswers::Step TypeAndOk(const QString& name) {
@@ -293,6 +311,47 @@ TEST_F(MainWindowPages, EachMergeIsStored) {
   EXPECT_EQ(Sql("SELECT count(*) FROM qmSoftware WHERE Id = " + editor), "0");
   EXPECT_EQ(Sql("SELECT count(*) FROM qmSoftware WHERE Id = " + office), "1");
   EXPECT_EQ(answers.Pending(), 0u);
+}
+
+// Tools > Profile Editor opens the user's own profile for every user; Tools > Settings the
+// server's settings, for administrators alone.
+TEST_F(MainWindowPages, ToolsOpensTheProfileEditorForEveryUserAndTheSettingsForAdministrators) {
+  Open();
+  EXPECT_TRUE(window_->Command("actOptions")->isVisible());
+  CommandOpens<ProfileWindow>("actProfileManager");
+  CommandOpens<SystemSettingsWindow>("actOptions");
+
+  AddUser("tools.tech", {contract::TModuleCode::modHelpDesk});
+  OpenWindow("tools.tech", kInitialPassword);
+  RegisterDeskWindows(*desk_);
+  EXPECT_FALSE(window_->Command("actOptions")->isVisible());
+  CommandOpens<ProfileWindow>("actProfileManager");
+}
+
+// A user's window that puts him into a group updates the Groups page's count of members at once.
+TEST_F(MainWindowPages, SavingAUsersGroupsUpdatesTheGroupsMemberCounts) {
+  const std::string group = Sql("INSERT INTO qmGroups (GroupName) VALUES ('Night shift') RETURNING Id");
+  AddUser("night.owl", {contract::TModuleCode::modHelpDesk});
+  const std::string user = Sql("SELECT ProfileId FROM qmUserConfigs WHERE UserName = 'night.owl'");
+  Open();
+  ListPage& groups = Visit(DeskhubPage::kGroups);
+  const auto members = [&] {
+    const ListTableModel& rows = groups.Grid().List().Model();
+    const auto row = rows.Table().Locate("Id", data::Value(std::stoi(group)));
+    return row ? rows.Value(static_cast<int>(*row), "CountUsers").AsInt32() : -1;
+  };
+  ASSERT_EQ(members(), 0);
+  desk_->openers.Open("qmUsers", std::stoi(user));
+  QPointer<UserWindow> window = ShownWindow<UserWindow>();
+  ASSERT_TRUE(window);
+  window->Pages()->ShowPage(1);
+  const QList<QListWidgetItem*> night =
+      window->findChild<QListWidget*>("lstGroups")->findItems("Night shift", Qt::MatchExactly);
+  ASSERT_EQ(night.size(), 1);
+  night.front()->setCheckState(Qt::Checked);
+  window->SaveAndCloseAction()->trigger();
+  FreeClosedWindows();
+  EXPECT_EQ(members(), 1);
 }
 
 // Exit with a record window open: the window asks about its changes as its own close does, every

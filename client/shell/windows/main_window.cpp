@@ -112,6 +112,12 @@ void MainWindow::BuildMenus() {
   view_menu_ = menuBar()->addMenu(QString());
   help_menu_ = menuBar()->addMenu(QString());
   language_menu_ = tools_menu_->addMenu(QString());
+  file_menu_->setObjectName("mnuFile");
+  new_menu_->setObjectName("mnuNew");
+  tools_menu_->setObjectName("mnuTools");
+  view_menu_->setObjectName("mnuView");
+  help_menu_->setObjectName("mnuHelp");
+  language_menu_->setObjectName("mnuLanguage");
   auto add = [this](CommandMenu menu, QMenu* target) {
     for (const CommandInfo& info : DeskhubCommands()) {
       if (info.menu != menu) continue;
@@ -288,6 +294,9 @@ void MainWindow::ConnectCommands() {
   // Both end the program, also while a call waits on a server that stopped answering.
   LetRunWhileCallsWait(*Command("actLogOff"));
   LetRunWhileCallsWait(*Command("actClose"));
+  Handle("actProfileManager", [this] { desk_.openers.Open("profile", 0); });
+  // Shown to administrators alone (GateByRights); the server refuses the settings to anybody else.
+  Handle("actOptions", [this] { desk_.openers.Open("system-settings", 0); });
   Handle("actGoReports", [this] {
     if (access_.IsRemoteServer())
       prompts_.OpenInBrowser(ReportsPage(access_.Server(), access_.CurrentUser().UserName));

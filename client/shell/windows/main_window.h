@@ -2,7 +2,8 @@
 // page per list, the menus and the toolbar whose five slots follow the page, and the two event
 // threads that poll the server from the first show until the window closes. Pages bring their
 // views and commands through SetPage; New commands ask the desk's window openers for a new item
-// of their kind; other commands whose windows come later stay disabled until a handler is given.
+// of their kind, and Tools > Profile Editor and Settings for the "profile" and "system-settings"
+// windows; a command is enabled once its handler is given.
 #pragma once
 
 #include <QMainWindow>
