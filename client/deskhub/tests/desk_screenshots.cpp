@@ -16,8 +16,8 @@
 #include "client/inventory/networks/tests/networks_screenshots.h"
 #include "client/inventory/software/tests/software_screenshots.h"
 #include "client/inventory/stock/tests/stock_screenshots.h"
-#include "client/shell/pages/tests/page_screenshots.h"
 #include "client/shell/pages/deskhub_window.h"
+#include "client/shell/pages/tests/page_screenshots.h"
 #include "client/shell/pages/tests/tree_calendar_screenshots.h"
 
 namespace vex::client::testing {

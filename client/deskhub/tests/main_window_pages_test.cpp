@@ -19,7 +19,6 @@
 #include "client/helpdesk/admin/profile_window.h"
 #include "client/helpdesk/admin/system_settings_window.h"
 #include "client/helpdesk/admin/user_window.h"
-#include "client/shell/windows/navigated_pages.h"
 #include "client/helpdesk/people/appointment_window.h"
 #include "client/helpdesk/people/list_lookup_box.h"
 #include "client/helpdesk/people/organization_merge.h"
@@ -27,6 +26,7 @@
 #include "client/shell/pages/category_tree.h"
 #include "client/shell/pages/folder_tree.h"
 #include "client/shell/pages/tests/page_fixture.h"
+#include "client/shell/windows/navigated_pages.h"
 #include "client/shell/windows/tests/modal_answers.h"
 #include "client/shell/windows/tests/shown_window.h"
 
