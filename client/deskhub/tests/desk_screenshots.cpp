@@ -1,5 +1,11 @@
 #include "client/deskhub/tests/desk_screenshots.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+
 #include "client/helpdesk/admin/tests/admin_screenshots.h"
 #include "client/helpdesk/articles/tests/article_screenshots.h"
 #include "client/helpdesk/helpcalls/tests/helpcall_screenshots.h"
@@ -10,16 +16,42 @@
 #include "client/inventory/networks/tests/networks_screenshots.h"
 #include "client/inventory/software/tests/software_screenshots.h"
 #include "client/inventory/stock/tests/stock_screenshots.h"
+#include "client/shell/pages/deskhub_window.h"
 #include "client/shell/pages/tests/page_screenshots.h"
 #include "client/shell/pages/tests/tree_calendar_screenshots.h"
 
 namespace vex::client::testing {
+namespace {
+
+// The Tools menu open over the main window, as the administrator sees it: a picture of the
+// window with the menu's own drawn where it opened.
+void ToolsMenuScreenshot(ScreenshotSession& session) {
+  const std::unique_ptr<MainWindow> window = MakeDeskhubWindow(session.LoggedOnDesk());
+  window->resize(1280, 800);
+  window->show();
+  QApplication::processEvents();
+  auto* tools = window->findChild<QMenu*>("mnuTools");
+  const QRect title = window->menuBar()->actionGeometry(tools->menuAction());
+  tools->popup(window->menuBar()->mapToGlobal(title.bottomLeft()));
+  QApplication::processEvents();
+  QPixmap picture = window->grab();
+  QPainter(&picture).drawPixmap(window->mapFromGlobal(tools->pos()), tools->grab());
+  tools->hide();
+  QLabel shown;
+  shown.setPixmap(picture);
+  shown.resize(picture.size());
+  session.Save(shown, "tools-menu");
+  window->close();
+}
+
+}  // namespace
 
 // A family's scenes are one line here.
 const std::vector<std::function<void(ScreenshotSession&)>>& DeskScreenshotScenes() {
   static const std::vector<std::function<void(ScreenshotSession&)>> scenes = {
       ShellScreenshots,
       PageScreenshots,
+      ToolsMenuScreenshot,
       TreeCalendarScreenshots,
       AdminScreenshots,
       HtmlEditorScreenshots,

@@ -1,17 +1,24 @@
 // The main window as VexDeskhub builds it, every family's openers registered, against vexserverd
 // and PostgreSQL: messages and articles dropped on the trees move, folders and categories are
-// renamed and deleted, each merge and a claim are stored, and the calendar shows the month's
-// appointments and makes one from a slot.
+// renamed and deleted, Delete after a click in the grid deletes the rows and not the folder or
+// category shown, Tools opens the profile and the settings, a user's new group counts him at once,
+// Exit closes every window and ends the program, each merge and a claim are stored, and the
+// calendar shows the month's appointments and makes one from a slot.
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QTextCharFormat>
+#include <QTimer>
 
 #include "client/deskhub/desk_windows.h"
+#include "client/helpdesk/admin/profile_window.h"
+#include "client/helpdesk/admin/system_settings_window.h"
+#include "client/helpdesk/admin/user_window.h"
 #include "client/helpdesk/people/appointment_window.h"
 #include "client/helpdesk/people/list_lookup_box.h"
 #include "client/helpdesk/people/organization_merge.h"
@@ -19,6 +26,7 @@
 #include "client/shell/pages/category_tree.h"
 #include "client/shell/pages/folder_tree.h"
 #include "client/shell/pages/tests/page_fixture.h"
+#include "client/shell/windows/navigated_pages.h"
 #include "client/shell/windows/tests/modal_answers.h"
 #include "client/shell/windows/tests/shown_window.h"
 
@@ -47,6 +55,27 @@ class MainWindowPages : public PageTest {
   }
 
   static void FreeClosedWindows() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+  // A user's click on the row of this id.
+  static void ClickId(ListPage& page, const std::string& id) {
+    const auto row = page.Grid().List().Model().Table().Locate("Id", data::Value(std::stoi(id)));
+    ASSERT_TRUE(row) << "row " << id << " listed";
+    ClickRow(page.Grid(), static_cast<int>(*row));
+  }
+
+  QAction* ToolbarDelete() const { return window_->findChild<QAction*>("miDelete"); }
+
+  // The main window's command is enabled and shows its window, which is closed again.
+  template <class Window>
+  void CommandOpens(const char* command) {
+    QAction* action = window_->Command(command);
+    EXPECT_TRUE(action->isEnabled()) << command;
+    action->trigger();
+    const QPointer<Window> opened = ShownWindow<Window>();
+    ASSERT_TRUE(opened) << command;
+    opened->close();
+    FreeClosedWindows();
+  }
 };
 
 ModalAnswers::Step TypeAndOk(const QString& name) {
@@ -141,6 +170,41 @@ TEST_F(MainWindowPages, ArticlesDroppedOnACategoryMoveThereAndTheCategoryIsRenam
   EXPECT_EQ(tree->NodeOf(std::stoi(empty)), nullptr);
   EXPECT_EQ(desk_->lists.selections.article_category, kUnpublishedCategory);
   EXPECT_EQ(window_->HeaderText(DeskhubPage::kArticles), "Unpublished");
+}
+
+// The tree's choice of a user folder or a category gives Delete to the node; a click on a row of
+// the grid beside it gives Delete back to the rows.
+TEST_F(MainWindowPages, DeleteAfterAClickInTheGridDeletesTheRowNotTheFolderOrCategoryShown) {
+  const std::string folder =
+      Sql("INSERT INTO qmFolders (OwnerId, Description) VALUES (" + Admin() + ", 'Invoices') RETURNING Id");
+  const std::string message = Sql("INSERT INTO qmMessages (OwnerId, FolderId, DateSent, Subject, Status) VALUES (" +
+                                  Admin() + ", " + folder + ", LOCALTIMESTAMP, 'Invoice 17', 1) RETURNING Id");
+  const std::string category = Sql("INSERT INTO qmCategories (Category) VALUES ('Scanners') RETURNING Id");
+  const std::string article = Sql("INSERT INTO qmArticles (OwnerId, CategoryId, Subject) VALUES (" + Admin() + ", " +
+                                  category + ", 'Scanner driver') RETURNING Id");
+  Open();
+  ModalAnswers answers;
+
+  ListPage& messages = Visit(DeskhubPage::kMessages);
+  window_->findChild<FolderTree*>("treeFolders")->SelectFolder(std::stoi(folder));
+  EXPECT_EQ(ToolbarDelete()->text(), "Delete Folder");
+  ClickId(messages, message);
+  EXPECT_EQ(ToolbarDelete()->text(), "Delete");
+  answers.ThenAnswer(true);
+  ToolbarDelete()->trigger();
+  EXPECT_EQ(answers.Said(), QStringList{"Are you sure you want to delete the selected messages?"});
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmMessages WHERE IsArchived = 0 AND Id = " + message), "0");
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmFolders WHERE IsArchived = 0 AND Id = " + folder), "1");
+
+  ListPage& articles = Visit(DeskhubPage::kArticles);
+  window_->findChild<ArticleCategoryTree*>("treeArticles")->ChooseCategory(std::stoi(category), "Scanners");
+  EXPECT_EQ(ToolbarDelete()->text(), "Delete Category");
+  ClickId(articles, article);
+  answers.ThenAnswer(true);
+  ToolbarDelete()->trigger();
+  EXPECT_EQ(answers.Said().back(), "Are you sure you want to delete the selected articles?");
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmArticles WHERE IsArchived = 0 AND Id = " + article), "0");
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmCategories WHERE IsArchived = 0 AND Id = " + category), "1");
 }
 
 TEST_F(MainWindowPages, ClaimAssignsTheSelectedCallsAndLeavesMessagesWithoutACallOut) {
@@ -247,6 +311,71 @@ TEST_F(MainWindowPages, EachMergeIsStored) {
   EXPECT_EQ(Sql("SELECT count(*) FROM qmSoftware WHERE Id = " + editor), "0");
   EXPECT_EQ(Sql("SELECT count(*) FROM qmSoftware WHERE Id = " + office), "1");
   EXPECT_EQ(answers.Pending(), 0u);
+}
+
+// Tools > Profile Editor opens the user's own profile for every user; Tools > Settings the
+// server's settings, for administrators alone.
+TEST_F(MainWindowPages, ToolsOpensTheProfileEditorForEveryUserAndTheSettingsForAdministrators) {
+  Open();
+  EXPECT_TRUE(window_->Command("actOptions")->isVisible());
+  CommandOpens<ProfileWindow>("actProfileManager");
+  CommandOpens<SystemSettingsWindow>("actOptions");
+
+  AddUser("tools.tech", {contract::TModuleCode::modHelpDesk});
+  OpenWindow("tools.tech", kInitialPassword);
+  RegisterDeskWindows(*desk_);
+  EXPECT_FALSE(window_->Command("actOptions")->isVisible());
+  CommandOpens<ProfileWindow>("actProfileManager");
+}
+
+// A user's window that puts him into a group updates the Groups page's count of members at once.
+TEST_F(MainWindowPages, SavingAUsersGroupsUpdatesTheGroupsMemberCounts) {
+  const std::string group = Sql("INSERT INTO qmGroups (GroupName) VALUES ('Night shift') RETURNING Id");
+  AddUser("night.owl", {contract::TModuleCode::modHelpDesk});
+  const std::string user = Sql("SELECT ProfileId FROM qmUserConfigs WHERE UserName = 'night.owl'");
+  Open();
+  ListPage& groups = Visit(DeskhubPage::kGroups);
+  const auto members = [&] {
+    const ListTableModel& rows = groups.Grid().List().Model();
+    const auto row = rows.Table().Locate("Id", data::Value(std::stoi(group)));
+    return row ? rows.Value(static_cast<int>(*row), "CountUsers").AsInt32() : -1;
+  };
+  ASSERT_EQ(members(), 0);
+  desk_->openers.Open("qmUsers", std::stoi(user));
+  QPointer<UserWindow> window = ShownWindow<UserWindow>();
+  ASSERT_TRUE(window);
+  window->Pages()->ShowPage(1);
+  const QList<QListWidgetItem*> night =
+      window->findChild<QListWidget*>("lstGroups")->findItems("Night shift", Qt::MatchExactly);
+  ASSERT_EQ(night.size(), 1);
+  night.front()->setCheckState(Qt::Checked);
+  window->SaveAndCloseAction()->trigger();
+  FreeClosedWindows();
+  EXPECT_EQ(members(), 1);
+}
+
+// Exit with a record window open: the window asks about its changes as its own close does, every
+// window closes and the program's loop ends.
+TEST_F(MainWindowPages, ExitClosesEveryWindowAndEndsTheProgram) {
+  Open();
+  desk_->openers.Create("qmAppointments");
+  QPointer<AppointmentWindow> appointment = ShownWindow<AppointmentWindow>();
+  ASSERT_TRUE(appointment);
+  Type(appointment, "txtDescription", "Left open");
+  ModalAnswers answers;
+  answers.ThenAnswer(false);
+  QTimer::singleShot(0, window_.get(), [this] { window_->Command("actClose")->trigger(); });
+  QTimer bound;  // a program left running fails the test rather than hanging it
+  bound.setSingleShot(true);
+  QObject::connect(&bound, &QTimer::timeout, [] { QApplication::exit(1); });
+  bound.start(30000);
+  EXPECT_EQ(QApplication::exec(), 0);
+  bound.stop();
+  EXPECT_EQ(answers.Said(), QStringList{"Save changes before closing this window?"});
+  FreeClosedWindows();
+  EXPECT_FALSE(appointment);
+  EXPECT_FALSE(window_->isVisible());
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmAppointments WHERE Description = 'Left open'"), "0");
 }
 
 TEST(DayHours, FitTheDaysAppointments) {

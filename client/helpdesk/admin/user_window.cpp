@@ -182,10 +182,18 @@ void UserWindow::ShowRights() {
 }
 
 bool UserWindow::SaveItem() {
+  const bool rights_changed = rights_.Changed();
   if (!Item().Save()) return false;
   rights_.Saved();
-  desk_.lists.Speaker("spkContacts").Speak();
+  ListsChanged(rights_changed);
   return true;
+}
+
+// A user is a contact: the contacts' lists reload; his groups changed, or he went, the groups'
+// member counts too.
+void UserWindow::ListsChanged(bool groups) {
+  desk_.lists.Speaker("spkContacts").Speak();
+  if (groups) desk_.lists.List("refGroups").Subscriber().Refresh();
 }
 
 void UserWindow::OpenNewItem() { desk_.openers.Create("qmUsers"); }
@@ -201,7 +209,7 @@ void UserWindow::DeleteUser() {
     return;
   }
   rights_.Saved();
-  desk_.lists.Speaker("spkContacts").Speak();
+  ListsChanged(true);
   close();
 }
 

@@ -47,6 +47,7 @@ class UserWindow : public RecordWindow {
   void LoadRights();
   void ShowRights();
   void DeleteUser();
+  void ListsChanged(bool groups);
   void ResetPassword();
 
   Desk& desk_;

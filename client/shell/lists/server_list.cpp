@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "client/shell/lists/table_fields.h"
+#include "client/shell/session/responsive_channel.h"
 #include "vex/lib/temp_id.h"
 
 namespace vex::client {
@@ -41,14 +42,27 @@ PageRequest ServerList::NextRequest() const {
 
 void ServerList::Load() {
   if (definition_.modules != 0 && !lib::HasAnyModule(*access_.CurrentUser().Access, definition_.modules)) return;
-  if (definition_.way == LoadWay::kPagedClosedFirst) model_.Close();
   std::int32_t total = subscriber_.TotalRecords();
-  contract::TResultCode code{};
-  const BinaryAnswer answer = definition_.fetch(access_.Service(), access_.Token(), NextRequest(), total, code);
-  if (!check_(code)) return;
-  data::DataStream stream = DecodedStream(answer);
-  data::Dataset* rows = FirstDataset(stream);
-  if (rows == nullptr) throw ServerError("The server sent no rows for the list " + definition_.subscriber);
+  data::DataStream stream;
+  data::Dataset* rows = nullptr;
+  // A reload that fails keeps the rows it had, and its total with them; the user is told why
+  // here, once, since the list's refresh tells nobody.
+  try {
+    contract::TResultCode code{};
+    const BinaryAnswer answer = definition_.fetch(access_.Service(), access_.Token(), NextRequest(), total, code);
+    if (!check_(code)) {  // told by the check
+      if (definition_.way == LoadWay::kPagedClosedFirst) model_.Close();
+      return;
+    }
+    stream = DecodedStream(answer);
+    rows = FirstDataset(stream);
+    if (rows == nullptr) throw ServerError("The server sent no rows for the list " + definition_.subscriber);
+  } catch (const CallAbandoned&) {
+    throw;  // the program is closing
+  } catch (const std::exception& failure) {
+    check_.Tell(failure);
+    throw;
+  }
   ApplyTableFields(definition_.subscriber, *rows);
   // The total first: whoever the loaded rows wake (the paging bar) reads it.
   if (definition_.total == ListTotal::kReported) subscriber_.SetTotalRecords(total);

@@ -1,6 +1,7 @@
 // One list the server serves: its model, its refresh subscriber and the way it loads. A paged
 // list asks for the subscriber's page, page size, order and filter in one call and holds only
-// that page; the model's changes go back through the list's update call.
+// that page; the model's changes go back through the list's update call. A load that fails
+// (no answer, the server's exception) keeps the rows and tells the user why.
 #pragma once
 
 #include <functional>
@@ -25,7 +26,7 @@ using ListFetch = std::function<BinaryAnswer(contract::IVexService&, const std::
                                              std::int32_t& total, contract::TResultCode&)>;
 
 enum class LoadWay {
-  kPagedClosedFirst,    // emptied before the call: a refused call leaves no rows
+  kPagedClosedFirst,    // a refused call leaves no rows
   kPagedKeptOnFailure,  // a refused call keeps the rows shown
   kReopened,            // the rows come with the list's opening (no paging state sent)
 };

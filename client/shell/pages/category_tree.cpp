@@ -70,7 +70,7 @@ void ArticleCategoryTree::Rebuild() {
 void ArticleCategoryTree::ChooseCategory(std::int32_t id, const QString& text) {
   MainWindow& window = articles_.Window();
   window.SetHeaderText(DeskhubPage::kArticles, text);
-  window.BindDelete(id == kUnpublishedCategory ? articles_.Command("actDelete") : delete_);
+  window.BindDelete(DeskhubPage::kArticles, id == kUnpublishedCategory ? articles_.Command("actDelete") : delete_);
   if (QTreeWidgetItem* node = NodeOf(id)) setCurrentItem(node);
   if (articles_.TheDesk().lists.SetArticleCategory(id)) articles_.RefreshShown();
 }
@@ -98,7 +98,7 @@ void ArticleCategoryTree::DeleteCategory(std::int32_t id) {
   Rebuild();
   articles_.Window().SetHeaderText(DeskhubPage::kArticles, ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Unpublished")));
   articles_.WithStatus(QT_TRANSLATE_NOOP("ListPages", "Getting articles"), [this] { articles_.RefreshShown(); });
-  articles_.Window().BindDelete(articles_.Command("actDelete"));
+  articles_.Window().BindDelete(DeskhubPage::kArticles, articles_.Command("actDelete"));
 }
 
 void ArticleCategoryTree::PopUp(const QPoint& point) {

@@ -116,7 +116,7 @@ void FolderTree::SelectFolder(std::int32_t id) {
   DeskhubLists& lists = messages_.TheDesk().lists;
   MainWindow& window = messages_.Window();
   window.SetHeaderText(DeskhubPage::kMessages, FolderName(id));
-  window.BindDelete(id > 0 ? delete_ : messages_.Command("actDelete"));
+  window.BindDelete(DeskhubPage::kMessages, id > 0 ? delete_ : messages_.Command("actDelete"));
   if (QTreeWidgetItem* node = NodeOf(id)) setCurrentItem(node);
   if (lists.SetMessageFolder(id)) messages_.RefreshShown();
 }
@@ -143,7 +143,7 @@ void FolderTree::DeleteFolder(std::int32_t id) {
   messages_.TheDesk().lists.SetMessageFolder(kInboxFolder);
   messages_.Window().SetHeaderText(DeskhubPage::kMessages, ListPagesText(kFixedFolders[0].text));
   messages_.WithStatus(QT_TRANSLATE_NOOP("ListPages", "Getting messages"), [this] { messages_.RefreshShown(); });
-  messages_.Window().BindDelete(messages_.Command("actDelete"));
+  messages_.Window().BindDelete(DeskhubPage::kMessages, messages_.Command("actDelete"));
   if (QTreeWidgetItem* inbox = NodeOf(kInboxFolder)) setCurrentItem(inbox);
 }
 

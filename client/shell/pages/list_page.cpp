@@ -54,6 +54,11 @@ ListPage::ListPage(const PageDescriptor& descriptor, MainWindow& window)
         return true;
       });
     });
+    // A click in the grid, also on a row already selected, makes Delete act on its rows again
+    // where a tree beside it had taken Delete for its nodes.
+    connect(grid->View(), &QAbstractItemView::pressed, this, [this] {
+      if (ShownDescriptor().remove.question != nullptr) window_.BindDelete(descriptor_.page, Command("actDelete"));
+    });
     connect(grid, &ListGrid::FilterRefused, this, [this](const QString& reason) { WindowPrompts().ShowError(reason); });
     connect(grid, &ListGrid::Reloaded, paging_, &PagingBar::UpdateStatus);
     stack_->addWidget(grid);

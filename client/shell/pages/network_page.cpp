@@ -74,7 +74,7 @@ NetworksPage::NetworksPage(MainWindow& window, ListPage& machines)
   for (int grid = 0; grid < 2; ++grid) {
     connect(machines_.Grid(grid).View()->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
       UpdateNetworkActions();
-      window_.BindDelete(machines_.Command("actDelete"));
+      window_.BindDelete(DeskhubPage::kNetworks, machines_.Command("actDelete"));
     });
   }
   // The tree follows the desk's lists, whoever reloads them.
@@ -152,7 +152,7 @@ MainWindow::PageContent NetworksPage::Content() {
   content.visit = [this, visit = content.visit] {
     visit();
     UpdateNetworkActions();
-    window_.BindDelete(Command("actDeleteNetworks"));
+    window_.BindDelete(DeskhubPage::kNetworks, Command("actDeleteNetworks"));
   };
   return content;
 }
@@ -252,7 +252,7 @@ void NetworksPage::SelectNetworkNode() {
     ShowDisconnectedMachines();
   }
   UpdateNetworkActions();
-  window_.BindDelete(Command("actDeleteNetworks"));
+  window_.BindDelete(DeskhubPage::kNetworks, Command("actDeleteNetworks"));
 }
 
 void NetworksPage::ShowNetworkConnections(std::int32_t network) {
@@ -287,10 +287,13 @@ void NetworksPage::OfferScan() {
 void NetworksPage::UpdateNetworkActions() {
   const bool network = ChosenNetwork() != kDisconnected;
   const bool inventory = lib::HasModule(*window_.TheDesk().access.CurrentUser().Access, contract::TModuleCode::modInventory);
+  Command("actDeleteNetworks")->setEnabled(network);
+  // The toolbar's commands are another page's while this one does not show (a reload of the
+  // connections after an alert was handled, say).
+  if (window_.CurrentPage() != DeskhubPage::kNetworks) return;
   ListGrid& grid = machines_.Grid();
   window_.Command("actAuditMachine")->setVisible(inventory && (!grid.SelectedRows().empty() || !network));
   window_.Command("actScanNetwork")->setVisible(inventory && network);
-  Command("actDeleteNetworks")->setEnabled(network);
 }
 
 void NetworksPage::OpenNode(QTreeWidgetItem* node) {

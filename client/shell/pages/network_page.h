@@ -59,7 +59,8 @@ class NetworksPage final : public QWidget {
   // "Notify" (0), "Alert" (1) or "Ignore" (2) for the selected connections.
   void SetAlertLevel(int level);
 
-  // Which commands show, after a choice in the tree or the grid.
+  // Which commands show, after a choice in the tree or the grid; the toolbar's only while the
+  // page shows.
   void UpdateNetworkActions();
 
  protected:

@@ -1,6 +1,7 @@
 #include "client/shell/session/responsive_channel.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
@@ -40,6 +41,44 @@ class BusyShown {
   bool shown_ = false;
 };
 
+// While the application's thread waits for a call the user's input is not taken (the busy cursor
+// says so), but closing is: a window's close and the commands let run while calls wait (Exit), so
+// that closing never waits on a stalled server. Input for a dialog opened meanwhile goes through:
+// its own loop runs above the wait's.
+constexpr char kRunsWhileCallsWait[] = "vexRunsWhileCallsWait";  // a command's property
+
+class InputGate final : public QObject {
+ public:
+  InputGate() : level_(QThread::currentThread()->loopLevel() + 1) { QCoreApplication::instance()->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* target, QEvent* event) override {
+    if (QThread::currentThread()->loopLevel() != level_) return false;
+    switch (event->type()) {
+      case QEvent::Shortcut:
+        return !target->property(kRunsWhileCallsWait).toBool();
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::TabletPress:
+      case QEvent::TabletRelease:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  const int level_;
+};
+
 bool OnApplicationThread() {
   const QCoreApplication* application = QCoreApplication::instance();
   return application != nullptr && QThread::currentThread() == application->thread();
@@ -48,6 +87,8 @@ bool OnApplicationThread() {
 }  // namespace
 
 void SetCallBusyIndicator(std::function<void(bool)> indicator) { BusyIndicator() = std::move(indicator); }
+
+void LetRunWhileCallsWait(QObject& command) { command.setProperty(kRunsWhileCallsWait, true); }
 
 // What the worker and the waiting thread share; the worker keeps it alive when abandoned.
 struct ChannelWork::State {
@@ -110,7 +151,10 @@ void ChannelWork::Wait() {
       busy_delay.start(kBusyDelayMs);
       state_->waiting = &loop;
       guard.unlock();
-      loop.exec(QEventLoop::ExcludeUserInputEvents);
+      {
+        const InputGate gate;
+        loop.exec();
+      }
       guard.lock();
       state_->waiting = nullptr;
       // The loop also ends when the application quits; the worker then finishes alone.

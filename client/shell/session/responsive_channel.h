@@ -1,7 +1,7 @@
 // The main thread's channel: a call made on the application's thread goes out on a worker thread
-// while the caller's thread runs a local event loop without user input, so windows keep painting
-// and timers and queued calls still run while clicks and keys wait; after a short wait the busy
-// indicator shows. A call still out when the application quits is abandoned: its worker ends on
+// while the caller's thread runs a local event loop, so windows keep painting and timers and
+// queued calls still run; the user's clicks and keys meanwhile are not taken, but a window's close
+// and the commands let run while calls wait are; after a short wait the busy indicator shows. A call still out when the application quits is abandoned: its worker ends on
 // its own, keeping what it uses, and the caller gets CallAbandoned at once. Off the application's
 // thread (or before there is an application) a call goes out directly.
 //
@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "platform/rpc/channel.h"
+
+class QObject;
 
 namespace vex::client {
 
@@ -71,6 +73,10 @@ class ResponsiveChannel final : public rpc::Channel {
   Opener open_;
   std::shared_ptr<IdleChannels> idle_ = std::make_shared<IdleChannels>();
 };
+
+// The command (an action ending the program, Exit) runs from its shortcut also while a call
+// waits, as a window's close does.
+void LetRunWhileCallsWait(QObject& command);
 
 // What the screen shows while the main thread waits for calls: told true when a call has waited
 // a moment and nothing showed yet, false when the last such call has ended. The windows set it.

@@ -1,5 +1,7 @@
 #include "client/shell/session/result_check.h"
 
+#include "client/shell/session/error_text.h"
+
 namespace vex::client {
 
 using contract::TResultCode;
@@ -23,6 +25,11 @@ bool ResultCheck::operator()(TResultCode code) const {
     default:
       return true;
   }
+}
+
+void ResultCheck::Tell(const std::exception& failure) const {
+  LogErrorDetail(failure);
+  prompts_.ShowError(UserErrorText(failure));
 }
 
 }  // namespace vex::client

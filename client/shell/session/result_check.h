@@ -1,5 +1,6 @@
 // The one check of a service call's result code: authentication failures ask for a new logon,
-// denials are told, a server error is raised, and every other code lets the caller go on.
+// denials are told, a server error is raised, and every other code lets the caller go on. A
+// failure no caller tells (a list's reload) is told through the same prompts.
 #pragma once
 
 #include <functional>
@@ -23,6 +24,8 @@ class ResultCheck {
 
   // True when the caller may go on. VEX_RESULT_ERROR raises ServerError.
   bool operator()(contract::TResultCode code) const;
+  // The failure in a sentence the user understands; its detail goes to the log.
+  void Tell(const std::exception& failure) const;
 
  private:
   Prompts& prompts_;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -19,6 +20,7 @@
 #include <utility>
 
 #include "client/shell/session/logon_attempt.h"
+#include "client/shell/session/responsive_channel.h"
 #include "client/shell/threads/event_threads.h"
 #include "client/shell/windows/about_box.h"
 #include "client/shell/windows/busy_action.h"
@@ -110,6 +112,12 @@ void MainWindow::BuildMenus() {
   view_menu_ = menuBar()->addMenu(QString());
   help_menu_ = menuBar()->addMenu(QString());
   language_menu_ = tools_menu_->addMenu(QString());
+  file_menu_->setObjectName("mnuFile");
+  new_menu_->setObjectName("mnuNew");
+  tools_menu_->setObjectName("mnuTools");
+  view_menu_->setObjectName("mnuView");
+  help_menu_->setObjectName("mnuHelp");
+  language_menu_->setObjectName("mnuLanguage");
   auto add = [this](CommandMenu menu, QMenu* target) {
     for (const CommandInfo& info : DeskhubCommands()) {
       if (info.menu != menu) continue;
@@ -240,7 +248,9 @@ void MainWindow::SpeakWithStatus(const std::string& speaker, const QString& text
   WithBusyStatus(prompts_, text, [&] { desk_.lists.Speaker(speaker).Speak(); });
 }
 
-void MainWindow::BindDelete(QAction* remove) { BindSlot(slots_.at("miDelete"), remove); }
+void MainWindow::BindDelete(DeskhubPage page, QAction* remove) {
+  if (page == current_) BindSlot(slots_.at("miDelete"), remove);
+}
 
 void MainWindow::GateByRights() {
   const contract::TUserAccess& access = *access_.CurrentUser().Access;
@@ -281,6 +291,12 @@ void MainWindow::ConnectCommands() {
   });
   Handle("actLogOff", [this] { LogOff(); });
   Handle("actClose", [this] { close(); });
+  // Both end the program, also while a call waits on a server that stopped answering.
+  LetRunWhileCallsWait(*Command("actLogOff"));
+  LetRunWhileCallsWait(*Command("actClose"));
+  Handle("actProfileManager", [this] { desk_.openers.Open("profile", 0); });
+  // Shown to administrators alone (GateByRights); the server refuses the settings to anybody else.
+  Handle("actOptions", [this] { desk_.openers.Open("system-settings", 0); });
   Handle("actGoReports", [this] {
     if (access_.IsRemoteServer())
       prompts_.OpenInBrowser(ReportsPage(access_.Server(), access_.CurrentUser().UserName));
@@ -460,7 +476,16 @@ void MainWindow::StopEventThreads() {
   StopOrAbandon(server_events_, deadline);
 }
 
+// Every other window of the program closes first, as its own close does (a record window asks
+// about its changes); one that stays open keeps this window, and the program, open.
+bool MainWindow::CloseOtherWindows() {
+  for (QWidget* other : QApplication::topLevelWidgets())
+    if (other != this && other->isVisible() && !other->close()) return false;
+  return true;
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!CloseOtherWindows()) return event->ignore();
   StorePlacement(*this, access_.Settings());
   emit Closing();
   StopEventThreads();
@@ -468,8 +493,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::LogOff() {
-  DropSavedPassword(access_);
-  close();
+  if (close()) DropSavedPassword(access_);
 }
 
 }  // namespace vex::client

@@ -2,7 +2,8 @@
 // page per list, the menus and the toolbar whose five slots follow the page, and the two event
 // threads that poll the server from the first show until the window closes. Pages bring their
 // views and commands through SetPage; New commands ask the desk's window openers for a new item
-// of their kind; other commands whose windows come later stay disabled until a handler is given.
+// of their kind, and Tools > Profile Editor and Settings for the "profile" and "system-settings"
+// windows; a command is enabled once its handler is given.
 #pragma once
 
 #include <QMainWindow>
@@ -70,8 +71,9 @@ class MainWindow : public QMainWindow, public lib::IVexServerEventImplementor, p
   // Offered once a program run: the question whether to make the first network.
   bool network_assistant_offered = false;
 
-  // Another page's command in the toolbar's Delete place (the page's grid with the focus).
-  void BindDelete(QAction* remove);
+  // Another of the page's commands in the toolbar's Delete place (its grid or its tree was
+  // clicked); while another page shows, nothing changes: a page's commands act only where it shows.
+  void BindDelete(DeskhubPage page, QAction* remove);
 
   // The named command ("actGoUsers", "actNewHelpcall"); giving it a handler enables it.
   QAction* Command(const char* name) const;
@@ -124,6 +126,7 @@ class MainWindow : public QMainWindow, public lib::IVexServerEventImplementor, p
   void GroupsFollowPage();
   void StartEventThreads();
   void StopEventThreads();
+  bool CloseOtherWindows();
   void LogOff();
 
   Desk& desk_;

@@ -113,6 +113,7 @@ class NetworksAndMail : public PageTest {
     networks_->ChooseNode(node);
   }
   QString MailStatus() const { return window_->findChild<QLabel*>("statMail")->text(); }
+  QAction* ToolbarDelete() const { return window_->findChild<QAction*>("miDelete"); }
 
   inline static mail::testing::Pop3Mailbox* mailbox_ = nullptr;
   inline static std::string network_, branch_, monitor_;
@@ -348,6 +349,54 @@ TEST_F(NetworksAndMail, DisconnectRemovesTheSelectedConnections) {
   EXPECT_EQ(answers.Said(), QStringList{"Are you sure you want to remove the selected network connections?"});
   EXPECT_EQ(Sql("SELECT count(*) FROM qmNetworkMachines WHERE IsArchived = 0 AND Id = " + connection), "0");
   EXPECT_FALSE(RowOfKey(machines.Grid(0).List(), std::stoi(connection)));
+}
+
+// The connections reloading while the Alerts page shows (an alert handled, a machine window
+// saved) leave that page's toolbar alone: no Scan Network, Audit or Disconnect there.
+TEST_F(NetworksAndMail, TheNetworksPagesCommandsActOnlyWhileItShows) {
+  Choose(Node(NetworksPage::NodeKind::kNetwork, network_));
+  ListGrid& connections = networks_->Machines().Grid(0);
+  ASSERT_GT(connections.List().Model().rowCount(), 0);
+  const std::int32_t connection = connections.List().Model().Value(0, "Id").AsInt32();
+  ClickRow(connections, 0);
+  EXPECT_EQ(ToolbarDelete()->text(), "Disconnect");
+
+  ListPage& alerts = Visit(DeskhubPage::kAlerts);
+  alerts.Grid().View()->expandAll();
+  alerts.Grid().View()->selectionModel()->select(alerts.Grid().Rows().IndexOfRow(0, 0),
+                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  window_->Command("actAutoHandle")->trigger();
+  window_->RefreshWithStatus("refConnections", "");
+  EXPECT_FALSE(window_->Command("actScanNetwork")->isVisible());
+  EXPECT_FALSE(window_->Command("actAuditMachine")->isVisible());
+  EXPECT_FALSE(ToolbarDelete()->isVisible()) << "the Alerts page deletes nothing";
+  ModalAnswers answers;
+  answers.ThenAnswer(true);
+  ToolbarDelete()->trigger();
+  EXPECT_TRUE(answers.Said().isEmpty()) << answers.Said().join(", ").toStdString();
+  EXPECT_EQ(Sql("SELECT IsArchived FROM qmNetworkMachines WHERE Id = " + std::to_string(connection)), "0");
+}
+
+// A click on a row already selected gives Delete back to the rows after the tree took it.
+TEST_F(NetworksAndMail, AClickOnTheSelectedRowGivesDeleteToTheList) {
+  Choose(Node(NetworksPage::NodeKind::kNetwork, network_));
+  ListGrid& connections = networks_->Machines().Grid(0);
+  ClickRow(connections, 0);
+  Choose(Node(NetworksPage::NodeKind::kNetwork, network_));
+  ASSERT_EQ(ToolbarDelete()->text(), "Delete");
+  ASSERT_FALSE(connections.SelectedRows().empty());
+  ClickRow(connections, 0);
+  EXPECT_EQ(ToolbarDelete()->text(), "Disconnect");
+
+  ListGrid& disconnected = networks_->Machines().Grid(1);
+  Choose(networks_->Tree()->topLevelItem(0));
+  ASSERT_GT(disconnected.List().Model().rowCount(), 0);
+  ClickRow(disconnected, 0);
+  Choose(networks_->Tree()->topLevelItem(0));
+  EXPECT_FALSE(ToolbarDelete()->isEnabled()) << "no network to delete";
+  ClickRow(disconnected, 0);
+  EXPECT_TRUE(ToolbarDelete()->isEnabled());
+  EXPECT_EQ(ToolbarDelete()->toolTip(), "Delete the selected item(s)");
 }
 
 TEST_F(NetworksAndMail, AutoHandleHandsTheSelectedAlertsToTheServersRulesAndShowsWhatIsLeft) {

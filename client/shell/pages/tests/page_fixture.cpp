@@ -1,6 +1,7 @@
 #include "client/shell/pages/tests/page_fixture.h"
 
 #include <QHeaderView>
+#include <QTest>
 
 #include "client/shell/pages/tests/sample_desk.h"
 #include "client/shell/session/logon_attempt.h"
@@ -92,6 +93,14 @@ std::string Keys(ListGrid& grid) {
     keys += std::to_string(model.Value(row, grid.List().Definition().key_field).AsInt32());
   }
   return keys;
+}
+
+void ClickRow(ListGrid& grid, int row) {
+  const QHeaderView* header = grid.View()->header();
+  int visual = 0;
+  while (visual < header->count() && header->isSectionHidden(header->logicalIndex(visual))) ++visual;
+  const QModelIndex cell = grid.Rows().IndexOfRow(row, header->logicalIndex(visual));
+  QTest::mouseClick(grid.View()->viewport(), Qt::LeftButton, {}, grid.View()->visualRect(cell).center());
 }
 
 }  // namespace vex::client::testing

@@ -60,5 +60,7 @@ QStringList ShownCaptions(const ListGrid& grid);
 QStringList ColumnTexts(ListGrid& grid, const QString& field);
 // The key of each record row, top to bottom, joined by commas: as string_agg writes them.
 std::string Keys(ListGrid& grid);
+// A user's click on the record row, in its first column shown.
+void ClickRow(ListGrid& grid, int row);
 
 }  // namespace vex::client::testing
