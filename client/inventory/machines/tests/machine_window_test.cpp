@@ -240,6 +240,34 @@ TEST_F(MachineWindowTest, EditsOnSeveralPagesSaveInOneCallAndReadBack) {
   Freed();
 }
 
+// Save and Close from the toolbar takes no focus: the field still being typed in is saved too,
+// in the machine window as in a component window.
+TEST_F(MachineWindowTest, TheFieldBeingTypedInIsSavedWithoutLeavingIt) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("typed-pc", 1));
+  const std::string disk =
+      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmDisks' AND MachineId = " + Of(machine));
+  NoBoxes quiet;
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  window->GoTo(MachineWindow::kComponents);
+  window->Components().OpenDevice(std::stoi(disk), "qmDisks");
+  DeviceWindow& component = window->DeviceWindowOf(ComponentKind::kDisk);
+  auto* serial = component.findChild<QLineEdit*>("txtSerialNumber");
+  serial->setFocus();
+  QTest::keyClicks(serial, "SN-7");
+  component.Command("actSaveAndClose")->trigger();
+  EXPECT_FALSE(component.isVisible());
+  window->GoTo(MachineWindow::kGeneral);
+  auto* model_number = window->findChild<QLineEdit*>("txtModelNumber");
+  model_number->setFocus();
+  QTest::keyClicks(model_number, "MN-42");
+  window->SaveAndCloseAction()->trigger();
+  Freed();
+  ASSERT_FALSE(window) << "saved and closed";
+  EXPECT_EQ(Value("SELECT ModelNumber FROM qmMachines WHERE Id = " + Of(machine)), "MN-42");
+  EXPECT_EQ(Value("SELECT SerialNumber FROM qmPNPDevices WHERE Id = " + disk), "SN-7");
+}
+
 // Reading and saving a machine take the same right, so the refused save comes from a session of
 // a user without the Inventory module, which the desk's settings carry from the save on (as after
 // that user's logon in another client).

@@ -165,6 +165,19 @@ TEST_F(StockWindowsTest, ARestockPastTheLargestCountChangesNothing) {
   EXPECT_FALSE(window);
 }
 
+// Save and Close from the toolbar takes no focus: the field still being typed in is saved too.
+TEST_F(StockWindowsTest, TheFieldBeingTypedInIsSavedWithoutLeavingIt) {
+  SparePartWindow* window = SparePartWindow::CreateNew(*desk_, ComponentKind::kGeneric);
+  Type(window, "txtDescription", "Typed part");
+  QTest::keyClick(window->findChild<QLineEdit*>("txtDescription"), Qt::Key_Return);
+  auto* model = window->findChild<QLineEdit*>("txtModel");
+  model->setFocus();
+  QTest::keyClicks(model, "MX-7");
+  window->SaveAndCloseAction()->trigger();
+  Freed();
+  EXPECT_EQ(Value("SELECT Model FROM qmPNPDevices WHERE Description = 'Typed part'"), "MX-7");
+}
+
 // A new part of the kind, described and saved through its window: its id.
 std::int32_t NewPart(Desk& desk, ComponentKind kind, const QString& description,
                      const std::function<void(SparePartWindow&)>& details, const std::function<std::string()>& find) {
