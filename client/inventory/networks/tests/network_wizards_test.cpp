@@ -242,6 +242,31 @@ TEST_F(NetworkWizardsTest, TheDetailsWindowSendsAChangedPasswordEncipheredAndRef
   EXPECT_EQ(Field(std::stoi(id), "Password"), Stored("new secret"));
 }
 
+// A domain has no range and may have no password: opened and left alone it has no changes, and a
+// save of another field keeps them empty.
+TEST_F(NetworkWizardsTest, AnUntouchedDomainClosesWithoutAQuestionAndKeepsItsEmptyRangeAndPassword) {
+  const std::string id =
+      Sql("INSERT INTO qmNetworks (Description, NetType, RemoteName) VALUES ('Sales domain', 0, 'SALES') RETURNING Id");
+  NetworkDetailsWindow* window = NetworkDetailsWindow::Open(*desk_, std::stoi(id));
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Child<QLineEdit>(*window, "edRangeStart")->text().toStdString(), "");
+  EXPECT_FALSE(window->HasChanges());
+  {
+    ModalAnswers answers;
+    answers.ThenAnswer(false);
+    window->CancelAction()->trigger();
+    EXPECT_EQ(answers.Pending(), 1u) << answers.Said().join('|').toStdString();
+  }
+  window = NetworkDetailsWindow::Open(*desk_, std::stoi(id));
+  ASSERT_NE(window, nullptr);
+  Type(window, "txtNotes", "Second floor");
+  QTest::keyClick(Child<QLineEdit>(*window, "txtNotes"), Qt::Key_Return);
+  window->SaveAndCloseAction()->trigger();
+  EXPECT_EQ(Field(std::stoi(id), "Notes"), "Second floor");
+  EXPECT_EQ(Field(std::stoi(id), "concat_ws(',', RangeStart IS NULL, RangeEnd IS NULL, Password IS NULL)"),
+            "t,t,t");
+}
+
 TEST_F(NetworkWizardsTest, ASnapshotImportedThroughTheWizardIsPostedToItsNetworkOnceConfirmed) {
   const std::string network = NewNetwork("Snapshot LAN");
   contract::TMachineAudit audit;
