@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "client/inventory/machines/activity_view.h"
 #include "client/inventory/machines/asset_editors.h"
@@ -26,6 +27,7 @@
 #include "client/shell/listviews/unit_edits.h"
 #include "client/shell/session/edit_repository.h"
 #include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/typed_editor.h"
 #include "vex/lib/module_rights.h"
 
 namespace vex::client {
@@ -547,6 +549,30 @@ void MachineWindow::OpenDevice(ComponentKind kind, std::int32_t device) { Device
 void MachineWindow::NewDevice(ComponentKind kind) { DeviceWindowOf(kind).NewItem(); }
 
 void MachineWindow::OpenInstallation(std::int32_t installation) { InstallWindow().Open(installation); }
+
+std::vector<InstalledItemWindow*> MachineWindow::ItemWindows() const {
+  std::vector<InstalledItemWindow*> windows;
+  for (const QPointer<DeviceWindow>& window : device_windows_)
+    if (window != nullptr) windows.push_back(window);
+  if (install_window_ != nullptr) windows.push_back(install_window_);
+  return windows;
+}
+
+bool MachineWindow::HasChanges() const {
+  const std::vector<InstalledItemWindow*> windows = ItemWindows();
+  return RecordWindow::HasChanges() ||
+         std::any_of(windows.begin(), windows.end(), [](const InstalledItemWindow* w) { return w->HasChanges(); });
+}
+
+// An item window still open with edits posts them first, so they go with the machine's save; a
+// refused one keeps the machine unsaved.
+bool MachineWindow::SaveItem() {
+  for (InstalledItemWindow* window : ItemWindows()) {
+    CommitTypedEditor(*window);
+    if (window->HasChanges() && !window->PostChanges()) return false;
+  }
+  return RecordWindow::SaveItem();
+}
 
 void MachineWindow::ChildClosed() {
   if (auto* components = static_cast<ComponentsPage*>(pages_->Built(kComponents))) components->Refilter();

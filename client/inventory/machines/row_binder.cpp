@@ -70,6 +70,65 @@ const data::FieldDef* ModelRow::Field(const char* field) const {
   return found ? &fields[*found] : nullptr;
 }
 
+void EditedRow::SetKey(std::int32_t key) {
+  row_.SetKey(key);
+  CancelEdits();
+}
+
+void EditedRow::SetNew(std::int32_t key, data::Row values) {
+  row_.SetKey(key);
+  edits_.clear();
+  new_row_ = std::move(values);
+}
+
+data::Value EditedRow::Get(const char* field) const {
+  if (new_row_) {
+    const int column = Model().FieldColumn(field);
+    return column < 0 ? data::Value() : (*new_row_)[static_cast<std::size_t>(column)];
+  }
+  if (const auto edit = edits_.find(field); edit != edits_.end()) return edit->second;
+  return row_.Get(field);
+}
+
+void EditedRow::Set(const char* field, const data::Value& value) {
+  const data::FieldDef* def = Field(field);
+  if (def == nullptr || !HasRow()) return;
+  data::Value converted = FromQVariant(ToQVariant(value), def->type);  // as the model would take it
+  if (new_row_) {
+    (*new_row_)[static_cast<std::size_t>(Model().FieldColumn(field))] = std::move(converted);
+  } else if (converted == row_.Get(field)) {
+    edits_.erase(field);
+  } else {
+    edits_.insert_or_assign(field, std::move(converted));
+  }
+}
+
+void EditedRow::CancelEdits() {
+  new_row_.reset();
+  edits_.clear();
+}
+
+void EditedRow::PostEdits() {
+  ListTableModel& model = Model();
+  if (new_row_) {
+    model.Append(*new_row_);
+  } else {
+    const int row = Row();
+    if (row < 0 || edits_.empty()) {  // nothing changed, or the row left the model meanwhile
+      CancelEdits();
+      return;
+    }
+    for (const auto& [field, value] : edits_) model.setData(model.index(row, model.FieldColumn(field)), ToQVariant(value));
+  }
+  try {
+    model.Post();
+  } catch (...) {
+    model.Cancel();  // the model stays as it was; the edits stay here
+    throw;
+  }
+  CancelEdits();
+}
+
 void RowBinder::Bind(const char* field, std::function<void()> show) {
   (void)field;
   shows_.push_back(std::move(show));

@@ -268,6 +268,44 @@ TEST_F(MachineWindowTest, TheFieldBeingTypedInIsSavedWithoutLeavingIt) {
   EXPECT_EQ(Value("SELECT SerialNumber FROM qmPNPDevices WHERE Id = " + disk), "SN-7");
 }
 
+// Two component windows of different kinds open at once: the edit refused in one is dropped and
+// the edit kept in the other is saved, each on its own row.
+TEST_F(MachineWindowTest, ComponentWindowsOfTwoKindsKeepTheirOwnEdits) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("two-kinds-pc", 1));
+  const std::string disk =
+      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmDisks' AND MachineId = " + Of(machine));
+  const std::string cpu =
+      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmProcessors' AND MachineId = " + Of(machine));
+  const std::string description = "SELECT coalesce(Description, '') FROM qmPNPDevices WHERE Id = ";
+  const std::string disk_before = Value(description + disk);
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  window->GoTo(MachineWindow::kComponents);
+  window->Components().OpenDevice(std::stoi(disk), "qmDisks");
+  DeviceWindow& disk_window = window->DeviceWindowOf(ComponentKind::kDisk);
+  Type(&disk_window, "txtDescription", "Refused disk edit");
+  QTest::keyClick(disk_window.findChild<QLineEdit*>("txtDescription"), Qt::Key_Return);
+  window->Components().OpenDevice(std::stoi(cpu), "qmProcessors");
+  DeviceWindow& cpu_window = window->DeviceWindowOf(ComponentKind::kProcessor);
+  Type(&cpu_window, "txtDescription", "Kept processor edit");
+  QTest::keyClick(cpu_window.findChild<QLineEdit*>("txtDescription"), Qt::Key_Return);
+  {
+    ModalAnswers answers;
+    answers.ThenAnswer(false);
+    disk_window.close();
+    EXPECT_EQ(answers.Said(), QStringList{"Save changes before closing this window?"});
+  }
+  EXPECT_FALSE(disk_window.isVisible());
+  NoBoxes quiet;
+  cpu_window.Command("actSaveAndClose")->trigger();
+  EXPECT_FALSE(cpu_window.isVisible());
+  window->SaveAndCloseAction()->trigger();
+  Freed();
+  ASSERT_FALSE(window) << "saved and closed";
+  EXPECT_EQ(Value(description + disk), disk_before);
+  EXPECT_EQ(Value(description + cpu), "Kept processor edit");
+}
+
 // Reading and saving a machine take the same right, so the refused save comes from a session of
 // a user without the Inventory module, which the desk's settings carry from the save on (as after
 // that user's logon in another client).
