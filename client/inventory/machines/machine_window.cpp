@@ -20,6 +20,7 @@
 #include "client/inventory/machines/detail_grid.h"
 #include "client/inventory/machines/device_window.h"
 #include "client/inventory/machines/html_report.h"
+#include "client/inventory/machines/row_choice.h"
 #include "client/inventory/machines/software_install_window.h"
 #include "client/inventory/machines/software_page.h"
 #include "client/inventory/machines/value_texts.h"
@@ -359,6 +360,7 @@ QWidget* MachineWindow::ActivityPage() {
   customers.Subscriber().EnsureLoaded();
   customer_->setModel(&customers.Model());
   customer_->setModelColumn(std::max(0, customers.Model().FieldColumn("CustomerName")));
+  customer_choice_ = new RowChoice(*customer_);
   view_customer_ = new QPushButton;
   view_customer_->setObjectName("btnViewCustomer");
   add_customer_ = new QPushButton;
@@ -413,6 +415,7 @@ void MachineWindow::ShowCustomer() {
     const data::Value name = row_.Get(type == "qmContacts" ? "CustomerName" : "CustomerCompany");
     customer_->setEditText(id.IsNull() ? QString() : QString::fromStdString(TextOf(name)));
   }
+  customer_choice_->Shown();
 }
 
 void MachineWindow::CustomerChosen() {
@@ -421,9 +424,9 @@ void MachineWindow::CustomerChosen() {
   data::Value id;
   std::string type;
   if (!text.isEmpty()) {
-    const int r = customer_->findText(text, Qt::MatchFixedString);
+    const int r = customer_choice_->Row();
     if (r < 0) {
-      ShowCustomer();  // not a listed customer
+      ShowCustomer();  // no listed customer, or a name several share
       return;
     }
     id = customers.Value(r, "Id");

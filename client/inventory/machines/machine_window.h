@@ -30,6 +30,7 @@ class ActivityView;
 class ComponentsPage;
 class DeviceWindow;
 class InstalledItemWindow;
+class RowChoice;
 class SoftwarePage;
 class SoftwareInstallWindow;
 
@@ -122,6 +123,7 @@ class MachineWindow : public RecordWindow, public MachineInfo {
   QWidget* audit_method_ = nullptr;
   // Activity page
   QComboBox* customer_ = nullptr;
+  RowChoice* customer_choice_ = nullptr;
   std::array<QLineEdit*, 4> customer_details_{};
   QFormLayout* customer_form_ = nullptr;
   QPushButton* view_customer_ = nullptr;

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "client/inventory/machines/machine_tables.h"
+#include "client/inventory/machines/row_choice.h"
 #include "client/shell/listviews/unit_edits.h"
 #include "client/shell/session/edit_repository.h"
 #include "client/shell/windows/busy_action.h"
@@ -328,7 +329,8 @@ QComboBox* RowBinder::Lookup(const char* field, ServerList& list, const char* ke
   ListTableModel& model = list.Model();
   box->setModel(&model);
   box->setModelColumn(std::max(0, model.FieldColumn(text_field)));
-  const auto show = [this, box, field, &model, key_field] {
+  auto* choice = new RowChoice(*box);
+  const auto show = [this, box, field, &model, key_field, choice] {
     const data::Value key = source_.Get(field);
     int row = -1;
     for (int r = 0; r < model.rowCount() && !key.IsNull() && row < 0; ++r) {
@@ -336,6 +338,7 @@ QComboBox* RowBinder::Lookup(const char* field, ServerList& list, const char* ke
     }
     box->setCurrentIndex(row);
     if (row < 0) box->setEditText({});
+    choice->Shown();
   };
   Bind(field, show);
   connect(&model, &QAbstractItemModel::modelReset, box, [this, show] {
@@ -343,16 +346,16 @@ QComboBox* RowBinder::Lookup(const char* field, ServerList& list, const char* ke
     show();
     showing_ = false;
   });
-  const auto take = [this, box, field, &model, key_field, new_text, show] {
+  // The row chosen, never the first of a name several rows share; such a name keeps the value.
+  const auto take = [this, box, field, &model, key_field, new_text, show, choice] {
     const QString text = box->currentText().trimmed();
-    if (text.isEmpty()) {
-      Write(field, data::Value());
-      return;
-    }
-    const int row = RowShowing(model, box->modelColumn(), text);
+    const int row = choice->Row();
     if (row >= 0) {
       Write(field, model.Value(row, key_field));
-    } else if (new_text) {
+    } else if (text.isEmpty()) {
+      Write(field, data::Value());
+      return;
+    } else if (new_text && RowShowing(model, box->modelColumn(), text) < 0) {
       new_text(text.toStdString());
     }
     showing_ = true;

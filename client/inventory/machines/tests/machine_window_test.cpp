@@ -306,6 +306,46 @@ TEST_F(MachineWindowTest, ComponentWindowsOfTwoKindsKeepTheirOwnEdits) {
   EXPECT_EQ(Value(description + cpu), "Kept processor edit");
 }
 
+// The row of the list whose "Id" is the id.
+int RowOfId(const ListTableModel& model, const std::string& id) {
+  for (int row = 0; row < model.rowCount(); ++row)
+    if (model.Value(row, "Id") == data::Value(std::stoi(id))) return row;
+  return -1;
+}
+
+// Picks the row in the box's open list, as a click on it does.
+void PickRow(QComboBox& box, int row) {
+  box.showPopup();
+  box.setCurrentIndex(row);
+  box.hidePopup();
+  emit box.activated(row);
+}
+
+// Two sites of one name: the look-up keeps the row picked from its list, and the shared name
+// typed again decides nothing.
+TEST_F(MachineWindowTest, ALookUpKeepsThePickedRowOfANameTwoRowsShare) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("site-pc", 1));
+  const std::string site = "INSERT INTO qmOrganizations (OwnerId, Description, IsManagedSite) VALUES "
+                           "((SELECT min(Id) FROM qmUsers), 'Annex', 1) RETURNING Id";
+  Value(site);
+  const std::string second = Value(site);
+  NoBoxes quiet;
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  auto* location = window->findChild<QComboBox*>("cboLocationId");
+  const int row = RowOfId(desk_->lists.List("refSites").Model(), second);
+  ASSERT_GE(row, 0);
+  PickRow(*location, row);
+  location->setFocus();
+  location->lineEdit()->selectAll();
+  QTest::keyClicks(location->lineEdit(), "annex");
+  QTest::keyClick(location->lineEdit(), Qt::Key_Return);
+  window->SaveAndCloseAction()->trigger();
+  Freed();
+  ASSERT_FALSE(window);
+  EXPECT_EQ(Value("SELECT LocationId FROM qmMachines WHERE Id = " + Of(machine)), second);
+}
+
 // Reading and saving a machine take the same right, so the refused save comes from a session of
 // a user without the Inventory module, which the desk's settings carry from the save on (as after
 // that user's logon in another client).
