@@ -119,7 +119,8 @@ void EditedRow::PostEdits() {
       CancelEdits();
       return;
     }
-    for (const auto& [field, value] : edits_) model.setData(model.index(row, model.FieldColumn(field)), ToQVariant(value));
+    for (const auto& [field, value] : edits_)
+      model.setData(model.index(row, model.FieldColumn(field)), ToQVariant(value));
   }
   try {
     model.Post();

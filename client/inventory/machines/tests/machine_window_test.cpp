@@ -325,8 +325,9 @@ void PickRow(QComboBox& box, int row) {
 // typed again decides nothing.
 TEST_F(MachineWindowTest, ALookUpKeepsThePickedRowOfANameTwoRowsShare) {
   const std::int32_t machine = PostAudit(*server_, *SampleAudit("site-pc", 1));
-  const std::string site = "INSERT INTO qmOrganizations (OwnerId, Description, IsManagedSite) VALUES "
-                           "((SELECT min(Id) FROM qmUsers), 'Annex', 1) RETURNING Id";
+  const std::string site =
+      "INSERT INTO qmOrganizations (OwnerId, Description, IsManagedSite) VALUES "
+      "((SELECT min(Id) FROM qmUsers), 'Annex', 1) RETURNING Id";
   Value(site);
   const std::string second = Value(site);
   NoBoxes quiet;
