@@ -553,16 +553,18 @@ void MachineWindow::NewDevice(ComponentKind kind) { DeviceWindowOf(kind).NewItem
 
 void MachineWindow::OpenInstallation(std::int32_t installation) { InstallWindow().Open(installation); }
 
-std::vector<InstalledItemWindow*> MachineWindow::ItemWindows() const {
+// A closed item window holds no edits (it posted or dropped them), though its editors may still
+// show a dropped one.
+std::vector<InstalledItemWindow*> MachineWindow::OpenItemWindows() const {
   std::vector<InstalledItemWindow*> windows;
   for (const QPointer<DeviceWindow>& window : device_windows_)
-    if (window != nullptr) windows.push_back(window);
-  if (install_window_ != nullptr) windows.push_back(install_window_);
+    if (window != nullptr && window->isVisible()) windows.push_back(window);
+  if (install_window_ != nullptr && install_window_->isVisible()) windows.push_back(install_window_);
   return windows;
 }
 
 bool MachineWindow::HasChanges() const {
-  const std::vector<InstalledItemWindow*> windows = ItemWindows();
+  const std::vector<InstalledItemWindow*> windows = OpenItemWindows();
   return RecordWindow::HasChanges() ||
          std::any_of(windows.begin(), windows.end(), [](const InstalledItemWindow* w) { return w->HasChanges(); });
 }
@@ -570,7 +572,7 @@ bool MachineWindow::HasChanges() const {
 // An item window still open with edits posts them first, so they go with the machine's save; a
 // refused one keeps the machine unsaved.
 bool MachineWindow::SaveItem() {
-  for (InstalledItemWindow* window : ItemWindows()) {
+  for (InstalledItemWindow* window : OpenItemWindows()) {
     CommitTypedEditor(*window);
     if (window->HasChanges() && !window->PostChanges()) return false;
   }

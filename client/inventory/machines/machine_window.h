@@ -65,7 +65,7 @@ class MachineWindow : public RecordWindow, public MachineInfo {
   DeviceWindow& DeviceWindowOf(ComponentKind kind);
   SoftwareInstallWindow& InstallWindow();
   bool ComponentsChanged() const { return components_changed_; }
-  // The machine's changes and those its component and installation windows keep unposted.
+  // The machine's changes and those its open component and installation windows keep unposted.
   bool HasChanges() const override;
 
   // MachineInfo
@@ -103,8 +103,8 @@ class MachineWindow : public RecordWindow, public MachineInfo {
   void NewDevice(ComponentKind kind);
   void OpenInstallation(std::int32_t installation);
   void ChildClosed();
-  // The component and installation windows made so far.
-  std::vector<InstalledItemWindow*> ItemWindows() const;
+  // The component and installation windows showing.
+  std::vector<InstalledItemWindow*> OpenItemWindows() const;
   bool HasHelpDesk() const;
 
   Desk& desk_;

@@ -283,6 +283,7 @@ TEST_F(MachineWindowTest, ComponentWindowsOfTwoKindsKeepTheirOwnEdits) {
   window->GoTo(MachineWindow::kComponents);
   window->Components().OpenDevice(std::stoi(disk), "qmDisks");
   DeviceWindow& disk_window = window->DeviceWindowOf(ComponentKind::kDisk);
+  disk_window.findChild<QLineEdit*>("txtDescription")->setFocus();
   Type(&disk_window, "txtDescription", "Refused disk edit");
   QTest::keyClick(disk_window.findChild<QLineEdit*>("txtDescription"), Qt::Key_Return);
   window->Components().OpenDevice(std::stoi(cpu), "qmProcessors");
@@ -304,6 +305,26 @@ TEST_F(MachineWindowTest, ComponentWindowsOfTwoKindsKeepTheirOwnEdits) {
   ASSERT_FALSE(window) << "saved and closed";
   EXPECT_EQ(Value(description + disk), disk_before);
   EXPECT_EQ(Value(description + cpu), "Kept processor edit");
+}
+
+// A component window still open when the machine is saved: its edit goes with the machine's.
+TEST_F(MachineWindowTest, TheEditOfAComponentWindowLeftOpenIsSavedWithTheMachine) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("open-edit-pc", 1));
+  const std::string disk =
+      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmDisks' AND MachineId = " + Of(machine));
+  NoBoxes quiet;
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  window->GoTo(MachineWindow::kComponents);
+  window->Components().OpenDevice(std::stoi(disk), "qmDisks");
+  DeviceWindow& disk_window = window->DeviceWindowOf(ComponentKind::kDisk);
+  Type(&disk_window, "txtDescription", "Disk edit left open");
+  QTest::keyClick(disk_window.findChild<QLineEdit*>("txtDescription"), Qt::Key_Return);
+  EXPECT_TRUE(window->HasChanges());
+  window->SaveAndCloseAction()->trigger();
+  Freed();
+  ASSERT_FALSE(window);
+  EXPECT_EQ(Value("SELECT Description FROM qmPNPDevices WHERE Id = " + disk), "Disk edit left open");
 }
 
 // The row of the list whose "Id" is the id.
