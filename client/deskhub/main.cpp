@@ -1,19 +1,18 @@
 // VexDeskhub: the desktop client's composition root. It finds its server (the first argument, or
 // the stored "Server URL"), logs the technician on, makes the desk with every window family's
 // openers and shows the main window until it closes; a cancelled logon ends the program.
-#include <QApplication>
-
 #include "client/deskhub/desk_windows.h"
 #include "client/shell/pages/deskhub_window.h"
 #include "client/shell/session/client_settings.h"
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/guarded_application.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/logon_window.h"
 #include "vex/lib/paths.h"
 
 int main(int argc, char** argv) {
-  QApplication application(argc, argv);
+  vex::client::GuardedApplication application(argc, argv);
   QApplication::setApplicationDisplayName("VEX Desk Hub");
   vex::client::ShowBusyCursorWhileCallsWait();
   vex::client::ClientSettings settings;

@@ -53,7 +53,7 @@ DeviceWindow::DeviceWindow(ComponentKind kind, Desk& desk, MachineInfo& machine,
       device_(tables.Devices(), "Id"),
       device_binder_(device_, prompts_, this) {
   if (Typed()) {
-    detail_ = std::make_unique<ModelRow>(tables.Typed(kind), "PNPDeviceId");
+    detail_ = std::make_unique<EditedRow>(tables.Typed(kind), "PNPDeviceId");
     detail_binder_ = std::make_unique<RowBinder>(*detail_, prompts_, this);
   }
   pages_->AddPage("pgGeneral", QT_TRANSLATE_NOOP("Machines", "General"), [this] { return GeneralPage(); });
@@ -111,25 +111,24 @@ void DeviceWindow::Open(std::int32_t device) {
 }
 
 void DeviceWindow::NewItem() {
-  const std::int32_t device = tables_.AppendDevice(kind_, machine_.MachineId());
-  device_.SetKey(device);
-  if (detail_) detail_->SetKey(device);
+  MachineTables::NewDevice device = tables_.MakeDevice(kind_, machine_.MachineId());
+  device_.SetNew(device.id, std::move(device.device));
+  if (detail_) detail_->SetNew(device.id, std::move(device.kind));
   is_new_item_ = true;
   Present();
 }
 
-bool DeviceWindow::HasChanges() const {
-  return device_.Model().State() != EditState::kBrowse || (detail_ && detail_->Model().State() != EditState::kBrowse);
-}
+bool DeviceWindow::HasChanges() const { return device_.HasEdits() || (detail_ && detail_->HasEdits()); }
 
 void DeviceWindow::CancelChanges() {
-  device_.Model().Cancel();
-  if (detail_) detail_->Model().Cancel();
+  device_.CancelEdits();
+  if (detail_) detail_->CancelEdits();
 }
 
+// The device first: a new kind's row points at the new device.
 void DeviceWindow::PostEdits() {
-  if (device_.Model().State() != EditState::kBrowse) device_.Model().Post();
-  if (detail_ && detail_->Model().State() != EditState::kBrowse) detail_->Model().Post();
+  device_.PostEdits();
+  if (detail_) detail_->PostEdits();
 }
 
 void DeviceWindow::BeforePost() { KeepDeviceDefaults(desk_, device_, kind_); }

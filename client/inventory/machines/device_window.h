@@ -1,7 +1,7 @@
 // The window of one component of a machine: a generic Plug and Play device, or a disk, processor,
 // network adapter or video controller whose row of its kind the Advanced page edits. It edits
-// the machine window's rows in place; the machine window keeps one window per kind and binds it
-// anew before each showing.
+// the machine window's rows, keeping its edits apart until Save and Close posts them into the
+// tables; the machine window keeps one window per kind and binds it anew before each showing.
 #pragma once
 
 #include <memory>
@@ -55,8 +55,8 @@ class DeviceWindow : public InstalledItemWindow {
   MachineInfo& machine_;
   ComponentKind kind_;
   MachineTables& tables_;
-  ModelRow device_;
-  std::unique_ptr<ModelRow> detail_;
+  EditedRow device_;
+  std::unique_ptr<EditedRow> detail_;
   RowBinder device_binder_;
   std::unique_ptr<RowBinder> detail_binder_;
   QGroupBox* status_group_ = nullptr;

@@ -9,6 +9,7 @@
 #include "client/inventory/machines/html_report.h"
 #include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/help_topics.h"
+#include "client/shell/windows/typed_editor.h"
 
 namespace vex::client {
 
@@ -56,17 +57,25 @@ InstalledItemWindow::InstalledItemWindow(const char* name, Desk& desk, QWidget* 
   resize(640, 560);
 
   connect(save_and_close_, &QAction::triggered, this, [this] {
+    CommitTypedEditor(*this);
     if (HasChanges() && !PostChanges()) return;
     changes_posted_ = true;
     close();
   });
   connect(save_and_new_, &QAction::triggered, this, [this] {
+    CommitTypedEditor(*this);
     if (HasChanges() && !PostChanges()) return;
     NewAgain();
     changes_posted_ = false;
   });
-  connect(print_, &QAction::triggered, this, [this] { PrintHtmlReport(this, Report(), false); });
-  connect(preview_, &QAction::triggered, this, [this] { PrintHtmlReport(this, Report(), true); });
+  connect(print_, &QAction::triggered, this, [this] {
+    CommitTypedEditor(*this);
+    PrintHtmlReport(this, Report(), false);
+  });
+  connect(preview_, &QAction::triggered, this, [this] {
+    CommitTypedEditor(*this);
+    PrintHtmlReport(this, Report(), true);
+  });
   connect(delete_, &QAction::triggered, this, [this] {
     RunShowingErrors(prompts_, [this] {
       DeleteItem();
@@ -105,6 +114,7 @@ bool InstalledItemWindow::PostChanges() {
 }
 
 void InstalledItemWindow::closeEvent(QCloseEvent* event) {
+  if (!changes_posted_) CommitTypedEditor(*this);
   if (!changes_posted_ && HasChanges()) {
     if (prompts_.AskConfirm(commands_.Tr(QT_TRANSLATE_NOOP("Machines", "Save changes before closing this window?")))) {
       if (!PostChanges()) {

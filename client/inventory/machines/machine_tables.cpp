@@ -37,13 +37,11 @@ FieldValues NewDeviceValues(ComponentKind kind) {
           {"PaymentType", 0}};
 }
 
-std::int32_t AppendKindRow(ListTableModel& typed, ComponentKind kind, std::int32_t device, const data::Value& machine) {
-  if (kind == ComponentKind::kGeneric) return 0;
-  const std::int32_t id = lib::NewTempId();
-  data::Row row = NewModelRow(typed, {{"Id", id}, {"MachineId", machine}, {"PNPDeviceId", device}});
+data::Row NewKindRow(const ListTableModel& typed, ComponentKind kind, std::int32_t device, const data::Value& machine) {
+  if (kind == ComponentKind::kGeneric) return {};
+  data::Row row = NewModelRow(typed, {{"Id", lib::NewTempId()}, {"MachineId", machine}, {"PNPDeviceId", device}});
   if (kind == ComponentKind::kProcessor) row[static_cast<std::size_t>(typed.FieldColumn("ProcessorType"))] = 2;
-  typed.Append(std::move(row));
-  return id;
+  return row;
 }
 
 MachineTables::MachineTables() {
@@ -93,13 +91,12 @@ bool MachineTables::OnMachine(const ListTableModel& model, int row, std::int32_t
   return !owner.IsNull() && owner.AsInt32() == machine;
 }
 
-std::int32_t MachineTables::AppendDevice(ComponentKind kind, std::int32_t machine) {
+MachineTables::NewDevice MachineTables::MakeDevice(ComponentKind kind, std::int32_t machine) const {
   const std::int32_t id = lib::NewTempId();
   FieldValues values = NewDeviceValues(kind);
   values.insert(values.end(), {{"Id", id}, {"MachineId", machine}});
-  devices_.Append(NewModelRow(devices_, values));
-  if (kind != ComponentKind::kGeneric) AppendKindRow(Typed(kind), kind, id, machine);
-  return id;
+  return {id, NewModelRow(devices_, values),
+          kind == ComponentKind::kGeneric ? data::Row() : NewKindRow(Typed(kind), kind, id, machine)};
 }
 
 std::int32_t MachineTables::AppendInstallation(std::int32_t machine) {

@@ -43,9 +43,14 @@ class MachineTables {
   // Whether the row belongs to the machine: its "MachineId" is the machine's id (Null never is).
   static bool OnMachine(const ListTableModel& model, int row, std::int32_t machine);
 
-  // A new device of the kind on the machine, being appended with its kind's row (both in insert
-  // state until posted); its temporary id.
-  std::int32_t AppendDevice(ComponentKind kind, std::int32_t machine);
+  // A new device of the kind on the machine with its kind's row (empty for a generic device), not
+  // in the tables: the window that edits them appends them when the user keeps them.
+  struct NewDevice {
+    std::int32_t id;
+    data::Row device;
+    data::Row kind;
+  };
+  NewDevice MakeDevice(ComponentKind kind, std::int32_t machine) const;
   // A new installation, being appended; its temporary id.
   std::int32_t AppendInstallation(std::int32_t machine);
 
@@ -78,9 +83,9 @@ using FieldValues = std::vector<std::pair<const char*, data::Value>>;
 data::Row NewModelRow(const ListTableModel& model, const FieldValues& values);
 // The values a new device row of the kind starts with, besides its id and machine.
 FieldValues NewDeviceValues(ComponentKind kind);
-// Appends the row of the kind's details for a new device (in insert state until posted); a
-// generic device has none. Its temporary id.
-std::int32_t AppendKindRow(ListTableModel& typed, ComponentKind kind, std::int32_t device, const data::Value& machine);
+// The row of the kind's details for a new device, with a temporary id of its own; empty for a
+// generic device, which has none.
+data::Row NewKindRow(const ListTableModel& typed, ComponentKind kind, std::int32_t device, const data::Value& machine);
 
 // Sets the field of the model's row and posts it.
 void SetAndPost(ListTableModel& model, int row, const char* field, const data::Value& value);

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "client/inventory/machines/activity_view.h"
 #include "client/inventory/machines/asset_editors.h"
@@ -19,6 +20,7 @@
 #include "client/inventory/machines/detail_grid.h"
 #include "client/inventory/machines/device_window.h"
 #include "client/inventory/machines/html_report.h"
+#include "client/inventory/machines/row_choice.h"
 #include "client/inventory/machines/software_install_window.h"
 #include "client/inventory/machines/software_page.h"
 #include "client/inventory/machines/value_texts.h"
@@ -26,6 +28,7 @@
 #include "client/shell/listviews/unit_edits.h"
 #include "client/shell/session/edit_repository.h"
 #include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/typed_editor.h"
 #include "vex/lib/module_rights.h"
 
 namespace vex::client {
@@ -357,6 +360,7 @@ QWidget* MachineWindow::ActivityPage() {
   customers.Subscriber().EnsureLoaded();
   customer_->setModel(&customers.Model());
   customer_->setModelColumn(std::max(0, customers.Model().FieldColumn("CustomerName")));
+  customer_choice_ = new RowChoice(*customer_);
   view_customer_ = new QPushButton;
   view_customer_->setObjectName("btnViewCustomer");
   add_customer_ = new QPushButton;
@@ -411,6 +415,7 @@ void MachineWindow::ShowCustomer() {
     const data::Value name = row_.Get(type == "qmContacts" ? "CustomerName" : "CustomerCompany");
     customer_->setEditText(id.IsNull() ? QString() : QString::fromStdString(TextOf(name)));
   }
+  customer_choice_->Shown();
 }
 
 void MachineWindow::CustomerChosen() {
@@ -419,9 +424,9 @@ void MachineWindow::CustomerChosen() {
   data::Value id;
   std::string type;
   if (!text.isEmpty()) {
-    const int r = customer_->findText(text, Qt::MatchFixedString);
+    const int r = customer_choice_->Row();
     if (r < 0) {
-      ShowCustomer();  // not a listed customer
+      ShowCustomer();  // no listed customer, or a name several share
       return;
     }
     id = customers.Value(r, "Id");
@@ -547,6 +552,32 @@ void MachineWindow::OpenDevice(ComponentKind kind, std::int32_t device) { Device
 void MachineWindow::NewDevice(ComponentKind kind) { DeviceWindowOf(kind).NewItem(); }
 
 void MachineWindow::OpenInstallation(std::int32_t installation) { InstallWindow().Open(installation); }
+
+// A closed item window holds no edits (it posted or dropped them), though its editors may still
+// show a dropped one.
+std::vector<InstalledItemWindow*> MachineWindow::OpenItemWindows() const {
+  std::vector<InstalledItemWindow*> windows;
+  for (const QPointer<DeviceWindow>& window : device_windows_)
+    if (window != nullptr && window->isVisible()) windows.push_back(window);
+  if (install_window_ != nullptr && install_window_->isVisible()) windows.push_back(install_window_);
+  return windows;
+}
+
+bool MachineWindow::HasChanges() const {
+  const std::vector<InstalledItemWindow*> windows = OpenItemWindows();
+  return RecordWindow::HasChanges() ||
+         std::any_of(windows.begin(), windows.end(), [](const InstalledItemWindow* w) { return w->HasChanges(); });
+}
+
+// An item window still open with edits posts them first, so they go with the machine's save; a
+// refused one keeps the machine unsaved.
+bool MachineWindow::SaveItem() {
+  for (InstalledItemWindow* window : OpenItemWindows()) {
+    CommitTypedEditor(*window);
+    if (window->HasChanges() && !window->PostChanges()) return false;
+  }
+  return RecordWindow::SaveItem();
+}
 
 void MachineWindow::ChildClosed() {
   if (auto* components = static_cast<ComponentsPage*>(pages_->Built(kComponents))) components->Refilter();

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "client/inventory/machines/machine_info.h"
 #include "client/inventory/machines/machine_tables.h"
@@ -28,6 +29,8 @@ namespace vex::client {
 class ActivityView;
 class ComponentsPage;
 class DeviceWindow;
+class InstalledItemWindow;
+class RowChoice;
 class SoftwarePage;
 class SoftwareInstallWindow;
 
@@ -62,6 +65,8 @@ class MachineWindow : public RecordWindow, public MachineInfo {
   DeviceWindow& DeviceWindowOf(ComponentKind kind);
   SoftwareInstallWindow& InstallWindow();
   bool ComponentsChanged() const { return components_changed_; }
+  // The machine's changes and those its open component and installation windows keep unposted.
+  bool HasChanges() const override;
 
   // MachineInfo
   std::int32_t MachineId() const override { return ItemId(); }
@@ -73,6 +78,7 @@ class MachineWindow : public RecordWindow, public MachineInfo {
   QString Caption() const override;
   data::Fields NewItemFields() const override;
   void ShowItem() override;
+  bool SaveItem() override;
   void OpenNewItem() override;
   QString ItemReport() const override;
   QString HelpTopic() const override { return "MachineDetails"; }
@@ -97,6 +103,8 @@ class MachineWindow : public RecordWindow, public MachineInfo {
   void NewDevice(ComponentKind kind);
   void OpenInstallation(std::int32_t installation);
   void ChildClosed();
+  // The component and installation windows showing.
+  std::vector<InstalledItemWindow*> OpenItemWindows() const;
   bool HasHelpDesk() const;
 
   Desk& desk_;
@@ -115,6 +123,7 @@ class MachineWindow : public RecordWindow, public MachineInfo {
   QWidget* audit_method_ = nullptr;
   // Activity page
   QComboBox* customer_ = nullptr;
+  RowChoice* customer_choice_ = nullptr;
   std::array<QLineEdit*, 4> customer_details_{};
   QFormLayout* customer_form_ = nullptr;
   QPushButton* view_customer_ = nullptr;

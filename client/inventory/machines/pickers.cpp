@@ -9,6 +9,7 @@
 
 #include "client/inventory/machines/detail_grid.h"
 #include "client/inventory/machines/picker_dialog.h"
+#include "client/inventory/machines/row_choice.h"
 
 namespace vex::client {
 
@@ -32,6 +33,7 @@ class SelectMachineDialog : public PickerDialog {
     view->horizontalHeader()->hide();
     machines_->setView(view);
     machines_->setModel(&model);
+    choice_ = new RowChoice(*machines_);
     Finish(machines_);
   }
 
@@ -43,22 +45,20 @@ class SelectMachineDialog : public PickerDialog {
       view->setColumnHidden(model.FieldColumn("Id"), true);
     machines_->setFocus();
     machines_->lineEdit()->setCursorPosition(0);
+    choice_->Shown();  // the previous choice, shown again
     if (exec() != QDialog::Accepted) return std::nullopt;
-    return model.Value(Chosen(), "Id").AsInt32();
+    return model.Value(choice_->Row(), "Id").AsInt32();
   }
 
  private:
-  int Chosen() const {
-    const int index = machines_->findText(machines_->currentText(), Qt::MatchFixedString);
-    return index >= 0 ? index : -1;
-  }
   bool Acceptable() override {
-    if (Chosen() >= 0) return true;
+    if (choice_->Row() >= 0) return true;
     prompts_.ShowMessage(captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Please select a machine or click cancel")));
     return false;
   }
 
   QComboBox* machines_;
+  RowChoice* choice_;
 };
 
 class SelectProductsDialog : public PickerDialog {

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "client/inventory/machines/machine_tables.h"
+#include "client/inventory/machines/row_choice.h"
 #include "client/shell/listviews/unit_edits.h"
 #include "client/shell/session/edit_repository.h"
 #include "client/shell/windows/busy_action.h"
@@ -68,6 +69,66 @@ const data::FieldDef* ModelRow::Field(const char* field) const {
   const data::Fields& fields = model_.Table().GetFields();
   const std::optional<std::size_t> found = data::FindField(fields, field);
   return found ? &fields[*found] : nullptr;
+}
+
+void EditedRow::SetKey(std::int32_t key) {
+  row_.SetKey(key);
+  CancelEdits();
+}
+
+void EditedRow::SetNew(std::int32_t key, data::Row values) {
+  row_.SetKey(key);
+  edits_.clear();
+  new_row_ = std::move(values);
+}
+
+data::Value EditedRow::Get(const char* field) const {
+  if (new_row_) {
+    const int column = Model().FieldColumn(field);
+    return column < 0 ? data::Value() : (*new_row_)[static_cast<std::size_t>(column)];
+  }
+  if (const auto edit = edits_.find(field); edit != edits_.end()) return edit->second;
+  return row_.Get(field);
+}
+
+void EditedRow::Set(const char* field, const data::Value& value) {
+  const data::FieldDef* def = Field(field);
+  if (def == nullptr || !HasRow()) return;
+  data::Value converted = FromQVariant(ToQVariant(value), def->type);  // as the model would take it
+  if (new_row_) {
+    (*new_row_)[static_cast<std::size_t>(Model().FieldColumn(field))] = std::move(converted);
+  } else if (converted == row_.Get(field)) {
+    edits_.erase(field);
+  } else {
+    edits_.insert_or_assign(field, std::move(converted));
+  }
+}
+
+void EditedRow::CancelEdits() {
+  new_row_.reset();
+  edits_.clear();
+}
+
+void EditedRow::PostEdits() {
+  ListTableModel& model = Model();
+  if (new_row_) {
+    model.Append(*new_row_);
+  } else {
+    const int row = Row();
+    if (row < 0 || edits_.empty()) {  // nothing changed, or the row left the model meanwhile
+      CancelEdits();
+      return;
+    }
+    for (const auto& [field, value] : edits_)
+      model.setData(model.index(row, model.FieldColumn(field)), ToQVariant(value));
+  }
+  try {
+    model.Post();
+  } catch (...) {
+    model.Cancel();  // the model stays as it was; the edits stay here
+    throw;
+  }
+  CancelEdits();
 }
 
 void RowBinder::Bind(const char* field, std::function<void()> show) {
@@ -269,7 +330,8 @@ QComboBox* RowBinder::Lookup(const char* field, ServerList& list, const char* ke
   ListTableModel& model = list.Model();
   box->setModel(&model);
   box->setModelColumn(std::max(0, model.FieldColumn(text_field)));
-  const auto show = [this, box, field, &model, key_field] {
+  auto* choice = new RowChoice(*box);
+  const auto show = [this, box, field, &model, key_field, choice] {
     const data::Value key = source_.Get(field);
     int row = -1;
     for (int r = 0; r < model.rowCount() && !key.IsNull() && row < 0; ++r) {
@@ -277,6 +339,7 @@ QComboBox* RowBinder::Lookup(const char* field, ServerList& list, const char* ke
     }
     box->setCurrentIndex(row);
     if (row < 0) box->setEditText({});
+    choice->Shown();
   };
   Bind(field, show);
   connect(&model, &QAbstractItemModel::modelReset, box, [this, show] {
@@ -284,16 +347,16 @@ QComboBox* RowBinder::Lookup(const char* field, ServerList& list, const char* ke
     show();
     showing_ = false;
   });
-  const auto take = [this, box, field, &model, key_field, new_text, show] {
+  // The row chosen, never the first of a name several rows share; such a name keeps the value.
+  const auto take = [this, box, field, &model, key_field, new_text, show, choice] {
     const QString text = box->currentText().trimmed();
-    if (text.isEmpty()) {
-      Write(field, data::Value());
-      return;
-    }
-    const int row = RowShowing(model, box->modelColumn(), text);
+    const int row = choice->Row();
     if (row >= 0) {
       Write(field, model.Value(row, key_field));
-    } else if (new_text) {
+    } else if (text.isEmpty()) {
+      Write(field, data::Value());
+      return;
+    } else if (new_text && RowShowing(model, box->modelColumn(), text) < 0) {
       new_text(text.toStdString());
     }
     showing_ = true;

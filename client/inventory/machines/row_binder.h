@@ -73,6 +73,38 @@ class ModelRow : public RowSource {
   std::int32_t key_ = 0;
 };
 
+// A row of a table's model edited apart from the model: what the editors change is kept here
+// until posted, so that windows editing rows of one model (a machine's component windows of every
+// kind) keep their edits apart, and an edit the user refuses never reaches the model. A new row
+// reaches the model only when posted.
+class EditedRow : public RowSource {
+ public:
+  EditedRow(ListTableModel& model, const char* key_field) : row_(model, key_field) {}
+  // The model's row of the key; the edits kept are dropped.
+  void SetKey(std::int32_t key);
+  // A new row of these values, its key field holding the key, appended to the model when posted.
+  void SetNew(std::int32_t key, data::Row values);
+  std::int32_t Key() const { return row_.Key(); }
+  int Row() const { return row_.Row(); }
+  ListTableModel& Model() const { return row_.Model(); }
+  bool HasRow() const override { return new_row_.has_value() || row_.HasRow(); }
+  data::Value Get(const char* field) const override;
+  // Kept; a value that does not fit the field raises data::DataError and keeps nothing.
+  void Set(const char* field, const data::Value& value) override;
+  const data::FieldDef* Field(const char* field) const override { return row_.Field(field); }
+  // Edits kept, or a new row not yet in the model.
+  bool HasEdits() const { return new_row_.has_value() || !edits_.empty(); }
+  void CancelEdits();
+  // Writes the edits into the model's row, or appends the new row, and posts it; raises
+  // data::DataError when the model refuses the row (a required field empty), keeping the edits.
+  void PostEdits();
+
+ private:
+  ModelRow row_;
+  std::optional<data::Row> new_row_;
+  std::map<std::string, data::Value, std::less<>> edits_;
+};
+
 // A date (and time) editor whose least value shows empty and stands for no date.
 QDateTimeEdit* OptionalDateEdit(bool with_time = false);
 // The date shown; none while it shows empty.

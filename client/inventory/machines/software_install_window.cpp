@@ -92,9 +92,7 @@ void SoftwareInstallWindow::Open(std::int32_t installation) {
   Present();
 }
 
-void SoftwareInstallWindow::PostEdits() {
-  if (row_.Model().State() != EditState::kBrowse) row_.Model().Post();
-}
+void SoftwareInstallWindow::PostEdits() { row_.PostEdits(); }
 
 void SoftwareInstallWindow::DeleteItem() {
   if (const int row = row_.Row(); row >= 0) row_.Model().DeleteRow(row);

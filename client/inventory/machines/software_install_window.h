@@ -1,6 +1,6 @@
-// The window of one software installation of a machine, editing the machine window's row in
-// place: an audited installation shows its status and hides the product it was matched to, a
-// manual one the reverse.
+// The window of one software installation of a machine, editing the machine window's row (its
+// edits kept apart until posted): an audited installation shows its status and hides the product
+// it was matched to, a manual one the reverse.
 #pragma once
 
 #include "client/inventory/machines/activity_view.h"
@@ -22,8 +22,8 @@ class SoftwareInstallWindow : public InstalledItemWindow {
   std::int32_t InstallationId() const { return row_.Key(); }
   void Open(std::int32_t installation);
 
-  bool HasChanges() const override { return row_.Model().State() != EditState::kBrowse; }
-  void CancelChanges() override { row_.Model().Cancel(); }
+  bool HasChanges() const override { return row_.HasEdits(); }
+  void CancelChanges() override { row_.CancelEdits(); }
 
   enum Page { kDetails, kHistory };
 
@@ -41,7 +41,7 @@ class SoftwareInstallWindow : public InstalledItemWindow {
   bool Audited() const;
 
   MachineTables& tables_;
-  ModelRow row_;
+  EditedRow row_;
   RowBinder binder_;
   QGroupBox* status_group_ = nullptr;
   QLabel* status_ = nullptr;

@@ -13,6 +13,7 @@
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 #include "client/inventory/machines/html_report.h"
 #include "client/inventory/machines/paged_body.h"
@@ -179,10 +180,9 @@ void MonitorDetailsWindow::FillChoices() {
 }
 
 void MonitorDetailsWindow::TranslateUnits() {
-  const auto minutes = static_cast<std::int32_t>(audit_period_->Minutes());
   for (int unit = 0; unit < 6; ++unit)
     audit_period_->Duration().SetUnitText(static_cast<TimeUnit>(unit), captions_.Tr(kUnitTexts[unit]).toStdString());
-  audit_period_->SetMinutes(minutes);
+  audit_period_->Rebuild();  // the count and its unit stay, even one too long to keep
 }
 
 void MonitorDetailsWindow::GoTo(Page page) { pages_->GoTo(page); }
@@ -233,6 +233,12 @@ void MonitorDetailsWindow::ShowItem() {
 }
 
 MonitorSettings MonitorDetailsWindow::Edited() const {
+  if (!audit_period_->Duration().Fits())
+    throw std::overflow_error(captions_
+                                  .Tr(QT_TRANSLATE_NOOP("Networks",
+                                                        "Integer overflow: the audit period can be at most 2147483647 "
+                                                        "minutes (about 4085 years)."))
+                                  .toStdString());
   MonitorSettings settings;
   settings.snapshot_dir = snapshot_dir_->text().toStdString();
   settings.audit_network = audit_network_->isChecked();
@@ -249,8 +255,10 @@ MonitorSettings MonitorDetailsWindow::Edited() const {
   return settings;
 }
 
+// A period beyond the field's range is a change (no stored period is one), which saving refuses.
 bool MonitorDetailsWindow::HasChanges() const {
-  return Item().Table().RowCount() > 0 && !Edited().SameAs(MonitorSettings::Read(Item()));
+  return Item().Table().RowCount() > 0 &&
+         (!audit_period_->Duration().Fits() || !Edited().SameAs(MonitorSettings::Read(Item())));
 }
 
 bool MonitorDetailsWindow::SaveItem() {
@@ -274,7 +282,6 @@ void MonitorDetailsWindow::DeleteMonitor() {
 
 QString MonitorDetailsWindow::ItemReport() const {
   const auto text = [this](const char* source) { return captions_.Tr(source); };
-  const MonitorSettings settings = Edited();
   const auto yes_no = [&text](bool value) {
     return value ? text(QT_TRANSLATE_NOOP("Networks", "Yes")) : text(QT_TRANSLATE_NOOP("Networks", "No"));
   };
@@ -283,11 +290,12 @@ QString MonitorDetailsWindow::ItemReport() const {
   report.Line(text(QT_TRANSLATE_NOOP("Networks", "Monitoring")), monitoring_->text());
   report.Line(text(QT_TRANSLATE_NOOP("Networks", "Directory to check for snapshot files")), snapshot_dir_->text());
   report.Line(text(QT_TRANSLATE_NOOP("Networks", "Audit network every")),
-              settings.audit_network ? audit_period_->text() : yes_no(false));
-  report.Line(text(QT_TRANSLATE_NOOP("Networks", "Find new machines")), yes_no(settings.scan_new));
+              audit_network_->isChecked() ? audit_period_->text() : yes_no(false));
+  report.Line(text(QT_TRANSLATE_NOOP("Networks", "Find new machines")), yes_no(scan_new_->isChecked()));
   report.Line(text(QT_TRANSLATE_NOOP("Networks", "Audit machines that haven't been audited")),
-              yes_no(settings.scan_unaudited));
-  report.Line(text(QT_TRANSLATE_NOOP("Networks", "Scan existing machines for changes")), yes_no(settings.scan_existing));
+              yes_no(scan_unaudited_->isChecked()));
+  report.Line(text(QT_TRANSLATE_NOOP("Networks", "Scan existing machines for changes")),
+              yes_no(scan_existing_->isChecked()));
   std::vector<QStringList> rows;
   for (std::size_t day = 0; day < days_.size(); ++day) {
     const DayEditors& editors = days_[day];
@@ -297,7 +305,7 @@ QString MonitorDetailsWindow::ItemReport() const {
   report.Table({text(QT_TRANSLATE_NOOP("Networks", "Day")), text(QT_TRANSLATE_NOOP("Networks", "Audits")),
                 text(QT_TRANSLATE_NOOP("Networks", "start")), text(QT_TRANSLATE_NOOP("Networks", "stop"))},
                rows);
-  report.Line(text(QT_TRANSLATE_NOOP("Networks", "Audit thread limit")), QString::number(settings.thread_max));
+  report.Line(text(QT_TRANSLATE_NOOP("Networks", "Audit thread limit")), QString::number(thread_max_->value()));
   return report.Html();
 }
 

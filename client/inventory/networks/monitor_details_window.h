@@ -33,7 +33,8 @@ class MonitorDetailsWindow final : public RecordWindow {
 
   bool HasChanges() const override;
   void GoTo(Page page);
-  // The settings as the editors hold them.
+  // The settings as the editors hold them; raises std::overflow_error (a sentence for the user)
+  // for an audit period beyond the field's range.
   MonitorSettings Edited() const;
 
  protected:
@@ -56,7 +57,7 @@ class MonitorDetailsWindow final : public RecordWindow {
   QWidget* MonitorPage();
   QWidget* RestrictionsPage();
   void FillChoices();
-  // The period's unit texts in the client's language; the period stays.
+  // The period's unit texts in the client's language; the period's count and unit stay.
   void TranslateUnits();
   QString NetworkDescription();
   void DeleteMonitor();

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "client/inventory/machines/activity_view.h"
 #include "client/inventory/machines/detail_grid.h"
@@ -125,25 +126,34 @@ std::optional<std::uint32_t> NetworkDetailsWindow::StoredBound(const char* field
   return StoredAddress(value.AsInt32());
 }
 
-std::uint32_t NetworkDetailsWindow::EditedBound(const QLineEdit* edit, const char* field) const {
-  return ParseAddress(edit->text().toStdString()).value_or(StoredBound(field).value_or(0));
+std::optional<std::uint32_t> NetworkDetailsWindow::EditedBound(const QLineEdit* edit, const char* field) const {
+  const std::optional<std::uint32_t> typed = ParseAddress(edit->text().toStdString());
+  return typed ? typed : StoredBound(field);
 }
 
-AddressRange NetworkDetailsWindow::EditedRange() const {
-  const std::uint32_t first = EditedBound(start_, "RangeStart");
-  const std::uint32_t last = EditedBound(end_, "RangeEnd");
-  return {std::min(first, last), std::max(first, last)};
+std::optional<AddressRange> NetworkDetailsWindow::EditedRange() const {
+  const std::optional<std::uint32_t> first = EditedBound(start_, "RangeStart");
+  const std::optional<std::uint32_t> last = EditedBound(end_, "RangeEnd");
+  if (!first && !last) return std::nullopt;
+  return AddressRange{std::min(first.value_or(0), last.value_or(0)), std::max(first.value_or(0), last.value_or(0))};
 }
 
 std::string NetworkDetailsWindow::StoredPassword() const { return TextOf(row_.Get("Password")); }
+
+QString NetworkDetailsWindow::ShownPassword() const {
+  return QString::fromStdString(DecipherNetworkPassword(StoredPassword()));
+}
 
 void NetworkDetailsWindow::ShowItem() {
   pages_->Page(kDetails);
   binder_.Show();
   ShowTypeRows();
-  start_->setText(QString::fromStdString(AddressText(StoredBound("RangeStart").value_or(0))));
-  end_->setText(QString::fromStdString(AddressText(StoredBound("RangeEnd").value_or(0))));
-  password_->setText(QString::fromStdString(DecipherNetworkPassword(StoredPassword())));
+  // A domain keeps no range: its editors stay empty, so an untouched one changes nothing.
+  for (const auto& [edit, field] : {std::pair{start_, "RangeStart"}, std::pair{end_, "RangeEnd"}}) {
+    const std::optional<std::uint32_t> bound = StoredBound(field);
+    edit->setText(bound ? QString::fromStdString(AddressText(*bound)) : QString());
+  }
+  password_->setText(ShownPassword());
   pages_->GoTo(kDetails);
 }
 
@@ -155,8 +165,7 @@ bool NetworkDetailsWindow::HasChanges() const {
     const auto typed = ParseAddress(edit->text().toStdString());
     return typed && typed != StoredBound(field);
   };
-  return differs(start_, "RangeStart") || differs(end_, "RangeEnd") ||
-         EncipherNetworkPassword(password_->text().toStdString()) != StoredPassword();
+  return differs(start_, "RangeStart") || differs(end_, "RangeEnd") || password_->text() != ShownPassword();
 }
 
 bool NetworkDetailsWindow::CanSave() {
@@ -164,15 +173,19 @@ bool NetworkDetailsWindow::CanSave() {
     Prompts().ShowMessage(PasswordTooLongText());
     return false;
   }
-  return !IsRange() || KeepRange(Prompts(), EditedRange());
+  const std::optional<AddressRange> range = EditedRange();
+  return !IsRange() || !range || KeepRange(Prompts(), *range);
 }
 
+// Only what the user changed is written: an untouched domain keeps its empty range and an
+// untouched password its stored form, a missing one included.
 bool NetworkDetailsWindow::SaveItem() {
-  const AddressRange range = EditedRange();
-  if (StoredBound("RangeStart") != range.first) Item().Set("RangeStart", range.StoredFirst());
-  if (StoredBound("RangeEnd") != range.last) Item().Set("RangeEnd", range.StoredLast());
-  const std::string password = *EncipherNetworkPassword(password_->text().toStdString());
-  if (password != StoredPassword()) Item().Set("Password", password);
+  if (const std::optional<AddressRange> range = EditedRange()) {
+    if (StoredBound("RangeStart") != range->first) Item().Set("RangeStart", range->StoredFirst());
+    if (StoredBound("RangeEnd") != range->last) Item().Set("RangeEnd", range->StoredLast());
+  }
+  if (password_->text() != ShownPassword())
+    Item().Set("Password", *EncipherNetworkPassword(password_->text().toStdString()));
   return Item().Save();
 }
 

@@ -47,10 +47,13 @@ class NetworkDetailsWindow final : public RecordWindow {
   void ShowTypeRows();
   std::optional<std::uint32_t> StoredBound(const char* field) const;
   // The bound the editor gives: its address, or the stored one when the text is none.
-  std::uint32_t EditedBound(const QLineEdit* edit, const char* field) const;
-  // The range of the editors, in order.
-  AddressRange EditedRange() const;
+  std::optional<std::uint32_t> EditedBound(const QLineEdit* edit, const char* field) const;
+  // The range of the editors, in order (a missing bound 0); none while neither editor nor the
+  // row gives a bound (a domain).
+  std::optional<AddressRange> EditedRange() const;
   std::string StoredPassword() const;
+  // The password the row holds, as the editor shows it (empty for none).
+  QString ShownPassword() const;
   void DeleteNetwork();
 
   Desk& desk_;

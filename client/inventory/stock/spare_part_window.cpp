@@ -171,7 +171,7 @@ void SparePartWindow::ShowItem() {
   if (Item().IsNew() && row_.Get("DeviceType").IsNull()) {
     for (const auto& [field, value] : NewDeviceValues(kind_)) Item().Set(field, value);
     if (Typed()) {
-      AppendKindRow(kind_rows_, kind_, ItemId(), data::Value());
+      kind_rows_.Append(NewKindRow(kind_rows_, kind_, ItemId(), data::Value()));
       kind_rows_.Post();
     }
   }

@@ -48,10 +48,14 @@ void DurationValue::SetMinutes(std::int32_t minutes) {
   }
 }
 
-std::int64_t DurationValue::GetMinutes() const {
+bool DurationValue::Fits() const {
   const std::int64_t minutes = std::int64_t{value_} * UnitMinutes(display_);
-  if (minutes > INT32_MAX || minutes < INT32_MIN) throw std::overflow_error("Integer overflow");
-  return minutes;
+  return minutes <= INT32_MAX && minutes >= INT32_MIN;
+}
+
+std::int64_t DurationValue::GetMinutes() const {
+  if (!Fits()) throw std::overflow_error("Integer overflow");
+  return std::int64_t{value_} * UnitMinutes(display_);
 }
 
 std::vector<TimeUnit> DurationValue::OfferedUnits() const {

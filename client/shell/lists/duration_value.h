@@ -37,6 +37,8 @@ class DurationValue {
   // 0 or less shows in minutes; otherwise the largest unit, whatever the biggest offered, that
   // divides the minutes exactly.
   void SetMinutes(std::int32_t minutes);
+  // Whether the shown duration's minutes fit the 32-bit range.
+  bool Fits() const;
   // Raises std::overflow_error beyond the 32-bit range.
   std::int64_t GetMinutes() const;
 

@@ -12,6 +12,7 @@
 #include "client/shell/windows/guarded_document.h"
 #include "client/shell/windows/help_topics.h"
 #include "client/shell/windows/print_report.h"
+#include "client/shell/windows/typed_editor.h"
 #include "client/shell/windows/window_placement.h"
 
 namespace vex::client {
@@ -158,6 +159,7 @@ void RecordWindow::CancelChanges() {
 }
 
 void RecordWindow::SaveAndClose() {
+  CommitTypedEditor(*this);
   if (!CanSave()) return;
   if (HasChanges() && !ApplyChanges()) return;
   closing_by_action_ = true;
@@ -165,6 +167,7 @@ void RecordWindow::SaveAndClose() {
 }
 
 void RecordWindow::SaveAndNew() {
+  CommitTypedEditor(*this);
   if (!CanSave()) return;
   if (HasChanges() && !ApplyChanges()) return;
   closing_by_action_ = true;
@@ -173,6 +176,7 @@ void RecordWindow::SaveAndNew() {
 }
 
 void RecordWindow::CancelAndClose() {
+  CommitTypedEditor(*this);
   if (HasChanges()) {
     ClientSettings& settings = access_.Settings();
     bool suppressed = settings.ReadBool("Suppress prompt on cancel", false);
@@ -195,6 +199,7 @@ void RecordWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   if (!closing_by_action_) {
+    CommitTypedEditor(*this);
     if (HasChanges() && prompts_.AskConfirm(tr("Save changes before closing this window?"))) {
       if (!ApplyChanges()) {
         event->ignore();  // the window stays with its changes
@@ -215,6 +220,7 @@ std::unique_ptr<QTextDocument> RecordWindow::ReportDocument() {
 }
 
 void RecordWindow::Print(bool preview) {
+  CommitTypedEditor(*this);
   const std::unique_ptr<QTextDocument> report = ReportDocument();
   PrintReport(this, *report, preview, windowTitle());
 }

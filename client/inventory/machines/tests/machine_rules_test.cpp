@@ -154,14 +154,13 @@ TEST_F(MachineTablesTest, NewSoftwareAddsEveryProductOrNone) {
 }
 
 TEST_F(MachineTablesTest, ANewDiskGetsADeviceRowAndADiskRowPointingAtIt) {
-  const std::int32_t disk = tables_.AppendDevice(ComponentKind::kDisk, 7);
-  ListTableModel& disks = tables_.Typed(ComponentKind::kDisk);
-  EXPECT_EQ(disks.Value(tables_.TypedRow(ComponentKind::kDisk, disk), "PNPDeviceId"), data::Value(disk));
-  EXPECT_EQ(tables_.Devices().Value(tables_.DeviceRow(disk), "DeviceType"), data::Value("qmDisks"));
-  tables_.Devices().Cancel();
-  disks.Cancel();
-  EXPECT_EQ(tables_.DeviceRow(disk), -1) << "a cancelled new disk leaves nothing";
-  EXPECT_EQ(tables_.TypedRow(ComponentKind::kDisk, disk), -1);
+  const MachineTables::NewDevice disk = tables_.MakeDevice(ComponentKind::kDisk, 7);
+  const ListTableModel& disks = tables_.Typed(ComponentKind::kDisk);
+  EXPECT_EQ(disk.kind[static_cast<std::size_t>(disks.FieldColumn("PNPDeviceId"))], data::Value(disk.id));
+  EXPECT_EQ(disk.device[static_cast<std::size_t>(tables_.Devices().FieldColumn("DeviceType"))], data::Value("qmDisks"));
+  EXPECT_EQ(tables_.DeviceRow(disk.id), -1) << "the tables take a new disk only when its window posts it";
+  EXPECT_EQ(tables_.TypedRow(ComponentKind::kDisk, disk.id), -1);
+  EXPECT_TRUE(tables_.MakeDevice(ComponentKind::kGeneric, 7).kind.empty()) << "a generic device has no kind's row";
 }
 
 }  // namespace

@@ -240,6 +240,134 @@ TEST_F(MachineWindowTest, EditsOnSeveralPagesSaveInOneCallAndReadBack) {
   Freed();
 }
 
+// Save and Close from the toolbar takes no focus: the field still being typed in is saved too,
+// in the machine window as in a component window.
+TEST_F(MachineWindowTest, TheFieldBeingTypedInIsSavedWithoutLeavingIt) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("typed-pc", 1));
+  const std::string disk =
+      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmDisks' AND MachineId = " + Of(machine));
+  NoBoxes quiet;
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  window->GoTo(MachineWindow::kComponents);
+  window->Components().OpenDevice(std::stoi(disk), "qmDisks");
+  DeviceWindow& component = window->DeviceWindowOf(ComponentKind::kDisk);
+  auto* serial = component.findChild<QLineEdit*>("txtSerialNumber");
+  serial->setFocus();
+  QTest::keyClicks(serial, "SN-7");
+  component.Command("actSaveAndClose")->trigger();
+  EXPECT_FALSE(component.isVisible());
+  window->GoTo(MachineWindow::kGeneral);
+  auto* model_number = window->findChild<QLineEdit*>("txtModelNumber");
+  model_number->setFocus();
+  QTest::keyClicks(model_number, "MN-42");
+  window->SaveAndCloseAction()->trigger();
+  Freed();
+  ASSERT_FALSE(window) << "saved and closed";
+  EXPECT_EQ(Value("SELECT ModelNumber FROM qmMachines WHERE Id = " + Of(machine)), "MN-42");
+  EXPECT_EQ(Value("SELECT SerialNumber FROM qmPNPDevices WHERE Id = " + disk), "SN-7");
+}
+
+// Two component windows of different kinds open at once: the edit refused in one is dropped and
+// the edit kept in the other is saved, each on its own row.
+TEST_F(MachineWindowTest, ComponentWindowsOfTwoKindsKeepTheirOwnEdits) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("two-kinds-pc", 1));
+  const std::string disk =
+      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmDisks' AND MachineId = " + Of(machine));
+  const std::string cpu =
+      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmProcessors' AND MachineId = " + Of(machine));
+  const std::string description = "SELECT coalesce(Description, '') FROM qmPNPDevices WHERE Id = ";
+  const std::string disk_before = Value(description + disk);
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  window->GoTo(MachineWindow::kComponents);
+  window->Components().OpenDevice(std::stoi(disk), "qmDisks");
+  DeviceWindow& disk_window = window->DeviceWindowOf(ComponentKind::kDisk);
+  disk_window.findChild<QLineEdit*>("txtDescription")->setFocus();
+  Type(&disk_window, "txtDescription", "Refused disk edit");
+  QTest::keyClick(disk_window.findChild<QLineEdit*>("txtDescription"), Qt::Key_Return);
+  window->Components().OpenDevice(std::stoi(cpu), "qmProcessors");
+  DeviceWindow& cpu_window = window->DeviceWindowOf(ComponentKind::kProcessor);
+  Type(&cpu_window, "txtDescription", "Kept processor edit");
+  QTest::keyClick(cpu_window.findChild<QLineEdit*>("txtDescription"), Qt::Key_Return);
+  {
+    ModalAnswers answers;
+    answers.ThenAnswer(false);
+    disk_window.close();
+    EXPECT_EQ(answers.Said(), QStringList{"Save changes before closing this window?"});
+  }
+  EXPECT_FALSE(disk_window.isVisible());
+  NoBoxes quiet;
+  cpu_window.Command("actSaveAndClose")->trigger();
+  EXPECT_FALSE(cpu_window.isVisible());
+  window->SaveAndCloseAction()->trigger();
+  Freed();
+  ASSERT_FALSE(window) << "saved and closed";
+  EXPECT_EQ(Value(description + disk), disk_before);
+  EXPECT_EQ(Value(description + cpu), "Kept processor edit");
+}
+
+// A component window still open when the machine is saved: its edit goes with the machine's.
+TEST_F(MachineWindowTest, TheEditOfAComponentWindowLeftOpenIsSavedWithTheMachine) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("open-edit-pc", 1));
+  const std::string disk =
+      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmDisks' AND MachineId = " + Of(machine));
+  NoBoxes quiet;
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  window->GoTo(MachineWindow::kComponents);
+  window->Components().OpenDevice(std::stoi(disk), "qmDisks");
+  DeviceWindow& disk_window = window->DeviceWindowOf(ComponentKind::kDisk);
+  Type(&disk_window, "txtDescription", "Disk edit left open");
+  QTest::keyClick(disk_window.findChild<QLineEdit*>("txtDescription"), Qt::Key_Return);
+  EXPECT_TRUE(window->HasChanges());
+  window->SaveAndCloseAction()->trigger();
+  Freed();
+  ASSERT_FALSE(window);
+  EXPECT_EQ(Value("SELECT Description FROM qmPNPDevices WHERE Id = " + disk), "Disk edit left open");
+}
+
+// The row of the list whose "Id" is the id.
+int RowOfId(const ListTableModel& model, const std::string& id) {
+  for (int row = 0; row < model.rowCount(); ++row)
+    if (model.Value(row, "Id") == data::Value(std::stoi(id))) return row;
+  return -1;
+}
+
+// Picks the row in the box's open list, as a click on it does.
+void PickRow(QComboBox& box, int row) {
+  box.showPopup();
+  box.setCurrentIndex(row);
+  box.hidePopup();
+  emit box.activated(row);
+}
+
+// Two sites of one name: the look-up keeps the row picked from its list, and the shared name
+// typed again decides nothing.
+TEST_F(MachineWindowTest, ALookUpKeepsThePickedRowOfANameTwoRowsShare) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("site-pc", 1));
+  const std::string site =
+      "INSERT INTO qmOrganizations (OwnerId, Description, IsManagedSite) VALUES "
+      "((SELECT min(Id) FROM qmUsers), 'Annex', 1) RETURNING Id";
+  Value(site);
+  const std::string second = Value(site);
+  NoBoxes quiet;
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  auto* location = window->findChild<QComboBox*>("cboLocationId");
+  const int row = RowOfId(desk_->lists.List("refSites").Model(), second);
+  ASSERT_GE(row, 0);
+  PickRow(*location, row);
+  location->setFocus();
+  location->lineEdit()->selectAll();
+  QTest::keyClicks(location->lineEdit(), "annex");
+  QTest::keyClick(location->lineEdit(), Qt::Key_Return);
+  window->SaveAndCloseAction()->trigger();
+  Freed();
+  ASSERT_FALSE(window);
+  EXPECT_EQ(Value("SELECT LocationId FROM qmMachines WHERE Id = " + Of(machine)), second);
+}
+
 // Reading and saving a machine take the same right, so the refused save comes from a session of
 // a user without the Inventory module, which the desk's settings carry from the save on (as after
 // that user's logon in another client).

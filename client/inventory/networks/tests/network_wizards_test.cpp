@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -242,6 +243,31 @@ TEST_F(NetworkWizardsTest, TheDetailsWindowSendsAChangedPasswordEncipheredAndRef
   EXPECT_EQ(Field(std::stoi(id), "Password"), Stored("new secret"));
 }
 
+// A domain has no range and may have no password: opened and left alone it has no changes, and a
+// save of another field keeps them empty.
+TEST_F(NetworkWizardsTest, AnUntouchedDomainClosesWithoutAQuestionAndKeepsItsEmptyRangeAndPassword) {
+  const std::string id =
+      Sql("INSERT INTO qmNetworks (Description, NetType, RemoteName) VALUES ('Sales domain', 0, 'SALES') RETURNING Id");
+  NetworkDetailsWindow* window = NetworkDetailsWindow::Open(*desk_, std::stoi(id));
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Child<QLineEdit>(*window, "edRangeStart")->text().toStdString(), "");
+  EXPECT_FALSE(window->HasChanges());
+  {
+    ModalAnswers answers;
+    answers.ThenAnswer(false);
+    window->CancelAction()->trigger();
+    EXPECT_EQ(answers.Pending(), 1u) << answers.Said().join('|').toStdString();
+  }
+  window = NetworkDetailsWindow::Open(*desk_, std::stoi(id));
+  ASSERT_NE(window, nullptr);
+  Type(window, "txtNotes", "Second floor");
+  QTest::keyClick(Child<QLineEdit>(*window, "txtNotes"), Qt::Key_Return);
+  window->SaveAndCloseAction()->trigger();
+  EXPECT_EQ(Field(std::stoi(id), "Notes"), "Second floor");
+  EXPECT_EQ(Field(std::stoi(id), "concat_ws(',', RangeStart IS NULL, RangeEnd IS NULL, Password IS NULL)"),
+            "t,t,t");
+}
+
 TEST_F(NetworkWizardsTest, ASnapshotImportedThroughTheWizardIsPostedToItsNetworkOnceConfirmed) {
   const std::string network = NewNetwork("Snapshot LAN");
   contract::TMachineAudit audit;
@@ -337,6 +363,33 @@ TEST_F(NetworkWizardsTest, AManualMachineOpensAnEmptyMachineWindowOnceTheWizardI
   EXPECT_FALSE(wizard.isVisible());
   EXPECT_TRUE(machine->Item().IsNew());
   delete machine;  // unsaved: closing it would ask
+}
+
+// 5000 years of minutes do not fit the period's field: saving says so and the window stays with
+// the user's edit; closing asks and drops it on No.
+TEST_F(NetworkWizardsTest, AnAuditPeriodTooLongToKeepIsRefusedWithAMessageAndTheWindowStays) {
+  const std::string network = NewNetwork("Overflow LAN");
+  const std::string id = Sql("INSERT INTO qmMonitors (NetworkId, MachineName, AuditPeriod) VALUES (" + network +
+                             ", 'long-pc', 1440) RETURNING Id");
+  QPointer<MonitorDetailsWindow> window = MonitorDetailsWindow::Open(*desk_, std::stoi(id));
+  ASSERT_TRUE(window);
+  Type(window, "edAuditPeriod", "5000 Years");
+  QTest::keyClick(Child<QLineEdit>(*window, "edAuditPeriod"), Qt::Key_Return);
+  EXPECT_TRUE(window->HasChanges());
+  {
+    ModalAnswers answers;
+    answers.ThenOk().ThenAnswer(false);
+    window->SaveAndCloseAction()->trigger();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible()) << "the window keeps the user's edit";
+    window->close();
+    EXPECT_EQ(answers.Said(),
+              (QStringList{"Integer overflow: the audit period can be at most 2147483647 minutes (about 4085 years).",
+                           "Save changes before closing this window?"}));
+  }
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(window);
+  EXPECT_EQ(Sql("SELECT AuditPeriod FROM qmMonitors WHERE Id = " + id), "1440");
 }
 
 TEST_F(NetworkWizardsTest, MonitorDetailsRoundTripEveryFieldAndADefaultMonitorShowsNoChange) {

@@ -165,6 +165,19 @@ TEST_F(StockWindowsTest, ARestockPastTheLargestCountChangesNothing) {
   EXPECT_FALSE(window);
 }
 
+// Save and Close from the toolbar takes no focus: the field still being typed in is saved too.
+TEST_F(StockWindowsTest, TheFieldBeingTypedInIsSavedWithoutLeavingIt) {
+  SparePartWindow* window = SparePartWindow::CreateNew(*desk_, ComponentKind::kGeneric);
+  Type(window, "txtDescription", "Typed part");
+  QTest::keyClick(window->findChild<QLineEdit*>("txtDescription"), Qt::Key_Return);
+  auto* model = window->findChild<QLineEdit*>("txtModel");
+  model->setFocus();
+  QTest::keyClicks(model, "MX-7");
+  window->SaveAndCloseAction()->trigger();
+  Freed();
+  EXPECT_EQ(Value("SELECT Model FROM qmPNPDevices WHERE Description = 'Typed part'"), "MX-7");
+}
+
 // A new part of the kind, described and saved through its window: its id.
 std::int32_t NewPart(Desk& desk, ComponentKind kind, const QString& description,
                      const std::function<void(SparePartWindow&)>& details, const std::function<std::string()>& find) {
@@ -176,6 +189,50 @@ std::int32_t NewPart(Desk& desk, ComponentKind kind, const QString& description,
   window->SaveAndCloseAction()->trigger();
   Freed();
   return std::stoi(find());
+}
+
+// Two machines of one name and one without: Install puts the part into the row picked, and an
+// emptied box chooses no machine.
+TEST_F(StockWindowsTest, InstallPutsThePartIntoThePickedMachineOfANameTwoShare) {
+  const auto machine = [this](const char* name, const char* tag) {
+    return Value(std::string("INSERT INTO qmMachines (MachineName, Tag) VALUES (") + name + ", '" + tag +
+                 "') RETURNING Id");
+  };
+  machine("'PC-01'", "TAG-A");
+  const std::string picked = machine("'PC-01'", "TAG-B");
+  machine("NULL", "TAG-C");
+  const std::int32_t part = NewPart(
+      *desk_, ComponentKind::kDisk, "Picked part", [](SparePartWindow&) {},
+      [this] { return Value("SELECT Id FROM qmPNPDevices WHERE Description = 'Picked part'"); });
+  desk_->openers.Open("qmDisks", part);
+  SparePartWindow* window = ShownWindow<SparePartWindow>();
+  ASSERT_NE(window, nullptr);
+  ModalAnswers answers;
+  answers
+      .Then([](QWidget* picker) {
+        QLineEdit* typed = picker->findChild<QComboBox*>("cboMachine")->lineEdit();
+        typed->selectAll();
+        QTest::keyClick(typed, Qt::Key_Delete);
+        Click(picker, "btnOK");
+      })
+      .ThenOk()
+      .Then([this, picked](QWidget* picker) {
+        auto* machines = picker->findChild<QComboBox*>("cboMachine");
+        const ListTableModel& rows = desk_->lists.List("refMachineList").Model();
+        int row = -1;
+        for (int r = 0; r < rows.rowCount(); ++r)
+          if (rows.Value(r, "Id") == data::Value(std::stoi(picked))) row = r;
+        machines->showPopup();
+        machines->setCurrentIndex(row);
+        machines->hidePopup();
+        emit machines->activated(row);
+        Click(picker, "btnOK");
+      });
+  window->InstallAction()->trigger();
+  Freed();
+  EXPECT_EQ(answers.Said(), QStringList{"Please select a machine or click cancel"});
+  EXPECT_EQ(answers.Pending(), 0u);
+  EXPECT_EQ(Value("SELECT MachineId FROM qmPNPDevices WHERE Id = " + Of(part)), picked);
 }
 
 TEST_F(StockWindowsTest, SparePartsInstalledIntoAMachineShowInItsWindowWithTheirKindsRows) {

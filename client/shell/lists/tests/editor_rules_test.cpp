@@ -85,7 +85,9 @@ TEST(DurationValueTest, BadCountsAndOverflowsFail) {
   EXPECT_THROW(duration.Take("x Weeks"), lib::ConversionError);
   EXPECT_EQ(duration.UnitValue(), 1) << "the count is kept";
   EXPECT_EQ(duration.DisplayUnit(), TimeUnit::kWeek) << "the unit found in the entry is already taken";
+  EXPECT_TRUE(duration.Fits());
   duration.SetUnitValue(2147483647);
+  EXPECT_FALSE(duration.Fits());
   EXPECT_THROW(duration.GetMinutes(), std::overflow_error);
 }
 

@@ -1750,6 +1750,16 @@
 <context>
     <name>Errors</name>
     <message>
+        <location filename="../guarded_application.cpp" line="25"/>
+        <source>An unexpected error occurred.</source>
+        <translation>Une erreur inattendue s&apos;est produite.</translation>
+    </message>
+    <message>
+        <location filename="../guarded_application.cpp" line="28"/>
+        <source>The action was stopped and nothing more of it was done: %1</source>
+        <translation>L&apos;action a été arrêtée et rien de plus n&apos;en a été fait : %1</translation>
+    </message>
+    <message>
         <location filename="../../session/error_text.cpp" line="19"/>
         <source>The server cannot be reached. Check that it is running and that this computer is connected to the network, then try again.</source>
         <translation>Le serveur est injoignable. Vérifiez qu&apos;il est démarré et que cet ordinateur est connecté au réseau, puis réessayez.</translation>

@@ -1,0 +1,36 @@
+#include "client/inventory/machines/row_choice.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+
+namespace vex::client {
+
+RowChoice::RowChoice(QComboBox& box) : QObject(&box), box_(box), list_(box.view()) {
+  connect(box.lineEdit(), &QLineEdit::textEdited, this, [this] { typed_ = true; });
+  // A row is picked from the open list, whatever was typed before it opened.
+  box.view()->installEventFilter(this);
+}
+
+bool RowChoice::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_ && event->type() == QEvent::Show) typed_ = false;
+  return QObject::eventFilter(watched, event);
+}
+
+int RowChoice::Row() const {
+  const QString text = box_.currentText();
+  const int current = box_.currentIndex();
+  if (!typed_ && current >= 0 && box_.itemText(current) == text) return current;
+  const QString typed = text.trimmed();
+  if (typed.isEmpty()) return -1;
+  int found = -1;
+  for (int row = 0; row < box_.count(); ++row) {
+    if (box_.itemText(row).trimmed().compare(typed, Qt::CaseInsensitive) != 0) continue;
+    if (found >= 0) return -1;  // a shared text
+    found = row;
+  }
+  return found;
+}
+
+}  // namespace vex::client

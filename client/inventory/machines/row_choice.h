@@ -1,0 +1,34 @@
+// What the user chose in an editable box of a list's rows: the row he picked from the box's list,
+// or the one row whose text he typed (without regard to case). A text that several rows share
+// never decides, and an emptied box chooses nothing.
+#pragma once
+
+#include <QObject>
+
+class QComboBox;
+
+namespace vex::client {
+
+class RowChoice : public QObject {
+ public:
+  // Follows the box (its list view set already) for the box's life.
+  explicit RowChoice(QComboBox& box);
+
+  // The chosen row of the box's model; -1 for none.
+  int Row() const;
+  // The program put a row or a text into the box: nothing is typed since.
+  void Shown() { typed_ = false; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QComboBox& box_;
+  // Only compared: the list may be going with the box.
+  const QObject* list_;
+  // The text was typed since a row was shown or the list opened; the box's own look-up of a typed
+  // text (the first row of that text) is then not the user's choice.
+  bool typed_ = false;
+};
+
+}  // namespace vex::client
