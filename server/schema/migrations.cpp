@@ -33,6 +33,8 @@ const std::vector<Migration>& SchemaMigrations() {
        {EmbeddedScriptText("enable_table_generations_always.sql")}},
       {10, "fetched mails found again by their date in UTC or their size, under every unique id they had",
        {EmbeddedScriptText("add_fetched_mail_keys.sql")}},
+      {11, "customers listed without de-duplicating them",
+       {EmbeddedScriptText("customers_without_dedup.sql")}},
   };
   return migrations;
 }
