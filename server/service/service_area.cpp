@@ -34,7 +34,10 @@ ServiceArea MakeServiceArea(const std::string& data_folder) {
     *agent = std::make_unique<service::ServerAgent>(*environment, create, events);
   };
   area.stop_agent = [agent] { agent->reset(); };
-  area.cancel_calls = [environment] { return environment->Pool().CancelRunning(); };
+  area.cancel_calls = [environment] {
+    environment->Statistics().Stop();
+    return environment->Pool().CancelRunning();
+  };
   area.startup_fault = service::StartupFault(environment->Settings());
   return area;
 }
