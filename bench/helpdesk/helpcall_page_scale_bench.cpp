@@ -53,16 +53,21 @@ struct Served {
   std::unique_ptr<contract::TUser> user;
 };
 
+// The service serving now, if any.
+std::unique_ptr<Served>& Serving() {
+  static std::unique_ptr<Served> served;
+  return served;
+}
+
 // The service over the catalog of `calls`; the one serving another catalog goes first.
 Served& ServedOver(int calls) {
-  static std::unique_ptr<Served> served;
   static int serving = 0;
   if (serving != calls) {
-    served.reset();
-    served = std::make_unique<Served>(Catalog(calls));
+    Serving().reset();
+    Serving() = std::make_unique<Served>(Catalog(calls));
     serving = calls;
   }
-  return *served;
+  return *Serving();
 }
 
 std::int32_t PageOverHttp(Served& served, std::int32_t& total) {
@@ -98,4 +103,13 @@ BENCHMARK(BM_HelpcallPageStatementBareLibpq)->Arg(kSmall)->Arg(kLarge)->Unit(ben
 }  // namespace
 }  // namespace vex::service::testing
 
-BENCHMARK_MAIN();
+// The service stops before main returns: a static made before the server library was loaded
+// would outlive the library's own statics.
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  vex::service::testing::Serving().reset();
+  benchmark::Shutdown();
+  return 0;
+}
