@@ -1,6 +1,8 @@
-// Typing into a 200 KB article in the HTML editor: a keystroke into the editing control alone
-// (the bare baseline), the same keystroke followed by the window's state update that follows
-// every change, and the state update alone. Offscreen; no server.
+// Typing into a 200 KB article in the HTML editor, shown and laid out: a keystroke into the
+// editing control alone (the bare baseline), the same keystroke followed by the window's state
+// update that follows every change, and the state update alone. Every keystroke types into the
+// same article at the same place: the one before is undone outside the timing, so the article
+// does not grow over the iterations. Offscreen; no server.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -33,11 +35,14 @@ struct Editor {
   Editor() : settings(QString::fromStdString(folder.Path() + "client.ini")), access(settings, folder.Path(), "") {
     window.Edit(nullptr, Article(), 0);
     view = window.findChild<QTextEdit*>("txtHTML");
+    window.resize(1024, 768);
+    window.show();
     QTextCursor middle(view->document());
     middle.setPosition(view->document()->characterCount() / 2);
     middle.movePosition(QTextCursor::EndOfBlock);
-    view->setTextCursor(middle);
-    window.UpdateState();
+    typed_at = middle.position();
+    characters = view->document()->characterCount();
+    Reset();
   }
 
   void Type() {
@@ -47,11 +52,36 @@ struct Editor {
     QApplication::sendEvent(view, &release);
   }
 
+  // The article as it was, the cursor where the typing goes, the window laid out and painted.
+  void Reset() {
+    while (view->document()->characterCount() > characters && view->document()->isUndoAvailable())
+      view->document()->undo();
+    QTextCursor cursor(view->document());
+    cursor.setPosition(typed_at);
+    view->setTextCursor(cursor);
+    window.UpdateState();
+    QApplication::processEvents();
+  }
+
+  // Times `step` once per iteration on the article as it was.
+  template <class Step>
+  void Run(benchmark::State& state, Step step) {
+    for (auto _ : state) {
+      step();
+      state.PauseTiming();
+      Reset();
+      state.ResumeTiming();
+    }
+    if (view->document()->characterCount() != characters) state.SkipWithError("the article was not reset");
+  }
+
   vex::testing::TempFolder folder;
   ClientSettings settings;
   ServerAccess access;
   HtmlEditorWindow window{access};
   QTextEdit* view = nullptr;
+  int typed_at = 0;
+  int characters = 0;
 };
 
 Editor& TheEditor() {
@@ -59,26 +89,29 @@ Editor& TheEditor() {
   return editor;
 }
 
+// The reset between iterations is untimed and slow: a fixed count keeps the run short.
+constexpr int kIterations = 200;
+
 void BM_Keystroke(benchmark::State& state) {
   Editor& editor = TheEditor();
-  for (auto _ : state) editor.Type();
+  editor.Run(state, [&] { editor.Type(); });
 }
-BENCHMARK(BM_Keystroke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Keystroke)->Unit(benchmark::kMicrosecond)->Iterations(kIterations);
 
 void BM_KeystrokeAndStateUpdate(benchmark::State& state) {
   Editor& editor = TheEditor();
-  for (auto _ : state) {
+  editor.Run(state, [&] {
     editor.Type();
     editor.window.UpdateState();
-  }
+  });
 }
-BENCHMARK(BM_KeystrokeAndStateUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeAndStateUpdate)->Unit(benchmark::kMicrosecond)->Iterations(kIterations);
 
 void BM_StateUpdate(benchmark::State& state) {
   Editor& editor = TheEditor();
-  for (auto _ : state) editor.window.UpdateState();
+  editor.Run(state, [&] { editor.window.UpdateState(); });
 }
-BENCHMARK(BM_StateUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StateUpdate)->Unit(benchmark::kMicrosecond)->Iterations(kIterations);
 
 }  // namespace
 }  // namespace vex::client

@@ -1,12 +1,12 @@
 // Opening the machine window for a machine with 1,500 programs, from the call to the painted
-// window, beside the bare GetMachineEx call for the same machine (the baseline). Offscreen,
-// against vexserverd on loopback; run under scripts/with-postgres. Beside the mean time, each run
-// reports the p50 and p99 of its iterations in milliseconds.
+// window, beside the bare GetMachineEx call for the same machine (the baseline), the two taking
+// turns. Offscreen, against vexserverd on loopback; run under scripts/with-postgres.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "bench/percentile.h"
@@ -42,61 +42,70 @@ Scene& TheScene() {
   return scene;
 }
 
-// Times each iteration's `step` (false: stop) and reports the p50 and p99 of those times; `after`
-// runs untimed after each step.
-template <class Step, class After>
-void TimeIterations(benchmark::State& state, Step step, After after) {
-  std::vector<double> times;
-  for (auto _ : state) {
+// The times of one kind of step, in milliseconds.
+class StepTimes {
+ public:
+  template <class Step>
+  bool Time(Step step) {
     const auto start = std::chrono::steady_clock::now();
-    if (!step()) break;
-    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    if (!step()) return false;
+    times_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    return true;
+  }
+  bool Empty() const { return times_.empty(); }
+  double At(double share) {
+    std::sort(times_.begin(), times_.end());
+    return bench::Percentile(times_, share);
+  }
+  void Report(benchmark::State& state, const std::string& name) {
+    if (Empty()) return;
+    state.counters[name + "_p50_ms"] = At(0.50);
+    state.counters[name + "_p99_ms"] = At(0.99);
+  }
+
+ private:
+  std::vector<double> times_;
+};
+
+// Each iteration makes the bare GetMachineEx call and opens the window, the one first in one
+// iteration and the other in the next, so that neither meets the server always warmer: the
+// benchmark's own time is the pair's, and its counters give each one's p50 and p99 and the ratio
+// of their medians.
+void BM_MachineWindowBesideGetMachineEx(benchmark::State& state) {
+  Scene& scene = TheScene();
+  StepTimes bare, opened;
+  auto call = [&] {
+    contract::TResultCode code{};
+    BinaryAnswer answer = scene.client.access.Service().GetMachineEx(scene.client.access.Token(), scene.machine, code);
+    benchmark::DoNotOptimize(answer);
+    return code == contract::TResultCode::VEX_RESULT_OK;
+  };
+  MachineWindow* window = nullptr;
+  auto open = [&] {
+    window = MachineWindow::Open(*scene.desk, scene.machine);
+    if (window == nullptr) return false;
+    window->show();
+    window->repaint();
+    return true;
+  };
+  bool bare_first = true;
+  for (auto _ : state) {
+    const bool done = bare_first ? bare.Time(call) && opened.Time(open) : opened.Time(open) && bare.Time(call);
+    if (!done) {
+      state.SkipWithError("the call failed or the machine window did not open");
+      break;
+    }
+    bare_first = !bare_first;
     state.PauseTiming();
-    after();
+    window->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state.ResumeTiming();
   }
-  if (times.empty()) return;
-  std::sort(times.begin(), times.end());
-  state.counters["p50_ms"] = bench::Percentile(times, 0.50);
-  state.counters["p99_ms"] = bench::Percentile(times, 0.99);
+  bare.Report(state, "bare");
+  opened.Report(state, "window");
+  if (!bare.Empty() && !opened.Empty()) state.counters["window_over_bare"] = opened.At(0.50) / bare.At(0.50);
 }
-
-void BM_GetMachineEx(benchmark::State& state) {
-  Scene& scene = TheScene();
-  TimeIterations(
-      state,
-      [&] {
-        contract::TResultCode code{};
-        BinaryAnswer answer =
-            scene.client.access.Service().GetMachineEx(scene.client.access.Token(), scene.machine, code);
-        benchmark::DoNotOptimize(answer);
-        return true;
-      },
-      [] {});
-}
-BENCHMARK(BM_GetMachineEx)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_OpenMachineWindow(benchmark::State& state) {
-  Scene& scene = TheScene();
-  MachineWindow* window = nullptr;
-  TimeIterations(
-      state,
-      [&] {
-        window = MachineWindow::Open(*scene.desk, scene.machine);
-        if (window == nullptr) {
-          state.SkipWithError("the machine window did not open");
-          return false;
-        }
-        window->show();
-        window->repaint();
-        return true;
-      },
-      [&] {
-        window->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      });
-}
-BENCHMARK(BM_OpenMachineWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MachineWindowBesideGetMachineEx)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace vex::client::testing

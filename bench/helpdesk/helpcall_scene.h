@@ -2,6 +2,8 @@
 // customers (one in five closed, every other one about a printer), made once per process.
 #pragma once
 
+#include <string>
+
 #include "bench/service/bench_service.h"
 
 namespace vex::service::testing {
@@ -11,6 +13,11 @@ constexpr int kContacts = 10'000;
 constexpr int kOrganizations = 1'000;
 // Status cycles through 0..4, so one call in five is closed; every other subject names a printer.
 constexpr int kOpenPrinterCalls = kCalls / 2 - kCalls / 10;
+
+// Fills the catalog with `calls` help calls of `contacts` customer contacts and `organizations`
+// customer organisations (every eleventh call an organisation's), the contacts owned by and two
+// calls in three assigned to the administrator if there is one yet, and analyses it.
+void FillHelpcalls(const std::string& catalog, int calls, int contacts, int organizations);
 
 struct HelpcallScene : BenchService {
   HelpcallScene();

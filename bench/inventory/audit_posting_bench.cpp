@@ -2,8 +2,8 @@
 // HTTP on 127.0.0.1, host, server library and service: its first post, an unchanged re-post, a
 // re-post with 500 programs more, and first posts of different machines by 1 and 4 posters at
 // once; first posts of 1,500 and of 10,000 programs whose products are new to the catalogue;
-// beside bare libpq writing the same rows one statement each in one transaction, and reading the
-// stored machine back; and the first post with the tables' write-generation triggers switched
+// beside bare libpq writing the same rows one statement each in one transaction, and, set-based,
+// one statement per table (at both sizes, the products new), and reading the stored machine back; and the first post with the tables' write-generation triggers switched
 // off. The database is new and PostgreSQL never analyses it (the automatic analysis is off): only
 // the system's own statistics refreshes run. The process CPU time is the layer's own (the database
 // runs apart; "pg_cpu_ms_per_post" is what its sessions spent on a first post); "round_trips" counts
@@ -328,6 +328,94 @@ void WriteBare(Bare& db, const contract::TMachineAudit& audit, benchmark::State&
   }
   db.Run("COMMIT", {}, state);
 }
+
+// A text array literal of `values`, each quoted.
+std::string ArrayLiteral(const std::vector<std::string>& values) {
+  std::string literal = "{";
+  for (const std::string& value : values) {
+    if (literal.size() > 1) literal += ',';
+    literal += '"';
+    for (char c : value) {
+      if (c == '"' || c == '\\') literal += '\\';
+      literal += c;
+    }
+    literal += '"';
+  }
+  return literal + "}";
+}
+
+// Bare libpq, set-based: the rows of a first post in one statement per table (the disks with their
+// devices), each row's values sent as arrays, in one transaction.
+void WriteBareSetBased(Bare& db, const contract::TMachineAudit& audit, benchmark::State& state) {
+  std::vector<std::string> descriptions, wmi_ids, types, disk_ids, disk_sizes;
+  auto add_devices = [&](const auto& list) {
+    for (int i = 0; i < list.Count(); ++i) {
+      const auto* item = list.GetItem(i);
+      descriptions.push_back(item->Description);
+      wmi_ids.push_back(item->WmiId);
+      types.push_back(item->DeviceType);
+    }
+  };
+  add_devices(*audit.Disks);
+  add_devices(*audit.PNPDevices);
+  add_devices(*audit.NetworkAdapters);
+  add_devices(*audit.VideoControllers);
+  add_devices(*audit.Processors);
+  for (int i = 0; i < audit.Disks->Count(); ++i) {
+    disk_ids.push_back(audit.Disks->GetItem(i)->WmiId);
+    disk_sizes.push_back(std::to_string(audit.Disks->GetItem(i)->DiskSize));
+  }
+  std::vector<std::string> products, versions, programs;
+  for (int i = 0; i < audit.Software->Count(); ++i) {
+    const auto* item = audit.Software->GetItem(i);
+    products.push_back(item->Description);
+    versions.push_back(item->SpecificVersion);
+    programs.push_back(item->WmiId);
+  }
+  db.Run("BEGIN", {}, state);
+  // The plans the service's writer takes on a catalogue never analysed: by index, without JIT.
+  db.Run("SET LOCAL enable_seqscan = off", {}, state);
+  db.Run("SET LOCAL jit = off", {}, state);
+  const std::string machine = db.Run("INSERT INTO qmMachines (MachineName, AuditMethod) VALUES ($1, 3) RETURNING Id",
+                                     {audit.MachineName}, state);
+  db.Run("WITH d AS (INSERT INTO qmPNPDevices (MachineId, IsAudited, Description, WmiId, DeviceType) "
+         "SELECT $1, 1, u.d, u.w, u.t FROM unnest($2::text[], $3::text[], $4::text[]) AS u(d, w, t) "
+         "RETURNING Id, WmiId) "
+         "INSERT INTO qmDisks (PNPDeviceId, DiskSize) SELECT d.Id, k.s "
+         "FROM unnest($5::text[], $6::bigint[]) AS k(w, s) JOIN d ON d.WmiId = k.w",
+         {machine, ArrayLiteral(descriptions), ArrayLiteral(wmi_ids), ArrayLiteral(types), ArrayLiteral(disk_ids),
+          ArrayLiteral(disk_sizes)},
+         state);
+  const std::string products_array = ArrayLiteral(products), versions_array = ArrayLiteral(versions);
+  db.Run("INSERT INTO qmSoftware (Product, Version) SELECT DISTINCT u.p, u.v "
+         "FROM unnest($1::citext[], $2::citext[]) AS u(p, v) WHERE NOT EXISTS "
+         "(SELECT 1 FROM qmSoftware s WHERE s.Product = u.p AND s.Version = u.v AND s.IsArchived = 0)",
+         {products_array, versions_array}, state);
+  db.Run("INSERT INTO qmMachinesSoftware (MachineId, IsAudited, Description, WmiId, SoftwareId) "
+         "SELECT $1, 1, u.p, u.w, s.Id FROM unnest($2::citext[], $3::citext[], $4::text[]) AS u(p, v, w) "
+         "JOIN qmSoftware s ON s.Product = u.p AND s.Version = u.v AND s.IsArchived = 0",
+         {machine, products_array, versions_array, ArrayLiteral(programs)}, state);
+  db.Run("COMMIT", {}, state);
+}
+
+// The set-based writer at 1,500 and 10,000 programs, the products new to the catalogue, as in
+// BM_FirstPostNewProductsOverHttp.
+void BM_FirstPostNewProductsBareSetBased(benchmark::State& state) {
+  Bare db;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::string name = "bare-" + TheScene().NewName();
+    const auto audit = Audit(name, static_cast<int>(state.range(0)), name + " ");
+    state.ResumeTiming();
+    WriteBareSetBased(db, *audit, state);
+  }
+}
+BENCHMARK(BM_FirstPostNewProductsBareSetBased)
+    ->Arg(kInstalls)
+    ->Arg(kManyInstalls)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_FirstPostBareLibpq(benchmark::State& state) {
   Bare db;

@@ -37,6 +37,8 @@ const std::vector<Migration>& SchemaMigrations() {
        {EmbeddedScriptText("add_administrator_guard.sql")}},
       {12, "the reports' role kept from the advisory locks and from monitors' session numbers",
        {EmbeddedScriptText("narrow_report_reader_role.sql")}},
+      {13, "customers listed without de-duplicating them",
+       {EmbeddedScriptText("customers_without_dedup.sql")}},
   };
   return migrations;
 }

@@ -39,6 +39,7 @@ ServiceArea MakeServiceArea(const std::string& data_folder) {
   area.cancel_calls = [environment] {
     if (const std::size_t reports = service::ReportPrograms::OfProcess().Stop(); reports > 0)
       environment->Settings().LogEvent("Stopping: " + std::to_string(reports) + " running report programs were killed");
+    environment->Statistics().Stop();
     return environment->Pool().CancelRunning();
   };
   area.startup_fault = service::StartupFault(environment->Settings());

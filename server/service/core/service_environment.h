@@ -1,8 +1,8 @@
 // What every service object of one server process shares: the data folder, its settings, the
 // session-token key, the connection pool, the schema lock, the failed-logon counts, the lists'
-// kept counts, and what the areas declared: the schema with its business processors and the
-// generic data operations by name. Made once by the server library's service area and
-// outliving every service object.
+// kept counts, the statistics refresher, and what the areas declared: the schema with its
+// business processors and the generic data operations by name. Made once by the server
+// library's service area and outliving every service object.
 #pragma once
 
 #include <memory>
@@ -16,6 +16,7 @@
 #include "server/service/core/count_cache.h"
 #include "server/service/core/logon_throttle.h"
 #include "server/service/core/service_settings.h"
+#include "server/service/core/statistics_refresher.h"
 #include "server/service/schema/service_processors.h"
 #include "server/token/token_key.h"
 #include "vex/data/business_processor.h"
@@ -40,6 +41,7 @@ class ServiceEnvironment {
   std::mutex& PatchLock() { return patch_lock_; }
   LogonThrottle& Throttle() { return throttle_; }
   CountCache& Counts() { return counts_; }
+  StatisticsRefresher& Statistics() { return statistics_; }
   const data::Schema& Schema() const { return schema_; }
   const data::BusinessProcessors& Processors() const { return processors_->Engine(); }
   // The secret the process's server agent shows its service calls; none until the agent
@@ -60,6 +62,7 @@ class ServiceEnvironment {
   std::mutex patch_lock_;
   LogonThrottle throttle_;
   CountCache counts_;
+  StatisticsRefresher statistics_;
   data::Schema schema_;
   data::HandlerRegistry handlers_;
   std::unique_ptr<ServiceProcessors> processors_;

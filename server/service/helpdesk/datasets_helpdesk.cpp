@@ -1,6 +1,8 @@
 // Datasets of help calls, messages, message folders and attachments, and the knowledge base.
 // Dates "in the user's time" take off the server's present offset from UTC, then the user's
-// (UTC minus local time, in minutes).
+// (UTC minus local time, in minutes). A call's customer is a customer contact or organisation
+// (as qmCustomers lists them), joined to its own table by key: a page then looks up only its
+// rows' customers, and a count none.
 #include "server/service/helpdesk/helpdesk_declarations.h"
 
 namespace vex::service {
@@ -16,12 +18,18 @@ constexpr DatasetRow kHelpDeskDatasets[] = {
      "SELECT h.Id, h.OwnerId, h.DateOpened, h.AssignedToId, a.FileAs AS AssignedTo, h.CategoryId, h.Subject, "
      "h.Status, h.Priority, h.DateClosed, h.CustomerId, h.CustomerType, h.CustomerTimezoneOffset, "
      "h.ResponseRequired, h.PreferedResponseMethod, "
-     "CASE WHEN c.Id IS NULL THEN h.CustomerName ELSE c.CustomerName::varchar END AS CustomerName, "
-     "CASE WHEN c.Id IS NULL THEN h.CustomerCompany ELSE c.CustomerCompany END AS CustomerCompany, "
-     "CASE WHEN c.Id IS NULL THEN h.CustomerEmail ELSE c.CustomerEmail END AS CustomerEmail, "
-     "CASE WHEN c.Id IS NULL THEN h.CustomerPhone ELSE c.CustomerPhone END AS CustomerPhone, h.Details "
+     "CASE WHEN cc.Id IS NOT NULL THEN cc.FileAs::varchar WHEN co.Id IS NOT NULL THEN co.Description "
+     "ELSE h.CustomerName END AS CustomerName, "
+     "CASE WHEN cc.Id IS NOT NULL THEN cc.Organization WHEN co.Id IS NOT NULL THEN co.Description "
+     "ELSE h.CustomerCompany END AS CustomerCompany, "
+     "CASE WHEN cc.Id IS NOT NULL THEN cc.Email WHEN co.Id IS NOT NULL THEN co.RegisteredEmail "
+     "ELSE h.CustomerEmail END AS CustomerEmail, "
+     "CASE WHEN cc.Id IS NOT NULL THEN cc.WorkPhone WHEN co.Id IS NOT NULL THEN co.GeneralPhone "
+     "ELSE h.CustomerPhone END AS CustomerPhone, h.Details "
      "FROM qmHelpcalls h LEFT JOIN qmContacts a ON a.Id = h.AssignedToId "
-     "LEFT JOIN qmCustomers c ON c.Id = h.CustomerId AND c.CustomerType = h.CustomerType "
+     "LEFT JOIN qmContacts cc ON cc.Id = h.CustomerId AND cc.IsCustomer = 1 AND h.CustomerType = 'qmContacts' "
+     "LEFT JOIN qmOrganizations co ON co.Id = h.CustomerId AND co.IsCustomer = 1 "
+     "AND h.CustomerType = 'qmOrganizations' "
      "WHERE h.IsArchived = 0"},
     // The operation may put a status list in place of ":aExclude"; bound, it is one status.
     {"OpenHelpcallSummary", "", "Id:i:k Subject:s255",
@@ -73,11 +81,14 @@ constexpr DatasetRow kHelpDeskDatasets[] = {
      "(m.DateReceived - z.Shift)::timestamp(3) AS DateReceived, m.ExtraHeaders, m.MsgId, m.Organization, "
      "m.Priority, m.Recipients, m.MessageReferences, m.ReplyTo, m.Sender, m.Subject, m.Status, m.UID, "
      "h.AssignedToId, a.FileAs AS AssignedTo, h.Status AS CallStatus, h.Priority AS CallPriority, "
-     "CASE WHEN c.Id IS NULL THEN h.CustomerName ELSE c.CustomerName::varchar END AS CustomerName "
+     "CASE WHEN cc.Id IS NOT NULL THEN cc.FileAs::varchar WHEN co.Id IS NOT NULL THEN co.Description "
+     "ELSE h.CustomerName END AS CustomerName "
      "FROM qmMessages m CROSS JOIN (SELECT (LOCALTIMESTAMP - (now() AT TIME ZONE 'UTC')) "
      "+ make_interval(mins => :aTimeOffset::integer) AS Shift) z "
      "LEFT JOIN qmHelpcalls h ON h.Id = m.HelpcallId LEFT JOIN qmContacts a ON a.Id = h.AssignedToId "
-     "LEFT JOIN qmCustomers c ON c.Id = h.CustomerId AND c.CustomerType = h.CustomerType "
+     "LEFT JOIN qmContacts cc ON cc.Id = h.CustomerId AND cc.IsCustomer = 1 AND h.CustomerType = 'qmContacts' "
+     "LEFT JOIN qmOrganizations co ON co.Id = h.CustomerId AND co.IsCustomer = 1 "
+     "AND h.CustomerType = 'qmOrganizations' "
      "WHERE m.IsArchived = 0 AND m.FolderId = :aFolderId"},
     {"Folders", "qmFolders", "Id:i:k Description:s255 Pending:i",
      "SELECT FolderId AS Id, 'System Folder' AS Description, count(*)::integer AS Pending FROM qmMessages "

@@ -136,7 +136,7 @@ TResultCode InventoryArea::PostAuditResults(const std::string& aAuthenticationCo
     Context().Environment().Settings().LogEvent(failure + std::string(e.what()));
     throw;
   }
-  written.RefreshStatistics(Context().Db());
+  written.RefreshStatistics(Context().Environment().Statistics(), Context().Db().Settings());
   return result;
 }
 

@@ -1,6 +1,8 @@
 // Datasets of machines, their devices and software, software products with their assets and
 // contracts, and miscellaneous stock with its loans. Devices keep IsArchived nullable, so a
-// live device is one whose flag is not 1.
+// live device is one whose flag is not 1. A machine's customer is a customer contact or
+// organisation (as qmCustomers lists them), joined to its own table by key, so that a page looks
+// up only its rows' customers.
 #include "server/service/inventory/inventory_declarations.h"
 
 namespace vex::service {
@@ -25,9 +27,14 @@ constexpr DatasetRow kInventoryDatasets[] = {
      "m.Description, m.LocationId, m.ContactId, m.ParentId, m.ModelNumber, m.SerialNumber, m.BarcodeNumber, "
      "m.NextCheckup, m.VendorId, m.OrderNumber, m.DateAcquired, m.Cost, m.Currency, m.ExchangeRate, "
      "m.PaymentType, m.TerminationDate, m.SalvageValue, m.DepreciationMethod, m.DepreciationRate, "
-     "m.WarrantyExpires, m.WarrantyDetails, m.Notes, m.CustomerId, m.CustomerType, c.CustomerName, "
-     "c.CustomerCompany, c.CustomerEmail, c.CustomerPhone FROM qmMachines m "
-     "LEFT JOIN qmCustomers c ON c.Id = m.CustomerId AND c.CustomerType = m.CustomerType WHERE m.IsArchived = 0"},
+     "m.WarrantyExpires, m.WarrantyDetails, m.Notes, m.CustomerId, m.CustomerType, "
+     "coalesce(cc.FileAs::varchar, co.Description) AS CustomerName, "
+     "coalesce(cc.Organization, co.Description) AS CustomerCompany, "
+     "coalesce(cc.Email, co.RegisteredEmail) AS CustomerEmail, coalesce(cc.WorkPhone, co.GeneralPhone) AS CustomerPhone "
+     "FROM qmMachines m "
+     "LEFT JOIN qmContacts cc ON cc.Id = m.CustomerId AND cc.IsCustomer = 1 AND m.CustomerType = 'qmContacts' "
+     "LEFT JOIN qmOrganizations co ON co.Id = m.CustomerId AND co.IsCustomer = 1 "
+     "AND m.CustomerType = 'qmOrganizations' WHERE m.IsArchived = 0"},
     {"MachineSummary", "qmMachines",
      "Id:i:kr Tag:s255 AuditMethod:i:r MachineName:s127 PrimaryBus:s32 SecondaryBus:s32 BiosType:s255 "
      "BiosVersion:s127 OperatingSystem:s255 BuildNumber:s32 ServicePack:s127 LastBoot:t DomainRole:i "
@@ -44,10 +51,13 @@ constexpr DatasetRow kInventoryDatasets[] = {
      "l.Description AS Location, u.FileAs AS Contact, m.ModelNumber, m.SerialNumber, m.BarcodeNumber, "
      "m.NextCheckup, v.Description AS Vendor, m.OrderNumber, m.DateAcquired, m.Cost, m.Currency, m.ExchangeRate, "
      "m.PaymentType, m.TerminationDate, m.SalvageValue, m.DepreciationMethod, m.DepreciationRate, "
-     "m.WarrantyExpires, c.CustomerName, c.CustomerCompany FROM qmMachines m "
+     "m.WarrantyExpires, coalesce(cc.FileAs::varchar, co.Description) AS CustomerName, "
+     "coalesce(cc.Organization, co.Description) AS CustomerCompany FROM qmMachines m "
      "LEFT JOIN qmOrganizations l ON l.Id = m.LocationId LEFT JOIN qmContacts u ON u.Id = m.ContactId "
      "LEFT JOIN qmOrganizations v ON v.Id = m.VendorId "
-     "LEFT JOIN qmCustomers c ON c.Id = m.CustomerId AND c.CustomerType = m.CustomerType WHERE m.IsArchived = 0"},
+     "LEFT JOIN qmContacts cc ON cc.Id = m.CustomerId AND cc.IsCustomer = 1 AND m.CustomerType = 'qmContacts' "
+     "LEFT JOIN qmOrganizations co ON co.Id = m.CustomerId AND co.IsCustomer = 1 "
+     "AND m.CustomerType = 'qmOrganizations' WHERE m.IsArchived = 0"},
     {"DisconnectedMachines", "qmMachines",
      "Id:i:k MachineName:s127 AlertLevel:i AuditMethod:i:r LastAudited:t AlertStatus:i Location:s255",
      "SELECT m.Id, m.MachineName, m.AlertLevel, m.AuditMethod, m.LastAudited, m.AlertStatus, "

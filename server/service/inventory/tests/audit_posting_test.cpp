@@ -4,16 +4,20 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <future>
 #include <limits>
+#include <thread>
 
 #include "client/inventory/audit/snapshot_file.h"
 #include "platform/rpc/errors.h"
+#include "server/schema/tests/test_database.h"
 #include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/test_cluster.h"
+#include "vex/data/connection.h"
 
 namespace vex::service::testing {
 namespace {
@@ -73,6 +77,23 @@ class AuditPosting : public ::testing::Test {
     return QueryValue(served_.Catalog(), "INSERT INTO qmNetworks (Description) VALUES ('lan') RETURNING Id");
   }
   std::string Count(const std::string& sql) { return QueryValue(served_.Catalog(), "SELECT count(*) " + sql); }
+  // Posts a new machine with `programs` installations.
+  void PostPrograms(const std::string& name, int programs) {
+    TMachineAudit audit;
+    audit.MachineName = name;
+    for (int n = 0; n < programs; ++n) audit.Software->Add().WmiId = "app-" + std::to_string(n);
+    Post(audit);
+  }
+  // The installations' row count as the planner's statistics hold it.
+  std::string Tuples() {
+    return QueryValue(served_.Catalog(), "SELECT reltuples FROM pg_class WHERE relname = 'qmmachinessoftware'");
+  }
+  // Whether the statistics come to hold `rows` within a few seconds: they are refreshed after the
+  // post has answered.
+  bool Analysed(const std::string& rows) {
+    for (int i = 0; i < 500 && Tuples() != rows; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return Tuples() == rows;
+  }
   std::string AlertTypes() {
     return QueryValue(served_.Catalog(),
                       "SELECT coalesce(string_agg(AlertType::text, ',' ORDER BY AlertType), '') FROM qmAlerts");
@@ -257,23 +278,25 @@ TEST_F(AuditPosting, AValueNoColumnCanHoldRefusesTheAuditNamingItsField) {
 }
 
 // A post after which a table holds more than twice what its statistics were taken from has them
-// refreshed; until then they are left to the automatic analysis.
+// refreshed once it has answered; until then they are left to the automatic analysis.
 TEST_F(AuditPosting, ATableThatOutgrowsItsStatisticsIsAnalysed) {
-  auto counted = [&] {
-    return QueryValue(served_.Catalog(), "SELECT reltuples FROM pg_class WHERE relname = 'qmmachinessoftware'");
-  };
-  auto post = [&](const std::string& name, int programs) {
-    TMachineAudit audit;
-    audit.MachineName = name;
-    for (int n = 0; n < programs; ++n) audit.Software->Add().WmiId = "app-" + std::to_string(n);
-    Post(audit);
-  };
-  post("pc-1", 300);
-  EXPECT_EQ(counted(), "300");
-  post("pc-2", 30);
-  EXPECT_EQ(counted(), "300");
-  post("pc-3", 600);
-  EXPECT_EQ(counted(), "930");
+  PostPrograms("pc-1", 300);
+  EXPECT_TRUE(Analysed("300"));
+  PostPrograms("pc-2", 30);
+  PostPrograms("pc-3", 600);
+  EXPECT_TRUE(Analysed("930"));
+  EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT analyze_count FROM pg_stat_user_tables WHERE relname = 'qmmachinessoftware'"),
+            "2");
+}
+
+// The analysis waits for a table that another session holds, and the post does not wait for it.
+TEST_F(AuditPosting, ThePostAnswersWhileItsTablesWaitForTheirAnalysis) {
+  data::Connection holder(schema::testing::On(served_.Catalog()));
+  holder.ExecuteBatch("BEGIN; LOCK TABLE qmMachinesSoftware IN SHARE UPDATE EXCLUSIVE MODE");
+  PostPrograms("pc-1", 300);
+  EXPECT_NE(Tuples(), "300");
+  holder.ExecuteBatch("COMMIT");
+  EXPECT_TRUE(Analysed("300"));
 }
 
 TEST_F(AuditPosting, ConcurrentPostsOfOneNewMachineCreateItOnce) {

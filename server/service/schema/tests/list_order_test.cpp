@@ -2,7 +2,8 @@
 // page and from the end for the last, without sorting the list; with sorting switched off the
 // planner chooses a Sort only when no index can give the order. (The alerts' view is a union
 // joined on a computed item id, and the messages' date is computed per folder: neither order
-// can come from an index.)
+// can come from an index.) The page of a list that shows its customers looks up only the
+// customers of its own rows.
 #include <gtest/gtest.h>
 
 #include "server/service/schema/tests/service_database.h"
@@ -47,6 +48,16 @@ TEST_P(ListOrderTest, FirstAndLastPagesReadAnIndexInsteadOfSorting) {
     const std::string below = page > 1 && plan.rfind("Sort", 0) == 0 ? plan.substr(plan.find("->")) : plan;
     EXPECT_EQ(below.find("Sort"), std::string::npos) << "page " << page << ":\n" << plan;
   }
+}
+
+// With every way of reading a whole table priced out, the planner still takes one only where
+// nothing else can give the page: a de-duplicated union of all customers is such a way.
+TEST_P(ListOrderTest, ThePageLooksUpOnlyItsOwnRows) {
+  Db().ExecuteBatch("SET enable_sort = off; SET enable_seqscan = off; SET enable_hashjoin = off;"
+                    " SET enable_mergejoin = off; SET enable_hashagg = off; SET enable_bitmapscan = off");
+  const std::string plan = Plan(1);
+  for (const char* whole : {"Seq Scan", "Unique", "Aggregate", "Sort"})
+    EXPECT_EQ(plan.find(whole), std::string::npos) << whole << " in\n" << plan;
 }
 
 INSTANTIATE_TEST_SUITE_P(
