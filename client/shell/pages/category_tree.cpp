@@ -151,6 +151,8 @@ void ArticleCategoryTree::Retranslate() {
   delete_->setText(ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Delete Category")));
   delete_->setToolTip(ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Delete the selected category")));
   Rebuild();
+  // The main window put back its own title: the category's name is the page's.
+  if (currentItem() != nullptr) articles_.Window().SetHeaderText(DeskhubPage::kArticles, currentItem()->text(0));
 }
 
 void ArticleCategoryTree::changeEvent(QEvent* event) {

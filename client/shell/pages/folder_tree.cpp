@@ -196,7 +196,11 @@ void FolderTree::Retranslate() {
   rename_->setToolTip(ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Rename the selected folder")));
   delete_->setText(ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Delete Folder")));
   delete_->setToolTip(ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Delete the selected message folder")));
-  if (messages_.TheDesk().lists.List("refFolders").Model().IsOpen()) LoadTree();
+  if (messages_.TheDesk().lists.List("refFolders").Model().IsOpen()) {
+    LoadTree();
+    // The main window put back its own title: the folder's name is the page's.
+    messages_.Window().SetHeaderText(DeskhubPage::kMessages, FolderName(messages_.TheDesk().lists.selections.message_folder));
+  }
 }
 
 void FolderTree::changeEvent(QEvent* event) {

@@ -131,6 +131,8 @@ void NetworksPage::Retranslate() {
     if (caption.hint != nullptr) action->setToolTip(NetworksPageText(caption.hint));
   }
   if (tree_->topLevelItemCount() > 0) tree_->topLevelItem(0)->setText(0, NetworksPageText(QT_TRANSLATE_NOOP("NetworksPage", "Disconnected Machines")));
+  // The main window put back its own title: the chosen node's name is the page's.
+  if (network_node_ != nullptr) window_.SetHeaderText(DeskhubPage::kNetworks, network_node_->text(0));
 }
 
 void NetworksPage::changeEvent(QEvent* event) {

@@ -366,12 +366,19 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::BindSlot(QAction* slot, QAction* command) {
   slot->disconnect(this);
+  if (QAction* before = bound_[slot]) before->disconnect(slot);
+  bound_[slot] = command;
   slot->setVisible(command != nullptr);
   if (command == nullptr) return;
-  slot->setText(command->text());
-  slot->setToolTip(command->toolTip());
-  slot->setIcon(command->icon());
-  slot->setEnabled(command->isEnabled());
+  // The slot follows its command: a new language or state shows at once, not at the next bind.
+  const auto follow = [slot, command] {
+    slot->setText(command->text());
+    slot->setToolTip(command->toolTip());
+    slot->setIcon(command->icon());
+    slot->setEnabled(command->isEnabled());
+  };
+  follow();
+  connect(command, &QAction::changed, slot, follow);
   connect(slot, &QAction::triggered, this, [command] { command->trigger(); });
 }
 

@@ -135,6 +135,7 @@ class MainWindow : public QMainWindow, public lib::IVexServerEventImplementor, p
   MainThreadPump pump_;
   std::map<std::string, QAction*> commands_;
   std::map<std::string, QAction*> slots_;
+  std::map<QAction*, QPointer<QAction>> bound_;  // each slot's command
   std::map<DeskhubPage, PageContent> contents_;
   std::map<DeskhubPage, QWidget*> pages_;
   std::map<DeskhubPage, QLabel*> headers_;

@@ -72,14 +72,37 @@ TEST_F(ListPages, CodedValuesShowTheirTexts) {
   EXPECT_EQ(NetworkStatusText(0x80041002), "WMI Error " + QString::fromStdString(sysinfo::WmiErrorText(sysinfo::HResult(0x80041002))));
   EXPECT_TRUE(NetworkStatusPage(0x80070005).endsWith("/2147942405.htm"));
   EXPECT_TRUE(NetworkStatusPage(0x80041002).endsWith("/wmierror.htm"));
-  // Today's messages show their time, older ones their date.
+  // Today's messages show their time, older ones their date (the sample's span two days or more,
+  // whatever the hour the test runs).
   ListPage& messages = Visit(DeskhubPage::kMessages);
   const QStringList sent = ColumnTexts(messages.Grid(), "DateSent");
-  ASSERT_FALSE(sent.isEmpty());
-  EXPECT_EQ(sent.front(), QLocale().toString(messages.Grid().List().Model().Value(0, "DateSent").IsNull()
-                                                 ? QTime()
-                                                 : ToQVariant(messages.Grid().List().Model().Value(0, "DateSent")).toTime(),
-                                             QLocale::ShortFormat));
+  const ListTableModel& model = messages.Grid().List().Model();
+  ASSERT_EQ(sent.size(), model.rowCount());
+  bool older_seen = false;
+  for (int row = 0; row < model.rowCount(); ++row) {
+    const QDateTime when = ToQVariant(model.Value(row, "DateSent")).toDateTime();
+    const bool today = when.date() == QDate::currentDate();
+    older_seen = older_seen || !today;
+    EXPECT_EQ(sent[row], today ? QLocale().toString(when.time(), QLocale::ShortFormat) : QLocale().toString(when.date(), QLocale::ShortFormat));
+  }
+  EXPECT_TRUE(older_seen);
+}
+
+// A new language shows at once on the page that shows: its toolbar commands and its title.
+TEST_F(ListPages, TheShownPageFollowsANewLanguageAtOnce) {
+  OpenWindow();
+  Visit(DeskhubPage::kMessages);
+  const auto slot = [&](const char* name) { return window_->findChild<QAction*>(name)->text(); };
+  SetLanguage(desk_->access.Settings(), kFrench);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(slot("miPrint"), "Imprimer");
+  EXPECT_EQ(slot("miPreview"), "Aperçu");
+  EXPECT_EQ(slot("miRefresh"), "Actualiser");
+  EXPECT_EQ(window_->HeaderText(DeskhubPage::kMessages), "Boîte de réception") << "the folder's name, not the page's";
+  SetLanguage(desk_->access.Settings(), kEnglish);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(slot("miPrint"), "Print");
+  EXPECT_EQ(window_->HeaderText(DeskhubPage::kMessages), "Inbox");
 }
 
 // Columns sized to the English texts grow to the longer French ones, so that none is cut.

@@ -57,12 +57,13 @@ void PageScreenshots(ScreenshotSession& session) {
     help->close();
   }
 
+  // The language changes while a page shows, as a user changes it.
+  window->GoTo(DeskhubPage::kHelpcalls);
   SetLanguage(desk.access.Settings(), kFrench);
   QCoreApplication::sendPostedEvents();
+  session.Save(*window, "page-helpcalls-fr");
   window->GoTo(DeskhubPage::kWelcome);
   session.Save(*window, "home-fr");
-  window->GoTo(DeskhubPage::kHelpcalls);
-  session.Save(*window, "page-helpcalls-fr");
   SetLanguage(desk.access.Settings(), kEnglish);
   QCoreApplication::sendPostedEvents();
   window->close();
