@@ -138,7 +138,7 @@ class TextDocumentControl::View : public QTextEdit {
       QTextEdit::insertFromMimeData(source);
       return;
     }
-    textCursor().insertHtml(QString::fromStdString(SafeHtml(source->html().toStdString(), HtmlPart::kFragment)));
+    textCursor().insertHtml(QString::fromStdString(lib::SafeHtml(source->html().toStdString(), lib::HtmlPart::kFragment)));
     ensureCursorVisible();
   }
 
@@ -204,8 +204,8 @@ std::string TextDocumentControl::RawDocument() const {
          html.mid(content, end - content).toStdString() + "</body></html>";
 }
 
-LinkTargets TextDocumentControl::DocumentLinkTargets() const {
-  LinkTargets targets;
+lib::LinkTargets TextDocumentControl::DocumentLinkTargets() const {
+  lib::LinkTargets targets;
   for (QTextBlock block = TextDocument()->begin(); block.isValid(); block = block.next()) {
     for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
       const QTextCharFormat format = fragment.fragment().charFormat();
@@ -216,7 +216,7 @@ LinkTargets TextDocumentControl::DocumentLinkTargets() const {
   return targets;
 }
 
-void TextDocumentControl::ApplyLinkTargets(const LinkTargets& targets) {
+void TextDocumentControl::ApplyLinkTargets(const lib::LinkTargets& targets) {
   if (targets.empty()) return;
   for (QTextBlock block = TextDocument()->begin(); block.isValid(); block = block.next()) {
     for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
@@ -235,11 +235,11 @@ void TextDocumentControl::ApplyLinkTargets(const LinkTargets& targets) {
 }
 
 std::string TextDocumentControl::Document() const {
-  return SafeHtml(RawDocument(), HtmlPart::kDocument, DocumentLinkTargets());
+  return lib::SafeHtml(RawDocument(), lib::HtmlPart::kDocument, DocumentLinkTargets());
 }
 
 std::string TextDocumentControl::Body() const {
-  return SafeHtml(RawDocument(), HtmlPart::kBody, DocumentLinkTargets());
+  return lib::SafeHtml(RawDocument(), lib::HtmlPart::kBody, DocumentLinkTargets());
 }
 
 bool TextDocumentControl::SetDocument(const QString& html, QString& error) {
@@ -272,7 +272,7 @@ void TextDocumentControl::NewDocument() {
 }
 
 void TextDocumentControl::InsertHtml(const QString& html) {
-  view_->textCursor().insertHtml(QString::fromStdString(SafeHtml(html.toStdString(), HtmlPart::kFragment)));
+  view_->textCursor().insertHtml(QString::fromStdString(lib::SafeHtml(html.toStdString(), lib::HtmlPart::kFragment)));
 }
 
 bool TextDocumentControl::IsModified() const { return TextDocument()->isModified(); }
