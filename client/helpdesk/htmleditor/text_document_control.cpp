@@ -15,6 +15,9 @@
 #include <QTextTable>
 #include <array>
 
+#include "client/shell/windows/data_pictures.h"
+#include "client/shell/windows/guarded_document.h"
+
 namespace vex::client {
 namespace {
 
@@ -174,6 +177,9 @@ class TextDocumentControl::View : public QTextEdit {
 TextDocumentControl::TextDocumentControl(QObject* parent) : HtmlEditingControl(parent), view_(new View) {
   view_->setObjectName("txtHTML");
   view_->setAcceptRichText(true);
+  // An article may name any path as a picture: only the pictures it carries itself show, and no
+  // file (a named pipe among them) is ever opened.
+  view_->setDocument(new GuardedDocument(view_, LoadDataPicture));
   view_->document()->setDefaultFont(DefaultFont(text_size_));
   QTextEdit* view = view_;
   for (auto signal : {&QTextEdit::cursorPositionChanged, &QTextEdit::selectionChanged, &QTextEdit::textChanged})
