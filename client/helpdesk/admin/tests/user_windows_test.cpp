@@ -1,11 +1,13 @@
 // The User Wizard and the user window against the server: a user made with a mailed password
 // (aiosmtpd on loopback) who then logs on; rights and groups saved together and seen at the
-// user's next logon; a password reset; the last administrator kept.
+// user's next logon; a password reset; the last administrator kept; rights that did not load are
+// never saved over the stored ones.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QCheckBox>
 #include <QListWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "client/helpdesk/admin/tests/admin_desk.h"
@@ -175,6 +177,45 @@ TEST(UserWindows, RightsAndGroupsAreSavedTogetherAndSeenAtTheUsersNextLogon) {
   for (int i = 0; i < navigation->topLevelItemCount(); ++i)
     if (!navigation->topLevelItem(i)->isHidden()) shown << navigation->topLevelItem(i)->text(0);
   EXPECT_EQ(shown, QStringList{"Inventory"});
+}
+
+TEST(UserWindows, RightsThatDidNotLoadAreNeitherShownAsHisNorSaved) {
+  AdminDesk admin;
+  const std::int32_t crew = NewGroup("Night crew");
+  const std::int32_t tom = AddUser("Tom", {TModuleCode::modHelpDesk, TModuleCode::modInventory});
+  Sql("INSERT INTO qmGroupUsers (GroupId, UserId) VALUES (" + std::to_string(crew) + ", " + std::to_string(tom) + ")");
+  const std::string rights = Rights(tom);
+  AddUser("Clerk", {TModuleCode::modCalendar});
+  std::unique_ptr<contract::TUser> clerk;
+  ASSERT_EQ(SharedServer().Service().Logon(contract::TSessionType::stWeb, "Clerk", kFirstPassword, 0, clerk),
+            contract::TResultCode::VEX_RESULT_OK);
+  const auto use_session = [&admin](const std::string& token) {
+    admin.client.settings.WriteString(admin.client.access.ServerSetting("AuthenticationCode"),
+                                      QString::fromStdString(token));
+  };
+  const std::string token = admin.client.access.Token();
+  {
+    // Once the record is on its way the session gives way to one without Administration: the
+    // rights asked for after it are refused.
+    QTimer::singleShot(0, [&] { use_session(clerk->AuthenticationCode); });
+    ModalAnswers answers;
+    answers.ThenOk();
+    admin.desk.openers.Open("qmUsers", tom);
+    EXPECT_EQ(answers.Said(), QStringList{"Access denied."});
+  }
+  use_session(token);
+  QPointer<UserWindow> window = ShownWindow<UserWindow>();
+  ASSERT_TRUE(window) << "the record loaded";
+  EXPECT_FALSE(Box(window, "chkHelpDesk")->isEnabled());
+  EXPECT_FALSE(window->findChild<QListWidget*>("lstGroups")->isEnabled());
+  Type(window, "txtJobTitle", "Night lead");
+  window->SaveAndCloseAction()->trigger();
+  FreeClosedWindows();
+  EXPECT_FALSE(window) << "saved and closed";
+  EXPECT_EQ(Sql("SELECT JobTitle FROM qmContacts WHERE Id = " + std::to_string(tom)), "Night lead");
+  EXPECT_EQ(Rights(tom), rights);
+  EXPECT_EQ(Sql("SELECT string_agg(GroupId::text, ',') FROM qmGroupUsers WHERE UserId = " + std::to_string(tom)),
+            std::to_string(crew));
 }
 
 TEST(UserWindows, TheLastAdministratorKeepsHisRightAndStays) {
