@@ -7,10 +7,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include "client/helpdesk/admin/tests/admin_desk.h"
+#include "client/helpdesk/admin/system_settings_window.h"
 #include "client/helpdesk/admin/user_window.h"
 #include "client/helpdesk/admin/user_wizard.h"
 #include "client/shell/windows/main_window.h"
@@ -103,6 +106,40 @@ TEST(UserWindows, AFailedPasswordMailLeavesNoUserAndOffersTheMailSettings) {
                                           "connecting to your mail server. The user has not been created."});
   }
   EXPECT_TRUE(mail_password) << "the check box keeps its state";
+}
+
+TEST(UserWindows, MailSettingsOpenedFromTheWizardTakeTheInputAndCreateWaitsForItsCall) {
+  SetServerSetting(setting::kSmtpServer, "127.0.0.1");
+  SetServerSetting(setting::kSmtpPort, mail::testing::ClosedPort());
+  AdminDesk admin;
+  admin.client.settings.WriteBool("Suppress Mail Settings Assistant", false);
+  bool mail_password = true;
+  bool create_enabled_meanwhile = true;
+  QString modal;
+  // The settings window is looked for as the modal one, whenever it shows, and closed.
+  QTimer settings_watch;
+  QObject::connect(&settings_watch, &QTimer::timeout, [&] {
+    if (auto* settings = qobject_cast<SystemSettingsWindow*>(QApplication::activeModalWidget())) {
+      modal = settings->objectName();
+      settings->close();
+    }
+  });
+  settings_watch.start(10);
+  ModalAnswers answers;
+  answers.Then(CreateUser("Unmailed", "unmailed@example.org"))
+      .Then([&](QWidget* question) {
+        create_enabled_meanwhile = qobject_cast<QWidget*>(question->parent())
+                                       ->findChild<QPushButton*>("btnCreate")
+                                       ->isEnabled();
+        Click(question, "btnYes");
+      })
+      .Then([](QWidget* wizard) { Click(wizard, "btnCancel"); });
+  UserWizard::Execute(admin.desk, mail_password);
+  // The wizard was answered while the settings loaded: they show after it.
+  for (int tick = 0; tick < 200 && modal.isEmpty(); ++tick) QTest::qWait(10);
+  EXPECT_FALSE(create_enabled_meanwhile) << "Create cannot be pressed while its call and questions run";
+  EXPECT_EQ(modal.toStdString(), "frmSettings") << "the settings take the input, not the wizard";
+  EXPECT_EQ(answers.Pending(), 0u);
 }
 
 TEST(UserWindows, RightsAndGroupsAreSavedTogetherAndSeenAtTheUsersNextLogon) {
