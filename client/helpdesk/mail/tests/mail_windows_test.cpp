@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QTest>
 #include <QTextEdit>
 #include <random>
 
@@ -122,6 +123,19 @@ TEST_F(MailWindowsTest, AMailWrittenInTheComposerReachesTheSmtpServerWithItsAtta
   ASSERT_EQ(mail->attachments.count("Quarterly report.bin"), 1u);
   const std::vector<std::uint8_t>& sent = mail->attachments.at("Quarterly report.bin");
   EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(sent.data()), static_cast<qsizetype>(sent.size())), bytes);
+}
+
+TEST_F(MailWindowsTest, TheBodyTakesTheComposersSpareHeight) {
+  QPointer<ComposerWindow> composer = ComposerWindow::NewMessage(desk_, "7", "a@example.org");
+  composer->resize(760, 620);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(composer));
+  const QListWidget* attachments = composer->findChild<QListWidget*>("lstAttachments");
+  EXPECT_GE(composer->Body()->height(), 2 * attachments->height()) << "the body takes the spare height";
+  const QWidget* below = attachments->parentWidget();
+  EXPECT_LE(below->height() - attachments->geometry().bottom() - 1, 2) << "no empty band under the attachments";
+  ModalAnswers answers;
+  answers.ThenAnswer(false);
+  composer->close();
 }
 
 TEST_F(MailWindowsTest, ADraftOpensInTheComposerAndGoesFromDraftsWhenSent) {
