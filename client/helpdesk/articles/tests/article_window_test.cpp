@@ -181,6 +181,7 @@ TEST_F(ArticleWindowTest, APictureTheArticleCarriesShowsAndPrints) {
   ASSERT_TRUE(text.waitForFinished(30000));
   const QString words = QString::fromUtf8(text.readAllStandardOutput());
   EXPECT_TRUE(words.contains("Before the plan") && words.contains("After the plan")) << words.toStdString();
+  EXPECT_TRUE(words.contains("Printed ")) << "a record printout says when it was printed, as a list's does";
   QProcess render;
   render.start("pdftoppm", {"-r", "72", "-png", "-singlefile", pdf, pdf});
   ASSERT_TRUE(render.waitForFinished(30000));
