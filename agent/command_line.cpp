@@ -34,14 +34,14 @@ AgentCommand ParseCommandLine(const std::vector<std::string>& parameters) {
 
 const std::vector<std::string_view>& HelpLines() {
   static const std::vector<std::string_view> lines = {
-      "Audits the hardware and software on a machine and saves the results to an VEX",
+      "Audits the hardware and software on a machine and saves the results to a VEX",
       "Snapshot File (*.vxs file).",
       "",
       "VexAudit [/?] | [-email] [pathname]",
       "",
       "/?         Show the help for VexAudit",
       "-email     Sends audit snapshot by email, using the settings specified in the",
-      "           settings.ini file located in the same directory as VexAudit.exe.",
+      "           settings.ini file located in the same directory as VexAudit.",
       "pathname   Specifies the directory where the snapshot file will be written.",
   };
   return lines;

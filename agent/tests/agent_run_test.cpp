@@ -76,7 +76,8 @@ TEST_F(AgentRun, HelpPrintsItsNineLinesAndWritesNothing) {
   const auto result = Run({"/?"});
   EXPECT_EQ(result.exit_code, 0);
   ASSERT_EQ(result.lines.size(), 9u);
-  EXPECT_EQ(result.lines[0], "Audits the hardware and software on a machine and saves the results to an VEX");
+  EXPECT_EQ(result.lines[0], "Audits the hardware and software on a machine and saves the results to a VEX");
+  EXPECT_EQ(result.lines[7], "           settings.ini file located in the same directory as VexAudit.");
   EXPECT_EQ(result.lines[8], "pathname   Specifies the directory where the snapshot file will be written.");
   EXPECT_EQ(std::distance(fs::directory_iterator(home_), {}), 2);  // the program and out/
 }

@@ -78,7 +78,7 @@ QStringList DiagnosisReport(bool working_folder_writable) {
   return lines;
 }
 
-SystemSettingsWindow* SystemSettingsWindow::ShowSettings(Desk& desk) {
+SystemSettingsWindow* SystemSettingsWindow::ShowSettings(Desk& desk, Qt::WindowModality modality) {
   SystemSettingsWindow* window = nullptr;
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (auto* open = qobject_cast<SystemSettingsWindow*>(widget); open != nullptr && open->isVisible()) window = open;
@@ -91,6 +91,10 @@ SystemSettingsWindow* SystemSettingsWindow::ShowSettings(Desk& desk) {
     return nullptr;
   }
   window->pages_->ShowPage(0);
+  if (window->windowModality() != modality) {
+    window->hide();  // modality changes while hidden
+    window->setWindowModality(modality);
+  }
   window->show();
   window->raise();
   window->activateWindow();

@@ -28,8 +28,9 @@ class SystemSettingsWindow : public QMainWindow {
   Q_OBJECT
  public:
   // The open window, else a new one, with the settings loaded afresh and its first page shown;
-  // null when a new window could not load them (nothing is shown then).
-  static SystemSettingsWindow* ShowSettings(Desk& desk);
+  // null when a new window could not load them (nothing is shown then). Opened from a modal
+  // dialog, the window is application modal: the dialog would otherwise keep every input.
+  static SystemSettingsWindow* ShowSettings(Desk& desk, Qt::WindowModality modality = Qt::NonModal);
 
   explicit SystemSettingsWindow(Desk& desk);
 

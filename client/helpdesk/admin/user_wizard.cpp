@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include "client/helpdesk/admin/page_title.h"
@@ -31,7 +32,8 @@ int UserWizard::Execute(Desk& desk, bool& mail_password) {
 }
 
 UserWizard::UserWizard(Desk& desk, bool mail_password)
-    : desk_(desk), user_name_(new QLineEdit), email_(new QLineEdit), mail_password_(new QCheckBox) {
+    : desk_(desk), user_name_(new QLineEdit), email_(new QLineEdit), mail_password_(new QCheckBox),
+      create_(new QPushButton) {
   setObjectName("frmUserWizard");
   user_name_->setObjectName("txtUserName");
   user_name_->setMaxLength(16);
@@ -52,7 +54,7 @@ UserWizard::UserWizard(Desk& desk, bool mail_password)
   form->addRow(captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "User Name")), user_name_);
   form->addRow(captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "Email")), email_);
   form->addRow(QString(), mail_password_);
-  auto* create = captions_.Text(new QPushButton, QT_TRANSLATE_NOOP("Admin", "Create"));
+  auto* create = captions_.Text(create_, QT_TRANSLATE_NOOP("Admin", "Create"));
   auto* cancel = captions_.Text(new QPushButton, QT_TRANSLATE_NOOP("Admin", "Cancel"));
   auto* help = captions_.Text(new QPushButton, QT_TRANSLATE_NOOP("Admin", "Help"));
   create->setObjectName("btnCreate");
@@ -80,6 +82,10 @@ UserWizard::UserWizard(Desk& desk, bool mail_password)
 bool UserWizard::MailPassword() const { return mail_password_->isChecked(); }
 
 void UserWizard::Create() {
+  // One creation at a time: a key that reaches the button while the call or its questions run
+  // presses nothing.
+  create_->setEnabled(false);
+  const auto enable = qScopeGuard([this] { create_->setEnabled(true); });
   DialogPrompts prompts(this, nullptr);
   NewDeskUser created{NewDeskUser::kRefused};
   RunShowingErrors(prompts, [&] {
@@ -122,7 +128,7 @@ void UserWizard::MailFailed() {
                                              ' ' + tr("Do you want to edit your mail server settings now?"),
                                          suppressed);
   settings.WriteBool(kSuppressAssistant, suppressed);
-  if (edit) SystemSettingsWindow::ShowSettings(desk_);
+  if (edit) SystemSettingsWindow::ShowSettings(desk_, Qt::ApplicationModal);
 }
 
 void UserWizard::changeEvent(QEvent* event) {

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class QPushButton;
 
 namespace vex::client {
 
@@ -33,6 +34,7 @@ class UserWizard : public QDialog {
   QLineEdit* user_name_;
   QLineEdit* email_;
   QCheckBox* mail_password_;
+  QPushButton* create_;
 };
 
 }  // namespace vex::client

@@ -34,13 +34,6 @@ BodyPlace FindBody(std::string_view html) {
 
 }  // namespace
 
-std::string HtmlBodyPart(std::string_view html) {
-  const BodyPlace body = FindBody(html);
-  if (body.start == std::string_view::npos) return std::string(html);
-  if (body.end == std::string_view::npos) return std::string(html.substr(body.start));
-  return std::string(html.substr(body.start, body.end + 7 - body.start));
-}
-
 std::string HtmlBodyContent(std::string_view html) {
   const BodyPlace body = FindBody(html);
   if (body.start == std::string_view::npos) return std::string(html);

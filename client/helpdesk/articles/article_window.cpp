@@ -14,6 +14,7 @@
 #include "client/shell/lists/desk_lookups.h"
 #include "client/shell/lists/list_table_model.h"
 #include "client/shell/windows/guarded_document.h"
+#include "vex/lib/safe_html.h"
 
 namespace vex::client {
 namespace {
@@ -99,15 +100,17 @@ ArticleWindow* ArticleWindow::NewArticleFrom(Desk& desk, const QString& subject,
                                              const QString& article) {
   ArticleWindow* window = CreateArticle(desk, kUnpublished);
   window->Item().Set("Subject", subject.toStdString());
-  window->SetHtml("Question", question);
-  window->SetHtml("Article", article);
+  window->SetHtml("Question", question.toStdString());
+  window->SetHtml("Article", article.toStdString());
   window->Present();
   window->ShowYourself();
   return window;
 }
 
-void ArticleWindow::SetHtml(const char* field, const QString& html) {
-  Item().Set(field, HtmlBodyPart(html.toStdString()));
+void ArticleWindow::SetHtml(const char* field, std::string_view html) {
+  // Whatever becomes part of an article (a received mail, a reply, an editor's save) keeps only
+  // what the allow-list admits, as the body part an article stores.
+  Item().Set(field, lib::SafeHtml(html, lib::HtmlPart::kBody));
 }
 
 void ArticleWindow::EditPart(const char* field) {
@@ -121,7 +124,7 @@ void ArticleWindow::EditPart(const char* field) {
 
 void ArticleWindow::SetHTML(const std::string& html) {
   if (edit_target_ == nullptr) return;
-  Item().Set(edit_target_, HtmlBodyPart(html));
+  SetHtml(edit_target_, html);
   (edit_target_ == std::string_view("Question") ? question_ : article_)->ShowHtml(FieldString(Item(), edit_target_));
 }
 

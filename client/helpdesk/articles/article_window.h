@@ -62,7 +62,7 @@ class ArticleWindow : public RecordWindow, public lib::IHTMLEditorImplementor {
   void ShowCategory();
   void DeleteArticle();
   void ArticlesChanged();
-  void SetHtml(const char* field, const QString& html);
+  void SetHtml(const char* field, std::string_view html);
 
   Desk& desk_;
   FieldEditors* fields_;

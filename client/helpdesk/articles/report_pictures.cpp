@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include "client/shell/windows/data_pictures.h"
 #include "vex/lib/server_url.h"
 
 namespace vex::client {
@@ -62,6 +63,7 @@ QByteArray ReportPictures::Fetch(const QUrl& address) const {
 
 QVariant ReportPictures::operator()(int type, const QUrl& name) const {
   if (type != QTextDocument::ImageResource) return {};
+  if (const QImage embedded = DataPicture(name); !embedded.isNull()) return embedded;
   const QUrl address = PictureAddress(name.toString(), base_);
   QImage picture;
   if (!address.isEmpty()) {

@@ -1,5 +1,6 @@
-// The pictures of a printed article. A source with ":" is an address of its own, any other is
-// appended to the portal's article page address; only http and https addresses are fetched,
+// The pictures of a printed article. A picture the article carries itself (a data: address) prints
+// as it shows. A source with ":" is an address of its own, any other is appended to the portal's
+// article page address; only http and https addresses are fetched,
 // each within a time limit and a size limit, and never a file of this computer. A picture that
 // cannot be had prints as a small red "?!" mark of the size asked for.
 #pragma once

@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 
+#include "client/shell/windows/data_pictures.h"
 #include "client/shell/windows/guarded_document.h"
 
 namespace vex::client {
@@ -17,7 +18,7 @@ SafeHtmlView::SafeHtmlView(Prompts& prompts, QWidget* parent) : QTextBrowser(par
   setOpenLinks(false);
   setOpenExternalLinks(false);
   setSearchPaths({});
-  setDocument(new GuardedDocument(this));
+  setDocument(new GuardedDocument(this, LoadDataPicture));
   connect(this, &QTextBrowser::anchorClicked, this, &SafeHtmlView::FollowLink);
 }
 

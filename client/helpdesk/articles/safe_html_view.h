@@ -1,6 +1,7 @@
 // A read-only view of HTML that came from outside (a received mail, an article): it loads no
-// resource at all, neither local files nor remote addresses, so that showing a document reads
-// nothing of this computer and tells no sender that it was opened. A link opens only for http,
+// resource, neither local files nor remote addresses, so that showing a document reads nothing
+// of this computer and tells no sender that it was opened; only the pictures the document carries
+// itself (data: addresses) show. A link opens only for http,
 // https and mailto, and only after the user saw its target and agreed.
 #pragma once
 

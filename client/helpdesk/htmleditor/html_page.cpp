@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "client/helpdesk/htmleditor/parsed_html.h"
+#include "vex/lib/parsed_html.h"
 
 namespace vex::client {
 namespace {
@@ -21,19 +21,19 @@ constexpr BodyAttribute kBodyAttributes[] = {
 
 HtmlPage ReadHtmlPage(std::string_view html) {
   HtmlPage page;
-  const ParsedHtml parsed(html);
+  const lib::ParsedHtml parsed(html);
   const GumboNode* body = parsed.Body();
   if (body == nullptr) return page;
   for (const BodyAttribute& attribute : kBodyAttributes)
-    if (const char* value = AttributeValue(body, attribute.name)) page.*attribute.value = value;
+    if (const char* value = lib::AttributeValue(body, attribute.name)) page.*attribute.value = value;
   std::vector<const GumboNode*> pending{body};
   while (!pending.empty()) {
     const GumboNode* node = pending.back();
     pending.pop_back();
     if (node->type != GUMBO_NODE_ELEMENT) continue;
-    if (ElementName(node) == "a") {
-      const char* href = AttributeValue(node, "href");
-      const char* target = AttributeValue(node, "target");
+    if (lib::ElementName(node) == "a") {
+      const char* href = lib::AttributeValue(node, "href");
+      const char* target = lib::AttributeValue(node, "target");
       if (href != nullptr && target != nullptr) page.link_targets.emplace(href, target);
     }
     const GumboVector& children = node->v.element.children;
@@ -50,7 +50,7 @@ std::string BodyTag(const HtmlPage& page) {
     tag += ' ';
     tag += attribute.name;
     tag += "=\"";
-    AppendEscaped(tag, value, true);
+    lib::AppendEscaped(tag, value, true);
     tag += '"';
   }
   return tag + '>';

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "client/helpdesk/htmleditor/safe_html.h"
+#include "vex/lib/safe_html.h"
 
 namespace vex::client {
 
@@ -18,7 +18,7 @@ struct HtmlPage {
   std::string active_link_color;
   std::string background_color;
   std::string background_picture;  // an address; empty for none
-  LinkTargets link_targets;
+  lib::LinkTargets link_targets;
 
   bool operator==(const HtmlPage&) const = default;
 };

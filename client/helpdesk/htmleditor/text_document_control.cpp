@@ -15,6 +15,9 @@
 #include <QTextTable>
 #include <array>
 
+#include "client/shell/windows/data_pictures.h"
+#include "client/shell/windows/guarded_document.h"
+
 namespace vex::client {
 namespace {
 
@@ -138,7 +141,7 @@ class TextDocumentControl::View : public QTextEdit {
       QTextEdit::insertFromMimeData(source);
       return;
     }
-    textCursor().insertHtml(QString::fromStdString(SafeHtml(source->html().toStdString(), HtmlPart::kFragment)));
+    textCursor().insertHtml(QString::fromStdString(lib::SafeHtml(source->html().toStdString(), lib::HtmlPart::kFragment)));
     ensureCursorVisible();
   }
 
@@ -174,6 +177,9 @@ class TextDocumentControl::View : public QTextEdit {
 TextDocumentControl::TextDocumentControl(QObject* parent) : HtmlEditingControl(parent), view_(new View) {
   view_->setObjectName("txtHTML");
   view_->setAcceptRichText(true);
+  // An article may name any path as a picture: only the pictures it carries itself show, and no
+  // file (a named pipe among them) is ever opened.
+  view_->setDocument(new GuardedDocument(view_, LoadDataPicture));
   view_->document()->setDefaultFont(DefaultFont(text_size_));
   QTextEdit* view = view_;
   for (auto signal : {&QTextEdit::cursorPositionChanged, &QTextEdit::selectionChanged, &QTextEdit::textChanged})
@@ -204,8 +210,8 @@ std::string TextDocumentControl::RawDocument() const {
          html.mid(content, end - content).toStdString() + "</body></html>";
 }
 
-LinkTargets TextDocumentControl::DocumentLinkTargets() const {
-  LinkTargets targets;
+lib::LinkTargets TextDocumentControl::DocumentLinkTargets() const {
+  lib::LinkTargets targets;
   for (QTextBlock block = TextDocument()->begin(); block.isValid(); block = block.next()) {
     for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
       const QTextCharFormat format = fragment.fragment().charFormat();
@@ -216,7 +222,7 @@ LinkTargets TextDocumentControl::DocumentLinkTargets() const {
   return targets;
 }
 
-void TextDocumentControl::ApplyLinkTargets(const LinkTargets& targets) {
+void TextDocumentControl::ApplyLinkTargets(const lib::LinkTargets& targets) {
   if (targets.empty()) return;
   for (QTextBlock block = TextDocument()->begin(); block.isValid(); block = block.next()) {
     for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
@@ -235,11 +241,11 @@ void TextDocumentControl::ApplyLinkTargets(const LinkTargets& targets) {
 }
 
 std::string TextDocumentControl::Document() const {
-  return SafeHtml(RawDocument(), HtmlPart::kDocument, DocumentLinkTargets());
+  return lib::SafeHtml(RawDocument(), lib::HtmlPart::kDocument, DocumentLinkTargets());
 }
 
 std::string TextDocumentControl::Body() const {
-  return SafeHtml(RawDocument(), HtmlPart::kBody, DocumentLinkTargets());
+  return lib::SafeHtml(RawDocument(), lib::HtmlPart::kBody, DocumentLinkTargets());
 }
 
 bool TextDocumentControl::SetDocument(const QString& html, QString& error) {
@@ -272,7 +278,7 @@ void TextDocumentControl::NewDocument() {
 }
 
 void TextDocumentControl::InsertHtml(const QString& html) {
-  view_->textCursor().insertHtml(QString::fromStdString(SafeHtml(html.toStdString(), HtmlPart::kFragment)));
+  view_->textCursor().insertHtml(QString::fromStdString(lib::SafeHtml(html.toStdString(), lib::HtmlPart::kFragment)));
 }
 
 bool TextDocumentControl::IsModified() const { return TextDocument()->isModified(); }

@@ -91,8 +91,8 @@ class TextDocumentControl : public HtmlEditingControl {
 
   // The document as HTML, before its safe form is taken.
   std::string RawDocument() const;
-  LinkTargets DocumentLinkTargets() const;
-  void ApplyLinkTargets(const LinkTargets& targets);
+  lib::LinkTargets DocumentLinkTargets() const;
+  void ApplyLinkTargets(const lib::LinkTargets& targets);
   void ShowPage();
   void ApplyTextOptions();
   void ToggleList(bool numbered);

@@ -98,6 +98,9 @@ ComposerWindow::ComposerWindow(Desk& desk, QString call_number)
   splitter->addWidget(attachments_);
   splitter->setStretchFactor(0, 1);
   splitter->setStretchFactor(1, 0);
+  // The splitter would give the list the height it hints (a list's is tall), of which the list
+  // fills only its most: the body starts with all but the list's height.
+  splitter->setSizes({QWIDGETSIZE_MAX, attachments_->maximumHeight()});
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -1,11 +1,9 @@
 #include "client/shell/pages/grid_report.h"
 
-#include <QCoreApplication>
-#include <QDateTime>
 #include <QHeaderView>
-#include <QLocale>
 
 #include "client/shell/listviews/list_grid.h"
+#include "client/shell/windows/print_report.h"
 
 namespace vex::client {
 namespace {
@@ -39,9 +37,7 @@ QString GridReport(const QString& title, const ListGrid& grid) {
   for (int column : columns) html += "<th align=\"left\">" + rows.Caption(column).toHtmlEscaped() + "</th>";
   html += "</tr>";
   AddRows(rows, {}, columns, html);
-  html += "</table><p><small>" +
-          QCoreApplication::translate("ListPages", "Printed %1").arg(QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat)).toHtmlEscaped() +
-          "</small></p></body></html>";
+  html += "</table>" + PrintedNote() + "</body></html>";
   return html;
 }
 

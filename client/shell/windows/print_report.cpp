@@ -1,6 +1,8 @@
 #include "client/shell/windows/print_report.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QLocale>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -47,6 +49,14 @@ void SaveAsPdf(QWidget* parent, QTextDocument& report, const QString& name) {
 }
 
 }  // namespace
+
+QString PrintedNote() {
+  return "<p><small>" +
+         Text("PrintReport", "Printed %1")
+             .arg(QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat))
+             .toHtmlEscaped() +
+         "</small></p>";
+}
 
 void PrintReport(QWidget* parent, QTextDocument& report, bool preview, const QString& name) {
   if (!preview && QPrinterInfo::availablePrinterNames().isEmpty()) {

@@ -11,4 +11,7 @@ namespace vex::client {
 
 void PrintReport(QWidget* parent, QTextDocument& report, bool preview, const QString& name);
 
+// The line a printout ends with, list and record printouts alike: when it was printed (HTML).
+QString PrintedNote();
+
 }  // namespace vex::client

@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolBar>
 #include <algorithm>
 #include <vector>
@@ -222,6 +224,10 @@ std::unique_ptr<QTextDocument> RecordWindow::ReportDocument() {
 void RecordWindow::Print(bool preview) {
   CommitTypedEditor(*this);
   const std::unique_ptr<QTextDocument> report = ReportDocument();
+  QTextCursor end(report.get());
+  end.movePosition(QTextCursor::End);
+  end.insertBlock();
+  end.insertHtml(PrintedNote());
   PrintReport(this, *report, preview, windowTitle());
 }
 

@@ -81,6 +81,7 @@ void RegisterHelpDeskHandlers(data::HandlerRegistry& handlers) {
   handlers.AddBeforeChange("bizHelpcallActivityBeforeProcessChange", [](ChangeContext& change) {
     if (RefuseUnlessResultOK(change)) ArchiveActivityItem(change);
   });
+  RegisterArticleHandlers(handlers);
 }
 
 }  // namespace vex::service

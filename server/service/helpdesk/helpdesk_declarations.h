@@ -11,6 +11,8 @@ std::span<const CommandRow> HelpDeskCommands();
 
 // The handlers of help calls, their references and their activity (helpcall_handlers.cpp).
 void RegisterHelpDeskHandlers(data::HandlerRegistry& handlers);
+// The handler of articles, which cleans their HTML (article_handlers.cpp).
+void RegisterArticleHandlers(data::HandlerRegistry& handlers);
 
 AreaDeclarations HelpDeskDeclarations();
 

@@ -34,8 +34,8 @@ constexpr ProcessorRow kProcessors[] = {
     {"bizOrganizations", "Organizations", "Insert_Organizations", "Update_Organizations", "Delete_Organizations",
      "ProcessIfResultOK", "OKProcessChange"},
     {"bizMessages", "Messages", "", "Update_Messages", "Delete_Messages", "SetOwnerBeforeChange", "OKAndRecordId"},
-    {"bizArticles", "Articles", "Insert_Articles", "Update_Articles", "Delete_Articles", "SetOwnerBeforeChange",
-     "OKProcessChange"},
+    {"bizArticles", "Articles", "Insert_Articles", "Update_Articles", "Delete_Articles",
+     "bizArticlesBeforeProcessChange", "OKProcessChange"},
     {"bizHelpcalls", "Helpcalls", "Insert_Helpcalls", "Update_Helpcalls", "Delete_Helpcalls",
      "bizHelpcallsBeforeProcessChange", "OKAndRecordId"},
     // Its before-change handler runs the command that a row calls for.

@@ -1,14 +1,19 @@
 // The User Wizard and the user window against the server: a user made with a mailed password
 // (aiosmtpd on loopback) who then logs on; rights and groups saved together and seen at the
-// user's next logon; a password reset; the last administrator kept.
+// user's next logon; a password reset; the last administrator kept; rights that did not load are
+// never saved over the stored ones.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QCheckBox>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "client/helpdesk/admin/tests/admin_desk.h"
+#include "client/helpdesk/admin/system_settings_window.h"
 #include "client/helpdesk/admin/user_window.h"
 #include "client/helpdesk/admin/user_wizard.h"
 #include "client/shell/windows/main_window.h"
@@ -103,6 +108,40 @@ TEST(UserWindows, AFailedPasswordMailLeavesNoUserAndOffersTheMailSettings) {
   EXPECT_TRUE(mail_password) << "the check box keeps its state";
 }
 
+TEST(UserWindows, MailSettingsOpenedFromTheWizardTakeTheInputAndCreateWaitsForItsCall) {
+  SetServerSetting(setting::kSmtpServer, "127.0.0.1");
+  SetServerSetting(setting::kSmtpPort, mail::testing::ClosedPort());
+  AdminDesk admin;
+  admin.client.settings.WriteBool("Suppress Mail Settings Assistant", false);
+  bool mail_password = true;
+  bool create_enabled_meanwhile = true;
+  QString modal;
+  // The settings window is looked for as the modal one, whenever it shows, and closed.
+  QTimer settings_watch;
+  QObject::connect(&settings_watch, &QTimer::timeout, [&] {
+    if (auto* settings = qobject_cast<SystemSettingsWindow*>(QApplication::activeModalWidget())) {
+      modal = settings->objectName();
+      settings->close();
+    }
+  });
+  settings_watch.start(10);
+  ModalAnswers answers;
+  answers.Then(CreateUser("Unmailed", "unmailed@example.org"))
+      .Then([&](QWidget* question) {
+        create_enabled_meanwhile = qobject_cast<QWidget*>(question->parent())
+                                       ->findChild<QPushButton*>("btnCreate")
+                                       ->isEnabled();
+        Click(question, "btnYes");
+      })
+      .Then([](QWidget* wizard) { Click(wizard, "btnCancel"); });
+  UserWizard::Execute(admin.desk, mail_password);
+  // The wizard was answered while the settings loaded: they show after it.
+  for (int tick = 0; tick < 200 && modal.isEmpty(); ++tick) QTest::qWait(10);
+  EXPECT_FALSE(create_enabled_meanwhile) << "Create cannot be pressed while its call and questions run";
+  EXPECT_EQ(modal.toStdString(), "frmSettings") << "the settings take the input, not the wizard";
+  EXPECT_EQ(answers.Pending(), 0u);
+}
+
 TEST(UserWindows, RightsAndGroupsAreSavedTogetherAndSeenAtTheUsersNextLogon) {
   AdminDesk admin;
   const std::int32_t zeta = NewGroup("Zeta crew");  // made first, listed last
@@ -175,6 +214,45 @@ TEST(UserWindows, RightsAndGroupsAreSavedTogetherAndSeenAtTheUsersNextLogon) {
   for (int i = 0; i < navigation->topLevelItemCount(); ++i)
     if (!navigation->topLevelItem(i)->isHidden()) shown << navigation->topLevelItem(i)->text(0);
   EXPECT_EQ(shown, QStringList{"Inventory"});
+}
+
+TEST(UserWindows, RightsThatDidNotLoadAreNeitherShownAsHisNorSaved) {
+  AdminDesk admin;
+  const std::int32_t crew = NewGroup("Night crew");
+  const std::int32_t tom = AddUser("Tom", {TModuleCode::modHelpDesk, TModuleCode::modInventory});
+  Sql("INSERT INTO qmGroupUsers (GroupId, UserId) VALUES (" + std::to_string(crew) + ", " + std::to_string(tom) + ")");
+  const std::string rights = Rights(tom);
+  AddUser("Clerk", {TModuleCode::modCalendar});
+  std::unique_ptr<contract::TUser> clerk;
+  ASSERT_EQ(SharedServer().Service().Logon(contract::TSessionType::stWeb, "Clerk", kFirstPassword, 0, clerk),
+            contract::TResultCode::VEX_RESULT_OK);
+  const auto use_session = [&admin](const std::string& token) {
+    admin.client.settings.WriteString(admin.client.access.ServerSetting("AuthenticationCode"),
+                                      QString::fromStdString(token));
+  };
+  const std::string token = admin.client.access.Token();
+  {
+    // Once the record is on its way the session gives way to one without Administration: the
+    // rights asked for after it are refused.
+    QTimer::singleShot(0, [&] { use_session(clerk->AuthenticationCode); });
+    ModalAnswers answers;
+    answers.ThenOk();
+    admin.desk.openers.Open("qmUsers", tom);
+    EXPECT_EQ(answers.Said(), QStringList{"Access denied."});
+  }
+  use_session(token);
+  QPointer<UserWindow> window = ShownWindow<UserWindow>();
+  ASSERT_TRUE(window) << "the record loaded";
+  EXPECT_FALSE(Box(window, "chkHelpDesk")->isEnabled());
+  EXPECT_FALSE(window->findChild<QListWidget*>("lstGroups")->isEnabled());
+  Type(window, "txtJobTitle", "Night lead");
+  window->SaveAndCloseAction()->trigger();
+  FreeClosedWindows();
+  EXPECT_FALSE(window) << "saved and closed";
+  EXPECT_EQ(Sql("SELECT JobTitle FROM qmContacts WHERE Id = " + std::to_string(tom)), "Night lead");
+  EXPECT_EQ(Rights(tom), rights);
+  EXPECT_EQ(Sql("SELECT string_agg(GroupId::text, ',') FROM qmGroupUsers WHERE UserId = " + std::to_string(tom)),
+            std::to_string(crew));
 }
 
 TEST(UserWindows, TheLastAdministratorKeepsHisRightAndStays) {

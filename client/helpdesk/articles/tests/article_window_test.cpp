@@ -1,15 +1,17 @@
 // The article window against the real server: an article written from a message saved and shown
 // again, its category chosen in the tree, a subject required; its views load no resource; a part
 // edited in the HTML editor is saved as its safe body; without a printer its report is previewed
-// or saved as a PDF file.
+// or saved as a PDF file; a picture the article carries itself shows and prints.
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
+#include <QBuffer>
 #include <QImage>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QTreeWidgetItemIterator>
 
 #include "client/helpdesk/articles/article_window.h"
@@ -21,6 +23,30 @@ namespace vex::client::testing {
 namespace {
 
 class ArticleWindowTest : public ServedHelpdeskTest {};
+
+// Prints the window's report into the PDF file, as a user without a printer does; what the
+// window said first.
+QString PrintToPdf(QWidget* window, const QString& pdf) {
+  QString told;
+  ModalAnswers answers;
+  answers
+      .Then([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr) << modal->metaObject()->className();
+        told = box->text();
+        Click(box, "btnPdf");
+      })
+      .Then([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
+        dialog->selectFile(pdf);
+        QMetaObject::invokeMethod(dialog, "accept");
+      });
+  window->findChild<QAction*>("actPrint")->trigger();
+  EXPECT_EQ(answers.Pending(), 0u);
+  return told;
+}
+
 
 TEST_F(ArticleWindowTest, AnArticleWrittenFromAMessageIsSavedAndShownAgain) {
   const std::string category = Sql("INSERT INTO qmCategories (Category) VALUES ('Printing') RETURNING Id");
@@ -116,25 +142,7 @@ TEST_F(ArticleWindowTest, WithoutAPrinterTheReportIsPreviewedOrSavedAsAPdfFile) 
   EXPECT_EQ(previewed, 1) << "the report's page in the preview";
 
   const QString pdf = QString::fromStdString(client_.Folder()) + "Toner low.pdf";
-  QString told;
-  {
-    ModalAnswers answers;
-    answers
-        .Then([&](QWidget* modal) {
-          auto* box = qobject_cast<QMessageBox*>(modal);
-          ASSERT_NE(box, nullptr) << modal->metaObject()->className();
-          told = box->text();
-          Click(box, "btnPdf");
-        })
-        .Then([&](QWidget* modal) {
-          auto* dialog = qobject_cast<QFileDialog*>(modal);
-          ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
-          dialog->selectFile(pdf);
-          QMetaObject::invokeMethod(dialog, "accept");
-        });
-    window->findChild<QAction*>("actPrint")->trigger();
-    EXPECT_EQ(answers.Pending(), 0u);
-  }
+  const QString told = PrintToPdf(window, pdf);
   EXPECT_EQ(told, "No printer is set up on this computer. You can preview the report, or save it as a PDF file.");
   QFile file(pdf);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the PDF file was written";
@@ -143,6 +151,47 @@ TEST_F(ArticleWindowTest, WithoutAPrinterTheReportIsPreviewedOrSavedAsAPdfFile) 
   EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1)
       << "one page";
   EXPECT_TRUE(window->isVisible()) << "printing leaves the window open";
+}
+
+TEST_F(ArticleWindowTest, APictureTheArticleCarriesShowsAndPrints) {
+  if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is set up: it would print";
+  QImage picture(120, 80, QImage::Format_RGB32);
+  picture.fill(QColor(0, 0, 200));
+  QByteArray png;
+  QBuffer buffer(&png);
+  picture.save(&buffer, "PNG");
+  const std::string embedded = "data:image/png;base64," + png.toBase64().toStdString();
+  const char* outside = "http://127.0.0.1:9/track.png";
+  const std::string id = Sql(
+      "INSERT INTO qmArticles (OwnerId, Subject, Question, Article) VALUES (1, 'Cable plan', '<body><p>Where?</p></body>', "
+      "'<body><p>Before the plan</p><img src=\"" + embedded + "\"><img src=\"" + outside +
+      "\"><p>After the plan</p></body>') RETURNING Id");
+  QPointer<ArticleWindow> window = ArticleWindow::Open(desk_, std::stoi(id));
+  ASSERT_TRUE(window);
+  QTextDocument* shown = window->findChild<SafeHtmlView*>("txtArticle")->document();
+  EXPECT_EQ(shown->resource(QTextDocument::ImageResource, QUrl(QString::fromStdString(embedded))).value<QImage>().size(),
+            QSize(120, 80));
+  EXPECT_EQ(shown->resource(QTextDocument::ImageResource, QUrl(outside)).value<QImage>().size(), QSize(1, 1))
+      << "an outside address stays blocked on screen";
+
+  const QString pdf = QString::fromStdString(client_.Folder()) + "Cable plan.pdf";
+  PrintToPdf(window, pdf);
+  QProcess text;
+  text.start("pdftotext", {pdf, "-"});
+  ASSERT_TRUE(text.waitForFinished(30000));
+  const QString words = QString::fromUtf8(text.readAllStandardOutput());
+  EXPECT_TRUE(words.contains("Before the plan") && words.contains("After the plan")) << words.toStdString();
+  EXPECT_TRUE(words.contains("Printed ")) << "a record printout says when it was printed, as a list's does";
+  QProcess render;
+  render.start("pdftoppm", {"-r", "72", "-png", "-singlefile", pdf, pdf});
+  ASSERT_TRUE(render.waitForFinished(30000));
+  const QImage page(pdf + ".png");
+  ASSERT_FALSE(page.isNull());
+  int blue = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (const QColor c = page.pixelColor(x, y); c.blue() > 150 && c.red() < 60 && c.green() < 60) ++blue;
+  EXPECT_GT(blue, 1000) << "the picture's area is printed, not a blank or a mark";
 }
 
 }  // namespace

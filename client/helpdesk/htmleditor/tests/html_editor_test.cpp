@@ -1,10 +1,12 @@
 // The HTML editor window driven offscreen: its commands on a small document with the HTML they
 // make, a hostile document saved into an article on vexserverd (the one case with a server), fragments handed back as
-// bodies, the undo keys, and the faults of failed loads, font sizes and the picture folder.
+// bodies, the undo keys, and the faults of failed loads, font sizes and the picture folder; a
+// document naming local files (a named pipe among them) reads none of them.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -20,7 +22,13 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTextTable>
+#include <atomic>
 #include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "client/helpdesk/htmleditor/html_editor_window.h"
 #include "client/helpdesk/htmleditor/text_document_control.h"
@@ -311,6 +319,48 @@ TEST_F(HtmlEditorTest, ADocumentThatCannotBeLoadedIsNeverSavedOverTheArticle) {
   window_.Edit(&owner_, "<p>fits</p>", 0);
   EXPECT_TRUE(Action("actSave")->isEnabled()) << "the next load that works lifts it";
   EXPECT_TRUE(failure->isHidden());
+}
+
+TEST_F(HtmlEditorTest, LocalFilesNamedByTheDocumentAreNeverReadButItsOwnPicturesShow) {
+  const QString local = PictureFile();
+  const std::string pipe = home_->Path() + "/pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  // A reader of the pipe is let go at once, so the test ends (and says so) even when the editor
+  // opens it; without a reader no write end opens.
+  std::atomic<bool> stop = false;
+  std::atomic<bool> opened = false;
+  std::thread writer([&] {
+    while (!stop) {
+      if (const int end = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK); end >= 0) {
+        opened = true;
+        ::close(end);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds{5});
+    }
+  });
+  QImage own(6, 3, QImage::Format_RGB32);
+  own.fill(Qt::green);
+  QByteArray png;
+  QBuffer buffer(&png);
+  own.save(&buffer, "PNG");
+  const QString embedded = "data:image/png;base64," + QString::fromLatin1(png.toBase64());
+  window_.Edit(&owner_,
+               "<html><body><img src=\"" + local + "\"><img src=\"" + QString::fromStdString(pipe) +
+                   "\"><img src=\"" + embedded + "\"></body></html>",
+               0);
+  window_.show();
+  View()->viewport()->grab();  // laid out and painted
+  stop = true;
+  writer.join();
+  ::unlink(pipe.c_str());
+  EXPECT_FALSE(opened) << "the named pipe was opened";
+  QTextDocument* document = View()->document();
+  for (const QString& named : {local, QString::fromStdString(pipe)}) {
+    EXPECT_EQ(document->resource(QTextDocument::ImageResource, QUrl(named)).value<QImage>().size(), QSize(1, 1))
+        << named.toStdString() << " left blank";
+  }
+  EXPECT_EQ(document->resource(QTextDocument::ImageResource, QUrl(embedded)).value<QImage>().size(), QSize(6, 3));
+  window_.close();
 }
 
 TEST_F(HtmlEditorTest, FontSizeTakesWholeNumbersOnly) {

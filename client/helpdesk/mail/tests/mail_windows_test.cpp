@@ -3,17 +3,21 @@
 // written in the composer reaches the SMTP server with its attachment whole; a fetched HTML mail
 // shows without any of its resources and its attachment (above 1 MiB) downloads in chunks with
 // progress, a cancelled download leaves no file and a file gone from the server is skipped; a
-// draft opens in the composer and goes when sent; a refused reassignment keeps the message's call.
+// draft opens in the composer and goes when sent; a refused reassignment keeps the message's call;
+// an article written from a reply to a hostile mail holds only the safe form of both.
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QTest>
 #include <QTextEdit>
 #include <random>
 
+#include "client/helpdesk/articles/article_window.h"
 #include "client/helpdesk/articles/tests/served_helpdesk.h"
 #include "client/helpdesk/mail/composer_window.h"
 #include "client/helpdesk/mail/download_window.h"
@@ -119,6 +123,19 @@ TEST_F(MailWindowsTest, AMailWrittenInTheComposerReachesTheSmtpServerWithItsAtta
   ASSERT_EQ(mail->attachments.count("Quarterly report.bin"), 1u);
   const std::vector<std::uint8_t>& sent = mail->attachments.at("Quarterly report.bin");
   EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(sent.data()), static_cast<qsizetype>(sent.size())), bytes);
+}
+
+TEST_F(MailWindowsTest, TheBodyTakesTheComposersSpareHeight) {
+  QPointer<ComposerWindow> composer = ComposerWindow::NewMessage(desk_, "7", "a@example.org");
+  composer->resize(760, 620);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(composer));
+  const QListWidget* attachments = composer->findChild<QListWidget*>("lstAttachments");
+  EXPECT_GE(composer->Body()->height(), 2 * attachments->height()) << "the body takes the spare height";
+  const QWidget* below = attachments->parentWidget();
+  EXPECT_LE(below->height() - attachments->geometry().bottom() - 1, 2) << "no empty band under the attachments";
+  ModalAnswers answers;
+  answers.ThenAnswer(false);
+  composer->close();
 }
 
 TEST_F(MailWindowsTest, ADraftOpensInTheComposerAndGoesFromDraftsWhenSent) {
@@ -228,6 +245,35 @@ TEST_F(MailWindowsTest, AFetchedHtmlMailShowsSafelyAndItsAttachmentDownloadsWhol
   ASSERT_TRUE(WaitFor([&] { return !download || download->Finished(); }));
   EXPECT_EQ(answers.Said(), QStringList{"gone.bin no longer exists on your server"});
   EXPECT_EQ(ReadAll(several + "scanner logs.bin"), attachment) << "the run goes on after a missing file";
+}
+
+TEST_F(MailWindowsTest, AnArticleWrittenFromAReplyToAnHtmlMailHoldsOnlyItsSafeForm) {
+  MessageSeed seed;
+  seed.call_number = QString::fromStdString(Sql(
+      "INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority) VALUES (LOCALTIMESTAMP, 'Scanner', 0, 3) "
+      "RETURNING Id"));
+  seed.to = "ann@example.org";
+  seed.subject = "Scanner stops";
+  seed.quote_header = "Ann wrote:";
+  seed.body = "<html><body><p>It stops.</p><script>steal()</script><img src=\"x.png\" onerror=\"steal()\">"
+              "<a href=\"javascript:steal()\">run</a><img src=\"file:///etc/hostname\"></body></html>";
+  QPointer<ComposerWindow> composer = ComposerWindow::ComposeResponse(desk_, seed);
+  composer->findChild<QCheckBox*>("chkWriteArticle")->setChecked(true);
+  ASSERT_TRUE(composer->Send());
+  ArticleWindow* article = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* found = qobject_cast<ArticleWindow*>(window); found != nullptr && found->isVisible()) article = found;
+  ASSERT_NE(article, nullptr) << "Write Article opened the article";
+  for (const QString& html : {article->QuestionHtml(), article->ArticleHtml()}) {
+    EXPECT_TRUE(html.contains("It stops.")) << html.toStdString();
+    for (const char* hostile : {"script", "onerror", "javascript:", "file:"})
+      EXPECT_FALSE(html.contains(hostile)) << hostile << " in " << html.toStdString();
+  }
+  const char* safe_question = "<body><p>It stops.</p><img src=\"x.png\"><a>run</a><img></body>";
+  EXPECT_EQ(article->QuestionHtml(), safe_question);
+  article->SaveAndCloseAction()->trigger();
+  FreeClosedWindows();
+  EXPECT_EQ(Sql("SELECT Question FROM qmArticles WHERE Subject LIKE '%Scanner stops'"), safe_question);
 }
 
 TEST_F(MailWindowsTest, CaseClosedNeedsACallAndARefusedReassignmentKeepsTheCall) {

@@ -689,11 +689,6 @@
         <translation>https://www.example.org/vex/fr/netstatus/wmierror.htm</translation>
     </message>
     <message>
-        <location filename="../grid_report.cpp" line="43"/>
-        <source>Printed %1</source>
-        <translation>Imprimé le %1</translation>
-    </message>
-    <message>
         <location filename="../helpdesk_pages.cpp" line="37"/>
         <location filename="../helpdesk_pages.cpp" line="148"/>
         <source>Getting helpcall details</source>

@@ -2468,6 +2468,11 @@
         <source>PDF files (*.pdf)</source>
         <translation>Fichiers PDF (*.pdf)</translation>
     </message>
+    <message>
+        <location filename="../print_report.cpp" line="73"/>
+        <source>Printed %1</source>
+        <translation>Imprimé le %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1,5 +1,6 @@
 // The knowledge base through the real stack: the FAQ that the portal reads without a session
-// serves only what is meant for the public, and the technicians' category operations.
+// serves only what is meant for the public, the technicians' category operations, and articles
+// stored in their safe form whoever writes them.
 #include <gtest/gtest.h>
 
 #include "server/service/helpdesk/tests/helpdesk_scene.h"
@@ -79,6 +80,30 @@ TEST_F(KnowledgeBase, TechniciansPageRenameAndSeeEveryCategory) {
   EXPECT_EQ(scene_.Value("SELECT Category FROM qmCategories WHERE Id = " + std::to_string(printers_)),
             "Printers & 'Scanners'");
   EXPECT_EQ(service_.RenameArticleCategory("no token", printers_, "Other"), TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
+}
+
+// What a caller other than the client may send: a script, an event handler, a javascript: link
+// and a local file as a picture, beside what an article may hold.
+constexpr char kHostileArticle[] =
+    "<body onload=\"steal()\"><p>Hi<script>steal()</script></p><img src=\"x.png\" onerror=\"steal()\">"
+    "<a href=\"javascript:steal()\">link</a><img src=\"file:///etc/passwd\"></body>";
+constexpr char kCleanArticle[] = "<body><p>Hi</p><img src=\"x.png\"><a>link</a><img></body>";
+
+TEST_F(KnowledgeBase, ArticlesAreStoredCleanedWhicheverOperationWritesThem) {
+  TResultCode code{};
+  data::Delta insert = scene_.EmptyDelta("Articles");
+  AddInsert(insert, {{"Id", -1}, {"CategoryId", top_}, {"Subject", "Hostile"}, {"Question", kHostileArticle},
+                     {"Article", kHostileArticle}, {"DisplayOrder", 0}});
+  service_.UpdateArticlesDA(scene_.Token(), Encoded({insert}).get(), code);
+  ASSERT_EQ(code, TResultCode::VEX_RESULT_OK);
+  const std::int32_t id = scene_.Number("SELECT Id FROM qmArticles WHERE Subject = 'Hostile'");
+  const data::Dataset stored = DatasetIn(service_.GetArticleDA(scene_.Token(), id, code), "Articles");
+  EXPECT_EQ(Cell(stored, 0, "Question").AsString(), kCleanArticle);
+  EXPECT_EQ(Cell(stored, 0, "Article").AsString(), kCleanArticle);
+
+  service_.UpdateData(scene_.Token(), Encoded({UpdateOfFirstRow(stored, {{"Article", kHostileArticle}})}).get(), code);
+  ASSERT_EQ(code, TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(scene_.Value("SELECT Article FROM qmArticles WHERE Id = " + std::to_string(id)), kCleanArticle);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// An HTML text parsed as a browser parses it (gumbo), for the readers of this folder.
+// An HTML text parsed as a browser parses it (gumbo), for the safe form of HTML and the readers of
+// a page's own values.
 #pragma once
 
 #include <gumbo.h>
@@ -6,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace vex::client {
+namespace vex::lib {
 
 class ParsedHtml {
  public:
@@ -37,4 +38,4 @@ void AppendEscaped(std::string& out, std::string_view text, bool attribute);
 // The text the element holds, its descendants' texts joined.
 std::string TextContent(const GumboNode* element);
 
-}  // namespace vex::client
+}  // namespace vex::lib

@@ -1,4 +1,4 @@
-#include "client/helpdesk/htmleditor/safe_html.h"
+#include "vex/lib/safe_html.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
-#include "client/helpdesk/htmleditor/parsed_html.h"
+#include "vex/lib/parsed_html.h"
 
-namespace vex::client {
+namespace vex::lib {
 namespace {
 
 using Names = std::span<const std::string_view>;
@@ -353,4 +353,4 @@ std::string SafeHtml(std::string_view html, HtmlPart part, const LinkTargets& ta
   return writer.Take();
 }
 
-}  // namespace vex::client
+}  // namespace vex::lib

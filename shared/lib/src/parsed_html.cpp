@@ -1,11 +1,11 @@
-#include "client/helpdesk/htmleditor/parsed_html.h"
+#include "vex/lib/parsed_html.h"
 
 #include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
 
-namespace vex::client {
+namespace vex::lib {
 
 namespace {
 
@@ -123,4 +123,4 @@ std::string TextContent(const GumboNode* element) {
   return text;
 }
 
-}  // namespace vex::client
+}  // namespace vex::lib

@@ -1,11 +1,9 @@
 // The safe form of HTML: hostile markup in, only the allow-list out, as a browser would parse it.
-#include "client/helpdesk/htmleditor/safe_html.h"
+#include "vex/lib/safe_html.h"
 
 #include <gtest/gtest.h>
 
-#include "client/helpdesk/htmleditor/html_page.h"
-
-namespace vex::client {
+namespace vex::lib {
 namespace {
 
 struct Case {
@@ -91,22 +89,5 @@ TEST(SafeHtml, InvalidUtf8BecomesReplacementCharacters) {
   EXPECT_EQ(SafeHtml("a\xff\xfe b", HtmlPart::kFragment), "a\xEF\xBF\xBD\xEF\xBF\xBD b");
 }
 
-TEST(HtmlPage, ReadsTheBodysColoursPictureAndLinkTargetsAndWritesThemBack) {
-  const HtmlPage page = ReadHtmlPage(
-      "<body text=\"#010203\" link=red vlink=\"#00ff00\" alink=\"#0000ff\" bgcolor=\"#fefefe\" background=\"b.png\">"
-      "<a href=\"http://x/\" target=\"_blank\">x</a><a href=\"http://y/\">y</a></body>");
-  EXPECT_EQ(page.text_color, "#010203");
-  EXPECT_EQ(page.link_color, "red");
-  EXPECT_EQ(page.visited_link_color, "#00ff00");
-  EXPECT_EQ(page.active_link_color, "#0000ff");
-  EXPECT_EQ(page.background_color, "#fefefe");
-  EXPECT_EQ(page.background_picture, "b.png");
-  EXPECT_EQ(page.link_targets, (LinkTargets{{"http://x/", "_blank"}}));
-  EXPECT_EQ(ReadHtmlPage(BodyTag(page) + "</body>").background_picture, "b.png");
-  HtmlPage quoted;
-  quoted.background_picture = "a\"b";
-  EXPECT_EQ(BodyTag(quoted), "<body background=\"a&quot;b\">");
-}
-
 }  // namespace
-}  // namespace vex::client
+}  // namespace vex::lib
