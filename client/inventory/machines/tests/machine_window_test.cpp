@@ -240,6 +240,60 @@ TEST_F(MachineWindowTest, EditsOnSeveralPagesSaveInOneCallAndReadBack) {
   Freed();
 }
 
+// Each integer editor holds what its column holds: a smallint's 40000 partitions cannot be typed,
+// and an external clock beyond an integer column is refused in its editor, saying so.
+TEST_F(MachineWindowTest, IntegerEditorsHoldOnlyWhatTheirColumnsHold) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("range-pc", 1));
+  const std::string disk =
+      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmDisks' AND MachineId = " + Of(machine));
+  const std::string cpu =
+      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmProcessors' AND MachineId = " + Of(machine));
+  const std::string clock = Value("SELECT coalesce(ExtClock::text, '') FROM qmProcessors WHERE PNPDeviceId = " + cpu);
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  window->GoTo(MachineWindow::kComponents);
+  ComponentsPage& components = window->Components();
+
+  components.OpenDevice(std::stoi(disk), "qmDisks");
+  DeviceWindow& disk_window = window->DeviceWindowOf(ComponentKind::kDisk);
+  disk_window.Pages().GoTo(DeviceWindow::kAdvanced);
+  auto* partitions = disk_window.findChild<QSpinBox*>("spnPartitions");
+  ASSERT_NE(partitions, nullptr);
+  partitions->setFocus();
+  partitions->selectAll();
+  QTest::keyClicks(partitions, "40000");
+  EXPECT_EQ(partitions->maximum(), 32767);
+  EXPECT_EQ(partitions->value(), 4000) << "the fifth digit is refused";
+  {
+    NoBoxes quiet;
+    disk_window.Command("actSaveAndClose")->trigger();
+  }
+
+  components.OpenDevice(std::stoi(cpu), "qmProcessors");
+  DeviceWindow& processor = window->DeviceWindowOf(ComponentKind::kProcessor);
+  processor.Pages().GoTo(DeviceWindow::kAdvanced);
+  auto* external = processor.findChild<QLineEdit*>("txtExtClock");
+  ASSERT_NE(external, nullptr);
+  const QString shown = external->text();
+  {
+    ModalAnswers answers;
+    answers.ThenOk();
+    Type(&processor, "txtExtClock", "5 PHz");
+    QTest::keyClick(external, Qt::Key_Return);
+    EXPECT_EQ(answers.Said(), QStringList{"5 PHz is more than this field can hold."});
+  }
+  EXPECT_EQ(external->text(), shown) << "the editor shows the stored value again";
+  {
+    NoBoxes quiet;
+    processor.Command("actSaveAndClose")->trigger();
+    window->SaveAndCloseAction()->trigger();
+  }
+  Freed();
+  ASSERT_FALSE(window) << "saved and closed";
+  EXPECT_EQ(Value("SELECT Partitions FROM qmDisks WHERE PNPDeviceId = " + disk), "4000");
+  EXPECT_EQ(Value("SELECT coalesce(ExtClock::text, '') FROM qmProcessors WHERE PNPDeviceId = " + cpu), clock);
+}
+
 // Reading and saving a machine take the same right, so the refused save comes from a session of
 // a user without the Inventory module, which the desk's settings carry from the save on (as after
 // that user's logon in another client).
