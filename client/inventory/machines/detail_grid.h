@@ -7,6 +7,7 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "client/shell/lists/list_table_model.h"
@@ -82,8 +83,8 @@ class DetailGrid : public QTableView {
   DetailRows* rows_;
 };
 
-// A value as a cell shows it: numbers and dates in the locale's form, Booleans as "Yes" or
-// nothing, Null empty.
-QString CellText(const data::Value& value);
+// A value of the field as a cell or a printout shows it: numbers and dates in the locale's form
+// (a number as NumberText shows it), Booleans as "Yes" or nothing, Null empty.
+QString CellText(const data::Value& value, std::string_view field = {});
 
 }  // namespace vex::client

@@ -561,7 +561,7 @@ void MachineWindow::Retranslate() {
 
 QString MachineWindow::ItemReport() const {
   const auto tr = [this](const char* source) { return captions_.Tr(source); };
-  const auto value = [this](const char* field) { return CellText(row_.Get(field)); };
+  const auto value = [this](const char* field) { return CellText(row_.Get(field), field); };
   const auto listed = [this](const char* field, const char* list) {
     return EditText(EditRepositoryItem(list), ToQVariant(row_.Get(field)));
   };

@@ -9,9 +9,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -116,6 +118,23 @@ class MachineWindowTest : public ::testing::Test {
 };
 
 std::string Of(std::int32_t id) { return std::to_string(id); }
+
+// The window's report as printed: saved as a PDF file (there is no printer), read back as text.
+QString Printed(QWidget& window, const std::string& folder) {
+  const QString pdf = QString::fromStdString(folder) + "printed.pdf";
+  QFile::remove(pdf);
+  ModalAnswers answers;
+  answers.Then([](QWidget* box) { Click(box, "btnPdf"); }).Then([&](QWidget* dialog) {
+    Type(dialog, "fileNameEdit", pdf);
+    QMetaObject::invokeMethod(qobject_cast<QFileDialog*>(dialog), "accept");
+  });
+  window.findChild<QAction*>("actPrint")->trigger();
+  EXPECT_EQ(answers.Pending(), 0u);
+  QProcess text;
+  text.start("pdftotext", {"-layout", pdf, "-"});
+  EXPECT_TRUE(text.waitForFinished(10000));
+  return QString::fromUtf8(text.readAllStandardOutput());
+}
 
 // The live rows of a kind on the machine.
 std::string KindRows(const char* table, std::int32_t machine) {
@@ -292,6 +311,22 @@ TEST_F(MachineWindowTest, IntegerEditorsHoldOnlyWhatTheirColumnsHold) {
   ASSERT_FALSE(window) << "saved and closed";
   EXPECT_EQ(Value("SELECT Partitions FROM qmDisks WHERE PNPDeviceId = " + disk), "4000");
   EXPECT_EQ(Value("SELECT coalesce(ExtClock::text, '') FROM qmProcessors WHERE PNPDeviceId = " + cpu), clock);
+}
+
+// Money prints with two decimals and a rate with every digit it holds, never rounded.
+TEST_F(MachineWindowTest, ThePrintedReportKeepsMoneyAndRatesWhole) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("priced-pc", 1));
+  Value("UPDATE qmMachines SET Cost = 12345.67, ExchangeRate = 1.23456789 WHERE Id = " + Of(machine) + " RETURNING Id");
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  const QString printed = Printed(*window, client_.Folder());
+  QLocale::setDefault(before);
+  EXPECT_TRUE(printed.contains("12,345.67")) << printed.toStdString();
+  EXPECT_TRUE(printed.contains("1.23456789")) << printed.toStdString();
+  window->close();
+  Freed();
 }
 
 // Reading and saving a machine take the same right, so the refused save comes from a session of
