@@ -377,10 +377,7 @@ QWidget* MachineWindow::ActivityPage() {
   }
   layout->addWidget(customer_group);
   activity_ = new ActivityView(
-      desk_, Prompts(), "qmMachines", [this] { return MachineId(); },
-      [this] {
-        return ItemLink{"qmMachines", MachineId(), MachineName().toStdString()};
-      });
+      desk_, Prompts(), "qmMachines", [this] { return MachineId(); }, [this] { return MachineLink(*this); });
   layout->addWidget(activity_, 1);
   connect(customer_, &QComboBox::activated, this, &MachineWindow::CustomerChosen);
   connect(customer_->lineEdit(), &QLineEdit::editingFinished, this, &MachineWindow::CustomerChosen);
@@ -536,7 +533,7 @@ DeviceWindow& MachineWindow::DeviceWindowOf(ComponentKind kind) {
 
 SoftwareInstallWindow& MachineWindow::InstallWindow() {
   if (install_window_ == nullptr) {
-    install_window_ = new SoftwareInstallWindow(desk_, tables_, this);
+    install_window_ = new SoftwareInstallWindow(desk_, *this, tables_, this);
     connect(install_window_, &InstalledItemWindow::Closed, this, &MachineWindow::ChildClosed);
   }
   return *install_window_;

@@ -18,8 +18,9 @@
 
 namespace vex::client {
 
-SoftwareInstallWindow::SoftwareInstallWindow(Desk& desk, MachineTables& tables, QWidget* parent)
+SoftwareInstallWindow::SoftwareInstallWindow(Desk& desk, MachineInfo& machine, MachineTables& tables, QWidget* parent)
     : InstalledItemWindow("frmMachineSoftware", desk, parent),
+      machine_(machine),
       tables_(tables),
       row_(tables.Software(), "Id"),
       binder_(row_, prompts_, this) {
@@ -28,11 +29,7 @@ SoftwareInstallWindow::SoftwareInstallWindow(Desk& desk, MachineTables& tables, 
   pages_->AddPage("pgHistory", QT_TRANSLATE_NOOP("Machines", "Activity"), [this] {
     history_ = new ActivityView(
         desk_, prompts_, "qmMachinesSoftware", [this] { return InstallationId(); },
-        [this] {
-          const data::Value description = row_.Get("Description");
-          return ItemLink{"qmMachinesSoftware", InstallationId(),
-                          description.IsNull() ? std::string() : description.AsString()};
-        });
+        [this] { return MachineItemLink(machine_, "qmMachinesSoftware", InstallationId(), row_.Get("Description")); });
     return history_;
   });
   pages_->SetPageVisible(kHistory, lib::HasAnyModule(*desk.access.CurrentUser().Access,

@@ -329,6 +329,62 @@ TEST_F(MachineWindowTest, ThePrintedReportKeepsMoneyAndRatesWhole) {
   Freed();
 }
 
+// A link as the new task or help call gets it: its references, then the customer.
+std::string Described(const ItemLink& about) {
+  std::string text;
+  const std::unique_ptr<contract::TReferences> references = ReferencesOf(about);
+  for (int i = 0; i < references->Count(); ++i) {
+    const contract::TReference& reference = *references->GetItem(i);
+    text += reference.RefType + " " + std::to_string(reference.RefId) + " " + reference.Description +
+            (reference.Reciprocal ? " both ways" : "") + "; ";
+  }
+  return text + "customer " + about.customer_type + " " + std::to_string(about.customer_id);
+}
+
+// New Task and New Helpcall refer to the machine, or to the component or installation and its
+// machine, and carry the machine's customer.
+TEST_F(MachineWindowTest, NewTasksAndHelpcallsReferToTheItemItsMachineAndCustomer) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("served-pc", 1));
+  const std::string customer = Value("INSERT INTO qmContacts (FileAs, IsCustomer) VALUES ('Jo', 1) RETURNING Id");
+  Value("UPDATE qmMachines SET CustomerId = " + customer + ", CustomerType = 'qmContacts' WHERE Id = " + Of(machine) +
+        " RETURNING Id");
+  const std::string disk =
+      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmDisks' AND MachineId = " + Of(machine));
+  const std::string disk_name = Value("SELECT Description FROM qmPNPDevices WHERE Id = " + disk);
+  const std::string program = Value("SELECT min(Id) FROM qmMachinesSoftware WHERE MachineId = " + Of(machine));
+  const std::string program_name = Value("SELECT Description FROM qmMachinesSoftware WHERE Id = " + program);
+  std::vector<std::string> made;
+  for (const std::string kind : {"qmTasks", "qmHelpcalls"}) {
+    desk_->openers.Register(
+        kind, {.create_for = [&made, kind](const ItemLink& about) { made.push_back(kind + ": " + Described(about)); }});
+  }
+  NoBoxes quiet;
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  window->Activity().NewHelpcallAction()->trigger();
+  window->GoTo(MachineWindow::kComponents);
+  window->Components().OpenDevice(std::stoi(disk), "qmDisks");
+  DeviceWindow& device = window->DeviceWindowOf(ComponentKind::kDisk);
+  device.Pages().GoTo(DeviceWindow::kActivity);
+  device.findChild<QAction*>("actNewTask")->trigger();
+  device.close();
+  desk_->openers.Open("qmMachinesSoftware", std::stoi(program));
+  SoftwareInstallWindow& installation = window->InstallWindow();
+  installation.Pages().GoTo(SoftwareInstallWindow::kHistory);
+  installation.findChild<QAction*>("actNewHelpcall")->trigger();
+  installation.close();
+
+  const std::string of_machine = "qmMachines " + Of(machine) + " served-pc both ways; ";
+  const std::string of_customer = "customer qmContacts " + customer;
+  EXPECT_EQ(made, (std::vector<std::string>{
+                      "qmHelpcalls: " + of_machine + of_customer,
+                      "qmTasks: qmPNPDevices " + disk + " " + disk_name + " both ways; " + of_machine + of_customer,
+                      "qmHelpcalls: qmMachinesSoftware " + program + " " + program_name + " both ways; " + of_machine +
+                          of_customer}));
+  window->close();
+  Freed();
+}
+
 // Reading and saving a machine take the same right, so the refused save comes from a session of
 // a user without the Inventory module, which the desk's settings carry from the save on (as after
 // that user's logon in another client).
