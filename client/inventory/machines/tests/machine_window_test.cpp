@@ -12,11 +12,14 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include "client/inventory/machines/alert_handlers_window.h"
 #include "client/inventory/machines/alert_window.h"
@@ -383,6 +386,51 @@ TEST_F(MachineWindowTest, NewTasksAndHelpcallsReferToTheItemItsMachineAndCustome
                           of_customer}));
   window->close();
   Freed();
+}
+
+// Cancel of a component or installation window (F10, Esc) drops its edits, asking first when
+// there are any.
+TEST_F(MachineWindowTest, CancelAndEscCloseItemWindowsWithoutTheirEdits) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("cancel-pc", 1));
+  const std::string cpu =
+      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmProcessors' AND MachineId = " + Of(machine));
+  const std::string program = Value("SELECT min(Id) FROM qmMachinesSoftware WHERE MachineId = " + Of(machine));
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  window->GoTo(MachineWindow::kComponents);
+  window->Components().OpenDevice(std::stoi(cpu), "qmProcessors");
+  DeviceWindow& processor = window->DeviceWindowOf(ComponentKind::kProcessor);
+  QAction* cancel = processor.Command("actAbortAndClose");
+  ASSERT_NE(cancel, nullptr);
+  EXPECT_TRUE(processor.findChild<QToolBar*>("barMain")->actions().contains(cancel));
+  EXPECT_TRUE(processor.menuBar()->actions().front()->menu()->actions().contains(cancel)) << "in the File menu";
+  EXPECT_EQ(cancel->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::Key_F10), QKeySequence(Qt::Key_Escape)}));
+  const QString before = processor.findChild<QLineEdit*>("txtDescription")->text();
+  Type(&processor, "txtDescription", "Renamed");
+  QTest::keyClick(processor.findChild<QLineEdit*>("txtDescription"), Qt::Key_Return);
+  ASSERT_TRUE(processor.HasChanges());
+  {
+    ModalAnswers answers;
+    answers.ThenAnswer(true);
+    cancel->trigger();
+    EXPECT_EQ(answers.Said(),
+              QStringList{"Are you sure you wish to cancel any changes that you've made and close this dialog."});
+  }
+  EXPECT_FALSE(processor.isVisible());
+  EXPECT_FALSE(processor.HasChanges());
+  const ListTableModel& devices = window->Tables().Devices();
+  EXPECT_EQ(devices.Value(window->Tables().DeviceRow(std::stoi(cpu)), "Description").AsString(), before.toStdString());
+
+  desk_->openers.Open("qmMachinesSoftware", std::stoi(program));
+  SoftwareInstallWindow& installation = window->InstallWindow();
+  {
+    NoBoxes quiet;  // nothing changed: nothing to ask
+    installation.Command("actAbortAndClose")->trigger();
+  }
+  EXPECT_FALSE(installation.isVisible());
+  window->close();
+  Freed();
+  EXPECT_FALSE(window);
 }
 
 // Reading and saving a machine take the same right, so the refused save comes from a session of
