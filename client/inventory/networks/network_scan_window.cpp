@@ -19,11 +19,13 @@
 #include <chrono>
 #include <thread>
 
+#include "client/inventory/audit/local_now.h"
 #include "client/inventory/networks/comma_text.h"
 #include "client/inventory/networks/scan_log.h"
+#include "client/shell/lists/grid_filter.h"
 #include "client/shell/session/scan_settings.h"
+#include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/help_topics.h"
-#include "client/inventory/audit/local_now.h"
 #include "vex/sysinfo/ping.h"
 
 namespace vex::client {
@@ -219,6 +221,7 @@ void NetworkScanWindow::AuditMachines(const lib::Network& network, const std::st
 void NetworkScanWindow::PostSnapshot(const contract::TMachineAudit& audit) {
   if (!MayStart()) return;
   ShowFresh();
+  snapshot_machine_ = audit.MachineName;
   PrepareProgress(tr("Scanning Snapshot"));
   scan_ = ScanThread::StartForSnapshot(*this, audit, Source(), &pump_.Queue());
 }
@@ -296,7 +299,24 @@ const contract::TCustomUser* NetworkScanWindow::GetUser() { return &desk_.access
 void NetworkScanWindow::ThreadFinished(VexServerThread&) {
   scan_ = nullptr;
   activity_->setText(cancelled_ ? tr("Scan Cancelled") : tr("Scan Complete"));
+  if (snapshot_machine_ && !cancelled_) LogAlertsOf(*snapshot_machine_);
+  snapshot_machine_.reset();
   ShowFinished();
+}
+
+void NetworkScanWindow::LogAlertsOf(const std::string& machine) {
+  RunShowingErrors(desk_.prompts, [&] {
+    const auto criteria = CriteriaFromFilter(
+        FilterNode::Group(FilterJoin::kAnd, {FilterNode::Condition("MachineName", data::FieldType::kString,
+                                                                   FilterOperator::kEqual, {lib::Variant(machine)})}));
+    std::int32_t alerts = 0;
+    TResultCode code{};
+    desk_.access.Service().GetAlertsSummary(desk_.access.Token(), 1, 1, "", criteria.get(), alerts, code);
+    if (!desk_.check(code)) return false;
+    log_->appendPlainText(
+        ScanLogLine(tr("Machine %1 has %2 open alerts").arg(QString::fromStdString(machine)).arg(alerts), LocalNow()));
+    return true;
+  });
 }
 
 void NetworkScanWindow::LogEvent(const contract::TMonitorEvent& event) {
