@@ -166,7 +166,7 @@ void DetailGrid::SelectModelRow(int model_row) {
   scrollTo(shown);
 }
 
-void DetailGrid::SortByColumn(int column) { sortByColumn(column, Qt::AscendingOrder); }
+void DetailGrid::SortByColumn(int column, Qt::SortOrder order) { sortByColumn(column, order); }
 
 void DetailRows::Retranslate() { static_cast<Columns*>(sourceModel())->Retranslate(); }
 

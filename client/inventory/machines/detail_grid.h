@@ -70,7 +70,7 @@ class DetailGrid : public QTableView {
   int CurrentModelRow() const;
   // Selects the row of the model row, when shown.
   void SelectModelRow(int model_row);
-  void SortByColumn(int column);
+  void SortByColumn(int column, Qt::SortOrder order = Qt::AscendingOrder);
   // The captions in the client's language.
   void Retranslate();
 

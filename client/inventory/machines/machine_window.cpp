@@ -378,6 +378,7 @@ QWidget* MachineWindow::ActivityPage() {
   layout->addWidget(customer_group);
   activity_ = new ActivityView(
       desk_, Prompts(), "qmMachines", [this] { return MachineId(); }, [this] { return MachineLink(*this); });
+  activity_->Grid().SortByColumn(0);  // the machine's activity groups its calls and tasks
   layout->addWidget(activity_, 1);
   connect(customer_, &QComboBox::activated, this, &MachineWindow::CustomerChosen);
   connect(customer_->lineEdit(), &QLineEdit::editingFinished, this, &MachineWindow::CustomerChosen);

@@ -106,6 +106,8 @@ void SoftwareInstallWindow::ShowRow() {
 }
 
 QString SoftwareInstallWindow::Report() const {
+  // The activity prints whether or not its page was visited.
+  if (pages_->IsPageVisible(kHistory)) pages_->Page(kHistory);
   if (history_ != nullptr) history_->EnsureLoaded();
   HtmlReport report(captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Software Installation Details")));
   const auto line = [&](const char* caption, const QString& value) { report.Line(captions_.Tr(caption), value); };

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -183,6 +184,16 @@ void NetworkScanWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
+// A window has no default button: Enter on the setup page is Next, as in a dialog.
+void NetworkScanWindow::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && pages_->currentIndex() == kSetupPage) {
+    next_->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 void NetworkScanWindow::closeEvent(QCloseEvent* event) {
   busy_->setVisible(false);
   QWidget::closeEvent(event);
@@ -206,7 +217,6 @@ void NetworkScanWindow::ScanNetwork(const lib::Network& network) {
   network_ = network;
   known_hosts_->setText(QString::fromStdString(ScanSshSettings(desk_.access.Settings()).knownHosts.string()));
   pages_->setCurrentIndex(kSetupPage);
-  next_->setDefault(true);
   ShowFresh();
 }
 
@@ -233,7 +243,6 @@ void NetworkScanWindow::StartNetworkScan() {
   if (find_new_->isChecked()) options |= kFindNew;
   if (audit_unaudited_->isChecked()) options |= kAuditUnaudited;
   if (rescan_existing_->isChecked()) options |= kRescanExisting;
-  next_->setDefault(false);
   PrepareProgress(tr("Scanning Network"));
   scan_ = ScanThread::StartForNetwork(*this, network_, options, Source(), &pump_.Queue());
 }

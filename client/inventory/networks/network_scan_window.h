@@ -57,6 +57,7 @@ class NetworkScanWindow final : public QWidget, public lib::IVexScanImplementor 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QWidget* BuildSetupPage();

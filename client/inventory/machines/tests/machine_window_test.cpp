@@ -433,6 +433,38 @@ TEST_F(MachineWindowTest, CancelAndEscCloseItemWindowsWithoutTheirEdits) {
   EXPECT_FALSE(window);
 }
 
+// An installation's printed report holds its activity though its History page was never shown;
+// the page lists the activity newest first.
+TEST_F(MachineWindowTest, TheInstallationsActivityPrintsUnvisitedAndListsNewestFirst) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("history-pc", 1));
+  const std::string program = Value("SELECT min(Id) FROM qmMachinesSoftware WHERE MachineId = " + Of(machine));
+  const std::string task = Value(
+      "INSERT INTO qmTasks (Description, StartDate, OwnerId) SELECT 'Licence renewal', '2025-03-01', min(ProfileId) "
+      "FROM qmUserConfigs RETURNING Id");
+  const std::string call = Value(
+      "INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority) VALUES ('2024-03-01', 'Will not start', 1, 3) "
+      "RETURNING Id");
+  for (const auto& [id, type] : {std::pair{task, "qmTasks"}, std::pair{call, "qmHelpcalls"}})
+    Value("INSERT INTO qmReferences (ItemId, ItemType, RefId, RefType) VALUES (" + program +
+          ", 'qmMachinesSoftware', " + id + ", '" + type + "') RETURNING Id");
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  desk_->openers.Open("qmMachinesSoftware", std::stoi(program));
+  SoftwareInstallWindow& installation = window->InstallWindow();
+  ASSERT_EQ(installation.Pages().Built(SoftwareInstallWindow::kHistory), nullptr);
+  const QString printed = Printed(installation, client_.Folder());
+  EXPECT_TRUE(printed.contains("Activity History")) << printed.toStdString();
+  EXPECT_TRUE(printed.contains("Licence renewal")) << printed.toStdString();
+  installation.Pages().GoTo(SoftwareInstallWindow::kHistory);
+  const DetailRows& history = installation.findChild<DetailGrid*>("vwActivity")->Rows();
+  ASSERT_EQ(history.rowCount(), 2);
+  EXPECT_EQ(history.index(0, 1).data().toString(), "Licence renewal");
+  EXPECT_EQ(history.index(1, 1).data().toString(), "Will not start");
+  installation.close();
+  window->close();
+  Freed();
+}
+
 // Reading and saving a machine take the same right, so the refused save comes from a session of
 // a user without the Inventory module, which the desk's settings carry from the save on (as after
 // that user's logon in another client).

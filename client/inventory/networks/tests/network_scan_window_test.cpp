@@ -182,7 +182,7 @@ TEST_F(NetworkScanWindowTest, ARefusedSessionEndsTheScanWithItsEventInsteadOfAud
   // Another logon of the same user has taken the session's place.
   client_->settings.WriteString(client_->access.ServerSetting("AuthenticationCode"), "expired");
   window_->ScanNetwork(network_);
-  QTest::mouseClick(Child<QPushButton>("btnNext"), Qt::LeftButton);
+  QTest::keyClick(Child<QLineEdit>("edKnownHosts"), Qt::Key_Return);  // Enter is Next, as in a dialog
   ASSERT_TRUE(WaitForEnd(10s));
   EXPECT_EQ(Text("lblActivity"), "Scan Cancelled");
   const QString log = Child<QPlainTextEdit>("memLog")->toPlainText();
