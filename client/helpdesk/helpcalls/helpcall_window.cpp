@@ -348,18 +348,6 @@ HelpcallWindow* HelpcallWindow::CreateWithReferences(Desk& desk, const contract:
   return window;
 }
 
-HelpcallWindow* HelpcallWindow::NewForReference(Desk& desk, std::int32_t ref_id, const std::string& ref_type,
-                                                const std::string& description, bool reciprocal,
-                                                const std::optional<CustomerKey>& customer) {
-  contract::TReferences references;
-  contract::TReference& reference = references.Add();
-  reference.RefId = ref_id;
-  reference.RefType = ref_type;
-  reference.Description = description;
-  reference.Reciprocal = reciprocal;
-  return CreateWithReferences(desk, references, customer);
-}
-
 QString HelpcallWindow::Text(const char* field) const {
   if (Item().Table().RowCount() == 0) return {};
   const Value& value = Item().Get(field);

@@ -43,9 +43,6 @@ class HelpcallWindow : public RecordWindow {
   // and, when given, the customer.
   static HelpcallWindow* CreateWithReferences(Desk& desk, const contract::TReferences& references,
                                               const std::optional<CustomerKey>& customer = std::nullopt);
-  static HelpcallWindow* NewForReference(Desk& desk, std::int32_t ref_id, const std::string& ref_type,
-                                         const std::string& description, bool reciprocal,
-                                         const std::optional<CustomerKey>& customer = std::nullopt);
   ~HelpcallWindow() override;
 
   // Closed now, then saved and the window closed.

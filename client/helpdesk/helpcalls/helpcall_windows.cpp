@@ -11,7 +11,9 @@ void RegisterHelpcallWindows(Desk& desk) {
        .create = [&desk] { HelpcallWindow::NewHelpcall(desk); },
        .create_for =
            [&desk](const ItemLink& about) {
-             HelpcallWindow::NewForReference(desk, about.id, about.item_type, about.description, true);
+             std::optional<CustomerKey> customer;
+             if (!about.customer_type.empty()) customer = CustomerKey{about.customer_id, about.customer_type};
+             HelpcallWindow::CreateWithReferences(desk, *ReferencesOf(about), customer);
            }});
 }
 

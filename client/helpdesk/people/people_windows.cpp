@@ -35,8 +35,7 @@ void RegisterPeopleWindows(Desk& desk) {
   desk.openers.Register("qmTasks", {.open = [&desk](std::int32_t id) { TaskWindow::Open(desk, id); },
                                     .create = [&desk] { TaskWindow::CreateWithReferences(desk); },
                                     .create_for = [&desk](const ItemLink& about) {
-                                      TaskWindow::NewForReference(desk, about.id, about.item_type, about.description,
-                                                                  true);
+                                      TaskWindow::CreateWithReferences(desk, ReferencesOf(about).get());
                                     }});
   desk.openers.Register("qmAppointments",
                         {.open = [&desk](std::int32_t id) { AppointmentWindow::Open(desk, id); },

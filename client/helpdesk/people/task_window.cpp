@@ -114,17 +114,6 @@ TaskWindow* TaskWindow::CreateWithReferences(Desk& desk, const contract::TRefere
   return window;
 }
 
-TaskWindow* TaskWindow::NewForReference(Desk& desk, std::int32_t ref_id, const std::string& ref_type,
-                                        const std::string& description, bool reciprocal) {
-  contract::TReferences references;
-  contract::TReference& reference = references.Add();
-  reference.RefId = ref_id;
-  reference.RefType = ref_type;
-  reference.Description = description;
-  reference.Reciprocal = reciprocal;
-  return CreateWithReferences(desk, &references);
-}
-
 // A new task is the user's, public, starts now and is shared at first with none of his groups.
 void TaskWindow::PrepareNew() {
   RecordItem& item = Item();

@@ -33,9 +33,6 @@ class TaskWindow : public RecordWindow {
   // A new task; with references, it starts related to those items (reciprocal ones also get the
   // reference back).
   static TaskWindow* CreateWithReferences(Desk& desk, const contract::TReferences* references = nullptr);
-  // A new task related to one item.
-  static TaskWindow* NewForReference(Desk& desk, std::int32_t ref_id, const std::string& ref_type,
-                                     const std::string& description, bool reciprocal);
 
   NavigatedPages* Pages() const { return pages_; }
   SharePage* Shares() const { return shares_; }

@@ -48,7 +48,7 @@ ActivityView::ActivityView(Desk& desk, Prompts& prompts, std::string item_type, 
                           {"Description", QT_TRANSLATE_NOOP("Machines", "Description")},
                           {"ActivityDate", QT_TRANSLATE_NOOP("Machines", "Date"), {}, false, true, 140}});
   grid_->setObjectName("vwActivity");
-  grid_->SortByColumn(0);
+  grid_->SortByColumn(2, Qt::DescendingOrder);  // newest first, as the history is read
   auto* toolbar = new QToolBar;
   toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
   new_task_ = toolbar->addAction(QString());

@@ -1,6 +1,6 @@
-// The help calls and tasks that refer to an item (a machine, a device, an installation): a grid
-// read on first showing and again when help calls or tasks change, with New Task and New
-// Helpcall for the item and each row opening its call or task.
+// The help calls and tasks that refer to an item (a machine, a device, an installation): a grid,
+// newest first, read on first showing and again when help calls or tasks change, with New Task
+// and New Helpcall for the item and each row opening its call or task.
 #pragma once
 
 #include <QWidget>

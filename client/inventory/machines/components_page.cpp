@@ -95,7 +95,7 @@ DetailGrid* ComponentsPage::MakeGrid(Level level) {
     return [&tables, field](const ListTableModel& model, int row) {
       const data::Value& device = model.Value(row, "PNPDeviceId");
       const int device_row = device.IsNull() ? -1 : tables.DeviceRow(device.AsInt32());
-      return device_row < 0 ? QString() : CellText(tables.Devices().Value(device_row, field));
+      return device_row < 0 ? QString() : CellText(tables.Devices().Value(device_row, field), field);
     };
   };
   const std::vector<DetailColumn> typed_common = {

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QMenu>
 
+#include "client/shell/lists/number_text.h"
 #include "client/shell/session/prompts.h"
 
 namespace vex::client {
@@ -72,7 +73,8 @@ class DetailRows::Columns : public QAbstractTableModel {
 
  private:
   QString Shown(const DetailColumn& column, int row) const {
-    return column.text ? column.text(owner_.model_, row) : CellText(owner_.model_.Value(row, column.field));
+    return column.text ? column.text(owner_.model_, row)
+                       : CellText(owner_.model_.Value(row, column.field), column.field);
   }
 
   DetailRows& owner_;
@@ -164,17 +166,17 @@ void DetailGrid::SelectModelRow(int model_row) {
   scrollTo(shown);
 }
 
-void DetailGrid::SortByColumn(int column) { sortByColumn(column, Qt::AscendingOrder); }
+void DetailGrid::SortByColumn(int column, Qt::SortOrder order) { sortByColumn(column, order); }
 
 void DetailRows::Retranslate() { static_cast<Columns*>(sourceModel())->Retranslate(); }
 
 void DetailGrid::Retranslate() { rows_->Retranslate(); }
 
-QString CellText(const data::Value& value) {
+QString CellText(const data::Value& value, std::string_view field) {
   const QLocale locale;
   if (value.IsNull()) return {};
   if (value.Holds<bool>()) return value.AsBoolean() ? Text("Machines", "Yes") : QString();
-  if (value.Holds<double>()) return locale.toString(value.AsDouble());
+  if (value.Holds<double>()) return NumberText(value.AsDouble(), IsMoneyField(field));
   if (value.Holds<std::int32_t>() || value.Holds<std::int64_t>())
     return locale.toString(static_cast<qlonglong>(value.AsInt64()));
   if (value.Holds<std::string>()) return QString::fromStdString(value.AsString());

@@ -7,6 +7,7 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "client/shell/lists/list_table_model.h"
@@ -69,7 +70,7 @@ class DetailGrid : public QTableView {
   int CurrentModelRow() const;
   // Selects the row of the model row, when shown.
   void SelectModelRow(int model_row);
-  void SortByColumn(int column);
+  void SortByColumn(int column, Qt::SortOrder order = Qt::AscendingOrder);
   // The captions in the client's language.
   void Retranslate();
 
@@ -82,8 +83,8 @@ class DetailGrid : public QTableView {
   DetailRows* rows_;
 };
 
-// A value as a cell shows it: numbers and dates in the locale's form, Booleans as "Yes" or
-// nothing, Null empty.
-QString CellText(const data::Value& value);
+// A value of the field as a cell or a printout shows it: numbers and dates in the locale's form
+// (a number as NumberText shows it), Booleans as "Yes" or nothing, Null empty.
+QString CellText(const data::Value& value, std::string_view field = {});
 
 }  // namespace vex::client

@@ -93,8 +93,6 @@ const std::vector<AdvancedField>& AdvancedFields(ComponentKind kind) {
   return kNone;
 }
 
-QString ValueText(const data::Value& value) { return value.IsNull() ? QString() : CellText(value); }
-
 }  // namespace
 
 const char* DeviceTypeCaption(ComponentKind kind) { return TextsOf(kind).device_type; }
@@ -197,13 +195,13 @@ QString DeviceReport(const QString& title, const Captions& captions, Desk& desk,
   const RowSource& device = rows.device;
   HtmlReport report(title);
   const auto line = [&](const char* caption, const QString& value) { report.Line(captions.Tr(caption), value); };
-  const auto field = [&](const char* caption, const char* name) { line(caption, ValueText(device.Get(name))); };
+  const auto field = [&](const char* caption, const char* name) { line(caption, CellText(device.Get(name), name)); };
   const auto lookup = [&](const char* list, const char* name) {
     return QString::fromStdString(LookupText(desk.lists.List(list), "Id", device.Get(name), "Description"));
   };
   const char* type = DeviceTypeCaption(kind);
   line(QT_TRANSLATE_NOOP("Machines", "Device Type"),
-       type != nullptr ? captions.Tr(type) : ValueText(device.Get("CustomType")));
+       type != nullptr ? captions.Tr(type) : CellText(device.Get("CustomType")));
   field(QT_TRANSLATE_NOOP("Machines", "Description"), "Description");
   field(QT_TRANSLATE_NOOP("Machines", "Asset Tag"), "Tag");
   field(QT_TRANSLATE_NOOP("Machines", "Make"), "Make");
@@ -227,7 +225,7 @@ QString DeviceReport(const QString& title, const Captions& captions, Desk& desk,
     report.Section(captions.Tr(AdvancedTitle(kind)));
     for (const AdvancedField& advanced : AdvancedFields(kind)) {
       const data::Value value = rows.detail->Get(advanced.field);
-      QString shown = ValueText(value);
+      QString shown = CellText(value);
       if (advanced.editor == AdvancedField::kUnits) shown = UnitText(advanced.units, value);
       if (advanced.editor == AdvancedField::kList)
         shown = EditText(EditRepositoryItem(advanced.list), ToQVariant(value));

@@ -63,10 +63,7 @@ DeviceWindow::DeviceWindow(ComponentKind kind, Desk& desk, MachineInfo& machine,
   pages_->AddPage("pgActivity", QT_TRANSLATE_NOOP("Machines", "Activity"), [this] {
     activity_ = new ActivityView(
         desk_, prompts_, "qmPNPDevices", [this] { return DeviceId(); },
-        [this] {
-          const data::Value description = device_.Get("Description");
-          return ItemLink{"qmPNPDevices", DeviceId(), description.IsNull() ? std::string() : description.AsString()};
-        });
+        [this] { return MachineItemLink(machine_, "qmPNPDevices", DeviceId(), device_.Get("Description")); });
     return activity_;
   });
   pages_->SetPageVisible(kAdvanced, Typed());

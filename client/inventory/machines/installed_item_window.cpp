@@ -9,6 +9,7 @@
 #include "client/inventory/machines/html_report.h"
 #include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/help_topics.h"
+#include "client/shell/windows/record_window.h"
 #include "client/shell/windows/typed_editor.h"
 
 namespace vex::client {
@@ -37,6 +38,9 @@ InstalledItemWindow::InstalledItemWindow(const char* name, Desk& desk, QWidget* 
   save_and_new_ = command("actSaveAndNew", QT_TRANSLATE_NOOP("Machines", "Save and New"),
                           QT_TRANSLATE_NOOP("Machines", "Keep the changes and add a further item"),
                           QKeySequence(Qt::CTRL | Qt::Key_N));
+  cancel_ = command("actAbortAndClose", QT_TRANSLATE_NOOP("Machines", "Cancel"),
+                    QT_TRANSLATE_NOOP("Machines", "Cancel any changes and close this window"));
+  cancel_->setShortcuts({QKeySequence(Qt::Key_F10), QKeySequence(Qt::Key_Escape)});
   print_ = command("actPrint", QT_TRANSLATE_NOOP("Machines", "Print"),
                    QT_TRANSLATE_NOOP("Machines", "Print the details of this item"), QKeySequence(Qt::CTRL | Qt::Key_P));
   preview_ = command("actPreview", QT_TRANSLATE_NOOP("Machines", "Preview"),
@@ -47,7 +51,7 @@ InstalledItemWindow::InstalledItemWindow(const char* name, Desk& desk, QWidget* 
                   QT_TRANSLATE_NOOP("Machines", "Show the help contents"), QKeySequence(Qt::Key_F1));
   QMenu* file = menuBar()->addMenu(QString());
   commands_.Add([file](const QString& text) { file->setTitle(text); }, QT_TRANSLATE_NOOP("Machines", "&File"));
-  for (QAction* action : {save_and_close_, save_and_new_, print_, preview_, delete_}) {
+  for (QAction* action : {save_and_close_, save_and_new_, cancel_, print_, preview_, delete_}) {
     toolbar_->addAction(action);
     file->addAction(action);
   }
@@ -67,6 +71,14 @@ InstalledItemWindow::InstalledItemWindow(const char* name, Desk& desk, QWidget* 
     if (HasChanges() && !PostChanges()) return;
     NewAgain();
     changes_posted_ = false;
+  });
+  connect(cancel_, &QAction::triggered, this, [this] {
+    CommitTypedEditor(*this);
+    if (HasChanges()) {
+      if (!AgreesToCancel(prompts_, desk_.access.Settings())) return;
+      CancelChanges();
+    }
+    close();
   });
   connect(print_, &QAction::triggered, this, [this] {
     CommitTypedEditor(*this);

@@ -1,7 +1,8 @@
 // The base of the windows that edit one row of a record window's tables in place (a machine's
 // component or software installation, a product's asset or contract): nothing is read or saved
 // here; what the window posts waits in the record window's tables until the record is saved, and
-// what it cancels is as it was. Closing with unposted changes asks whether to keep them.
+// what it cancels is as it was. Closing with unposted changes asks whether to keep them; Cancel
+// (F10, Esc) drops them, asking first.
 #pragma once
 
 #include <QMainWindow>
@@ -73,6 +74,7 @@ class InstalledItemWindow : public QMainWindow {
   Captions commands_{"Machines"};
   QAction* save_and_close_;
   QAction* save_and_new_;
+  QAction* cancel_;
   QAction* print_;
   QAction* preview_;
   QAction* delete_;

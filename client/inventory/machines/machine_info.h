@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "client/shell/lists/window_openers.h"
 #include "vex/data/value.h"
 
 namespace vex::client {
@@ -17,5 +18,11 @@ class MachineInfo {
   virtual data::Value CustomerId() const = 0;
   virtual std::string CustomerType() const = 0;
 };
+
+// What a new task or help call for the machine refers to, with the machine's customer.
+ItemLink MachineLink(const MachineInfo& machine);
+// The same for an item of the machine (a component, an installation): the item, then the machine.
+ItemLink MachineItemLink(const MachineInfo& machine, std::string item_type, std::int32_t id,
+                         const data::Value& description);
 
 }  // namespace vex::client

@@ -381,10 +381,8 @@ QWidget* MachineWindow::ActivityPage() {
   }
   layout->addWidget(customer_group);
   activity_ = new ActivityView(
-      desk_, Prompts(), "qmMachines", [this] { return MachineId(); },
-      [this] {
-        return ItemLink{"qmMachines", MachineId(), MachineName().toStdString()};
-      });
+      desk_, Prompts(), "qmMachines", [this] { return MachineId(); }, [this] { return MachineLink(*this); });
+  activity_->Grid().SortByColumn(0);  // the machine's activity groups its calls and tasks
   layout->addWidget(activity_, 1);
   connect(customer_, &QComboBox::activated, this, &MachineWindow::CustomerChosen);
   connect(customer_->lineEdit(), &QLineEdit::editingFinished, this, &MachineWindow::CustomerChosen);
@@ -541,7 +539,7 @@ DeviceWindow& MachineWindow::DeviceWindowOf(ComponentKind kind) {
 
 SoftwareInstallWindow& MachineWindow::InstallWindow() {
   if (install_window_ == nullptr) {
-    install_window_ = new SoftwareInstallWindow(desk_, tables_, this);
+    install_window_ = new SoftwareInstallWindow(desk_, *this, tables_, this);
     connect(install_window_, &InstalledItemWindow::Closed, this, &MachineWindow::ChildClosed);
   }
   return *install_window_;
@@ -592,7 +590,7 @@ void MachineWindow::Retranslate() {
 
 QString MachineWindow::ItemReport() const {
   const auto tr = [this](const char* source) { return captions_.Tr(source); };
-  const auto value = [this](const char* field) { return CellText(row_.Get(field)); };
+  const auto value = [this](const char* field) { return CellText(row_.Get(field), field); };
   const auto listed = [this](const char* field, const char* list) {
     return EditText(EditRepositoryItem(list), ToQVariant(row_.Get(field)));
   };

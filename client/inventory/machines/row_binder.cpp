@@ -2,13 +2,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 #include "client/inventory/machines/machine_tables.h"
 #include "client/inventory/machines/row_choice.h"
@@ -33,6 +36,20 @@ QLocale NumberLocale() {
   QLocale locale;
   locale.setNumberOptions(QLocale::OmitGroupSeparator);
   return locale;
+}
+
+struct IntegerRange {
+  std::int64_t least;
+  std::int64_t greatest;
+};
+
+// What an integer field's column holds: a smallint's range for an int32 field of size 2.
+IntegerRange RangeOf(const data::FieldDef& field) {
+  using std::numeric_limits;
+  if (field.type == data::FieldType::kInt64)
+    return {numeric_limits<std::int64_t>::min(), numeric_limits<std::int64_t>::max()};
+  if (field.size == 2) return {numeric_limits<std::int16_t>::min(), numeric_limits<std::int16_t>::max()};
+  return {numeric_limits<std::int32_t>::min(), numeric_limits<std::int32_t>::max()};
 }
 
 // The row of the list whose field shows the text, without regard to case; -1 for none.
@@ -62,7 +79,9 @@ data::Value ModelRow::Get(const char* field) const {
 
 void ModelRow::Set(const char* field, const data::Value& value) {
   const int row = Row();
-  if (row >= 0) model_.setData(model_.index(row, model_.FieldColumn(field)), ToQVariant(value));
+  if (row >= 0 && !model_.setData(model_.index(row, model_.FieldColumn(field)), ToQVariant(value)))
+    throw std::runtime_error(
+        QCoreApplication::translate("Machines", "This value cannot be stored in this field.").toStdString());
 }
 
 const data::FieldDef* ModelRow::Field(const char* field) const {
@@ -146,11 +165,12 @@ void RowBinder::Show() {
 
 void RowBinder::Write(const char* field, const data::Value& value) {
   if (showing_ || !source_.HasRow() || source_.Get(field) == value) return;
-  RunShowingErrors(prompts_, [&] {
+  const bool written = RunShowingErrors(prompts_, [&] {
     source_.Set(field, value);
     if (const auto handler = handlers_.find(field); handler != handlers_.end()) handler->second();
     return true;
   });
+  if (!written) Show();  // a refused value leaves its editor
 }
 
 QLineEdit* RowBinder::Text(const char* field) {
@@ -177,7 +197,9 @@ QPlainTextEdit* RowBinder::Memo(const char* field) {
 QSpinBox* RowBinder::Integer(const char* field) {
   auto* spin = new QSpinBox;
   spin->setObjectName(QString("spn") + field);
-  spin->setRange(-1, std::numeric_limits<int>::max());
+  const data::FieldDef* def = source_.Field(field);
+  const std::int64_t greatest = def != nullptr ? RangeOf(*def).greatest : std::numeric_limits<int>::max();
+  spin->setRange(-1, static_cast<int>(std::min<std::int64_t>(greatest, std::numeric_limits<int>::max())));
   spin->setSpecialValueText(" ");  // -1 stands for Null
   Bind(field, [this, spin, field] {
     const data::Value value = source_.Get(field);
@@ -258,7 +280,15 @@ ITUnitEdit* RowBinder::Units(const char* field, UnitKind kind) {
     const data::Value value = source_.Get(field);
     edit->SetValue(value.IsNull() ? std::nullopt : std::optional<std::int64_t>(value.AsInt64()));
   });
-  connect(edit, &ITUnitEdit::ValueTaken, this, [this, field](std::optional<std::int64_t> value) {
+  connect(edit, &ITUnitEdit::ValueTaken, this, [this, edit, field](std::optional<std::int64_t> value) {
+    const data::FieldDef* def = source_.Field(field);
+    if (value && def != nullptr && (*value < RangeOf(*def).least || *value > RangeOf(*def).greatest)) {
+      const QString typed = edit->text();
+      Show();
+      prompts_.ShowError(QCoreApplication::translate("Machines", "%1 is more than this field can hold.").arg(typed));
+      edit->setFocus();
+      return;
+    }
     Write(field, value ? data::Value(*value) : data::Value());
   });
   return edit;

@@ -18,8 +18,9 @@
 
 namespace vex::client {
 
-SoftwareInstallWindow::SoftwareInstallWindow(Desk& desk, MachineTables& tables, QWidget* parent)
+SoftwareInstallWindow::SoftwareInstallWindow(Desk& desk, MachineInfo& machine, MachineTables& tables, QWidget* parent)
     : InstalledItemWindow("frmMachineSoftware", desk, parent),
+      machine_(machine),
       tables_(tables),
       row_(tables.Software(), "Id"),
       binder_(row_, prompts_, this) {
@@ -28,11 +29,7 @@ SoftwareInstallWindow::SoftwareInstallWindow(Desk& desk, MachineTables& tables, 
   pages_->AddPage("pgHistory", QT_TRANSLATE_NOOP("Machines", "Activity"), [this] {
     history_ = new ActivityView(
         desk_, prompts_, "qmMachinesSoftware", [this] { return InstallationId(); },
-        [this] {
-          const data::Value description = row_.Get("Description");
-          return ItemLink{"qmMachinesSoftware", InstallationId(),
-                          description.IsNull() ? std::string() : description.AsString()};
-        });
+        [this] { return MachineItemLink(machine_, "qmMachinesSoftware", InstallationId(), row_.Get("Description")); });
     return history_;
   });
   pages_->SetPageVisible(kHistory, lib::HasAnyModule(*desk.access.CurrentUser().Access,
@@ -107,6 +104,8 @@ void SoftwareInstallWindow::ShowRow() {
 }
 
 QString SoftwareInstallWindow::Report() const {
+  // The activity prints whether or not its page was visited.
+  if (pages_->IsPageVisible(kHistory)) pages_->Page(kHistory);
   if (history_ != nullptr) history_->EnsureLoaded();
   HtmlReport report(captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Software Installation Details")));
   const auto line = [&](const char* caption, const QString& value) { report.Line(captions_.Tr(caption), value); };

@@ -5,6 +5,7 @@
 
 #include "client/inventory/machines/activity_view.h"
 #include "client/inventory/machines/installed_item_window.h"
+#include "client/inventory/machines/machine_info.h"
 #include "client/inventory/machines/machine_tables.h"
 #include "client/inventory/machines/row_binder.h"
 
@@ -17,7 +18,7 @@ namespace vex::client {
 class SoftwareInstallWindow : public InstalledItemWindow {
   Q_OBJECT
  public:
-  SoftwareInstallWindow(Desk& desk, MachineTables& tables, QWidget* parent);
+  SoftwareInstallWindow(Desk& desk, MachineInfo& machine, MachineTables& tables, QWidget* parent);
 
   std::int32_t InstallationId() const { return row_.Key(); }
   void Open(std::int32_t installation);
@@ -40,6 +41,7 @@ class SoftwareInstallWindow : public InstalledItemWindow {
   QWidget* DetailsPage();
   bool Audited() const;
 
+  MachineInfo& machine_;
   MachineTables& tables_;
   EditedRow row_;
   RowBinder binder_;

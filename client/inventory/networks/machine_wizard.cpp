@@ -243,7 +243,12 @@ void MachineWizard::ImportSnapshot() {
   bool asked = false;
   bool confirmed = false;
   RunShowingErrors(desk_.prompts, [&] {
-    const QString question = SnapshotQuestion(*audit, desk_.lists.List("refNetworks"));
+    auto record = std::make_shared<contract::TMachineAudit>();
+    record->Assign(*audit);
+    contract::TMachineExistsResult found{};
+    if (!desk_.check(desk_.access.Service().MachineExists(desk_.access.Token(), record, found))) return false;
+    const bool existing = found == contract::TMachineExistsResult::MACHINE_EXISTS;
+    const QString question = SnapshotQuestion(*audit, desk_.lists.List("refNetworks"), existing);
     asked = true;
     confirmed = desk_.prompts.AskConfirm(question);
     return true;

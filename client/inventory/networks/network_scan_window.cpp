@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,11 +20,13 @@
 #include <chrono>
 #include <thread>
 
+#include "client/inventory/audit/local_now.h"
 #include "client/inventory/networks/comma_text.h"
 #include "client/inventory/networks/scan_log.h"
+#include "client/shell/lists/grid_filter.h"
 #include "client/shell/session/scan_settings.h"
+#include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/help_topics.h"
-#include "client/inventory/audit/local_now.h"
 #include "vex/sysinfo/ping.h"
 
 namespace vex::client {
@@ -181,6 +184,16 @@ void NetworkScanWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
+// A window has no default button: Enter on the setup page is Next, as in a dialog.
+void NetworkScanWindow::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && pages_->currentIndex() == kSetupPage) {
+    next_->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 void NetworkScanWindow::closeEvent(QCloseEvent* event) {
   busy_->setVisible(false);
   QWidget::closeEvent(event);
@@ -204,7 +217,6 @@ void NetworkScanWindow::ScanNetwork(const lib::Network& network) {
   network_ = network;
   known_hosts_->setText(QString::fromStdString(ScanSshSettings(desk_.access.Settings()).knownHosts.string()));
   pages_->setCurrentIndex(kSetupPage);
-  next_->setDefault(true);
   ShowFresh();
 }
 
@@ -219,6 +231,7 @@ void NetworkScanWindow::AuditMachines(const lib::Network& network, const std::st
 void NetworkScanWindow::PostSnapshot(const contract::TMachineAudit& audit) {
   if (!MayStart()) return;
   ShowFresh();
+  snapshot_machine_ = audit.MachineName;
   PrepareProgress(tr("Scanning Snapshot"));
   scan_ = ScanThread::StartForSnapshot(*this, audit, Source(), &pump_.Queue());
 }
@@ -230,7 +243,6 @@ void NetworkScanWindow::StartNetworkScan() {
   if (find_new_->isChecked()) options |= kFindNew;
   if (audit_unaudited_->isChecked()) options |= kAuditUnaudited;
   if (rescan_existing_->isChecked()) options |= kRescanExisting;
-  next_->setDefault(false);
   PrepareProgress(tr("Scanning Network"));
   scan_ = ScanThread::StartForNetwork(*this, network_, options, Source(), &pump_.Queue());
 }
@@ -296,7 +308,24 @@ const contract::TCustomUser* NetworkScanWindow::GetUser() { return &desk_.access
 void NetworkScanWindow::ThreadFinished(VexServerThread&) {
   scan_ = nullptr;
   activity_->setText(cancelled_ ? tr("Scan Cancelled") : tr("Scan Complete"));
+  if (snapshot_machine_ && !cancelled_) LogAlertsOf(*snapshot_machine_);
+  snapshot_machine_.reset();
   ShowFinished();
+}
+
+void NetworkScanWindow::LogAlertsOf(const std::string& machine) {
+  RunShowingErrors(desk_.prompts, [&] {
+    const auto criteria = CriteriaFromFilter(
+        FilterNode::Group(FilterJoin::kAnd, {FilterNode::Condition("MachineName", data::FieldType::kString,
+                                                                   FilterOperator::kEqual, {lib::Variant(machine)})}));
+    std::int32_t alerts = 0;
+    TResultCode code{};
+    desk_.access.Service().GetAlertsSummary(desk_.access.Token(), 1, 1, "", criteria.get(), alerts, code);
+    if (!desk_.check(code)) return false;
+    log_->appendPlainText(
+        ScanLogLine(tr("Machine %1 has %2 open alerts").arg(QString::fromStdString(machine)).arg(alerts), LocalNow()));
+    return true;
+  });
 }
 
 void NetworkScanWindow::LogEvent(const contract::TMonitorEvent& event) {

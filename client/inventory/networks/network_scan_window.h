@@ -57,6 +57,7 @@ class NetworkScanWindow final : public QWidget, public lib::IVexScanImplementor 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QWidget* BuildSetupPage();
@@ -73,12 +74,15 @@ class NetworkScanWindow final : public QWidget, public lib::IVexScanImplementor 
   void SaveLog();
   void FetchList(int network_id, bool networked, bool snapshots, bool manual, std::vector<std::string>& machines);
   void EndForRefusedSession();
+  // After a snapshot's post: a log line with the machine's open alerts.
+  void LogAlertsOf(const std::string& machine);
 
   Desk& desk_;
   MainThreadPump pump_;
   lib::Network network_;
   ScanThread* scan_ = nullptr;
   bool cancelled_ = false;
+  std::optional<std::string> snapshot_machine_;  // while a snapshot is posted
   std::unique_ptr<sysinfo::MachineTransport> transport_;
 
   QStackedWidget* pages_;

@@ -11,7 +11,11 @@ namespace vex::client {
 QString ScanLogLine(const contract::TMonitorEvent& event) {
   const QString text = MonitorEventText(event);
   if (text.isEmpty()) return {};
-  const lib::DateTimeParts at = lib::DecodeDateTime({event.EventDate});
+  return ScanLogLine(text, event.EventDate);
+}
+
+QString ScanLogLine(const QString& text, double when) {
+  const lib::DateTimeParts at = lib::DecodeDateTime({when});
   const QLocale locale;
   return locale.toString(QDate(at.year, at.month, at.day), QLocale::ShortFormat) + '\t' +
          QTime(at.hour, at.minute, at.second).toString("HH:mm:ss") + " - " + text;

@@ -10,5 +10,7 @@ namespace vex::client {
 
 // Empty for an event that has no text.
 QString ScanLogLine(const contract::TMonitorEvent& event);
+// A line of the window's own text, at that time.
+QString ScanLogLine(const QString& text, double at);
 
 }  // namespace vex::client

@@ -30,9 +30,19 @@ std::unique_ptr<contract::TMachineAudit> ReadSnapshotFor(const std::string& path
   return audit;
 }
 
-QString SnapshotQuestion(const contract::TMachineAudit& audit, ServerList& networks) {
+QString SnapshotQuestion(const contract::TMachineAudit& audit, ServerList& networks, bool existing) {
   const QString machine = QString::fromStdString(audit.MachineName);
   const std::string network(lib::Trim(audit.NetworkId));
+  if (existing && network.empty())
+    return Text("Networks",
+                "The machine \"%1\" of this snapshot is already in the inventory. Post the snapshot as its new "
+                "audit? Its changes are raised as alerts.")
+        .arg(machine);
+  if (existing)
+    return Text("Networks",
+                "The machine \"%1\" of this snapshot is already in the inventory. Post the snapshot as its new "
+                "audit on the network \"%2\"? Its changes are raised as alerts.")
+        .arg(machine, NetworkName(network, networks));
   if (network.empty())
     return Text("Networks", "Add the machine \"%1\" of this snapshot to the inventory, outside any network?").arg(machine);
   return Text("Networks", "Add the machine \"%1\" of this snapshot to the network \"%2\"?")

@@ -162,11 +162,7 @@ void ScanThread::DropSnapshotAndManual(std::vector<std::string>& names, const Fi
       continue;
     }
     name = std::make_reverse_iterator(names.erase(std::next(name).base()));
-    contract::TMonitorAuditEvent event;
-    event.EventId = dropped;
-    event.EventDate = LocalNow();
-    event.MachineName = entry;
-    LogEvent(event);
+    MachineEvent(dropped, entry);
   }
 }
 
@@ -249,6 +245,9 @@ void ScanThread::PostSnapshot() {
     TMachineExistsResult found{};
     const contract::TResultCode code = GetService().PostAuditResults(AuthenticationCode(), snapshot_.get(), found);
     if (!PostAccepted(code, snapshot_->MachineName)) return;
+    // Told as a scan tells an audited machine: in the log and in the counters.
+    MachineEvent(TMonitorEventId::mevAuditAuditComplete, snapshot_->MachineName);
+    ++scanned_;
     ++audited_;
     if (found == TMachineExistsResult::MACHINE_NOT_FOUND || found == TMachineExistsResult::MACHINE_CONNECTION_ASSIGNED)
       ++new_;
@@ -285,6 +284,14 @@ void ScanThread::HandleEvent(const contract::TMonitorEvent& event) {
 
 void ScanThread::LogEvent(const contract::TMonitorEvent& event) {
   Synchronize([&] { owner_.LogEvent(event); });
+}
+
+void ScanThread::MachineEvent(TMonitorEventId id, const std::string& machine) {
+  contract::TMonitorAuditEvent event;
+  event.EventId = id;
+  event.EventDate = LocalNow();
+  event.MachineName = machine;
+  LogEvent(event);
 }
 
 void ScanThread::ErrorEvent(TMonitorEventId id, const std::string& message) {

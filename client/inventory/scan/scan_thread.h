@@ -77,6 +77,7 @@ class ScanThread final : public SynchronizedVexServerThread {
   void DropSnapshotAndManual(std::vector<std::string>& names, const FindIn& find);
   bool UpdateProgress();
   void LogEvent(const contract::TMonitorEvent& event);
+  void MachineEvent(contract::TMonitorEventId id, const std::string& machine);
   void ErrorEvent(contract::TMonitorEventId id, const std::string& message);
   // Waits, in steps, while the pool is busy; a stop terminates the pool's threads first.
   void Drain(VexThreadManager& pool);

@@ -24,7 +24,7 @@ void DateLines(HtmlReport& report, const FieldReader& row,
 
 void Lines(HtmlReport& report, const FieldReader& row,
            std::initializer_list<std::pair<const char*, const char*>> captions_and_fields) {
-  for (const auto& [caption, field] : captions_and_fields) report.Line(Tr(caption), CellText(row(field)));
+  for (const auto& [caption, field] : captions_and_fields) report.Line(Tr(caption), CellText(row(field), field));
 }
 
 }  // namespace

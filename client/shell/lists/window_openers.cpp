@@ -2,6 +2,20 @@
 
 namespace vex::client {
 
+std::unique_ptr<contract::TReferences> ReferencesOf(const ItemLink& about) {
+  auto references = std::make_unique<contract::TReferences>();
+  const auto add = [&references](const ItemLink& item) {
+    contract::TReference& reference = references->Add();
+    reference.RefId = item.id;
+    reference.RefType = item.item_type;
+    reference.Description = item.description;
+    reference.Reciprocal = true;
+  };
+  add(about);
+  for (const ItemLink& also : about.also) add(also);
+  return references;
+}
+
 void WindowOpeners::Register(const std::string& item_type, Openers openers) {
   Openers& kept = openers_[item_type];
   if (openers.open) kept.open = std::move(openers.open);

@@ -14,11 +14,13 @@
 #include <QDateTime>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "client/shell/session/prompts.h"
+#include "vexlib/types.h"
 
 namespace vex::client {
 
@@ -27,7 +29,15 @@ struct ItemLink {
   std::string item_type;
   std::int32_t id = 0;
   std::string description;
+  // Items it refers to as well (a component's machine).
+  std::vector<ItemLink> also = {};
+  // The item's customer, which a new help call takes; none while the type is empty.
+  std::int32_t customer_id = 0;
+  std::string customer_type = {};
 };
+
+// The references a new item starts with: the linked item, then those it names, each reciprocal.
+std::unique_ptr<contract::TReferences> ReferencesOf(const ItemLink& about);
 
 class WindowOpeners {
  public:

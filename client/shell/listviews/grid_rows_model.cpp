@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QLocale>
 
+#include "client/shell/lists/number_text.h"
+
 namespace vex::client {
 
 // A group row holds its records (or the groups within it); a record row has no children.
@@ -18,14 +20,14 @@ struct GridRowsModel::Node {
   std::vector<std::unique_ptr<Node>> children;
 };
 
-QString ValueText(const data::Value& value) {
+QString ValueText(const data::Value& value, std::string_view field) {
   if (value.IsNull() || value.Holds<bool>()) return {};
   if (value.Holds<lib::DateTime>()) {
     const QDateTime when = ToQVariant(value).toDateTime();
     if (when.time() == QTime(0, 0)) return QLocale().toString(when.date(), QLocale::ShortFormat);  // a day alone
     return QLocale().toString(when, QLocale::ShortFormat);
   }
-  if (value.Holds<double>()) return QLocale().toString(value.AsDouble());
+  if (value.Holds<double>()) return NumberText(value.AsDouble(), IsMoneyField(field));
   if (value.Holds<std::string>()) return QString::fromStdString(value.AsString());
   return ToQVariant(value).toString();
 }
@@ -169,7 +171,7 @@ bool GridRowsModel::IsLink(const QModelIndex& index) const {
 QString GridRowsModel::RecordText(int source_row, int column) const {
   const GridColumn* shown = Column(column);
   if (shown != nullptr && shown->text) return shown->text(GridRow{source_, source_row});
-  return ValueText(source_.ValueAt(source_row, column));
+  return ValueText(source_.ValueAt(source_row, column), source_.FieldName(column).toStdString());
 }
 
 QString GridRowsModel::CellText(const QModelIndex& index) const {

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModel>
 #include <memory>
+#include <string_view>
 
 #include "client/shell/listviews/grid_columns.h"
 
@@ -64,8 +65,8 @@ class GridRowsModel : public QAbstractItemModel {
 };
 
 // A list value as a cell shows it when its column gives no text: numbers and dates in the
-// locale's form (a date at midnight without its time), Booleans as nothing (the cell shows a
-// check box), nulls empty.
-QString ValueText(const data::Value& value);
+// locale's form (a date at midnight without its time; a number of the named field as NumberText
+// shows it), Booleans as nothing (the cell shows a check box), nulls empty.
+QString ValueText(const data::Value& value, std::string_view field = {});
 
 }  // namespace vex::client

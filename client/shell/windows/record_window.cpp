@@ -177,17 +177,22 @@ void RecordWindow::SaveAndNew() {
   close();
 }
 
+bool AgreesToCancel(Prompts& prompts, ClientSettings& settings) {
+  bool suppressed = settings.ReadBool("Suppress prompt on cancel", false);
+  if (!suppressed &&
+      !prompts.AskAssistant(
+          RecordWindow::tr("Are you sure you wish to cancel any changes that you've made and close this dialog."),
+          suppressed))
+    return false;
+  settings.WriteBool("Suppress prompt on cancel", suppressed);
+  return true;
+}
+
 void RecordWindow::CancelAndClose() {
   CommitTypedEditor(*this);
   if (HasChanges()) {
-    ClientSettings& settings = access_.Settings();
-    bool suppressed = settings.ReadBool("Suppress prompt on cancel", false);
-    if (!suppressed &&
-        !prompts_.AskAssistant(tr("Are you sure you wish to cancel any changes that you've made and close this dialog."),
-                               suppressed))
-      return;
+    if (!AgreesToCancel(prompts_, access_.Settings())) return;
     CancelChanges();
-    settings.WriteBool("Suppress prompt on cancel", suppressed);
   }
   closing_by_action_ = true;
   close();

@@ -16,6 +16,10 @@ class QTextDocument;
 
 namespace vex::client {
 
+// Whether the user lets his changes go (Cancel): the assistant asks unless he chose before not to
+// be asked again.
+bool AgreesToCancel(Prompts& prompts, ClientSettings& settings);
+
 class RecordWindow : public QMainWindow {
   Q_OBJECT
  public:

@@ -113,7 +113,7 @@ constexpr DatasetRow kInventoryDatasets[] = {
     {"PNPModelList", "", "Model:s255:k", "SELECT DISTINCT Model FROM qmPNPDevices WHERE Make <> ''"},
     {"TypeList", "", "CustomType:s50:k", "SELECT DISTINCT CustomType FROM qmPNPDevices WHERE CustomType <> ''"},
     {"Disks", "qmDisks",
-     "Id:i:k MachineId:i PNPDeviceId:i:r CompressionMethod:s50 DiskSize:l InterfaceType:s64 Partitions:i",
+     "Id:i:k MachineId:i PNPDeviceId:i:r CompressionMethod:s50 DiskSize:l InterfaceType:s64 Partitions:i2",
      "SELECT k.Id, d.MachineId, k.PNPDeviceId, k.CompressionMethod, k.DiskSize, k.InterfaceType, k.Partitions "
      "FROM qmDisks k JOIN qmPNPDevices d ON d.Id = k.PNPDeviceId WHERE coalesce(d.IsArchived, 0) = 0"},
     {"NetworkAdapters", "qmNetworkAdapters",
@@ -121,13 +121,13 @@ constexpr DatasetRow kInventoryDatasets[] = {
      "SELECT k.Id, d.MachineId, k.PNPDeviceId, k.AdapterType, k.MACAddress, k.NetConnectionID "
      "FROM qmNetworkAdapters k JOIN qmPNPDevices d ON d.Id = k.PNPDeviceId WHERE coalesce(d.IsArchived, 0) = 0"},
     {"Processors", "qmProcessors",
-     "Id:i:k MachineId:i PNPDeviceId:i:r AddressWidth:i Architecture:i ExtClock:i L2CacheSize:i "
+     "Id:i:k MachineId:i PNPDeviceId:i:r AddressWidth:i2 Architecture:i2 ExtClock:i L2CacheSize:i "
      "MaxClockSpeed:i ProcessorType:i:r Revision:i",
      "SELECT k.Id, d.MachineId, k.PNPDeviceId, k.AddressWidth, k.Architecture, k.ExtClock, k.L2CacheSize, "
      "k.MaxClockSpeed, k.ProcessorType, k.Revision "
      "FROM qmProcessors k JOIN qmPNPDevices d ON d.Id = k.PNPDeviceId WHERE coalesce(d.IsArchived, 0) = 0"},
     {"VideoControllers", "qmVideoControllers",
-     "Id:i:k MachineId:i PNPDeviceId:i:r AdapterRAM:l CurrentBitsPerPixel:i CurrentHorizontalResolution:i "
+     "Id:i:k MachineId:i PNPDeviceId:i:r AdapterRAM:l CurrentBitsPerPixel:i2 CurrentHorizontalResolution:i "
      "CurrentRefreshRate:i CurrentVerticalResolution:i",
      "SELECT k.Id, d.MachineId, k.PNPDeviceId, k.AdapterRAM, k.CurrentBitsPerPixel, "
      "k.CurrentHorizontalResolution, k.CurrentRefreshRate, k.CurrentVerticalResolution "

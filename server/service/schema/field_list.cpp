@@ -27,7 +27,13 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 void ReadType(std::string_view type, std::string_view token, data::FieldDef& field) {
   if (type.empty()) Unreadable(token);
   switch (type[0]) {
-    case 'i': field.type = data::FieldType::kInt32; break;
+    case 'i':
+      field.type = data::FieldType::kInt32;
+      if (type == "i2") {  // over a smallint column
+        field.size = 2;
+        return;
+      }
+      break;
     case 'l': field.type = data::FieldType::kInt64; break;
     case 'd': field.type = data::FieldType::kDouble; break;
     case 'b': field.type = data::FieldType::kBoolean; break;

@@ -9,12 +9,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include "client/inventory/machines/alert_handlers_window.h"
 #include "client/inventory/machines/alert_window.h"
@@ -116,6 +121,23 @@ class MachineWindowTest : public ::testing::Test {
 };
 
 std::string Of(std::int32_t id) { return std::to_string(id); }
+
+// The window's report as printed: saved as a PDF file (there is no printer), read back as text.
+QString Printed(QWidget& window, const std::string& folder) {
+  const QString pdf = QString::fromStdString(folder) + "printed.pdf";
+  QFile::remove(pdf);
+  ModalAnswers answers;
+  answers.Then([](QWidget* box) { Click(box, "btnPdf"); }).Then([&](QWidget* dialog) {
+    Type(dialog, "fileNameEdit", pdf);
+    QMetaObject::invokeMethod(qobject_cast<QFileDialog*>(dialog), "accept");
+  });
+  window.findChild<QAction*>("actPrint")->trigger();
+  EXPECT_EQ(answers.Pending(), 0u);
+  QProcess text;
+  text.start("pdftotext", {"-layout", pdf, "-"});
+  EXPECT_TRUE(text.waitForFinished(10000));
+  return QString::fromUtf8(text.readAllStandardOutput());
+}
 
 // The live rows of a kind on the machine.
 std::string KindRows(const char* table, std::int32_t machine) {
@@ -236,6 +258,209 @@ TEST_F(MachineWindowTest, EditsOnSeveralPagesSaveInOneCallAndReadBack) {
   ASSERT_TRUE(window);
   EXPECT_EQ(window->findChild<QLineEdit*>("txtDescription")->text(), "Front desk PC");
   EXPECT_FALSE(window->HasChanges());
+  window->close();
+  Freed();
+}
+
+// Each integer editor holds what its column holds: a smallint's 40000 partitions cannot be typed,
+// and an external clock beyond an integer column is refused in its editor, saying so.
+TEST_F(MachineWindowTest, IntegerEditorsHoldOnlyWhatTheirColumnsHold) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("range-pc", 1));
+  const std::string disk =
+      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmDisks' AND MachineId = " + Of(machine));
+  const std::string cpu =
+      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmProcessors' AND MachineId = " + Of(machine));
+  const std::string clock = Value("SELECT coalesce(ExtClock::text, '') FROM qmProcessors WHERE PNPDeviceId = " + cpu);
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  window->GoTo(MachineWindow::kComponents);
+  ComponentsPage& components = window->Components();
+
+  components.OpenDevice(std::stoi(disk), "qmDisks");
+  DeviceWindow& disk_window = window->DeviceWindowOf(ComponentKind::kDisk);
+  disk_window.Pages().GoTo(DeviceWindow::kAdvanced);
+  auto* partitions = disk_window.findChild<QSpinBox*>("spnPartitions");
+  ASSERT_NE(partitions, nullptr);
+  partitions->setFocus();
+  partitions->selectAll();
+  QTest::keyClicks(partitions, "40000");
+  EXPECT_EQ(partitions->maximum(), 32767);
+  EXPECT_EQ(partitions->value(), 4000) << "the fifth digit is refused";
+  {
+    NoBoxes quiet;
+    disk_window.Command("actSaveAndClose")->trigger();
+  }
+
+  components.OpenDevice(std::stoi(cpu), "qmProcessors");
+  DeviceWindow& processor = window->DeviceWindowOf(ComponentKind::kProcessor);
+  processor.Pages().GoTo(DeviceWindow::kAdvanced);
+  auto* external = processor.findChild<QLineEdit*>("txtExtClock");
+  ASSERT_NE(external, nullptr);
+  const QString shown = external->text();
+  {
+    ModalAnswers answers;
+    answers.ThenOk();
+    Type(&processor, "txtExtClock", "5 PHz");
+    QTest::keyClick(external, Qt::Key_Return);
+    EXPECT_EQ(answers.Said(), QStringList{"5 PHz is more than this field can hold."});
+  }
+  EXPECT_EQ(external->text(), shown) << "the editor shows the stored value again";
+  {
+    NoBoxes quiet;
+    processor.Command("actSaveAndClose")->trigger();
+    window->SaveAndCloseAction()->trigger();
+  }
+  Freed();
+  ASSERT_FALSE(window) << "saved and closed";
+  EXPECT_EQ(Value("SELECT Partitions FROM qmDisks WHERE PNPDeviceId = " + disk), "4000");
+  EXPECT_EQ(Value("SELECT coalesce(ExtClock::text, '') FROM qmProcessors WHERE PNPDeviceId = " + cpu), clock);
+}
+
+// Money prints with two decimals and a rate with every digit it holds, never rounded.
+TEST_F(MachineWindowTest, ThePrintedReportKeepsMoneyAndRatesWhole) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("priced-pc", 1));
+  Value("UPDATE qmMachines SET Cost = 12345.67, ExchangeRate = 1.23456789 WHERE Id = " + Of(machine) + " RETURNING Id");
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  const QString printed = Printed(*window, client_.Folder());
+  QLocale::setDefault(before);
+  EXPECT_TRUE(printed.contains("12,345.67")) << printed.toStdString();
+  EXPECT_TRUE(printed.contains("1.23456789")) << printed.toStdString();
+  window->close();
+  Freed();
+}
+
+// A link as the new task or help call gets it: its references, then the customer.
+std::string Described(const ItemLink& about) {
+  std::string text;
+  const std::unique_ptr<contract::TReferences> references = ReferencesOf(about);
+  for (int i = 0; i < references->Count(); ++i) {
+    const contract::TReference& reference = *references->GetItem(i);
+    text += reference.RefType + " " + std::to_string(reference.RefId) + " " + reference.Description +
+            (reference.Reciprocal ? " both ways" : "") + "; ";
+  }
+  return text + "customer " + about.customer_type + " " + std::to_string(about.customer_id);
+}
+
+// New Task and New Helpcall refer to the machine, or to the component or installation and its
+// machine, and carry the machine's customer.
+TEST_F(MachineWindowTest, NewTasksAndHelpcallsReferToTheItemItsMachineAndCustomer) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("served-pc", 1));
+  const std::string customer = Value("INSERT INTO qmContacts (FileAs, IsCustomer) VALUES ('Jo', 1) RETURNING Id");
+  Value("UPDATE qmMachines SET CustomerId = " + customer + ", CustomerType = 'qmContacts' WHERE Id = " + Of(machine) +
+        " RETURNING Id");
+  const std::string disk =
+      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmDisks' AND MachineId = " + Of(machine));
+  const std::string disk_name = Value("SELECT Description FROM qmPNPDevices WHERE Id = " + disk);
+  const std::string program = Value("SELECT min(Id) FROM qmMachinesSoftware WHERE MachineId = " + Of(machine));
+  const std::string program_name = Value("SELECT Description FROM qmMachinesSoftware WHERE Id = " + program);
+  std::vector<std::string> made;
+  for (const std::string kind : {"qmTasks", "qmHelpcalls"}) {
+    desk_->openers.Register(
+        kind, {.create_for = [&made, kind](const ItemLink& about) { made.push_back(kind + ": " + Described(about)); }});
+  }
+  NoBoxes quiet;
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  window->Activity().NewHelpcallAction()->trigger();
+  window->GoTo(MachineWindow::kComponents);
+  window->Components().OpenDevice(std::stoi(disk), "qmDisks");
+  DeviceWindow& device = window->DeviceWindowOf(ComponentKind::kDisk);
+  device.Pages().GoTo(DeviceWindow::kActivity);
+  device.findChild<QAction*>("actNewTask")->trigger();
+  device.close();
+  desk_->openers.Open("qmMachinesSoftware", std::stoi(program));
+  SoftwareInstallWindow& installation = window->InstallWindow();
+  installation.Pages().GoTo(SoftwareInstallWindow::kHistory);
+  installation.findChild<QAction*>("actNewHelpcall")->trigger();
+  installation.close();
+
+  const std::string of_machine = "qmMachines " + Of(machine) + " served-pc both ways; ";
+  const std::string of_customer = "customer qmContacts " + customer;
+  EXPECT_EQ(made, (std::vector<std::string>{
+                      "qmHelpcalls: " + of_machine + of_customer,
+                      "qmTasks: qmPNPDevices " + disk + " " + disk_name + " both ways; " + of_machine + of_customer,
+                      "qmHelpcalls: qmMachinesSoftware " + program + " " + program_name + " both ways; " + of_machine +
+                          of_customer}));
+  window->close();
+  Freed();
+}
+
+// Cancel of a component or installation window (F10, Esc) drops its edits, asking first when
+// there are any.
+TEST_F(MachineWindowTest, CancelAndEscCloseItemWindowsWithoutTheirEdits) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("cancel-pc", 1));
+  const std::string cpu =
+      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmProcessors' AND MachineId = " + Of(machine));
+  const std::string program = Value("SELECT min(Id) FROM qmMachinesSoftware WHERE MachineId = " + Of(machine));
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  window->GoTo(MachineWindow::kComponents);
+  window->Components().OpenDevice(std::stoi(cpu), "qmProcessors");
+  DeviceWindow& processor = window->DeviceWindowOf(ComponentKind::kProcessor);
+  QAction* cancel = processor.Command("actAbortAndClose");
+  ASSERT_NE(cancel, nullptr);
+  EXPECT_TRUE(processor.findChild<QToolBar*>("barMain")->actions().contains(cancel));
+  EXPECT_TRUE(processor.menuBar()->actions().front()->menu()->actions().contains(cancel)) << "in the File menu";
+  EXPECT_EQ(cancel->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::Key_F10), QKeySequence(Qt::Key_Escape)}));
+  const QString before = processor.findChild<QLineEdit*>("txtDescription")->text();
+  Type(&processor, "txtDescription", "Renamed");
+  QTest::keyClick(processor.findChild<QLineEdit*>("txtDescription"), Qt::Key_Return);
+  ASSERT_TRUE(processor.HasChanges());
+  {
+    ModalAnswers answers;
+    answers.ThenAnswer(true);
+    cancel->trigger();
+    EXPECT_EQ(answers.Said(),
+              QStringList{"Are you sure you wish to cancel any changes that you've made and close this dialog."});
+  }
+  EXPECT_FALSE(processor.isVisible());
+  EXPECT_FALSE(processor.HasChanges());
+  const ListTableModel& devices = window->Tables().Devices();
+  EXPECT_EQ(devices.Value(window->Tables().DeviceRow(std::stoi(cpu)), "Description").AsString(), before.toStdString());
+
+  desk_->openers.Open("qmMachinesSoftware", std::stoi(program));
+  SoftwareInstallWindow& installation = window->InstallWindow();
+  {
+    NoBoxes quiet;  // nothing changed: nothing to ask
+    installation.Command("actAbortAndClose")->trigger();
+  }
+  EXPECT_FALSE(installation.isVisible());
+  window->close();
+  Freed();
+  EXPECT_FALSE(window);
+}
+
+// An installation's printed report holds its activity though its History page was never shown;
+// the page lists the activity newest first.
+TEST_F(MachineWindowTest, TheInstallationsActivityPrintsUnvisitedAndListsNewestFirst) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("history-pc", 1));
+  const std::string program = Value("SELECT min(Id) FROM qmMachinesSoftware WHERE MachineId = " + Of(machine));
+  const std::string task = Value(
+      "INSERT INTO qmTasks (Description, StartDate, OwnerId) SELECT 'Licence renewal', '2025-03-01', min(ProfileId) "
+      "FROM qmUserConfigs RETURNING Id");
+  const std::string call = Value(
+      "INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority) VALUES ('2024-03-01', 'Will not start', 1, 3) "
+      "RETURNING Id");
+  for (const auto& [id, type] : {std::pair{task, "qmTasks"}, std::pair{call, "qmHelpcalls"}})
+    Value("INSERT INTO qmReferences (ItemId, ItemType, RefId, RefType) VALUES (" + program +
+          ", 'qmMachinesSoftware', " + id + ", '" + type + "') RETURNING Id");
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  desk_->openers.Open("qmMachinesSoftware", std::stoi(program));
+  SoftwareInstallWindow& installation = window->InstallWindow();
+  ASSERT_EQ(installation.Pages().Built(SoftwareInstallWindow::kHistory), nullptr);
+  const QString printed = Printed(installation, client_.Folder());
+  EXPECT_TRUE(printed.contains("Activity History")) << printed.toStdString();
+  EXPECT_TRUE(printed.contains("Licence renewal")) << printed.toStdString();
+  installation.Pages().GoTo(SoftwareInstallWindow::kHistory);
+  const DetailRows& history = installation.findChild<DetailGrid*>("vwActivity")->Rows();
+  ASSERT_EQ(history.rowCount(), 2);
+  EXPECT_EQ(history.index(0, 1).data().toString(), "Licence renewal");
+  EXPECT_EQ(history.index(1, 1).data().toString(), "Will not start");
+  installation.close();
   window->close();
   Freed();
 }

@@ -1469,6 +1469,21 @@
         <translation>Lecture des machines</translation>
     </message>
     <message>
+        <location filename="../installed_item_window.cpp" line="39"/>
+        <source>Cancel any changes and close this window</source>
+        <translation>Annuler les modifications et fermer cette fenêtre</translation>
+    </message>
+    <message>
+        <location filename="../row_binder.cpp" line="80"/>
+        <source>This value cannot be stored in this field.</source>
+        <translation>Cette valeur ne peut pas être enregistrée dans ce champ.</translation>
+    </message>
+    <message>
+        <location filename="../row_binder.cpp" line="226"/>
+        <source>%1 is more than this field can hold.</source>
+        <translation>%1 dépasse ce que ce champ peut contenir.</translation>
+    </message>
+    <message>
         <location filename="../pickers.cpp" line="41"/>
         <source>Cancel</source>
         <translation>Annuler</translation>

@@ -182,7 +182,7 @@ TEST_F(NetworkScanWindowTest, ARefusedSessionEndsTheScanWithItsEventInsteadOfAud
   // Another logon of the same user has taken the session's place.
   client_->settings.WriteString(client_->access.ServerSetting("AuthenticationCode"), "expired");
   window_->ScanNetwork(network_);
-  QTest::mouseClick(Child<QPushButton>("btnNext"), Qt::LeftButton);
+  QTest::keyClick(Child<QLineEdit>("edKnownHosts"), Qt::Key_Return);  // Enter is Next, as in a dialog
   ASSERT_TRUE(WaitForEnd(10s));
   EXPECT_EQ(Text("lblActivity"), "Scan Cancelled");
   const QString log = Child<QPlainTextEdit>("memLog")->toPlainText();
@@ -190,7 +190,7 @@ TEST_F(NetworkScanWindowTest, ARefusedSessionEndsTheScanWithItsEventInsteadOfAud
   EXPECT_FALSE(log.contains("Scanning machine")) << log.toStdString();
 }
 
-TEST_F(NetworkScanWindowTest, ASnapshotPostCountsOneAuditedMachineWithTheBarAtItsStart) {
+TEST_F(NetworkScanWindowTest, ASnapshotPostCountsAndLogsItsOneAuditedMachine) {
   contract::TMachineAudit audit;
   audit.MachineName = "snapshot-pc";
   audit.SerialNumber = "SN-7";
@@ -199,9 +199,16 @@ TEST_F(NetworkScanWindowTest, ASnapshotPostCountsOneAuditedMachineWithTheBarAtIt
   ASSERT_TRUE(WaitForEnd(10s));
   EXPECT_EQ(Text("lblTotal"), "1");
   EXPECT_EQ(Text("lblAudited"), "1");
-  EXPECT_EQ(Text("lblScanned"), "0");
-  EXPECT_EQ(Child<QProgressBar>("pbProgress")->value(), 0);
+  EXPECT_EQ(Text("lblScanned"), "1");
+  const QProgressBar* bar = Child<QProgressBar>("pbProgress");
+  EXPECT_EQ(bar->value(), bar->maximum());
   EXPECT_EQ(Sql("SELECT count(*) FROM qmMachines WHERE MachineName = 'snapshot-pc'"), "1");
+  const QString alerts = QString::fromStdString(
+      Sql("SELECT count(*) FROM qmAlertSummary WHERE MachineName = 'snapshot-pc' AND AlertType <> 3"));
+  const QStringList log = Child<QPlainTextEdit>("memLog")->toPlainText().split('\n');
+  ASSERT_EQ(log.size(), 2) << log.join('|').toStdString();
+  EXPECT_TRUE(log[0].endsWith(" - Machine snapshot-pc audited successfully")) << log[0].toStdString();
+  EXPECT_TRUE(log[1].endsWith(" - Machine snapshot-pc has " + alerts + " open alerts")) << log[1].toStdString();
 }
 
 TEST_F(NetworkScanWindowTest, AuditingAManualMachineIgnoresItAndShowsAFullBarForNothingToScan) {

@@ -291,6 +291,17 @@ TEST_F(NetworkWizardsTest, ASnapshotImportedThroughTheWizardIsPostedToItsNetwork
   while (scan.IsScanning() && std::chrono::steady_clock::now() < deadline) QTest::qWait(20);
   ASSERT_FALSE(scan.IsScanning());
   EXPECT_EQ(Sql("SELECT count(*) FROM qmMachines WHERE MachineName = 'snap-pc' AND SerialNumber = 'SN-42'"), "1");
+
+  // The same snapshot again: the question says the machine is there already.
+  MachineWizard again(*desk_, [&]() -> NetworkScanWindow& { return scan; });
+  again.Prepare(MachineWizard::kSnapshot, std::stoi(network));
+  Set(again, "edSnapshotFile", QString::fromStdString(path));
+  prompts_.asked.clear();
+  prompts_.yes = false;
+  Press(again, "btnOK");
+  EXPECT_EQ(prompts_.asked, QStringList{"The machine \"snap-pc\" of this snapshot is already in the inventory. Post "
+                                        "the snapshot as its new audit on the network \"Snapshot LAN\"? Its changes "
+                                        "are raised as alerts."});
 }
 
 TEST_F(NetworkWizardsTest, ADamagedOrTruncatedSnapshotIsRefusedWithAMessageAndNothingPosted) {

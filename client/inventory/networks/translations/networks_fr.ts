@@ -549,6 +549,16 @@
         <source>Add the machine &quot;%1&quot; of this snapshot to the network &quot;%2&quot;?</source>
         <translation>Ajouter la machine « %1 » de cet instantané au réseau « %2 » ?</translation>
     </message>
+    <message>
+        <location filename="../snapshot_import.cpp" line="38"/>
+        <source>The machine &quot;%1&quot; of this snapshot is already in the inventory. Post the snapshot as its new audit? Its changes are raised as alerts.</source>
+        <translation>La machine « %1 » de cet instantané est déjà dans l&apos;inventaire. Enregistrer l&apos;instantané comme son nouvel audit ? Ses changements seront signalés par des alertes.</translation>
+    </message>
+    <message>
+        <location filename="../snapshot_import.cpp" line="43"/>
+        <source>The machine &quot;%1&quot; of this snapshot is already in the inventory. Post the snapshot as its new audit on the network &quot;%2&quot;? Its changes are raised as alerts.</source>
+        <translation>La machine « %1 » de cet instantané est déjà dans l&apos;inventaire. Enregistrer l&apos;instantané comme son nouvel audit sur le réseau « %2 » ? Ses changements seront signalés par des alertes.</translation>
+    </message>
 </context>
 <context>
     <name>vex::client::NetworkScanWindow</name>
@@ -676,6 +686,11 @@
         <location filename="../network_scan_window.cpp" line="222"/>
         <source>Scanning Snapshot</source>
         <translation>Analyse de l&apos;instantané</translation>
+    </message>
+    <message>
+        <location filename="../network_scan_window.cpp" line="309"/>
+        <source>Machine %1 has %2 open alerts</source>
+        <translation>La machine %1 a %2 alertes ouvertes</translation>
     </message>
     <message>
         <location filename="../network_scan_window.cpp" line="234"/>

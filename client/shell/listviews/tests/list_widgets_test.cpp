@@ -1,6 +1,6 @@
 // The list widgets driven offscreen: the grid's header clicks, filter row and builder reach the
 // list's request; the paging bar's caption and steps; the unit editors' typing; the category tree
-// and the reference list.
+// and the reference list; the texts of stored numbers.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 
 #include "client/shell/listviews/category_tree_view.h"
 #include "client/shell/listviews/filter_builder_dialog.h"
+#include "client/shell/listviews/grid_rows_model.h"
 #include "client/shell/listviews/list_grid.h"
 #include "client/shell/listviews/paging_bar.h"
 #include "client/shell/listviews/reference_list_view.h"
@@ -273,6 +274,23 @@ TEST(UnitEditsTest, TypedTextsAreCompletedAndTaken) {
   size.clear();
   QTest::keyClicks(&size, "2 X");
   EXPECT_EQ(size.text(), "2 ") << "a unit that is not offered cannot be typed";
+}
+
+// Money shows two decimals and a rate every digit it holds; neither in exponent form.
+TEST(NumberTextTest, MoneyHasTwoDecimalsAndRatesTheirDigits) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  struct Shown {
+    const char* field;
+    double value;
+    const char* text;
+  };
+  for (const Shown& shown : {Shown{"Cost", 12345.67, "12,345.67"}, Shown{"SalvageValue", 1500000, "1,500,000.00"},
+                             Shown{"cost", 0.5, "0.50"}, Shown{"ExchangeRate", 1.23456789, "1.23456789"},
+                             Shown{"DepreciationRate", 1500000, "1,500,000"}, Shown{"", 0.000001, "0.000001"}}) {
+    EXPECT_EQ(ValueText(data::Value(shown.value), shown.field), shown.text) << shown.field << " " << shown.value;
+  }
+  QLocale::setDefault(before);
 }
 
 TEST(CategoryTreeViewTest, ClicksReportTheCategory) {

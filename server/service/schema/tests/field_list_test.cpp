@@ -11,9 +11,10 @@ using data::FieldDef;
 using data::FieldType;
 
 TEST(FieldListTest, ReadsNamesTypesSizesAndFlagsInOrder) {
-  const data::Fields fields = ParseFieldList("Id:i:kr  Size:l Rate:d On:b When:t Name:s80:o Notes:m Picture:x");
+  const data::Fields fields = ParseFieldList("Id:i:kr Count:i2 Size:l Rate:d On:b When:t Name:s80:o Notes:m Picture:x");
   const data::Fields expected = {
       {"Id", FieldType::kInt32, 0, data::kFieldKey | data::kFieldRequired},
+      {"Count", FieldType::kInt32, 2},
       {"Size", FieldType::kInt64},
       {"Rate", FieldType::kDouble},
       {"On", FieldType::kBoolean},
@@ -37,7 +38,7 @@ TEST_P(FieldListErrorTest, NamesTheTokenThatDoesNotRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tokens, FieldListErrorTest,
-                         ::testing::Values("Name", "Name:q", "Name:s", "Name:s0", "Name:s12x", "Name:ii",
+                         ::testing::Values("Name", "Name:q", "Name:s", "Name:s0", "Name:s12x", "Name:ii", "Name:i4",
                                            "Name:i:z", "Name:i:k:r"));
 
 }  // namespace

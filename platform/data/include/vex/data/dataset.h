@@ -20,7 +20,7 @@ enum FieldFlag : std::uint32_t {
 struct FieldDef {
   std::string name;
   FieldType type = FieldType::kInt32;
-  std::int32_t size = 0;  // characters of a string field, 0 otherwise
+  std::int32_t size = 0;  // characters of a string field, 2 for an int32 over a smallint column, else 0
   std::uint32_t flags = 0;
 
   bool IsKey() const { return (flags & kFieldKey) != 0; }
