@@ -278,7 +278,10 @@ INSTANTIATE_TEST_SUITE_P(
         Smuggling{"TwoLengths", PostHeader("Content-Length: 4\r\nContent-Length: " + std::to_string(4 + kHidden.size())) + "ping" + kHidden},
         Smuggling{"SpaceBeforeColon", PostHeader("Content-Length : 4") + "ping" + kHidden},
         Smuggling{"TabBeforeColon", PostHeader("Transfer-Encoding\t: chunked\r\nContent-Length: 4") + "ping"},
-        Smuggling{"FoldedLine", PostHeader("X-Note: one\r\n two words\r\nContent-Length: 4") + "ping"}),
+        Smuggling{"FoldedLine", PostHeader("X-Note: one\r\n two words\r\nContent-Length: 4") + "ping"},
+        Smuggling{"FoldedLength", PostHeader("Content-Length:\r\n " + std::to_string(kHidden.size())) + kHidden},
+        Smuggling{"LengthFoldedOnward", PostHeader("Content-Length: 4\r\n 0") + "ping" + kHidden},
+        Smuggling{"FoldedChunkedBesideLength", PostHeader("Content-Length: 4\r\nTransfer-Encoding:\r\n\tchunked") + "ping"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // One address holds only so many connections; another address is served all the same.
