@@ -206,6 +206,22 @@ void BinaryMessage::ExpectNoMoreValues() const {
     throw StreamError("Unexpected " + std::to_string(reader_->Remaining()) + " bytes after the values of the message");
 }
 
+std::optional<std::string> MessageNameInHead(ByteView head, std::size_t max_name_length) {
+  const std::size_t known = std::min(head.size(), sizeof kMagic);
+  if (std::memcmp(head.data(), kMagic, known) != 0) return std::string();
+  std::size_t at = kFixedHeader;
+  for (int name = 0; name < 2; ++name) {  // the interface's, then the message's
+    if (head.size() < at + 4) return std::nullopt;
+    const std::uint32_t length = head[at] | head[at + 1] << 8 | head[at + 2] << 16 | std::uint32_t{head[at + 3]} << 24;
+    if (length > max_name_length) return std::string();
+    at += 4;
+    if (head.size() < at + length) return std::nullopt;
+    if (name == 1) return std::string(reinterpret_cast<const char*>(head.data() + at), length);
+    at += length;
+  }
+  return std::string();
+}
+
 bool IsExceptionMessage(ByteView stream) {
   return stream.size() >= kFixedHeader && std::memcmp(stream.data(), kMagic, sizeof kMagic) == 0 &&
          stream[kKindOffset] == static_cast<std::uint8_t>(MessageKind::Exception);

@@ -88,6 +88,11 @@ class BinaryMessage {
   std::optional<BinaryReader> reader_;
 };
 
+// The message name of a message whose first bytes are `head`, for a judgement before the rest
+// arrives: empty when the head cannot start a message (or names longer than
+// `max_name_length`), nullopt while it is too short to tell.
+std::optional<std::string> MessageNameInHead(ByteView head, std::size_t max_name_length);
+
 // True when `stream` starts like a binary message of the exception kind.
 bool IsExceptionMessage(ByteView stream);
 

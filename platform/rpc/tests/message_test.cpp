@@ -39,6 +39,20 @@ TEST(Message, HeaderFollowsTheDocumentedLayout) {
   EXPECT_TRUE(Decompress(body, 100).empty());
 }
 
+// The name is known from the first bytes on, whatever follows; a head too short to tell says so,
+// and one that cannot start a message names nothing.
+TEST(Message, NameInAHeadIsKnownOnceItsBytesAreThere) {
+  const Bytes whole = Request("Svc", "Op");
+  const std::size_t named = 23 + 4 + 3 + 4 + 2;
+  for (std::size_t size : {std::size_t{0}, std::size_t{3}, std::size_t{23}, named - 1})
+    EXPECT_EQ(MessageNameInHead(ByteView(whole).first(size), 256), std::nullopt) << size;
+  EXPECT_EQ(MessageNameInHead(ByteView(whole).first(named), 256), "Op");
+  EXPECT_EQ(MessageNameInHead(whole, 256), "Op");
+  EXPECT_EQ(MessageNameInHead(whole, 2), "") << "a name over the limit";
+  const Bytes other = ByteBuilder().Text("POST / HTTP/1.1");
+  EXPECT_EQ(MessageNameInHead(other, 256), "");
+}
+
 TEST(Message, RequestRoundTripsWithNamesClientAndValues) {
   BinaryMessage sent(TestRegistry());
   sent.Initialize(MessageKind::Request, "Svc", "Op").WriteInteger("a", -5);

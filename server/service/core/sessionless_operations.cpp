@@ -21,7 +21,7 @@ bool IsSessionless(std::string_view operation) {
 }
 
 std::size_t SessionlessRequestLimit(const SettingsFile& settings, std::string_view operation) {
-  if (!IsSessionless(operation)) return 0;
+  if (!operation.empty() && !IsSessionless(operation)) return 0;
   return static_cast<std::size_t>(std::max(1, setting::ReadSetting(settings, kSessionlessRequestSize)));
 }
 

@@ -16,7 +16,7 @@ inline constexpr setting::Integer kSessionlessRequestSize{"Sessionless Request S
 bool IsSessionless(std::string_view operation);
 
 // The largest request the operation takes under the settings, or 0 when it takes a session and
-// so the host's limit holds.
+// so the host's limit holds; the empty name (a request that names none yet) takes no session.
 std::size_t SessionlessRequestLimit(const SettingsFile& settings, std::string_view operation);
 
 }  // namespace vex::service
