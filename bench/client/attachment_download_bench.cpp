@@ -1,7 +1,9 @@
 // Downloading a 50 MiB attachment through the download window (its worker thread, progress and
-// local file) beside the bare chunk calls for the same file over the same kind of channel (the
-// baseline). Each benchmark reports the growth of the client's peak resident memory over its
-// run. Offscreen, against vexserverd on loopback; run under scripts/with-postgres.
+// local file) beside the bare chunk calls for the same file over the same kind of channel, and
+// beside a bare HTTP transfer of as many bytes in as many 64 KiB answers from a bare
+// libmicrohttpd server over the same kind of channel (the baseline). Each benchmark reports the
+// growth of the client's peak resident memory over its run. Offscreen, against vexserverd on
+// loopback; run under scripts/with-postgres.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -14,6 +16,8 @@
 #include <random>
 
 #include "client/helpdesk/mail/download_window.h"
+#include "platform/host/tests/bare_mhd_server.h"
+#include "platform/rpc/http_channel.h"
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/threads/server_channel.h"
 #include "client/shell/windows/tests/served_client.h"
@@ -73,6 +77,25 @@ class PeakGrowth {
   benchmark::State& state_;
   long start_;
 };
+
+void BM_BareHttpTransfer(benchmark::State& state) {
+  constexpr std::size_t kPiece = 64u << 10;
+  std::string piece(kPiece, '\0');
+  std::ifstream(std::filesystem::path(TheScene().server.Folder().Path()) / "Attachments" / "qmMessages" / kStoredName,
+                std::ios::binary)
+      .read(piece.data(), static_cast<std::streamsize>(piece.size()));
+  const host::testing::BareMhdServer bare(piece);
+  rpc::HttpChannel channel("http://127.0.0.1:" + std::to_string(bare.Port()) + "/file", ServerChannelTimeouts());
+  const rpc::Bytes request(16, 0);
+  PeakGrowth growth(state);
+  for (auto _ : state) {
+    std::size_t received = 0;
+    while (received < kFileSize) received += channel.Dispatch(request).size();
+    if (received != kFileSize) state.SkipWithError("the transfer came short");
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kFileSize));
+}
+BENCHMARK(BM_BareHttpTransfer)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_BareChunkCalls(benchmark::State& state) {
   Scene& scene = TheScene();
