@@ -1,9 +1,9 @@
 // Downloading a 50 MiB attachment through the download window (its worker thread, progress and
-// local file) beside two baselines: the bare chunk calls for the same file over the same kind of
-// channel (the product's own protocol), and a bare HTTP transfer of the same bytes from a bare
-// cpp-httplib server into a local file, both over loopback. Each benchmark reports the growth of
-// the client's peak resident memory over its run. Offscreen, against vexserverd on loopback; run
-// under scripts/with-postgres.
+// local file) beside the bare chunk calls for the same file over the same kind of channel, and
+// beside a bare HTTP transfer of as many bytes in as many 64 KiB answers from a bare
+// libmicrohttpd server over the same kind of channel (the baseline). Each benchmark reports the
+// growth of the client's peak resident memory over its run. Offscreen, against vexserverd on
+// loopback; run under scripts/with-postgres.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -14,13 +14,13 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <thread>
 
 #include "client/helpdesk/mail/download_window.h"
+#include "platform/host/tests/bare_mhd_server.h"
+#include "platform/rpc/http_channel.h"
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/threads/server_channel.h"
 #include "client/shell/windows/tests/served_client.h"
-#include "platform/host/tests/bare_http_server.h"
 #include "vexlib/proxy.h"
 #include "vexlib/registry.h"
 
@@ -35,10 +35,9 @@ struct Scene {
   Scene() {
     const std::filesystem::path folder = std::filesystem::path(server.Folder().Path()) / "Attachments" / "qmMessages";
     std::filesystem::create_directories(folder);
-    stored = folder / kStoredName;
     // Written a mebibyte at a time, so that making the file leaves the peak memory alone.
     std::mt19937 random(39);
-    std::ofstream file(stored, std::ios::binary);
+    std::ofstream file(folder / kStoredName, std::ios::binary);
     std::vector<char> bytes(1u << 20);
     for (std::size_t written = 0; written < kFileSize; written += bytes.size()) {
       for (char& byte : bytes) byte = static_cast<char>(random());
@@ -51,42 +50,10 @@ struct Scene {
   }
 
   ServedServer server;
-  std::filesystem::path stored;
   ClientDesk client{server.Address()};
   DialogPrompts prompts{nullptr, nullptr};
   ResultCheck check{prompts, nullptr};
   std::unique_ptr<Desk> desk;
-};
-
-// A bare HTTP server that sends the stored file on GET, read from disk as the server reads its
-// chunks (64 KiB at a time).
-class BareFileServer {
- public:
-  explicit BareFileServer(const std::filesystem::path& file) : server_(host::testing::MakeBareHttpServer()) {
-    server_->Get("/file", [file](const httplib::Request&, httplib::Response& response) {
-      auto in = std::make_shared<std::ifstream>(file, std::ios::binary);
-      response.set_content_provider(
-          std::filesystem::file_size(file), "application/octet-stream",
-          [in, buffer = std::make_shared<std::vector<char>>(64u << 10)](std::size_t offset, std::size_t length,
-                                                                       httplib::DataSink& sink) {
-            in->seekg(static_cast<std::streamoff>(offset));
-            in->read(buffer->data(), static_cast<std::streamsize>(std::min(length, buffer->size())));
-            return in->gcount() > 0 && sink.write(buffer->data(), static_cast<std::size_t>(in->gcount()));
-          });
-    });
-    port_ = host::testing::BindBareHttpServer(*server_, "127.0.0.1", 0);
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-  }
-  ~BareFileServer() {
-    server_->stop();
-    thread_.join();
-  }
-  int Port() const { return port_; }
-
- private:
-  std::unique_ptr<httplib::Server> server_;
-  int port_ = 0;
-  std::thread thread_;
 };
 
 Scene& TheScene() {
@@ -110,6 +77,25 @@ class PeakGrowth {
   benchmark::State& state_;
   long start_;
 };
+
+void BM_BareHttpTransfer(benchmark::State& state) {
+  constexpr std::size_t kPiece = 64u << 10;
+  std::string piece(kPiece, '\0');
+  std::ifstream(std::filesystem::path(TheScene().server.Folder().Path()) / "Attachments" / "qmMessages" / kStoredName,
+                std::ios::binary)
+      .read(piece.data(), static_cast<std::streamsize>(piece.size()));
+  const host::testing::BareMhdServer bare(piece);
+  rpc::HttpChannel channel("http://127.0.0.1:" + std::to_string(bare.Port()) + "/file", ServerChannelTimeouts());
+  const rpc::Bytes request(16, 0);
+  PeakGrowth growth(state);
+  for (auto _ : state) {
+    std::size_t received = 0;
+    while (received < kFileSize) received += channel.Dispatch(request).size();
+    if (received != kFileSize) state.SkipWithError("the transfer came short");
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kFileSize));
+}
+BENCHMARK(BM_BareHttpTransfer)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_BareChunkCalls(benchmark::State& state) {
   Scene& scene = TheScene();
@@ -137,32 +123,6 @@ void BM_BareChunkCalls(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kFileSize));
 }
 BENCHMARK(BM_BareChunkCalls)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The same bytes in one HTTP GET from the bare server, written to a local file as they come.
-void BM_BareHttpTransfer(benchmark::State& state) {
-  Scene& scene = TheScene();
-  BareFileServer bare(scene.stored);
-  httplib::Client client("127.0.0.1", bare.Port());
-  const std::string target = scene.client.Folder() + "bare copy.iso";
-  PeakGrowth growth(state);
-  for (auto _ : state) {
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    std::size_t received = 0;
-    const httplib::Result result = client.Get("/file", [&](const char* data, std::size_t length) {
-      out.write(data, static_cast<std::streamsize>(length));
-      received += length;
-      return true;
-    });
-    out.close();
-    if (!result || result->status != 200 || received != kFileSize) {
-      state.SkipWithError("the transfer failed");
-      break;
-    }
-  }
-  std::filesystem::remove(target);
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kFileSize));
-}
-BENCHMARK(BM_BareHttpTransfer)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DownloadWindow(benchmark::State& state) {
   Scene& scene = TheScene();

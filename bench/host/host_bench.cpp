@@ -1,7 +1,7 @@
 // Latency of a trivial call (ServerVersion) over keep-alive HTTP on 127.0.0.1 at 1, 8, 32 and
 // 128 clients, and at 8 clients beside 500 idle keep-alive connections: through the whole stack
 // (vexserverd's host, the real server library, its service over a set-up database) and through a
-// bare cpp-httplib handler, set up as a host would be, that answers the same bytes. Both are
+// bare libmicrohttpd server, set up as the host is, that answers the same bytes. Both are
 // called through the platform's HTTP channel with the same request bytes, one connection per
 // client. Each run reports p50 and p99 in microseconds, and beside the idle connections the
 // share of a core the process spent over a second in which they alone were open; the last
@@ -9,7 +9,6 @@
 // scripts/with-postgres.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
-#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <time.h>
@@ -27,7 +26,7 @@
 
 #include "bench/percentile.h"
 #include "platform/host/http_host.h"
-#include "platform/host/tests/bare_http_server.h"
+#include "platform/host/tests/bare_mhd_server.h"
 #include "platform/rpc/binary_message.h"
 #include "platform/rpc/http_channel.h"
 #include "server/service/tests/support/hosted_service.h"
@@ -54,19 +53,14 @@ class Servers {
     static Servers servers;
     return servers;
   }
-  ~Servers() {
-    bare_->stop();
-    bare_thread_.join();
-  }
-
-  int Port(Server server) const { return server == Server::kStack ? stack_.Port() : bare_port_; }
+  int Port(Server server) const { return server == Server::kStack ? stack_.Port() : bare_->Port(); }
   std::string Url(Server server) const {
     return "http://127.0.0.1:" + std::to_string(Port(server)) + "/vex/VexServer.dll/BIN";
   }
   const rpc::Bytes& Request() const { return request_; }
 
  private:
-  Servers() : bare_(testing::MakeBareHttpServer()) {
+  Servers() {
     service::testing::ServiceClient setup(stack_.Url());
     if (setup->InitializeDatabaseSettings("", service::testing::ClusterServer(), service::testing::ReadyDatabase(),
                                           service::testing::ClusterUser(), "") != contract::TResultCode::VEX_RESULT_OK ||
@@ -77,18 +71,11 @@ class Servers {
     message.Initialize(rpc::MessageKind::Request, "VexService", "ServerVersion");
     request_ = message.Finish();
     const rpc::Bytes answer = rpc::HttpChannel(stack_.Url()).Dispatch(request_);
-    bare_->Post(".*", [body = std::string(answer.begin(), answer.end())](const httplib::Request&,
-                                                                         httplib::Response& response) {
-      response.set_content(body, "application/octet-stream");
-    });
-    bare_port_ = testing::BindBareHttpServer(*bare_, "127.0.0.1", 0);
-    bare_thread_ = std::thread([this] { bare_->listen_after_bind(); });
+    bare_ = std::make_unique<testing::BareMhdServer>(std::string(answer.begin(), answer.end()));
   }
 
   service::testing::HostedService stack_;
-  std::unique_ptr<httplib::Server> bare_;
-  int bare_port_ = 0;
-  std::thread bare_thread_;
+  std::unique_ptr<testing::BareMhdServer> bare_;
   rpc::Bytes request_;
 };
 

@@ -1,5 +1,6 @@
 // The C ABI between the HTTP host and a server library it loads: the library exports
-// GetExtensionVersion, HttpExtensionProc and TerminateExtension with the signatures below.
+// GetExtensionVersion, HttpRequestLimit, HttpExtensionProc and TerminateExtension with the
+// signatures below.
 // Everything the host hands over stays the host's: the library neither frees nor keeps it
 // beyond the call.
 #pragma once
@@ -10,7 +11,7 @@
 extern "C" {
 #endif
 
-#define VEX_EXTENSION_ABI_VERSION 2u
+#define VEX_EXTENSION_ABI_VERSION 3u
 
 // Answers of HttpExtensionProc.
 #define VEX_EXTENSION_STATUS_SUCCESS 1u
@@ -45,6 +46,11 @@ struct VexExtensionControlBlock {
 };
 
 typedef int (*VexGetExtensionVersion)(VexExtensionVersion* version);
+// The most bytes the body of a request to `path_info` may hold, judged from its first `length`
+// bytes (the body so far), or 0 while these do not tell yet: the host asks again as more
+// arrives, and refuses the request unread once its declared or received length passes the
+// answer. Runs on the connection's thread, before the request takes a call slot.
+typedef uint64_t (*VexHttpRequestLimit)(const char* path_info, const void* head, uint64_t length);
 typedef uint32_t (*VexHttpExtensionProc)(VexExtensionControlBlock* ecb);
 typedef int (*VexTerminateExtension)(uint32_t flags);
 

@@ -54,7 +54,7 @@ MHD_Response* NewTextResponse(const std::string& text) {
   return response;
 }
 
-void CallExtension(VexHttpExtensionProc extension, Request& request) {
+void CallExtension(const Extension& extension, Request& request) {
   VexExtensionControlBlock ecb{};
   ecb.size = sizeof ecb;
   ecb.connection = &request;
@@ -66,7 +66,7 @@ void CallExtension(VexHttpExtensionProc extension, Request& request) {
   ecb.body_length = request.body.size();
   ecb.remote_address = request.remote_address.c_str();
   ecb.write_response = WriteResponse;
-  extension(&ecb);
+  extension.handle(&ecb);
   // A library that failed without answering still owes the client an answer.
   if (!request.answer) {
     request.answer = NewTextResponse("the server library gave no answer");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "platform/host/extension_abi.h"
@@ -11,11 +12,20 @@ struct MHD_Response;
 
 namespace vex::host {
 
+// What the host calls in the library for a request.
+struct Extension {
+  VexHttpRequestLimit request_limit = nullptr;
+  VexHttpExtensionProc handle = nullptr;
+};
+
 struct Request {
   std::string query;  // after "?", as the client sent it
   bool headers_seen = false;
   std::chrono::steady_clock::time_point body_start;  // for the least body rate
   std::string path_info;
+  std::uint64_t declared_length = 0;  // Content-Length, 0 when none
+  std::size_t limit = 0;              // the most the body may hold
+  bool limit_judged = false;          // whether the library judged the body's first bytes
   std::string content_type;
   std::string remote_address;
   std::string body;
@@ -33,6 +43,6 @@ MHD_Response* NewTextResponse(const std::string& text);
 
 // Hands `request` to the library and keeps its answer in request.answer; a library that gave
 // none leaves a 500 there.
-void CallExtension(VexHttpExtensionProc extension, Request& request);
+void CallExtension(const Extension& extension, Request& request);
 
 }  // namespace vex::host

@@ -29,6 +29,7 @@ ExtensionLibrary::ExtensionLibrary(const std::string& path, const std::string& d
   bool started = false;
   try {
     auto get_version = Resolve<VexGetExtensionVersion>(handle_, path, "GetExtensionVersion");
+    http_request_limit_ = Resolve<VexHttpRequestLimit>(handle_, path, "HttpRequestLimit");
     http_extension_proc_ = Resolve<VexHttpExtensionProc>(handle_, path, "HttpExtensionProc");
     terminate_extension_ = Resolve<VexTerminateExtension>(handle_, path, "TerminateExtension");
     VexExtensionVersion version{};

@@ -1,10 +1,11 @@
-// Loads a server library with dlopen and holds its three host exports for the library's life.
+// Loads a server library with dlopen and holds its host exports for the library's life.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "platform/host/extension_abi.h"
+#include "platform/host/extension_call.h"
 #include "platform/rpc/reader_options.h"
 
 namespace vex::host {
@@ -25,11 +26,12 @@ class ExtensionLibrary {
   // are told to end.
   void Terminate();
 
-  VexHttpExtensionProc RequestHandler() const { return http_extension_proc_; }
+  Extension Entries() const { return {http_request_limit_, http_extension_proc_}; }
   const std::string& Description() const { return description_; }
 
  private:
   void* handle_ = nullptr;
+  VexHttpRequestLimit http_request_limit_ = nullptr;
   VexHttpExtensionProc http_extension_proc_ = nullptr;
   VexTerminateExtension terminate_extension_ = nullptr;
   bool terminated_ = false;

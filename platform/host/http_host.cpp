@@ -187,10 +187,11 @@ struct HostCallbacks {
     auto& request = *static_cast<Request*>(*state);
     if (!request.headers_seen) return OnHeaders(self, connection, url, method, request);
     if (*upload_data_size > 0) {
-      if (*upload_data_size > self.max_request_bytes_ - request.body.size())
-        return RefuseTheRestOfTheBody(connection, self.max_request_bytes_);
+      if (*upload_data_size > request.limit - request.body.size())
+        return RefuseTheRestOfTheBody(connection, request.limit);
       request.body.append(upload_data, *upload_data_size);
       *upload_data_size = 0;
+      if (!request.limit_judged && !JudgeTheHead(self, request)) return RefuseTheRestOfTheBody(connection, request.limit);
       if (self.minimum_body_rate_ > 0)
         self.deadlines_.Await(connection, SocketOf(connection),
                               request.body_start + kBodyGraceSeconds +
@@ -213,14 +214,31 @@ struct HostCallbacks {
       return AnswerAtOnce(connection, MHD_HTTP_NOT_FOUND, "Not found");
     // A declared length over the limit is refused before a byte of the body is read.
     const std::string declared = HeaderValue(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
-    if (!declared.empty() && std::strtoull(declared.c_str(), nullptr, 10) > self.max_request_bytes_)
+    request.declared_length = declared.empty() ? 0 : std::strtoull(declared.c_str(), nullptr, 10);
+    if (request.declared_length > self.max_request_bytes_)
       return AnswerAtOnce(connection, MHD_HTTP_CONTENT_TOO_LARGE, TooLargeText(self.max_request_bytes_));
+    request.limit = self.max_request_bytes_;
     request.path_info = std::move(*path_info);
     if (self.minimum_body_rate_ > 0) {
       request.body_start = ConnectionDeadlines::Clock::now();
       self.deadlines_.Await(connection, SocketOf(connection), request.body_start + kBodyGraceSeconds);
     }
     return MHD_YES;
+  }
+
+  // Lets the library judge the body's first bytes (a request without a session may be far
+  // smaller than the host's limit); false when the declared or received length passes its answer.
+  // Once judged, a body within the limit that declared its length is read into one buffer
+  // rather than one that doubles as it grows.
+  static bool JudgeTheHead(HttpHost& self, Request& request) {
+    const std::uint64_t judged =
+        self.extension_.request_limit(request.path_info.c_str(), request.body.data(), request.body.size());
+    if (judged == 0) return true;
+    request.limit_judged = true;
+    request.limit = static_cast<size_t>(std::min<std::uint64_t>(judged, request.limit));
+    if (request.declared_length > request.limit || request.body.size() > request.limit) return false;
+    request.body.reserve(static_cast<size_t>(request.declared_length));
+    return true;
   }
 
   // Runs on the connection's own thread, once one of the call slots is free.
@@ -245,7 +263,7 @@ struct HostCallbacks {
   }
 };
 
-HttpHost::HttpHost(const HostSettings& settings, VexHttpExtensionProc extension)
+HttpHost::HttpHost(const HostSettings& settings, const Extension& extension)
     : extension_(extension),
       max_request_bytes_(settings.max_request_bytes),
       connections_per_address_(settings.connections_per_address),

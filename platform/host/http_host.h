@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/host/extension_abi.h"
+#include "platform/host/extension_call.h"
 #include "platform/host/connection_deadlines.h"
 #include "platform/host/host_settings.h"
 
@@ -28,7 +28,7 @@ void RaiseOpenFileLimit();
 class HttpHost {
  public:
   // Reads the TLS files when set; throws std::runtime_error when they cannot be read.
-  HttpHost(const HostSettings& settings, VexHttpExtensionProc extension);
+  HttpHost(const HostSettings& settings, const Extension& extension);
   // Stops.
   ~HttpHost();
   HttpHost(const HttpHost&) = delete;
@@ -53,7 +53,7 @@ class HttpHost {
     std::chrono::steady_clock::time_point start;
   };
 
-  VexHttpExtensionProc extension_;
+  Extension extension_;
   size_t max_request_bytes_;
   size_t connections_per_address_;
   size_t minimum_body_rate_;

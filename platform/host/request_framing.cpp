@@ -18,6 +18,17 @@ bool SameName(std::string_view a, std::string_view b) {
          });
 }
 
+bool StartsWithName(std::string_view name, std::string_view prefix) {
+  return name.size() >= prefix.size() && SameName(name.substr(0, prefix.size()), prefix);
+}
+
+// A framing field's name with a folded line's words joined to it.
+bool IsFoldedFraming(std::string_view name) {
+  for (const std::string_view framing : {std::string_view("Content-Length"), std::string_view("Transfer-Encoding")})
+    if (name.size() > framing.size() && StartsWithName(name, framing)) return true;
+  return false;
+}
+
 }  // namespace
 
 std::string_view FramingFault(const std::vector<HeaderField>& fields) {
@@ -26,6 +37,7 @@ std::string_view FramingFault(const std::vector<HeaderField>& fields) {
   for (const auto& [name, value] : fields) {
     if (name.empty() || !std::all_of(name.begin(), name.end(), IsTokenCharacter))
       return "A header field name is not a token";
+    if (IsFoldedFraming(name)) return "A header field is folded over two lines";
     if (SameName(name, "Transfer-Encoding")) chunked = true;
     if (!SameName(name, "Content-Length")) continue;
     if (length && *length != value) return "Two Content-Length fields differ";

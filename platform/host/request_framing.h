@@ -1,8 +1,11 @@
 // The checks of a request's header that RFC 9112 makes fatal, because a proxy before the host
 // could frame the request otherwise than the host does and so pass a request hidden in its body:
-// a length and a chunked transfer coding together, two lengths that differ, and a field name
-// that is not a token (a blank before its colon; the engine also joins a folded line's words to
-// the name before it, so a folded line with a blank in it shows there).
+// a length and a chunked transfer coding together, two lengths that differ, a field name that is
+// not a token (a blank before its colon), and a folded line. The engine (libmicrohttpd 0.9.75)
+// takes no stand on folding and shows no raw header: it appends a folded line's words to the
+// name of the field before it. So a folded line shows as a name that is no token (when its words
+// hold a blank or a separator) or as a framing field's name with more behind it; a fold of
+// plain words on another field leaves a field of a name nobody reads, which frames nothing.
 #pragma once
 
 #include <string_view>

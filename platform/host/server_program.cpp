@@ -1,5 +1,6 @@
 #include "platform/host/server_program.h"
 
+#include <malloc.h>
 #include <signal.h>
 
 #include <unistd.h>
@@ -82,13 +83,17 @@ int RunServerProgram(const CommandLine& command_line) {
   sigset_t signals = StopSignals();
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
   RaiseOpenFileLimit();
+  // Buffers of a megabyte or more are mapped for themselves and unmapped when freed: a large
+  // request gives its memory back when it ends, rather than leaving it in a thread's heap (where
+  // the allocator's own threshold would have risen to 32 MB after the first large one).
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   try {
     std::string data_folder = PrepareDataFolder(command_line.data_folder);
     std::string library_file = command_line.library_file.empty() ? DefaultLibraryFile()
                                                                   : command_line.library_file;
     HostSettings settings = ReadHostSettings(data_folder);
     ExtensionLibrary library(library_file, data_folder, settings.max_request_bytes);
-    HttpHost host(settings, library.RequestHandler());
+    HttpHost host(settings, library.Entries());
     int port = host.Start(command_line.listen_address, command_line.listen_port);
     std::cout << "vexserverd: serving " << library.Description() << " on "
               << (host.UsesTls() ? "https://" : "http://") << command_line.listen_address << ':'

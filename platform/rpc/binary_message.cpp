@@ -94,16 +94,20 @@ ClientId RandomClientId() {
 BinaryMessage::BinaryMessage(const ClassRegistry& registry, ReaderOptions options)
     : registry_(registry),
       options_(options),
-      client_id_(RandomClientId()),
       body_out_(TakeSpareBody()),
       body_lease_(options.inflation_budget) {}
 
 BinaryMessage::~BinaryMessage() { KeepSpareBody(body_out_); }
 
+const ClientId& BinaryMessage::Client() const {
+  if (!client_id_) client_id_ = RandomClientId();
+  return *client_id_;
+}
+
 BinaryMessage::BinaryMessage(const BinaryMessage& other)
     : registry_(other.registry_),
       options_(other.options_),
-      client_id_(other.client_id_),
+      client_id_(other.Client()),
       kind_(other.kind_),
       interface_name_(other.interface_name_),
       message_name_(other.message_name_),
@@ -131,7 +135,8 @@ Bytes BinaryMessage::Finish() const {
   out.push_back(kVersion);
   out.push_back(static_cast<std::uint8_t>(kind_));
   out.push_back(kCompressed);
-  out.insert(out.end(), client_id_.begin(), client_id_.end());
+  const ClientId& client = Client();
+  out.insert(out.end(), client.begin(), client.end());
   BinaryWriter header(out);
   header.WriteString("InterfaceName", interface_name_);
   header.WriteString("MessageName", message_name_);
@@ -184,7 +189,8 @@ ValueReader& BinaryMessage::Read(ByteView stream, const LimitByName& limit_by_na
     throw;
   }
   kind_ = static_cast<MessageKind>(kind);
-  std::memcpy(client_id_.data(), stream.data() + 7, client_id_.size());
+  client_id_.emplace();
+  std::memcpy(client_id_->data(), stream.data() + 7, client_id_->size());
   interface_name_ = std::move(interface_name);
   message_name_ = std::move(message_name);
   reader_.emplace(body_in_, registry_, options_);
@@ -204,6 +210,22 @@ ValueReader& BinaryMessage::Reader() {
 void BinaryMessage::ExpectNoMoreValues() const {
   if (reader_ && reader_->Remaining() != 0)
     throw StreamError("Unexpected " + std::to_string(reader_->Remaining()) + " bytes after the values of the message");
+}
+
+std::optional<std::string> MessageNameInHead(ByteView head, std::size_t max_name_length) {
+  const std::size_t known = std::min(head.size(), sizeof kMagic);
+  if (std::memcmp(head.data(), kMagic, known) != 0) return std::string();
+  std::size_t at = kFixedHeader;
+  for (int name = 0; name < 2; ++name) {  // the interface's, then the message's
+    if (head.size() < at + 4) return std::nullopt;
+    const std::uint32_t length = head[at] | head[at + 1] << 8 | head[at + 2] << 16 | std::uint32_t{head[at + 3]} << 24;
+    if (length > max_name_length) return std::string();
+    at += 4;
+    if (head.size() < at + length) return std::nullopt;
+    if (name == 1) return std::string(reinterpret_cast<const char*>(head.data() + at), length);
+    at += length;
+  }
+  return std::string();
 }
 
 bool IsExceptionMessage(ByteView stream) {

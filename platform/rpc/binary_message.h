@@ -39,7 +39,8 @@ using ClientId = std::array<std::uint8_t, 16>;
 
 class BinaryMessage {
  public:
-  // A new message has a random client id. `registry` must outlive the message.
+  // A new message has a random client id, drawn when it is first asked for or sent: a server's
+  // message takes the id of the request it reads. `registry` must outlive the message.
   explicit BinaryMessage(const ClassRegistry& registry, ReaderOptions options = {});
   BinaryMessage(const BinaryMessage& other);
   BinaryMessage& operator=(const BinaryMessage&) = delete;
@@ -69,7 +70,7 @@ class BinaryMessage {
   MessageKind Kind() const { return kind_; }
   const std::string& InterfaceName() const { return interface_name_; }
   const std::string& MessageName() const { return message_name_; }
-  const ClientId& Client() const { return client_id_; }
+  const ClientId& Client() const;
   void SetClient(const ClientId& id) { client_id_ = id; }
   const ClassRegistry& Registry() const { return registry_; }
   const ReaderOptions& Options() const { return options_; }
@@ -77,7 +78,7 @@ class BinaryMessage {
  private:
   const ClassRegistry& registry_;
   ReaderOptions options_;
-  ClientId client_id_{};
+  mutable std::optional<ClientId> client_id_;
   MessageKind kind_ = MessageKind::Request;
   std::string interface_name_;
   std::string message_name_;
@@ -87,6 +88,11 @@ class BinaryMessage {
   Bytes body_in_;
   std::optional<BinaryReader> reader_;
 };
+
+// The message name of a message whose first bytes are `head`, for a judgement before the rest
+// arrives: empty when the head cannot start a message (or names longer than
+// `max_name_length`), nullopt while it is too short to tell.
+std::optional<std::string> MessageNameInHead(ByteView head, std::size_t max_name_length);
 
 // True when `stream` starts like a binary message of the exception kind.
 bool IsExceptionMessage(ByteView stream);

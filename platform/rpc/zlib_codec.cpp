@@ -35,13 +35,49 @@ class ZState {
   z_stream stream_{};
 };
 
+using Deflater = ZState<deflateReset, deflateEnd>;
+
+// Bodies below this size are stored: they cannot shrink by much, and a deflate state's reset
+// costs more than a call's whole answer.
+constexpr std::size_t kStoredBelow = 256;
+// A body this large is sampled at the fastest level first; a sample that keeps more than 7/8
+// of its size (media, archives, enciphered bytes) has the whole body stored.
+constexpr std::size_t kSampledFrom = std::size_t{16} << 10;
+constexpr std::size_t kSample = std::size_t{2} << 10;
+
+// The deflate state of this thread at `level`.
+Deflater& DeflaterAt(int level) {
+  // memLevel 1 for stored blocks, which need no hash chains: resetting them is then cheap.
+  thread_local Deflater stored([](z_streamp z) { return deflateInit2(z, 0, Z_DEFLATED, 15, 1, Z_DEFAULT_STRATEGY); },
+                               "Cannot start compression");
+  thread_local Deflater fast([](z_streamp z) { return deflateInit(z, Z_BEST_SPEED); }, "Cannot start compression");
+  thread_local Deflater normal([](z_streamp z) { return deflateInit(z, Z_DEFAULT_COMPRESSION); },
+                              "Cannot start compression");
+  return level == 0 ? stored : level == Z_BEST_SPEED ? fast : normal;
+}
+
+bool SampleShrinks(ByteView data) {
+  const ByteView sample = data.subspan(data.size() / 2 - kSample / 2, kSample);
+  z_stream& z = DeflaterAt(Z_BEST_SPEED).Reset();
+  Bytef out[kSample];
+  z.next_in = const_cast<Bytef*>(sample.data());
+  z.avail_in = static_cast<uInt>(sample.size());
+  z.next_out = out;
+  z.avail_out = static_cast<uInt>(sizeof out * 7 / 8);
+  return deflate(&z, Z_FINISH) == Z_STREAM_END;
+}
+
+int LevelFor(ByteView data) {
+  if (data.size() < kStoredBelow) return 0;
+  if (data.size() >= kSampledFrom && !SampleShrinks(data)) return 0;
+  return Z_DEFAULT_COMPRESSION;
+}
+
 }  // namespace
 
 void CompressInto(ByteView data, Bytes& out) {
   if (data.size() > kSlice) throw StreamError("Message body too large to compress");
-  thread_local ZState<deflateReset, deflateEnd> deflater(
-      [](z_streamp z) { return deflateInit(z, Z_DEFAULT_COMPRESSION); }, "Cannot start compression");
-  z_stream& z = deflater.Reset();
+  z_stream& z = DeflaterAt(LevelFor(data)).Reset();
   const std::size_t start = out.size();
   out.resize(start + deflateBound(&z, static_cast<uLong>(data.size())));
   z.next_in = const_cast<Bytef*>(data.data());

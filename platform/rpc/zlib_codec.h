@@ -7,6 +7,8 @@
 
 namespace vex::rpc {
 
+// A zlib stream at the level the data pays for: stored blocks for small data or data whose
+// sample does not shrink, the default level otherwise.
 Bytes Compress(ByteView data);
 // Appends the compressed `data` to `out`, compressing straight into its free capacity.
 void CompressInto(ByteView data, Bytes& out);

@@ -43,6 +43,19 @@ MessageDispatcher::MessageDispatcher(std::string data_folder, PooledClassFactory
       options_(options),
       transcoder_(catalog, registry_, options_) {}
 
+std::size_t MessageDispatcher::RequestLimitOfHead(bool soap, rpc::ByteView head) const {
+  if (!request_limit_) return options_.max_message_size;
+  const std::optional<std::string> operation =
+      soap ? soap::SoapOperationInHead({reinterpret_cast<const char*>(head.data()), head.size()})
+           : rpc::MessageNameInHead(head, options_.max_name_length);
+  if (!operation) {
+    const std::size_t unnamed = request_limit_("");
+    return head.size() < unnamed ? 0 : unnamed;
+  }
+  const std::size_t limit = request_limit_(*operation);
+  return limit != 0 ? limit : options_.max_message_size;
+}
+
 DispatchAnswer MessageDispatcher::ProcessBinary(rpc::ByteView request, const Caller& caller) {
   if (request.empty() || request.size() == 4) {
     rpc::ByteView definition = contract::ServiceDefinition();

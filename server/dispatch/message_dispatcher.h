@@ -27,7 +27,8 @@ struct DispatchAnswer {
   std::string_view Text() const { return {reinterpret_cast<const char*>(body.data()), body.size()}; }
 };
 
-// The largest request an operation takes, or 0 for the dispatcher's own limit.
+// The largest request an operation takes, or 0 for the dispatcher's own limit. The empty name
+// stands for a request that names no operation, which no session can cover.
 using RequestLimit = std::function<std::size_t(std::string_view operation)>;
 
 class MessageDispatcher {
@@ -39,6 +40,11 @@ class MessageDispatcher {
 
   // Set before the first request.
   void SetRequestLimit(RequestLimit limit) { request_limit_ = std::move(limit); }
+
+  // The most bytes a request whose body starts with `head` may hold, judged before the rest
+  // arrives: 0 while the head names no operation yet, else the limit of the operation it names.
+  // A head that names none within the limit of the empty name is held to that limit.
+  std::size_t RequestLimitOfHead(bool soap, rpc::ByteView head) const;
 
   DispatchAnswer ProcessBinary(rpc::ByteView request, const Caller& caller);
   DispatchAnswer ProcessSoap(std::string_view request, const Caller& caller);

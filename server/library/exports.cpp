@@ -1,4 +1,4 @@
-// The library's C entry points: the host's three (extension_abi.h) and the in-process pair
+// The library's C entry points: the host's four (extension_abi.h) and the in-process pair
 // (DLLProcessMessage and DLLFreeMessage, framed as the client's library channel expects).
 // Nothing may leave them as an exception: what escapes a request is reported through the
 // crash report and answered with an error.
@@ -90,6 +90,17 @@ __attribute__((visibility("default"))) int GetExtensionVersion(VexExtensionVersi
     // The host says only that the library refused: the reason is told here.
     vex::server::ReportStartupFault(ExceptionText(std::current_exception()));
     return 0;
+  }
+}
+
+__attribute__((visibility("default"))) uint64_t HttpRequestLimit(const char* path_info, const void* head,
+                                                                  uint64_t length) {
+  try {
+    return TheLibrary().RequestLimit(path_info, {static_cast<const std::uint8_t*>(head), static_cast<std::size_t>(length)});
+  } catch (...) {
+    // The call itself meets the fault (a settings file it cannot read) and answers it.
+    vex::ReportRequestException(std::current_exception(), std::string("judging a request to ") + path_info);
+    return std::numeric_limits<uint64_t>::max();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <limits>
 #include <memory>
 
 #include "vex/settings/event_log.h"
@@ -58,6 +59,12 @@ ServerLibrary::ServerLibrary(const std::string& data_folder, std::size_t max_req
       dispatch_(data_folder_, area_.create_service, area_.check_token, {}, max_request_bytes) {
   dispatch_.Dispatcher().SetRequestLimit(area_.request_limit);
   if (!area_.startup_fault.empty()) ReportStartupFault(area_.startup_fault);
+}
+
+std::uint64_t ServerLibrary::RequestLimit(std::string_view path_info, rpc::ByteView head) {
+  const bool soap = lib::SameText(path_info, "/SOAP");
+  if (!soap && !lib::SameText(path_info, "/BIN")) return std::numeric_limits<std::uint64_t>::max();
+  return dispatch_.Dispatcher().RequestLimitOfHead(soap, head);
 }
 
 void ServerLibrary::HandleHttpRequest(VexExtensionControlBlock& ecb) {

@@ -27,7 +27,7 @@ ServiceArea MakeServiceArea(const std::string& data_folder) {
     return DecodeSessionToken(environment->Key(), token, kind, user_id, session_number, access);
   };
   area.request_limit = [environment](std::string_view operation) {
-    return service::SessionlessRequestLimit(environment->Settings().Settings(), operation);
+    return service::SessionlessRequestLimit(environment->Settings(), operation);
   };
   // The agent lives from the first web request until the host terminates the library.
   auto agent = std::make_shared<std::unique_ptr<service::ServerAgent>>();

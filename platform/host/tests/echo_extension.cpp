@@ -1,5 +1,6 @@
 // A server library for the host's tests: echoes each request back, describing what reached it.
-// Path info "/fail" answers the error status without writing an answer; "/slow" writes the file
+// Path info "/fail" answers the error status without writing an answer; "/small" takes a body of
+// at most 1 KiB, judged once its first 4 bytes are there; "/slow" writes the file
 // "slow" into the data folder and echoes after a second; "/hang" writes the file "hanging" and
 // echoes after a minute.
 #include <atomic>
@@ -26,6 +27,11 @@ __attribute__((visibility("default"))) int GetExtensionVersion(VexExtensionVersi
   data_folder = version->data_folder;
   max_request_bytes = version->max_request_bytes;
   return 1;
+}
+
+__attribute__((visibility("default"))) uint64_t HttpRequestLimit(const char* path_info, const void*, uint64_t length) {
+  if (std::strcmp(path_info, "/small") != 0) return 0;
+  return length < 4 ? 0 : 1024;
 }
 
 __attribute__((visibility("default"))) uint32_t HttpExtensionProc(VexExtensionControlBlock* ecb) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/host/extension_library.h"
+#include "platform/host/tests/raw_client.h"
 #include "platform/host/tests/self_signed_certificate.h"
 #include "platform/host/tests/served_library.h"
 #include "platform/rpc/tests/peak_memory.h"
@@ -43,56 +44,13 @@ class ServedEcho : public testing::ServedLibrary {
   }
 };
 
-// A TCP connection to the host from a loopback address that gives up reading after
-// `read_seconds`.
-int Connect(int port, int read_seconds = 5, const char* from = "127.0.0.1") {
-  int sock = socket(AF_INET, SOCK_STREAM, 0);
-  if (sock < 0) throw std::runtime_error("no socket");
-  timeval timeout{read_seconds, 0};
-  setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-  setsockopt(sock, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-  sockaddr_in source{};
-  source.sin_family = AF_INET;
-  inet_pton(AF_INET, from, &source.sin_addr);
-  if (bind(sock, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0) {
-    close(sock);
-    throw std::runtime_error("cannot bind");
-  }
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(static_cast<uint16_t>(port));
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-    close(sock);
-    throw std::runtime_error("cannot connect");
-  }
-  return sock;
-}
+using testing::Connect;
+using testing::ReceiveUntil;
+using testing::SendAll;
 
-bool SendAll(int sock, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t sent = send(sock, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    if (sent <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(sent));
-  }
-  return true;
-}
-
-// Reads until `end` has arrived or the connection ends; answers what arrived.
-std::string ReceiveUntil(int sock, std::string_view end) {
-  std::string answer;
-  char buffer[4096];
-  while (answer.find(end) == std::string::npos) {
-    ssize_t got = recv(sock, buffer, sizeof buffer, 0);
-    if (got <= 0) break;
-    answer.append(buffer, static_cast<size_t>(got));
-  }
-  return answer;
-}
-
-std::string PostHeader(std::string_view framing) {
-  return "POST /VexServer.dll/BIN HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/plain\r\n" +
-         std::string(framing) + "\r\n\r\n";
+std::string PostHeader(std::string_view framing, std::string_view path_info = "/BIN") {
+  return "POST /VexServer.dll" + std::string(path_info) +
+         " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/plain\r\n" + std::string(framing) + "\r\n\r\n";
 }
 
 std::string Chunk(std::string_view data) {
@@ -146,10 +104,10 @@ TEST(HttpHost, PathsWithoutTheLibraryAndOtherMethodsMakeNoCall) {
 }
 
 // The status code of the answer to `body` posted with a length or in one chunk.
-std::string StatusOfPost(int port, bool chunked, const std::string& body) {
+std::string StatusOfPost(int port, bool chunked, const std::string& body, std::string_view path_info = "/BIN") {
   int sock = Connect(port);
-  bool sent = chunked ? SendAll(sock, PostHeader("Transfer-Encoding: chunked") + Chunk(body) + "0\r\n\r\n")
-                      : SendAll(sock, PostHeader("Content-Length: " + std::to_string(body.size())) + body);
+  bool sent = chunked ? SendAll(sock, PostHeader("Transfer-Encoding: chunked", path_info) + Chunk(body) + "0\r\n\r\n")
+                      : SendAll(sock, PostHeader("Content-Length: " + std::to_string(body.size()), path_info) + body);
   std::string answer = sent ? ReceiveUntil(sock, "\r\n") : "";
   close(sock);
   return answer.rfind("HTTP/1.1 ", 0) == 0 ? answer.substr(9, 3) : answer;
@@ -167,6 +125,27 @@ TEST(HttpHost, RefusesABodyOverTheLimitWithoutACallWhateverItsFraming) {
     EXPECT_EQ(StatusOfPost(served.Port(), chunked, std::string(16, 'x')), "200")
         << (chunked ? "chunked" : "with a length");
   }
+  EXPECT_EQ(CallsSeen(client), before + 3);
+}
+
+// The library may hold a request to far less than the host's limit once the body's first bytes
+// tell what it is ("/small": 1 KiB): the request is then refused as soon as its declared or
+// received length passes that, without reading the rest and without a call.
+TEST(HttpHost, RefusesABodyOverTheLibrarysLimitAsSoonAsItsFirstBytesTell) {
+  ServedEcho served;
+  auto client = served.Client();
+  const int before = CallsSeen(client);
+  EXPECT_EQ(StatusOfPost(served.Port(), false, std::string(1024, 'x'), "/small"), "200");
+  EXPECT_EQ(StatusOfPost(served.Port(), true, std::string(1025, 'x'), "/small"), "413");
+  EXPECT_EQ(StatusOfPost(served.Port(), false, "abc", "/small"), "200");  // too short to tell
+  int sock = Connect(served.Port());
+  const std::string piece(size_t{64} << 10, 'x');
+  bool sending = SendAll(sock, PostHeader("Content-Length: 62914560", "/small"));
+  for (int i = 0; sending && i < 960; ++i) sending = SendAll(sock, piece);  // up to 60 MiB
+  EXPECT_FALSE(sending) << "the host read a body of 60 MiB";
+  const std::string answer = ReceiveUntil(sock, "bytes");
+  close(sock);
+  EXPECT_EQ(answer.rfind("HTTP/1.1 413", 0), 0u) << answer;
   EXPECT_EQ(CallsSeen(client), before + 3);
 }
 
@@ -278,7 +257,10 @@ INSTANTIATE_TEST_SUITE_P(
         Smuggling{"TwoLengths", PostHeader("Content-Length: 4\r\nContent-Length: " + std::to_string(4 + kHidden.size())) + "ping" + kHidden},
         Smuggling{"SpaceBeforeColon", PostHeader("Content-Length : 4") + "ping" + kHidden},
         Smuggling{"TabBeforeColon", PostHeader("Transfer-Encoding\t: chunked\r\nContent-Length: 4") + "ping"},
-        Smuggling{"FoldedLine", PostHeader("X-Note: one\r\n two words\r\nContent-Length: 4") + "ping"}),
+        Smuggling{"FoldedLine", PostHeader("X-Note: one\r\n two words\r\nContent-Length: 4") + "ping"},
+        Smuggling{"FoldedLength", PostHeader("Content-Length:\r\n " + std::to_string(kHidden.size())) + kHidden},
+        Smuggling{"LengthFoldedOnward", PostHeader("Content-Length: 4\r\n 0") + "ping" + kHidden},
+        Smuggling{"FoldedChunkedBesideLength", PostHeader("Content-Length: 4\r\nTransfer-Encoding:\r\n\tchunked") + "ping"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // One address holds only so many connections; another address is served all the same.
@@ -468,10 +450,10 @@ TEST(HttpHost, RefusesTlsFilesThatCannotBeUsed) {
   auto files = testing::WriteSelfSignedCertificate(certificates.Path());
   HostSettings only_certificate;
   only_certificate.certificate_file = files.certificate.string();
-  EXPECT_THROW(HttpHost(only_certificate, nullptr), std::runtime_error);
+  EXPECT_THROW(HttpHost(only_certificate, {}), std::runtime_error);
   HostSettings missing_key = only_certificate;
   missing_key.private_key_file = certificates.Path() + "missing.key";
-  EXPECT_THROW(HttpHost(missing_key, nullptr), std::runtime_error);
+  EXPECT_THROW(HttpHost(missing_key, {}), std::runtime_error);
 }
 
 // The worker holding the idle connection lets go at the latest when keep-alive times out.

@@ -39,6 +39,42 @@ TEST(Message, HeaderFollowsTheDocumentedLayout) {
   EXPECT_TRUE(Decompress(body, 100).empty());
 }
 
+// The name is known from the first bytes on, whatever follows; a head too short to tell says so,
+// and one that cannot start a message names nothing.
+TEST(Message, NameInAHeadIsKnownOnceItsBytesAreThere) {
+  const Bytes whole = Request("Svc", "Op");
+  const std::size_t named = 23 + 4 + 3 + 4 + 2;
+  for (std::size_t size : {std::size_t{0}, std::size_t{3}, std::size_t{23}, named - 1})
+    EXPECT_EQ(MessageNameInHead(ByteView(whole).first(size), 256), std::nullopt) << size;
+  EXPECT_EQ(MessageNameInHead(ByteView(whole).first(named), 256), "Op");
+  EXPECT_EQ(MessageNameInHead(whole, 256), "Op");
+  EXPECT_EQ(MessageNameInHead(whole, 2), "") << "a name over the limit";
+  const Bytes other = ByteBuilder().Text("POST / HTTP/1.1");
+  EXPECT_EQ(MessageNameInHead(other, 256), "");
+}
+
+// Whatever level a body pays for (stored when small or when its sample does not shrink,
+// deflated otherwise), it comes back whole, and text still shrinks.
+TEST(MessageCompression, EveryBodyComesBackWholeAndTextShrinks) {
+  std::uint32_t state = 7;
+  auto noise = [&state](std::size_t size) {
+    Bytes bytes(size);
+    for (auto& byte : bytes) byte = static_cast<std::uint8_t>((state = state * 1664525 + 1013904223) >> 24);
+    return bytes;
+  };
+  auto text = [](std::size_t size) {
+    Bytes bytes(size);
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>("help call, "[i % 11]);
+    return bytes;
+  };
+  for (const Bytes& body : {Bytes(), text(10), noise(255), text(16 << 10), noise(16 << 10), noise(64 << 10),
+                            text(64 << 10)}) {
+    const Bytes compressed = Compress(body);
+    EXPECT_EQ(Decompress(compressed, body.size() + 1), body) << body.size();
+  }
+  EXPECT_LT(Compress(text(64 << 10)).size(), std::size_t{1} << 10);
+}
+
 TEST(Message, RequestRoundTripsWithNamesClientAndValues) {
   BinaryMessage sent(TestRegistry());
   sent.Initialize(MessageKind::Request, "Svc", "Op").WriteInteger("a", -5);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <ctime>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -19,6 +21,7 @@
 namespace vex {
 namespace {
 
+// A missing file's stamp is all zero: no file has inode 0.
 struct FileStamp {
   dev_t device = 0;
   ino_t inode = 0;
@@ -53,6 +56,10 @@ struct CachedDocument {
   FileStamp stamp;
   std::shared_ptr<const IniDocument> document;
   bool young = false;
+  // The folder's watch and the file's name in it; -1 while no watch vouches for the copy, which
+  // then costs a stat per read.
+  int watch = -1;
+  std::string name;
 };
 
 class FileDescriptor {
@@ -74,20 +81,115 @@ std::mutex writeLock;
 std::mutex cacheLock;
 std::unordered_map<std::string, CachedDocument> cache;
 
-void Remember(const std::string& path, const FileStamp& stamp,
-              std::shared_ptr<const IniDocument> document) {
-  const bool young = IsYoung(stamp);
-  std::lock_guard guard(cacheLock);
-  cache[path] = CachedDocument{stamp, std::move(document), young};
+// Under cacheLock: the folders of the files read, watched with inotify, so that a copy is used
+// without a stat until an event names its file (the kernel queues it before the change's own call
+// returns, so the next read sees it). Every event moves the generation on: a copy read while one
+// came is not vouched for. Without a watch (none left, a folder that cannot be watched) a read
+// costs a stat, as it always did.
+class FolderWatches {
+ public:
+  ~FolderWatches() {
+    if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+  }
+
+  // The watch of the folder of `path`, made on first use; -1 when there is none.
+  int Of(const std::string& path) {
+    const auto slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    if (const auto found = folders_.find(folder); found != folders_.end()) return found->second;
+    if (fd_ < 0 && (fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) < 0) return -1;
+    const int watch = ::inotify_add_watch(fd_, folder.c_str(),
+                                          IN_ONLYDIR | IN_CREATE | IN_DELETE | IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE |
+                                              IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF);
+    if (watch >= 0) folders_[folder] = watch;
+    return watch;
+  }
+
+  std::uint64_t Generation() const { return generation_; }
+
+  // Drops the copies the queued events name: a file changed, or every file of a folder whose
+  // watch ended, or every copy when events were lost.
+  void Drain() {
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t got; fd_ >= 0 && (got = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+      ++generation_;
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        if (event->mask & IN_Q_OVERFLOW) {
+          cache.clear();
+          continue;
+        }
+        const bool whole_folder = (event->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) != 0;
+        if (whole_folder) std::erase_if(folders_, [event](const auto& folder) { return folder.second == event->wd; });
+        std::erase_if(cache, [event, whole_folder](const auto& entry) {
+          return entry.second.watch == event->wd && (whole_folder || entry.second.name == event->name);
+        });
+      }
+    }
+  }
+
+ private:
+  int fd_ = -1;
+  std::unordered_map<std::string, int> folders_;
+  std::uint64_t generation_ = 0;
+};
+
+FolderWatches watches;
+
+// Under cacheLock: the watch that vouches for a copy of `path` made since `generation`, or -1.
+int VouchingWatch(const std::string& path, std::uint64_t generation) {
+  watches.Drain();
+  return watches.Generation() == generation ? watches.Of(path) : -1;
 }
 
-// The cached copy while the file keeps its stamp: one stat, no open and no parse.
-std::shared_ptr<const IniDocument> Cached(const std::string& path) {
+std::string NameIn(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+std::uint64_t CurrentGeneration(const std::string& path) {
+  std::lock_guard guard(cacheLock);
+  watches.Of(path);  // watched from before the file is read
+  watches.Drain();
+  return watches.Generation();
+}
+
+// `generation` was current before the file was read; a symbolic link is never vouched for, as
+// a change to its target shows in another folder.
+void Remember(const std::string& path, const FileStamp& stamp, std::shared_ptr<const IniDocument> document,
+              std::uint64_t generation, bool link) {
+  const bool young = IsYoung(stamp);
+  std::lock_guard guard(cacheLock);
+  const int watch = link ? -1 : VouchingWatch(path, generation);
+  cache[path] = CachedDocument{stamp, std::move(document), young, watch, NameIn(path)};
+}
+
+bool IsLink(const std::string& path) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return nullptr;
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// The cached copy while no event named its file; else while the file keeps its stamp (one stat,
+// no open and no parse), from then on vouched for by the folder's watch.
+std::shared_ptr<const IniDocument> Cached(const std::string& path) {
+  std::uint64_t generation = 0;
+  {
+    std::lock_guard guard(cacheLock);
+    watches.Drain();
+    const auto found = cache.find(path);
+    if (found == cache.end()) return nullptr;
+    // Vouched for: no change came since before the copy was read, however young the file.
+    if (found->second.watch >= 0) return found->second.document;
+    generation = watches.Generation();
+  }
+  struct stat st {};
+  FileStamp stamp;
+  if (::stat(path.c_str(), &st) == 0)
+    stamp = FileStamp::Of(st);
+  else if (errno != ENOENT)
+    return nullptr;
   std::lock_guard guard(cacheLock);
   const auto found = cache.find(path);
-  if (found == cache.end() || found->second.young || !(found->second.stamp == FileStamp::Of(st))) return nullptr;
+  if (found == cache.end() || found->second.young || !(found->second.stamp == stamp)) return nullptr;
+  if (!S_ISLNK(st.st_mode)) found->second.watch = VouchingWatch(path, generation);
   return found->second.document;
 }
 
@@ -126,14 +228,21 @@ enum class Unreadable { AsEmpty, AsWriteError };
 // take an unreadable file for an empty one, or its rewrite would drop every other key.
 std::shared_ptr<const IniDocument> Load(const std::string& path, Unreadable unreadable) {
   if (auto document = Cached(path)) return document;
+  const std::uint64_t generation = CurrentGeneration(path);
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat st {};
   if (file.Get() < 0 || ::fstat(file.Get(), &st) != 0) {
     const int error = errno;
     if (error != ENOENT && unreadable == Unreadable::AsWriteError) FailWrite(path, error);
-    std::lock_guard guard(cacheLock);
-    cache.erase(path);
-    return std::make_shared<const IniDocument>();
+    auto empty = std::make_shared<const IniDocument>();
+    // A missing file stays one empty copy until it appears; an unreadable one is tried again.
+    if (error == ENOENT) {
+      Remember(path, FileStamp{}, empty, generation, false);
+    } else {
+      std::lock_guard guard(cacheLock);
+      cache.erase(path);
+    }
+    return empty;
   }
   const auto stamp = FileStamp::Of(st);
   std::string text;
@@ -142,7 +251,7 @@ std::shared_ptr<const IniDocument> Load(const std::string& path, Unreadable unre
     return std::make_shared<const IniDocument>();
   }
   auto document = std::make_shared<const IniDocument>(IniDocument::Parse(text));
-  Remember(path, stamp, document);
+  Remember(path, stamp, document, generation, IsLink(path));
   return document;
 }
 
@@ -165,6 +274,7 @@ void IniFile::Write(std::string_view section, std::string_view key,
   if (folder_lock.Get() < 0 || ::flock(folder_lock.Get(), LOCK_EX) != 0) FailWrite(path_, errno);
   auto document = *Load(path_, Unreadable::AsWriteError);
   document.SetValue(section, key, value);
+  const std::uint64_t generation = CurrentGeneration(path_);
 
   std::string temporary = path_ + ".XXXXXX";
   FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));  // mkostemp creates it 0600
@@ -177,7 +287,7 @@ void IniFile::Write(std::string_view section, std::string_view key,
     ::unlink(temporary.c_str());
     FailWrite(path_, error);
   }
-  Remember(path_, FileStamp::Of(st), std::make_shared<const IniDocument>(std::move(document)));
+  Remember(path_, FileStamp::Of(st), std::make_shared<const IniDocument>(std::move(document)), generation, false);
 }
 
 }  // namespace vex

@@ -122,7 +122,7 @@ TEST_P(InPlaceChanges, AreSeenByTheNextRead) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, InPlaceChanges,
     ::testing::Values(InPlaceChange{"SameStampWhileYoung", 0, 0}, InPlaceChange{"NanosecondLaterWhileYoung", 0, 1},
-                      InPlaceChange{"NanosecondLaterWhenOld", 3600, 1}),
+                      InPlaceChange{"NanosecondLaterWhenOld", 3600, 1}, InPlaceChange{"SameStampWhenOld", 3600, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IniFile, AnUnchangedFileIsParsedOnceAndAChangedOneAgain) {
@@ -137,6 +137,17 @@ TEST(IniFile, AnUnchangedFileIsParsedOnceAndAChangedOneAgain) {
   file.Write("Settings", "Key", "2");
   EXPECT_NE(file.Document(), first);
   EXPECT_EQ(file.Read("Settings", "Key"), "2");
+}
+
+// A missing file is one empty copy while it stays missing, so that what a reader derived from it
+// stands; the file is seen as soon as it appears.
+TEST(IniFile, AMissingFileIsOneCopyUntilItAppears) {
+  testing::TempFolder folder;
+  const IniFile file(folder.Path() + "config.ini");
+  const auto missing = file.Document();
+  EXPECT_EQ(file.Document(), missing);
+  folder.WriteFile("config.ini", "[Paths]\nAppPath=/srv\n");
+  EXPECT_EQ(file.Read("Paths", "AppPath"), "/srv");
 }
 
 TEST(IniFile, WrittenFileIsReadableByItsOwnerOnly) {

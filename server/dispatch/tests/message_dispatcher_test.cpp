@@ -7,6 +7,7 @@
 
 #include "platform/rpc/tests/byte_builder.h"
 #include "platform/rpc/tests/peak_memory.h"
+#include "server/dispatch/soap_xml.h"
 #include "server/dispatch/tests/dispatch_fixture.h"
 #include "vexlib/definition.h"
 #include "vexlib/testing/samples.h"
@@ -184,6 +185,38 @@ TEST(ServerDispatch, ReadsRequestsUpToTheLimitItIsGiven) {
     const DispatchAnswer answer = dispatch.Dispatcher().ProcessBinary(request, {});
     const std::string text = AnswerExceptionText(answer);
     EXPECT_EQ(text.starts_with(refusal), limit < request.size()) << limit << ": " << text;
+  }
+}
+
+// A request's limit is known from its first bytes on, on both channels: the named operation's
+// own, the dispatcher's for one that sets none, and the unnamed limit for bytes that name none
+// by the time they reach it.
+TEST(ServerDispatch, JudgesARequestsLimitFromItsFirstBytes) {
+  constexpr std::size_t kMax = std::size_t{1} << 20;
+  ServerDispatch dispatch("/srv/vex/", [] { return std::unique_ptr<contract::IVexService>(); }, {}, {}, kMax);
+  dispatch.Dispatcher().SetRequestLimit([](std::string_view operation) -> std::size_t {
+    return operation == "Open" ? 100 : operation.empty() ? 60 : 0;
+  });
+  auto binary = [](std::string_view operation) {
+    rpc::BinaryMessage message(contract::Registry());
+    message.Initialize(rpc::MessageKind::Request, "VexService", operation);
+    const rpc::Bytes bytes = message.Finish();
+    return std::string(bytes.begin(), bytes.end());
+  };
+  const std::string soap_body = "<?xml version=\"1.0\"?><s:Envelope xmlns:s=\"" +
+                                std::string(soap::kEnvelopeNamespace) + "\"><s:Header/><s:Body>";
+  struct Case {
+    bool soap;
+    std::string head;
+    std::size_t limit;
+  };
+  for (const Case& c : {Case{false, binary("Open"), 100}, Case{false, binary("Open").substr(0, 40), 0},
+                        Case{false, binary("Other"), kMax}, Case{false, "POST / HTTP/1.1", 60},
+                        Case{true, soap_body + "<v:Open xmlns:v=\"urn:VexLib-VexService\">", 100},
+                        Case{true, soap_body + "\n  <Other>", kMax}, Case{true, soap_body.substr(0, 59), 0},
+                        Case{true, soap_body, 60}}) {
+    const rpc::ByteView head(reinterpret_cast<const std::uint8_t*>(c.head.data()), c.head.size());
+    EXPECT_EQ(dispatch.Dispatcher().RequestLimitOfHead(c.soap, head), c.limit) << c.head;
   }
 }
 

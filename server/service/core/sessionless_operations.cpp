@@ -20,9 +20,9 @@ bool IsSessionless(std::string_view operation) {
   return std::binary_search(kSessionless.begin(), kSessionless.end(), operation);
 }
 
-std::size_t SessionlessRequestLimit(const SettingsFile& settings, std::string_view operation) {
-  if (!IsSessionless(operation)) return 0;
-  return static_cast<std::size_t>(std::max(1, setting::ReadSetting(settings, kSessionlessRequestSize)));
+std::size_t SessionlessRequestLimit(ServiceSettings& settings, std::string_view operation) {
+  if (!operation.empty() && !IsSessionless(operation)) return 0;
+  return static_cast<std::size_t>(std::max(1, setting::ReadSetting(settings.Settings(), kSessionlessRequestSize)));
 }
 
 }  // namespace vex::service

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "server/service/core/service_settings.h"
 #include "vex/settings/setting_keys.h"
-#include "vex/settings/settings.h"
 
 namespace vex::service {
 
@@ -16,7 +16,8 @@ inline constexpr setting::Integer kSessionlessRequestSize{"Sessionless Request S
 bool IsSessionless(std::string_view operation);
 
 // The largest request the operation takes under the settings, or 0 when it takes a session and
-// so the host's limit holds.
-std::size_t SessionlessRequestLimit(const SettingsFile& settings, std::string_view operation);
+// so the host's limit holds (the settings are then not read); the empty name (a request that
+// names none yet) takes no session.
+std::size_t SessionlessRequestLimit(ServiceSettings& settings, std::string_view operation);
 
 }  // namespace vex::service

@@ -1,7 +1,10 @@
-// An ini file on disk. Reads share one parsed copy per file, kept while the file's device,
-// inode, size and modification time (to the nanosecond) stay the same, so that a read costs one
-// stat; a copy read while the file was younger than any file system's clock tick is read again,
-// so a change in place that keeps all of them is not missed either; writes go
+// An ini file on disk. Reads share one parsed copy per file (a missing file is one empty copy),
+// kept while no change to the file shows in its folder's inotify watch, so that a read costs no
+// stat, only a look at the watch's queue (a change is queued before the call that made it
+// returns); without a watch, while the file's device, inode, size and modification time (to the
+// nanosecond) stay the same, so that a read costs one stat. A copy read while the file was
+// younger than any file system's clock tick is read again, so a change in place that keeps all
+// of them is not missed either; writes go
 // through one process-wide lock as write-to-temporary-then-rename, so concurrent writers of
 // different keys lose none and readers never see a half-written file. Written files are 0600.
 #pragma once
