@@ -23,6 +23,7 @@
 #include "client/inventory/networks/scan_log.h"
 #include "client/shell/session/scan_settings.h"
 #include "client/shell/windows/help_topics.h"
+#include "client/shell/windows/window_placement.h"
 #include "client/inventory/audit/local_now.h"
 #include "vex/sysinfo/ping.h"
 
@@ -44,6 +45,7 @@ NetworkScanWindow::NetworkScanWindow(Desk& desk) : desk_(desk), pages_(new QStac
   pages_->addWidget(BuildProgressPage());
   layout->addWidget(pages_);
   resize(520, 460);
+  CentreOnScreen(*this);
   Retranslate();
 }
 
