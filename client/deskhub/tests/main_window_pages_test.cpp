@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -107,6 +108,31 @@ TEST_F(MainWindowPages, MessagesDroppedOnAFolderMoveThereAndTheFolderIsRenamedAn
   EXPECT_EQ(tree->NodeOf(std::stoi(folder)), nullptr);
   EXPECT_EQ(desk_->lists.selections.message_folder, kInboxFolder);
   EXPECT_EQ(window_->HeaderText(DeskhubPage::kMessages), "Inbox");
+}
+
+TEST_F(MainWindowPages, AFolderClickShowsItsAddressAndDateColumns) {
+  Open();
+  ListPage& messages = Visit(DeskhubPage::kMessages);
+  auto* tree = window_->findChild<FolderTree*>("treeFolders");
+  ASSERT_NE(tree, nullptr);
+  const auto click = [&](std::int32_t folder) {
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(tree->NodeOf(folder)).center());
+  };
+  const auto shown = [&] {
+    QStringList fields;
+    const ListTableModel& model = messages.Grid().List().Model();
+    for (const char* field : {"Recipients", "DateSent", "Sender", "DateReceived"})
+      if (!messages.Grid().View()->header()->isSectionHidden(model.FieldColumn(field))) fields << field;
+    return fields;
+  };
+  const QStringList outgoing{"Recipients", "DateSent"};
+  const QStringList incoming{"Sender", "DateReceived"};
+  click(kSentItemsFolder);
+  EXPECT_EQ(shown(), outgoing);
+  click(kInboxFolder);
+  EXPECT_EQ(shown(), incoming);
+  click(kDraftsFolder);
+  EXPECT_EQ(shown(), outgoing) << "the columns follow every click, not the first only";
 }
 
 TEST_F(MainWindowPages, ArticlesDroppedOnACategoryMoveThereAndTheCategoryIsRenamedAndDeleted) {

@@ -27,7 +27,7 @@ using RowRule = std::function<bool(const GridRow& row)>;
 enum class ColumnUse {
   kShown,    // shown at first
   kOffered,  // hidden at first; the field chooser shows it
-  kNever,    // never shown
+  kNever,    // hidden at first and never offered; only the page itself may show it
 };
 
 struct GridColumn {

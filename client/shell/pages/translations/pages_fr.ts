@@ -867,6 +867,11 @@
     </message>
     <message>
         <location filename="../helpdesk_pages.cpp" line="112"/>
+        <source>Recipients</source>
+        <translation>Destinataires</translation>
+    </message>
+    <message>
+        <location filename="../helpdesk_pages.cpp" line="112"/>
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
