@@ -339,6 +339,7 @@ TEST_F(MainWindowPages, TheCalendarShowsTheMonthsAppointmentsAndMakesOneFromASlo
   QPointer<AppointmentWindow> opened = ShownWindow<AppointmentWindow>();
   ASSERT_TRUE(opened);
   EXPECT_EQ(opened->StartEditor()->dateTime(), slot);
+  EXPECT_TRUE(opened->StartEditor()->text().endsWith(" 14:00")) << "the day view's 24-hour clock";
   EXPECT_EQ(opened->EndEditor()->dateTime(), slot.addSecs(30 * 60));
   Type(opened, "txtDescription", "Budget review");
   opened->SaveAndCloseAction()->trigger();
@@ -368,6 +369,40 @@ TEST_F(MainWindowPages, TheCalendarShowsTheMonthsAppointmentsAndMakesOneFromASlo
   EXPECT_EQ(answers.Said(), QStringList{"Are you sure you want to delete the selected appointment?"});
   EXPECT_EQ(Sql("SELECT count(*) FROM qmAppointments WHERE IsArchived = 0 AND Description = 'Supplier visit'"), "0");
   EXPECT_EQ(day->Appointments().size(), 2u);
+}
+
+TEST_F(MainWindowPages, TheMonthsKeysChooseTheDayAndNewAppointmentStartsOnTheChosenDayAndSlot) {
+  Open();
+  window_->GoTo(DeskhubPage::kAppointments);
+  auto* calendar = window_->findChild<CalendarPage*>();
+  ASSERT_NE(calendar, nullptr);
+  auto* days = calendar->Month()->findChild<QTableView*>();
+  ASSERT_NE(days, nullptr);
+  const QDate week_on = calendar->Month()->selectedDate().addDays(7);
+  QTest::keyClick(days, Qt::Key_Down);
+  ASSERT_EQ(calendar->Month()->selectedDate(), week_on);
+  DayView* day = calendar->Day();
+  EXPECT_EQ(day->Day(), week_on) << "the day view follows the keys";
+
+  // File > New > New Appointment, asked from another page, takes the chosen slot.
+  window_->resize(1200, 900);
+  const QDateTime slot(week_on, QTime(15, 0));
+  QTest::mouseClick(day, Qt::LeftButton, {}, day->SlotRect(slot).center());
+  window_->GoTo(DeskhubPage::kContacts);
+  window_->Command("actNewAppointment")->trigger();
+  QPointer<AppointmentWindow> opened = ShownWindow<AppointmentWindow>();
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->StartEditor()->dateTime(), slot);
+  EXPECT_EQ(opened->EndEditor()->dateTime(), slot.addSecs(30 * 60));
+  delete opened.data();
+
+  // Without a slot: the chosen day at the time of day it is now.
+  day->SelectSlot(std::nullopt);
+  window_->Command("actNewAppointment")->trigger();
+  opened = ShownWindow<AppointmentWindow>();
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->StartEditor()->dateTime().date(), week_on);
+  delete opened.data();
 }
 
 }  // namespace
