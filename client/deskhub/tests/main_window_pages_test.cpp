@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
@@ -136,6 +137,31 @@ TEST_F(MainWindowPages, MessagesDroppedOnAFolderMoveThereAndTheFolderIsRenamedAn
   EXPECT_EQ(tree->NodeOf(std::stoi(folder)), nullptr);
   EXPECT_EQ(desk_->lists.selections.message_folder, kInboxFolder);
   EXPECT_EQ(window_->HeaderText(DeskhubPage::kMessages), "Inbox");
+}
+
+TEST_F(MainWindowPages, AFolderClickShowsItsAddressAndDateColumns) {
+  Open();
+  ListPage& messages = Visit(DeskhubPage::kMessages);
+  auto* tree = window_->findChild<FolderTree*>("treeFolders");
+  ASSERT_NE(tree, nullptr);
+  const auto click = [&](std::int32_t folder) {
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(tree->NodeOf(folder)).center());
+  };
+  const auto shown = [&] {
+    QStringList fields;
+    const ListTableModel& model = messages.Grid().List().Model();
+    for (const char* field : {"Recipients", "DateSent", "Sender", "DateReceived"})
+      if (!messages.Grid().View()->header()->isSectionHidden(model.FieldColumn(field))) fields << field;
+    return fields;
+  };
+  const QStringList outgoing{"Recipients", "DateSent"};
+  const QStringList incoming{"Sender", "DateReceived"};
+  click(kSentItemsFolder);
+  EXPECT_EQ(shown(), outgoing);
+  click(kInboxFolder);
+  EXPECT_EQ(shown(), incoming);
+  click(kDraftsFolder);
+  EXPECT_EQ(shown(), outgoing) << "the columns follow every click, not the first only";
 }
 
 TEST_F(MainWindowPages, ArticlesDroppedOnACategoryMoveThereAndTheCategoryIsRenamedAndDeleted) {
@@ -442,6 +468,7 @@ TEST_F(MainWindowPages, TheCalendarShowsTheMonthsAppointmentsAndMakesOneFromASlo
   QPointer<AppointmentWindow> opened = ShownWindow<AppointmentWindow>();
   ASSERT_TRUE(opened);
   EXPECT_EQ(opened->StartEditor()->dateTime(), slot);
+  EXPECT_TRUE(opened->StartEditor()->text().endsWith(" 14:00")) << "the day view's 24-hour clock";
   EXPECT_EQ(opened->EndEditor()->dateTime(), slot.addSecs(30 * 60));
   Type(opened, "txtDescription", "Budget review");
   opened->SaveAndCloseAction()->trigger();
@@ -471,6 +498,40 @@ TEST_F(MainWindowPages, TheCalendarShowsTheMonthsAppointmentsAndMakesOneFromASlo
   EXPECT_EQ(answers.Said(), QStringList{"Are you sure you want to delete the selected appointment?"});
   EXPECT_EQ(Sql("SELECT count(*) FROM qmAppointments WHERE IsArchived = 0 AND Description = 'Supplier visit'"), "0");
   EXPECT_EQ(day->Appointments().size(), 2u);
+}
+
+TEST_F(MainWindowPages, TheMonthsKeysChooseTheDayAndNewAppointmentStartsOnTheChosenDayAndSlot) {
+  Open();
+  window_->GoTo(DeskhubPage::kAppointments);
+  auto* calendar = window_->findChild<CalendarPage*>();
+  ASSERT_NE(calendar, nullptr);
+  auto* days = calendar->Month()->findChild<QTableView*>();
+  ASSERT_NE(days, nullptr);
+  const QDate week_on = calendar->Month()->selectedDate().addDays(7);
+  QTest::keyClick(days, Qt::Key_Down);
+  ASSERT_EQ(calendar->Month()->selectedDate(), week_on);
+  DayView* day = calendar->Day();
+  EXPECT_EQ(day->Day(), week_on) << "the day view follows the keys";
+
+  // File > New > New Appointment, asked from another page, takes the chosen slot.
+  window_->resize(1200, 900);
+  const QDateTime slot(week_on, QTime(15, 0));
+  QTest::mouseClick(day, Qt::LeftButton, {}, day->SlotRect(slot).center());
+  window_->GoTo(DeskhubPage::kContacts);
+  window_->Command("actNewAppointment")->trigger();
+  QPointer<AppointmentWindow> opened = ShownWindow<AppointmentWindow>();
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->StartEditor()->dateTime(), slot);
+  EXPECT_EQ(opened->EndEditor()->dateTime(), slot.addSecs(30 * 60));
+  delete opened.data();
+
+  // Without a slot: the chosen day at the time of day it is now.
+  day->SelectSlot(std::nullopt);
+  window_->Command("actNewAppointment")->trigger();
+  opened = ShownWindow<AppointmentWindow>();
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->StartEditor()->dateTime().date(), week_on);
+  delete opened.data();
 }
 
 }  // namespace

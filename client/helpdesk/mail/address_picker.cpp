@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <set>
@@ -16,6 +14,7 @@
 #include "client/shell/listviews/list_grid.h"
 #include "client/shell/listviews/paging_bar.h"
 #include "client/shell/windows/help_topics.h"
+#include "client/shell/windows/window_placement.h"
 
 namespace vex::client {
 
@@ -79,8 +78,7 @@ AddressPicker::AddressPicker(Desk& desk, const QString& addresses, QWidget* pare
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(buttons, &QDialogButtonBox::helpRequested, this, [this] { ShowHelpTopic(desk_.access, "ComposingMessages"); });
   resize(800, 500);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  CentreOnScreen(*this);
 }
 
 std::optional<QString> AddressPicker::Execute(Desk& desk, const QString& addresses, QWidget* parent) {

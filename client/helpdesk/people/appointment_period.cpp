@@ -11,6 +11,10 @@ QDateTime NowToTheSecond() {
 
 Period DefaultPeriod(const QDateTime& now) { return {now, AddMinutes(now, kAppointmentMinutes)}; }
 
+Period CalendarPeriod(const std::optional<QDateTime>& slot, QDate day, const QDateTime& now) {
+  return DefaultPeriod(slot.value_or(QDateTime(day, now.time())));
+}
+
 Period StartMoved(Period period) {
   if (period.start > period.end) period.end = AddMinutes(period.start, kAppointmentMinutes);
   return period;

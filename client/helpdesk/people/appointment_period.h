@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <optional>
 
 namespace vex::client {
 
@@ -21,6 +22,9 @@ QDateTime NowToTheSecond();
 
 // A new appointment's period: from `now` for 30 minutes.
 Period DefaultPeriod(const QDateTime& now);
+// A new appointment from the calendar: the chosen slot's half hour, else from now's time of day
+// on the chosen day.
+Period CalendarPeriod(const std::optional<QDateTime>& slot, QDate day, const QDateTime& now);
 // After the start moved: an end before it becomes the start plus 30 minutes.
 Period StartMoved(Period period);
 // After the end moved: a start after it becomes the end minus 30 minutes.

@@ -17,6 +17,7 @@
 #include "client/helpdesk/people/people_operations.h"
 #include "client/helpdesk/people/window_steps.h"
 #include "client/shell/lists/list_table_model.h"
+#include "client/shell/session/clock_format.h"
 #include "client/shell/windows/field_editors.h"
 
 namespace vex::client {
@@ -27,7 +28,7 @@ using data::FieldType;
 constexpr int kDefaultNotice = 15;
 
 QString MomentText(const data::Value& value) {
-  return value.IsNull() ? QString() : QLocale().toString(DateTimeOf(value), QLocale::ShortFormat);
+  return value.IsNull() ? QString() : QLocale().toString(DateTimeOf(value), MomentFormat());
 }
 
 }  // namespace

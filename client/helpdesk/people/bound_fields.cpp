@@ -9,6 +9,7 @@
 
 #include "client/helpdesk/people/nullable_date_edit.h"
 #include "client/shell/lists/list_table_model.h"
+#include "client/shell/session/clock_format.h"
 #include "client/shell/session/edit_repository.h"
 
 namespace vex::client {
@@ -68,7 +69,7 @@ NullableDateEdit* BoundFields::Date(const char* name, std::string field) {
 QDateTimeEdit* BoundFields::Moment(const char* name, std::string field) {
   auto* moment = Bind(new QDateTimeEdit, name, field);
   moment->setCalendarPopup(true);
-  moment->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat) + QStringLiteral(" hh:mm AP"));
+  moment->setDisplayFormat(MomentFormat());
   connect(moment, &QDateTimeEdit::dateTimeChanged, this,
           [this, field](const QDateTime& when) { Write(field, ValueOf(when)); });
   return moment;

@@ -40,7 +40,11 @@ void RegisterPeopleWindows(Desk& desk) {
   desk.openers.Register("qmAppointments",
                         {.open = [&desk](std::int32_t id) { AppointmentWindow::Open(desk, id); },
                          .create = [&desk] {
-                           const Period period = DefaultPeriod(NowToTheSecond());
+                           const ListSelections& chosen = desk.lists.selections;
+                           const Period period = CalendarPeriod(
+                               chosen.calendar_slot != 0 ? std::optional(ToQDateTime(lib::DateTime{chosen.calendar_slot}))
+                                                         : std::nullopt,
+                               ToQDateTime(lib::DateTime{chosen.calendar_date}).date(), NowToTheSecond());
                            AppointmentWindow::CreateForPeriod(desk, period.start, period.end);
                          },
                          .create_for_period = [&desk](const QDateTime& start, const QDateTime& end) {

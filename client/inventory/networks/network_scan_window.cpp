@@ -27,6 +27,7 @@
 #include "client/shell/session/scan_settings.h"
 #include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/help_topics.h"
+#include "client/shell/windows/window_placement.h"
 #include "vex/sysinfo/ping.h"
 
 namespace vex::client {
@@ -47,6 +48,7 @@ NetworkScanWindow::NetworkScanWindow(Desk& desk) : desk_(desk), pages_(new QStac
   pages_->addWidget(BuildProgressPage());
   layout->addWidget(pages_);
   resize(520, 460);
+  CentreOnScreen(*this);
   Retranslate();
 }
 

@@ -62,7 +62,7 @@ MiscellanyWindow::MiscellanyWindow(Desk& desk, std::shared_ptr<std::int32_t> loa
     auto* action = new QAction(this);
     action->setObjectName(name);
     captions_.Add(action, text, hint);
-    AddCommand(action);
+    AddRowCommand(action);
     connect(action, &QAction::triggered, this, run);
   };
   command("actRestock", QT_TRANSLATE_NOOP("Stock", "Restock"),
@@ -80,7 +80,7 @@ MiscellanyWindow::MiscellanyWindow(Desk& desk, std::shared_ptr<std::int32_t> loa
   connect(DeleteAction(), &QAction::triggered, this, &MiscellanyWindow::DeleteMiscellany);
   connect(pages_, &PagedBody::PageChanged, this, &MiscellanyWindow::PageChanged);
   pages_->GoTo(kMiscellany);
-  resize(1180, 540);  // every command of the toolbar shows, in French too
+  resize(820, 560);  // within the main window; each toolbar row shows all its commands, in French too
 }
 
 MiscellanyWindow::~MiscellanyWindow() = default;

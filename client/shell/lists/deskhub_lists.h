@@ -26,6 +26,7 @@ struct ListSelections {
   std::int32_t article_category = 0;
   double calendar_origin = 0;  // first day of the calendar's month view, as an OLE date
   double calendar_date = 0;    // the day chosen in the calendar, today at first
+  double calendar_slot = 0;    // start of the slot chosen in the day view, as an OLE date; 0 for none
 };
 
 class DeskhubLists {

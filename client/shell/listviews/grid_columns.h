@@ -35,7 +35,7 @@ using ShownCodes = std::function<std::vector<ShownCode>()>;
 enum class ColumnUse {
   kShown,    // shown at first
   kOffered,  // hidden at first; the field chooser shows it
-  kNever,    // never shown
+  kNever,    // hidden at first and never offered; only the page itself may show it
 };
 
 struct GridColumn {

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "client/shell/pages/row_changes.h"
+#include "client/shell/session/clock_format.h"
 #include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/print_report.h"
 
@@ -81,8 +82,6 @@ CalendarPage::CalendarPage(MainWindow& window)
     });
     commands_[name] = action;
   };
-  // The page's New: for the selected slot, where the File menu's New Appointment starts now.
-  add("actNewSlotAppointment", [this] { NewAppointment(); });
   add("actPrintAppointments", [this] { Print(false); });
   add("actPreviewAppointments", [this] { Print(true); });
   add("actRefreshAppointments", [this] { Refresh(); });
@@ -93,7 +92,9 @@ CalendarPage::CalendarPage(MainWindow& window)
       return true;
     });
   };
-  connect(month_, &QCalendarWidget::clicked, this, [this, guarded](QDate date) { guarded([&] { SelectDate(date); }); });
+  // A click and the keyboard alike change the day.
+  connect(month_, &QCalendarWidget::selectionChanged, this,
+          [this, guarded] { guarded([&] { SelectDate(month_->selectedDate()); }); });
   connect(month_, &QCalendarWidget::currentPageChanged, this,
           [this, guarded](int year, int month) { guarded([&] { ShowMonth(year, month); }); });
   connect(day_, &DayView::AppointmentActivated, this, [this, guarded](std::int32_t id) {
@@ -108,6 +109,10 @@ CalendarPage::CalendarPage(MainWindow& window)
     });
   });
   connect(day_, &DayView::PopUpRequested, this, &CalendarPage::PopUp);
+  // The window's New Appointment starts at the chosen slot from whichever page it is asked.
+  connect(day_, &DayView::SlotSelected, this, [this](const std::optional<QDateTime>& start) {
+    window_.TheDesk().lists.selections.calendar_slot = start ? ToOleDateTime(*start).value : 0;
+  });
   connect(&Appointments(window_).Model(), &QAbstractItemModel::modelReset, this, &CalendarPage::RefreshView);
   Retranslate();
 }
@@ -117,7 +122,7 @@ QAction* CalendarPage::Command(const char* name) const { return commands_.at(nam
 MainWindow::PageContent CalendarPage::Content() {
   MainWindow::PageContent content;
   content.view = this;
-  content.new_item = Command("actNewSlotAppointment");
+  content.new_item = window_.Command("actNewAppointment");
   content.print = Command("actPrintAppointments");
   content.preview = Command("actPreviewAppointments");
   content.refresh = Command("actRefreshAppointments");
@@ -173,12 +178,6 @@ void CalendarPage::ShowMonth(int year, int month) {
                  [&] { window_.TheDesk().lists.SetCalendarOrigin(OleOf(QDate(year, month, 1))); });
 }
 
-void CalendarPage::NewAppointment() {
-  const QDate chosen = DateOf(window_.TheDesk().lists.selections.calendar_date);
-  const QDateTime start = day_->SelectedSlot().value_or(QDateTime(chosen, QTime::currentTime()));
-  window_.TheDesk().openers.CreateForPeriod("qmAppointments", start, start.addSecs(DayView::kSlotMinutes * 60));
-}
-
 void CalendarPage::DeleteAppointment() {
   const DayAppointment* appointment = day_->SelectedAppointment();
   if (appointment == nullptr) return;
@@ -213,7 +212,7 @@ QString CalendarPage::DayReport() const {
     html += "<th align=\"left\">" + CalendarPageText(head).toHtmlEscaped() + "</th>";
   html += "</tr>";
   auto date_text = [&](const data::Value& value) {
-    return value.IsNull() ? QString() : locale.toString(ToQDateTime(value.AsDateTime()), QLocale::ShortFormat);
+    return value.IsNull() ? QString() : locale.toString(ToQDateTime(value.AsDateTime()), MomentFormat());
   };
   for (const int row : window_.TheDesk().lists.CalendarDayAppointments()) {
     const data::Value& text = rows.Value(row, "Description");
@@ -237,7 +236,7 @@ void CalendarPage::Print(bool preview) {
 
 void CalendarPage::PopUp(const QPoint& global, bool on_appointment) {
   QMenu menu(this);
-  menu.addAction(Command("actNewSlotAppointment"));
+  menu.addAction(window_.Command("actNewAppointment"));
   if (on_appointment) {
     menu.addSeparator();
     menu.addAction(Command("actDeleteAppointments"));
@@ -248,8 +247,6 @@ void CalendarPage::PopUp(const QPoint& global, bool on_appointment) {
 }
 
 void CalendarPage::Retranslate() {
-  Command("actNewSlotAppointment")->setText(CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "New Appointment")));
-  Command("actNewSlotAppointment")->setToolTip(CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "Create a new appointment")));
   Command("actPrintAppointments")->setText(CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "Print")));
   Command("actPrintAppointments")
       ->setToolTip(CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "Print the appointments of the chosen day")));

@@ -2,6 +2,7 @@
 // in bold, beside the chosen day's slots (DayView). The appointments are the desk's list for the
 // months shown; the page draws again whenever that list reloads. A slot opens a new appointment
 // for its half hour, an appointment its window; Delete, Print and Preview act on the chosen day.
+// The chosen day and slot are kept in the desk's selections, where New Appointment reads them.
 #pragma once
 
 #include <QWidget>
@@ -34,8 +35,6 @@ class CalendarPage : public QWidget {
   void SelectDate(QDate date);
   // The first month shown changed: the list loads for it ("Getting appointment list").
   void ShowMonth(int year, int month);
-  // New Appointment: for the selected slot, else from now on the chosen day, one slot long.
-  void NewAppointment();
   // After the question, the appointment of the selected slot deleted on the server.
   void DeleteAppointment();
   // The appointments' speaker speaks; the list reloads and the page draws again.

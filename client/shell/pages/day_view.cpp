@@ -4,12 +4,9 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "client/shell/session/clock_format.h"
+
 namespace vex::client {
-namespace {
-
-constexpr char kHourFormat[] = "HH:mm";
-
-}  // namespace
 
 DayView::DayView(QWidget* parent) : QWidget(parent), day_(QDate::currentDate()) {
   setObjectName("dayView");
@@ -37,7 +34,7 @@ void DayView::ShowDay(QDate day, std::vector<DayAppointment> appointments) {
   hours_ = FitDayHours(day_, spans, kSlotMinutes);
   if (selected_ &&
       (selected_->date() != day_ || selected_->time().hour() < hours_.first || selected_->time().hour() > hours_.last))
-    selected_.reset();
+    SelectSlot(std::nullopt);
   setMinimumHeight(Slots() * MinimumSlotHeight());
   updateGeometry();
   update();
@@ -110,6 +107,7 @@ const DayAppointment* DayView::AppointmentAt(const QPoint& point) const {
 void DayView::SelectSlot(std::optional<QDateTime> start) {
   selected_ = std::move(start);
   update();
+  emit SlotSelected(selected_);
 }
 
 const DayAppointment* DayView::SelectedAppointment() const {
@@ -144,7 +142,7 @@ void DayView::paintEvent(QPaintEvent*) {
     if (start.time().minute() == 0) {
       painter.setPen(colours.text().color());
       painter.drawText(QRect(0, cell.top(), GutterWidth() - 6, cell.height()), Qt::AlignRight | Qt::AlignVCenter,
-                       start.time().toString(kHourFormat));
+                       start.time().toString(kClockFormat));
     }
   }
   painter.setPen(colours.mid().color());
@@ -159,7 +157,7 @@ void DayView::paintEvent(QPaintEvent*) {
     painter.drawRoundedRect(box, 3, 3);
     painter.setPen(colours.text().color());
     const QString period =
-        appointment.span.start.time().toString(kHourFormat) + " - " + appointment.span.end.time().toString(kHourFormat);
+        appointment.span.start.time().toString(kClockFormat) + " - " + appointment.span.end.time().toString(kClockFormat);
     painter.drawText(box.adjusted(4, 2, -4, -2), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                      period + "  " + appointment.text);
   }

@@ -49,6 +49,8 @@ class DayView : public QWidget {
  signals:
   void AppointmentActivated(std::int32_t id);
   void SlotActivated(const QDateTime& start);
+  // The selected slot changed, or was dropped with its day.
+  void SlotSelected(const std::optional<QDateTime>& start);
   void PopUpRequested(const QPoint& global, bool on_appointment);
 
  protected:

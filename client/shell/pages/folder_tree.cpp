@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDropEvent>
 #include <QEvent>
+#include <QHeaderView>
 #include <QMenu>
 
 #include "client/shell/pages/list_page.h"
@@ -21,6 +22,24 @@ const struct {
 } kFixedFolders[] = {{kInboxFolder, QT_TRANSLATE_NOOP("ListPages", "Inbox")},
                      {kSentItemsFolder, QT_TRANSLATE_NOOP("ListPages", "Sent Items")},
                      {kDraftsFolder, QT_TRANSLATE_NOOP("ListPages", "Drafts")}};
+
+// Sent Items and Drafts show whom a mail goes to and when it was sent, the other folders who sent
+// it and when it came; a user who hid all four columns keeps them hidden.
+void ShowFolderColumns(ListGrid& grid, std::int32_t folder) {
+  QHeaderView* header = grid.View()->header();
+  const ListTableModel& model = grid.List().Model();
+  const bool outgoing = folder == kSentItemsFolder || folder == kDraftsFolder;
+  const std::pair<const char*, bool> columns[] = {
+      {"Recipients", outgoing}, {"DateSent", outgoing}, {"Sender", !outgoing}, {"DateReceived", !outgoing}};
+  bool any_shown = false;
+  for (const auto& [field, shown] : columns) {
+    const int column = model.FieldColumn(field);
+    if (column < 0) return;  // the list's fields are not known yet
+    any_shown = any_shown || !header->isSectionHidden(column);
+  }
+  if (!any_shown) return;
+  for (const auto& [field, shown] : columns) header->setSectionHidden(model.FieldColumn(field), !shown);
+}
 
 }  // namespace
 
@@ -119,6 +138,7 @@ void FolderTree::SelectFolder(std::int32_t id) {
   window.BindDelete(DeskhubPage::kMessages, id > 0 ? delete_ : messages_.Command("actDelete"));
   if (QTreeWidgetItem* node = NodeOf(id)) setCurrentItem(node);
   if (lists.SetMessageFolder(id)) messages_.RefreshShown();
+  ShowFolderColumns(messages_.Grid(), id);
 }
 
 void FolderTree::DropMessages(std::int32_t folder) {

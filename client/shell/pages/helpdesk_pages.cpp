@@ -105,7 +105,9 @@ const std::vector<PageDescriptor>& HelpdeskPageDescriptors() {
                                          {"Organization", QT_TRANSLATE_NOOP("ListPages", "Organization"), U::kOffered},
                                          ValueListColumn("CallPriority", QT_TRANSLATE_NOOP("ListPages", "Call Priority"), U::kOffered, "cxPriority"),
                                          {"CustomerName", QT_TRANSLATE_NOOP("ListPages", "Customer"), U::kOffered},
-                                         {"DateReceived", QT_TRANSLATE_NOOP("ListPages", "Date Received"), U::kOffered, ListDate("DateReceived")}},
+                                         {"DateReceived", QT_TRANSLATE_NOOP("ListPages", "Date Received"), U::kOffered, ListDate("DateReceived")},
+                                         // Shown in place of Sender in Sent Items and Drafts.
+                                         {"Recipients", QT_TRANSLATE_NOOP("ListPages", "Recipients"), U::kNever}},
                              .bold = Unhandled},
                   .report_title = QT_TRANSLATE_NOOP("ListPages", "Messages"),
                   .open = {.kind = "qmMessages", .status = QT_TRANSLATE_NOOP("ListPages", "Getting message details"), .after = MarkRead},

@@ -67,11 +67,12 @@ NetworksPage::NetworksPage(MainWindow& window, ListPage& machines)
   connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { RunCommand([&] { ChooseNode(node); }); });
   connect(tree_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* node) { RunCommand([&] { OpenNode(node); }); });
   connect(tree_, &QWidget::customContextMenuRequested, this, &NetworksPage::TreePopUp);
-  // The connections have a pop-up of their own.
-  GridView* connections = machines_.Grid(0).View();
-  disconnect(connections, &QWidget::customContextMenuRequested, &machines_, nullptr);
-  connect(connections, &QWidget::customContextMenuRequested, this, &NetworksPage::ConnectionsPopUp);
   for (int grid = 0; grid < 2; ++grid) {
+    // The connections and the disconnected machines have a pop-up of their own.
+    GridView* view = machines_.Grid(grid).View();
+    disconnect(view, &QWidget::customContextMenuRequested, &machines_, nullptr);
+    connect(view, &QWidget::customContextMenuRequested, this,
+            [this, grid](const QPoint& point) { MachinesPopUp(machines_.Grid(grid), point); });
     connect(machines_.Grid(grid).View()->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
       UpdateNetworkActions();
       window_.BindDelete(DeskhubPage::kNetworks, machines_.Command("actDelete"));
@@ -325,8 +326,7 @@ void NetworksPage::TreePopUp(const QPoint& point) {
   menu.exec(tree_->viewport()->mapToGlobal(point));
 }
 
-void NetworksPage::ConnectionsPopUp(const QPoint& point) {
-  ListGrid& grid = machines_.Grid(0);
+void NetworksPage::MachinesPopUp(ListGrid& grid, const QPoint& point) {
   const std::vector<int> rows = grid.SelectedRows();
   const bool disconnect = !rows.empty() && ChosenNetwork() != kDisconnected;
   const bool audit =

@@ -81,7 +81,8 @@ class NetworksPage final : public QWidget {
   void HideMonitorLog();
   void LogMonitorEvent(int monitor, const contract::TMonitorEvent& event);
   void TreePopUp(const QPoint& point);
-  void ConnectionsPopUp(const QPoint& point);
+  // New Machine, then for a network's selected connections Audit, alert levels and Disconnect.
+  void MachinesPopUp(ListGrid& grid, const QPoint& point);
   // The desk's network filter: a network's id, kDisconnected for the disconnected machines.
   std::int32_t ChosenNetwork() const;
   // The network's row in the desk's list of networks, -1 when it is not there.

@@ -37,6 +37,14 @@ void SeparatorFollowsGroup(QAction* separator, std::initializer_list<QAction*> g
   follow();
 }
 
+QToolBar* AddCommandBar(QMainWindow& window, const char* name) {
+  auto* toolbar = window.addToolBar(QString());
+  toolbar->setObjectName(name);
+  toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  toolbar->setMovable(false);
+  return toolbar;
+}
+
 }  // namespace
 
 RecordWindow::RecordWindow(const char* name, ServerAccess& access, const ResultCheck& check, std::string dataset,
@@ -55,10 +63,7 @@ RecordWindow::RecordWindow(const char* name, ServerAccess& access, const ResultC
   setObjectName(name);
   setAttribute(Qt::WA_DeleteOnClose);
   statusBar()->setObjectName("statBar");
-  auto* toolbar = addToolBar(QString());
-  toolbar->setObjectName("barMain");
-  toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  toolbar->setMovable(false);
+  QToolBar* toolbar = AddCommandBar(*this, "barMain");
   file_menu_ = menuBar()->addMenu(QString());
   help_menu_ = menuBar()->addMenu(QString());
   for (const auto& group : {std::initializer_list<QAction*>{save_and_close_, save_and_new_, cancel_},
@@ -92,6 +97,16 @@ void RecordWindow::AddCommand(QAction* action) {
   QToolBar* toolbar = findChild<QToolBar*>("barMain");
   toolbar->insertAction(commands_end_, action);
   commands_end_->setVisible(true);
+  file_menu_->addAction(action);
+}
+
+void RecordWindow::AddRowCommand(QAction* action) {
+  auto* row = findChild<QToolBar*>("barCommands");
+  if (row == nullptr) {
+    addToolBarBreak();
+    row = AddCommandBar(*this, "barCommands");
+  }
+  row->addAction(action);
   file_menu_->addAction(action);
 }
 

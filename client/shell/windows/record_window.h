@@ -89,6 +89,9 @@ class RecordWindow : public QMainWindow {
   bool DeleteItem(const QString& question, const QString& status);
   // A command of this kind of item, in the toolbar and the File menu before Help.
   void AddCommand(QAction* action);
+  // A command of this kind of item on a toolbar row of their own under the common commands (for a
+  // kind with too many to fit one row), and in the File menu.
+  void AddRowCommand(QAction* action);
 
   ServerAccess& Access() const { return access_; }
   DialogPrompts& Prompts() { return prompts_; }

@@ -1,5 +1,8 @@
 #include "client/shell/windows/window_placement.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace vex::client {
 namespace {
 
@@ -27,6 +30,11 @@ void StorePlacement(const QWidget& window, ClientSettings& settings) {
   settings.WriteLayoutInteger(name + " Left", place.left());
   settings.WriteLayoutInteger(name + " Width", place.width());
   settings.WriteLayoutInteger(name + " Height", place.height());
+}
+
+void CentreOnScreen(QWidget& window) {
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    window.move(screen->availableGeometry().center() - window.rect().center());
 }
 
 }  // namespace vex::client

@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
 #include <chrono>
@@ -235,6 +237,8 @@ TEST_F(NetworkScanWindowTest, TheOpenerShowsTheSetupPageForAStoredNetwork) {
   NetworkScanWindow* shown = ShownWindow<NetworkScanWindow>();
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->findChild<QStackedWidget*>()->currentIndex(), 0);
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_LE((shown->frameGeometry().center() - screen.center()).manhattanLength(), 10) << "centred, not at the corner";
   EXPECT_EQ(shown->findChild<QLineEdit*>("edKnownHosts")->text().toStdString(),
             SharedLab().sshd->Settings().knownHosts.string());
   shown->close();

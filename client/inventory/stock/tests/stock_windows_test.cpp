@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolBar>
 
 #include "client/inventory/machines/components_page.h"
 #include "client/inventory/machines/detail_grid.h"
@@ -23,6 +24,7 @@
 #include "client/inventory/stock/spare_part_window.h"
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/windows/dialog_prompts.h"
+#include "client/shell/windows/language.h"
 #include "client/shell/windows/tests/modal_answers.h"
 #include "client/shell/windows/tests/served_client.h"
 #include "client/shell/windows/tests/shown_window.h"
@@ -176,6 +178,23 @@ TEST_F(StockWindowsTest, TheFieldBeingTypedInIsSavedWithoutLeavingIt) {
   window->SaveAndCloseAction()->trigger();
   Freed();
   EXPECT_EQ(Value("SELECT Model FROM qmPNPDevices WHERE Description = 'Typed part'"), "MX-7");
+}
+
+TEST_F(StockWindowsTest, TheWindowFitsBesideTheMainWindowWithEveryCommandShowingInFrench) {
+  struct French {
+    ClientSettings& settings;
+    explicit French(ClientSettings& s) : settings(s) { SetLanguage(settings, kFrench); }
+    ~French() { SetLanguage(settings, kEnglish); }
+  } french(client_.settings);
+  QPointer<MiscellanyWindow> window = MiscellanyWindow::CreateNew(*desk_);
+  ASSERT_TRUE(window);
+  QApplication::processEvents();
+  EXPECT_LE(window->width(), 1024) << "no wider than the main window opens";
+  for (QToolBar* bar : window->findChildren<QToolBar*>())
+    for (QAction* action : bar->actions())
+      if (action->isVisible() && !action->isSeparator())
+        EXPECT_TRUE(bar->widgetForAction(action)->isVisible()) << action->text().toStdString();
+  delete window.data();
 }
 
 // A new part of the kind, described and saved through its window: its id.

@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "client/shell/lists/tests/quiet_prompts.h"
@@ -36,6 +38,20 @@ bool WaitFor(Done done, std::chrono::milliseconds limit = 60s) {
   const auto end = std::chrono::steady_clock::now() + limit;
   while (!done() && std::chrono::steady_clock::now() < end) QApplication::processEvents(QEventLoop::AllEvents, 20);
   return done();
+}
+
+// The names of the commands a view's pop-up offers, the menu closed without a choice.
+QStringList PopUpCommands(QWidget* view) {
+  QStringList offered;
+  QTimer::singleShot(0, [&offered] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    for (QAction* action : menu->actions())
+      if (action->isVisible() && !action->isSeparator()) offered << action->objectName();
+    menu->close();
+  });
+  emit view->customContextMenuRequested(QPoint(4, 4));
+  return offered;
 }
 
 class RecordingPlayer : public SoundPlayer {
@@ -208,6 +224,8 @@ TEST_F(NetworksAndMail, TheTreeHoldsTheDisconnectedMachinesThenEachNetworkWithIt
   EXPECT_EQ(window_->HeaderText(DeskhubPage::kNetworks), "Disconnected Machines");
   EXPECT_FALSE(window_->Command("actScanNetwork")->isVisible());
   EXPECT_FALSE(networks_->Command("actDeleteNetworks")->isEnabled());
+  EXPECT_EQ(PopUpCommands(networks_->Machines().Grid(1).View()),
+            (QStringList{"actNewNetworkMachine", "actFieldChooser", "actWhatsThis"}));
   window_->Command("actAuditMachine")->trigger();
   EXPECT_EQ(audits_, QStringList{"snapshot"});
 }

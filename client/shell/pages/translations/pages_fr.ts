@@ -61,16 +61,6 @@
         <translation>Imprimé le %1</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="251"/>
-        <source>New Appointment</source>
-        <translation>Nouveau rendez-vous</translation>
-    </message>
-    <message>
-        <location filename="../calendar_page.cpp" line="252"/>
-        <source>Create a new appointment</source>
-        <translation>Créer un nouveau rendez-vous</translation>
-    </message>
-    <message>
         <location filename="../calendar_page.cpp" line="253"/>
         <source>Print</source>
         <translation>Imprimer</translation>
@@ -859,6 +849,11 @@
         <location filename="../helpdesk_pages.cpp" line="110"/>
         <source>Date Received</source>
         <translation>Reçu le</translation>
+    </message>
+    <message>
+        <location filename="../helpdesk_pages.cpp" line="112"/>
+        <source>Recipients</source>
+        <translation>Destinataires</translation>
     </message>
     <message>
         <location filename="../helpdesk_pages.cpp" line="112"/>
