@@ -124,7 +124,9 @@ ShownCodes AlertTypeShownCodes() {
     const auto type = [](int code) {
       return FilterNode::Condition("AlertType", data::FieldType::kInt32, FilterOperator::kEqual, {code});
     };
-    std::vector<ShownCode> codes;
+    // New and missing items of any kind, as the column's filter names them.
+    std::vector<ShownCode> codes = {{ListPagesText(QT_TRANSLATE_NOOP("ListPages", "New item")), type(1)},
+                                    {ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Missing item")), type(2)}};
     for (const int code : lib::AlertTypeCodes()) {
       if (!lib::AlertNamesItemKind(code)) {
         codes.push_back({QString::fromStdString(AuditDifferenceText(code, "")), type(code)});

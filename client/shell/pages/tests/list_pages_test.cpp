@@ -151,6 +151,13 @@ TEST_F(ListPages, TheFilterRowTakesWhatTheCellsShow) {
   calls.FilterBox("Status")->clear();
   EXPECT_EQ(calls.List().Model().rowCount(), all);
 
+  // The alert types' filter names new and missing items of any kind.
+  ListGrid& alerts = Visit(DeskhubPage::kAlerts).Grid();
+  type(alerts, "AlertType", "missing item");
+  const QStringList missing = ColumnTexts(alerts, "AlertType");
+  ASSERT_FALSE(missing.isEmpty());
+  for (const QString& text : missing) EXPECT_TRUE(text.startsWith("Missing")) << text.toStdString();
+
   ListGrid& messages = Visit(DeskhubPage::kMessages).Grid();
   const ListTableModel& model = messages.List().Model();
   ASSERT_GT(model.rowCount(), 1);
