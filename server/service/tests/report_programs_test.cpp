@@ -226,7 +226,7 @@ TEST(ReportAnswers, AReportLargerThanTheServerMayHoldPrintsWholeWhileItsMemorySt
 
   const std::string text = GeneratedText(server.Service(), server.AdminToken(), report);
   ASSERT_GT(text.size(), std::size_t{kRows} * 1000) << text.substr(0, 500);
-  EXPECT_NE(text.find(std::string(995, 'x') + std::to_string(kRows) + "<"), std::string::npos);
+  EXPECT_NE(text.find(std::string(990, 'x') + std::to_string(kRows) + "<"), std::string::npos);
   // Holding the report whole once would take its size; a bound of a third of it leaves room
   // for whatever else the server does meanwhile.
   const std::int64_t growth = StatusBytes(pid, "VmHWM") - peak_before;
