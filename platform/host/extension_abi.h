@@ -31,6 +31,12 @@ typedef struct VexExtensionControlBlock VexExtensionControlBlock;
 typedef int (*VexWriteResponse)(VexExtensionControlBlock* ecb, int status, const char* headers,
                                 const void* body, uint64_t body_length);
 
+// Sends the one answer of a request from the first body_length bytes of the open file fd, which
+// stays the library's: the host takes a descriptor of its own and reads the file as it sends,
+// so a large answer is never held in memory. Returns as write_response does.
+typedef int (*VexWriteResponseFile)(VexExtensionControlBlock* ecb, int status, const char* headers, int fd,
+                                    uint64_t body_length);
+
 // One request. Strings are NUL-terminated UTF-8; the body may hold any bytes.
 struct VexExtensionControlBlock {
   uint32_t size;           // sizeof(VexExtensionControlBlock) as the host knows it
@@ -43,6 +49,7 @@ struct VexExtensionControlBlock {
   uint64_t body_length;
   const char* remote_address;
   VexWriteResponse write_response;
+  VexWriteResponseFile write_response_file;
 };
 
 typedef int (*VexGetExtensionVersion)(VexExtensionVersion* version);

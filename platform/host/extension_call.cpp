@@ -1,6 +1,8 @@
 #include "platform/host/extension_call.h"
 
+#include <fcntl.h>
 #include <microhttpd.h>
+#include <unistd.h>
 
 #include <string_view>
 
@@ -26,19 +28,36 @@ void AddHeaderLines(std::string_view lines, MHD_Response* response, std::string&
   }
 }
 
-int WriteResponse(VexExtensionControlBlock* ecb, int status, const char* headers, const void* body,
-                  uint64_t body_length) {
+// Takes `response` as the request's answer, unless it has one.
+int Answer(VexExtensionControlBlock* ecb, MHD_Response* response, int status, const char* headers) {
   auto* request = static_cast<Request*>(ecb->connection);
-  if (request->answer) return 0;
-  // The library's buffer is its own only for the call.
-  MHD_Response* response = MHD_create_response_from_buffer(static_cast<size_t>(body_length), const_cast<void*>(body),
-                                                           MHD_RESPMEM_MUST_COPY);
+  if (request->answer || !response) {
+    if (response) MHD_destroy_response(response);
+    return 0;
+  }
   std::string content_type = "application/octet-stream";
   AddHeaderLines(headers ? headers : "", response, content_type);
   MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, content_type.c_str());
   request->answer = response;
   request->status = status;
   return 1;
+}
+
+int WriteResponse(VexExtensionControlBlock* ecb, int status, const char* headers, const void* body,
+                  uint64_t body_length) {
+  // The library's buffer is its own only for the call.
+  MHD_Response* response = MHD_create_response_from_buffer(static_cast<size_t>(body_length), const_cast<void*>(body),
+                                                           MHD_RESPMEM_MUST_COPY);
+  return Answer(ecb, response, status, headers);
+}
+
+int WriteResponseFile(VexExtensionControlBlock* ecb, int status, const char* headers, int fd, uint64_t body_length) {
+  // The library's descriptor is its own only for the call; the response closes ours.
+  const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (own < 0) return 0;
+  MHD_Response* response = MHD_create_response_from_fd64(body_length, own);
+  if (!response) ::close(own);
+  return Answer(ecb, response, status, headers);
 }
 
 }  // namespace
@@ -66,6 +85,7 @@ void CallExtension(const Extension& extension, Request& request) {
   ecb.body_length = request.body.size();
   ecb.remote_address = request.remote_address.c_str();
   ecb.write_response = WriteResponse;
+  ecb.write_response_file = WriteResponseFile;
   extension.handle(&ecb);
   // A library that failed without answering still owes the client an answer.
   if (!request.answer) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/rpc/errors.h"
+#include "platform/rpc/file_bytes.h"
 #include "platform/rpc/zlib_codec.h"
 
 namespace vex::rpc {
@@ -112,6 +113,7 @@ BinaryMessage::BinaryMessage(const BinaryMessage& other)
       interface_name_(other.interface_name_),
       message_name_(other.message_name_),
       body_out_(other.body_out_),
+      body_files_(other.body_files_),
       body_lease_(other.options_.inflation_budget) {}
 
 ValueWriter& BinaryMessage::Initialize(MessageKind kind, std::string_view interface_name,
@@ -120,17 +122,19 @@ ValueWriter& BinaryMessage::Initialize(MessageKind kind, std::string_view interf
   interface_name_ = interface_name;
   message_name_ = message_name;
   body_out_.clear();
+  body_files_.clear();
   return writer_;
 }
 
 void BinaryMessage::InitializeException(std::string_view class_name, std::string_view text) {
   kind_ = MessageKind::Exception;
   body_out_.clear();
+  body_files_.clear();
   writer_.WriteString("ClassName", class_name);
   writer_.WriteString("Message", text);
 }
 
-Bytes BinaryMessage::Finish() const {
+Bytes BinaryMessage::Header() const {
   Bytes out(std::begin(kMagic), std::end(kMagic));
   out.push_back(kVersion);
   out.push_back(static_cast<std::uint8_t>(kind_));
@@ -140,8 +144,32 @@ Bytes BinaryMessage::Finish() const {
   BinaryWriter header(out);
   header.WriteString("InterfaceName", interface_name_);
   header.WriteString("MessageName", message_name_);
+  return out;
+}
+
+Bytes BinaryMessage::Finish() const {
+  if (!body_files_.empty()) {
+    Bytes out;
+    FinishTo([&out](ByteView piece) { out.insert(out.end(), piece.begin(), piece.end()); });
+    return out;
+  }
+  Bytes out = Header();
   CompressInto(body_out_, out);
   return out;
+}
+
+void BinaryMessage::FinishTo(const ByteSink& sink) const {
+  sink(Header());
+  PieceCompressor body(sink);
+  const ByteView written(body_out_);
+  std::size_t done = 0;
+  for (const FilePart& part : body_files_) {
+    body.Add(written.subspan(done, part.at - done));
+    part.file->Read([&body](ByteView slice) { body.Add(slice); });
+    done = part.at;
+  }
+  body.Add(written.subspan(done));
+  body.End();
 }
 
 ValueReader& BinaryMessage::Read(ByteView stream, const LimitByName& limit_by_name) {

@@ -52,6 +52,12 @@ class BinaryMessage {
   void InitializeException(std::string_view class_name, std::string_view text);
   // The whole message as it travels.
   Bytes Finish() const;
+  // True when a file-backed Binary was written: its bytes stay in the file until the message
+  // is finished.
+  bool HoldsFiles() const { return !body_files_.empty(); }
+  // The whole message as it travels, to `sink` a piece at a time: the bytes of files are read
+  // and compressed a slice at a time, never held whole.
+  void FinishTo(const ByteSink& sink) const;
 
   // The largest message (as received and as inflated) a reader takes for a message name, once
   // the header has named it; 0 keeps the options' limits.
@@ -76,6 +82,9 @@ class BinaryMessage {
   const ReaderOptions& Options() const { return options_; }
 
  private:
+  // Everything before the body.
+  Bytes Header() const;
+
   const ClassRegistry& registry_;
   ReaderOptions options_;
   mutable std::optional<ClientId> client_id_;
@@ -83,7 +92,8 @@ class BinaryMessage {
   std::string interface_name_;
   std::string message_name_;
   Bytes body_out_;
-  BinaryWriter writer_{body_out_};
+  std::vector<FilePart> body_files_;  // in the order of their offsets in body_out_
+  BinaryWriter writer_{body_out_, &body_files_};
   InflationBudget::Lease body_lease_;
   Bytes body_in_;
   std::optional<BinaryReader> reader_;

@@ -6,6 +6,7 @@
 
 #include "platform/rpc/array.h"
 #include "platform/rpc/errors.h"
+#include "platform/rpc/file_bytes.h"
 
 namespace vex::rpc {
 
@@ -55,6 +56,14 @@ void BinaryWriter::WriteEnum(std::string_view, std::uint8_t ordinal, const EnumI
 void BinaryWriter::WriteBinary(std::string_view, const Binary* value) {
   out_.push_back(value != nullptr ? 1 : 0);
   if (value == nullptr) return;
+  if (value->file) {
+    PutLength(value->file->Size());
+    if (files_ != nullptr)
+      files_->push_back({out_.size(), value->file});
+    else
+      value->file->Read([this](ByteView slice) { PutBytes(slice.data(), slice.size()); });
+    return;
+  }
   PutLength(value->data.size());
   PutBytes(value->data.data(), value->data.size());
 }

@@ -10,15 +10,27 @@
 //             as structs, each with its own presence byte and class name)
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/rpc/bytes.h"
 #include "platform/rpc/value_writer.h"
 
 namespace vex::rpc {
 
+class FileBytes;
+
+// A file-backed Binary's bytes, which belong at offset `at` of what the writer wrote.
+struct FilePart {
+  std::size_t at;
+  std::shared_ptr<const FileBytes> file;
+};
+
 class BinaryWriter final : public ValueWriter {
  public:
-  // Appends to `out`, which must outlive the writer.
-  explicit BinaryWriter(Bytes& out) : out_(out) {}
+  // Appends to `out`, which must outlive the writer. A file-backed Binary's bytes are read into
+  // `out`, or, given `files`, listed there instead.
+  explicit BinaryWriter(Bytes& out, std::vector<FilePart>* files = nullptr) : out_(out), files_(files) {}
 
   void WriteInteger(std::string_view name, std::int32_t value) override;
   void WriteInt64(std::string_view name, std::int64_t value) override;
@@ -37,6 +49,7 @@ class BinaryWriter final : public ValueWriter {
   void PutLength(std::size_t size);
 
   Bytes& out_;
+  std::vector<FilePart>* const files_;
 };
 
 }  // namespace vex::rpc

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -9,5 +10,7 @@ namespace vex::rpc {
 
 using Bytes = std::vector<std::uint8_t>;
 using ByteView = std::span<const std::uint8_t>;
+// Takes bytes a piece at a time, as they are made or read.
+using ByteSink = std::function<void(ByteView)>;
 
 }  // namespace vex::rpc

@@ -12,6 +12,7 @@ namespace vex::rpc {
 
 class ValueWriter;
 class ValueReader;
+class FileBytes;
 
 // Every struct and array class. Objects are not copyable: Assign and Clone copy them, so a
 // derived object keeps its class and no sub-object is ever shared.
@@ -40,6 +41,9 @@ class StructBase : public ComplexType {
 // The contract's Binary: a stream of bytes.
 struct Binary {
   std::vector<std::uint8_t> data;
+  // When set, the bytes are this file's instead and data stays empty: a large answer the server
+  // sends from disk. Only the binary message's writer reads it.
+  std::shared_ptr<const FileBytes> file = nullptr;
   bool operator==(const Binary&) const = default;
 };
 

@@ -4,9 +4,8 @@
 
 namespace vex::rpc {
 
-Bytes ProcessMessage(ByteView request, const ClassRegistry& registry, const ReaderOptions& options,
-                     const MessageHandler& handle, const BinaryMessage::LimitByName& limit_by_name) {
-  BinaryMessage message(registry, options);
+void AnswerMessage(BinaryMessage& message, ByteView request, const MessageHandler& handle,
+                   const BinaryMessage::LimitByName& limit_by_name) {
   try {
     message.Read(request, limit_by_name);
     if (message.InterfaceName().empty()) throw Error("The message does not have an interface name");
@@ -15,6 +14,12 @@ Bytes ProcessMessage(ByteView request, const ClassRegistry& registry, const Read
   } catch (const std::exception& e) {
     message.InitializeException(ExceptionClassName(e), e.what());
   }
+}
+
+Bytes ProcessMessage(ByteView request, const ClassRegistry& registry, const ReaderOptions& options,
+                     const MessageHandler& handle, const BinaryMessage::LimitByName& limit_by_name) {
+  BinaryMessage message(registry, options);
+  AnswerMessage(message, request, handle, limit_by_name);
   return message.Finish();
 }
 

@@ -11,7 +11,12 @@ namespace vex::rpc {
 
 using MessageHandler = std::function<void(BinaryMessage& message)>;
 
-// `limit_by_name` narrows the reader's limits by the request's name (BinaryMessage::Read).
+// Reads `request` into `message` and leaves the answer there, to be finished as the caller
+// sends it. `limit_by_name` narrows the reader's limits by the request's name (BinaryMessage::Read).
+void AnswerMessage(BinaryMessage& message, ByteView request, const MessageHandler& handle,
+                   const BinaryMessage::LimitByName& limit_by_name = {});
+
+// The finished answer of AnswerMessage.
 Bytes ProcessMessage(ByteView request, const ClassRegistry& registry, const ReaderOptions& options,
                      const MessageHandler& handle, const BinaryMessage::LimitByName& limit_by_name = {});
 

@@ -88,6 +88,44 @@ void CompressInto(ByteView data, Bytes& out) {
   out.resize(start + z.total_out);
 }
 
+struct PieceCompressor::State {
+  State() {
+    if (deflateInit(&stream, Z_DEFAULT_COMPRESSION) != Z_OK) throw StreamError("Cannot start compression");
+  }
+  ~State() { deflateEnd(&stream); }
+  z_stream stream{};
+  Bytes out = Bytes(std::size_t{1} << 18);
+};
+
+PieceCompressor::PieceCompressor(ByteSink sink) : state_(std::make_unique<State>()), sink_(std::move(sink)) {}
+
+PieceCompressor::~PieceCompressor() = default;
+
+void PieceCompressor::Add(ByteView piece) {
+  while (!piece.empty()) {
+    const std::size_t slice = std::min(kSlice, piece.size());
+    Deflate(piece.first(slice), Z_NO_FLUSH);
+    piece = piece.subspan(slice);
+  }
+}
+
+void PieceCompressor::End() { Deflate({}, Z_FINISH); }
+
+void PieceCompressor::Deflate(ByteView piece, int flush) {
+  z_stream& z = state_->stream;
+  z.next_in = const_cast<Bytef*>(piece.data());
+  z.avail_in = static_cast<uInt>(piece.size());
+  for (;;) {
+    z.next_out = state_->out.data();
+    z.avail_out = static_cast<uInt>(state_->out.size());
+    const int rc = deflate(&z, flush);
+    if (rc == Z_STREAM_ERROR) throw StreamError("Compression failed");
+    const std::size_t made = state_->out.size() - z.avail_out;
+    if (made > 0) sink_(ByteView(state_->out.data(), made));
+    if (flush == Z_FINISH ? rc == Z_STREAM_END : z.avail_in == 0 && z.avail_out != 0) return;
+  }
+}
+
 Bytes Compress(ByteView data) {
   Bytes out;
   CompressInto(data, out);

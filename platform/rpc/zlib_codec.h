@@ -2,6 +2,8 @@
 // an unbounded allocation.
 #pragma once
 
+#include <memory>
+
 #include "platform/rpc/bytes.h"
 #include "platform/rpc/inflation_budget.h"
 
@@ -12,6 +14,27 @@ namespace vex::rpc {
 Bytes Compress(ByteView data);
 // Appends the compressed `data` to `out`, compressing straight into its free capacity.
 void CompressInto(ByteView data, Bytes& out);
+// Compresses a body given in pieces into the stream Compress makes of them whole, handing the
+// compressed bytes to `sink` a slice at a time, so that no piece need be in memory long.
+class PieceCompressor {
+ public:
+  explicit PieceCompressor(ByteSink sink);
+  ~PieceCompressor();
+  PieceCompressor(const PieceCompressor&) = delete;
+  PieceCompressor& operator=(const PieceCompressor&) = delete;
+
+  void Add(ByteView piece);
+  // Ends the stream; nothing is added after.
+  void End();
+
+ private:
+  void Deflate(ByteView piece, int flush);
+
+  struct State;
+  std::unique_ptr<State> state_;
+  ByteSink sink_;
+};
+
 // Raises StreamError for corrupt data, trailing bytes, or output beyond `max_size`. The output
 // buffer is taken from `lease` as it grows, so an exhausted budget stops inflating at once.
 Bytes Decompress(ByteView data, std::size_t max_size, InflationBudget::Lease* lease = nullptr);

@@ -56,7 +56,8 @@ std::size_t MessageDispatcher::RequestLimitOfHead(bool soap, rpc::ByteView head)
   return limit != 0 ? limit : options_.max_message_size;
 }
 
-DispatchAnswer MessageDispatcher::ProcessBinary(rpc::ByteView request, const Caller& caller) {
+DispatchAnswer MessageDispatcher::ProcessBinary(rpc::ByteView request, const Caller& caller,
+                                               const std::function<std::string()>& file_folder) {
   if (request.empty() || request.size() == 4) {
     rpc::ByteView definition = contract::ServiceDefinition();
     return {rpc::Bytes(definition.begin(), definition.end()), false};
@@ -64,8 +65,19 @@ DispatchAnswer MessageDispatcher::ProcessBinary(rpc::ByteView request, const Cal
   if (request.size() == 5) return {BytesOf(kProbeAcknowledgement), false};
   rpc::BinaryMessage::LimitByName limit;
   if (request_limit_) limit = [this](const std::string& operation) { return request_limit_(operation); };
-  rpc::Bytes answer = rpc::ProcessMessage(
-      request, registry_, options_, [&](rpc::BinaryMessage& message) { Dispatch(message, caller); }, limit);
+  rpc::BinaryMessage message(registry_, options_);
+  rpc::AnswerMessage(
+      message, request, [&](rpc::BinaryMessage& received) { Dispatch(received, caller); }, limit);
+  if (file_folder && message.HoldsFiles()) {
+    try {
+      auto file = rpc::FileBytes::Anonymous(file_folder());
+      message.FinishTo([&file](rpc::ByteView piece) { file->Append(piece); });
+      return {{}, false, std::move(file)};
+    } catch (const std::exception& e) {
+      message.InitializeException(rpc::ExceptionClassName(e), e.what());
+    }
+  }
+  rpc::Bytes answer = message.Finish();
   const bool is_exception = rpc::IsExceptionMessage(answer);
   return {std::move(answer), is_exception};
 }

@@ -6,10 +6,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/rpc/bytes.h"
+#include "platform/rpc/file_bytes.h"
 #include "platform/rpc/reader_options.h"
 #include "server/dispatch/class_factory.h"
 #include "server/dispatch/event_operations.h"
@@ -23,6 +25,8 @@ inline constexpr std::string_view kProbeAcknowledgement = "VXBM-OK";
 struct DispatchAnswer {
   rpc::Bytes body;
   bool is_exception = false;  // answered over HTTP with status 500
+  // The answer when it was written to a file instead of body.
+  std::unique_ptr<rpc::FileBytes> file = nullptr;
 
   std::string_view Text() const { return {reinterpret_cast<const char*>(body.data()), body.size()}; }
 };
@@ -46,7 +50,10 @@ class MessageDispatcher {
   // A head that names none within the limit of the empty name is held to that limit.
   std::size_t RequestLimitOfHead(bool soap, rpc::ByteView head) const;
 
-  DispatchAnswer ProcessBinary(rpc::ByteView request, const Caller& caller);
+  // Given `file_folder`, an answer that carries a file's bytes is written to a new file in the
+  // folder it names (DispatchAnswer::file) a slice at a time, never held in memory whole.
+  DispatchAnswer ProcessBinary(rpc::ByteView request, const Caller& caller,
+                               const std::function<std::string()>& file_folder = {});
   DispatchAnswer ProcessSoap(std::string_view request, const Caller& caller);
 
  private:

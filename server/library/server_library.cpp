@@ -77,7 +77,8 @@ void ServerLibrary::HandleHttpRequest(VexExtensionControlBlock& ecb) {
   dispatch::DispatchAnswer answer;
   const char* headers = kBinaryHeaders;
   if (lib::SameText(path_info, "/BIN")) {
-    answer = dispatch_.Dispatcher().ProcessBinary({body, ecb.body_length}, caller);
+    answer = dispatch_.Dispatcher().ProcessBinary({body, ecb.body_length}, caller,
+                                                  [] { return CurrentServerPaths().TempPath; });
   } else if (lib::SameText(path_info, "/SOAP")) {
     answer = dispatch_.Dispatcher().ProcessSoap(
         {reinterpret_cast<const char*>(body), ecb.body_length}, caller);
@@ -87,8 +88,11 @@ void ServerLibrary::HandleHttpRequest(VexExtensionControlBlock& ecb) {
     ecb.write_response(&ecb, 404, "Content-Type: text/plain\r\n", text.data(), text.size());
     return;
   }
-  ecb.write_response(&ecb, answer.is_exception ? 500 : 200, headers, answer.body.data(),
-                     answer.body.size());
+  const int status = answer.is_exception ? 500 : 200;
+  if (answer.file)
+    ecb.write_response_file(&ecb, status, headers, answer.file->Descriptor(), answer.file->Size());
+  else
+    ecb.write_response(&ecb, status, headers, answer.body.data(), answer.body.size());
 }
 
 rpc::Bytes ServerLibrary::ProcessInProcess(rpc::ByteView request) {

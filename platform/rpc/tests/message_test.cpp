@@ -2,6 +2,7 @@
 
 #include "platform/rpc/binary_message.h"
 #include "platform/rpc/errors.h"
+#include "platform/rpc/file_bytes.h"
 #include "platform/rpc/inflation_budget.h"
 #include "platform/rpc/tests/error_text.h"
 #include "platform/rpc/message_processing.h"
@@ -193,6 +194,32 @@ TEST(MessageInflation, BodiesHeldAtOnceShareOneBudget) {
             "The server is inflating too many messages at once (1572864 bytes); try again later");
   first.Read(HeaderWith(Compress(Bytes(10, 0))));
   EXPECT_NO_THROW(second.Read(request));
+}
+
+// A Binary read from a file as the message is finished travels as the same bytes as one held in
+// memory: a client cannot tell them apart.
+TEST(Message, AFileBackedBinaryTravelsAsTheSameBytesAsOneInMemory) {
+  Bytes data(std::size_t{3} << 20 | 12345);  // several slices of the file, and a part of one
+  for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>((i * 7919) >> (i % 13));
+  std::shared_ptr<FileBytes> file = FileBytes::Anonymous(::testing::TempDir());
+  file->Append(data);
+
+  auto answer = [](Binary binary) {
+    BinaryMessage message(TestRegistry());
+    message.SetClient(ClientId{7});
+    ValueWriter& w = message.Initialize(MessageKind::Response, "Svc", "OpResponse");
+    w.WriteInteger("before", 1);
+    w.WriteBinary("report", &binary);
+    w.WriteString("after", "end");
+    return message;
+  };
+  const Bytes in_memory = answer(Binary{data}).Finish();
+  const BinaryMessage from_file = answer(Binary{{}, file});
+  EXPECT_TRUE(from_file.HoldsFiles());
+  EXPECT_EQ(from_file.Finish(), in_memory);
+  Bytes streamed;
+  from_file.FinishTo([&](ByteView piece) { streamed.insert(streamed.end(), piece.begin(), piece.end()); });
+  EXPECT_EQ(streamed, in_memory);
 }
 
 TEST(Message, BytesAfterTheValuesReadAreRefused) {

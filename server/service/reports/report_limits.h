@@ -15,7 +15,7 @@ namespace vex::service {
 inline constexpr setting::Integer kReportTimeLimit{"Report Time Limit", 300};               // seconds
 inline constexpr setting::Integer kReportCpuLimit{"Report CPU Limit", 300};                 // seconds
 inline constexpr setting::Integer kReportMemoryLimit{"Report Memory Limit", 1024};          // MB
-inline constexpr setting::Integer kReportOutputLimit{"Report Output Limit", 64};            // MB
+inline constexpr setting::Integer kReportOutputLimit{"Report Output Limit", 192};           // MB
 inline constexpr setting::Integer kReportStatementTimeout{"Report Statement Timeout", 120};  // seconds
 inline constexpr setting::Integer kReportPrograms{"Report Programs", 4};
 inline constexpr setting::Integer kReportProgramsPerUser{"Report Programs Per User", 2};

@@ -1,8 +1,6 @@
 #include "server/service/reports/report_output.h"
 
 #include <filesystem>
-#include <fstream>
-#include <stdexcept>
 
 #include "server/support/temp_file.h"
 
@@ -15,14 +13,6 @@ ReportOutputFile::~ReportOutputFile() {
   std::filesystem::remove(path_, ignored);
 }
 
-std::vector<std::uint8_t> ReportOutputFile::Read() const {
-  std::ifstream file(path_, std::ios::binary);
-  std::error_code error;
-  const auto size = std::filesystem::file_size(path_, error);
-  std::vector<std::uint8_t> bytes(error ? 0 : size);
-  file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (error || !file) throw std::runtime_error("The report's output cannot be read from " + path_);
-  return bytes;
-}
+std::shared_ptr<const rpc::FileBytes> ReportOutputFile::Open() const { return rpc::FileBytes::Open(path_); }
 
 }  // namespace vex::service

@@ -1,11 +1,12 @@
 // The temporary file a report is written into: made (mode 0600) in the data folder's Temp
-// folder before the report program starts, answered or mailed from there when it ends, and
-// removed with the object whatever happens.
+// folder before the report program starts, answered (read as it is sent) or mailed from there
+// when it ends. Its name goes with the object whatever happens; an answer keeps it open till sent.
 #pragma once
 
-#include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
+
+#include "platform/rpc/file_bytes.h"
 
 namespace vex::service {
 
@@ -18,8 +19,9 @@ class ReportOutputFile {
   ReportOutputFile& operator=(const ReportOutputFile&) = delete;
 
   const std::string& Path() const { return path_; }
-  // The whole file, in one buffer of its size; raises std::runtime_error when it cannot be read.
-  std::vector<std::uint8_t> Read() const;
+  // The file, open for an answer read from it as it is sent (it outlives its name); raises
+  // rpc::Error when it cannot be opened.
+  std::shared_ptr<const rpc::FileBytes> Open() const;
 
  private:
   const std::string path_;

@@ -61,7 +61,7 @@ TResultCode ReportsArea::GenerateReport(const std::string& token, std::int32_t i
   if (style == TOutputStyle::rosEmail) {
     if (!MailReportToUser(context, stored->name, output.Path())) return TResultCode::VEX_RESULT_ERROR;
   } else {
-    report->data = output.Read();
+    report->file = output.Open();
   }
   out = std::move(report);
   return TResultCode::VEX_RESULT_OK;

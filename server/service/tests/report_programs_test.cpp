@@ -202,5 +202,37 @@ TEST_F(ReportQueue, AUserMakesNoMoreReportsAtOnceThanHisShare) {
       << ::testing::PrintToString(answers);
 }
 
+// A field of /proc/<pid>/status such as "VmHWM", in bytes.
+std::int64_t StatusBytes(pid_t pid, const std::string& field) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(file, line);)
+    if (line.rfind(field + ":", 0) == 0) return std::stoll(line.substr(field.size() + 1)) * 1024;
+  ADD_FAILURE() << field << " of " << pid << " cannot be read";
+  return 0;
+}
+
+// A report is answered from its output file a slice at a time: the server never holds it whole,
+// however large it is.
+TEST(ReportAnswers, AReportLargerThanTheServerMayHoldPrintsWholeWhileItsMemoryStaysBounded) {
+  ServedServer server;
+  // Some 36 MB of HTML, each row its number after a thousand x's.
+  constexpr int kRows = 36000;
+  const std::int32_t report =
+      StoreTemplate(server.Catalog(), NewReportFolder(server.Catalog()),
+                    QueryTemplate("SELECT lpad(g::text, 1000, 'x') AS v FROM generate_series(1, " +
+                                  std::to_string(kRows) + ") AS g"));
+  const pid_t pid = server.Program().Pid();
+  const std::int64_t peak_before = StatusBytes(pid, "VmHWM");
+
+  const std::string text = GeneratedText(server.Service(), server.AdminToken(), report);
+  ASSERT_GT(text.size(), std::size_t{kRows} * 1000) << text.substr(0, 500);
+  EXPECT_NE(text.find(std::string(990, 'x') + std::to_string(kRows) + "<"), std::string::npos);
+  // Holding the report whole once would take its size; a bound of a third of it leaves room
+  // for whatever else the server does meanwhile.
+  const std::int64_t growth = StatusBytes(pid, "VmHWM") - peak_before;
+  EXPECT_LT(growth, static_cast<std::int64_t>(text.size() / 3)) << "VmRSS " << StatusBytes(pid, "VmRSS");
+  EXPECT_EQ(FilesIn(server.Folder().Path() + "/Temp"), 0u);  // neither the output nor the answer stays
+}
+
 }  // namespace
 }  // namespace vex::service::testing
