@@ -3,8 +3,8 @@
 #include <gmime/gmime.h>
 
 #include <memory>
-#include <mutex>
 
+#include "platform/mail/gmime_init.h"
 #include "vex/lib/text.h"
 
 namespace vex {
@@ -29,8 +29,7 @@ InternetAddressMailbox* FirstMailboxOf(InternetAddressList* list) {
 }
 
 FirstMailbox Parse(std::string_view text) {
-  static std::once_flag initialised;
-  std::call_once(initialised, [] { g_mime_init(); });
+  mail::InitGMime();  // the one initialisation: two threads must never run g_mime_init at once
   const std::string terminated(text);
   std::unique_ptr<InternetAddressList, decltype(&g_object_unref)> list(
       internet_address_list_parse(nullptr, terminated.c_str()), &g_object_unref);

@@ -48,7 +48,7 @@ QString HelpTopicPage(const ServerAccess& access, const QString& topic) {
   return QString("qrc:/help/%1/%2.html").arg(access.Language() == kFrench ? "fr" : "en", found->second);
 }
 
-void ShowHelpTopic(const ServerAccess& access, const QString& topic) {
+void ShowHelpTopic(const ServerAccess& access, const QString& topic, HelpFocus focus) {
   const QString page = HelpTopicPage(access, topic);
   if (page.isEmpty()) {
     QMessageBox::information(QApplication::activeWindow(), QCoreApplication::translate("Help", "Help"),
@@ -66,9 +66,12 @@ void ShowHelpTopic(const ServerAccess& access, const QString& topic) {
   }
   window->setSource(QUrl(page));
   window->setWindowTitle(QCoreApplication::translate("Help", "VEX Help") + " - " + window->documentTitle());
+  window->setAttribute(Qt::WA_ShowWithoutActivating, focus == HelpFocus::kStayBehind);
   window->show();
-  window->raise();
-  window->activateWindow();
+  if (focus == HelpFocus::kTake) {
+    window->raise();
+    window->activateWindow();
+  }
 }
 
 }  // namespace vex::client

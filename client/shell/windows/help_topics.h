@@ -13,8 +13,12 @@ namespace vex::client {
 // topic no page covers.
 QString HelpTopicPage(const ServerAccess& access, const QString& topic);
 
-// Shows the topic's page in the help window (one for the program, raised when it is open); a
-// topic without a page is told in a message.
-void ShowHelpTopic(const ServerAccess& access, const QString& topic);
+// Whether the help window takes the keyboard: asked for, it does; shown by itself (the first
+// start's overview), it leaves the window the user works in active.
+enum class HelpFocus { kTake, kStayBehind };
+
+// Shows the topic's page in the help window (one for the program); a topic without a page is
+// told in a message.
+void ShowHelpTopic(const ServerAccess& access, const QString& topic, HelpFocus focus = HelpFocus::kTake);
 
 }  // namespace vex::client

@@ -358,7 +358,7 @@ void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) Retranslate();
   if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
       !access_.Settings().ReadBool("Software run before", false)) {
-    ShowHelpTopic(access_, "InterfaceOverview");
+    ShowHelpTopic(access_, "InterfaceOverview", HelpFocus::kStayBehind);
     access_.Settings().WriteBool("Software run before", true);
   }
   QMainWindow::changeEvent(event);

@@ -196,9 +196,10 @@ TEST(MessageInflation, BodiesHeldAtOnceShareOneBudget) {
   EXPECT_NO_THROW(second.Read(request));
 }
 
-// A Binary read from a file as the message is finished travels as the same bytes as one held in
-// memory: a client cannot tell them apart.
-TEST(Message, AFileBackedBinaryTravelsAsTheSameBytesAsOneInMemory) {
+// A Binary read from a file as the message is finished travels as the same message as one held
+// in memory: a client cannot tell them apart (the deflate blocks may differ, as the level is
+// chosen by what each body shows of itself).
+TEST(Message, AFileBackedBinaryTravelsAsTheSameMessageAsOneInMemory) {
   Bytes data(std::size_t{3} << 20 | 12345);  // several slices of the file, and a part of one
   for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>((i * 7919) >> (i % 13));
   std::shared_ptr<FileBytes> file = FileBytes::Anonymous(::testing::TempDir());
@@ -213,13 +214,21 @@ TEST(Message, AFileBackedBinaryTravelsAsTheSameBytesAsOneInMemory) {
     w.WriteString("after", "end");
     return message;
   };
-  const Bytes in_memory = answer(Binary{data}).Finish();
+  const auto read_back = [&](const Bytes& bytes) {
+    BinaryMessage message(TestRegistry());
+    ValueReader& r = message.Read(bytes);
+    EXPECT_EQ(r.ReadInteger("before"), 1);
+    const std::unique_ptr<Binary> report = r.ReadBinary("report");
+    EXPECT_EQ(r.ReadString("after"), "end");
+    return report == nullptr ? Bytes{} : report->data;
+  };
   const BinaryMessage from_file = answer(Binary{{}, file});
   EXPECT_TRUE(from_file.HoldsFiles());
-  EXPECT_EQ(from_file.Finish(), in_memory);
+  EXPECT_EQ(read_back(from_file.Finish()), data);
   Bytes streamed;
   from_file.FinishTo([&](ByteView piece) { streamed.insert(streamed.end(), piece.begin(), piece.end()); });
-  EXPECT_EQ(streamed, in_memory);
+  EXPECT_EQ(read_back(streamed), data);
+  EXPECT_EQ(read_back(answer(Binary{data}).Finish()), data);
 }
 
 TEST(Message, BytesAfterTheValuesReadAreRefused) {

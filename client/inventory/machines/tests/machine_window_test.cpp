@@ -95,6 +95,10 @@ class MachineWindowTest : public ::testing::Test {
     return this_machine_;
   }
   std::string Value(const std::string& sql) { return CatalogValue(*server_, sql); }
+  // The id of the machine's device of that kind.
+  std::string Device(std::int32_t machine, const char* kind) {
+    return Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = '" + std::string(kind) + "' AND MachineId = " + std::to_string(machine));
+  }
   int Count(const std::string& sql) { return std::stoi(Value(sql)); }
 
   // A session of a user with the help desk but not the inventory.
@@ -187,8 +191,7 @@ TEST_F(MachineWindowTest, ShowsThisMachinesProcessorsDisksAdaptersAndSoftware) {
 // component.
 TEST_F(MachineWindowTest, TheOpenersShowTheMachineWithItsComponentOrInstallation) {
   const std::int32_t machine = PostAudit(*server_, *SampleAudit("opened-pc", 2));
-  const std::string disk =
-      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmDisks' AND MachineId = " + Of(machine));
+  const std::string disk = Device(machine, "qmDisks");
   const std::string program = Value("SELECT min(Id) FROM qmMachinesSoftware WHERE MachineId = " + Of(machine));
   NoBoxes quiet;
   desk_->openers.Open("qmMachines", machine);
@@ -211,10 +214,8 @@ TEST_F(MachineWindowTest, TheOpenersShowTheMachineWithItsComponentOrInstallation
 
 TEST_F(MachineWindowTest, EditsOnSeveralPagesSaveInOneCallAndReadBack) {
   const std::int32_t machine = PostAudit(*server_, *SampleAudit("edit-pc", 3));
-  const std::string disk =
-      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmDisks' AND MachineId = " + Of(machine));
-  const std::string cpu =
-      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmProcessors' AND MachineId = " + Of(machine));
+  const std::string disk = Device(machine, "qmDisks");
+  const std::string cpu = Device(machine, "qmProcessors");
   const std::string program = Value("SELECT min(Id) FROM qmMachinesSoftware WHERE MachineId = " + Of(machine));
   NoBoxes quiet;
   QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
@@ -266,10 +267,8 @@ TEST_F(MachineWindowTest, EditsOnSeveralPagesSaveInOneCallAndReadBack) {
 // and an external clock beyond an integer column is refused in its editor, saying so.
 TEST_F(MachineWindowTest, IntegerEditorsHoldOnlyWhatTheirColumnsHold) {
   const std::int32_t machine = PostAudit(*server_, *SampleAudit("range-pc", 1));
-  const std::string disk =
-      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmDisks' AND MachineId = " + Of(machine));
-  const std::string cpu =
-      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmProcessors' AND MachineId = " + Of(machine));
+  const std::string disk = Device(machine, "qmDisks");
+  const std::string cpu = Device(machine, "qmProcessors");
   const std::string clock = Value("SELECT coalesce(ExtClock::text, '') FROM qmProcessors WHERE PNPDeviceId = " + cpu);
   QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
   ASSERT_TRUE(window);
@@ -351,8 +350,7 @@ TEST_F(MachineWindowTest, NewTasksAndHelpcallsReferToTheItemItsMachineAndCustome
   const std::string customer = Value("INSERT INTO qmContacts (FileAs, IsCustomer) VALUES ('Jo', 1) RETURNING Id");
   Value("UPDATE qmMachines SET CustomerId = " + customer + ", CustomerType = 'qmContacts' WHERE Id = " + Of(machine) +
         " RETURNING Id");
-  const std::string disk =
-      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmDisks' AND MachineId = " + Of(machine));
+  const std::string disk = Device(machine, "qmDisks");
   const std::string disk_name = Value("SELECT Description FROM qmPNPDevices WHERE Id = " + disk);
   const std::string program = Value("SELECT min(Id) FROM qmMachinesSoftware WHERE MachineId = " + Of(machine));
   const std::string program_name = Value("SELECT Description FROM qmMachinesSoftware WHERE Id = " + program);
@@ -392,8 +390,7 @@ TEST_F(MachineWindowTest, NewTasksAndHelpcallsReferToTheItemItsMachineAndCustome
 // there are any.
 TEST_F(MachineWindowTest, CancelAndEscCloseItemWindowsWithoutTheirEdits) {
   const std::int32_t machine = PostAudit(*server_, *SampleAudit("cancel-pc", 1));
-  const std::string cpu =
-      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmProcessors' AND MachineId = " + Of(machine));
+  const std::string cpu = Device(machine, "qmProcessors");
   const std::string program = Value("SELECT min(Id) FROM qmMachinesSoftware WHERE MachineId = " + Of(machine));
   QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
   ASSERT_TRUE(window);
@@ -469,8 +466,7 @@ TEST_F(MachineWindowTest, TheInstallationsActivityPrintsUnvisitedAndListsNewestF
 // in the machine window as in a component window.
 TEST_F(MachineWindowTest, TheFieldBeingTypedInIsSavedWithoutLeavingIt) {
   const std::int32_t machine = PostAudit(*server_, *SampleAudit("typed-pc", 1));
-  const std::string disk =
-      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmDisks' AND MachineId = " + Of(machine));
+  const std::string disk = Device(machine, "qmDisks");
   NoBoxes quiet;
   QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
   ASSERT_TRUE(window);
@@ -497,10 +493,8 @@ TEST_F(MachineWindowTest, TheFieldBeingTypedInIsSavedWithoutLeavingIt) {
 // the edit kept in the other is saved, each on its own row.
 TEST_F(MachineWindowTest, ComponentWindowsOfTwoKindsKeepTheirOwnEdits) {
   const std::int32_t machine = PostAudit(*server_, *SampleAudit("two-kinds-pc", 1));
-  const std::string disk =
-      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmDisks' AND MachineId = " + Of(machine));
-  const std::string cpu =
-      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmProcessors' AND MachineId = " + Of(machine));
+  const std::string disk = Device(machine, "qmDisks");
+  const std::string cpu = Device(machine, "qmProcessors");
   const std::string description = "SELECT coalesce(Description, '') FROM qmPNPDevices WHERE Id = ";
   const std::string disk_before = Value(description + disk);
   QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
@@ -535,8 +529,7 @@ TEST_F(MachineWindowTest, ComponentWindowsOfTwoKindsKeepTheirOwnEdits) {
 // A component window still open when the machine is saved: its edit goes with the machine's.
 TEST_F(MachineWindowTest, TheEditOfAComponentWindowLeftOpenIsSavedWithTheMachine) {
   const std::int32_t machine = PostAudit(*server_, *SampleAudit("open-edit-pc", 1));
-  const std::string disk =
-      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmDisks' AND MachineId = " + Of(machine));
+  const std::string disk = Device(machine, "qmDisks");
   NoBoxes quiet;
   QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
   ASSERT_TRUE(window);
@@ -630,10 +623,8 @@ TEST_F(MachineWindowTest, ARefusedSaveKeepsTheWindowWithTheUsersEdits) {
 
 TEST_F(MachineWindowTest, MovedAndUninstalledComponentsTakeTheirKindsRows) {
   const std::int32_t machine = PostAudit(*server_, *SampleAudit("move-pc", 1));
-  const std::string disk =
-      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmDisks' AND MachineId = " + Of(machine));
-  const std::string adapter =
-      Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = 'qmNetworkAdapters' AND MachineId = " + Of(machine));
+  const std::string disk = Device(machine, "qmDisks");
+  const std::string adapter = Device(machine, "qmNetworkAdapters");
   QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
   ASSERT_TRUE(window);
   window->GoTo(MachineWindow::kComponents);

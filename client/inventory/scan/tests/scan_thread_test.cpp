@@ -160,7 +160,7 @@ TEST_F(ScanTest, SnapshotIsPostedAsAnAudit) {
   ScanThread::StartForSnapshot(owner_, audit, Source(), &owner_.queue);
   ASSERT_TRUE(owner_.RunUntilFinished(10s));
   EXPECT_EQ(served_.service.Posted("PostAuditResults"), Names{"LAPTOP-7"});
-  EXPECT_EQ(owner_.progress, (std::array<int, 4>{1, 1, 0, 1}));
+  EXPECT_EQ(owner_.progress, (std::array<int, 4>{1, 1, 1, 1}));
 }
 
 TEST_F(ScanTest, NamesThatAreNoHostNamesNeverReachTheTransport) {

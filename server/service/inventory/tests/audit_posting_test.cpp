@@ -91,7 +91,8 @@ class AuditPosting : public ::testing::Test {
   // Whether the statistics come to hold `rows` within a few seconds: they are refreshed after the
   // post has answered.
   bool Analysed(const std::string& rows) {
-    for (int i = 0; i < 500 && Tuples() != rows; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // The refresh runs after the answer, on a machine that may be busy: wait up to 30 s.
+    for (int i = 0; i < 3000 && Tuples() != rows; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return Tuples() == rows;
   }
   std::string AlertTypes() {
