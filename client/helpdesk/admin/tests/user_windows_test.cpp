@@ -133,7 +133,12 @@ TEST(UserWindows, MailSettingsOpenedFromTheWizardTakeTheInputAndCreateWaitsForIt
                                        ->isEnabled();
         Click(question, "btnYes");
       })
-      .Then([](QWidget* wizard) { Click(wizard, "btnCancel"); });
+      // The next modal may be the settings window or the wizard again, as the watch closed the
+      // settings or not yet: the wizard is found whichever it is.
+      .Then([](QWidget*) {
+        for (QWidget* window : QApplication::topLevelWidgets())
+          if (auto* wizard = qobject_cast<UserWizard*>(window); wizard != nullptr && wizard->isVisible()) Click(wizard, "btnCancel");
+      });
   UserWizard::Execute(admin.desk, mail_password);
   // The wizard was answered while the settings loaded: they show after it.
   for (int tick = 0; tick < 200 && modal.isEmpty(); ++tick) QTest::qWait(10);
