@@ -116,29 +116,26 @@ TEST(UserWindows, MailSettingsOpenedFromTheWizardTakeTheInputAndCreateWaitsForIt
   bool mail_password = true;
   bool create_enabled_meanwhile = true;
   QString modal;
-  // The settings window is looked for as the modal one, whenever it shows, and closed.
-  QTimer settings_watch;
-  QObject::connect(&settings_watch, &QTimer::timeout, [&] {
-    if (auto* settings = qobject_cast<SystemSettingsWindow*>(QApplication::activeModalWidget())) {
+  bool answered = false;
+  // Whichever is the modal window once the question is answered: the settings window is closed,
+  // the wizard cancelled (the settings may show before or after the wizard takes the input back).
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    QWidget* active = QApplication::activeModalWidget();
+    if (auto* settings = qobject_cast<SystemSettingsWindow*>(active)) {
       modal = settings->objectName();
       settings->close();
+    } else if (auto* wizard = qobject_cast<UserWizard*>(active); wizard != nullptr && answered) {
+      Click(wizard, "btnCancel");
     }
   });
-  settings_watch.start(10);
+  watch.start(10);
   ModalAnswers answers;
-  answers.Then(CreateUser("Unmailed", "unmailed@example.org"))
-      .Then([&](QWidget* question) {
-        create_enabled_meanwhile = qobject_cast<QWidget*>(question->parent())
-                                       ->findChild<QPushButton*>("btnCreate")
-                                       ->isEnabled();
-        Click(question, "btnYes");
-      })
-      // The next modal may be the settings window or the wizard again, as the watch closed the
-      // settings or not yet: the wizard is found whichever it is.
-      .Then([](QWidget*) {
-        for (QWidget* window : QApplication::topLevelWidgets())
-          if (auto* wizard = qobject_cast<UserWizard*>(window); wizard != nullptr && wizard->isVisible()) Click(wizard, "btnCancel");
-      });
+  answers.Then(CreateUser("Unmailed", "unmailed@example.org")).Then([&](QWidget* question) {
+    create_enabled_meanwhile = qobject_cast<QWidget*>(question->parent())->findChild<QPushButton*>("btnCreate")->isEnabled();
+    answered = true;
+    Click(question, "btnYes");
+  });
   UserWizard::Execute(admin.desk, mail_password);
   // The wizard was answered while the settings loaded: they show after it.
   for (int tick = 0; tick < 200 && modal.isEmpty(); ++tick) QTest::qWait(10);
