@@ -95,6 +95,12 @@ class MachineWindowTest : public ::testing::Test {
     return this_machine_;
   }
   std::string Value(const std::string& sql) { return CatalogValue(*server_, sql); }
+  // The machine window's disk window on that disk, from its Components page.
+  static DeviceWindow& OpenDisk(MachineWindow& window, const std::string& disk) {
+    window.GoTo(MachineWindow::kComponents);
+    window.Components().OpenDevice(std::stoi(disk), "qmDisks");
+    return window.DeviceWindowOf(ComponentKind::kDisk);
+  }
   // The id of the machine's device of that kind.
   std::string Device(std::int32_t machine, const char* kind) {
     return Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = '" + std::string(kind) + "' AND MachineId = " + std::to_string(machine));
@@ -363,9 +369,7 @@ TEST_F(MachineWindowTest, NewTasksAndHelpcallsReferToTheItemItsMachineAndCustome
   QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
   ASSERT_TRUE(window);
   window->Activity().NewHelpcallAction()->trigger();
-  window->GoTo(MachineWindow::kComponents);
-  window->Components().OpenDevice(std::stoi(disk), "qmDisks");
-  DeviceWindow& device = window->DeviceWindowOf(ComponentKind::kDisk);
+  DeviceWindow& device = OpenDisk(*window, disk);
   device.Pages().GoTo(DeviceWindow::kActivity);
   device.findChild<QAction*>("actNewTask")->trigger();
   device.close();
@@ -470,9 +474,7 @@ TEST_F(MachineWindowTest, TheFieldBeingTypedInIsSavedWithoutLeavingIt) {
   NoBoxes quiet;
   QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
   ASSERT_TRUE(window);
-  window->GoTo(MachineWindow::kComponents);
-  window->Components().OpenDevice(std::stoi(disk), "qmDisks");
-  DeviceWindow& component = window->DeviceWindowOf(ComponentKind::kDisk);
+  DeviceWindow& component = OpenDisk(*window, disk);
   auto* serial = component.findChild<QLineEdit*>("txtSerialNumber");
   serial->setFocus();
   QTest::keyClicks(serial, "SN-7");
@@ -499,9 +501,7 @@ TEST_F(MachineWindowTest, ComponentWindowsOfTwoKindsKeepTheirOwnEdits) {
   const std::string disk_before = Value(description + disk);
   QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
   ASSERT_TRUE(window);
-  window->GoTo(MachineWindow::kComponents);
-  window->Components().OpenDevice(std::stoi(disk), "qmDisks");
-  DeviceWindow& disk_window = window->DeviceWindowOf(ComponentKind::kDisk);
+  DeviceWindow& disk_window = OpenDisk(*window, disk);
   disk_window.findChild<QLineEdit*>("txtDescription")->setFocus();
   Type(&disk_window, "txtDescription", "Refused disk edit");
   QTest::keyClick(disk_window.findChild<QLineEdit*>("txtDescription"), Qt::Key_Return);
@@ -533,9 +533,7 @@ TEST_F(MachineWindowTest, TheEditOfAComponentWindowLeftOpenIsSavedWithTheMachine
   NoBoxes quiet;
   QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
   ASSERT_TRUE(window);
-  window->GoTo(MachineWindow::kComponents);
-  window->Components().OpenDevice(std::stoi(disk), "qmDisks");
-  DeviceWindow& disk_window = window->DeviceWindowOf(ComponentKind::kDisk);
+  DeviceWindow& disk_window = OpenDisk(*window, disk);
   Type(&disk_window, "txtDescription", "Disk edit left open");
   QTest::keyClick(disk_window.findChild<QLineEdit*>("txtDescription"), Qt::Key_Return);
   EXPECT_TRUE(window->HasChanges());
