@@ -124,26 +124,36 @@ std::int32_t RefreshSubscriber::PageCount() const {
 
 void RefreshSubscriber::FirstPage() {
   if (current_page_ == 1) return;
-  current_page_ = 1;
-  Refresh();
+  StepToPage(1);
 }
 
 void RefreshSubscriber::PriorPage() {
   if (current_page_ < 2) return;
-  --current_page_;
-  Refresh();
+  StepToPage(current_page_ - 1);
 }
 
 void RefreshSubscriber::NextPage() {
   if (current_page_ >= PageCount()) return;
-  ++current_page_;
-  Refresh();
+  StepToPage(current_page_ + 1);
 }
 
 void RefreshSubscriber::LastPage() {
   if (PageCount() == current_page_) return;
-  current_page_ = PageCount();
-  Refresh();
+  StepToPage(PageCount());
+}
+
+void RefreshSubscriber::StepToPage(std::int32_t page) {
+  const std::int32_t shown = current_page_;
+  current_page_ = page;
+  try {
+    Refresh();
+  } catch (...) {
+    current_page_ = shown;
+    throw;
+  }
+  // A refused reload keeps the page number of the rows it left, so the bar does not claim a page
+  // that never came.
+  if (dataset_ != nullptr && !refresh_pending_ && !loaded_) current_page_ = shown;
 }
 
 void RefreshSubscriber::SetPageSize(std::int32_t size) {

@@ -237,6 +237,25 @@ INSTANTIATE_TEST_SUITE_P(
                     PagingCase{"FirstFromThird", 250, 3, &RefreshSubscriber::FirstPage, 1, true}),
     CaseName{});
 
+TEST(RefreshSubscriberTest, ARefusedPageStepKeepsThePageItShowed) {
+  KeyedRows rows;
+  RefreshSubscriber listed("refMachines");
+  listed.SetDataset(&rows);
+  RefreshSubscriber handler_only("refToday");
+  for (RefreshSubscriber* subscriber : {&listed, &handler_only}) {
+    subscriber->on_refresh = [] { throw std::runtime_error("refused"); };
+    subscriber->SetTotalRecords(250);
+    subscriber->SetPageSize(100);
+    for (void (RefreshSubscriber::*step)() : {&RefreshSubscriber::NextPage, &RefreshSubscriber::LastPage}) {
+      try {
+        (subscriber->*step)();
+      } catch (const std::runtime_error&) {
+      }
+      EXPECT_EQ(subscriber->CurrentPage(), 1) << subscriber->Name();
+    }
+  }
+}
+
 TEST(RefreshSubscriberTest, PageCountRoundsUpWithoutOverflow) {
   RefreshSubscriber subscriber("refHelpcalls");
   subscriber.FinishSetUp();

@@ -148,6 +148,7 @@ class RefreshSubscriber {
  private:
   friend class RefreshSpeaker;
   void RefreshDatasetRows();
+  void StepToPage(std::int32_t page);
 
   std::string name_;
   ListStateStore* store_;
