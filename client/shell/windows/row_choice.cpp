@@ -1,4 +1,4 @@
-#include "client/inventory/machines/row_choice.h"
+#include "client/shell/windows/row_choice.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
