@@ -4,6 +4,9 @@
 #include <QLineEdit>
 #include <QSortFilterProxyModel>
 
+#include "client/shell/windows/dialog_prompts.h"
+#include "client/shell/windows/row_choice.h"
+
 namespace vex::client {
 
 ListLookupBox::ListLookupBox(ListTableModel& list, std::string key_field, std::string text_field, bool accepts_text,
@@ -20,24 +23,29 @@ ListLookupBox::ListLookupBox(ListTableModel& list, std::string key_field, std::s
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
   completer()->setCaseSensitivity(Qt::CaseInsensitive);
-  completer()->setCompletionMode(QCompleter::PopupCompletion);
+  // A box of keys completes typed text in the line, with no list of its own: rows are picked from
+  // the box's list, where the choice follows the row and not its text.
+  if (!keys_) completer()->setCompletionMode(QCompleter::PopupCompletion);
+  choice_ = new RowChoice(*this);
   FollowList();
   connect(&list_, &QAbstractItemModel::modelReset, this, [this] {
     FollowList();
     ShowKeptChoice();
   });
-  connect(this, &QComboBox::activated, this, [this](int row) {
-    key_ = KeyOfRow(row);
-    text_ = currentText();
-    if (keys_) emit KeyChosen(key_);
-    else emit TextEdited(text_);
+  connect(this, &QComboBox::activated, this, [this] {
+    if (keys_) {
+      TakeChoice();
+    } else {
+      text_ = currentText();
+      emit TextEdited(text_);
+    }
   });
   connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
     if (keys_) return;
     text_ = text;
     emit TextEdited(text);
   });
-  connect(lineEdit(), &QLineEdit::editingFinished, this, &ListLookupBox::TypingEnded);
+  connect(lineEdit(), &QLineEdit::editingFinished, this, &ListLookupBox::TakeChoice);
 }
 
 void ListLookupBox::FollowList() {
@@ -73,6 +81,7 @@ void ListLookupBox::ShowKeptChoice() {
     setEditText(text_);
   }
   lineEdit()->setCursorPosition(0);
+  choice_->Shown();
   showing_ = false;
 }
 
@@ -88,17 +97,24 @@ void ListLookupBox::ShowText(const QString& text) {
 
 data::Value ListLookupBox::Key() const { return key_; }
 
-// A typed text takes the row it names; in a box of keys a text of no row is told, and a blank
-// one empties the choice.
-void ListLookupBox::TypingEnded() {
+// In a box of keys, the row picked or the one row of a typed text is chosen and a blank text
+// empties the choice; a text of no row is told, and one that several rows share is asked about.
+void ListLookupBox::TakeChoice() {
   if (showing_ || !keys_) return;
   const QString typed = currentText().trimmed();
-  const int row = RowOfText(typed);
-  const data::Value key = row < 0 ? data::Value() : KeyOfRow(row);
+  const int row = choice_->Row();
   if (row < 0 && !typed.isEmpty()) {
-    emit UnknownText(typed);
+    if (choice_->Shared()) {
+      // Shown before the question, which takes the focus and so ends the typing again.
+      ShowKeptChoice();
+      DialogPrompts(window(), nullptr)
+          .ShowMessage(tr("Several entries are named \"%1\". Please choose one from the list.").arg(typed));
+    } else {
+      emit UnknownText(typed);
+    }
     return;
   }
+  const data::Value key = KeyOfRow(row);
   if (key == key_) return;
   key_ = key;
   emit KeyChosen(key_);

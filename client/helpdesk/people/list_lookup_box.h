@@ -1,7 +1,8 @@
 // A box that looks a row up in a list by its text (an organisation by name, a technician, a
 // project, a team member): the list's rows sorted by that text without regard to case, typed
-// text completed, and the chosen row's key read back. The box follows the list through its
-// reloads, keeping the row it shows.
+// text completed, and the chosen row's key read back. The row is the one picked from the list, or
+// the one row of a typed text; a typed text that several rows share chooses none and the user is
+// asked to pick one. The box follows the list through its reloads, keeping the row it shows.
 #pragma once
 
 #include <QComboBox>
@@ -12,6 +13,8 @@
 class QSortFilterProxyModel;
 
 namespace vex::client {
+
+class RowChoice;
 
 class ListLookupBox : public QComboBox {
   Q_OBJECT
@@ -38,13 +41,14 @@ class ListLookupBox : public QComboBox {
  private:
   void FollowList();
   void ShowKeptChoice();
-  void TypingEnded();
+  void TakeChoice();
   // The row of the list whose text is the given one, without regard to case; -1 for none.
   int RowOfText(const QString& text) const;
   data::Value KeyOfRow(int row) const;
 
   ListTableModel& list_;
   QSortFilterProxyModel* sorted_;
+  RowChoice* choice_ = nullptr;
   std::string key_field_;
   std::string text_field_;
   data::Value key_;

@@ -20,7 +20,6 @@
 #include "client/inventory/machines/detail_grid.h"
 #include "client/inventory/machines/device_window.h"
 #include "client/inventory/machines/html_report.h"
-#include "client/inventory/machines/row_choice.h"
 #include "client/inventory/machines/software_install_window.h"
 #include "client/inventory/machines/software_page.h"
 #include "client/inventory/machines/value_texts.h"
@@ -28,6 +27,7 @@
 #include "client/shell/listviews/unit_edits.h"
 #include "client/shell/session/edit_repository.h"
 #include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/row_choice.h"
 #include "client/shell/windows/typed_editor.h"
 #include "vex/lib/module_rights.h"
 

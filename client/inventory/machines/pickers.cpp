@@ -9,7 +9,7 @@
 
 #include "client/inventory/machines/detail_grid.h"
 #include "client/inventory/machines/picker_dialog.h"
-#include "client/inventory/machines/row_choice.h"
+#include "client/shell/windows/row_choice.h"
 
 namespace vex::client {
 

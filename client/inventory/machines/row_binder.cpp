@@ -14,10 +14,10 @@
 #include <stdexcept>
 
 #include "client/inventory/machines/machine_tables.h"
-#include "client/inventory/machines/row_choice.h"
 #include "client/shell/listviews/unit_edits.h"
 #include "client/shell/session/edit_repository.h"
 #include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/row_choice.h"
 #include "vex/lib/text.h"
 
 namespace vex::client {

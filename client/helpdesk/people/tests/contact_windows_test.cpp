@@ -1,9 +1,10 @@
-// The contact and organisation windows: New Contact asking the kind, a new contact filed by its names, its help-call history
-// paged newest first, a save the server refuses keeping the window and its edits, a call's
-// sender made an organisation by the Customer Wizard, and two organisations merged into a third
-// with their calls.
+// The contact and organisation windows: New Contact asking the kind, a new contact filed by its names, its help-call
+// history paged newest first, a save the server refuses keeping the window and its edits, the technician picked of a
+// name two share, a call's sender made an organisation by the Customer Wizard, and two organisations merged into a
+// third with their calls.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,7 +12,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
+#include <tuple>
+#include <utility>
 
 #include "client/helpdesk/admin/tests/shown_window.h"
 #include "client/helpdesk/people/contact_type_dialog.h"
@@ -115,6 +119,64 @@ TEST_F(PeopleWindowsTest, ASaveTheServerRefusesKeepsTheWindowAndItsEdits) {
   EXPECT_TRUE(window->HasChanges());
   EXPECT_EQ(Sql("SELECT count(*) FROM qmContacts WHERE FirstName = 'Refused'"), "0");
   CancelAndClose(window);
+}
+
+// Two technicians of one name: that name typed is asked about and chooses neither, the one picked
+// from the list is the one stored, and an emptied box stores none.
+TEST_F(PeopleWindowsTest, TheTechnicianPickedOfANameTwoShareIsTheOneStored) {
+  const std::string customer =
+      Sql("INSERT INTO qmContacts (OwnerId, FileAs, IsCustomer) VALUES ((SELECT min(Id) FROM qmUsers), 'Lena Fisk', 1) "
+          "RETURNING Id");
+  for (const char* name : {"patdoe1", "patdoe2"}) {
+    Sql("UPDATE qmContacts SET FileAs = 'Pat Doe' WHERE Id = " +
+        std::to_string(AddUser(name, {contract::TModuleCode::modHelpDesk})) + " RETURNING Id");
+  }
+  const std::string stored =
+      "SELECT coalesce(CustomerAutoAssignToId::text, 'none') FROM qmContacts WHERE Id = " + customer;
+  const auto open_box = [this, &customer] {
+    QPointer<ContactWindow> window = ContactWindow::Open(AdminDesk(), std::stoi(customer));
+    EXPECT_TRUE(window);
+    window->Pages()->Navigation()->setCurrentRow(1);
+    auto* box = window->findChild<ListLookupBox*>("cboAutoAssignTo");
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    return std::pair{window, box};
+  };
+
+  auto [window, box] = open_box();
+  {
+    ModalAnswers answers;
+    answers.ThenOk();
+    QTest::keyClicks(box->lineEdit(), "pat doe");
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(answers.Said().join('|').toStdString(),
+              "Several entries are named \"Pat Doe\". Please choose one from the list.");
+  }
+  EXPECT_TRUE(box->Key().IsNull());
+  EXPECT_EQ(box->currentText().toStdString(), "");
+  // The later of the two in the box: a look-up of the name finds the earlier one.
+  int second = box->count() - 1;
+  while (second >= 0 && box->itemText(second) != "Pat Doe") --second;
+  ASSERT_GT(second, 0);
+  ASSERT_EQ(box->itemText(second - 1), "Pat Doe");
+  const QString picked =
+      box->model()->index(second, AdminDesk().lists.List("refTechnicians").Model().FieldColumn("Id")).data().toString();
+  QTest::keyClicks(box->lineEdit(), "Pat");  // typed first, then picked from the list
+  box->showPopup();
+  box->view()->setCurrentIndex(box->model()->index(second, box->modelColumn()));
+  QTest::keyClick(box->view(), Qt::Key_Return);
+  window->SaveAndCloseAction()->trigger();
+  FreeClosedWindows();
+  EXPECT_FALSE(window);
+  EXPECT_EQ(Sql(stored), picked.toStdString());
+
+  std::tie(window, box) = open_box();
+  EXPECT_EQ(box->currentText().toStdString(), "Pat Doe");
+  QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
+  window->SaveAndCloseAction()->trigger();
+  FreeClosedWindows();
+  EXPECT_FALSE(window);
+  EXPECT_EQ(Sql(stored), "none");
 }
 
 TEST_F(PeopleWindowsTest, TheCustomerWizardMakesTheSenderAnOrganization) {

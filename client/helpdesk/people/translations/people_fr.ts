@@ -774,6 +774,14 @@
     </message>
 </context>
 <context>
+    <name>vex::client::ListLookupBox</name>
+    <message>
+        <location filename="../list_lookup_box.cpp" line="111"/>
+        <source>Several entries are named &quot;%1&quot;. Please choose one from the list.</source>
+        <translation>Plusieurs entrées s&apos;appellent « %1 ». Veuillez choisir l&apos;une d&apos;elles dans la liste.</translation>
+    </message>
+</context>
+<context>
     <name>vex::client::OrganizationMergeWizard</name>
     <message>
         <location filename="../organization_merge.cpp" line="18"/>

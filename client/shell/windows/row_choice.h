@@ -16,6 +16,8 @@ class RowChoice : public QObject {
 
   // The chosen row of the box's model; -1 for none.
   int Row() const;
+  // The typed text is one that several rows share: the user has to pick one of them from the list.
+  bool Shared() const;
   // The program put a row or a text into the box: nothing is typed since.
   void Shown() { typed_ = false; }
 
@@ -23,6 +25,10 @@ class RowChoice : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The row the box's text names: -1 for none, kShared when several rows have that text.
+  int Named() const;
+  static constexpr int kShared = -2;
+
   QComboBox& box_;
   // Only compared: the list may be going with the box.
   const QObject* list_;

@@ -1,9 +1,10 @@
-#include "client/inventory/machines/row_choice.h"
+#include "client/shell/windows/row_choice.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace vex::client {
 
@@ -18,7 +19,11 @@ bool RowChoice::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-int RowChoice::Row() const {
+int RowChoice::Row() const { return std::max(Named(), -1); }  // a shared text chooses nothing
+
+bool RowChoice::Shared() const { return Named() == kShared; }
+
+int RowChoice::Named() const {
   const QString text = box_.currentText();
   const int current = box_.currentIndex();
   if (!typed_ && current >= 0 && box_.itemText(current) == text) return current;
@@ -27,7 +32,7 @@ int RowChoice::Row() const {
   int found = -1;
   for (int row = 0; row < box_.count(); ++row) {
     if (box_.itemText(row).trimmed().compare(typed, Qt::CaseInsensitive) != 0) continue;
-    if (found >= 0) return -1;  // a shared text
+    if (found >= 0) return kShared;
     found = row;
   }
   return found;
