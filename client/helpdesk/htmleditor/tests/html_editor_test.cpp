@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -464,6 +466,75 @@ TEST_F(HtmlEditorTest, TablePropertiesHideTheCellGroupAcrossCellsAndModifyTheTab
   });
   Action("actTableProperties")->trigger();
   EXPECT_EQ(again.Pending(), 0u);
+}
+
+TEST_F(HtmlEditorTest, TabMovesFromCellToCellAndAddsARowAfterTheLast) {
+  window_.Edit(&owner_,
+               "<p>before</p><table border=1><tr><td>one</td><td>two</td></tr>"
+               "<tr><td colspan=2>three</td></tr></table>",
+               0);
+  window_.show();
+  QApplication::setActiveWindow(&window_);
+  View()->setFocus();
+  auto* table = qobject_cast<QTextTable*>(View()->document()->rootFrame()->childFrames().value(0));
+  ASSERT_NE(table, nullptr);
+  const auto cell = [&] {
+    const QTextTableCell at = table->cellAt(View()->textCursor());
+    return std::pair{at.row(), at.column()};
+  };
+  View()->setTextCursor(table->cellAt(0, 0).firstCursorPosition());
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::pair<int, int> cell;
+  } kSteps[] = {
+      {Qt::Key_Backtab, Qt::ShiftModifier, {0, 0}},  // nothing before the first cell
+      {Qt::Key_Tab, Qt::NoModifier, {0, 1}},
+      {Qt::Key_Tab, Qt::NoModifier, {1, 0}},         // the merged cell, once
+      {Qt::Key_Tab, Qt::NoModifier, {2, 0}},         // a new row
+      {Qt::Key_Backtab, Qt::ShiftModifier, {1, 0}},
+      {Qt::Key_Backtab, Qt::ShiftModifier, {0, 1}},
+  };
+  for (const auto& step : kSteps) {
+    QTest::keyClick(View(), step.key, step.modifiers);
+    EXPECT_EQ(cell(), step.cell) << QKeySequence(step.key | step.modifiers).toString().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), View());
+  }
+  EXPECT_EQ(table->rows(), 3);
+  QTest::keyClicks(View(), "x");
+  EXPECT_EQ(table->cellAt(0, 1).firstCursorPosition().block().text(), "xtwo");
+  EXPECT_FALSE(View()->toPlainText().contains('\t')) << "no tab went into a cell";
+
+  View()->moveCursor(QTextCursor::Start);  // outside a table Tab types a tab, as before
+  QTest::keyClick(View(), Qt::Key_Tab);
+  EXPECT_TRUE(View()->toPlainText().startsWith("\t")) << View()->toPlainText().toStdString();
+  Control().SetModified(false);
+  window_.hide();
+}
+
+TEST_F(HtmlEditorTest, PrintAndPreviewGoWithTheContentWhetherOrNotAPrinterIsSetUp) {
+  window_.Edit(&owner_, "<p></p>", 0);
+  EXPECT_FALSE(Action("actPrint")->isEnabled()) << "nothing to print";
+  EXPECT_FALSE(Action("actPreview")->isEnabled());
+  window_.Edit(&owner_, "<p>Cable plan</p>", 0);
+  EXPECT_TRUE(Action("actPrint")->isEnabled());
+  EXPECT_TRUE(Action("actPreview")->isEnabled());
+
+  int pages = 0;
+  ModalAnswers answers;
+  answers.Then([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QPrintPreviewDialog*>(modal);
+    ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
+    pages = dialog->findChild<QPrintPreviewWidget*>()->pageCount();
+    dialog->reject();
+  });
+  Action("actPreview")->trigger();
+  EXPECT_EQ(answers.Pending(), 0u);
+  EXPECT_EQ(pages, 1);
+
+  Control().NewDocument();
+  QApplication::processEvents();  // the state follows the change
+  EXPECT_FALSE(Action("actPreview")->isEnabled());
 }
 
 }  // namespace
