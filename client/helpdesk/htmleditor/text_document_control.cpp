@@ -16,6 +16,7 @@
 #include <QTextTable>
 #include <array>
 
+#include "client/helpdesk/htmleditor/standard_html.h"
 #include "client/shell/windows/data_pictures.h"
 #include "client/shell/windows/guarded_document.h"
 
@@ -230,15 +231,14 @@ QWidget* TextDocumentControl::Widget() { return view_; }
 QTextDocument* TextDocumentControl::TextDocument() const { return view_->document(); }
 
 std::string TextDocumentControl::RawDocument() const {
-  // The text document's own HTML holds its content between its body tags; its head (styles of
-  // its own) and its body tag (its default font) give way to the page's.
-  const QString html = TextDocument()->toHtml();
+  // The document's standard HTML holds its content between its body tags; its body tag (the
+  // document's default font) gives way to the page's.
+  const QString html = StandardHtml(*TextDocument());
   const qsizetype body = html.indexOf("<body");
   const qsizetype content = html.indexOf('>', body) + 1;
   const qsizetype end = html.lastIndexOf("</body>");
-  const QString title = TextDocument()->metaInformation(QTextDocument::DocumentTitle);
-  return "<html><head><title>" + title.toHtmlEscaped().toStdString() + "</title></head>" + BodyTag(page_) +
-         html.mid(content, end - content).toStdString() + "</body></html>";
+  return html.left(body).toStdString() + BodyTag(page_) + html.mid(content, end - content).toStdString() +
+         "</body></html>";
 }
 
 lib::LinkTargets TextDocumentControl::DocumentLinkTargets() const {
