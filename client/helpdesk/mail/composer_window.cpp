@@ -97,9 +97,10 @@ ComposerWindow::ComposerWindow(Desk& desk, QString call_number)
   setObjectName("frmMessageCompose");
   setAttribute(Qt::WA_DeleteOnClose);
   statusBar()->setObjectName("statBar");
-  // The note gives way to the status of a send, and wraps rather than widen the window.
+  // The note gives way to the status of a send, and never widens the window: one line, whole in
+  // its tip.
   queue_note_->setObjectName("lblQueueNote");
-  queue_note_->setWordWrap(true);
+  queue_note_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   statusBar()->addWidget(queue_note_, 1);
   mail_check_minutes_ = MailCheckMinutes(desk_.access);
   // A quoted message's pictures and style sheets are never read from this computer or the net.
@@ -625,6 +626,7 @@ void ComposerWindow::ShowQueueNote() {
             .arg(*mail_check_minutes_));
   else
     queue_note_->setText(tr("Sent mail is queued on the server; it leaves when Check Mail runs."));
+  queue_note_->setToolTip(queue_note_->text());
 }
 
 void ComposerWindow::ShowTitle() { setWindowTitle(subject_->text().isEmpty() ? tr("New Message") : subject_->text()); }

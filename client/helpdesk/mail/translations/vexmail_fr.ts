@@ -354,19 +354,19 @@
         <translation>Appel</translation>
     </message>
     <message>
-        <location filename="../composer_window.cpp" line="619"/>
+        <location filename="../composer_window.cpp" line="620"/>
         <source>Sent mail is queued on the server; it leaves at the server&apos;s next mail check, if that is on, or when Check Mail runs.</source>
-        <translation>Le courrier envoyé est mis en file d&apos;attente sur le serveur ; il part à la prochaine relève du courrier du serveur, si elle est activée, ou lorsque Relever le courrier est lancé.</translation>
+        <translation>Le courrier envoyé attend sur le serveur la prochaine relève, si elle est activée, ou Relever le courrier.</translation>
     </message>
     <message>
-        <location filename="../composer_window.cpp" line="623"/>
+        <location filename="../composer_window.cpp" line="624"/>
         <source>Sent mail is queued on the server; it leaves at the next mail check (every %1 min) or when Check Mail runs.</source>
-        <translation>Le courrier envoyé est mis en file d&apos;attente sur le serveur ; il part à la prochaine relève du courrier (toutes les %1 min) ou lorsque Relever le courrier est lancé.</translation>
+        <translation>Le courrier envoyé attend sur le serveur la prochaine relève (toutes les %1 min) ou Relever le courrier.</translation>
     </message>
     <message>
-        <location filename="../composer_window.cpp" line="627"/>
+        <location filename="../composer_window.cpp" line="628"/>
         <source>Sent mail is queued on the server; it leaves when Check Mail runs.</source>
-        <translation>Le courrier envoyé est mis en file d&apos;attente sur le serveur ; il part lorsque Relever le courrier est lancé.</translation>
+        <translation>Le courrier envoyé attend sur le serveur que Relever le courrier soit lancé.</translation>
     </message>
 </context>
 <context>
