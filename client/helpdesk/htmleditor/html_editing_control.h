@@ -106,6 +106,8 @@ class HtmlEditingControl : public QObject {
   virtual void NewDocument() = 0;
   // The safe form of the fragment, at the caret.
   virtual void InsertHtml(const QString& html) = 0;
+  // Holds no text, picture, rule or table.
+  virtual bool IsEmpty() const = 0;
   virtual bool IsModified() const = 0;
   virtual void SetModified(bool modified) = 0;
   virtual void SetReadOnly(bool read_only) = 0;

@@ -20,7 +20,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QStatusBar>
 #include <QStringDecoder>
 #include <QTimer>
@@ -408,8 +407,9 @@ void HtmlEditorWindow::RebuildStyleMenu(const QStringList& formats) {
 void HtmlEditorWindow::UpdateState() {
   const bool editable = !load_failed_;
   findChild<QAction*>("actSave")->setEnabled(editable);
-  findChild<QAction*>("actPrint")->setEnabled(has_printer_);
-  findChild<QAction*>("actPreview")->setEnabled(has_printer_);
+  // Without a printer the print dialog still writes a PDF file, and a preview needs none.
+  findChild<QAction*>("actPrint")->setEnabled(!control_->IsEmpty());
+  findChild<QAction*>("actPreview")->setEnabled(!control_->IsEmpty());
   for (const auto& [action, command] : commands_) {
     action->setEnabled(control_->CanRun(command));
     if (action->isCheckable()) action->setChecked(control_->IsOn(command));
@@ -463,7 +463,6 @@ void HtmlEditorWindow::Edit(lib::IHTMLEditorImplementor* owner, const QString& h
     control_->NewDocument();
     ShowLoadFailure(error);
   }
-  has_printer_ = !QPrinterInfo::availablePrinterNames().isEmpty();
   UpdateState();
   QApplication::restoreOverrideCursor();
 }

@@ -97,7 +97,6 @@ class HtmlEditorWindow : public QMainWindow {
   int mode_ = 0;
   bool closing_by_action_ = false;
   bool load_failed_ = false;
-  bool has_printer_ = false;
   std::unique_ptr<QPrinter> printer_;
 
   QLabel* load_failure_;

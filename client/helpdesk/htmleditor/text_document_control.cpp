@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
@@ -15,6 +16,7 @@
 #include <QTextTable>
 #include <array>
 
+#include "client/helpdesk/htmleditor/standard_html.h"
 #include "client/shell/windows/data_pictures.h"
 #include "client/shell/windows/guarded_document.h"
 
@@ -129,13 +131,43 @@ void ReadLength(const QTextLength& length, int& width, bool& percent) {
 
 }  // namespace
 
-// Qt's text editor with what the control adds: pasted HTML in its safe form, and the outlines
-// of borderless tables while they are asked for.
+// Qt's text editor with what the control adds: pasted HTML in its safe form, Tab and Shift+Tab
+// from cell to cell of a table, and the outlines of borderless tables while they are asked for.
 class TextDocumentControl::View : public QTextEdit {
  public:
   bool show_borders = false;
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!MoveBetweenCells(*event)) QTextEdit::keyPressEvent(event);
+  }
+
+  // Tab goes to the next cell in reading order, a new last row after the last cell; Shift+Tab
+  // to the previous cell, none before the first. False for keys and places it leaves alone.
+  bool MoveBetweenCells(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const bool next = event.key() == Qt::Key_Tab && modifiers == Qt::NoModifier;
+    const bool previous = event.key() == Qt::Key_Backtab && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier;
+    QTextTable* table = textCursor().currentTable();
+    if (!(next || previous) || table == nullptr || isReadOnly()) return false;
+    const QTextTableCell from = table->cellAt(textCursor());
+    const int columns = table->columns();
+    const int last = table->rows() * columns;
+    // Positions covered by a merged cell are passed over: only a cell's own position counts.
+    for (int at = from.row() * columns + from.column() + (next ? 1 : -1); at >= 0 && at < last; at += next ? 1 : -1) {
+      const QTextTableCell cell = table->cellAt(at / columns, at % columns);
+      if (cell.row() == at / columns && cell.column() == at % columns) {
+        setTextCursor(cell.firstCursorPosition());
+        return true;
+      }
+    }
+    if (next) {
+      table->appendRows(1);
+      setTextCursor(table->cellAt(table->rows() - 1, 0).firstCursorPosition());
+    }
+    return true;
+  }
+
   void insertFromMimeData(const QMimeData* source) override {
     if (!source->hasHtml()) {
       QTextEdit::insertFromMimeData(source);
@@ -199,15 +231,14 @@ QWidget* TextDocumentControl::Widget() { return view_; }
 QTextDocument* TextDocumentControl::TextDocument() const { return view_->document(); }
 
 std::string TextDocumentControl::RawDocument() const {
-  // The text document's own HTML holds its content between its body tags; its head (styles of
-  // its own) and its body tag (its default font) give way to the page's.
-  const QString html = TextDocument()->toHtml();
+  // The document's standard HTML holds its content between its body tags; its body tag (the
+  // document's default font) gives way to the page's.
+  const QString html = StandardHtml(*TextDocument());
   const qsizetype body = html.indexOf("<body");
   const qsizetype content = html.indexOf('>', body) + 1;
   const qsizetype end = html.lastIndexOf("</body>");
-  const QString title = TextDocument()->metaInformation(QTextDocument::DocumentTitle);
-  return "<html><head><title>" + title.toHtmlEscaped().toStdString() + "</title></head>" + BodyTag(page_) +
-         html.mid(content, end - content).toStdString() + "</body></html>";
+  return html.left(body).toStdString() + BodyTag(page_) + html.mid(content, end - content).toStdString() +
+         "</body></html>";
 }
 
 lib::LinkTargets TextDocumentControl::DocumentLinkTargets() const {
@@ -281,6 +312,7 @@ void TextDocumentControl::InsertHtml(const QString& html) {
   view_->textCursor().insertHtml(QString::fromStdString(lib::SafeHtml(html.toStdString(), lib::HtmlPart::kFragment)));
 }
 
+bool TextDocumentControl::IsEmpty() const { return TextDocument()->isEmpty(); }
 bool TextDocumentControl::IsModified() const { return TextDocument()->isModified(); }
 void TextDocumentControl::SetModified(bool modified) { TextDocument()->setModified(modified); }
 void TextDocumentControl::SetReadOnly(bool read_only) {

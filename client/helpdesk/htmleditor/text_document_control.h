@@ -31,6 +31,7 @@ class TextDocumentControl : public HtmlEditingControl {
   bool SetDocument(const QString& html, QString& error) override;
   void NewDocument() override;
   void InsertHtml(const QString& html) override;
+  bool IsEmpty() const override;
   bool IsModified() const override;
   void SetModified(bool modified) override;
   void SetReadOnly(bool read_only) override;

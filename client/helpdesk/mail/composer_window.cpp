@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include "client/helpdesk/articles/article_window.h"
+#include "client/helpdesk/htmleditor/standard_html.h"
 #include "client/helpdesk/mail/address_picker.h"
 #include "client/helpdesk/mail/download_window.h"
 #include "client/helpdesk/mail/message_rules.h"
@@ -41,6 +42,7 @@
 #include "client/shell/windows/print_report.h"
 #include "client/shell/windows/window_placement.h"
 #include "vex/lib/html.h"
+#include "vex/lib/module_rights.h"
 #include "vex/lib/text.h"
 
 namespace vex::client {
@@ -52,6 +54,23 @@ using contract::TSendOption;
 constexpr int kFontSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 
 QString Signature(ServerAccess& access) { return QString::fromStdString(access.CurrentUser().Signature); }
+
+// Every send only queues the mail on the server; it leaves at the server's own mail check, when
+// that is on, or when Check Mail runs. Only administrators may read whether it is on, and how
+// often; for the rest, and when the server does not answer, it stays open.
+std::optional<int> MailCheckMinutes(ServerAccess& access) {
+  if (!lib::AccessIncludesAny(*access.CurrentUser().Access, lib::ModuleSetOf({contract::TModuleCode::modAdmin})))
+    return std::nullopt;
+  try {
+    std::unique_ptr<contract::TSystemSettings> settings;
+    if (access.Service().GetSystemSettings(access.Token(), settings) != contract::TResultCode::VEX_RESULT_OK ||
+        !settings)
+      return std::nullopt;
+    return settings->CheckMail ? settings->CheckMailMinutes : 0;
+  } catch (const std::exception&) {
+    return std::nullopt;  // a hint only: the send says what is wrong with the server
+  }
+}
 
 }  // namespace
 
@@ -73,10 +92,17 @@ ComposerWindow::ComposerWindow(Desk& desk, QString call_number)
       body_(new QTextEdit),
       attachments_(new QListWidget),
       font_(new QFontComboBox),
-      size_(new QComboBox) {
+      size_(new QComboBox),
+      queue_note_(new QLabel) {
   setObjectName("frmMessageCompose");
   setAttribute(Qt::WA_DeleteOnClose);
   statusBar()->setObjectName("statBar");
+  // The note gives way to the status of a send, and never widens the window: one line, whole in
+  // its tip.
+  queue_note_->setObjectName("lblQueueNote");
+  queue_note_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  statusBar()->addWidget(queue_note_, 1);
+  mail_check_minutes_ = MailCheckMinutes(desk_.access);
   // A quoted message's pictures and style sheets are never read from this computer or the net.
   body_->setDocument(new GuardedDocument(body_));
   body_->setObjectName("txtBody");
@@ -388,7 +414,7 @@ void ComposerWindow::SetPlainText(bool plain) {
 
 bool ComposerWindow::PlainText() const { return plain_seed_ || plain_box_->isChecked(); }
 
-QString ComposerWindow::BodyHtml() const { return body_->toHtml(); }
+QString ComposerWindow::BodyHtml() const { return StandardHtml(*body_->document()); }
 
 std::vector<ComposedAttachment> ComposerWindow::Attachments() const {
   std::vector<ComposedAttachment> attached;
@@ -584,7 +610,23 @@ void ComposerWindow::Retranslate() {
       widget->setToolTip(tr(text));
   }
   helpcall_->setTitle(tr("Helpcall"));
+  ShowQueueNote();
   ShowTitle();
+}
+
+void ComposerWindow::ShowQueueNote() {
+  if (!mail_check_minutes_)
+    queue_note_->setText(
+        tr("Sent mail is queued on the server; it leaves at the server's next mail check, if that is on, or when "
+           "Check Mail runs."));
+  else if (*mail_check_minutes_ > 0)
+    queue_note_->setText(
+        tr("Sent mail is queued on the server; it leaves at the next mail check (every %1 min) or when Check Mail "
+           "runs.")
+            .arg(*mail_check_minutes_));
+  else
+    queue_note_->setText(tr("Sent mail is queued on the server; it leaves when Check Mail runs."));
+  queue_note_->setToolTip(queue_note_->text());
 }
 
 void ComposerWindow::ShowTitle() { setWindowTitle(subject_->text().isEmpty() ? tr("New Message") : subject_->text()); }

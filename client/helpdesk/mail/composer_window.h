@@ -97,6 +97,7 @@ class ComposerWindow : public QMainWindow {
   void RemoveAttachment();
   void Print(bool preview);
   QString BodyHtml() const;
+  void ShowQueueNote();
 
   Desk& desk_;
   DialogPrompts prompts_;
@@ -107,6 +108,9 @@ class ComposerWindow : public QMainWindow {
   bool plain_seed_ = false;
   bool sent_ = false;
   bool showing_format_ = false;
+  // Minutes between the server's own mail checks, 0 when it makes none; empty when this user may
+  // not read the server's settings.
+  std::optional<int> mail_check_minutes_;
 
   QLineEdit* to_;
   QLineEdit* cc_;
@@ -123,6 +127,7 @@ class ComposerWindow : public QMainWindow {
   QListWidget* attachments_;
   QFontComboBox* font_;
   QComboBox* size_;
+  QLabel* queue_note_;
   std::vector<std::pair<QWidget*, const char*>> captions_;
   std::vector<std::pair<QAction*, const char*>> actions_;
 };

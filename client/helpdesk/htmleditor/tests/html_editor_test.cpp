@@ -1,7 +1,8 @@
 // The HTML editor window driven offscreen: its commands on a small document with the HTML they
 // make, a hostile document saved into an article on vexserverd (the one case with a server), fragments handed back as
 // bodies, the undo keys, and the faults of failed loads, font sizes and the picture folder; a
-// document naming local files (a named pipe among them) reads none of them.
+// document naming local files (a named pipe among them) reads none of them; saved HTML is standard
+// and reads back the same; Tab between table cells and Print with content, by real keys and actions.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -18,9 +19,14 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextList>
 #include <QTextTable>
 #include <atomic>
 #include <functional>
@@ -464,6 +470,143 @@ TEST_F(HtmlEditorTest, TablePropertiesHideTheCellGroupAcrossCellsAndModifyTheTab
   });
   Action("actTableProperties")->trigger();
   EXPECT_EQ(again.Pending(), 0u);
+}
+
+TEST_F(HtmlEditorTest, TabMovesFromCellToCellAndAddsARowAfterTheLast) {
+  window_.Edit(&owner_,
+               "<p>before</p><table border=1><tr><td>one</td><td>two</td></tr>"
+               "<tr><td colspan=2>three</td></tr></table>",
+               0);
+  window_.show();
+  QApplication::setActiveWindow(&window_);
+  View()->setFocus();
+  auto* table = qobject_cast<QTextTable*>(View()->document()->rootFrame()->childFrames().value(0));
+  ASSERT_NE(table, nullptr);
+  const auto cell = [&] {
+    const QTextTableCell at = table->cellAt(View()->textCursor());
+    return std::pair{at.row(), at.column()};
+  };
+  View()->setTextCursor(table->cellAt(0, 0).firstCursorPosition());
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::pair<int, int> cell;
+  } kSteps[] = {
+      {Qt::Key_Backtab, Qt::ShiftModifier, {0, 0}},  // nothing before the first cell
+      {Qt::Key_Tab, Qt::NoModifier, {0, 1}},
+      {Qt::Key_Tab, Qt::NoModifier, {1, 0}},         // the merged cell, once
+      {Qt::Key_Tab, Qt::NoModifier, {2, 0}},         // a new row
+      {Qt::Key_Backtab, Qt::ShiftModifier, {1, 0}},
+      {Qt::Key_Backtab, Qt::ShiftModifier, {0, 1}},
+  };
+  for (const auto& step : kSteps) {
+    QTest::keyClick(View(), step.key, step.modifiers);
+    EXPECT_EQ(cell(), step.cell) << QKeySequence(step.key | step.modifiers).toString().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), View());
+  }
+  EXPECT_EQ(table->rows(), 3);
+  QTest::keyClicks(View(), "x");
+  EXPECT_EQ(table->cellAt(0, 1).firstCursorPosition().block().text(), "xtwo");
+  EXPECT_FALSE(View()->toPlainText().contains('\t')) << "no tab went into a cell";
+
+  View()->moveCursor(QTextCursor::Start);  // outside a table Tab types a tab, as before
+  QTest::keyClick(View(), Qt::Key_Tab);
+  EXPECT_TRUE(View()->toPlainText().startsWith("\t")) << View()->toPlainText().toStdString();
+  Control().SetModified(false);
+  window_.hide();
+}
+
+TEST_F(HtmlEditorTest, PrintAndPreviewGoWithTheContentWhetherOrNotAPrinterIsSetUp) {
+  window_.Edit(&owner_, "<p></p>", 0);
+  EXPECT_FALSE(Action("actPrint")->isEnabled()) << "nothing to print";
+  EXPECT_FALSE(Action("actPreview")->isEnabled());
+  window_.Edit(&owner_, "<p>Cable plan</p>", 0);
+  EXPECT_TRUE(Action("actPrint")->isEnabled());
+  EXPECT_TRUE(Action("actPreview")->isEnabled());
+
+  int pages = 0;
+  ModalAnswers answers;
+  answers.Then([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QPrintPreviewDialog*>(modal);
+    ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
+    pages = dialog->findChild<QPrintPreviewWidget*>()->pageCount();
+    dialog->reject();
+  });
+  Action("actPreview")->trigger();
+  EXPECT_EQ(answers.Pending(), 0u);
+  EXPECT_EQ(pages, 1);
+
+  Control().NewDocument();
+  QApplication::processEvents();  // the state follows the change
+  EXPECT_FALSE(Action("actPreview")->isEnabled());
+}
+
+// What a document shows, block by block: text, left indent, alignment, list, table cell, bold,
+// italic and pictures. A blank that stands for an empty paragraph is an empty paragraph.
+QStringList Shape(const QTextDocument& document) {
+  QStringList shape;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const QTextBlockFormat format = block.blockFormat();
+    double indent = format.leftMargin() + format.indent() * document.indentWidth();
+    QString line = block.text() == QString(QChar::Nbsp) ? QString() : block.text();
+    if (const QTextList* list = block.textList()) {
+      indent += list->format().indent() * document.indentWidth();
+      line += QString(" |list %1").arg(list->format().style());
+    }
+    line += QString(" |indent %1 |align %2").arg(indent).arg(int(format.alignment() & Qt::AlignHorizontal_Mask));
+    if (const QTextTable* table = QTextCursor(block).currentTable()) {
+      const QTextTableCell cell = table->cellAt(block.position());
+      line += QString(" |cell %1,%2").arg(cell.row()).arg(cell.column());
+    }
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      const QTextCharFormat chars = fragment.fragment().charFormat();
+      if (chars.isImageFormat()) line += " |picture " + QString::number(chars.toImageFormat().name().size());
+      if (chars.fontWeight() >= QFont::Bold) line += " |bold " + fragment.fragment().text();
+      if (chars.fontItalic()) line += " |italic " + fragment.fragment().text();
+    }
+    shape << line;
+  }
+  return shape;
+}
+
+TEST_F(HtmlEditorTest, SavedHtmlIsStandardAndReadsBackTheSame) {
+  QImage picture(6, 4, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  QByteArray png;
+  QBuffer buffer(&png);
+  picture.save(&buffer, "PNG");
+  // Qt's own forms, as an article written by an earlier editor holds them, and the editor's commands.
+  window_.Edit(&owner_,
+               "<html><body><p style=\"-qt-block-indent:2;\">indented twice</p>"
+               "<p align=\"center\"><b>bold</b> and <i>italic</i>  with   blanks</p>"
+               "<p style=\"-qt-paragraph-type:empty;\"><br /></p>"
+               "<ul><li>one<ul type=\"circle\"><li>nested</li></ul></li></ul>"
+               "<ol style=\"-qt-list-indent:2;\"><li>deep number</li></ol>"
+               "<table border=\"1\"><tr><td>a</td><td align=\"right\">b</td></tr></table>"
+               "<p>picture <img src=\"data:image/png;base64," +
+                   png.toBase64() + "\"></p><p>margin by command</p><p>numbered by command</p></body></html>",
+               0);
+  Select("margin by command");
+  Action("actIncreaseIndent")->trigger();
+  Select("numbered by command");
+  Action("actNumbers")->trigger();
+  Select("with");
+  View()->textCursor().insertText("with  two   blanks");
+  const QStringList shown = Shape(*View()->document());
+  const QSizeF size = View()->document()->size();
+  window_.SaveToOwner();
+  ASSERT_EQ(owner_.handed.size(), 1u);
+  const std::string saved = owner_.handed[0];
+  for (const char* qt : {"-qt-", "qrichtext", "<meta", "<style"})
+    EXPECT_EQ(saved.find(qt), std::string::npos) << qt << "\n" << saved;
+  EXPECT_NE(saved.find("margin-left:80px;"), std::string::npos) << saved;
+
+  window_.Edit(&owner_, QString::fromStdString(saved), 0);
+  EXPECT_EQ(Shape(*View()->document()), shown);
+  EXPECT_EQ(View()->document()->size(), size) << "laid out the same";
+  EXPECT_TRUE(shown.contains("indented twice |indent 80 |align 1")) << shown.join('\n').toStdString();
+  EXPECT_TRUE(shown.contains(" |indent 0 |align 1")) << "the empty paragraph";
+  EXPECT_TRUE(shown.join('\n').contains("with  two   blanks"));
 }
 
 }  // namespace

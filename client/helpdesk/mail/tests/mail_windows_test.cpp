@@ -4,17 +4,23 @@
 // shows without any of its resources and its attachment (above 1 MiB) downloads in chunks with
 // progress, a cancelled download leaves no file and a file gone from the server is skipped; a
 // draft opens in the composer and goes when sent; a refused reassignment keeps the message's call;
-// an article written from a reply to a hostile mail holds only the safe form of both.
+// an article written from a reply to a hostile mail holds only the safe form of both; the mail and
+// the article are standard HTML; the composer says when its queued mail leaves.
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextList>
 #include <random>
 
 #include "client/helpdesk/articles/article_window.h"
@@ -316,6 +322,83 @@ TEST_F(MailWindowsTest, CaseClosedNeedsACallAndARefusedReassignmentKeepsTheCall)
   window->ReassignCall(std::stoi(second));
   EXPECT_EQ(Sql("SELECT HelpcallId FROM qmMessages WHERE Id = " + id), second);
   EXPECT_EQ(window->CallNumber(), std::stoi(second));
+}
+
+TEST_F(MailWindowsTest, TheMailAndTheArticleWrittenFromItAreStandardHtmlThatReadsBackTheSame) {
+  MessageSeed seed;
+  seed.call_number = QString::fromStdString(
+      Sql("INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority) VALUES (LOCALTIMESTAMP, 'Toner', 0, 3) "
+          "RETURNING Id"));
+  seed.to = "bob@example.org";
+  seed.subject = "Toner order";
+  seed.quote_header = "Bob wrote:";
+  seed.body = "<p>Which toner?</p>";
+  QPointer<ComposerWindow> composer = ComposerWindow::ComposeResponse(desk_, seed);
+  QTextCursor cursor(composer->Body()->document());
+  cursor.insertText("Order  these:");
+  QTextListFormat list;
+  list.setStyle(QTextListFormat::ListDisc);
+  list.setIndent(2);
+  cursor.insertList(list);
+  cursor.insertText("black");
+  QTextBlockFormat indented;
+  indented.setIndent(1);
+  cursor.insertBlock(indented);
+  cursor.insertText("Thanks");
+  composer->findChild<QCheckBox*>("chkWriteArticle")->setChecked(true);
+  ASSERT_TRUE(composer->Send());
+  ArticleWindow* article = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* found = qobject_cast<ArticleWindow*>(window); found != nullptr && found->isVisible()) article = found;
+  ASSERT_NE(article, nullptr);
+
+  const QString mail = QString::fromStdString(Sql("SELECT Body FROM qmMessages WHERE Subject LIKE '%Toner order%'"));
+  for (const QString& html : {mail, article->ArticleHtml()}) {
+    for (const char* qt : {"-qt-", "qrichtext", "<meta", "<style"})
+      EXPECT_FALSE(html.contains(qt)) << qt << " in " << html.toStdString();
+    QTextDocument read;
+    read.setHtml(html);
+    const auto indent = [&](const QString& text) {
+      const QTextBlock block = read.find(text).block();
+      const QTextList* items = block.textList();
+      return block.blockFormat().leftMargin() + block.blockFormat().indent() * read.indentWidth() +
+             (items != nullptr ? items->format().indent() * read.indentWidth() : 0);
+    };
+    EXPECT_TRUE(read.toPlainText().contains("Order  these:")) << "blanks kept: " << html.toStdString();
+    EXPECT_EQ(indent("black"), 2 * read.indentWidth()) << html.toStdString();
+    ASSERT_NE(read.find("black").block().textList(), nullptr);
+    EXPECT_EQ(indent("Thanks"), read.indentWidth()) << html.toStdString();
+  }
+}
+
+TEST_F(MailWindowsTest, TheComposerSaysThatSentMailIsQueuedAndWhenItLeaves) {
+  const struct {
+    bool check_mail;
+    bool refused;  // the server does not answer the settings
+    const char* note;
+  } kCases[] = {
+      {false, false, "Sent mail is queued on the server; it leaves when Check Mail runs."},
+      {true, false,
+       "Sent mail is queued on the server; it leaves at the next mail check (every 15 min) or when Check Mail runs."},
+      {true, true,
+       "Sent mail is queued on the server; it leaves at the server's next mail check, if that is on, or when Check "
+       "Mail runs."},
+  };
+  SetServerSetting(setting::kCheckMailInterval, 15);
+  for (const auto& given : kCases) {
+    SetServerSetting(setting::kCheckMail, given.check_mail);
+    if (given.refused) UseSession(DeniedToken());
+    ModalAnswers answers;
+    QPointer<ComposerWindow> composer = ComposerWindow::NewMessage(desk_, {}, {});
+    const auto* note = composer->findChild<QLabel*>("lblQueueNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text().toStdString(), given.note);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_LE(composer->minimumSizeHint().width(), 760) << "the note does not widen the window";
+    EXPECT_TRUE(answers.Said().isEmpty()) << "a hint only: no box";
+    composer->close();
+  }
+  SetServerSetting(setting::kCheckMail, false);  // the other cases send the queue themselves
 }
 
 }  // namespace

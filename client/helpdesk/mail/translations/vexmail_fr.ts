@@ -353,6 +353,21 @@
         <source>Helpcall</source>
         <translation>Appel</translation>
     </message>
+    <message>
+        <location filename="../composer_window.cpp" line="620"/>
+        <source>Sent mail is queued on the server; it leaves at the server&apos;s next mail check, if that is on, or when Check Mail runs.</source>
+        <translation>Le courrier envoyé attend sur le serveur la prochaine relève, si elle est activée, ou Relever le courrier.</translation>
+    </message>
+    <message>
+        <location filename="../composer_window.cpp" line="624"/>
+        <source>Sent mail is queued on the server; it leaves at the next mail check (every %1 min) or when Check Mail runs.</source>
+        <translation>Le courrier envoyé attend sur le serveur la prochaine relève (toutes les %1 min) ou Relever le courrier.</translation>
+    </message>
+    <message>
+        <location filename="../composer_window.cpp" line="628"/>
+        <source>Sent mail is queued on the server; it leaves when Check Mail runs.</source>
+        <translation>Le courrier envoyé attend sur le serveur que Relever le courrier soit lancé.</translation>
+    </message>
 </context>
 <context>
     <name>vex::client::DownloadWindow</name>
