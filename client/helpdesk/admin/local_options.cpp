@@ -1,5 +1,7 @@
 #include "client/helpdesk/admin/local_options.h"
 
+#include "client/shell/windows/file_dialogs.h"
+
 namespace vex::client {
 namespace {
 
@@ -7,7 +9,6 @@ const QString kPollServer = QStringLiteral("Poll Server");
 const QString kPollInterval = QStringLiteral("Poll Server Interval");
 const QString kAlertSound = QStringLiteral("Mail Alert Sound");
 const QString kSaveGrids = QStringLiteral("Save Grid Customizations");
-const QString kOldStyleDialogs = QStringLiteral("Old Style Dialogs");
 
 }  // namespace
 

@@ -286,6 +286,9 @@ QWidget* HelpcallWindow::BuildActivity() {
   new_message_->setObjectName("actNewMessage");
   new_task_ = activity_bar_->addAction(QString(), this, &HelpcallWindow::NewTask);
   new_task_->setObjectName("actNewTask");
+  activity_hint_ = new QLabel;
+  activity_hint_->setObjectName("lblActivityHint");
+  activity_hint_->setWordWrap(true);
   activity_ = new QTreeWidget;
   activity_->setObjectName("vwActivity");
   activity_->setColumnCount(3);
@@ -295,6 +298,7 @@ QWidget* HelpcallWindow::BuildActivity() {
   activity_->header()->resizeSection(0, 140);
   activity_->header()->resizeSection(1, 50);
   layout->addWidget(activity_bar_);
+  layout->addWidget(activity_hint_);
   layout->addWidget(activity_, 1);
   connect(activity_, &QTreeWidget::itemDoubleClicked, this,
           [this](QTreeWidgetItem* item) { OpenActivity(item->data(0, Qt::UserRole).toInt()); });
@@ -410,6 +414,7 @@ void HelpcallWindow::ShowItem() {
   ShowReferences();
   ShowActivity();
   activity_bar_->setVisible(existing);
+  activity_hint_->setVisible(!existing);  // the commands need the call's number
   for (QAction* command : {new_message_, new_task_}) command->setVisible(existing);  // their menu too
   DeleteAction()->setVisible(existing && pages_->CurrentPage() == kDetailsPage);
   reacting_ = true;
@@ -684,6 +689,7 @@ void HelpcallWindow::Retranslate() {
   case_closed_->setToolTip(tr("Close this helpcall and save it"));
   new_message_->setText(tr("New Message"));
   new_task_->setText(tr("New Task"));
+  activity_hint_->setText(tr("New messages and tasks can be added once this helpcall has been saved."));
   activity_->setHeaderLabels({tr("Date"), tr("Type"), tr("Summary")});
   if (Item().Table().RowCount() > 0) ShowCategory();
   RecordWindow::Retranslate();

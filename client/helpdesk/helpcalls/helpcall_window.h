@@ -124,6 +124,7 @@ class HelpcallWindow : public RecordWindow {
   QLabel* references_caption_;
   ReferenceListView* references_;
   QToolBar* activity_bar_;
+  QLabel* activity_hint_;  // instead of the bar, until the call is saved
   QTreeWidget* activity_;
   QAction* case_closed_;
   QAction* new_message_;

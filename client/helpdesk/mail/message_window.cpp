@@ -20,6 +20,7 @@
 #include "client/helpdesk/mail/message_rules.h"
 #include "client/shell/session/edit_repository.h"
 #include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/file_dialogs.h"
 #include "vex/lib/date_format.h"
 #include "vex/lib/text.h"
 
@@ -380,13 +381,15 @@ void MessageWindow::OpenAttachment() {
 void MessageWindow::SaveAttachments() {
   std::vector<std::string> files = AttachmentFiles(true);
   if (files.empty()) return;
+  const QFileDialog::Options style = FileDialogOptions(desk_.access.Settings());
   QString target;
   if (files.size() == 1) {
     const std::string shown(lib::StripAttachmentPrefix(FileNamePart(files.front())));
-    target = QFileDialog::getSaveFileName(this, tr("Save Attachment"),
-                                          QString::fromStdString(SafeAttachmentName(shown)));
+    target = QFileDialog::getSaveFileName(this, tr("Save Attachment"), QString::fromStdString(SafeAttachmentName(shown)),
+                                          QString(), nullptr, style);
   } else {
-    target = QFileDialog::getExistingDirectory(this, tr("Save Attachments"));
+    target = QFileDialog::getExistingDirectory(this, tr("Save Attachments"), QString(),
+                                               style | QFileDialog::ShowDirsOnly);
   }
   if (target.isEmpty()) return;
   DownloadWindow::Download(desk_, std::move(files), target);

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "client/helpdesk/people/bound_fields.h"
 #include "client/helpdesk/people/details_report.h"
@@ -105,17 +106,18 @@ TaskWindow* TaskWindow::Open(Desk& desk, std::int32_t id) {
 }
 
 TaskWindow* TaskWindow::CreateWithReferences(Desk& desk, const contract::TReferences* references) {
-  auto* window = RecordWindow::CreateNew<TaskWindow>([&] { return new TaskWindow(desk); }, false);
-  window->PrepareNew();
+  std::unique_ptr<TaskWindow> window(RecordWindow::CreateNew<TaskWindow>([&] { return new TaskWindow(desk); }, false));
+  if (!window->PrepareNew()) return nullptr;
   ReferenceRows rows(window->Item().Detail("References"));
   lib::WriteReferences(rows, window->ItemId(), kTasks, references);
   window->Present();
-  window->ShowYourself();
-  return window;
+  TaskWindow* shown = window.release();
+  shown->ShowYourself();
+  return shown;
 }
 
 // A new task is the user's, public, starts now and is shared at first with none of his groups.
-void TaskWindow::PrepareNew() {
+bool TaskWindow::PrepareNew() {
   RecordItem& item = Item();
   item.Set("IsPublic", true);
   item.Set("InheritsPermissions", true);
@@ -126,14 +128,14 @@ void TaskWindow::PrepareNew() {
   item.Set("EstimatedCost", 0.0);
   for (const char* time : {"Scheduled", "Revised", "ElapsedTime"}) item.Set(time, 0);
   item.Detail("References").Load({"References", ReferenceFields(), {}});
-  RunShowingErrors(Prompts(), [this] {
+  prepared_ = RunShowingErrors(Prompts(), [this] {
     contract::TResultCode code{};
     const BinaryAnswer shares = desk_.access.Service().GetTaskSharesDA(desk_.access.Token(), ItemId(), code);
     if (!desk_.check(code)) return false;
     Item().Detail("ItemShares").LoadFrom(DecodedStream(shares));
     return true;
   });
-  prepared_ = true;
+  return prepared_;
 }
 
 QWidget* TaskWindow::DetailsPage() {

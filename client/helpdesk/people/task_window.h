@@ -31,7 +31,7 @@ class TaskWindow : public RecordWindow {
 
   static TaskWindow* Open(Desk& desk, std::int32_t id);
   // A new task; with references, it starts related to those items (reciprocal ones also get the
-  // reference back).
+  // reference back). None when the server could not give its shares: the failure is told once.
   static TaskWindow* CreateWithReferences(Desk& desk, const contract::TReferences* references = nullptr);
 
   NavigatedPages* Pages() const { return pages_; }
@@ -57,7 +57,8 @@ class TaskWindow : public RecordWindow {
  private:
   enum Page { kDetails, kShares };
   QWidget* DetailsPage();
-  void PrepareNew();
+  // False when the shares could not be read (told to the user).
+  bool PrepareNew();
   void ShowPage(int page);
   void ShowShareOption();
   std::optional<std::int32_t> ChosenProject() const;

@@ -22,6 +22,7 @@
 #include "client/inventory/networks/wizard_buttons.h"
 #include "client/inventory/scan/machine_name.h"
 #include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/file_dialogs.h"
 #include "client/shell/windows/help_topics.h"
 #include "vex/lib/text.h"
 
@@ -222,7 +223,7 @@ void MachineWizard::BrowseSnapshot() {
   dialog.setDefaultSuffix("vxs");
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setFilter(dialog.filter() | QDir::Hidden);
-  if (desk_.access.Settings().ReadBool("Old Style Dialogs", false)) dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOptions(dialog.options() | FileDialogOptions(desk_.access.Settings()));
   if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) file_->setText(dialog.selectedFiles().front());
 }
 

@@ -26,6 +26,7 @@
 #include "client/shell/lists/grid_filter.h"
 #include "client/shell/session/scan_settings.h"
 #include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/file_dialogs.h"
 #include "client/shell/windows/help_topics.h"
 #include "client/shell/windows/window_placement.h"
 #include "vex/sysinfo/ping.h"
@@ -285,7 +286,8 @@ void NetworkScanWindow::StopScan() {
 }
 
 void NetworkScanWindow::SaveLog() {
-  const QString path = QFileDialog::getSaveFileName(this, QString(), QString(), tr("Log files (*.log)"));
+  const QString path = QFileDialog::getSaveFileName(this, QString(), QString(), tr("Log files (*.log)"), nullptr,
+                                                    FileDialogOptions(desk_.access.Settings()));
   if (path.isEmpty()) return;
   const QString chosen = path.endsWith(".log") ? path : path + ".log";
   if (SaveLogTo(chosen))

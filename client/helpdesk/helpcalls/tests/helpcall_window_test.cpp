@@ -1,8 +1,10 @@
 // The help call window against the real server: the main road of a new call with references to a
 // machine and a task, saved in one call and opened again under the server's ids (the task then
 // among its activity); a status changed elsewhere; Case Closed; a refused save that keeps the
-// user's edits; the customer wizard.
+// user's edits; the customer wizard; the Activity page of a new call, and New Task while the
+// server cannot be reached or does not answer.
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,7 +12,11 @@
 
 #include "client/helpdesk/articles/tests/served_helpdesk.h"
 #include "client/helpdesk/helpcalls/helpcall_window.h"
+#include "client/helpdesk/people/people_windows.h"
+#include "client/helpdesk/people/task_window.h"
 #include "client/shell/windows/tests/modal_answers.h"
+#include "client/shell/windows/tests/shown_window.h"
+#include "platform/rpc/tests/stalled_server.h"
 
 namespace vex::client::testing {
 namespace {
@@ -154,6 +160,62 @@ TEST_F(HelpcallWindowTest, TheCustomerWizardMakesTheCallerACustomerOfTheCall) {
   EXPECT_EQ(Sql("SELECT h.CustomerType || '|' || c.FileAs FROM qmHelpcalls h JOIN qmContacts c ON c.Id = h.CustomerId "
                 "WHERE h.Id = " + call),
             "qmContacts|Dora Eck");
+}
+
+// New Message and New Task need the call's number, so a new call's Activity page says why they
+// are not there yet.
+TEST_F(HelpcallWindowTest, ANewCallsActivityPageSaysItsCommandsComeOnceTheCallIsSaved) {
+  QPointer<HelpcallWindow> window = HelpcallWindow::NewHelpcall(desk_);
+  ASSERT_TRUE(window);
+  window->ShowPage(HelpcallWindow::kActivityPage);
+  const QLabel* hint = window->findChild<QLabel*>("lblActivityHint");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(hint->isVisibleTo(window));
+  EXPECT_EQ(hint->text(), "New messages and tasks can be added once this helpcall has been saved.");
+  EXPECT_FALSE(window->findChild<QAction*>("actNewTask")->isVisible());
+  delete window;
+
+  window = HelpcallWindow::Open(desk_, std::stoi(NewCall("Saved before")));
+  ASSERT_TRUE(window);
+  window->ShowPage(HelpcallWindow::kActivityPage);
+  EXPECT_FALSE(window->findChild<QLabel*>("lblActivityHint")->isVisibleTo(window));
+  EXPECT_TRUE(window->findChild<QAction*>("actNewTask")->isVisible());
+}
+
+// A server that cannot be reached, and one that takes the call and never answers: New Task says so
+// once and opens no task window.
+TEST_F(HelpcallWindowTest, NewTaskWithoutTheServerSaysSoOnceAndOpensNoWindow) {
+  RegisterPeopleWindows(desk_);
+  static const auto* stalled = new rpc::testing::StalledServer;  // never closed: a call may still wait on it
+  const struct {
+    const char* name;
+    std::string server;
+    QString said;
+  } cases[] = {
+      {"unreachable", "http://127.0.0.1:1",
+       "The server cannot be reached. Check that it is running and that this computer is connected to the "
+       "network, then try again."},
+      {"stalled", stalled->Address(),
+       "The server did not answer in time. Try again in a moment; if it keeps happening, tell your administrator."},
+  };
+  const std::string reachable = client_.access.Server();
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    QPointer<HelpcallWindow> window = HelpcallWindow::Open(desk_, std::stoi(NewCall("Server gone")));
+    ASSERT_TRUE(window);
+    window->ShowPage(HelpcallWindow::kActivityPage);
+    client_.settings.WriteInteger("Server Transfer Timeout", 1000);
+    client_.access.SetServer(row.server);
+    {
+      ModalAnswers answers;
+      answers.ThenOk().ThenOk().ThenOk();
+      window->findChild<QAction*>("actNewTask")->trigger();
+      EXPECT_EQ(answers.Said(), QStringList{row.said}) << answers.Said().join(" / ").toStdString();
+    }
+    client_.access.SetServer(reachable);
+    EXPECT_EQ(ShownWindow<TaskWindow>(), nullptr);
+    delete window;
+  }
 }
 
 }  // namespace

@@ -106,13 +106,13 @@
     </message>
     <message>
         <location filename="../helpcall_window.cpp" line="204"/>
-        <location filename="../helpcall_window.cpp" line="659"/>
+        <location filename="../helpcall_window.cpp" line="653"/>
         <source>Call number</source>
         <translation>Numéro d&apos;appel</translation>
     </message>
     <message>
         <location filename="../helpcall_window.cpp" line="205"/>
-        <location filename="../helpcall_window.cpp" line="658"/>
+        <location filename="../helpcall_window.cpp" line="652"/>
         <source>Date Opened</source>
         <translation>Date d&apos;ouverture</translation>
     </message>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <location filename="../helpcall_window.cpp" line="207"/>
-        <location filename="../helpcall_window.cpp" line="658"/>
+        <location filename="../helpcall_window.cpp" line="652"/>
         <source>Assigned To</source>
         <translation>Attribué à</translation>
     </message>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <location filename="../helpcall_window.cpp" line="209"/>
-        <location filename="../helpcall_window.cpp" line="662"/>
+        <location filename="../helpcall_window.cpp" line="656"/>
         <source>Date Closed</source>
         <translation>Date de clôture</translation>
     </message>
@@ -185,155 +185,160 @@
         <translation>Type de client inconnu : %1</translation>
     </message>
     <message>
-        <location filename="../helpcall_window.cpp" line="370"/>
-        <location filename="../helpcall_window.cpp" line="657"/>
+        <location filename="../helpcall_window.cpp" line="363"/>
+        <location filename="../helpcall_window.cpp" line="651"/>
         <source>Helpcall Details</source>
         <translation>Détails de l&apos;appel</translation>
     </message>
     <message>
-        <location filename="../helpcall_window.cpp" line="371"/>
+        <location filename="../helpcall_window.cpp" line="364"/>
         <source>Helpcall %1</source>
         <translation>Appel %1</translation>
     </message>
     <message>
-        <location filename="../helpcall_window.cpp" line="408"/>
+        <location filename="../helpcall_window.cpp" line="401"/>
         <source>Getting list of technicians</source>
         <translation>Chargement de la liste des techniciens</translation>
     </message>
     <message>
-        <location filename="../helpcall_window.cpp" line="440"/>
-        <location filename="../helpcall_window.cpp" line="690"/>
+        <location filename="../helpcall_window.cpp" line="434"/>
+        <location filename="../helpcall_window.cpp" line="684"/>
         <source>Unassigned</source>
         <translation>Non attribué</translation>
     </message>
     <message>
-        <location filename="../helpcall_window.cpp" line="519"/>
+        <location filename="../helpcall_window.cpp" line="513"/>
         <source>Getting customers</source>
         <translation>Chargement des clients</translation>
     </message>
     <message>
-        <location filename="../helpcall_window.cpp" line="561"/>
+        <location filename="../helpcall_window.cpp" line="555"/>
         <source>Task</source>
         <translation>Tâche</translation>
     </message>
     <message>
-        <location filename="../helpcall_window.cpp" line="561"/>
+        <location filename="../helpcall_window.cpp" line="555"/>
         <source>Outgoing mail</source>
         <translation>Message envoyé</translation>
     </message>
     <message>
-        <location filename="../helpcall_window.cpp" line="561"/>
+        <location filename="../helpcall_window.cpp" line="555"/>
         <source>Incoming mail</source>
         <translation>Message reçu</translation>
     </message>
     <message>
-        <location filename="../helpcall_window.cpp" line="572"/>
+        <location filename="../helpcall_window.cpp" line="566"/>
         <source>Unknown item type</source>
         <translation>Type d&apos;élément inconnu</translation>
     </message>
     <message>
-        <location filename="../helpcall_window.cpp" line="578"/>
+        <location filename="../helpcall_window.cpp" line="572"/>
         <source>Searching for the item in your inventory</source>
         <translation>Recherche de l&apos;élément dans votre inventaire</translation>
     </message>
     <message>
-        <location filename="../helpcall_window.cpp" line="647"/>
+        <location filename="../helpcall_window.cpp" line="641"/>
         <source>Are you sure you want to delete this helpcall?</source>
         <translation>Voulez-vous vraiment supprimer cet appel ?</translation>
     </message>
     <message>
-        <location filename="../helpcall_window.cpp" line="647"/>
+        <location filename="../helpcall_window.cpp" line="641"/>
         <source>Deleting helpcall</source>
         <translation>Suppression de l&apos;appel</translation>
     </message>
     <message>
-        <location filename="../helpcall_window.cpp" line="659"/>
+        <location filename="../helpcall_window.cpp" line="653"/>
         <source>Subject</source>
         <translation>Objet</translation>
     </message>
     <message>
-        <location filename="../helpcall_window.cpp" line="662"/>
+        <location filename="../helpcall_window.cpp" line="656"/>
         <source>Closed</source>
         <translation>Clos</translation>
     </message>
     <message>
-        <location filename="../helpcall_window.cpp" line="662"/>
+        <location filename="../helpcall_window.cpp" line="656"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../helpcall_window.cpp" line="663"/>
+        <location filename="../helpcall_window.cpp" line="657"/>
         <source>Details</source>
         <translation>Détails</translation>
     </message>
     <message>
-        <location filename="../helpcall_window.cpp" line="665"/>
-        <location filename="../helpcall_window.cpp" line="691"/>
+        <location filename="../helpcall_window.cpp" line="659"/>
+        <location filename="../helpcall_window.cpp" line="685"/>
         <source>References</source>
         <translation>Références</translation>
     </message>
     <message>
-        <location filename="../helpcall_window.cpp" line="668"/>
+        <location filename="../helpcall_window.cpp" line="662"/>
         <source>Activity History</source>
         <translation>Historique</translation>
     </message>
     <message>
-        <location filename="../helpcall_window.cpp" line="687"/>
+        <location filename="../helpcall_window.cpp" line="681"/>
         <source>Helpcall</source>
         <translation>Appel</translation>
     </message>
     <message>
-        <location filename="../helpcall_window.cpp" line="688"/>
+        <location filename="../helpcall_window.cpp" line="682"/>
         <source>Activity</source>
         <translation>Activité</translation>
     </message>
     <message>
-        <location filename="../helpcall_window.cpp" line="689"/>
+        <location filename="../helpcall_window.cpp" line="683"/>
         <source>Category</source>
         <translation>Catégorie</translation>
     </message>
     <message>
-        <location filename="../helpcall_window.cpp" line="692"/>
+        <location filename="../helpcall_window.cpp" line="686"/>
         <source>View</source>
         <translation>Afficher</translation>
     </message>
     <message>
-        <location filename="../helpcall_window.cpp" line="693"/>
+        <location filename="../helpcall_window.cpp" line="687"/>
         <source>Add Customer</source>
         <translation>Ajouter le client</translation>
     </message>
     <message>
-        <location filename="../helpcall_window.cpp" line="694"/>
+        <location filename="../helpcall_window.cpp" line="688"/>
         <source>Case Closed</source>
         <translation>Dossier clos</translation>
     </message>
     <message>
-        <location filename="../helpcall_window.cpp" line="695"/>
+        <location filename="../helpcall_window.cpp" line="689"/>
         <source>Close this helpcall and save it</source>
         <translation>Clore cet appel et l&apos;enregistrer</translation>
     </message>
     <message>
-        <location filename="../helpcall_window.cpp" line="696"/>
+        <location filename="../helpcall_window.cpp" line="690"/>
         <source>New Message</source>
         <translation>Nouveau message</translation>
     </message>
     <message>
-        <location filename="../helpcall_window.cpp" line="697"/>
+        <location filename="../helpcall_window.cpp" line="691"/>
         <source>New Task</source>
         <translation>Nouvelle tâche</translation>
     </message>
     <message>
-        <location filename="../helpcall_window.cpp" line="698"/>
+        <location filename="../helpcall_window.cpp" line="692"/>
+        <source>New messages and tasks can be added once this helpcall has been saved.</source>
+        <translation>Vous pourrez ajouter des messages et des tâches une fois cet appel enregistré.</translation>
+    </message>
+    <message>
+        <location filename="../helpcall_window.cpp" line="693"/>
         <source>Date</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../helpcall_window.cpp" line="698"/>
+        <location filename="../helpcall_window.cpp" line="693"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../helpcall_window.cpp" line="698"/>
+        <location filename="../helpcall_window.cpp" line="693"/>
         <source>Summary</source>
         <translation>Résumé</translation>
     </message>

@@ -5,11 +5,13 @@
 // progress, a cancelled download leaves no file and a file gone from the server is skipped; a
 // draft opens in the composer and goes when sent; a refused reassignment keeps the message's call;
 // an article written from a reply to a hostile mail holds only the safe form of both; the mail and
-// the article are standard HTML; the composer says when its queued mail leaves.
+// the article are standard HTML; the composer says when its queued mail leaves; the save dialogs of
+// attachments follow the user's "Old Style Dialogs".
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +31,7 @@
 #include "client/helpdesk/mail/download_window.h"
 #include "client/helpdesk/mail/message_window.h"
 #include "client/shell/windows/tests/modal_answers.h"
+#include "client/shell/windows/tests/shown_window.h"
 #include "pop3_mailbox.h"
 #include "received_mail.h"
 #include "smtp_sink.h"
@@ -399,6 +402,45 @@ TEST_F(MailWindowsTest, TheComposerSaysThatSentMailIsQueuedAndWhenItLeaves) {
     composer->close();
   }
   SetServerSetting(setting::kCheckMail, false);  // the other cases send the queue themselves
+
+// One selected attachment is saved through a file dialog, several into a folder; either dialog is
+// Qt's own when the user chose "Old Style Dialogs", the desktop's otherwise. Cancelling saves nothing.
+TEST_F(MailWindowsTest, TheSaveDialogsOfAttachmentsFollowOldStyleDialogs) {
+  const std::string id = Sql(
+      "INSERT INTO qmMessages (OwnerId, FolderId, DateSent, DateReceived, Sender, Recipients, Subject, Status, "
+      "Priority, Body, ContentType) VALUES (1, -1, LOCALTIMESTAMP, LOCALTIMESTAMP, 'ann@example.org', "
+      "'desk@example.org', 'Two files', 1, 2, 'see both', 'text/plain') RETURNING Id");
+  Sql("INSERT INTO qmAttachments (ItemId, ItemType, FilePath) VALUES (" + id + ", 'qmMessages', '1_0_a.txt'), (" + id +
+      ", 'qmMessages', '1_1_b.txt') RETURNING Id");
+  QPointer<MessageWindow> window = MessageWindow::Open(desk_, std::stoi(id));
+  ASSERT_TRUE(window);
+  QListWidget* attachments = window->findChild<QListWidget*>("lstAttachments");
+  ASSERT_EQ(attachments->count(), 2);
+  for (const bool old_style : {false, true}) {
+    client_.settings.WriteBool("Old Style Dialogs", old_style);
+    QStringList seen;
+    ModalAnswers answers;
+    const auto look = [&seen](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      if (dialog == nullptr) {
+        seen << "not a file dialog";
+        modal->close();
+        return;
+      }
+      seen << QString(dialog->fileMode() == QFileDialog::Directory ? "folder" : "file") +
+                  (dialog->testOption(QFileDialog::DontUseNativeDialog) ? " old style" : " desktop");
+      dialog->reject();
+    };
+    answers.Then(look).Then(look);
+    attachments->clearSelection();
+    attachments->item(0)->setSelected(true);
+    window->SaveAttachments();
+    attachments->selectAll();
+    window->SaveAttachments();
+    const QString style = old_style ? " old style" : " desktop";
+    EXPECT_EQ(seen, (QStringList{"file" + style, "folder" + style})) << seen.join(", ").toStdString();
+  }
+  EXPECT_EQ(ShownWindow<DownloadWindow>(), nullptr) << "cancelled: nothing downloads";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,12 +20,14 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 #include "client/inventory/networks/network_scan_window.h"
 #include "client/inventory/networks/network_windows.h"
 #include "client/inventory/scan/tests/scan_owner.h"
 #include "client/shell/lists/tests/quiet_prompts.h"
 #include "client/shell/session/logon_attempt.h"
+#include "client/shell/windows/tests/modal_answers.h"
 #include "client/shell/windows/tests/served_client.h"
 #include "client/shell/windows/tests/shown_window.h"
 #include "server/service/tests/support/test_cluster.h"
@@ -211,6 +214,38 @@ TEST_F(NetworkScanWindowTest, ASnapshotPostCountsAndLogsItsOneAuditedMachine) {
   ASSERT_EQ(log.size(), 2) << log.join('|').toStdString();
   EXPECT_TRUE(log[0].endsWith(" - Machine snapshot-pc audited successfully")) << log[0].toStdString();
   EXPECT_TRUE(log[1].endsWith(" - Machine snapshot-pc has " + alerts + " open alerts")) << log[1].toStdString();
+}
+
+// Save Log asks through Qt's own file dialog when the user chose "Old Style Dialogs", through the
+// desktop's otherwise, and writes the log where that dialog says.
+TEST_F(NetworkScanWindowTest, SaveLogAsksInTheDialogStyleTheUserChose) {
+  contract::TMachineAudit audit;
+  audit.MachineName = "logged-pc";
+  window_->PostSnapshot(audit);
+  ASSERT_TRUE(WaitForEnd(10s));
+  ASSERT_TRUE(Shown("btnSaveLog"));
+  const QString folder = QString::fromStdString(client_->Folder());
+  for (const bool old_style : {false, true}) {
+    SCOPED_TRACE(old_style ? "old style" : "desktop");
+    client_->settings.WriteBool("Old Style Dialogs", old_style);
+    const QString path = folder + (old_style ? "/old-style" : "/desktop");
+    std::optional<bool> asked_old_style;
+    ModalAnswers answers;
+    answers.Then([&](QWidget* modal) {
+      if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+        asked_old_style = dialog->testOption(QFileDialog::DontUseNativeDialog);
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");  // typed, as a user does
+        name->setText(path);
+        QTest::keyClick(name, Qt::Key_Return);
+      } else {
+        modal->close();
+      }
+    });
+    QTest::mouseClick(Child<QPushButton>("btnSaveLog"), Qt::LeftButton);
+    EXPECT_EQ(asked_old_style, old_style);
+    EXPECT_TRUE(QFile::exists(path + ".log"));
+  }
+  EXPECT_EQ(prompts_.said, (QStringList{"Log file saved successfully", "Log file saved successfully"}));
 }
 
 TEST_F(NetworkScanWindowTest, AuditingAManualMachineIgnoresItAndShowsAFullBarForNothingToScan) {
