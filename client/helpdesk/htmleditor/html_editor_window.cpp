@@ -33,6 +33,7 @@
 #include "client/helpdesk/htmleditor/html_text_dialog.h"
 #include "client/helpdesk/htmleditor/picture_files.h"
 #include "client/helpdesk/htmleditor/text_document_control.h"
+#include "client/shell/windows/file_dialogs.h"
 #include "client/shell/windows/help_topics.h"
 
 namespace vex::client {
@@ -534,7 +535,7 @@ void HtmlEditorWindow::OpenFile() {
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setDefaultSuffix("htm");
   dialog.setFilter(dialog.filter() | QDir::Hidden);
-  if (access_.Settings().ReadBool("Old Style Dialogs", false)) dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOptions(dialog.options() | FileDialogOptions(access_.Settings()));
   if (dialog.exec() != QDialog::Accepted) return;
   QFile file(dialog.selectedFiles().value(0));
   if (file.size() > TextDocumentControl::kMaxDocumentBytes || !file.open(QIODevice::ReadOnly)) {
@@ -553,7 +554,8 @@ void HtmlEditorWindow::OpenFile() {
 
 void HtmlEditorWindow::SaveAs() {
   const QString name =
-      QFileDialog::getSaveFileName(this, tr("Save As"), QString(), tr("HTML Files") + " (*.htm *.html)");
+      QFileDialog::getSaveFileName(this, tr("Save As"), QString(), tr("HTML Files") + " (*.htm *.html)", nullptr,
+                                   FileDialogOptions(access_.Settings()));
   if (name.isEmpty()) return;
   QFile file(name);
   const std::string html = control_->Document();
@@ -585,7 +587,7 @@ void HtmlEditorWindow::FindText() {
 }
 
 void HtmlEditorWindow::InsertPicture() {
-  const QString file = ChoosePictureFile(this);
+  const QString file = ChoosePictureFile(this, FileDialogOptions(access_.Settings()));
   if (file.isEmpty()) return;
   const QString picture = EmbeddedPicture(file);
   if (picture.isEmpty())
@@ -619,6 +621,7 @@ CellAttributes HtmlEditorWindow::WithEmbeddedPicture(CellAttributes cells) {
 
 void HtmlEditorWindow::InsertTable() {
   table_dialog_->SetButtonTexts(tr("Insert Table"), tr("Cancel"));
+  table_dialog_->SetPictureDialogStyle(FileDialogOptions(access_.Settings()));
   table_dialog_->ShowCellGroup(true);
   if (table_dialog_->exec() == QDialog::Accepted)
     control_->InsertTable(table_dialog_->Table(), WithEmbeddedPicture(table_dialog_->Cells()));
@@ -629,6 +632,7 @@ void HtmlEditorWindow::TableProperties() {
   const bool in_cell = control_->InCell();
   table_dialog_->SetTable(control_->Table());
   if (in_cell) table_dialog_->SetCells(control_->Cell());
+  table_dialog_->SetPictureDialogStyle(FileDialogOptions(access_.Settings()));
   table_dialog_->ShowCellGroup(in_cell);
   table_dialog_->SetButtonTexts(tr("Modify"), tr("Close"));
   if (table_dialog_->exec() != QDialog::Accepted) return;
@@ -642,7 +646,7 @@ void HtmlEditorWindow::PageProperties() {
 }
 
 void HtmlEditorWindow::ChooseBackground() {
-  const QString file = ChoosePictureFile(this);
+  const QString file = ChoosePictureFile(this, FileDialogOptions(access_.Settings()));
   if (file.isEmpty()) return;
   const QString picture = EmbeddedPicture(file);
   if (picture.isEmpty())

@@ -151,7 +151,7 @@ HtmlTableDialog::HtmlTableDialog(QWidget* parent)
   layout->addWidget(buttons_);
 
   connect(browse, &QToolButton::clicked, this, [this] {
-    const QString file = ChoosePictureFile(this);
+    const QString file = ChoosePictureFile(this, picture_dialog_style_);
     if (!file.isEmpty()) picture_->setText(file);
   });
   connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);

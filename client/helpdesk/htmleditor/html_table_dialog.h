@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFileDialog>
 
 #include "client/helpdesk/htmleditor/html_editing_control.h"
 
@@ -31,6 +32,8 @@ class HtmlTableDialog : public QDialog {
   void SetCells(const CellAttributes& cells);
   void ShowCellGroup(bool show);
   void SetButtonTexts(const QString& ok, const QString& cancel);
+  // The style of the background picture's file dialog.
+  void SetPictureDialogStyle(QFileDialog::Options style) { picture_dialog_style_ = style; }
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -68,6 +71,7 @@ class HtmlTableDialog : public QDialog {
   ColorChoice* cell_border_;
   QLabel* picture_caption_;
   QLineEdit* picture_;
+  QFileDialog::Options picture_dialog_style_;
   QLabel* cell_width_caption_;
   QLineEdit* cell_width_;
   QCheckBox* cell_width_percent_;

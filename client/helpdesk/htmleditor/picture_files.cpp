@@ -14,12 +14,12 @@ QString PicturesFolder() {
   return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
 }
 
-QString ChoosePictureFile(QWidget* parent) {
+QString ChoosePictureFile(QWidget* parent, QFileDialog::Options style) {
   QFileDialog dialog(parent, QCoreApplication::translate("vex::client::PictureFiles", "Picture"), PicturesFolder(),
                      "*.jpg *.png *.gif (*.jpg *.png *.gif)");
   dialog.setObjectName("dlgPicture");
   dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOptions(style);
   return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 

@@ -38,6 +38,7 @@
 #include "client/shell/listviews/edit_list_box.h"
 #include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/guarded_document.h"
+#include "client/shell/windows/file_dialogs.h"
 #include "client/shell/windows/help_topics.h"
 #include "client/shell/windows/print_report.h"
 #include "client/shell/windows/window_placement.h"
@@ -509,7 +510,8 @@ void ComposerWindow::Attach(const QString& path) {
 }
 
 void ComposerWindow::AttachChosen() {
-  for (const QString& path : QFileDialog::getOpenFileNames(this, tr("Attach")))
+  for (const QString& path : QFileDialog::getOpenFileNames(this, tr("Attach"), QString(), QString(), nullptr,
+                                                             FileDialogOptions(desk_.access.Settings())))
     if (!path.isEmpty()) Attach(path);
 }
 

@@ -28,6 +28,7 @@
 #include <QTextEdit>
 #include <QTextList>
 #include <QTextTable>
+#include <QToolButton>
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -403,6 +404,36 @@ TEST_F(HtmlEditorTest, BackgroundPictureIsChosenFromTheUsersPicturesFolder) {
   EXPECT_TRUE(Action("actBackgroundClear")->isEnabled());
   Action("actBackgroundClear")->trigger();
   EXPECT_EQ(Body().find("background="), std::string::npos);
+}
+
+// Every file dialog of the editor (open, save as, pictures, a table's background) is Qt's own when
+// the user chose "Old Style Dialogs", the desktop's otherwise.
+TEST_F(HtmlEditorTest, ItsFileDialogsFollowOldStyleDialogs) {
+  window_.Edit(&owner_, "<p>t</p>", 0);
+  window_.UpdateState();
+  for (const bool old_style : {false, true}) {
+    desk_->access.Settings().WriteBool("Old Style Dialogs", old_style);
+    QStringList seen;
+    ModalAnswers answers;
+    const auto look = [&seen](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      if (dialog == nullptr) {
+        // the table dialog: open its background picture's dialog, then leave it
+        auto* browse = modal->findChild<QToolButton*>("btnCellPicture");
+        if (browse != nullptr) browse->click();
+        modal->close();
+        return;
+      }
+      seen << (dialog->testOption(QFileDialog::DontUseNativeDialog) ? "old style" : "desktop");
+      dialog->reject();
+    };
+    answers.Then(look).Then(look).Then(look).Then(look).Then(look);
+    for (const char* action : {"actOpen", "actSaveAs", "actInsertPicture", "actInsertTable"})
+      Action(action)->trigger();
+    const QString style = old_style ? "old style" : "desktop";
+    EXPECT_EQ(seen, QStringList(4, style)) << seen.join(", ").toStdString();
+  }
+  desk_->access.Settings().WriteBool("Old Style Dialogs", false);
 }
 
 TEST_F(HtmlEditorTest, ClosingWithChangesAsksWhetherToHandThemBack) {

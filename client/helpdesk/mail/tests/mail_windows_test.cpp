@@ -402,9 +402,11 @@ TEST_F(MailWindowsTest, TheComposerSaysThatSentMailIsQueuedAndWhenItLeaves) {
     composer->close();
   }
   SetServerSetting(setting::kCheckMail, false);  // the other cases send the queue themselves
+}
 
-// One selected attachment is saved through a file dialog, several into a folder; either dialog is
-// Qt's own when the user chose "Old Style Dialogs", the desktop's otherwise. Cancelling saves nothing.
+// One selected attachment is saved through a file dialog, several into a folder, and the composer
+// attaches through a file dialog; each is Qt's own when the user chose "Old Style Dialogs", the
+// desktop's otherwise. Cancelling saves and attaches nothing.
 TEST_F(MailWindowsTest, TheSaveDialogsOfAttachmentsFollowOldStyleDialogs) {
   const std::string id = Sql(
       "INSERT INTO qmMessages (OwnerId, FolderId, DateSent, DateReceived, Sender, Recipients, Subject, Status, "
@@ -431,14 +433,17 @@ TEST_F(MailWindowsTest, TheSaveDialogsOfAttachmentsFollowOldStyleDialogs) {
                   (dialog->testOption(QFileDialog::DontUseNativeDialog) ? " old style" : " desktop");
       dialog->reject();
     };
-    answers.Then(look).Then(look);
+    answers.Then(look).Then(look).Then(look);
     attachments->clearSelection();
     attachments->item(0)->setSelected(true);
     window->SaveAttachments();
     attachments->selectAll();
     window->SaveAttachments();
+    QPointer<ComposerWindow> composer = ComposerWindow::NewMessage(desk_, QString(), QString());
+    composer->findChild<QAction*>("actAttach")->trigger();
+    composer->close();
     const QString style = old_style ? " old style" : " desktop";
-    EXPECT_EQ(seen, (QStringList{"file" + style, "folder" + style})) << seen.join(", ").toStdString();
+    EXPECT_EQ(seen, (QStringList{"file" + style, "folder" + style, "file" + style})) << seen.join(", ").toStdString();
   }
   EXPECT_EQ(ShownWindow<DownloadWindow>(), nullptr) << "cancelled: nothing downloads";
 }
