@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "client/shell/lists/audit_difference_texts.h"
+#include "client/shell/listviews/filter_row.h"
 #include "client/shell/listviews/title_panel.h"
 #include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/help_topics.h"
@@ -107,7 +108,8 @@ AlertHandlersWindow::AlertHandlersWindow(Desk& desk)
     std::vector<DetailColumn> columns;
     if (rules == kIgnore)
       columns.push_back({"MachineName", QT_TRANSLATE_NOOP("Machines", "Machine Name"), {}, false, false, 160});
-    columns.push_back({"AlertType", QT_TRANSLATE_NOOP("Machines", "Alert Type"), AlertTypeText, false, false, 240});
+    columns.push_back(
+        {"AlertType", QT_TRANSLATE_NOOP("Machines", "Alert Type"), AlertTypeText, false, false, 240, AlertTypeShownCodes()});
     columns.push_back({"Description", QT_TRANSLATE_NOOP("Machines", "Item Description")});
     columns.push_back({"Id", "Id", {}, true});
     if (rules == kIgnore) columns.push_back({"MachineId", QT_TRANSLATE_NOOP("Machines", "Machine ID"), {}, true});
@@ -120,7 +122,14 @@ AlertHandlersWindow::AlertHandlersWindow(Desk& desk)
       menu.addAction(remove);
       menu.exec(grids_[rules]->viewport()->mapToGlobal(at));
     });
-    stack_->addWidget(grids_[rules]);
+    connect(grids_[rules], &DetailGrid::FilterRefused, this, [this](const QString& reason) { prompts_.ShowError(reason); });
+    auto* page = new QWidget;
+    auto* rows = new QVBoxLayout(page);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    rows->addWidget(&grids_[rules]->Filter());
+    rows->addWidget(grids_[rules], 1);
+    stack_->addWidget(page);
   }
   title_->setObjectName("outTitle");
   auto* body = new QWidget;

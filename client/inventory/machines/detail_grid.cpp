@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "client/shell/lists/number_text.h"
+#include "client/shell/listviews/filter_row.h"
 #include "client/shell/session/prompts.h"
 
 namespace vex::client {
@@ -96,7 +97,17 @@ void DetailRows::SetRowFilter(std::function<bool(int)> keep) {
   invalidateFilter();
 }
 
-bool DetailRows::filterAcceptsRow(int source_row, const QModelIndex&) const { return !keep_ || keep_(source_row); }
+void DetailRows::SetTypedFilter(FilterNode filter) {
+  typed_ = std::move(filter);
+  invalidateFilter();
+}
+
+bool DetailRows::filterAcceptsRow(int source_row, const QModelIndex&) const {
+  if (keep_ && !keep_(source_row)) return false;
+  return FilterHolds(typed_, [this, source_row](std::string_view field) -> const data::Value& {
+    return model_.Value(source_row, field);
+  });
+}
 
 DetailGrid::DetailGrid(ListTableModel& model, const char* context, std::vector<DetailColumn> columns, QWidget* parent)
     : QTableView(parent), rows_(new DetailRows(model, context, std::move(columns), this)) {
@@ -167,6 +178,38 @@ void DetailGrid::SelectModelRow(int model_row) {
 }
 
 void DetailGrid::SortByColumn(int column, Qt::SortOrder order) { sortByColumn(column, order); }
+
+FilterRow& DetailGrid::Filter() {
+  if (filter_ == nullptr) {
+    filter_ = new FilterRow(*this, *horizontalHeader(), this);
+    QStringList fields;
+    for (int column = 0; column < rows_->columnCount(); ++column) fields << rows_->Column(column).field;
+    filter_->Rebuild(fields);
+    connect(filter_, &FilterRow::ApplyRequested, this, &DetailGrid::ApplyFilter);
+  }
+  return *filter_;
+}
+
+void DetailGrid::ApplyFilter() {
+  if (filter_ == nullptr) return;
+  FilterNode all = FilterNode::Group(FilterJoin::kAnd);
+  const ListTableModel& model = rows_->Model();
+  const data::Fields& fields = model.Table().GetFields();
+  try {
+    for (int column = 0; column < filter_->Count(); ++column) {
+      const DetailColumn& shown = rows_->Column(column);
+      const int field = model.FieldColumn(shown.field);
+      if (field < 0 || field >= static_cast<int>(fields.size())) continue;  // not read yet
+      if (auto condition = FilterRowCondition(fields[static_cast<std::size_t>(field)], shown.codes, filter_->Box(column)->text()))
+        all.items.push_back(*condition);
+    }
+  } catch (const FilterInputError& refused) {
+    emit FilterRefused(QString::fromStdString(refused.what()));
+    return;
+  }
+  filter_->MarkApplied();
+  rows_->SetTypedFilter(std::move(all));
+}
 
 void DetailRows::Retranslate() { static_cast<Columns*>(sourceModel())->Retranslate(); }
 

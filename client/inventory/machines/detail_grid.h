@@ -1,6 +1,7 @@
 // A read-only grid over one of a record window's tables: the columns it names, each under its
 // caption with its own cell text, the rows a filter keeps, sorted by a column, several rows
-// selectable. The grid keeps no copy of the rows: it reads the table's model.
+// selectable, and on demand a filter row as the list pages have. The grid keeps no copy of the
+// rows: it reads the table's model.
 #pragma once
 
 #include <QColor>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/shell/lists/grid_filter.h"
 #include "client/shell/lists/list_table_model.h"
 
 namespace vex::client {
@@ -23,6 +25,7 @@ struct DetailColumn {
   // Rows sort by the text shown unless by the field's value (sizes, speeds).
   bool sort_by_value = false;
   int width = 0;  // 0: the grid's default; the first shown such column takes the width left
+  ShownCodes codes = {};  // a coded column's texts, so that its filter takes what the cells show
 };
 
 // The grid's rows: the model's rows the filter keeps, its columns those named.
@@ -37,6 +40,8 @@ class DetailRows : public QSortFilterProxyModel {
   int ModelRow(int row) const;
   // Rows the filter does not keep are not shown; none shows every row.
   void SetRowFilter(std::function<bool(int model_row)> keep);
+  // The rows must also hold the typed filter (of the filter row).
+  void SetTypedFilter(FilterNode filter);
   // Reads the rows again under the filter.
   void Refilter() { invalidateFilter(); }
   // The captions in the client's language.
@@ -54,7 +59,10 @@ class DetailRows : public QSortFilterProxyModel {
   ListTableModel& model_;
   std::vector<DetailColumn> columns_;
   std::function<bool(int)> keep_;
+  FilterNode typed_ = FilterNode::Group(FilterJoin::kAnd);
 };
+
+class FilterRow;
 
 class DetailGrid : public QTableView {
   Q_OBJECT
@@ -73,14 +81,22 @@ class DetailGrid : public QTableView {
   void SortByColumn(int column, Qt::SortOrder order = Qt::AscendingOrder);
   // The captions in the client's language.
   void Retranslate();
+  // The filter row over the grid's columns, made on the first call, for the grid's owner to lay
+  // out above it. Its texts are read as the list pages' filter row reads them.
+  FilterRow& Filter();
+  // Keeps the rows that hold the filter row's texts; a text that is not a value of its column is
+  // told in FilterRefused and changes nothing.
+  void ApplyFilter();
 
  signals:
   // A double click on a row: its model row.
   void RowActivated(int model_row);
   void SelectionChanged();
+  void FilterRefused(const QString& reason);
 
  private:
   DetailRows* rows_;
+  FilterRow* filter_ = nullptr;
 };
 
 // A value of the field as a cell or a printout shows it: numbers and dates in the locale's form

@@ -65,4 +65,27 @@ const std::vector<const char*>& AuditDifferenceKeys() {
   return kKeys;
 }
 
+ShownCodes AlertTypeShownCodes() {
+  return [] {
+    const auto type = [](int code) {
+      return FilterNode::Condition("AlertType", data::FieldType::kInt32, FilterOperator::kEqual, {code});
+    };
+    // New and missing items of any kind, as the column's filter names them.
+    std::vector<ShownCode> codes = {{Text("Lists", "New item"), type(1)},
+                                    {Text("Lists", "Missing item"), type(2)}};
+    for (const int code : lib::AlertTypeCodes()) {
+      if (!lib::AlertNamesItemKind(code)) {
+        codes.push_back({QString::fromStdString(AuditDifferenceText(code, "")), type(code)});
+        continue;
+      }
+      for (const std::string_view table : lib::AlertItemTables()) {
+        codes.push_back({QString::fromStdString(AuditDifferenceText(code, table)),
+                         FilterNode::Group(FilterJoin::kAnd, {type(code), FilterNode::Condition("ItemType", data::FieldType::kString, FilterOperator::kEqual,
+                                                                                                {std::string(table)})})});
+      }
+    }
+    return codes;
+  };
+}
+
 }  // namespace vex::client

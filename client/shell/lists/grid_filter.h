@@ -1,10 +1,14 @@
 // A list's filter as the grid and the filter builder hold it (a tree of groups and conditions),
-// turned into the service contract's filter criteria that the paged list calls send; and the
-// grid's sort columns turned into the order text.
+// turned into the service contract's filter criteria that the paged list calls send, or held
+// against the rows of a list the client keeps whole; the texts of coded columns with the
+// conditions that find them; and the grid's sort columns turned into the order text.
 #pragma once
 
+#include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -59,6 +63,23 @@ class FilterInputError : public std::runtime_error {
 // Nothing for an empty filter; nested groups become items with IsList set and their own list
 // operator; each value becomes a field holding its SQL literal.
 std::unique_ptr<contract::TqmFilterCriteriaList> CriteriaFromFilter(const FilterNode& root);
+
+// Whether a row holds the filter as the server's WHERE would find it, its values read through
+// `value`: a comparison with a null is unknown, and no row holds an unknown; patterns match
+// without regard to case. For a list the client keeps whole. Raises FilterInputError for a
+// condition CriteriaFromFilter refuses and for a relative date, which the server's clock decides.
+bool FilterHolds(const FilterNode& filter, const std::function<const data::Value&(std::string_view field)>& value);
+
+// A text a coded column's cells show, with the condition that finds the rows showing it.
+struct ShownCode {
+  QString text;
+  FilterNode condition;
+};
+using ShownCodes = std::function<std::vector<ShownCode>()>;
+
+// The rows whose coded value shows the typed text: those showing exactly that text (any case),
+// else those whose text holds it; none when no text does.
+std::optional<FilterNode> ShownCodeCondition(const std::vector<ShownCode>& codes, const QString& text);
 
 // A LIKE pattern of the texts holding `text` anywhere; its "%", "_" and backslashes match only themselves.
 std::string ContainingPattern(std::string_view text);

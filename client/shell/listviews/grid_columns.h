@@ -25,13 +25,6 @@ struct GridRow {
 using CellText = std::function<QString(const GridRow& row)>;
 using RowRule = std::function<bool(const GridRow& row)>;
 
-// A text a coded column's cells show, with the condition that finds the rows showing it.
-struct ShownCode {
-  QString text;
-  FilterNode condition;
-};
-using ShownCodes = std::function<std::vector<ShownCode>()>;
-
 enum class ColumnUse {
   kShown,    // shown at first
   kOffered,  // hidden at first; the field chooser shows it

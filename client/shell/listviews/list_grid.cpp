@@ -1,22 +1,18 @@
 #include "client/shell/listviews/list_grid.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QScopedValueRollback>
-#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "client/shell/listviews/field_chooser_dialog.h"
 #include "client/shell/listviews/filter_builder_dialog.h"
-#include "vex/lib/date_time.h"
 
 namespace vex::client {
 namespace {
@@ -24,91 +20,8 @@ namespace {
 // A grid's stored layout is kept in the values "<window> <view>" followed by these.
 const QString kColumnsSuffix = QStringLiteral(" Columns");
 const QString kGroupsSuffix = QStringLiteral(" Groups");
-// The text a filter box held when the filter was last sent.
-constexpr const char* kAppliedText = "appliedText";
 
 }  // namespace
-
-namespace {
-
-lib::Variant EncodedDate(const QDate& date, const QTime& time) {
-  return lib::EncodeDateTime({date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(), 0});
-}
-
-// A date alone, in ISO form or the user's own short or long form; a two-digit year is this
-// century's.
-QDate TypedDate(const QString& text) {
-  QDate date = QDate::fromString(text, Qt::ISODate);
-  for (const auto format : {QLocale::ShortFormat, QLocale::LongFormat}) {
-    if (date.isValid()) break;
-    const QString pattern = QLocale().dateFormat(format);
-    date = QLocale().toDate(text, pattern);
-    if (date.isValid() && !pattern.contains("yyyy") && date.year() < 2000) date = date.addYears(100);
-  }
-  return date;
-}
-
-// The rows whose coded value shows the text: those showing exactly that text (any case), else
-// those whose text holds it; nothing when no text does.
-std::optional<FilterNode> ShownCodeCondition(const std::vector<ShownCode>& codes, const QString& text) {
-  std::vector<FilterNode> exact, holding;
-  for (const ShownCode& code : codes) {
-    if (code.text.compare(text, Qt::CaseInsensitive) == 0) exact.push_back(code.condition);
-    if (code.text.contains(text, Qt::CaseInsensitive)) holding.push_back(code.condition);
-  }
-  std::vector<FilterNode>& found = exact.empty() ? holding : exact;
-  if (found.empty()) return std::nullopt;
-  if (found.size() == 1) return found.front();
-  return FilterNode::Group(FilterJoin::kOr, std::move(found));
-}
-
-}  // namespace
-
-lib::Variant TypedFilterValue(data::FieldType type, const QString& text) {
-  const QString trimmed = text.trimmed();
-  bool ok = true;
-  lib::Variant value;
-  switch (type) {
-    case data::FieldType::kInt32: value = static_cast<std::int32_t>(trimmed.toInt(&ok)); break;
-    case data::FieldType::kInt64: value = static_cast<std::int64_t>(trimmed.toLongLong(&ok)); break;
-    case data::FieldType::kDouble: value = trimmed.toDouble(&ok); break;
-    case data::FieldType::kBoolean: {
-      const QString word = trimmed.toLower();
-      ok = word == "true" || word == "false" || word == "1" || word == "0";
-      value = word == "true" || word == "1";
-      break;
-    }
-    case data::FieldType::kDateTime: {
-      const QDateTime when = QDateTime::fromString(trimmed, Qt::ISODate);
-      const QDate date = when.isValid() ? when.date() : TypedDate(trimmed);
-      ok = date.isValid();
-      if (ok) value = EncodedDate(date, when.isValid() ? when.time() : QTime(0, 0));
-      break;
-    }
-    default: value = trimmed.toStdString();
-  }
-  if (!ok) throw FilterInputError("\"" + trimmed.toStdString() + "\" is not a value of this field");
-  return value;
-}
-
-std::optional<FilterNode> FilterRowCondition(const data::FieldDef& field, const GridColumn* column, const QString& text) {
-  const QString trimmed = text.trimmed();
-  if (trimmed.isEmpty()) return std::nullopt;
-  if (column != nullptr && column->codes) {
-    if (auto coded = ShownCodeCondition(column->codes(), trimmed)) return coded;
-  }
-  const bool is_text = field.type == data::FieldType::kString || field.type == data::FieldType::kMemo;
-  if (is_text) return FilterNode::Condition(field.name, field.type, FilterOperator::kLike, {ContainingPattern(trimmed.toStdString())});
-  // A date without a time stands for its whole day.
-  if (field.type == data::FieldType::kDateTime && !trimmed.contains(':')) {
-    if (const QDate day = TypedDate(trimmed); day.isValid()) {
-      return FilterNode::Group(
-          FilterJoin::kAnd, {FilterNode::Condition(field.name, field.type, FilterOperator::kGreaterOrEqual, {EncodedDate(day, QTime(0, 0))}),
-                             FilterNode::Condition(field.name, field.type, FilterOperator::kLess, {EncodedDate(day.addDays(1), QTime(0, 0))})});
-    }
-  }
-  return FilterNode::Condition(field.name, field.type, FilterOperator::kEqual, {TypedFilterValue(field.type, trimmed)});
-}
 
 const GridLayout ListGrid::kPlainLayout{};
 
@@ -125,12 +38,11 @@ ListGrid::ListGrid(ServerList& list, const GridLayout& layout, QWidget* parent)
       layout_(layout),
       rows_(list.Model(), layout),
       view_(new GridView(rows_, layout.preview_lines, this)),
-      filter_row_(new QWidget(this)),
+      filter_row_(new FilterRow(*view_, *view_->header(), this)),
       built_bar_(new QWidget(this)) {
   auto* box = new QVBoxLayout(this);
   box->setContentsMargins(0, 0, 0, 0);
   box->setSpacing(0);
-  filter_row_->setFixedHeight(24);
   box->addWidget(filter_row_);
   box->addWidget(built_bar_);
   box->addWidget(view_);
@@ -160,11 +72,9 @@ ListGrid::ListGrid(ServerList& list, const GridLayout& layout, QWidget* parent)
   connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int size) {
     // The width a user gives the wide column is the least it fills to.
     if (column == wide_column_ && !filling_) wide_width_ = size;
-    PlaceFilterBoxes();
   });
   view_->viewport()->installEventFilter(this);
-  connect(header, &QHeaderView::sectionMoved, this, [this] { PlaceFilterBoxes(); });
-  connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { PlaceFilterBoxes(); });
+  connect(filter_row_, &FilterRow::ApplyRequested, this, &ListGrid::ApplyFilter);
   connect(view_, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) {
     if (QApplication::mouseButtons() != Qt::LeftButton || !rows_.IsLink(index)) link_opened_ = false;
   });
@@ -186,7 +96,7 @@ ListGrid::ListGrid(ServerList& list, const GridLayout& layout, QWidget* parent)
   });
   connect(&rows_, &QAbstractItemModel::modelReset, this, [this] {
     SetUpColumns();
-    if (filter_boxes_.size() != static_cast<std::size_t>(rows_.columnCount())) RebuildFilterRow();
+    if (filter_row_->Count() != rows_.columnCount()) RebuildFilterRow();
     // Selected without scrolling to it, which would open a collapsed group.
     const QModelIndex current = rows_.IndexOfRow(list_.Model().CurrentRow());
     if (current.isValid())
@@ -226,37 +136,13 @@ void ListGrid::SetUpColumns() {
 }
 
 QLineEdit* ListGrid::FilterBox(const QString& field) const {
-  const int column = list_.Model().FieldColumn(field.toStdString());
-  return column < 0 || column >= static_cast<int>(filter_boxes_.size()) ? nullptr : filter_boxes_[static_cast<std::size_t>(column)];
+  return filter_row_->Box(list_.Model().FieldColumn(field.toStdString()));
 }
 
 void ListGrid::RebuildFilterRow() {
-  for (QLineEdit* box : filter_boxes_) delete box;
-  filter_boxes_.clear();
-  for (int column = 0; column < list_.Model().columnCount(); ++column) {
-    auto* box = new QLineEdit(filter_row_);
-    box->setObjectName("filter" + list_.Model().FieldName(column));
-    box->setPlaceholderText(tr("Filter"));
-    box->setClearButtonEnabled(true);
-    connect(box, &QLineEdit::returnPressed, this, &ListGrid::ApplyFilter);
-    // Emptying a box that filters the list (its clear button) shows the rows it hid.
-    connect(box, &QLineEdit::textChanged, this, [this, box](const QString& text) {
-      if (text.isEmpty() && !box->property(kAppliedText).toString().isEmpty()) ApplyFilter();
-    });
-    filter_boxes_.push_back(box);
-    box->show();
-  }
-  PlaceFilterBoxes();
-}
-
-void ListGrid::PlaceFilterBoxes() {
-  const QHeaderView* header = view_->header();
-  for (std::size_t column = 0; column < filter_boxes_.size(); ++column) {
-    const int logical = static_cast<int>(column);
-    filter_boxes_[column]->setGeometry(view_->frameWidth() + header->sectionViewportPosition(logical), 0,
-                                       header->sectionSize(logical), filter_row_->height());
-    filter_boxes_[column]->setVisible(!header->isSectionHidden(logical));
-  }
+  QStringList fields;
+  for (int column = 0; column < list_.Model().columnCount(); ++column) fields << list_.Model().FieldName(column);
+  filter_row_->Rebuild(fields);
 }
 
 void ListGrid::SetBuiltFilter(FilterNode filter) {
@@ -268,9 +154,11 @@ FilterNode ListGrid::Filter() const {
   FilterNode all = FilterNode::Group(FilterJoin::kAnd);
   if (!built_.is_group || !built_.items.empty()) all.items.push_back(built_);
   const data::Fields& fields = list_.Model().Table().GetFields();
-  for (std::size_t column = 0; column < filter_boxes_.size() && column < fields.size(); ++column) {
-    const GridColumn* shown = rows_.Column(static_cast<int>(column));
-    if (auto condition = FilterRowCondition(fields[column], shown, filter_boxes_[column]->text())) all.items.push_back(*condition);
+  for (int column = 0; column < filter_row_->Count() && column < static_cast<int>(fields.size()); ++column) {
+    const GridColumn* shown = rows_.Column(column);
+    if (auto condition = FilterRowCondition(fields[static_cast<std::size_t>(column)], shown ? shown->codes : ShownCodes(),
+                                            filter_row_->Box(column)->text()))
+      all.items.push_back(*condition);
   }
   return all;
 }
@@ -283,7 +171,7 @@ void ListGrid::ApplyFilter() {
     emit FilterRefused(QString::fromStdString(refused.what()));
     return;
   }
-  for (QLineEdit* box : filter_boxes_) box->setProperty(kAppliedText, box->text());
+  filter_row_->MarkApplied();
   list_.Subscriber().SetFilterCriteria(std::move(criteria));
   list_.Subscriber().Refresh();
 }
@@ -358,7 +246,7 @@ void ListGrid::ChooseFields() {
   FieldChooserDialog dialog(*view_, this);
   dialog.exec();
   ChooseWideColumn();
-  PlaceFilterBoxes();
+  filter_row_->Place();
 }
 
 void ListGrid::HeaderMenu(const QPoint& point) {
@@ -413,7 +301,7 @@ void ListGrid::RestoreLayout(const ClientSettings& settings, const QString& wind
     view_->header()->restoreState(stored_columns_);
     ChooseWideColumn();
   }
-  PlaceFilterBoxes();
+  filter_row_->Place();
 }
 
 void ListGrid::ResetAllLayouts(ClientSettings& settings) {
@@ -431,7 +319,7 @@ void ListGrid::ResetLayout() {
     view_->header()->restoreState(default_columns_);
     ChooseWideColumn();
   }
-  PlaceFilterBoxes();
+  filter_row_->Place();
   std::vector<SortColumn> groups;
   for (const std::string& field : layout_.group_by) groups.push_back({field, false});
   if (OrderByText(groups) == OrderByText(groups_)) return;
@@ -498,7 +386,6 @@ bool ListGrid::eventFilter(QObject* watched, QEvent* event) {
 void ListGrid::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     rows_.Retranslate();
-    for (QLineEdit* box : filter_boxes_) box->setPlaceholderText(tr("Filter"));
     // Longer texts of the new language are not cut; widths the user chose otherwise stay.
     if (columns_set_up_ >= 0) FitColumns(true);
   }

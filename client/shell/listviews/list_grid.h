@@ -12,6 +12,7 @@
 
 #include "client/shell/lists/grid_filter.h"
 #include "client/shell/lists/server_list.h"
+#include "client/shell/listviews/filter_row.h"
 #include "client/shell/listviews/grid_view.h"
 #include "client/shell/session/client_settings.h"
 
@@ -84,7 +85,6 @@ class ListGrid : public QWidget {
   // The wide column grown to the room the other shown columns leave (never below its own width).
   void FillWidth();
   void RebuildFilterRow();
-  void PlaceFilterBoxes();
   void ShowSortIndicator();
   void ShowGroups();
   void CellClicked(const QModelIndex& index);
@@ -96,9 +96,8 @@ class ListGrid : public QWidget {
   const GridLayout& layout_;
   GridRowsModel rows_;
   GridView* view_;
-  QWidget* filter_row_;
+  FilterRow* filter_row_;
   QWidget* built_bar_;  // shown while a built filter holds
-  std::vector<QLineEdit*> filter_boxes_;
   std::vector<SortColumn> sort_;
   std::vector<SortColumn> groups_;
   FilterNode built_ = FilterNode::Group(FilterJoin::kAnd);
@@ -111,13 +110,5 @@ class ListGrid : public QWidget {
   bool link_opened_ = false;  // the last click opened a link: its double click opens nothing
   bool in_click_ = false;
 };
-
-// A typed filter-row text as a condition on the field: a coded column's shown texts find their
-// codes; texts match anywhere ("LIKE %text%", any case); a date alone finds its whole day;
-// numbers, Booleans and dates with a time must equal it. None for a blank text; raises
-// FilterInputError for a text that is not of the field's type.
-std::optional<FilterNode> FilterRowCondition(const data::FieldDef& field, const GridColumn* column, const QString& text);
-// A value typed for a field, as the filter sends it; raises FilterInputError when it does not fit.
-lib::Variant TypedFilterValue(data::FieldType type, const QString& text);
 
 }  // namespace vex::client

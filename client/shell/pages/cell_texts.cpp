@@ -4,10 +4,8 @@
 #include <QDateTime>
 #include <QLocale>
 
-#include "client/shell/lists/audit_difference_texts.h"
 #include "client/shell/pages/page_texts.h"
 #include "client/shell/session/edit_repository.h"
-#include "vex/lib/inventory_texts.h"
 #include "vex/sysinfo/wmi_error.h"
 
 namespace vex::client {
@@ -114,29 +112,6 @@ ShownCodes NetworkStatusCodes(const char* field) {
     for (const StatusText& status : kStatusTexts) {
       codes.push_back({NetworkStatusText(status.code),
                        FilterNode::Condition(field, data::FieldType::kInt32, FilterOperator::kEqual, {static_cast<std::int32_t>(status.code)})});
-    }
-    return codes;
-  };
-}
-
-ShownCodes AlertTypeShownCodes() {
-  return [] {
-    const auto type = [](int code) {
-      return FilterNode::Condition("AlertType", data::FieldType::kInt32, FilterOperator::kEqual, {code});
-    };
-    // New and missing items of any kind, as the column's filter names them.
-    std::vector<ShownCode> codes = {{ListPagesText(QT_TRANSLATE_NOOP("ListPages", "New item")), type(1)},
-                                    {ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Missing item")), type(2)}};
-    for (const int code : lib::AlertTypeCodes()) {
-      if (!lib::AlertNamesItemKind(code)) {
-        codes.push_back({QString::fromStdString(AuditDifferenceText(code, "")), type(code)});
-        continue;
-      }
-      for (const std::string_view table : lib::AlertItemTables()) {
-        codes.push_back({QString::fromStdString(AuditDifferenceText(code, table)),
-                         FilterNode::Group(FilterJoin::kAnd, {type(code), FilterNode::Condition("ItemType", data::FieldType::kString, FilterOperator::kEqual,
-                                                                                                {std::string(table)})})});
-      }
     }
     return codes;
   };

@@ -1,5 +1,5 @@
 // The texts the list pages show for coded values: dates relative to today, the network status of
-// a connection with its help page, alert types, and the small rules of some columns.
+// a connection with its help page, and the small rules of some columns.
 #pragma once
 
 #include <QString>
@@ -30,8 +30,6 @@ ShownCodes ValueListCodes(const char* field, const char* list);
 GridColumn ValueListColumn(const char* field, const char* caption, ColumnUse use, const char* list);
 // The network status texts with the conditions that find them.
 ShownCodes NetworkStatusCodes(const char* field);
-// The alert type texts (with the item's kind for new and missing items) with their conditions.
-ShownCodes AlertTypeShownCodes();
 // A date field's text by ListDateText.
 CellText ListDate(const char* field);
 // The integer, null as 0.

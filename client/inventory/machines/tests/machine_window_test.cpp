@@ -31,6 +31,7 @@
 #include "client/inventory/machines/tests/machine_samples.h"
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/windows/dialog_prompts.h"
+#include "client/shell/windows/language.h"
 #include "client/shell/windows/tests/modal_answers.h"
 #include "client/shell/windows/tests/served_client.h"
 #include "server/service/core/service_settings.h"
@@ -781,6 +782,80 @@ TEST_F(MachineWindowTest, AlertHandlersAreDeletedSavedAndReadBack) {
   EXPECT_EQ(window->Grid(AlertHandlersWindow::kIgnore).Rows().rowCount(), 0);
   window->ShowRules(AlertHandlersWindow::kExclude);
   EXPECT_EQ(window->Grid(AlertHandlersWindow::kExclude).Rows().rowCount(), 1);
+  window->close();
+  Freed();
+}
+
+// The Alert Type filter takes the texts its column's filter names: "New item" and "Missing item"
+// find the rules of those alert types whatever their item's kind, in French too.
+TEST_F(MachineWindowTest, TheAlertTypeFilterFindsNewAndMissingItemsOfAnyKind) {
+  Value("WITH gone AS (DELETE FROM qmAlertIgnores RETURNING 1), added AS (INSERT INTO qmAlertIgnores "
+        "(AlertType, MachineId, ItemType, ItemDescription, AutoChange) VALUES "
+        "(1, " + Of(target_) + ", 'qmPNPDevicesDisks', 'disk A', 0), (1, " + Of(target_) + ", 'qmMachinesSoftwareEx', 'tool', 0), "
+        "(2, " + Of(target_) + ", 'qmPNPDevicesDisks', 'disk B', 0), (2, " + Of(target_) + ", 'qmPNPDevicesProcessors', 'cpu', 0), "
+        "(6, " + Of(target_) + ", NULL, 'bios', 0) RETURNING Id) SELECT count(*) FROM added");
+  const auto rules = [&](const std::string& where) {
+    return Value("SELECT coalesce(string_agg(Id::text, ',' ORDER BY Id), '') FROM qmAlertIgnores WHERE " + where);
+  };
+
+  desk_->openers.Create("qmAlertHandlers");
+  QPointer<AlertHandlersWindow> window = AlertHandlersWindow::ShowHandlers(*desk_);
+  ASSERT_TRUE(window);
+  DetailGrid& grid = window->Grid(AlertHandlersWindow::kIgnore);
+  QWidget& page = *grid.parentWidget();
+  auto* box = page.findChild<QLineEdit*>("filterAlertType");
+  ASSERT_NE(box, nullptr) << "the alert handlers' grid has a filter row";
+  EXPECT_TRUE(box->isVisible());
+  const auto shown = [&] {
+    std::vector<std::int32_t> ids;
+    for (int row = 0; row < grid.Rows().rowCount(); ++row)
+      ids.push_back(grid.Rows().Model().Value(grid.Rows().ModelRow(row), "Id").AsInt32());
+    std::sort(ids.begin(), ids.end());
+    std::string text;
+    for (std::int32_t id : ids) text += (text.empty() ? "" : ",") + std::to_string(id);
+    return text;
+  };
+  const auto filter = [&](QLineEdit* typed_into, const QString& text) {
+    typed_into->setText(text);
+    QTest::keyClick(typed_into, Qt::Key_Return);
+  };
+  const std::string all = rules("true");
+  ASSERT_EQ(shown(), all);
+
+  struct Typed {
+    const char* text;
+    std::string kept;
+  } cases[] = {{"New item", rules("AlertType = 1")},
+               {"missing ITEM", rules("AlertType = 2")},
+               {"Missing disk", rules("AlertType = 2 AND ItemType = 'qmPNPDevicesDisks'")},
+               {"bios", rules("AlertType = 6")}};
+  for (const Typed& typed : cases) {
+    filter(box, typed.text);
+    EXPECT_EQ(shown(), typed.kept) << typed.text;
+  }
+  box->clear();
+  EXPECT_EQ(shown(), all) << "an emptied box shows every rule again";
+
+  filter(page.findChild<QLineEdit*>("filterDescription"), "DISK");
+  EXPECT_EQ(shown(), rules("ItemDescription LIKE 'disk%'"));
+  page.findChild<QLineEdit*>("filterDescription")->clear();
+
+  SetLanguage(desk_->access.Settings(), kFrench);
+  QCoreApplication::sendPostedEvents();
+  filter(box, "Nouvel élément");
+  EXPECT_EQ(shown(), rules("AlertType = 1"));
+  filter(box, "Élément manquant");
+  EXPECT_EQ(shown(), rules("AlertType = 2"));
+  SetLanguage(desk_->access.Settings(), kEnglish);
+  QCoreApplication::sendPostedEvents();
+
+  {
+    ModalAnswers answers;
+    answers.ThenOk();
+    filter(box, "xyz");
+    EXPECT_EQ(answers.Said(), QStringList{"\"xyz\" is not a value of this field"});
+  }
+  EXPECT_EQ(shown(), rules("AlertType = 2")) << "a refused text changes nothing";
   window->close();
   Freed();
 }

@@ -1,5 +1,6 @@
 // The filter tree as the server reads it: each tree goes through the contract's criteria into the
-// data platform's WHERE text, so the conversion is checked against what the server does with it.
+// data platform's WHERE text, so the conversion is checked against what the server does with it;
+// and the same trees held against rows the client keeps.
 #include "client/shell/lists/grid_filter.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,76 @@ TEST(FilterCriteriaTest, IncompleteConditionsAreRefusedBeforeSending) {
                                 FilterNode::Group(FilterJoin::kAnd, {FilterNode::Group(FilterJoin::kOr)})}) {
     EXPECT_THROW(CriteriaFromFilter(FilterNode::Group(FilterJoin::kAnd, {bad})), FilterInputError) << bad.field;
   }
+}
+
+// Rows a client keeps whole, filtered as the server's WHERE above would filter them.
+struct HeldCase {
+  const char* name;
+  FilterNode filter;
+  std::vector<int> kept;  // the rows' Ids
+};
+
+void PrintTo(const HeldCase& c, std::ostream* out) { *out << c.name; }
+
+class FilterHoldsTest : public ::testing::TestWithParam<HeldCase> {
+ protected:
+  struct Row {
+    int id;
+    const char* subject;
+    data::Value status;
+  };
+  static inline const Row kRows[] = {{1, "Printer jam", 1}, {2, "50% off", 2}, {3, "printer toner", {}}, {4, "Net down", 3}};
+
+  static std::vector<int> Kept(const FilterNode& filter) {
+    std::vector<int> kept;
+    for (const Row& row : kRows) {
+      const data::Value id(row.id), subject(row.subject);
+      const auto value = [&](std::string_view field) -> const data::Value& {
+        return field == "Id" ? id : field == "Subject" ? subject : row.status;
+      };
+      if (FilterHolds(filter, value)) kept.push_back(row.id);
+    }
+    return kept;
+  }
+};
+
+TEST_P(FilterHoldsTest, KeepsTheRowsTheServerWouldFind) { EXPECT_EQ(Kept(GetParam().filter), GetParam().kept); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FilterHoldsTest,
+    ::testing::Values(
+        HeldCase{"AnEmptyFilterKeepsEveryRow", FilterNode::Group(FilterJoin::kAnd), {1, 2, 3, 4}},
+        HeldCase{"ACodeFindsItsRows", Number("Status", F::kEqual, {2}), {2}},
+        HeldCase{"PatternsMatchAnyCase", Text("Subject", F::kLike, {ContainingPattern("PRINTER")}), {1, 3}},
+        HeldCase{"TypedSignsMatchOnlyThemselves",
+                 FilterNode::Group(FilterJoin::kOr, {Text("Subject", F::kLike, {ContainingPattern("%")}),
+                                                     Text("Subject", F::kLike, {ContainingPattern("r_j")})}),
+                 {2}},
+        HeldCase{"PatternsAnchorWithoutPercent", Text("Subject", F::kNotLike, {"p_inter%"}), {2, 4}},
+        HeldCase{"ANullMatchesNoComparison", Number("Status", F::kNotEqual, {1}), {2, 4}},
+        HeldCase{"ANullStaysUnknownUnderNot",
+                 FilterNode::Group(FilterJoin::kOrNot, {Number("Status", F::kEqual, {3}), Number("Status", F::kEqual, {1})}),
+                 {2, 4}},
+        HeldCase{"EqualToNullAsksForNull", Number("Status", F::kEqual, {lib::Variant()}), {3}},
+        HeldCase{"NotEqualToNullAsksForAValue", Number("Status", F::kNotEqual, {lib::Variant()}), {1, 2, 4}},
+        HeldCase{"RangesAndLists",
+                 FilterNode::Group(FilterJoin::kOr, {Number("Status", F::kBetween, {3, 5}), Number("Status", F::kInList, {1, lib::Variant()})}),
+                 {1, 4}},
+        HeldCase{"NegatedRangesAndLists",
+                 FilterNode::Group(FilterJoin::kAnd, {Number("Status", F::kNotBetween, {1, 1}), Number("Status", F::kNotInList, {2})}),
+                 {4}},
+        HeldCase{"NestedGroups",
+                 FilterNode::Group(FilterJoin::kAnd, {Text("Subject", F::kLike, {"%printer%"}),
+                                                      FilterNode::Group(FilterJoin::kOr, {Number("Status", F::kEqual, {1}),
+                                                                                          Number("Status", F::kEqual, {lib::Variant()})})}),
+                 {1, 3}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FilterHoldsTest, RelativeDatesAndIncompleteConditionsAreRefused) {
+  const data::Value none;
+  const auto value = [&](std::string_view) -> const data::Value& { return none; };
+  EXPECT_THROW(FilterHolds(FilterNode::Condition("DateOpened", FieldType::kDateTime, F::kToday), value), FilterInputError);
+  EXPECT_THROW(FilterHolds(Number("Status", F::kBetween, {1}), value), FilterInputError);
 }
 
 TEST(SortOrderTest, HeaderClicksBuildTheOrderText) {

@@ -348,14 +348,6 @@
 <context>
     <name>ListPages</name>
     <message>
-        <source>New item</source>
-        <translation>Nouvel élément</translation>
-    </message>
-    <message>
-        <source>Missing item</source>
-        <translation>Élément manquant</translation>
-    </message>
-    <message>
         <location filename="../calendar_pages.cpp" line="27"/>
         <source>Unknown contact type</source>
         <translation>Type de contact inconnu</translation>

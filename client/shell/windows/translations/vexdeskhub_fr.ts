@@ -1783,6 +1783,14 @@
 <context>
     <name>Lists</name>
     <message>
+        <source>New item</source>
+        <translation>Nouvel élément</translation>
+    </message>
+    <message>
+        <source>Missing item</source>
+        <translation>Élément manquant</translation>
+    </message>
+    <message>
         <location filename="../../lists/audit_difference_texts.cpp" line="17"/>
         <source>OK</source>
         <translation>OK</translation>

@@ -1,0 +1,141 @@
+#include "client/shell/listviews/filter_row.h"
+
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLocale>
+#include <QScrollBar>
+
+#include "vex/lib/date_time.h"
+
+namespace vex::client {
+namespace {
+
+// The text a box held when the filter was last applied.
+constexpr const char* kAppliedText = "appliedText";
+
+QString FilterPlaceholder() { return QCoreApplication::translate("ListGrid", "Filter"); }
+
+}  // namespace
+
+FilterRow::FilterRow(QAbstractScrollArea& view, QHeaderView& header, QWidget* parent)
+    : QWidget(parent), view_(view), header_(header) {
+  setFixedHeight(24);
+  connect(&header_, &QHeaderView::sectionResized, this, &FilterRow::Place);
+  connect(&header_, &QHeaderView::sectionMoved, this, &FilterRow::Place);
+  connect(&header_, &QHeaderView::geometriesChanged, this, &FilterRow::Place);
+  connect(view_.horizontalScrollBar(), &QScrollBar::valueChanged, this, &FilterRow::Place);
+}
+
+void FilterRow::Rebuild(const QStringList& fields) {
+  for (QLineEdit* box : boxes_) delete box;
+  boxes_.clear();
+  for (const QString& field : fields) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName("filter" + field);
+    box->setPlaceholderText(FilterPlaceholder());
+    box->setClearButtonEnabled(true);
+    connect(box, &QLineEdit::returnPressed, this, &FilterRow::ApplyRequested);
+    // Emptying a box that filters the rows (its clear button) shows the rows it hid.
+    connect(box, &QLineEdit::textChanged, this, [this, box](const QString& text) {
+      if (text.isEmpty() && !box->property(kAppliedText).toString().isEmpty()) emit ApplyRequested();
+    });
+    boxes_.push_back(box);
+    box->show();
+  }
+  Place();
+}
+
+QLineEdit* FilterRow::Box(int column) const {
+  return column < 0 || column >= Count() ? nullptr : boxes_[static_cast<std::size_t>(column)];
+}
+
+void FilterRow::Place() {
+  for (int column = 0; column < Count(); ++column) {
+    QLineEdit* box = boxes_[static_cast<std::size_t>(column)];
+    box->setGeometry(view_.frameWidth() + header_.sectionViewportPosition(column), 0, header_.sectionSize(column), height());
+    box->setVisible(!header_.isSectionHidden(column));
+  }
+}
+
+void FilterRow::MarkApplied() {
+  for (QLineEdit* box : boxes_) box->setProperty(kAppliedText, box->text());
+}
+
+void FilterRow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    for (QLineEdit* box : boxes_) box->setPlaceholderText(FilterPlaceholder());
+  }
+  QWidget::changeEvent(event);
+}
+
+namespace {
+
+lib::Variant EncodedDate(const QDate& date, const QTime& time) {
+  return lib::EncodeDateTime({date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(), 0});
+}
+
+// A date alone, in ISO form or the user's own short or long form; a two-digit year is this
+// century's.
+QDate TypedDate(const QString& text) {
+  QDate date = QDate::fromString(text, Qt::ISODate);
+  for (const auto format : {QLocale::ShortFormat, QLocale::LongFormat}) {
+    if (date.isValid()) break;
+    const QString pattern = QLocale().dateFormat(format);
+    date = QLocale().toDate(text, pattern);
+    if (date.isValid() && !pattern.contains("yyyy") && date.year() < 2000) date = date.addYears(100);
+  }
+  return date;
+}
+
+}  // namespace
+
+lib::Variant TypedFilterValue(data::FieldType type, const QString& text) {
+  const QString trimmed = text.trimmed();
+  bool ok = true;
+  lib::Variant value;
+  switch (type) {
+    case data::FieldType::kInt32: value = static_cast<std::int32_t>(trimmed.toInt(&ok)); break;
+    case data::FieldType::kInt64: value = static_cast<std::int64_t>(trimmed.toLongLong(&ok)); break;
+    case data::FieldType::kDouble: value = trimmed.toDouble(&ok); break;
+    case data::FieldType::kBoolean: {
+      const QString word = trimmed.toLower();
+      ok = word == "true" || word == "false" || word == "1" || word == "0";
+      value = word == "true" || word == "1";
+      break;
+    }
+    case data::FieldType::kDateTime: {
+      const QDateTime when = QDateTime::fromString(trimmed, Qt::ISODate);
+      const QDate date = when.isValid() ? when.date() : TypedDate(trimmed);
+      ok = date.isValid();
+      if (ok) value = EncodedDate(date, when.isValid() ? when.time() : QTime(0, 0));
+      break;
+    }
+    default: value = trimmed.toStdString();
+  }
+  if (!ok) throw FilterInputError("\"" + trimmed.toStdString() + "\" is not a value of this field");
+  return value;
+}
+
+std::optional<FilterNode> FilterRowCondition(const data::FieldDef& field, const ShownCodes& codes, const QString& text) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty()) return std::nullopt;
+  if (codes) {
+    if (auto coded = ShownCodeCondition(codes(), trimmed)) return coded;
+  }
+  const bool is_text = field.type == data::FieldType::kString || field.type == data::FieldType::kMemo;
+  if (is_text) return FilterNode::Condition(field.name, field.type, FilterOperator::kLike, {ContainingPattern(trimmed.toStdString())});
+  // A date without a time stands for its whole day.
+  if (field.type == data::FieldType::kDateTime && !trimmed.contains(':')) {
+    if (const QDate day = TypedDate(trimmed); day.isValid()) {
+      return FilterNode::Group(
+          FilterJoin::kAnd, {FilterNode::Condition(field.name, field.type, FilterOperator::kGreaterOrEqual, {EncodedDate(day, QTime(0, 0))}),
+                             FilterNode::Condition(field.name, field.type, FilterOperator::kLess, {EncodedDate(day.addDays(1), QTime(0, 0))})});
+    }
+  }
+  return FilterNode::Condition(field.name, field.type, FilterOperator::kEqual, {TypedFilterValue(field.type, trimmed)});
+}
+
+}  // namespace vex::client
