@@ -10,6 +10,11 @@
 #include <system_error>
 
 #include "client/helpdesk/mail/attachment_files.h"
+#include "client/helpdesk/mail/chunk_pipeline.h"
+#include "client/shell/threads/server_channel.h"
+#include "vex/lib/paths.h"
+#include "vexlib/proxy.h"
+#include "vexlib/registry.h"
 
 namespace vex::client {
 namespace {
@@ -60,6 +65,24 @@ class PartialFile {
   std::string path_;
   int fd_ = -1;
   bool committed_ = false;
+};
+
+// A chunk fetcher's own message, channel and proxy.
+class ChunkCaller {
+ public:
+  explicit ChunkCaller(const std::string& server)
+      : channel_(OpenServerChannel(lib::GetAppPath(), server, ServerChannelTimeouts())) {}
+
+  FileChunk Fetch(const std::string& token, const std::string& stored, std::int32_t number) {
+    FileChunk chunk;
+    chunk.code = service_.GetAttachmentChunk(token, stored, number, chunk.bytes);
+    return chunk;
+  }
+
+ private:
+  rpc::BinaryMessage message_{contract::Registry()};
+  std::unique_ptr<rpc::Channel> channel_;
+  contract::TVexService_Proxy service_{message_, *channel_};
 };
 
 }  // namespace
@@ -117,14 +140,20 @@ bool DownloadThread::Fetch(std::size_t index, const std::string& token) {
   }
   PartialFile file(local);
   std::int64_t received = 0;
-  for (std::int32_t number = 0;; ++number) {
-    std::unique_ptr<rpc::Binary> chunk;
-    if (!Check(service.GetAttachmentChunk(token, stored, number, chunk))) return false;
-    if (!chunk || chunk->data.empty()) break;
-    file.Write(chunk->data);
-    received += static_cast<std::int64_t>(chunk->data.size());
-    chunk.reset();
-    if (!Report(index, size, received, false)) return false;
+  {
+    ChunkPipeline chunks(kChunkCallsAtOnce, [server = ServerURL(), &token, &stored]() -> ChunkPipeline::Fetch {
+      auto caller = std::make_shared<ChunkCaller>(server);
+      return [caller, &token, &stored](std::int32_t number) { return caller->Fetch(token, stored, number); };
+    });
+    for (;;) {
+      FileChunk chunk = chunks.Next();
+      if (!Check(chunk.code)) return false;
+      if (chunk.Ends()) break;
+      file.Write(chunk.bytes->data);
+      received += static_cast<std::int64_t>(chunk.bytes->data.size());
+      chunk.bytes.reset();
+      if (!Report(index, size, received, false)) return false;
+    }
   }
   file.Commit();
   return Report(index, size, received, true);

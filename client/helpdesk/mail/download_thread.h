@@ -1,6 +1,8 @@
 // Attachments fetched from the server in its chunks on a worker thread, so that windows stay
 // responsive and neither side holds a whole file: for each stored file its size, then chunks
-// 0, 1, ... until an empty one, each appended to the local file and released. A file is written
+// 0, 1, ... until an empty one, each appended to the local file and released. Several chunk calls
+// are under way at once (ChunkPipeline), each chunk still checked and written in its order, so a
+// refused chunk ends the file where it stands and at most kChunkCallsAtOnce chunks are held. A file is written
 // under a temporary name beside its target and takes the target's name only when complete, so a
 // stop, a failure or a refused result never leaves a partial file (and an older file of that name
 // stays until the new one is whole). A file the server no longer holds is reported and skipped.
@@ -28,6 +30,9 @@ class DownloadOwner : public lib::IVexDownloadImplementor {
 class DownloadThread : public SynchronizedVexServerThread {
  public:
   static constexpr std::chrono::milliseconds kProgressInterval{200};
+  // Chunk calls kept under way at once, each on a connection of its own: a round trip's wait
+  // overlaps the others' work on both sides.
+  static constexpr std::size_t kChunkCallsAtOnce = 4;
 
   // `files` are stored attachment file names; `target` is the local file for one file, else the
   // folder the files go to under their display names. The thread starts at once.
