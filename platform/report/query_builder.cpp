@@ -231,7 +231,9 @@ class Builder {
     std::string where = Where();
     if (!view_.link.detail_field.empty()) {
       query_.params.push_back(link_value);
-      std::string link = Identifier(view_, view_.link.detail_field) + "::text = $" + std::to_string(query_.params.size());
+      // Compared as the column's own type (the value is bound untyped), so that an index on it serves:
+      // a sub-report reads its master row's rows, not the whole view once a row.
+      std::string link = Identifier(view_, view_.link.detail_field) + " = $" + std::to_string(query_.params.size());
       where = where.empty() ? link : "(" + where + ") AND " + link;
     }
     if (!where.empty()) query_.sql += " WHERE " + where;

@@ -9,6 +9,7 @@
 #include "server/service/reports/report_programs.h"
 #include "server/service/service_areas.h"
 #include "server/service/tvex_service.h"
+#include "server/support/temp_file.h"
 #include "server/token/session_token.h"
 
 namespace vex::server {
@@ -42,6 +43,9 @@ ServiceArea MakeServiceArea(const std::string& data_folder) {
     environment->Statistics().Stop();
     return environment->Pool().CancelRunning();
   };
+  // A killed server leaves its report outputs behind; the next start removes them.
+  if (const std::size_t stale = RemoveStaleTempFiles(); stale > 0)
+    environment->Settings().LogEvent("Starting: " + std::to_string(stale) + " report output files a killed server left were removed");
   area.startup_fault = service::StartupFault(environment->Settings());
   return area;
 }

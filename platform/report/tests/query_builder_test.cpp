@@ -97,7 +97,7 @@ TEST(QueryBuilder, WrapsOneSelectAndBindsTheMasterLink) {
   view.criteria = {Field("Name", 10, CriterionOperator::kLike, "a%")};
   BuiltQuery q = BuildQuery(view, kTables, Cell("42"));
   EXPECT_EQ(q.sql, "SELECT * FROM (SELECT MachineId, Name FROM qmSoftware -- no ; here\n\n) AS view_rows "
-                   "WHERE (Name LIKE $1) AND MachineId::text = $2");
+                   "WHERE (Name LIKE $1) AND MachineId = $2");
   EXPECT_EQ(q.params, (std::vector<Cell>{"a%", "42"}));
 }
 

@@ -7,24 +7,22 @@
 #include <string>
 
 #include "platform/rpc/file_bytes.h"
+#include "server/support/temp_file.h"
 
 namespace vex::service {
 
 class ReportOutputFile {
  public:
   // Raises std::runtime_error when the file cannot be made.
-  ReportOutputFile();
-  ~ReportOutputFile();
-  ReportOutputFile(const ReportOutputFile&) = delete;
-  ReportOutputFile& operator=(const ReportOutputFile&) = delete;
+  ReportOutputFile() = default;
 
-  const std::string& Path() const { return path_; }
+  const std::string& Path() const { return file_.Path(); }
   // The file, open for an answer read from it as it is sent (it outlives its name); raises
   // rpc::Error when it cannot be opened.
   std::shared_ptr<const rpc::FileBytes> Open() const;
 
  private:
-  const std::string path_;
+  const TempFile file_;
 };
 
 }  // namespace vex::service

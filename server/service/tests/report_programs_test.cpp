@@ -1,6 +1,6 @@
 // Report programs as the server runs them: they end with the server, however it ends, leaving no
-// database session and, after a stop, no output file; and so few run at once that other users'
-// calls never wait behind them.
+// database session and, after a stop or the next start, no output file; and so few run at once
+// that other users' calls never wait behind them.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/host/tests/server_process.h"
 #include "server/service/reports/report_limits.h"
 #include "server/service/tests/support/served_server.h"
 #include "server/service/tests/support/service_conversation.h"
@@ -123,6 +124,17 @@ TEST_P(ReportProgramsEndWithTheServer, LeavingNoProgramOrSession) {
   if (GetParam().stops) {
     EXPECT_EQ(status, 0);  // within "Shutdown Time": the report's call ended at once
     EXPECT_EQ(FilesIn(temp), 0u);
+  } else {  // the output stays till the server's next start
+    EXPECT_EQ(FilesIn(temp), 1u);
+    const int port = host::testing::FreeLoopbackPort();
+    const pid_t next = host::testing::StartProgram(VEX_SERVER_PROGRAM, {"--data", server.Folder().Path(), "--listen",
+                                                                        "127.0.0.1:" + std::to_string(port), "--library",
+                                                                        VEX_SERVICE_LIBRARY});
+    ServiceClient client("http://127.0.0.1:" + std::to_string(port) + "/vex/VexServer.dll/BIN");
+    StatusOnceServing(client);
+    EXPECT_EQ(FilesIn(temp), 0u);
+    kill(next, SIGTERM);
+    EXPECT_EQ(host::testing::WaitForExit(next), 0);
   }
 }
 

@@ -7,8 +7,12 @@
 #include <set>
 
 #include "platform/mail/tests/received_mail.h"
+#include "platform/report/query_builder.h"
+#include "platform/report/template_model.h"
 #include "platform/report/tests/render_support.h"
 #include "platform/mail/tests/smtp_sink.h"
+#include "server/schema/tests/test_database.h"
+#include "server/service/reports/worker/report_data_source.h"
 #include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/streams.h"
 #include "server/service/tests/support/test_cluster.h"
@@ -293,6 +297,31 @@ TEST_F(Reports, AFolderThatHoldsReportsOrFoldersIsNotDeleted) {
 
 // Every word of the shipped reports reads whole from their PDF; each passes the installation's
 // checks; the open calls are those whose status is not closed.
+// A sub-report reads its master row's rows through the index of the detail column, not the whole
+// view once a master row: 2,000 machines with a program each, and the cursor of one machine's
+// programs as the report program declares it.
+TEST_F(Reports, ASubReportReadsOnlyTheRowsOfItsMasterRow) {
+  Sql("INSERT INTO qmMachines (MachineName) SELECT 'pc-' || n FROM generate_series(1, 2000) AS n");
+  Sql("INSERT INTO qmSoftware (Product) SELECT 'Product ' || n FROM generate_series(1, 2000) AS n");
+  Sql("INSERT INTO qmMachinesSoftware (MachineId, SoftwareId) SELECT m.Id, s.Id FROM "
+      "(SELECT Id, row_number() OVER (ORDER BY Id) AS r FROM qmMachines) m JOIN "
+      "(SELECT Id, row_number() OVER (ORDER BY Id) AS r FROM qmSoftware) s USING (r)");
+  Sql("ANALYZE");
+  const report::Template shipped = report::ParseTemplate(Sql(
+      "SELECT convert_from(i.template, 'UTF8') FROM rb_item i JOIN rb_folder f ON f.Id = i.folder_id "
+      "WHERE f.folder_name = 'Standard Reports' AND i.item_name = 'Machines with their software'"));
+  const report::BuiltQuery query =
+      report::BuildQuery(*shipped.FindView("software"), {}, report::Cell(Sql("SELECT max(Id) FROM qmMachines")));
+  std::vector<data::Value> params;
+  for (const report::Cell& cell : query.params) params.emplace_back(*cell);
+  data::Connection db(schema::testing::On(served_.Catalog()));
+  const ReportDataSource source(db);
+  const data::QueryResult plan = db.Execute("EXPLAIN DECLARE rows NO SCROLL CURSOR FOR " + query.sql, params);
+  std::string text;
+  for (int row = 0; row < plan.RowCount(); ++row) text += std::string(plan.Text(row, 0)) + "\n";
+  EXPECT_NE(text.find("Index Cond: (machineid = "), std::string::npos) << text;
+}
+
 TEST_F(Reports, ShippedReportsAreInstalledWithTheSystemAndPrint) {
   const std::string admin = std::to_string(served_.Admin().Id);
   const std::string software = std::to_string(Insert("INSERT INTO qmSoftware (Product, Version) VALUES ('Office & Co', '16')"));
