@@ -5,9 +5,10 @@ namespace vex::service {
 ServiceSettings::ServiceSettings(std::string data_folder)
     : data_folder_(std::move(data_folder)), config_(data_folder_ + "config.ini") {}
 
-const ServerPaths& ServiceSettings::CurrentPaths() {
-  auto document = config_.Document();
+const ServerPaths& ServiceSettings::PathsOf(std::shared_ptr<const IniDocument> document) {
   if (document != paths_source_) {
+    // The newest copy, should this call have brought one older than another call's.
+    document = config_.Document();
     paths_ = ServerPathsOf(*document, data_folder_);
     paths_source_ = std::move(document);
     PublishServerPaths(paths_);
@@ -16,13 +17,15 @@ const ServerPaths& ServiceSettings::CurrentPaths() {
 }
 
 ServerPaths ServiceSettings::Paths() {
+  auto document = config_.Document();
   std::lock_guard guard(lock_);
-  return CurrentPaths();
+  return PathsOf(std::move(document));
 }
 
 SettingsFile ServiceSettings::Settings() {
+  auto document = config_.Document();
   std::lock_guard guard(lock_);
-  return SettingsFile(CurrentPaths().AppPath + "settings.ini");
+  return SettingsFile(PathsOf(std::move(document)).AppPath + "settings.ini");
 }
 
 data::DatabaseLogin ServiceSettings::DatabaseLogin() {

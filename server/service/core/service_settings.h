@@ -42,8 +42,9 @@ class ServiceSettings {
   bool LogEvent(std::string_view text);
 
  private:
-  // Under lock_: the paths of config_'s current document.
-  const ServerPaths& CurrentPaths();
+  // Under lock_: the paths of config_'s current document, `document` as a rule, read before
+  // the lock was taken (config_ is not read under it unless it changed).
+  const ServerPaths& PathsOf(std::shared_ptr<const IniDocument> document);
 
   const std::string data_folder_;
   const IniFile config_;
