@@ -249,9 +249,7 @@ struct HostCallbacks {
     self.call_slots_.acquire();
     {
       const std::lock_guard lock(self.running_lock_);
-      self.running_.insert_or_assign(connection, HttpHost::RunningCall{"POST " + request.path_info + " from " +
-                                                                 request.remote_address,
-                                                             std::chrono::steady_clock::now()});
+      self.running_.insert_or_assign(connection, HttpHost::RunningCall{&request, std::chrono::steady_clock::now()});
     }
     CallExtension(self.extension_, request);
     {
@@ -330,7 +328,7 @@ std::vector<std::string> HttpHost::RunningCalls() const {
   const std::lock_guard lock(running_lock_);
   std::vector<std::string> calls;
   for (const auto& [connection, call] : running_)
-    calls.push_back(call.request + ", running " +
+    calls.push_back("POST " + call.request->path_info + " from " + call.request->remote_address + ", running " +
                     std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now - call.start).count()) + " s");
   return calls;
 }

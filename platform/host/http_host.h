@@ -49,7 +49,7 @@ class HttpHost {
   friend struct HostCallbacks;  // libmicrohttpd's callbacks, in the source file
 
   struct RunningCall {
-    std::string request;
+    const Request* request;  // stays while its call runs
     std::chrono::steady_clock::time_point start;
   };
 
