@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <unordered_map>
 #include <utility>
 
@@ -79,10 +80,20 @@ class FileDescriptor {
 };
 
 std::mutex writeLock;
+// Turns a look spins (a pause and a try each, a few microseconds in all) before it sleeps on the
+// read under way.
+constexpr int kLookSpins = 100;
+
+void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
 thread_local int scopes_open = 0;
 thread_local bool scope_looked = false;
 thread_local std::uint64_t scope_came = 0;  // reads begun when the outermost scope opened
-std::mutex cacheLock;
+std::shared_mutex cacheLock;  // shared by the reads that find a vouched copy
 std::unordered_map<std::string, CachedDocument> cache;
 
 // Under cacheLock unless said: the folders of the files read, watched with inotify, so that a
@@ -120,7 +131,17 @@ class FolderWatches {
     if (ScopeLooked()) return;
     const std::uint64_t came = scopes_open > 0 ? scope_came : reads_begun_.load();
     if (reads_ended_.load() > came) return;
-    const std::lock_guard reading(readLock_);
+    // A read takes a microsecond or two: a look waits for the one under way rather than sleep,
+    // which would cost more than the read.
+    for (int spins = 0; !readLock_.try_lock(); ++spins) {
+      if (reads_ended_.load() > came) return;
+      if (spins == kLookSpins) {
+        readLock_.lock();
+        break;
+      }
+      Pause();
+    }
+    const std::lock_guard reading(readLock_, std::adopt_lock);
     if (reads_ended_.load() > came) return;
     const std::uint64_t read = ++reads_begun_;
     Event events;
@@ -221,7 +242,7 @@ std::shared_ptr<const IniDocument> Cached(const std::string& path) {
   std::uint64_t generation = 0;
   watches.Look();
   {
-    std::lock_guard guard(cacheLock);
+    std::shared_lock guard(cacheLock);
     const auto found = cache.find(path);
     if (found == cache.end()) return nullptr;
     // Vouched for: no change came since before the copy was read, however young the file.

@@ -10,6 +10,7 @@ const ServerPaths& ServiceSettings::PathsOf(std::shared_ptr<const IniDocument> d
     // The newest copy, should this call have brought one older than another call's.
     document = config_.Document();
     paths_ = ServerPathsOf(*document, data_folder_);
+    settings_path_ = paths_.AppPath + "settings.ini";
     paths_source_ = std::move(document);
     PublishServerPaths(paths_);
   }
@@ -18,14 +19,23 @@ const ServerPaths& ServiceSettings::PathsOf(std::shared_ptr<const IniDocument> d
 
 ServerPaths ServiceSettings::Paths() {
   auto document = config_.Document();
+  {
+    std::shared_lock guard(lock_);
+    if (document == paths_source_) return paths_;
+  }
   std::lock_guard guard(lock_);
   return PathsOf(std::move(document));
 }
 
 SettingsFile ServiceSettings::Settings() {
   auto document = config_.Document();
+  {
+    std::shared_lock guard(lock_);
+    if (document == paths_source_) return SettingsFile(settings_path_);
+  }
   std::lock_guard guard(lock_);
-  return SettingsFile(PathsOf(std::move(document)).AppPath + "settings.ini");
+  PathsOf(std::move(document));
+  return SettingsFile(settings_path_);
 }
 
 data::DatabaseLogin ServiceSettings::DatabaseLogin() {
