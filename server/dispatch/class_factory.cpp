@@ -24,14 +24,10 @@ PooledClassFactory::PooledClassFactory(std::string interface_name, ServiceCreato
 
 PooledClassFactory::Lease PooledClassFactory::Acquire() {
   int slot = -1;
-  {
-    std::lock_guard guard(lock_);
-    for (size_t i = 0; i < slots_.size(); ++i) {
-      if (!slots_[i].in_use) {
-        slots_[i].in_use = true;
-        slot = static_cast<int>(i);
-        break;
-      }
+  for (size_t i = 0; i < slots_.size(); ++i) {
+    if (!slots_[i].in_use.exchange(true, std::memory_order_acquire)) {
+      slot = static_cast<int>(i);
+      break;
     }
   }
   if (slot < 0) {
@@ -62,8 +58,7 @@ PooledClassFactory::Lease PooledClassFactory::Acquire() {
 }
 
 void PooledClassFactory::Release(int slot) {
-  std::lock_guard guard(lock_);
-  slots_[static_cast<size_t>(slot)].in_use = false;
+  slots_[static_cast<size_t>(slot)].in_use.store(false, std::memory_order_release);
 }
 
 std::size_t PooledClassFactory::PooledInstances() const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <mutex>
 #include <string>
@@ -54,13 +55,13 @@ class PooledClassFactory {
   struct Slot {
     std::unique_ptr<contract::IVexService> instance;
     RemoteDataModule* module = nullptr;
-    bool in_use = false;
+    std::atomic<bool> in_use = false;  // taken and given back without the lock
   };
   void Release(int slot);
 
   const std::string interface_name_;
   const ServiceCreator creator_;
-  mutable std::mutex lock_;
+  mutable std::mutex lock_;  // for storing an object made in a slot and counting them
   std::array<Slot, kPoolSize> slots_;
 };
 
