@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -131,6 +132,9 @@ class FolderWatches {
     if (ScopeLooked()) return;
     const std::uint64_t came = scopes_open > 0 ? scope_came : reads_begun_.load();
     if (reads_ended_.load() > came) return;
+    // Nothing queued, and no read under way holds events it has not applied yet: asking the
+    // queue's length costs less than a read and waits for no other look.
+    if (QueueEmpty() && reads_under_way_.load() == 0) return;
     // A read takes a microsecond or two: a look waits for the one under way rather than sleep,
     // which would cost more than the read.
     for (int spins = 0; !readLock_.try_lock(); ++spins) {
@@ -144,11 +148,13 @@ class FolderWatches {
     const std::lock_guard reading(readLock_, std::adopt_lock);
     if (reads_ended_.load() > came) return;
     const std::uint64_t read = ++reads_begun_;
+    ++reads_under_way_;
     Event events;
     for (ssize_t got; (got = ReadEvents(events)) > 0;) {
       const std::lock_guard guard(cacheLock);
       Apply(events, got);
     }
+    --reads_under_way_;
     reads_ended_ = read;
   }
 
@@ -171,6 +177,12 @@ class FolderWatches {
   };
 
   static bool ScopeLooked() { return scopes_open > 0 && std::exchange(scope_looked, true); }
+
+  bool QueueEmpty() const {
+    const int fd = fd_.load();
+    int queued = 0;
+    return fd < 0 || (::ioctl(fd, FIONREAD, &queued) == 0 && queued == 0);
+  }
 
   ssize_t ReadEvents(Event& events) const {
     const int fd = fd_.load();
@@ -200,6 +212,7 @@ class FolderWatches {
   std::mutex readLock_;       // taken before cacheLock
   std::atomic<std::uint64_t> reads_begun_ = 0;
   std::atomic<std::uint64_t> reads_ended_ = 0;  // the number of the last read that ended
+  std::atomic<int> reads_under_way_ = 0;          // by looks, between taking events and applying them
   std::unordered_map<std::string, int> folders_;
   std::uint64_t generation_ = 0;
 };
