@@ -118,6 +118,11 @@ std::vector<HeaderField> HeaderFields(MHD_Connection* connection) {
   return fields;
 }
 
+ConnectionDeadlines::Watch* DeadlineOf(MHD_Connection* connection) {
+  return static_cast<ConnectionDeadlines::Watch*>(
+      MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
+}
+
 ConnectionDeadlines::Clock::time_point Later(std::chrono::seconds seconds) {
   return ConnectionDeadlines::Clock::now() + seconds;
 }
@@ -159,13 +164,20 @@ void RaiseOpenFileLimit() {
 
 // libmicrohttpd calls these on its listening thread and on the connections' threads.
 struct HostCallbacks {
-  static void OnConnection(void* host, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode event) {
+  // The connection's deadline is its socket context.
+  static void OnConnection(void* host, MHD_Connection* connection, void** deadline,
+                           MHD_ConnectionNotificationCode event) {
     auto& self = *static_cast<HttpHost*>(host);
-    if (event == MHD_CONNECTION_NOTIFY_CLOSED) return self.deadlines_.Forget(connection);
+    if (event == MHD_CONNECTION_NOTIFY_CLOSED) {
+      self.deadlines_.Close(static_cast<ConnectionDeadlines::Watch*>(std::exchange(*deadline, nullptr)));
+      return;
+    }
     int sock = SocketOf(connection);
     int yes = 1;
     setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-    self.deadlines_.Await(connection, sock, Later(kIdleSeconds));
+    auto* watch = self.deadlines_.Open(sock);
+    *deadline = watch;
+    self.deadlines_.Await(watch, Later(kIdleSeconds));
   }
 
   // The raw URI still holds the query; what this answers is the request's state.
@@ -178,7 +190,7 @@ struct HostCallbacks {
   static void OnRequestDone(void* host, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
     delete static_cast<Request*>(*state);
     *state = nullptr;
-    static_cast<HttpHost*>(host)->deadlines_.Await(connection, SocketOf(connection), Later(kIdleSeconds));
+    static_cast<HttpHost*>(host)->deadlines_.Await(DeadlineOf(connection), Later(kIdleSeconds));
   }
 
   static MHD_Result OnRequest(void* host, MHD_Connection* connection, const char* url, const char* method,
@@ -193,8 +205,7 @@ struct HostCallbacks {
       *upload_data_size = 0;
       if (!request.limit_judged && !JudgeTheHead(self, request)) return RefuseTheRestOfTheBody(connection, request.limit);
       if (self.minimum_body_rate_ > 0)
-        self.deadlines_.Await(connection, SocketOf(connection),
-                              request.body_start + kBodyGraceSeconds +
+        self.deadlines_.Await(DeadlineOf(connection), request.body_start + kBodyGraceSeconds +
                                   std::chrono::milliseconds(request.body.size() * 1000 / self.minimum_body_rate_));
       return MHD_YES;
     }
@@ -204,7 +215,7 @@ struct HostCallbacks {
   static MHD_Result OnHeaders(HttpHost& self, MHD_Connection* connection, const char* url, const char* method,
                               Request& request) {
     request.headers_seen = true;
-    self.deadlines_.Forget(connection);
+    ConnectionDeadlines::Forget(DeadlineOf(connection));
     // Before anything else: a request framed two ways is no request, and its connection cannot
     // be trusted with another (an answer before the body closes it).
     if (const std::string_view fault = FramingFault(HeaderFields(connection)); !fault.empty())
@@ -221,7 +232,7 @@ struct HostCallbacks {
     request.path_info = std::move(*path_info);
     if (self.minimum_body_rate_ > 0) {
       request.body_start = ConnectionDeadlines::Clock::now();
-      self.deadlines_.Await(connection, SocketOf(connection), request.body_start + kBodyGraceSeconds);
+      self.deadlines_.Await(DeadlineOf(connection), request.body_start + kBodyGraceSeconds);
     }
     return MHD_YES;
   }
@@ -243,20 +254,19 @@ struct HostCallbacks {
 
   // Runs on the connection's own thread, once one of the call slots is free.
   static MHD_Result Call(HttpHost& self, MHD_Connection* connection, Request& request) {
-    self.deadlines_.Forget(connection);  // the body is whole
+    ConnectionDeadlines::Forget(DeadlineOf(connection));  // the body is whole
     request.content_type = HeaderValue(connection, MHD_HTTP_HEADER_CONTENT_TYPE);
     request.remote_address = RemoteAddress(connection);
     self.call_slots_.acquire();
+    HttpHost::RunningShard& running = self.ShardOf(connection);
     {
-      const std::lock_guard lock(self.running_lock_);
-      self.running_.insert_or_assign(connection, HttpHost::RunningCall{"POST " + request.path_info + " from " +
-                                                                 request.remote_address,
-                                                             std::chrono::steady_clock::now()});
+      const std::lock_guard lock(running.lock);
+      running.calls.insert_or_assign(connection, HttpHost::RunningCall{&request, std::chrono::steady_clock::now()});
     }
     CallExtension(self.extension_, request);
     {
-      const std::lock_guard lock(self.running_lock_);
-      self.running_.erase(connection);
+      const std::lock_guard lock(running.lock);
+      running.calls.erase(connection);
     }
     self.call_slots_.release();
     return MHD_queue_response(connection, static_cast<unsigned>(request.status), request.answer);
@@ -325,13 +335,22 @@ void HttpHost::Stop() {
   daemon_ = nullptr;
 }
 
+HttpHost::RunningShard& HttpHost::ShardOf(const void* connection) {
+  // Fibonacci hashing: the addresses' low bits are all alike.
+  const auto mixed = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(connection)) * 0x9E3779B97F4A7C15u;
+  return running_[(mixed >> 32) % kRunningShards];
+}
+
 std::vector<std::string> HttpHost::RunningCalls() const {
   const auto now = std::chrono::steady_clock::now();
-  const std::lock_guard lock(running_lock_);
   std::vector<std::string> calls;
-  for (const auto& [connection, call] : running_)
-    calls.push_back(call.request + ", running " +
-                    std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now - call.start).count()) + " s");
+  for (const RunningShard& shard : running_) {
+    const std::lock_guard lock(shard.lock);
+    for (const auto& [connection, call] : shard.calls)
+      calls.push_back("POST " + call.request->path_info + " from " + call.request->remote_address + ", running " +
+                      std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now - call.start).count()) +
+                      " s");
+  }
   return calls;
 }
 

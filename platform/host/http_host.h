@@ -5,6 +5,7 @@
 // pool, measured 2 to 20 times slower per call: every call then crosses three threads.)
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <mutex>
 #include <semaphore>
@@ -49,7 +50,7 @@ class HttpHost {
   friend struct HostCallbacks;  // libmicrohttpd's callbacks, in the source file
 
   struct RunningCall {
-    std::string request;
+    const Request* request;  // stays while its call runs
     std::chrono::steady_clock::time_point start;
   };
 
@@ -65,8 +66,15 @@ class HttpHost {
   bool accepting_ = false;
   std::counting_semaphore<> call_slots_;
   ConnectionDeadlines deadlines_;
-  mutable std::mutex running_lock_;
-  std::unordered_map<const void*, RunningCall> running_;  // by connection
+  // The running calls by connection, in shards of their own locks, so that calls on many
+  // connections seldom wait for one another's records.
+  struct RunningShard {
+    mutable std::mutex lock;
+    std::unordered_map<const void*, RunningCall> calls;
+  };
+  static constexpr size_t kRunningShards = 16;
+  RunningShard& ShardOf(const void* connection);
+  std::array<RunningShard, kRunningShards> running_;
 };
 
 }  // namespace vex::host

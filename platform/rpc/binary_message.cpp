@@ -30,6 +30,9 @@ constexpr std::size_t kKindOffset = 5;
 // (static ones, at exit) find them gone.
 constexpr std::size_t kLargestKeptBuffer = std::size_t{16} << 20;
 constexpr std::size_t kMostKeptBytes = std::size_t{64} << 20;
+// The spares lie in shards chosen by the thread, so that the threads of a busy server seldom meet
+// on a lock; each shard keeps its part of the bytes.
+constexpr std::size_t kSpareShards = 4;  // each may still keep the largest buffer kept
 
 // Atomic, and set under the spares' lock: a thread that ends just before the exit (a detached
 // worker freeing itself) may have kept a body a moment earlier.
@@ -55,7 +58,7 @@ class SpareBodies {
     const std::size_t size = body.capacity();
     if (size == 0 || size > kLargestKeptBuffer) return;
     std::lock_guard lock(mutex_);
-    if (kept_bytes_ + size > kMostKeptBytes) return;
+    if (kept_bytes_ + size > kMostKeptBytes / kSpareShards) return;
     body.clear();
     kept_bytes_ += size;
     kept_.push_back(std::move(body));
@@ -68,8 +71,11 @@ class SpareBodies {
 };
 
 SpareBodies& Spares() {
-  static SpareBodies spares;
-  return spares;
+  static SpareBodies spares[kSpareShards];
+  // A trivially destroyed thread-local: its address tells the threads apart without a destructor.
+  static thread_local char thread_mark;
+  const auto mixed = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&thread_mark)) * 0x9E3779B97F4A7C15u;
+  return spares[(mixed >> 32) % kSpareShards];
 }
 
 Bytes TakeSpareBody() { return spares_gone ? Bytes() : Spares().Take(); }

@@ -5,13 +5,14 @@
 namespace vex::dispatch {
 
 PooledClassFactory::Lease::Lease(PooledClassFactory* factory, int slot, contract::IVexService* instance,
-                                 std::unique_ptr<contract::IVexService> extra)
-    : factory_(factory), slot_(slot), instance_(instance), extra_(std::move(extra)) {}
+                                 RemoteDataModule* module, std::unique_ptr<contract::IVexService> extra)
+    : factory_(factory), slot_(slot), instance_(instance), module_(module), extra_(std::move(extra)) {}
 
 PooledClassFactory::Lease::Lease(Lease&& other) noexcept
     : factory_(std::exchange(other.factory_, nullptr)),
       slot_(other.slot_),
       instance_(std::exchange(other.instance_, nullptr)),
+      module_(std::exchange(other.module_, nullptr)),
       extra_(std::move(other.extra_)) {}
 
 PooledClassFactory::Lease::~Lease() {
@@ -23,20 +24,16 @@ PooledClassFactory::PooledClassFactory(std::string interface_name, ServiceCreato
 
 PooledClassFactory::Lease PooledClassFactory::Acquire() {
   int slot = -1;
-  {
-    std::lock_guard guard(lock_);
-    for (size_t i = 0; i < slots_.size(); ++i) {
-      if (!slots_[i].in_use) {
-        slots_[i].in_use = true;
-        slot = static_cast<int>(i);
-        break;
-      }
+  for (size_t i = 0; i < slots_.size(); ++i) {
+    if (!slots_[i].in_use.exchange(true, std::memory_order_acquire)) {
+      slot = static_cast<int>(i);
+      break;
     }
   }
   if (slot < 0) {
     std::unique_ptr<contract::IVexService> extra = creator_();
     contract::IVexService* instance = extra.get();
-    return Lease(this, -1, instance, std::move(extra));
+    return Lease(this, -1, instance, dynamic_cast<RemoteDataModule*>(instance), std::move(extra));
   }
   // The slot is ours alone while in use, so its object is made outside the lock; only
   // storing it takes the lock, for PooledInstances.
@@ -51,17 +48,17 @@ PooledClassFactory::Lease PooledClassFactory::Acquire() {
     }
     if (!fresh) {
       Release(slot);
-      return Lease(nullptr, -1, nullptr, nullptr);
+      return Lease(nullptr, -1, nullptr, nullptr, nullptr);
     }
+    taken.module = dynamic_cast<RemoteDataModule*>(fresh.get());
     std::lock_guard guard(lock_);
     taken.instance = std::move(fresh);
   }
-  return Lease(this, slot, taken.instance.get(), nullptr);
+  return Lease(this, slot, taken.instance.get(), taken.module, nullptr);
 }
 
 void PooledClassFactory::Release(int slot) {
-  std::lock_guard guard(lock_);
-  slots_[static_cast<size_t>(slot)].in_use = false;
+  slots_[static_cast<size_t>(slot)].in_use.store(false, std::memory_order_release);
 }
 
 std::size_t PooledClassFactory::PooledInstances() const {

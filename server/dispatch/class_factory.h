@@ -1,9 +1,10 @@
 // The pooled class factory of one interface: a pool of 4 service objects, each made on first
 // use of its slot and kept; when all 4 are busy an extra object is made for that call alone
-// and freed after it.
+// and freed after it. Whether an object is a RemoteDataModule is found once, when it is made.
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <mutex>
 #include <string>
@@ -29,15 +30,18 @@ class PooledClassFactory {
     explicit operator bool() const { return instance_ != nullptr; }
     contract::IVexService& operator*() const { return *instance_; }
     contract::IVexService* operator->() const { return instance_; }
+    // The object as a module to activate, or null when it is none.
+    RemoteDataModule* Module() const { return module_; }
 
    private:
     friend class PooledClassFactory;
-    Lease(PooledClassFactory* factory, int slot, contract::IVexService* instance,
+    Lease(PooledClassFactory* factory, int slot, contract::IVexService* instance, RemoteDataModule* module,
           std::unique_ptr<contract::IVexService> extra);
 
     PooledClassFactory* factory_;
     int slot_;  // -1 for an extra object
     contract::IVexService* instance_;
+    RemoteDataModule* module_;
     std::unique_ptr<contract::IVexService> extra_;
   };
 
@@ -50,13 +54,14 @@ class PooledClassFactory {
  private:
   struct Slot {
     std::unique_ptr<contract::IVexService> instance;
-    bool in_use = false;
+    RemoteDataModule* module = nullptr;
+    std::atomic<bool> in_use = false;  // taken and given back without the lock
   };
   void Release(int slot);
 
   const std::string interface_name_;
   const ServiceCreator creator_;
-  mutable std::mutex lock_;
+  mutable std::mutex lock_;  // for storing an object made in a slot and counting them
   std::array<Slot, kPoolSize> slots_;
 };
 

@@ -17,8 +17,7 @@ rpc::Bytes BytesOf(std::string_view text) { return rpc::Bytes(text.begin(), text
 // however it ends.
 class Activation {
  public:
-  Activation(contract::IVexService& instance, const CallContext& call)
-      : module_(dynamic_cast<RemoteDataModule*>(&instance)) {
+  Activation(RemoteDataModule* module, const CallContext& call) : module_(module) {
     if (module_) module_->Activate(call);
   }
   ~Activation() {
@@ -91,7 +90,7 @@ void MessageDispatcher::Dispatch(rpc::BinaryMessage& message, const Caller& call
   if (invoker == nullptr) throw UnknownMethod(operation, factory_.InterfaceName());
   PooledClassFactory::Lease instance = factory_.Acquire();
   if (!instance) throw NoInstance(factory_.InterfaceName());
-  Activation activation(*instance, CallContext{message.Client(), operation, caller, data_folder_, &events_.Repository()});
+  Activation activation(instance.Module(), CallContext{message.Client(), operation, caller, data_folder_, &events_.Repository()});
   invoker(*instance, message);
 }
 

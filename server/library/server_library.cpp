@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "vex/settings/event_log.h"
+#include "vex/settings/ini_file.h"
 #include "vex/settings/server_paths.h"
 #include "vex/lib/text.h"
 
@@ -62,6 +63,7 @@ ServerLibrary::ServerLibrary(const std::string& data_folder, std::size_t max_req
 }
 
 std::uint64_t ServerLibrary::RequestLimit(std::string_view path_info, rpc::ByteView head) {
+  const IniFile::Scope settings_as_now;
   const bool soap = lib::SameText(path_info, "/SOAP");
   if (!soap && !lib::SameText(path_info, "/BIN")) return std::numeric_limits<std::uint64_t>::max();
   return dispatch_.Dispatcher().RequestLimitOfHead(soap, head);
@@ -71,6 +73,8 @@ void ServerLibrary::HandleHttpRequest(VexExtensionControlBlock& ecb) {
   std::call_once(agent_started_, [this] {
     if (area_.start_agent) area_.start_agent(dispatch_.Events());
   });
+  // The message reads its settings files as they are when it first reads one.
+  const IniFile::Scope settings_as_now;
   const std::string_view path_info = ecb.path_info;
   const dispatch::Caller caller{dispatch::Transport::Http, ecb.remote_address};
   const auto* body = static_cast<const std::uint8_t*>(ecb.body);
@@ -96,6 +100,7 @@ void ServerLibrary::HandleHttpRequest(VexExtensionControlBlock& ecb) {
 }
 
 rpc::Bytes ServerLibrary::ProcessInProcess(rpc::ByteView request) {
+  const IniFile::Scope settings_as_now;
   return dispatch_.Dispatcher().ProcessBinary(request, {dispatch::Transport::InProcess, ""}).body;
 }
 

@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <unordered_map>
 #include <utility>
 
@@ -78,18 +81,32 @@ class FileDescriptor {
 };
 
 std::mutex writeLock;
-std::mutex cacheLock;
+// Turns a look spins (a pause and a try each, a few microseconds in all) before it sleeps on the
+// read under way.
+constexpr int kLookSpins = 100;
+
+void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
+thread_local int scopes_open = 0;
+thread_local bool scope_looked = false;
+thread_local std::uint64_t scope_came = 0;  // reads begun when the outermost scope opened
+std::shared_mutex cacheLock;  // shared by the reads that find a vouched copy
 std::unordered_map<std::string, CachedDocument> cache;
 
-// Under cacheLock: the folders of the files read, watched with inotify, so that a copy is used
-// without a stat until an event names its file (the kernel queues it before the change's own call
-// returns, so the next read sees it). Every event moves the generation on: a copy read while one
-// came is not vouched for. Without a watch (none left, a folder that cannot be watched) a read
-// costs a stat, as it always did.
+// Under cacheLock unless said: the folders of the files read, watched with inotify, so that a
+// copy is used without a stat until an event names its file (the kernel queues it before the
+// change's own call returns, so the next read sees it). Every event moves the generation on: a
+// copy read while one came is not vouched for. Without a watch (none left, a folder that cannot
+// be watched) a read costs a stat, as it always did. Within a thread's IniFile::Scope only its
+// first read looks at the queue; what it leaves there is taken by the next look.
 class FolderWatches {
  public:
   ~FolderWatches() {
-    if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+    if (fd_ >= 0) ::close(fd_.exchange(-1));
   }
 
   // The watch of the folder of `path`, made on first use; -1 when there is none.
@@ -107,30 +124,95 @@ class FolderWatches {
 
   std::uint64_t Generation() const { return generation_; }
 
-  // Drops the copies the queued events name: a file changed, or every file of a folder whose
-  // watch ended, or every copy when events were lost.
-  void Drain() {
-    alignas(inotify_event) char buffer[4096];
-    for (ssize_t got; fd_ >= 0 && (got = ::read(fd_, buffer, sizeof buffer)) > 0;) {
-      ++generation_;
-      for (ssize_t at = 0; at < got;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-        if (event->mask & IN_Q_OVERFLOW) {
-          cache.clear();
-          continue;
-        }
-        const bool whole_folder = (event->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) != 0;
-        if (whole_folder) std::erase_if(folders_, [event](const auto& folder) { return folder.second == event->wd; });
-        std::erase_if(cache, [event, whole_folder](const auto& entry) {
-          return entry.second.watch == event->wd && (whole_folder || entry.second.name == event->name);
-        });
+  // Not under cacheLock: drains the queue, reading it outside the lock that every read takes.
+  // A look needs no read of its own once a read that began after it came (after its scope
+  // opened) has ended, as that read saw every event queued before: so busy threads share reads.
+  // Looks take turns. Nothing when this thread's open scope already looked.
+  void Look() {
+    if (ScopeLooked()) return;
+    const std::uint64_t came = scopes_open > 0 ? scope_came : reads_begun_.load();
+    if (reads_ended_.load() > came) return;
+    // Nothing queued, and no read under way holds events it has not applied yet: asking the
+    // queue's length costs less than a read and waits for no other look.
+    if (QueueEmpty() && reads_under_way_.load() == 0) return;
+    // A read takes a microsecond or two: a look waits for the one under way rather than sleep,
+    // which would cost more than the read.
+    for (int spins = 0; !readLock_.try_lock(); ++spins) {
+      if (reads_ended_.load() > came) return;
+      if (spins == kLookSpins) {
+        readLock_.lock();
+        break;
       }
+      Pause();
     }
+    const std::lock_guard reading(readLock_, std::adopt_lock);
+    if (reads_ended_.load() > came) return;
+    const std::uint64_t read = ++reads_begun_;
+    ++reads_under_way_;
+    Event events;
+    for (ssize_t got; (got = ReadEvents(events)) > 0;) {
+      const std::lock_guard guard(cacheLock);
+      Apply(events, got);
+    }
+    --reads_under_way_;
+    reads_ended_ = read;
+  }
+
+  // What a scope opened now compares with.
+  std::uint64_t ReadsBegun() const { return reads_begun_.load(); }
+
+  // Look() for a caller that holds cacheLock.
+  void LookLocked() {
+    if (!ScopeLooked()) Drain();
+  }
+
+  void Drain() {
+    Event events;
+    for (ssize_t got; (got = ReadEvents(events)) > 0;) Apply(events, got);
   }
 
  private:
-  int fd_ = -1;
+  struct alignas(inotify_event) Event {
+    char bytes[4096];
+  };
+
+  static bool ScopeLooked() { return scopes_open > 0 && std::exchange(scope_looked, true); }
+
+  bool QueueEmpty() const {
+    const int fd = fd_.load();
+    int queued = 0;
+    return fd < 0 || (::ioctl(fd, FIONREAD, &queued) == 0 && queued == 0);
+  }
+
+  ssize_t ReadEvents(Event& events) const {
+    const int fd = fd_.load();
+    return fd < 0 ? 0 : ::read(fd, events.bytes, sizeof events.bytes);
+  }
+
+  // Drops the copies the events name: a file changed, or every file of a folder whose watch
+  // ended, or every copy when events were lost.
+  void Apply(const Event& events, ssize_t length) {
+    ++generation_;
+    for (ssize_t at = 0; at < length;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(events.bytes + at);
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      if (event->mask & IN_Q_OVERFLOW) {
+        cache.clear();
+        continue;
+      }
+      const bool whole_folder = (event->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) != 0;
+      if (whole_folder) std::erase_if(folders_, [event](const auto& folder) { return folder.second == event->wd; });
+      std::erase_if(cache, [event, whole_folder](const auto& entry) {
+        return entry.second.watch == event->wd && (whole_folder || entry.second.name == event->name);
+      });
+    }
+  }
+
+  std::atomic<int> fd_ = -1;  // set under cacheLock, read by Look without it
+  std::mutex readLock_;       // taken before cacheLock
+  std::atomic<std::uint64_t> reads_begun_ = 0;
+  std::atomic<std::uint64_t> reads_ended_ = 0;  // the number of the last read that ended
+  std::atomic<int> reads_under_way_ = 0;          // by looks, between taking events and applying them
   std::unordered_map<std::string, int> folders_;
   std::uint64_t generation_ = 0;
 };
@@ -139,7 +221,7 @@ FolderWatches watches;
 
 // Under cacheLock: the watch that vouches for a copy of `path` made since `generation`, or -1.
 int VouchingWatch(const std::string& path, std::uint64_t generation) {
-  watches.Drain();
+  watches.LookLocked();
   return watches.Generation() == generation ? watches.Of(path) : -1;
 }
 
@@ -148,7 +230,7 @@ std::string NameIn(const std::string& path) { return path.substr(path.rfind('/')
 std::uint64_t CurrentGeneration(const std::string& path) {
   std::lock_guard guard(cacheLock);
   watches.Of(path);  // watched from before the file is read
-  watches.Drain();
+  watches.LookLocked();
   return watches.Generation();
 }
 
@@ -171,9 +253,9 @@ bool IsLink(const std::string& path) {
 // no open and no parse), from then on vouched for by the folder's watch.
 std::shared_ptr<const IniDocument> Cached(const std::string& path) {
   std::uint64_t generation = 0;
+  watches.Look();
   {
-    std::lock_guard guard(cacheLock);
-    watches.Drain();
+    std::shared_lock guard(cacheLock);
     const auto found = cache.find(path);
     if (found == cache.end()) return nullptr;
     // Vouched for: no change came since before the copy was read, however young the file.
@@ -257,6 +339,14 @@ std::shared_ptr<const IniDocument> Load(const std::string& path, Unreadable unre
 
 }  // namespace
 
+IniFile::Scope::Scope() {
+  if (scopes_open++ > 0) return;
+  scope_looked = false;
+  scope_came = watches.ReadsBegun();
+}
+
+IniFile::Scope::~Scope() { --scopes_open; }
+
 std::shared_ptr<const IniDocument> IniFile::Document() const { return Load(path_, Unreadable::AsEmpty); }
 
 std::optional<std::string> IniFile::Read(std::string_view section, std::string_view key) const {
@@ -272,6 +362,11 @@ void IniFile::Write(std::string_view section, std::string_view key,
   const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path_.substr(0, slash);
   FileDescriptor folder_lock(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder_lock.Get() < 0 || ::flock(folder_lock.Get(), LOCK_EX) != 0) FailWrite(path_, errno);
+  {
+    // What another process wrote before it let go of the folder is read now, in a scope too.
+    std::lock_guard guard(cacheLock);
+    watches.Drain();
+  }
   auto document = *Load(path_, Unreadable::AsWriteError);
   document.SetValue(section, key, value);
   const std::uint64_t generation = CurrentGeneration(path_);

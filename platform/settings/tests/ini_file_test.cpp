@@ -17,6 +17,16 @@
 namespace vex {
 namespace {
 
+// Read system calls this thread has made so far.
+long ReadCalls() {
+  std::ifstream io("/proc/thread-self/io");
+  std::string name;
+  long value = 0;
+  while (io >> name >> value)
+    if (name == "syscr:") return value;
+  return -1;
+}
+
 TEST(IniFile, ConcurrentWritersOfDifferentKeysLoseNone) {
   testing::TempFolder folder;
   const IniFile file(folder.Path() + "settings.ini");
@@ -148,6 +158,54 @@ TEST(IniFile, AMissingFileIsOneCopyUntilItAppears) {
   EXPECT_EQ(file.Document(), missing);
   folder.WriteFile("config.ini", "[Paths]\nAppPath=/srv\n");
   EXPECT_EQ(file.Read("Paths", "AppPath"), "/srv");
+}
+
+// A server reads its settings several times a message: within a scope only the first read looks
+// at the watch, and a change made meanwhile shows from the next scope on.
+TEST(IniFile, AScopeLooksAtTheWatchOnceAndTheNextScopeSeesAChange) {
+  testing::TempFolder folder;
+  folder.WriteFile("settings.ini", "[Settings]\nKey=1\n");
+  const IniFile file(folder.Path() + "settings.ini");
+  ASSERT_EQ(file.Read("Settings", "Key"), "1");
+  const long before = ReadCalls();
+  const long counting = ReadCalls() - before;  // what counting costs
+  {
+    const IniFile::Scope scope;
+    const long start = ReadCalls();
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(file.Read("Settings", "Key"), "1");
+    EXPECT_LE(ReadCalls() - start - counting, 1);
+    folder.WriteFile("settings.ini", "[Settings]\nKey=2\n");
+    EXPECT_EQ(file.Read("Settings", "Key"), "1");
+  }
+  const IniFile::Scope next;
+  EXPECT_EQ(file.Read("Settings", "Key"), "2");
+}
+
+// Busy server threads share their looks: another thread's look that began after a scope opened
+// has seen what the scope's own look would have, and a look that began before has not.
+TEST(IniFile, AScopeTakesAnotherThreadsLaterLookForItsOwn) {
+  testing::TempFolder folder;
+  folder.WriteFile("settings.ini", "[Settings]\nKey=1\n");
+  const IniFile file(folder.Path() + "settings.ini");
+  ASSERT_EQ(file.Read("Settings", "Key"), "1");
+  const long before = ReadCalls();
+  const long counting = ReadCalls() - before;
+  auto read_on_another_thread = [&file](const char* expected) {
+    std::thread([&file, expected] { EXPECT_EQ(file.Read("Settings", "Key"), expected); }).join();
+  };
+  {
+    const IniFile::Scope scope;
+    folder.WriteFile("settings.ini", "[Settings]\nKey=2\n");
+    read_on_another_thread("2");
+    const long start = ReadCalls();
+    EXPECT_EQ(file.Read("Settings", "Key"), "2");
+    EXPECT_EQ(ReadCalls() - start, counting);
+  }
+  folder.WriteFile("settings.ini", "[Settings]\nKey=3\n");
+  read_on_another_thread("3");
+  folder.WriteFile("settings.ini", "[Settings]\nKey=4\n");
+  const IniFile::Scope scope;
+  EXPECT_EQ(file.Read("Settings", "Key"), "4");
 }
 
 TEST(IniFile, WrittenFileIsReadableByItsOwnerOnly) {

@@ -5,10 +5,12 @@ namespace vex::service {
 ServiceSettings::ServiceSettings(std::string data_folder)
     : data_folder_(std::move(data_folder)), config_(data_folder_ + "config.ini") {}
 
-const ServerPaths& ServiceSettings::CurrentPaths() {
-  auto document = config_.Document();
+const ServerPaths& ServiceSettings::PathsOf(std::shared_ptr<const IniDocument> document) {
   if (document != paths_source_) {
+    // The newest copy, should this call have brought one older than another call's.
+    document = config_.Document();
     paths_ = ServerPathsOf(*document, data_folder_);
+    settings_path_ = paths_.AppPath + "settings.ini";
     paths_source_ = std::move(document);
     PublishServerPaths(paths_);
   }
@@ -16,13 +18,24 @@ const ServerPaths& ServiceSettings::CurrentPaths() {
 }
 
 ServerPaths ServiceSettings::Paths() {
+  auto document = config_.Document();
+  {
+    std::shared_lock guard(lock_);
+    if (document == paths_source_) return paths_;
+  }
   std::lock_guard guard(lock_);
-  return CurrentPaths();
+  return PathsOf(std::move(document));
 }
 
 SettingsFile ServiceSettings::Settings() {
+  auto document = config_.Document();
+  {
+    std::shared_lock guard(lock_);
+    if (document == paths_source_) return SettingsFile(settings_path_);
+  }
   std::lock_guard guard(lock_);
-  return SettingsFile(CurrentPaths().AppPath + "settings.ini");
+  PathsOf(std::move(document));
+  return SettingsFile(settings_path_);
 }
 
 data::DatabaseLogin ServiceSettings::DatabaseLogin() {

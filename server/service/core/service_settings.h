@@ -1,11 +1,12 @@
 // The server's files as the service reads them: the paths of the data folder's config.ini, the
 // working folder's settings.ini, the database login deciphered from it, and the event log. Each
-// is read again only when its file changed, so a call pays a stat rather than a parse and a
-// decipher. Shared by every service object of the process.
+// is read again only when its file changed, so a call pays a look in the cache rather than a
+// parse and a decipher. Shared by every service object of the process.
 #pragma once
 
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 
@@ -42,14 +43,16 @@ class ServiceSettings {
   bool LogEvent(std::string_view text);
 
  private:
-  // Under lock_: the paths of config_'s current document.
-  const ServerPaths& CurrentPaths();
+  // Under lock_ held alone: the paths of config_'s current document, `document` as a rule, read
+  // before the lock was taken (config_ is not read under it unless it changed).
+  const ServerPaths& PathsOf(std::shared_ptr<const IniDocument> document);
 
   const std::string data_folder_;
   const IniFile config_;
-  std::mutex lock_;
+  std::shared_mutex lock_;  // shared while config.ini stays as paths_ were made from
   std::shared_ptr<const IniDocument> paths_source_;
   ServerPaths paths_;
+  std::string settings_path_;
   std::shared_ptr<const IniDocument> login_source_;
   data::DatabaseLogin login_;
 };

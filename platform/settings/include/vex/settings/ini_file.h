@@ -1,7 +1,7 @@
 // An ini file on disk. Reads share one parsed copy per file (a missing file is one empty copy),
 // kept while no change to the file shows in its folder's inotify watch, so that a read costs no
 // stat, only a look at the watch's queue (a change is queued before the call that made it
-// returns); without a watch, while the file's device, inode, size and modification time (to the
+// returns; within a Scope only its first read looks); without a watch, while the file's device, inode, size and modification time (to the
 // nanosecond) stay the same, so that a read costs one stat. A copy read while the file was
 // younger than any file system's clock tick is read again, so a change in place that keeps all
 // of them is not missed either; writes go
@@ -40,6 +40,18 @@ class IniFile {
   void Write(std::string_view section, std::string_view key, std::string_view value) const;
 
   const std::string& Path() const { return path_; }
+
+  // While one is open on a thread (they nest), that thread's reads look at the watches' queue
+  // once, at the first read, instead of at every read: a server opens one for each message,
+  // which then reads its files as they were when it first read one, at the cost of one system
+  // call. Writes still look every time.
+  class Scope {
+   public:
+    Scope();
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+  };
 
  private:
   std::string path_;
