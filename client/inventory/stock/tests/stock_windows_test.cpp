@@ -192,8 +192,9 @@ TEST_F(StockWindowsTest, TheWindowFitsBesideTheMainWindowWithEveryCommandShowing
   EXPECT_LE(window->width(), 1024) << "no wider than the main window opens";
   for (QToolBar* bar : window->findChildren<QToolBar*>())
     for (QAction* action : bar->actions())
-      if (action->isVisible() && !action->isSeparator())
+      if (action->isVisible() && !action->isSeparator()) {
         EXPECT_TRUE(bar->widgetForAction(action)->isVisible()) << action->text().toStdString();
+      }
   delete window.data();
 }
 
