@@ -87,6 +87,10 @@ int RunServerProgram(const CommandLine& command_line) {
   // request gives its memory back when it ends, rather than leaving it in a thread's heap (where
   // the allocator's own threshold would have risen to 32 MB after the first large one).
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  // Fixing that threshold also fixes the trim threshold at 128 KB, so a thread's heap was handed
+  // back to the system after nearly every answer of 64 KB or more, each time a page-table flush on
+  // every core. A thread's heap now keeps up to 4 MB of free memory for the next call.
+  mallopt(M_TRIM_THRESHOLD, 4 << 20);
   try {
     std::string data_folder = PrepareDataFolder(command_line.data_folder);
     std::string library_file = command_line.library_file.empty() ? DefaultLibraryFile()

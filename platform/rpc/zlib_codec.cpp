@@ -3,6 +3,8 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -56,8 +58,20 @@ Deflater& DeflaterAt(int level) {
   return level == 0 ? stored : level == Z_BEST_SPEED ? fast : normal;
 }
 
+// Bytes spread about evenly over all 256 values (media, archives, enciphered bytes) leave deflate
+// nothing to code shorter; counting them costs a tenth of trying. The sum of squared counts is
+// within a quarter of what an even spread gives; text, even base64, is far above it.
+bool SpreadEvenly(ByteView sample) {
+  std::array<std::uint32_t, 256> counts{};
+  for (const std::uint8_t byte : sample) ++counts[byte];
+  std::uint64_t squares = 0;
+  for (const std::uint32_t count : counts) squares += std::uint64_t{count} * count;
+  return squares * 256 * 4 <= std::uint64_t{sample.size()} * sample.size() * 5;
+}
+
 bool SampleShrinks(ByteView data) {
   const ByteView sample = data.subspan(data.size() / 2 - kSample / 2, kSample);
+  if (SpreadEvenly(sample)) return false;
   z_stream& z = DeflaterAt(Z_BEST_SPEED).Reset();
   Bytef out[kSample];
   z.next_in = const_cast<Bytef*>(sample.data());

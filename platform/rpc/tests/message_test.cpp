@@ -55,7 +55,7 @@ TEST(Message, NameInAHeadIsKnownOnceItsBytesAreThere) {
 }
 
 // Whatever level a body pays for (stored when small or when its sample does not shrink,
-// deflated otherwise), it comes back whole, and text still shrinks.
+// deflated otherwise), it comes back whole, noise is stored, and text still shrinks.
 TEST(MessageCompression, EveryBodyComesBackWholeAndTextShrinks) {
   std::uint32_t state = 7;
   auto noise = [&state](std::size_t size) {
@@ -74,6 +74,11 @@ TEST(MessageCompression, EveryBodyComesBackWholeAndTextShrinks) {
     EXPECT_EQ(Decompress(compressed, body.size() + 1), body) << body.size();
   }
   EXPECT_LT(Compress(text(64 << 10)).size(), std::size_t{1} << 10);
+  EXPECT_GT(Compress(noise(64 << 10)).size(), std::size_t{64} << 10) << "noise is stored";
+  // Six bits a byte, as base64 holds: spread over few values, so still deflated.
+  Bytes six_bits = noise(64 << 10);
+  for (auto& byte : six_bits) byte = static_cast<std::uint8_t>('0' + (byte & 63));
+  EXPECT_LT(Compress(six_bits).size(), (std::size_t{64} << 10) * 7 / 8);
 }
 
 TEST(Message, RequestRoundTripsWithNamesClientAndValues) {
