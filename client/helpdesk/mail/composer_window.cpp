@@ -58,20 +58,34 @@ QString Signature(ServerAccess& access) { return QString::fromStdString(access.C
 
 // Every send only queues the mail on the server; it leaves at the server's own mail check, when
 // that is on, or when Check Mail runs. Only administrators may read whether it is on, and how
-// often; for the rest, and when the server does not answer, it stays open.
-std::optional<int> MailCheckMinutes(ServerAccess& access) {
-  if (!lib::AccessIncludesAny(*access.CurrentUser().Access, lib::ModuleSetOf({contract::TModuleCode::modAdmin})))
-    return std::nullopt;
-  try {
-    std::unique_ptr<contract::TSystemSettings> settings;
-    if (access.Service().GetSystemSettings(access.Token(), settings) != contract::TResultCode::VEX_RESULT_OK ||
-        !settings)
-      return std::nullopt;
-    return settings->CheckMail ? settings->CheckMailMinutes : 0;
-  } catch (const std::exception&) {
-    return std::nullopt;  // a hint only: the send says what is wrong with the server
+// often; for the rest, and when the server does not answer, it stays open. The read runs on a
+// worker while the window is built, so opening costs no extra round trip.
+class MailCheckRead {
+ public:
+  explicit MailCheckRead(ServerAccess& access) {
+    if (!lib::AccessIncludesAny(*access.CurrentUser().Access, lib::ModuleSetOf({contract::TModuleCode::modAdmin})))
+      return;
+    work_.emplace(access.Start([minutes = minutes_, token = access.Token()](contract::IVexService& service) {
+      std::unique_ptr<contract::TSystemSettings> settings;
+      if (service.GetSystemSettings(token, settings) == contract::TResultCode::VEX_RESULT_OK && settings)
+        *minutes = settings->CheckMail ? settings->CheckMailMinutes : 0;
+    }));
   }
-}
+
+  std::optional<int> Minutes() {
+    if (!work_) return std::nullopt;
+    try {
+      work_->Wait();
+    } catch (const std::exception&) {
+      return std::nullopt;  // a hint only: the send says what is wrong with the server
+    }
+    return *minutes_;
+  }
+
+ private:
+  std::shared_ptr<std::optional<int>> minutes_ = std::make_shared<std::optional<int>>();
+  std::optional<ChannelWork> work_;
+};
 
 }  // namespace
 
@@ -103,7 +117,7 @@ ComposerWindow::ComposerWindow(Desk& desk, QString call_number)
   queue_note_->setObjectName("lblQueueNote");
   queue_note_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   statusBar()->addWidget(queue_note_, 1);
-  mail_check_minutes_ = MailCheckMinutes(desk_.access);
+  MailCheckRead mail_check(desk_.access);
   // A quoted message's pictures and style sheets are never read from this computer or the net.
   body_->setDocument(new GuardedDocument(body_));
   body_->setObjectName("txtBody");
@@ -150,6 +164,7 @@ ComposerWindow::ComposerWindow(Desk& desk, QString call_number)
   call_label_->setText("<a href=\"#\">" + call_number_.toHtmlEscaped() + "</a>");
   connect(call_label_, &QLabel::linkActivated, this,
           [this] { desk_.openers.Open("qmHelpcalls", call_number_.toInt()); });
+  mail_check_minutes_ = mail_check.Minutes();
   Retranslate();
   resize(760, 620);
   RestorePlacement(*this, desk_.access.Settings());
