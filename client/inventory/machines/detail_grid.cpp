@@ -196,13 +196,12 @@ void DetailGrid::ApplyFilter() {
   const ListTableModel& model = rows_->Model();
   const data::Fields& fields = model.Table().GetFields();
   try {
-    for (int column = 0; column < filter_->Count(); ++column) {
+    all.items = filter_->Conditions([&](int column) -> std::optional<FilteredColumn> {
       const DetailColumn& shown = rows_->Column(column);
       const int field = model.FieldColumn(shown.field);
-      if (field < 0 || field >= static_cast<int>(fields.size())) continue;  // not read yet
-      if (auto condition = FilterRowCondition(fields[static_cast<std::size_t>(field)], shown.codes, filter_->Box(column)->text()))
-        all.items.push_back(*condition);
-    }
+      if (field < 0 || field >= static_cast<int>(fields.size())) return std::nullopt;  // not read yet
+      return FilteredColumn{&fields[static_cast<std::size_t>(field)], shown.codes};
+    });
   } catch (const FilterInputError& refused) {
     emit FilterRefused(QString::fromStdString(refused.what()));
     return;

@@ -119,6 +119,18 @@ lib::Variant TypedFilterValue(data::FieldType type, const QString& text) {
   return value;
 }
 
+std::vector<FilterNode> FilterRow::Conditions(
+    const std::function<std::optional<FilteredColumn>(int column)>& column_of) const {
+  std::vector<FilterNode> conditions;
+  for (int column = 0; column < Count(); ++column) {
+    const std::optional<FilteredColumn> filtered = column_of(column);
+    if (!filtered) continue;
+    if (auto condition = FilterRowCondition(*filtered->field, filtered->codes, boxes_[static_cast<std::size_t>(column)]->text()))
+      conditions.push_back(std::move(*condition));
+  }
+  return conditions;
+}
+
 std::optional<FilterNode> FilterRowCondition(const data::FieldDef& field, const ShownCodes& codes, const QString& text) {
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty()) return std::nullopt;

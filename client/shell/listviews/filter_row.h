@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,12 @@ class QAbstractScrollArea;
 class QHeaderView;
 
 namespace vex::client {
+
+// What a filter box's column filters: its field and the texts its codes show.
+struct FilteredColumn {
+  const data::FieldDef* field;
+  ShownCodes codes;
+};
 
 class FilterRow : public QWidget {
   Q_OBJECT
@@ -33,6 +40,9 @@ class FilterRow : public QWidget {
   void Place();
   // The texts the boxes hold now are those the filter holds.
   void MarkApplied();
+  // The conditions the boxes' texts make, each on what `column_of` says its column filters (none:
+  // a column not filtered); raises FilterInputError for a text not of its field's type.
+  std::vector<FilterNode> Conditions(const std::function<std::optional<FilteredColumn>(int column)>& column_of) const;
 
  signals:
   void ApplyRequested();

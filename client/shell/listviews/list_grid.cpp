@@ -154,12 +154,12 @@ FilterNode ListGrid::Filter() const {
   FilterNode all = FilterNode::Group(FilterJoin::kAnd);
   if (!built_.is_group || !built_.items.empty()) all.items.push_back(built_);
   const data::Fields& fields = list_.Model().Table().GetFields();
-  for (int column = 0; column < filter_row_->Count() && column < static_cast<int>(fields.size()); ++column) {
-    const GridColumn* shown = rows_.Column(column);
-    if (auto condition = FilterRowCondition(fields[static_cast<std::size_t>(column)], shown ? shown->codes : ShownCodes(),
-                                            filter_row_->Box(column)->text()))
-      all.items.push_back(*condition);
-  }
+  for (FilterNode& condition : filter_row_->Conditions([&](int column) -> std::optional<FilteredColumn> {
+         if (column >= static_cast<int>(fields.size())) return std::nullopt;
+         const GridColumn* shown = rows_.Column(column);
+         return FilteredColumn{&fields[static_cast<std::size_t>(column)], shown ? shown->codes : ShownCodes()};
+       }))
+    all.items.push_back(std::move(condition));
   return all;
 }
 
