@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include <shared_mutex>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "vex/settings/ini_document.h"
 
@@ -30,15 +32,31 @@ struct FileStamp {
   ino_t inode = 0;
   off_t size = 0;
   timespec modified{};
+  timespec changed{};  // also moves when a change puts the modification time back
 
   static FileStamp Of(const struct stat& st) {
-    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
   }
+  bool SameFile(const FileStamp& o) const { return device == o.device && inode == o.inode; }
   bool operator==(const FileStamp& o) const {
-    return device == o.device && inode == o.inode && size == o.size &&
-           modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec;
+    return SameFile(o) && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+           modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+           changed.tv_nsec == o.changed.tv_nsec;
   }
 };
+
+// The stamp of what `path` names now, through its links; nullopt when that cannot be told.
+std::optional<FileStamp> StampNow(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) return FileStamp::Of(st);
+  if (errno == ENOENT) return FileStamp{};
+  return std::nullopt;
+}
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
 
 // A file changed in place within one tick of the file system's clock keeps its stamp when the
 // size stays the same. A copy read while its file was that young is read again until the stamp
@@ -52,7 +70,7 @@ std::int64_t Nanoseconds(const timespec& time) {
 bool IsYoung(const FileStamp& stamp) {
   timespec now{};
   ::clock_gettime(CLOCK_REALTIME, &now);
-  return Nanoseconds(now) - Nanoseconds(stamp.modified) < kYoungNanoseconds;
+  return Nanoseconds(now) - std::max(Nanoseconds(stamp.modified), Nanoseconds(stamp.changed)) < kYoungNanoseconds;
 }
 
 struct CachedDocument {
@@ -97,6 +115,9 @@ thread_local std::uint64_t scope_came = 0;  // reads begun when the outermost sc
 std::shared_mutex cacheLock;  // shared by the reads that find a vouched copy
 std::unordered_map<std::string, CachedDocument> cache;
 
+// True when this thread's open scope has looked already; else it looks now.
+bool ScopeLooked() { return scopes_open > 0 && std::exchange(scope_looked, true); }
+
 // Under cacheLock unless said: the folders of the files read, watched with inotify, so that a
 // copy is used without a stat until an event names its file (the kernel queues it before the
 // change's own call returns, so the next read sees it). Every event moves the generation on: a
@@ -111,25 +132,45 @@ class FolderWatches {
 
   // The watch of the folder of `path`, made on first use; -1 when there is none.
   int Of(const std::string& path) {
-    const auto slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    if (const auto found = folders_.find(folder); found != folders_.end()) return found->second;
+    const std::string folder = FolderOf(path);
+    if (const auto found = folders_.find(folder); found != folders_.end()) return found->second.watch;
     if (fd_ < 0 && (fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) < 0) return -1;
+    // Told before the watch is made: should the path name another folder in between, the
+    // identity check makes the watch again.
+    const FileStamp identity = StampNow(folder).value_or(FileStamp{});
     const int watch = ::inotify_add_watch(fd_, folder.c_str(),
                                           IN_ONLYDIR | IN_CREATE | IN_DELETE | IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE |
                                               IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF);
-    if (watch >= 0) folders_[folder] = watch;
+    if (watch >= 0) folders_[folder] = {watch, identity};
     return watch;
   }
 
+  // The watched folders with the identity of the folder each watch was made on.
+  std::vector<std::pair<std::string, FileStamp>> Folders() const {
+    std::vector<std::pair<std::string, FileStamp>> folders;
+    for (const auto& [folder, watched] : folders_) folders.emplace_back(folder, watched.identity);
+    return folders;
+  }
+
+  // The path names another folder than its watch sees: the watch ends, and the copies it
+  // vouched for with it.
+  void Forget(const std::string& folder) {
+    const auto found = folders_.find(folder);
+    if (found == folders_.end()) return;
+    const int watch = found->second.watch;
+    ::inotify_rm_watch(fd_, watch);
+    Drop(watch);
+  }
+
   std::uint64_t Generation() const { return generation_; }
+  // A change came that no event told: copies read meanwhile are not vouched for.
+  void MoveGeneration() { ++generation_; }
 
   // Not under cacheLock: drains the queue, reading it outside the lock that every read takes.
   // A look needs no read of its own once a read that began after it came (after its scope
   // opened) has ended, as that read saw every event queued before: so busy threads share reads.
-  // Looks take turns. Nothing when this thread's open scope already looked.
+  // Looks take turns.
   void Look() {
-    if (ScopeLooked()) return;
     const std::uint64_t came = scopes_open > 0 ? scope_came : reads_begun_.load();
     if (reads_ended_.load() > came) return;
     // Nothing queued, and no read under way holds events it has not applied yet: asking the
@@ -161,12 +202,9 @@ class FolderWatches {
   // What a scope opened now compares with.
   std::uint64_t ReadsBegun() const { return reads_begun_.load(); }
 
-  // Look() for a caller that holds cacheLock.
+  // Look() for a caller that holds cacheLock; nothing when this thread's open scope looked.
   void LookLocked() {
-    if (!ScopeLooked()) Drain();
-  }
-
-  void Drain() {
+    if (ScopeLooked()) return;
     Event events;
     for (ssize_t got; (got = ReadEvents(events)) > 0;) Apply(events, got);
   }
@@ -175,8 +213,10 @@ class FolderWatches {
   struct alignas(inotify_event) Event {
     char bytes[4096];
   };
-
-  static bool ScopeLooked() { return scopes_open > 0 && std::exchange(scope_looked, true); }
+  struct Watched {
+    int watch;
+    FileStamp identity;
+  };
 
   bool QueueEmpty() const {
     const int fd = fd_.load();
@@ -189,6 +229,12 @@ class FolderWatches {
     return fd < 0 ? 0 : ::read(fd, events.bytes, sizeof events.bytes);
   }
 
+  // The watch is gone: its folders, and the copies it vouched for.
+  void Drop(int watch) {
+    std::erase_if(folders_, [watch](const auto& folder) { return folder.second.watch == watch; });
+    std::erase_if(cache, [watch](const auto& entry) { return entry.second.watch == watch; });
+  }
+
   // Drops the copies the events name: a file changed, or every file of a folder whose watch
   // ended, or every copy when events were lost.
   void Apply(const Event& events, ssize_t length) {
@@ -198,13 +244,13 @@ class FolderWatches {
       at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
       if (event->mask & IN_Q_OVERFLOW) {
         cache.clear();
-        continue;
+      } else if (event->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) {
+        Drop(event->wd);
+      } else {
+        std::erase_if(cache, [event](const auto& entry) {
+          return entry.second.watch == event->wd && entry.second.name == event->name;
+        });
       }
-      const bool whole_folder = (event->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) != 0;
-      if (whole_folder) std::erase_if(folders_, [event](const auto& folder) { return folder.second == event->wd; });
-      std::erase_if(cache, [event, whole_folder](const auto& entry) {
-        return entry.second.watch == event->wd && (whole_folder || entry.second.name == event->name);
-      });
     }
   }
 
@@ -213,11 +259,57 @@ class FolderWatches {
   std::atomic<std::uint64_t> reads_begun_ = 0;
   std::atomic<std::uint64_t> reads_ended_ = 0;  // the number of the last read that ended
   std::atomic<int> reads_under_way_ = 0;          // by looks, between taking events and applying them
-  std::unordered_map<std::string, int> folders_;
+  std::unordered_map<std::string, Watched> folders_;
   std::uint64_t generation_ = 0;
 };
 
 FolderWatches watches;
+
+// A watch sees only what is done through its own folder: not a file edited through a hard link
+// in another folder or from outside the mount that put it there, nor a folder link switched to
+// another folder. For these, once a second the read that comes first looks at the files of the
+// vouched copies and at the watched folders, by the paths as they name them now; what changed
+// is read again, and a folder is watched again. Young copies are read again too.
+constexpr std::int64_t kIdentityCheckNanoseconds = 1'000'000'000;
+std::atomic<std::int64_t> nextIdentityCheck = 0;
+
+bool IdentityCheckDue() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  const std::int64_t time = Nanoseconds(now);
+  std::int64_t due = nextIdentityCheck.load(std::memory_order_relaxed);
+  return time >= due && nextIdentityCheck.compare_exchange_strong(due, time + kIdentityCheckNanoseconds,
+                                                                  std::memory_order_relaxed);
+}
+
+// Not under cacheLock: the stats are made outside it.
+void CheckIdentities() {
+  std::vector<std::pair<std::string, std::optional<FileStamp>>> files;
+  std::vector<std::pair<std::string, FileStamp>> folders;
+  {
+    std::shared_lock guard(cacheLock);
+    for (const auto& [path, copy] : cache)
+      if (copy.watch >= 0) files.emplace_back(path, copy.young ? std::nullopt : std::optional(copy.stamp));
+    folders = watches.Folders();
+  }
+  std::erase_if(files, [](const auto& file) { return file.second && StampNow(file.first) == file.second; });
+  std::erase_if(folders, [](const auto& folder) {
+    const auto now = StampNow(folder.first);
+    return now && now->SameFile(folder.second);
+  });
+  if (files.empty() && folders.empty()) return;
+  std::lock_guard guard(cacheLock);
+  for (const auto& file : files) cache.erase(file.first);
+  for (const auto& folder : folders) watches.Forget(folder.first);
+  watches.MoveGeneration();
+}
+
+// What a read does first: outside a scope every time, within one at its first read only.
+void LookForChanges() {
+  if (ScopeLooked()) return;
+  if (IdentityCheckDue()) CheckIdentities();
+  watches.Look();
+}
 
 // Under cacheLock: the watch that vouches for a copy of `path` made since `generation`, or -1.
 int VouchingWatch(const std::string& path, std::uint64_t generation) {
@@ -234,26 +326,20 @@ std::uint64_t CurrentGeneration(const std::string& path) {
   return watches.Generation();
 }
 
-// `generation` was current before the file was read; a symbolic link is never vouched for, as
-// a change to its target shows in another folder.
+// `generation` was current before the file was read.
 void Remember(const std::string& path, const FileStamp& stamp, std::shared_ptr<const IniDocument> document,
-              std::uint64_t generation, bool link) {
+              std::uint64_t generation) {
   const bool young = IsYoung(stamp);
   std::lock_guard guard(cacheLock);
-  const int watch = link ? -1 : VouchingWatch(path, generation);
+  const int watch = VouchingWatch(path, generation);
   cache[path] = CachedDocument{stamp, std::move(document), young, watch, NameIn(path)};
-}
-
-bool IsLink(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 // The cached copy while no event named its file; else while the file keeps its stamp (one stat,
 // no open and no parse), from then on vouched for by the folder's watch.
 std::shared_ptr<const IniDocument> Cached(const std::string& path) {
   std::uint64_t generation = 0;
-  watches.Look();
+  LookForChanges();
   {
     std::shared_lock guard(cacheLock);
     const auto found = cache.find(path);
@@ -262,16 +348,12 @@ std::shared_ptr<const IniDocument> Cached(const std::string& path) {
     if (found->second.watch >= 0) return found->second.document;
     generation = watches.Generation();
   }
-  struct stat st {};
-  FileStamp stamp;
-  if (::stat(path.c_str(), &st) == 0)
-    stamp = FileStamp::Of(st);
-  else if (errno != ENOENT)
-    return nullptr;
+  const auto stamp = StampNow(path);
+  if (!stamp) return nullptr;
   std::lock_guard guard(cacheLock);
   const auto found = cache.find(path);
-  if (found == cache.end() || found->second.young || !(found->second.stamp == stamp)) return nullptr;
-  if (!S_ISLNK(st.st_mode)) found->second.watch = VouchingWatch(path, generation);
+  if (found == cache.end() || found->second.young || !(found->second.stamp == *stamp)) return nullptr;
+  found->second.watch = VouchingWatch(path, generation);
   return found->second.document;
 }
 
@@ -306,10 +388,10 @@ bool WriteAll(int fd, std::string_view text) {
 
 enum class Unreadable { AsEmpty, AsWriteError };
 
-// The file's current parsed content; a missing file is an empty document. A writer must not
-// take an unreadable file for an empty one, or its rewrite would drop every other key.
-std::shared_ptr<const IniDocument> Load(const std::string& path, Unreadable unreadable) {
-  if (auto document = Cached(path)) return document;
+// The file's content as it is on disk now, which the reads then share; a missing file is an
+// empty document. A writer must not take an unreadable file for an empty one, or its rewrite
+// would drop every other key.
+std::shared_ptr<const IniDocument> ReadFromDisk(const std::string& path, Unreadable unreadable) {
   const std::uint64_t generation = CurrentGeneration(path);
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat st {};
@@ -319,7 +401,7 @@ std::shared_ptr<const IniDocument> Load(const std::string& path, Unreadable unre
     auto empty = std::make_shared<const IniDocument>();
     // A missing file stays one empty copy until it appears; an unreadable one is tried again.
     if (error == ENOENT) {
-      Remember(path, FileStamp{}, empty, generation, false);
+      Remember(path, FileStamp{}, empty, generation);
     } else {
       std::lock_guard guard(cacheLock);
       cache.erase(path);
@@ -333,7 +415,7 @@ std::shared_ptr<const IniDocument> Load(const std::string& path, Unreadable unre
     return std::make_shared<const IniDocument>();
   }
   auto document = std::make_shared<const IniDocument>(IniDocument::Parse(text));
-  Remember(path, stamp, document, generation, IsLink(path));
+  Remember(path, stamp, document, generation);
   return document;
 }
 
@@ -347,7 +429,10 @@ IniFile::Scope::Scope() {
 
 IniFile::Scope::~Scope() { --scopes_open; }
 
-std::shared_ptr<const IniDocument> IniFile::Document() const { return Load(path_, Unreadable::AsEmpty); }
+std::shared_ptr<const IniDocument> IniFile::Document() const {
+  if (auto document = Cached(path_)) return document;
+  return ReadFromDisk(path_, Unreadable::AsEmpty);
+}
 
 std::optional<std::string> IniFile::Read(std::string_view section, std::string_view key) const {
   return Document()->Value(section, key);
@@ -358,16 +443,11 @@ void IniFile::Write(std::string_view section, std::string_view key,
   std::lock_guard writing(writeLock);
   // Other processes (and other copies of this library) that share the folder take turns too:
   // each write reads the file, changes one key and replaces the file.
-  const auto slash = path_.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path_.substr(0, slash);
-  FileDescriptor folder_lock(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  FileDescriptor folder_lock(::open(FolderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder_lock.Get() < 0 || ::flock(folder_lock.Get(), LOCK_EX) != 0) FailWrite(path_, errno);
-  {
-    // What another process wrote before it let go of the folder is read now, in a scope too.
-    std::lock_guard guard(cacheLock);
-    watches.Drain();
-  }
-  auto document = *Load(path_, Unreadable::AsWriteError);
+  // The file as it is now, not the copy the reads share, which may not have seen a change yet
+  // (one made through a hard link, say): the write keeps every value it does not set.
+  auto document = *ReadFromDisk(path_, Unreadable::AsWriteError);
   document.SetValue(section, key, value);
   const std::uint64_t generation = CurrentGeneration(path_);
 
@@ -382,7 +462,7 @@ void IniFile::Write(std::string_view section, std::string_view key,
     ::unlink(temporary.c_str());
     FailWrite(path_, error);
   }
-  Remember(path_, FileStamp::Of(st), std::make_shared<const IniDocument>(std::move(document)), generation, false);
+  Remember(path_, FileStamp::Of(st), std::make_shared<const IniDocument>(std::move(document)), generation);
 }
 
 }  // namespace vex

@@ -2,11 +2,17 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -206,6 +212,59 @@ TEST(IniFile, AScopeTakesAnotherThreadsLaterLookForItsOwn) {
   folder.WriteFile("settings.ini", "[Settings]\nKey=4\n");
   const IniFile::Scope scope;
   EXPECT_EQ(file.Read("Settings", "Key"), "4");
+}
+
+// Reads until the key has the value or a bound passes; the bound only ends a test that fails.
+std::optional<std::string> ReadOnceItIs(const IniFile& file, const std::string& key, const std::string& value) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{20};
+  while (file.Read("Settings", key) != value && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds{20});
+  return file.Read("Settings", key);
+}
+
+// The folder of settings.ini a link switched to another folder, as a release switch does: the
+// switch shows within a second, and from then on the new folder is watched, so that a change
+// made in it shows at the next read.
+TEST(IniFile, AFolderLinkSwitchedIsSeenSoonAndTheNewFolderWatched) {
+  testing::TempFolder folder;
+  for (const std::string release : {"1", "2"}) {
+    std::filesystem::create_directory(folder.Path() + release);
+    folder.WriteFile(release + "/settings.ini", "[Settings]\nKey=release " + release + "\n");
+  }
+  std::filesystem::create_directory_symlink("1", folder.Path() + "current");
+  const IniFile file(folder.Path() + "current/settings.ini");
+  ASSERT_EQ(file.Read("Settings", "Key"), "release 1");
+  std::filesystem::create_directory_symlink("2", folder.Path() + "switched");
+  std::filesystem::rename(folder.Path() + "switched", folder.Path() + "current");
+  ASSERT_EQ(ReadOnceItIs(file, "Key", "release 2"), "release 2");
+  for (const std::string value : {"edited", "edited again"}) {
+    folder.WriteFile("2/settings.ini", "[Settings]\nKey=" + value + "\n");
+    EXPECT_EQ(file.Read("Settings", "Key"), value);
+  }
+}
+
+// A container gets settings.ini as a file mounted over its own, and the host edits it in place:
+// the container's folder sees no change, but the reads see it within a second. The mount is made in a mount namespace of one thread's own, which ends with the
+// thread; without the right to make one (not root) the test is skipped.
+TEST(IniFile, AFileMountedOverTheSettingsAndEditedOutsideIsSeenSoon) {
+  testing::TempFolder host;
+  testing::TempFolder container;
+  host.WriteFile("settings.ini", "[Settings]\nKey=1\n");
+  container.WriteFile("settings.ini", "");
+  std::string no_namespace;
+  std::thread([&] {
+    const std::string mounted = container.Path() + "settings.ini";
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount((host.Path() + "settings.ini").c_str(), mounted.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+      no_namespace = std::strerror(errno);
+      return;
+    }
+    const IniFile file(mounted);
+    ASSERT_EQ(file.Read("Settings", "Key"), "1");
+    host.WriteFile("settings.ini", "[Settings]\nKey=2\n");
+    EXPECT_EQ(ReadOnceItIs(file, "Key", "2"), "2");
+  }).join();
+  if (!no_namespace.empty()) GTEST_SKIP() << "no mount namespace of its own: " << no_namespace;
 }
 
 TEST(IniFile, WrittenFileIsReadableByItsOwnerOnly) {

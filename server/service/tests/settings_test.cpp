@@ -2,9 +2,16 @@
 // passwords as a placeholder that keeps them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <thread>
 
 #include "server/service/tests/support/service_conversation.h"
+#include "vex/settings/ini_document.h"
 
 namespace vex::service::testing {
 namespace {
@@ -112,6 +119,85 @@ TEST(SystemSettings, ThePlaceholderWithAnotherMailServerDropsThePassword) {
     ASSERT_EQ(served.Service().SetSystemSettings(served.AdminToken(), read.get()), TResultCode::VEX_RESULT_OK);
     EXPECT_EQ(setting::ReadSetting(ServedSettings(served), setting::kSmtpPassword), c.smtp_password) << c.change;
     EXPECT_EQ(setting::ReadSetting(ServedSettings(served), setting::kPopPassword), c.pop_password) << c.change;
+  }
+}
+
+// The served settings.ini reached by a path whose changes its folder's watch does not see.
+struct OutsideChange {
+  const char* name;
+  // Sets the second path up in `other`; answers the path of the settings.ini the server now reads.
+  std::function<std::string(const HostedService&, const vex::testing::TempFolder& other)> prepare;
+  // Makes `text` the content of the served settings.ini through the second path.
+  std::function<void(const vex::testing::TempFolder& other, const std::string& text)> change;
+};
+
+// The working folder a link in `other` to a folder there with a copy of the served settings.ini;
+// a change writes a new folder and switches the link to it at once, as a release switch does.
+void SwitchWorkingFolder(const vex::testing::TempFolder& other, const std::string& text) {
+  std::string release = "1";
+  while (std::filesystem::exists(other.Path() + release)) release = std::to_string(std::stoi(release) + 1);
+  std::filesystem::create_directory(other.Path() + release);
+  other.WriteFile(release + "/settings.ini", text);
+  std::filesystem::create_directory_symlink(release, other.Path() + "cur.new");
+  std::filesystem::rename(other.Path() + "cur.new", other.Path() + "cur");
+}
+
+const OutsideChange kOutsideChanges[] = {
+    {"a hard link edited in place through another folder",
+     [](const HostedService& host, const vex::testing::TempFolder& other) {
+       const std::string served = host.Folder().Path() + "settings.ini";
+       EXPECT_EQ(::link(served.c_str(), (other.Path() + "settings.ini").c_str()), 0);
+       return served;
+     },
+     [](const vex::testing::TempFolder& other, const std::string& text) { other.WriteFile("settings.ini", text); }},
+    {"the working folder a link switched to another folder",
+     [](const HostedService& host, const vex::testing::TempFolder& other) {
+       SwitchWorkingFolder(other, host.Folder().ReadFile("settings.ini"));
+       host.Folder().WriteFile("config.ini", "[Paths]\nWorking=" + other.Path() + "cur/\n");
+       return other.Path() + "cur/settings.ini";
+     },
+     SwitchWorkingFolder},
+};
+
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::string WithValue(const std::string& text, std::string_view key, std::string_view value) {
+  auto document = IniDocument::Parse(text);
+  document.SetValue("Settings", key, value);
+  return document.Text();
+}
+
+// A change the watch cannot see is read within a second (the bound here only ends a test that
+// fails), and a write right after one keeps what it brought besides what it writes.
+TEST(SystemSettings, AChangeByAPathTheWatchDoesNotSeeIsReadSoonAndKeptByTheNextWrite) {
+  for (const OutsideChange& c : kOutsideChanges) {
+    SCOPED_TRACE(c.name);
+    ServedService served;
+    const vex::testing::TempFolder other;
+    const std::string path = c.prepare(served.Host(), other);
+    std::unique_ptr<contract::TSystemSettings> read;
+    ASSERT_EQ(served.Service().GetSystemSettings(served.AdminToken(), read), TResultCode::VEX_RESULT_OK);
+    ASSERT_EQ(read->SMTPServer, "");
+
+    c.change(other, WithValue(ReadWholeFile(path), "SMTP Server", "changed.example"));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{20};
+    while (read->SMTPServer != "changed.example" && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds{20});
+      ASSERT_EQ(served.Service().GetSystemSettings(served.AdminToken(), read), TResultCode::VEX_RESULT_OK);
+    }
+    EXPECT_EQ(read->SMTPServer, "changed.example");
+
+    c.change(other, WithValue(ReadWholeFile(path), "Monitor Hosts", "10.0.0.5"));
+    read->DefaultCurrency = "EUR";
+    ASSERT_EQ(served.Service().SetSystemSettings(served.AdminToken(), read.get()), TResultCode::VEX_RESULT_OK);
+    const auto written = IniDocument::Parse(ReadWholeFile(path));
+    EXPECT_EQ(written.Value("Settings", "Monitor Hosts"), "10.0.0.5");
+    EXPECT_EQ(written.Value("Settings", "Default Currency"), "EUR");
+    EXPECT_EQ(written.Value("Settings", "SMTP Server"), "changed.example");
+    EXPECT_EQ(written.Value("Settings", "DB Catalog"), served.Catalog());
   }
 }
 

@@ -1,12 +1,16 @@
 // An ini file on disk. Reads share one parsed copy per file (a missing file is one empty copy),
 // kept while no change to the file shows in its folder's inotify watch, so that a read costs no
 // stat, only a look at the watch's queue (a change is queued before the call that made it
-// returns; within a Scope only its first read looks); without a watch, while the file's device, inode, size and modification time (to the
-// nanosecond) stay the same, so that a read costs one stat. A copy read while the file was
-// younger than any file system's clock tick is read again, so a change in place that keeps all
-// of them is not missed either; writes go
-// through one process-wide lock as write-to-temporary-then-rename, so concurrent writers of
-// different keys lose none and readers never see a half-written file. Written files are 0600.
+// returns; within a Scope only its first read looks); without a watch, while the file's device,
+// inode, size and modification and change times (to the nanosecond) stay the same, so that a
+// read costs one stat. A change the watch cannot see (the file edited through a hard link in
+// another folder or from outside the mount that put it there, a folder link switched) shows
+// within a second: once a second one read checks the files and folders as their paths name
+// them now. A copy read while the file was younger than any file system's clock tick is read
+// again, so a change in place that keeps all of them is not missed either. Writes go through one
+// process-wide lock as read-from-disk, change one key, write-to-temporary-then-rename, so
+// concurrent writers of different keys lose none, a write keeps every value it does not set,
+// and readers never see a half-written file. Written files are 0600.
 #pragma once
 
 #include <memory>
@@ -41,10 +45,10 @@ class IniFile {
 
   const std::string& Path() const { return path_; }
 
-  // While one is open on a thread (they nest), that thread's reads look at the watches' queue
-  // once, at the first read, instead of at every read: a server opens one for each message,
-  // which then reads its files as they were when it first read one, at the cost of one system
-  // call. Writes still look every time.
+  // While one is open on a thread (they nest), that thread's reads look for changes once, at the
+  // first read, instead of at every read: a server opens one for each message, which then reads
+  // its files as they were when it first read one, at the cost of one system call. Writes still
+  // read the file every time.
   class Scope {
    public:
     Scope();

@@ -1,5 +1,5 @@
-// Section "Settings" of one settings.ini. Every read sees the file as it is on disk (a stat per
-// read; a parse only when the file changed), so a value written by one call is read by the next.
+// Section "Settings" of one settings.ini, read and written through IniFile: a value written by
+// one call is read by the next, a change from outside within a second at most.
 // Values that do not parse read as the caller's default; writers throw IniWriteError when the
 // file cannot be written and std::invalid_argument for a value an ini line cannot hold.
 #pragma once
