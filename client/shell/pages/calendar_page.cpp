@@ -220,11 +220,7 @@ QString CalendarPage::DayReport() const {
             "</td><td>" + date_text(rows.Value(row, "StartDate")).toHtmlEscaped() + "</td><td>" +
             date_text(rows.Value(row, "EndDate")).toHtmlEscaped() + "</td></tr>";
   }
-  html += "</table><p><small>" +
-          CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "Printed %1"))
-              .arg(locale.toString(QDateTime::currentDateTime(), QLocale::ShortFormat))
-              .toHtmlEscaped() +
-          "</small></p></body></html>";
+  html += "</table>" + PrintedNote() + "</body></html>";
   return html;
 }
 

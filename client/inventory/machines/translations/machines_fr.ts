@@ -1631,11 +1631,6 @@
         <translation>Historique d&apos;activité</translation>
     </message>
     <message>
-        <location filename="../software_install_window.cpp" line="137"/>
-        <source>Summary</source>
-        <translation>Résumé</translation>
-    </message>
-    <message>
         <location filename="../software_page.cpp" line="43"/>
         <source>Add software installations to this machine</source>
         <translation>Ajouter des installations de logiciels à cette machine</translation>
