@@ -255,7 +255,6 @@ void CalendarPage::Retranslate() {
   Command("actDeleteAppointments")->setText(CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "Delete")));
   Command("actDeleteAppointments")
       ->setToolTip(CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "Delete the selected appointment")));
-  month_->setLocale(QLocale());
   day_title_->setText(QLocale().toString(day_->Day(), QLocale::LongFormat));
 }
 

@@ -494,6 +494,27 @@ TEST_F(MachineWindowTest, EveryItemPrintoutEndsWithWhenItWasPrinted) {
   Freed();
 }
 
+// The machine's report in French: its headings, and the moment it was printed in French's form.
+TEST_F(MachineWindowTest, TheFrenchReportIsFrenchThroughout) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("french-pc", 1));
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  SetLanguage(desk_->access.Settings(), kFrench);
+  QCoreApplication::sendPostedEvents();
+  const QString printed = Printed(*window, client_.Folder());
+  const QLocale dates;  // the program's while it speaks French
+  SetLanguage(desk_->access.Settings(), kEnglish);
+  QCoreApplication::sendPostedEvents();
+  for (const char* heading :
+       {"Périphériques Plug and Play", "Désignation", "Disponibilité", "Connectable à chaud", "Logiciels installés"})
+    EXPECT_TRUE(printed.contains(QString::fromUtf8(heading))) << heading << "\n" << printed.toStdString();
+  EXPECT_EQ(dates.language(), QLocale::French);
+  const QString today = dates.toString(QDate::currentDate(), QLocale::ShortFormat);
+  EXPECT_TRUE(LastLine(printed).startsWith(QString::fromUtf8("Imprimé le ") + today)) << printed.toStdString();
+  window->close();
+  Freed();
+}
+
 // Save and Close from the toolbar takes no focus: the field still being typed in is saved too,
 // in the machine window as in a component window.
 TEST_F(MachineWindowTest, TheFieldBeingTypedInIsSavedWithoutLeavingIt) {

@@ -1675,6 +1675,26 @@
         <source>PB</source>
         <translation>Po</translation>
     </message>
+    <message>
+        <source>Plug and Play Devices</source>
+        <translation>Périphériques Plug and Play</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>Désignation</translation>
+    </message>
+    <message>
+        <source>Availability</source>
+        <translation>Disponibilité</translation>
+    </message>
+    <message>
+        <source>Hot Pluggable</source>
+        <translation>Connectable à chaud</translation>
+    </message>
+    <message>
+        <source>Installed Software</source>
+        <translation>Logiciels installés</translation>
+    </message>
 </context>
 <context>
     <name>SoftwareMerge</name>
