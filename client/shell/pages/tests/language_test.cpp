@@ -49,9 +49,9 @@ TEST_F(DeskInFrench, AListsFilterRowAndDatesFollowTheLanguage) {
   EXPECT_TRUE(opened().contains("Feb") || opened().contains("2/14")) << opened().toStdString();
 
   Switch(kFrench);
-  ASSERT_EQ(QLocale().language(), QLocale::French);
   for (const char* field : {"Subject", "Status", "DateOpened"})
     EXPECT_EQ(calls.FilterBox(field)->placeholderText(), "Filtrer") << field;
+  ASSERT_EQ(QLocale().language(), QLocale::French);
   const QString french = QLocale().toString(day, QLocale::ShortFormat);
   EXPECT_EQ(opened(), french);
   {
