@@ -1,7 +1,8 @@
 #include "client/shell/windows/language.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
