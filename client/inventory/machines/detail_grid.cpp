@@ -214,6 +214,32 @@ void DetailRows::Retranslate() { static_cast<Columns*>(sourceModel())->Retransla
 
 void DetailGrid::Retranslate() { rows_->Retranslate(); }
 
+std::vector<int> DetailGrid::ShownColumns() const {
+  std::vector<int> shown;
+  for (int visual = 0; visual < horizontalHeader()->count(); ++visual) {
+    const int column = horizontalHeader()->logicalIndex(visual);
+    if (!isColumnHidden(column)) shown.push_back(column);
+  }
+  return shown;
+}
+
+QStringList DetailGrid::ShownCaptions() const {
+  QStringList captions;
+  for (const int column : ShownColumns()) captions << rows_->headerData(column, Qt::Horizontal).toString();
+  return captions;
+}
+
+std::vector<QStringList> DetailGrid::ShownRows() const {
+  const std::vector<int> columns = ShownColumns();
+  std::vector<QStringList> rows;
+  for (int row = 0; row < rows_->rowCount(); ++row) {
+    QStringList cells;
+    for (const int column : columns) cells << rows_->index(row, column).data().toString();
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
 QString CellText(const data::Value& value, std::string_view field) {
   const QLocale locale;
   if (value.IsNull()) return {};

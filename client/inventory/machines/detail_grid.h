@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QSortFilterProxyModel>
+#include <QStringList>
 #include <QTableView>
 #include <functional>
 #include <string_view>
@@ -81,6 +82,10 @@ class DetailGrid : public QTableView {
   void SortByColumn(int column, Qt::SortOrder order = Qt::AscendingOrder);
   // The captions in the client's language.
   void Retranslate();
+  // What the grid shows, as its printout lists it: the captions of the columns shown, and the cell
+  // texts of each row, in the grid's order.
+  QStringList ShownCaptions() const;
+  std::vector<QStringList> ShownRows() const;
   // The filter row over the grid's columns, made on the first call, for the grid's owner to lay
   // out above it. Its texts are read as the list pages' filter row reads them.
   FilterRow& Filter();
@@ -95,6 +100,9 @@ class DetailGrid : public QTableView {
   void FilterRefused(const QString& reason);
 
  private:
+  // The columns shown, left to right.
+  std::vector<int> ShownColumns() const;
+
   DetailRows* rows_;
   FilterRow* filter_ = nullptr;
 };

@@ -53,7 +53,7 @@ QString HtmlReport::Html() const { return in_lines_ ? html_ + "</table>" : html_
 void PrintHtmlReport(QWidget* parent, const QString& html, bool preview) {
   GuardedDocument report;
   report.setHtml(html);
-  PrintReport(parent, report, preview, parent != nullptr ? parent->windowTitle() : QString());
+  PrintRecordReport(parent, report, preview, parent != nullptr ? parent->windowTitle() : QString());
 }
 
 }  // namespace vex::client

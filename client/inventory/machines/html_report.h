@@ -31,7 +31,7 @@ class HtmlReport {
   bool in_lines_ = false;
 };
 
-// Prints the report, or shows it in the print preview.
+// Prints the report, or shows it in the print preview; it ends as every record printout does.
 void PrintHtmlReport(QWidget* parent, const QString& html, bool preview);
 
 }  // namespace vex::client

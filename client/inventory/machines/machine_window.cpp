@@ -589,7 +589,7 @@ void MachineWindow::Retranslate() {
 }
 
 QString MachineWindow::ItemReport() const {
-  const auto tr = [this](const char* source) { return captions_.Tr(source); };
+  const auto text = [this](const char* source) { return captions_.Tr(source); };
   const auto value = [this](const char* field) { return CellText(row_.Get(field), field); };
   const auto listed = [this](const char* field, const char* list) {
     return EditText(EditRepositoryItem(list), ToQVariant(row_.Get(field)));
@@ -598,8 +598,8 @@ QString MachineWindow::ItemReport() const {
     const ServerList& rows = desk_.lists.List(list);
     return rows.Model().IsOpen() ? QString::fromStdString(LookupText(rows, "Id", row_.Get(field), text)) : QString();
   };
-  HtmlReport report(tr(QT_TRANSLATE_NOOP("Machines", "Machine Details")));
-  report.Section(tr(QT_TRANSLATE_NOOP("Machines", "General Information")));
+  HtmlReport report(text(QT_TRANSLATE_NOOP("Machines", "Machine Details")));
+  report.Section(text(QT_TRANSLATE_NOOP("Machines", "General Information")));
   for (const auto& [caption, field] : Pairs{{QT_TRANSLATE_NOOP("Machines", "Asset Tag"), "Tag"},
                                             {QT_TRANSLATE_NOOP("Machines", "Description"), "Description"},
                                             {QT_TRANSLATE_NOOP("Machines", "Make"), "Make"},
@@ -608,25 +608,25 @@ QString MachineWindow::ItemReport() const {
                                             {QT_TRANSLATE_NOOP("Machines", "Serial Number"), "SerialNumber"},
                                             {QT_TRANSLATE_NOOP("Machines", "Barcode"), "BarcodeNumber"},
                                             {QT_TRANSLATE_NOOP("Machines", "Notes"), "Notes"}})
-    report.Line(tr(caption), value(field));
-  report.Line(tr(QT_TRANSLATE_NOOP("Machines", "Location")), lookup("refSites", "LocationId", "Description"));
-  report.Section(tr(QT_TRANSLATE_NOOP("Machines", "Machine Status")));
-  report.Line(tr(QT_TRANSLATE_NOOP("Machines", "Status")), AlertStatusText(row_.Get("AlertStatus")));
-  report.Line(tr(QT_TRANSLATE_NOOP("Machines", "Alert Level")), listed("AlertLevel", "cxAlertLevel"));
-  report.Line(tr(QT_TRANSLATE_NOOP("Machines", "Last Audited")), value("LastAudited"));
-  report.Section(tr(QT_TRANSLATE_NOOP("Machines", "Operating System")));
+    report.Line(text(caption), value(field));
+  report.Line(text(QT_TRANSLATE_NOOP("Machines", "Location")), lookup("refSites", "LocationId", "Description"));
+  report.Section(text(QT_TRANSLATE_NOOP("Machines", "Machine Status")));
+  report.Line(text(QT_TRANSLATE_NOOP("Machines", "Status")), AlertStatusText(row_.Get("AlertStatus")));
+  report.Line(text(QT_TRANSLATE_NOOP("Machines", "Alert Level")), listed("AlertLevel", "cxAlertLevel"));
+  report.Line(text(QT_TRANSLATE_NOOP("Machines", "Last Audited")), value("LastAudited"));
+  report.Section(text(QT_TRANSLATE_NOOP("Machines", "Operating System")));
   for (const auto& [caption, field] : Pairs{{QT_TRANSLATE_NOOP("Machines", "Operating System"), "OperatingSystem"},
                                             {QT_TRANSLATE_NOOP("Machines", "Version"), "Version"},
                                             {QT_TRANSLATE_NOOP("Machines", "Build Number"), "BuildNumber"},
                                             {QT_TRANSLATE_NOOP("Machines", "Service Pack"), "ServicePack"},
                                             {QT_TRANSLATE_NOOP("Machines", "Registered User"), "RegisteredUser"}})
-    report.Line(tr(caption), value(field));
-  report.Section(tr(QT_TRANSLATE_NOOP("Machines", "Network Information")));
+    report.Line(text(caption), value(field));
+  report.Section(text(QT_TRANSLATE_NOOP("Machines", "Network Information")));
   for (const auto& [caption, field] : Pairs{{QT_TRANSLATE_NOOP("Machines", "Machine Name"), "MachineName"},
                                             {QT_TRANSLATE_NOOP("Machines", "Network User"), "UserName"},
                                             {QT_TRANSLATE_NOOP("Machines", "Domain Name"), "DomainName"}})
-    report.Line(tr(caption), value(field));
-  report.Line(tr(QT_TRANSLATE_NOOP("Machines", "Domain Role")), listed("DomainRole", "cxDomainRole"));
+    report.Line(text(caption), value(field));
+  report.Line(text(QT_TRANSLATE_NOOP("Machines", "Domain Role")), listed("DomainRole", "cxDomainRole"));
   const auto rows_of = [](const ListTableModel& model, std::int32_t machine,
                           const std::vector<std::function<QString(int)>>& cells) {
     std::vector<QStringList> rows;
@@ -639,42 +639,43 @@ QString MachineWindow::ItemReport() const {
     return rows;
   };
   const ListTableModel& devices = tables_.Devices();
-  report.Section(tr(QT_TRANSLATE_NOOP("Machines", "Plug and Play Devices")));
-  report.Table({tr(QT_TRANSLATE_NOOP("Machines", "Description")), tr(QT_TRANSLATE_NOOP("Machines", "Make")),
-                tr(QT_TRANSLATE_NOOP("Machines", "Model"))},
+  report.Section(text(QT_TRANSLATE_NOOP("Machines", "Plug and Play Devices")));
+  report.Table({text(QT_TRANSLATE_NOOP("Machines", "Description")), text(QT_TRANSLATE_NOOP("Machines", "Make")),
+                text(QT_TRANSLATE_NOOP("Machines", "Model"))},
                rows_of(devices, MachineId(),
                        {[&](int r) { return CellText(devices.Value(r, "Description")); },
                         [&](int r) { return CellText(devices.Value(r, "Make")); },
                         [&](int r) { return CellText(devices.Value(r, "Model")); }}));
-  report.Section(tr(QT_TRANSLATE_NOOP("Machines", "System Information")));
+  report.Section(text(QT_TRANSLATE_NOOP("Machines", "System Information")));
   for (const auto& [caption, field] : Pairs{{QT_TRANSLATE_NOOP("Machines", "Primary Bus"), "PrimaryBus"},
                                             {QT_TRANSLATE_NOOP("Machines", "Secondary Bus"), "SecondaryBus"},
                                             {QT_TRANSLATE_NOOP("Machines", "Bios Type"), "BiosType"},
                                             {QT_TRANSLATE_NOOP("Machines", "Bios Version"), "BiosVersion"}})
-    report.Line(tr(caption), value(field));
-  report.Line(tr(QT_TRANSLATE_NOOP("Machines", "Physical Memory")),
+    report.Line(text(caption), value(field));
+  report.Line(text(QT_TRANSLATE_NOOP("Machines", "Physical Memory")),
               UnitText(UnitKind::kMemory, row_.Get("TotalPhysicalMemory")));
   const ListTableModel& machine_slots = tables_.Slots();
   const EditList& usage = EditRepositoryItem("cxSlotUsage");
-  report.Section(tr(QT_TRANSLATE_NOOP("Machines", "Slot Configuration")));
-  report.Table({tr(QT_TRANSLATE_NOOP("Machines", "Tag")), tr(QT_TRANSLATE_NOOP("Machines", "Designation")),
-                tr(QT_TRANSLATE_NOOP("Machines", "Availability")), tr(QT_TRANSLATE_NOOP("Machines", "Hot Pluggable"))},
-               rows_of(machine_slots, MachineId(),
-                       {[&](int r) { return CellText(machine_slots.Value(r, "Tag")); },
-                        [&](int r) { return CellText(machine_slots.Value(r, "SlotDesignation")); },
-                        [&](int r) { return EditText(usage, ToQVariant(machine_slots.Value(r, "CurrentUsage"))); },
-                        [&](int r) { return CellText(machine_slots.Value(r, "SupportsHotPlug")); }}));
+  report.Section(text(QT_TRANSLATE_NOOP("Machines", "Slot Configuration")));
+  report.Table(
+      {text(QT_TRANSLATE_NOOP("Machines", "Tag")), text(QT_TRANSLATE_NOOP("Machines", "Designation")),
+       text(QT_TRANSLATE_NOOP("Machines", "Availability")), text(QT_TRANSLATE_NOOP("Machines", "Hot Pluggable"))},
+      rows_of(machine_slots, MachineId(),
+              {[&](int r) { return CellText(machine_slots.Value(r, "Tag")); },
+               [&](int r) { return CellText(machine_slots.Value(r, "SlotDesignation")); },
+               [&](int r) { return EditText(usage, ToQVariant(machine_slots.Value(r, "CurrentUsage"))); },
+               [&](int r) { return CellText(machine_slots.Value(r, "SupportsHotPlug")); }}));
   const ListTableModel& software = tables_.Software();
-  report.Section(tr(QT_TRANSLATE_NOOP("Machines", "Installed Software")));
-  report.Table({tr(QT_TRANSLATE_NOOP("Machines", "Description")), tr(QT_TRANSLATE_NOOP("Machines", "Product ID")),
-                tr(QT_TRANSLATE_NOOP("Machines", "Install Date"))},
+  report.Section(text(QT_TRANSLATE_NOOP("Machines", "Installed Software")));
+  report.Table({text(QT_TRANSLATE_NOOP("Machines", "Description")), text(QT_TRANSLATE_NOOP("Machines", "Product ID")),
+                text(QT_TRANSLATE_NOOP("Machines", "Install Date"))},
                rows_of(software, MachineId(),
                        {[&](int r) { return CellText(software.Value(r, "Description")); },
                         [&](int r) { return CellText(software.Value(r, "ProductID")); },
                         [&](int r) { return CellText(software.Value(r, "InstallDate")); }}));
-  report.Section(tr(QT_TRANSLATE_NOOP("Machines", "Financial Information")));
-  report.Line(tr(QT_TRANSLATE_NOOP("Machines", "Vendor")), lookup("refVendors", "VendorId", "Description"));
-  report.Line(tr(QT_TRANSLATE_NOOP("Machines", "Payment Type")), listed("PaymentType", "cxPaymentType"));
+  report.Section(text(QT_TRANSLATE_NOOP("Machines", "Financial Information")));
+  report.Line(text(QT_TRANSLATE_NOOP("Machines", "Vendor")), lookup("refVendors", "VendorId", "Description"));
+  report.Line(text(QT_TRANSLATE_NOOP("Machines", "Payment Type")), listed("PaymentType", "cxPaymentType"));
   for (const auto& [caption, field] : Pairs{{QT_TRANSLATE_NOOP("Machines", "Order Number"), "OrderNumber"},
                                             {QT_TRANSLATE_NOOP("Machines", "Date Acquired"), "DateAcquired"},
                                             {QT_TRANSLATE_NOOP("Machines", "Payment Amount"), "Cost"},
@@ -682,7 +683,7 @@ QString MachineWindow::ItemReport() const {
                                             {QT_TRANSLATE_NOOP("Machines", "Exchange Rate"), "ExchangeRate"},
                                             {QT_TRANSLATE_NOOP("Machines", "Warranty Expiration"), "WarrantyExpires"},
                                             {QT_TRANSLATE_NOOP("Machines", "Warranty Details"), "WarrantyDetails"}})
-    report.Line(tr(caption), value(field));
+    report.Line(text(caption), value(field));
   return report.Html();
 }
 

@@ -131,17 +131,10 @@ QString SoftwareInstallWindow::Report() const {
   field(QT_TRANSLATE_NOOP("Machines", "Registered User"), "RegUser");
   field(QT_TRANSLATE_NOOP("Machines", "Registered Company"), "RegCompany");
   field(QT_TRANSLATE_NOOP("Machines", "Notes"), "Notes");
+  // The activity as its page shows it: the same texts, newest first.
   if (history_ != nullptr && history_->List().Model().IsOpen()) {
-    const ListTableModel& activity = history_->List().Model();
-    std::vector<QStringList> rows;
-    for (int row = 0; row < activity.rowCount(); ++row)
-      rows.push_back({CellText(activity.Value(row, "RefType")), CellText(activity.Value(row, "Description")),
-                      CellText(activity.Value(row, "ActivityDate"))});
     report.Section(captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Activity History")));
-    report.Table(
-        {captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Type")), captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Summary")),
-         captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Date"))},
-        rows);
+    report.Table(history_->Grid().ShownCaptions(), history_->Grid().ShownRows());
   }
   return report.Html();
 }

@@ -247,27 +247,27 @@ void MiscellanyWindow::Retranslate() {
 }
 
 QString MiscellanyWindow::ItemReport() const {
-  const auto tr = [this](const char* source) { return captions_.Tr(source); };
-  HtmlReport report(tr(QT_TRANSLATE_NOOP("Stock", "Miscellany Details")));
+  const auto text = [this](const char* source) { return captions_.Tr(source); };
+  HtmlReport report(text(QT_TRANSLATE_NOOP("Stock", "Miscellany Details")));
   const ServerList& sites = desk_.lists.List("refSites");
-  report.Line(tr(QT_TRANSLATE_NOOP("Stock", "Description")), CellText(Item().Get("Description")));
-  report.Line(tr(QT_TRANSLATE_NOOP("Stock", "Location")),
+  report.Line(text(QT_TRANSLATE_NOOP("Stock", "Description")), CellText(Item().Get("Description")));
+  report.Line(text(QT_TRANSLATE_NOOP("Stock", "Location")),
               sites.Model().IsOpen()
                   ? QString::fromStdString(LookupText(sites, "Id", Item().Get("SiteId"), "Description"))
                   : QString());
-  report.Line(tr(QT_TRANSLATE_NOOP("Stock", "Total")), QString::number(stock_.Total()));
-  report.Line(tr(QT_TRANSLATE_NOOP("Stock", "Minimum")), Count(Item().Get("Threshhold")));
-  report.Line(tr(QT_TRANSLATE_NOOP("Stock", "In Use")), QString::number(stock_.InUse()));
-  report.Line(tr(QT_TRANSLATE_NOOP("Stock", "Available")), QString::number(stock_.Available()));
-  report.Line(tr(QT_TRANSLATE_NOOP("Stock", "Notes")), CellText(Item().Get("Notes")));
-  report.Section(tr(QT_TRANSLATE_NOOP("Stock", "Loaned Miscellany")));
+  report.Line(text(QT_TRANSLATE_NOOP("Stock", "Total")), QString::number(stock_.Total()));
+  report.Line(text(QT_TRANSLATE_NOOP("Stock", "Minimum")), Count(Item().Get("Threshhold")));
+  report.Line(text(QT_TRANSLATE_NOOP("Stock", "In Use")), QString::number(stock_.InUse()));
+  report.Line(text(QT_TRANSLATE_NOOP("Stock", "Available")), QString::number(stock_.Available()));
+  report.Line(text(QT_TRANSLATE_NOOP("Stock", "Notes")), CellText(Item().Get("Notes")));
+  report.Section(text(QT_TRANSLATE_NOOP("Stock", "Loaned Miscellany")));
   std::vector<QStringList> loans;
   for (int r = 0; r < loans_.rowCount(); ++r) {
     loans.push_back({CellText(loans_.Value(r, "LoanedTo")), Count(loans_.Value(r, "UsageCount")),
                      DueDate(loans_.Value(r, "DateDue"))});
   }
-  report.Table({tr(QT_TRANSLATE_NOOP("Stock", "Loaned To")), tr(QT_TRANSLATE_NOOP("Stock", "Using")),
-                tr(QT_TRANSLATE_NOOP("Stock", "Date Due"))},
+  report.Table({text(QT_TRANSLATE_NOOP("Stock", "Loaned To")), text(QT_TRANSLATE_NOOP("Stock", "Using")),
+                text(QT_TRANSLATE_NOOP("Stock", "Date Due"))},
                loans);
   return report.Html();
 }

@@ -1,7 +1,6 @@
 #include "client/shell/listviews/filter_row.h"
 
 #include <QAbstractScrollArea>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QHeaderView>
@@ -15,8 +14,6 @@ namespace {
 
 // The text a box held when the filter was last applied.
 constexpr const char* kAppliedText = "appliedText";
-
-QString FilterPlaceholder() { return QCoreApplication::translate("ListGrid", "Filter"); }
 
 }  // namespace
 
@@ -35,7 +32,7 @@ void FilterRow::Rebuild(const QStringList& fields) {
   for (const QString& field : fields) {
     auto* box = new QLineEdit(this);
     box->setObjectName("filter" + field);
-    box->setPlaceholderText(FilterPlaceholder());
+    box->setPlaceholderText(tr("Filter"));
     box->setClearButtonEnabled(true);
     connect(box, &QLineEdit::returnPressed, this, &FilterRow::ApplyRequested);
     // Emptying a box that filters the rows (its clear button) shows the rows it hid.
@@ -66,7 +63,7 @@ void FilterRow::MarkApplied() {
 
 void FilterRow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
-    for (QLineEdit* box : boxes_) box->setPlaceholderText(FilterPlaceholder());
+    for (QLineEdit* box : boxes_) box->setPlaceholderText(tr("Filter"));
   }
   QWidget::changeEvent(event);
 }

@@ -220,11 +220,7 @@ QString CalendarPage::DayReport() const {
             "</td><td>" + date_text(rows.Value(row, "StartDate")).toHtmlEscaped() + "</td><td>" +
             date_text(rows.Value(row, "EndDate")).toHtmlEscaped() + "</td></tr>";
   }
-  html += "</table><p><small>" +
-          CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "Printed %1"))
-              .arg(locale.toString(QDateTime::currentDateTime(), QLocale::ShortFormat))
-              .toHtmlEscaped() +
-          "</small></p></body></html>";
+  html += "</table>" + PrintedNote() + "</body></html>";
   return html;
 }
 
@@ -259,7 +255,6 @@ void CalendarPage::Retranslate() {
   Command("actDeleteAppointments")->setText(CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "Delete")));
   Command("actDeleteAppointments")
       ->setToolTip(CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "Delete the selected appointment")));
-  month_->setLocale(QLocale());
   day_title_->setText(QLocale().toString(day_->Day(), QLocale::LongFormat));
 }
 

@@ -1,5 +1,6 @@
 #include "client/shell/pages/mail_check.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -42,6 +43,7 @@ MailCheck::MailCheck(MainWindow& window, HomePage& home, ListPage& messages)
   row->setContentsMargins(6, 0, 6, 0);
   row->addWidget(progress_);
   row->addStretch();
+  mail_status_->installEventFilter(this);
   window.Handle("actCheckMail", [this] { Start(); });
   connect(&window, &MainWindow::NewMessagesArrived, this, [this] {
     RunShowingErrors(desk_.prompts, [this] {
@@ -65,7 +67,7 @@ void MailCheck::Start() {
         "\n\r" + MailCheckText(QT_TRANSLATE_NOOP("MailCheck", "Please wait until the mail check has completed.")));
     return;
   }
-  mail_status_->setText(MailCheckText(QT_TRANSLATE_NOOP("MailCheck", "Checking for new messages")));
+  ShowMailStatus([] { return MailCheckText(QT_TRANSLATE_NOOP("MailCheck", "Checking for new messages")); });
   ShowProgress(true);
   running_ = true;
   thread_ = std::make_unique<MailCheckThread>(*this, &pump_.Queue(), [this](contract::TResultCode code) {
@@ -94,6 +96,18 @@ void MailCheck::ThreadFinished(VexServerThread&) {
 
 void MailCheck::ShowProgress(bool shown) { progress_->setVisible(shown); }
 
+void MailCheck::ShowMailStatus(std::function<QString()> text) {
+  mail_status_text_ = std::move(text);
+  mail_status_->setText(mail_status_text_ ? mail_status_text_() : QString());
+}
+
+// The mail status is written again in a new language.
+bool MailCheck::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == mail_status_ && event->type() == QEvent::LanguageChange && mail_status_text_)
+    mail_status_->setText(mail_status_text_());
+  return QObject::eventFilter(watched, event);
+}
+
 void MailCheck::Completed() {
   thread_.reset();  // it has reported: it ends at once
   running_ = false;
@@ -103,9 +117,9 @@ void MailCheck::Completed() {
     home_.RefreshHome();
     const std::int32_t count = desk_.services.Today().NewMessages;
     if (count == before) {
-      mail_status_->clear();
+      ShowMailStatus({});
     } else {
-      mail_status_->setText(MailCheckText(QT_TRANSLATE_NOOP("MailCheck", "%1 new messages")).arg(count));
+      ShowMailStatus([count] { return MailCheckText(QT_TRANSLATE_NOOP("MailCheck", "%1 new messages")).arg(count); });
       if (count > 0) PlayMailAlert(*sound_, desk_.access.Settings());
       const std::int32_t folder = desk_.lists.selections.message_folder;
       if (folder == kInbox || folder == kSentItems) messages_.RefreshShown();

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 #include "client/shell/pages/alert_sound.h"
@@ -55,6 +56,9 @@ class MailCheck final : public QObject, public lib::IVexMailCheckImplementor {
   void ThreadFinished(VexServerThread& thread) override;
 
   void ShowProgress(bool shown);
+  // The status bar's mail text, made again when the language changes; none clears it.
+  void ShowMailStatus(std::function<QString()> text);
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void Completed();
 
   MainWindow& window_;
@@ -66,6 +70,7 @@ class MailCheck final : public QObject, public lib::IVexMailCheckImplementor {
   std::unique_ptr<SoundPlayer> sound_;
   bool running_ = false;
   QLabel* mail_status_;
+  std::function<QString()> mail_status_text_;
   QProgressBar* progress_;
 };
 

@@ -19,8 +19,10 @@ bool IsOffered(int language);
 // The language's own name ("Français").
 QString LanguageName(Language language);
 
-// Switches every window's texts at once and stores the choice as "language". A language that
-// is not offered falls back to English, which is then stored; answers the language in force.
+// Switches the whole program at once: every window's texts, Qt's own (its dialogs and buttons)
+// and the locale that writes and reads dates, month and day names; stores the choice as
+// "language". A language that is not offered falls back to English, which is then stored;
+// answers the language in force.
 Language SetLanguage(ClientSettings& settings, int language);
 
 }  // namespace vex::client

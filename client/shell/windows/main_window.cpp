@@ -331,6 +331,7 @@ void MainWindow::Retranslate() {
   for (const CommandInfo& info : DeskhubCommands()) {
     QAction* action = commands_.at(info.name);
     action->setText(Tr(info.caption));
+    action->setIconText(info.toolbar_caption != nullptr ? Tr(info.toolbar_caption) : QString());
     action->setToolTip(Tr(info.hint));
     action->setStatusTip(Tr(info.hint));
   }

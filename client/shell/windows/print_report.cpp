@@ -2,14 +2,15 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QLocale>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include "client/shell/session/prompts.h"
@@ -80,6 +81,14 @@ void PrintReport(QWidget* parent, QTextDocument& report, bool preview, const QSt
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                    [&report](QPrinter* target) { report.print(target); });
   dialog.exec();
+}
+
+void PrintRecordReport(QWidget* parent, QTextDocument& report, bool preview, const QString& name) {
+  QTextCursor end(&report);
+  end.movePosition(QTextCursor::End);
+  end.insertBlock();
+  end.insertHtml(PrintedNote());
+  PrintReport(parent, report, preview, name);
 }
 
 }  // namespace vex::client

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QToolBar>
 #include <algorithm>
@@ -244,11 +243,7 @@ std::unique_ptr<QTextDocument> RecordWindow::ReportDocument() {
 void RecordWindow::Print(bool preview) {
   CommitTypedEditor(*this);
   const std::unique_ptr<QTextDocument> report = ReportDocument();
-  QTextCursor end(report.get());
-  end.movePosition(QTextCursor::End);
-  end.insertBlock();
-  end.insertHtml(PrintedNote());
-  PrintReport(this, *report, preview, windowTitle());
+  PrintRecordReport(this, *report, preview, windowTitle());
 }
 
 }  // namespace vex::client

@@ -9,12 +9,15 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QToolBar>
 
 #include "client/helpdesk/admin/group_window.h"
 #include "client/helpdesk/admin/profile_window.h"
 #include "client/helpdesk/admin/tests/admin_desk.h"
 #include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/help_topics.h"
+#include "client/shell/windows/language.h"
 #include "client/shell/windows/tests/modal_answers.h"
 
 namespace vex::client::testing {
@@ -100,6 +103,33 @@ TEST(RecordWindow, TheToolbarShowsOneSeparatorBetweenGroupsOfShownCommands) {
                                                  "actPrint", "actPreview", "|", "actResetPassword", "|", "actHelp"}))
       << "the hidden Delete leaves no separator of its own";
   profile->close();
+  FreeClosedWindows();
+}
+
+// The help page names the keys a record window's commands have, in each language: the command's
+// own text with its key.
+TEST(RecordWindow, TheHelpNamesTheKeysOfItsCommands) {
+  AdminDesk admin;
+  QPointer<GroupWindow> window = GroupWindow::Open(admin.desk, NewGroup("Helped team"));
+  ASSERT_TRUE(window);
+  for (const Language language : {kEnglish, kFrench}) {
+    SetLanguage(admin.client.settings, language);
+    QCoreApplication::sendPostedEvents();
+    QFile page(HelpTopicPage(admin.client.access, "InterfaceOverview").replace("qrc:", ":"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();
+    QTextDocument help;
+    help.setHtml(QString::fromUtf8(page.readAll()));
+    const QString said = help.toPlainText().simplified();
+    for (const char* command : {"actSaveAndClose", "actAbortAndClose"}) {
+      const QAction* action = window->findChild<QAction*>(command);
+      const QString named =
+          action->text().remove('&') + " (" + action->shortcut().toString(QKeySequence::NativeText) + ")";
+      EXPECT_TRUE(said.contains(named)) << named.toStdString() << " in " << LanguageName(language).toStdString();
+    }
+  }
+  SetLanguage(admin.client.settings, kEnglish);
+  QCoreApplication::sendPostedEvents();
+  window->close();
   FreeClosedWindows();
 }
 

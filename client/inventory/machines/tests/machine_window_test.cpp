@@ -9,17 +9,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QProcess>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <functional>
 
 #include "client/inventory/machines/alert_handlers_window.h"
 #include "client/inventory/machines/alert_window.h"
@@ -33,6 +33,7 @@
 #include "client/shell/windows/dialog_prompts.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/tests/modal_answers.h"
+#include "client/shell/windows/tests/printed_text.h"
 #include "client/shell/windows/tests/served_client.h"
 #include "server/service/core/service_settings.h"
 #include "server/service/tests/support/service_conversation.h"
@@ -135,19 +136,7 @@ std::string Of(std::int32_t id) { return std::to_string(id); }
 
 // The window's report as printed: saved as a PDF file (there is no printer), read back as text.
 QString Printed(QWidget& window, const std::string& folder) {
-  const QString pdf = QString::fromStdString(folder) + "printed.pdf";
-  QFile::remove(pdf);
-  ModalAnswers answers;
-  answers.Then([](QWidget* box) { Click(box, "btnPdf"); }).Then([&](QWidget* dialog) {
-    Type(dialog, "fileNameEdit", pdf);
-    QMetaObject::invokeMethod(qobject_cast<QFileDialog*>(dialog), "accept");
-  });
-  window.findChild<QAction*>("actPrint")->trigger();
-  EXPECT_EQ(answers.Pending(), 0u);
-  QProcess text;
-  text.start("pdftotext", {"-layout", pdf, "-"});
-  EXPECT_TRUE(text.waitForFinished(10000));
-  return QString::fromUtf8(text.readAllStandardOutput());
+  return PrintedText(*window.findChild<QAction*>("actPrint"), QString::fromStdString(folder) + "printed.pdf");
 }
 
 // The live rows of a kind on the machine.
@@ -435,9 +424,9 @@ TEST_F(MachineWindowTest, CancelAndEscCloseItemWindowsWithoutTheirEdits) {
   EXPECT_FALSE(window);
 }
 
-// An installation's printed report holds its activity though its History page was never shown;
-// the page lists the activity newest first.
-TEST_F(MachineWindowTest, TheInstallationsActivityPrintsUnvisitedAndListsNewestFirst) {
+// An installation's printed report holds its activity though its History page was never shown,
+// as the page lists it: newest first, each row's type in words.
+TEST_F(MachineWindowTest, TheInstallationsActivityPrintsUnvisitedAsItsPageListsIt) {
   const std::int32_t machine = PostAudit(*server_, *SampleAudit("history-pc", 1));
   const std::string program = Value("SELECT min(Id) FROM qmMachinesSoftware WHERE MachineId = " + Of(machine));
   const std::string task = Value(
@@ -456,13 +445,72 @@ TEST_F(MachineWindowTest, TheInstallationsActivityPrintsUnvisitedAndListsNewestF
   ASSERT_EQ(installation.Pages().Built(SoftwareInstallWindow::kHistory), nullptr);
   const QString printed = Printed(installation, client_.Folder());
   EXPECT_TRUE(printed.contains("Activity History")) << printed.toStdString();
-  EXPECT_TRUE(printed.contains("Licence renewal")) << printed.toStdString();
+  const QRegularExpression rows("Task +Licence renewal.*\\n.*Helpcall +Will not start");
+  EXPECT_TRUE(printed.contains(rows)) << printed.toStdString();
+  EXPECT_FALSE(printed.contains("qmTasks") || printed.contains("qmHelpcalls")) << printed.toStdString();
   installation.Pages().GoTo(SoftwareInstallWindow::kHistory);
   const DetailRows& history = installation.findChild<DetailGrid*>("vwActivity")->Rows();
   ASSERT_EQ(history.rowCount(), 2);
+  EXPECT_EQ(history.index(0, 0).data().toString(), "Task");
   EXPECT_EQ(history.index(0, 1).data().toString(), "Licence renewal");
+  EXPECT_EQ(history.index(1, 0).data().toString(), "Helpcall");
   EXPECT_EQ(history.index(1, 1).data().toString(), "Will not start");
   installation.close();
+  window->close();
+  Freed();
+}
+
+// Every record printout ends with the moment it was printed: the machine's, and those of its
+// component and installation windows.
+TEST_F(MachineWindowTest, EveryItemPrintoutEndsWithWhenItWasPrinted) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("printed-pc", 1));
+  const std::string program = Value("SELECT min(Id) FROM qmMachinesSoftware WHERE MachineId = " + Of(machine));
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  const struct {
+    const char* kind;
+    std::function<QWidget&()> open;
+  } printouts[] = {
+      {"machine", [&]() -> QWidget& { return *window; }},
+      {"disk", [&]() -> QWidget& { return OpenDisk(*window, Device(machine, "qmDisks")); }},
+      {"processor",
+       [&]() -> QWidget& {
+         window->Components().OpenDevice(std::stoi(Device(machine, "qmProcessors")), "qmProcessors");
+         return window->DeviceWindowOf(ComponentKind::kProcessor);
+       }},
+      {"installation",
+       [&]() -> QWidget& {
+         desk_->openers.Open("qmMachinesSoftware", std::stoi(program));
+         return window->InstallWindow();
+       }},
+  };
+  for (const auto& printout : printouts) {
+    QWidget& shown = printout.open();
+    const QString printed = Printed(shown, client_.Folder());
+    EXPECT_TRUE(LastLine(printed).startsWith("Printed ")) << printout.kind << ":\n" << printed.toStdString();
+    if (&shown != window) shown.close();
+  }
+  window->close();
+  Freed();
+}
+
+// The machine's report in French: its headings, and the moment it was printed in French's form.
+TEST_F(MachineWindowTest, TheFrenchReportIsFrenchThroughout) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("french-pc", 1));
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  SetLanguage(desk_->access.Settings(), kFrench);
+  QCoreApplication::sendPostedEvents();
+  const QString printed = Printed(*window, client_.Folder());
+  const QLocale dates;  // the program's while it speaks French
+  SetLanguage(desk_->access.Settings(), kEnglish);
+  QCoreApplication::sendPostedEvents();
+  for (const char* heading :
+       {"Périphériques Plug and Play", "Désignation", "Disponibilité", "Connectable à chaud", "Logiciels installés"})
+    EXPECT_TRUE(printed.contains(QString::fromUtf8(heading))) << heading << "\n" << printed.toStdString();
+  EXPECT_EQ(dates.language(), QLocale::French);
+  const QString today = dates.toString(QDate::currentDate(), QLocale::ShortFormat);
+  EXPECT_TRUE(LastLine(printed).startsWith(QString::fromUtf8("Imprimé le ") + today)) << printed.toStdString();
   window->close();
   Freed();
 }

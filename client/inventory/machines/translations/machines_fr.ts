@@ -1631,11 +1631,6 @@
         <translation>Historique d&apos;activité</translation>
     </message>
     <message>
-        <location filename="../software_install_window.cpp" line="137"/>
-        <source>Summary</source>
-        <translation>Résumé</translation>
-    </message>
-    <message>
         <location filename="../software_page.cpp" line="43"/>
         <source>Add software installations to this machine</source>
         <translation>Ajouter des installations de logiciels à cette machine</translation>
@@ -1679,6 +1674,26 @@
         <location filename="../unit_formats.cpp" line="13"/>
         <source>PB</source>
         <translation>Po</translation>
+    </message>
+    <message>
+        <source>Plug and Play Devices</source>
+        <translation>Périphériques Plug and Play</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>Désignation</translation>
+    </message>
+    <message>
+        <source>Availability</source>
+        <translation>Disponibilité</translation>
+    </message>
+    <message>
+        <source>Hot Pluggable</source>
+        <translation>Connectable à chaud</translation>
+    </message>
+    <message>
+        <source>Installed Software</source>
+        <translation>Logiciels installés</translation>
     </message>
 </context>
 <context>

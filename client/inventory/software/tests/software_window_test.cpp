@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <functional>
 #include <limits>
 
 #include "client/inventory/software/software_asset_window.h"
@@ -21,6 +22,7 @@
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/windows/dialog_prompts.h"
 #include "client/shell/windows/tests/modal_answers.h"
+#include "client/shell/windows/tests/printed_text.h"
 #include "client/shell/windows/tests/served_client.h"
 #include "client/shell/windows/tests/shown_window.h"
 #include "server/service/tests/support/test_cluster.h"
@@ -178,6 +180,32 @@ TEST_F(SoftwareWindowTest, AProductWithTwoAssetsAndAContractIsSavedInOneCallAndR
   EXPECT_EQ(window->Tables().Contracts().rowCount(), 1);
   EXPECT_FALSE(window->HasChanges());
   window->close();
+  Freed();
+  EXPECT_FALSE(window);
+}
+
+// An asset's and a contract's printouts end as every record printout does: when they were printed.
+TEST_F(SoftwareWindowTest, AssetAndContractPrintoutsEndWithWhenTheyWerePrinted) {
+  QPointer<SoftwareWindow> window = SoftwareWindow::CreateNew(*desk_);
+  ASSERT_TRUE(window);
+  const QString pdf = QString::fromStdString(client_.Folder()) + "item.pdf";
+  const struct {
+    SoftwareWindow::Page page;
+    const char* add;
+    std::function<InstalledItemWindow&()> window;
+  } items[] = {
+      {SoftwareWindow::kAssets, "actAddAsset", [&]() -> InstalledItemWindow& { return window->AssetWindow(); }},
+      {SoftwareWindow::kContracts, "actAddContract",
+       [&]() -> InstalledItemWindow& { return window->ContractWindow(); }}};
+  for (const auto& item : items) {
+    window->GoTo(item.page);
+    window->Command(item.add)->trigger();
+    InstalledItemWindow& shown = item.window();
+    const QString printed = PrintedText(*shown.Command("actPrint"), pdf);
+    EXPECT_TRUE(LastLine(printed).startsWith("Printed ")) << item.add << ":\n" << printed.toStdString();
+    shown.Command("actAbortAndClose")->trigger();
+  }
+  window->CancelAction()->trigger();
   Freed();
   EXPECT_FALSE(window);
 }

@@ -316,5 +316,9 @@
         <source>You cannot return more than are being used</source>
         <translation>Vous ne pouvez pas rendre plus d&apos;articles qu&apos;il n&apos;y en a en prêt</translation>
     </message>
+    <message>
+        <source>Loaned Miscellany</source>
+        <translation>Articles divers prêtés</translation>
+    </message>
 </context>
 </TS>

@@ -84,6 +84,13 @@
     </message>
 </context>
 <context>
+    <name>vex::client::FilterRow</name>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrer</translation>
+    </message>
+</context>
+<context>
     <name>vex::client::GridRowsModel</name>
     <message>
         <location filename="../grid_rows_model.cpp" line="182"/>
@@ -100,12 +107,6 @@
     <message>
         <source>Clear filter</source>
         <translation>Effacer le filtre</translation>
-    </message>
-    <message>
-        <location filename="../list_grid.cpp" line="166"/>
-        <location filename="../list_grid.cpp" line="362"/>
-        <source>Filter</source>
-        <translation>Filtrer</translation>
     </message>
     <message>
         <location filename="../list_grid.cpp" line="279"/>

@@ -23,6 +23,7 @@
 #include "client/shell/pages/network_page.h"
 #include "client/shell/pages/tests/page_fixture.h"
 #include "client/shell/session/tray_lock.h"
+#include "client/shell/windows/language.h"
 #include "client/shell/windows/tests/modal_answers.h"
 #include "vex/settings/setting_keys.h"
 #include "pop3_mailbox.h"
@@ -164,6 +165,13 @@ TEST_F(NetworksAndMail, CheckMailFetchesTwoMailsIntoTheInboxTellsTheirCountAndPl
   const QStringList subjects = ColumnTexts(messages.Grid(), "Subject");
   EXPECT_TRUE(subjects.contains("Printer jammed")) << subjects.join(", ").toStdString();
   EXPECT_TRUE(subjects.contains("Password reset"));
+  // The count is told in the language chosen since.
+  SetLanguage(desk_->access.Settings(), kFrench);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(MailStatus(), QString("%1 nouveaux messages").arg(before + 2));
+  SetLanguage(desk_->access.Settings(), kEnglish);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(MailStatus(), QString("%1 new messages").arg(before + 2));
 
   // A check that brings nothing clears the count and plays nothing.
   window_->Command("actCheckMail")->trigger();

@@ -1,6 +1,8 @@
 #include "client/shell/pages/tests/page_screenshots.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
 
 #include "client/shell/pages/deskhub_window.h"
 #include "client/shell/pages/list_page.h"
@@ -62,6 +64,17 @@ void PageScreenshots(ScreenshotSession& session) {
   SetLanguage(desk.access.Settings(), kFrench);
   QCoreApplication::sendPostedEvents();
   session.Save(*window, "page-helpcalls-fr");
+  // The filter row in French: its boxes' placeholder, and yesterday's calls by a date typed as
+  // French writes it, in the Opened column the user shows (Field Chooser).
+  ListGrid& calls = window->findChild<ListPage*>(QString(PageOf(DeskhubPage::kHelpcalls).name) + "List")->Grid();
+  const int opened_column = calls.List().Model().FieldColumn("DateOpened");
+  calls.View()->header()->setSectionHidden(opened_column, false);
+  QLineEdit* opened = calls.FilterBox("DateOpened");
+  opened->setText(QLocale().toString(QDate::currentDate().addDays(-1), QLocale::ShortFormat));
+  emit opened->returnPressed();
+  session.Save(*window, "page-helpcalls-filter-fr");
+  opened->clear();
+  calls.View()->header()->setSectionHidden(opened_column, true);
   window->GoTo(DeskhubPage::kWelcome);
   session.Save(*window, "home-fr");
   SetLanguage(desk.access.Settings(), kEnglish);

@@ -100,6 +100,8 @@ void TreeCalendarScreenshots(ScreenshotSession& session) {
   session.Save(*window, "folder-tree-fr");
   window->GoTo(DeskhubPage::kAppointments);
   session.Save(*window, "calendar-day-fr");
+  calendar->SelectDate(today.addDays(3));
+  session.Save(*window, "appointments-fr");
   SetLanguage(desk.access.Settings(), kEnglish);
   QCoreApplication::sendPostedEvents();
   window->close();

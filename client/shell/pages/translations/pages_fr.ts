@@ -56,11 +56,6 @@
         <translation>Fin</translation>
     </message>
     <message>
-        <location filename="../calendar_page.cpp" line="225"/>
-        <source>Printed %1</source>
-        <translation>Imprimé le %1</translation>
-    </message>
-    <message>
         <location filename="../calendar_page.cpp" line="253"/>
         <source>Print</source>
         <translation>Imprimer</translation>

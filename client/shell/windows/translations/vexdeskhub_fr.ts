@@ -33,6 +33,30 @@
         <source>Creating admin user</source>
         <translation>Création de l&apos;administrateur</translation>
     </message>
+    <message>
+        <source>VEX is not really one application but a collection of collaborative application modules that are tightly integrated with one another.</source>
+        <translation>VEX n&apos;est pas vraiment une application unique, mais un ensemble de modules d&apos;application collaboratifs étroitement intégrés les uns aux autres.</translation>
+    </message>
+    <message>
+        <source>Whilst some of the users in your organization may use all of the Vex modules, others may use only one or a selection of these modules.</source>
+        <translation>Si certains utilisateurs de votre organisation peuvent utiliser tous les modules de Vex, d&apos;autres n&apos;en utiliseront qu&apos;un seul ou une partie.</translation>
+    </message>
+    <message>
+        <source>Vex includes a full security subsystem which gives you complete control over which users can access your VEX Server and the resources that those users will have access to.</source>
+        <translation>Vex comprend un sous-système de sécurité complet qui vous permet de contrôler entièrement quels utilisateurs peuvent accéder à votre serveur VEX et à quelles ressources ces utilisateurs ont accès.</translation>
+    </message>
+    <message>
+        <source>To use VEX you need to be able to manage the users that can access your Vex applications.</source>
+        <translation>Pour utiliser VEX, vous devez pouvoir gérer les utilisateurs qui accèdent à vos applications Vex.</translation>
+    </message>
+    <message>
+        <source>So the first thing that you need to do is to configure a system administrator for your VEX server.</source>
+        <translation>La première chose à faire est donc de configurer un administrateur système pour votre serveur VEX.</translation>
+    </message>
+    <message>
+        <source>Please enter the username and password to be used for the System Administrator on your VEX server:</source>
+        <translation>Saisissez le nom d&apos;utilisateur et le mot de passe de l&apos;administrateur système de votre serveur VEX :</translation>
+    </message>
 </context>
 <context>
     <name>Common</name>
@@ -701,7 +725,7 @@
     <message>
         <location filename="../../session/deskhub_layout.cpp" line="321"/>
         <source>Claim</source>
-        <translation>Prendre en charge</translation>
+        <translation>S&apos;attribuer</translation>
     </message>
     <message>
         <location filename="../../session/deskhub_layout.cpp" line="323"/>
@@ -712,6 +736,10 @@
         <location filename="../../session/deskhub_layout.cpp" line="365"/>
         <source>https://www.example.org/vex/tutorials</source>
         <translation>https://www.example.org/vex/tutorials</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,184 @@
+// The program in French against vexserverd, as a user switches to it while the window shows: the
+// filter row's boxes and the lists' dates, the dates a filter takes, Qt's own dialogs and buttons,
+// the Appointments page's month and day names and its printout, and the toolbar at 1280 pixels.
+#include <QCalendarWidget>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "client/shell/pages/calendar_page.h"
+#include "client/shell/pages/tests/page_fixture.h"
+#include "client/shell/windows/language.h"
+#include "client/shell/windows/tests/modal_answers.h"
+#include "client/shell/windows/tests/printed_text.h"
+
+namespace vex::client::testing {
+namespace {
+
+class DeskInFrench : public PageTest {
+ protected:
+  void Switch(Language language) {
+    SetLanguage(desk_->access.Settings(), language);
+    QCoreApplication::sendPostedEvents();
+  }
+  void TearDown() override {
+    if (desk_) Switch(kEnglish);
+  }
+};
+
+// The boxes of a list's filter row say "Filtrer", its dates are written as French writes them, and
+// a date typed in that form filters the list to its day; back in English, the English forms.
+TEST_F(DeskInFrench, AListsFilterRowAndDatesFollowTheLanguage) {
+  const std::string call = Sql("SELECT min(Id) FROM qmHelpcalls");
+  Sql("UPDATE qmHelpcalls SET DateOpened = '2024-02-14 09:30' WHERE Id = " + call + " RETURNING Id");
+  OpenWindow();
+  ListGrid& calls = Visit(DeskhubPage::kHelpcalls).Grid();
+  const auto opened = [&] {
+    const int row = QString::fromStdString(Keys(calls)).split(',').indexOf(QString::fromStdString(call));
+    return row < 0 ? QString() : ColumnTexts(calls, "DateOpened")[row];
+  };
+  const QDate day(2024, 2, 14);
+  EXPECT_EQ(calls.FilterBox("Subject")->placeholderText(), "Filter");
+  EXPECT_TRUE(opened().contains("Feb") || opened().contains("2/14")) << opened().toStdString();
+
+  Switch(kFrench);
+  for (const char* field : {"Subject", "Status", "DateOpened"})
+    EXPECT_EQ(calls.FilterBox(field)->placeholderText(), "Filtrer") << field;
+  ASSERT_EQ(QLocale().language(), QLocale::French);
+  const QString french = QLocale().toString(day, QLocale::ShortFormat);
+  EXPECT_EQ(opened(), french);
+  {
+    ModalAnswers answers;
+    answers.ThenOk();  // a refused text would be told here
+    QLineEdit* box = calls.FilterBox("DateOpened");
+    box->setText(french);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(answers.Pending(), 1u) << answers.Said().join("; ").toStdString();
+  }
+  EXPECT_EQ(Keys(calls),
+            Sql("SELECT string_agg(Id::text, ',') FROM qmHelpcalls WHERE DateOpened::date = '2024-02-14'"));
+  calls.FilterBox("DateOpened")->clear();
+
+  Switch(kEnglish);
+  EXPECT_EQ(calls.FilterBox("Subject")->placeholderText(), "Filter");
+  EXPECT_NE(opened(), french);
+}
+
+// Qt's own windows and buttons speak French too: the Field Chooser's and the no-printer question's
+// Cancel, the file dialog's captions and Save, and the print preview.
+TEST_F(DeskInFrench, QtsOwnDialogsFollowTheLanguage) {
+  OpenWindow();
+  Visit(DeskhubPage::kHelpcalls);
+  Switch(kFrench);
+  QStringList seen;
+  const auto buttons = [](QWidget* window) {
+    QStringList texts;
+    for (const QPushButton* button : window->findChildren<QPushButton*>())
+      if (button->isVisible()) texts << button->text();
+    return texts;
+  };
+  {
+    ModalAnswers answers;
+    answers.Then([&](QWidget* chooser) {
+      seen = buttons(chooser);
+      qobject_cast<QDialog*>(chooser)->reject();
+    });
+    window_->Command("actFieldChooser")->trigger();
+    EXPECT_EQ(answers.Pending(), 0u);
+    EXPECT_TRUE(seen.contains("Annuler")) << seen.join(", ").toStdString();
+  }
+  {
+    ModalAnswers answers;
+    QString look_in, file_name;
+    answers
+        .Then([&](QWidget* box) {
+          seen = buttons(box);
+          Click(box, "btnPdf");
+        })
+        .Then([&](QWidget* dialog) {
+          look_in = dialog->findChild<QLabel*>("lookInLabel")->text();
+          file_name = dialog->findChild<QLabel*>("fileNameLabel")->text();
+          const QStringList files = buttons(dialog);
+          EXPECT_TRUE(files.contains("&Enregistrer")) << files.join(", ").toStdString();
+          EXPECT_TRUE(files.contains("Annuler") || files.contains("&Annuler")) << files.join(", ").toStdString();
+          qobject_cast<QDialog*>(dialog)->reject();
+        });
+    window_->findChild<QAction*>("miPrint")->trigger();
+    EXPECT_EQ(answers.Pending(), 0u);
+    EXPECT_TRUE(seen.contains("Annuler")) << seen.join(", ").toStdString();
+    EXPECT_EQ(look_in, "Voir dans :");
+    EXPECT_EQ(file_name, "&Nom de fichier :");
+  }
+  {
+    ModalAnswers answers;
+    QString title;
+    answers.Then([&](QWidget* preview) {
+      title = preview->windowTitle();
+      qobject_cast<QDialog*>(preview)->reject();
+    });
+    window_->findChild<QAction*>("miPreview")->trigger();
+    EXPECT_EQ(answers.Pending(), 0u);
+    EXPECT_EQ(title, QString::fromUtf8("Aperçu avant impression"));
+  }
+}
+
+// The Appointments page names its month, its days and the chosen day in French, and so does its
+// printout; in English again, in English.
+TEST_F(DeskInFrench, TheAppointmentsPageNamesMonthsAndDaysInTheLanguage) {
+  OpenWindow();
+  window_->GoTo(DeskhubPage::kAppointments);
+  auto* calendar = window_->findChild<CalendarPage*>();
+  ASSERT_NE(calendar, nullptr);
+  calendar->SelectDate(QDate(2026, 12, 16));
+  const auto month = [&] { return calendar->Month()->findChild<QToolButton*>("qt_calendar_monthbutton")->text(); };
+  const auto day_names = [&] {
+    const QAbstractItemModel* days = calendar->Month()->findChild<QTableView*>("qt_calendar_calendarview")->model();
+    QStringList names;
+    for (int column = 0; column < days->columnCount(); ++column) names << days->index(0, column).data().toString();
+    return names;
+  };
+  const auto day = [&] { return calendar->findChild<QLabel*>("lblDay")->text(); };
+
+  Switch(kFrench);
+  EXPECT_EQ(month(), QString::fromUtf8("décembre"));
+  EXPECT_TRUE(day_names().contains("lun.") && day_names().contains("mer.")) << day_names().join(" ").toStdString();
+  EXPECT_EQ(day(), QString::fromUtf8("mercredi 16 décembre 2026"));
+  const QString printed = PrintedText(*calendar->Command("actPrintAppointments"),
+                                      QString::fromStdString(client_->Folder()) + "appointments.pdf");
+  EXPECT_TRUE(printed.contains(QString::fromUtf8("mercredi 16 décembre 2026"))) << printed.toStdString();
+  EXPECT_TRUE(LastLine(printed).startsWith(QString::fromUtf8("Imprimé le ") +
+                                           QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)))
+      << printed.toStdString();
+
+  Switch(kEnglish);
+  EXPECT_EQ(month(), "December");
+  EXPECT_TRUE(day_names().contains("Mon")) << day_names().join(" ").toStdString();
+  EXPECT_TRUE(day().contains("Wednesday") && day().contains("December")) << day().toStdString();
+}
+
+// At 1280 pixels every page's toolbar shows all its commands, none behind the toolbar's chevron,
+// in English and in the longer French.
+TEST_F(DeskInFrench, EveryPagesToolbarShowsAllItsCommandsAt1280Pixels) {
+  OpenWindow();
+  window_->resize(1280, 800);
+  auto* toolbar = window_->findChild<QToolBar*>("barMain");
+  for (const Language language : {kEnglish, kFrench}) {
+    Switch(language);
+    for (const PageInfo& page : DeskhubPages()) {
+      window_->GoTo(page.page);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      EXPECT_FALSE(toolbar->findChild<QToolButton*>("qt_toolbar_ext_button")->isVisible())
+          << page.name << " in " << LanguageName(language).toStdString();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vex::client::testing
