@@ -1,10 +1,9 @@
 // The main lists page in their default order through an index, from the front for the first
 // page and from the end for the last, without sorting the list; with sorting switched off the
-// planner chooses a Sort only when no index can give the order. (The alerts' view is a union
-// joined on a computed item id: its order cannot come from an index.) The page of a list that
-// shows its customers looks up only the customers of its own rows. And the pages keep the order
-// the list shows, read from either end: a mail folder's messages by the date shown in the
-// reader's time, ties broken by Id.
+// planner chooses a Sort only when no index can give the order. The page of a list that shows
+// its customers looks up only the customers of its own rows. And the pages keep the order the
+// list shows, read from either end: a mail folder's messages by the date shown in the reader's
+// time, the alerts by time, ties broken by Id.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,16 +68,23 @@ INSTANTIATE_TEST_SUITE_P(
                       ListCase{"PersonalHelpcalls", "Helpcalls", "1 = 1 AND Z.AssignedToId = 1", "DateOpened Desc"},
                       ListCase{"Machines", "MachineSummary", "1 = 1", "MachineName ASC"},
                       ListCase{"MachineSoftware", "MachinesSoftware", "1 = 1", "Description ASC"},
-                      ListCase{"FolderMessages", "FolderMessages", "1 = 1", "DateSent Desc"}),
+                      ListCase{"FolderMessages", "FolderMessages", "1 = 1", "DateSent Desc"},
+                      ListCase{"Alerts", "AlertSummary", "Z.AlertType <> 3", "AlertTimeInfo ASC"}),
     [](const auto& info) { return info.param.name; });
 
 // Messages in the Inbox, the sent folder and a folder of the user's, many sent at one time, some
-// with no date, one archived.
+// with no date, one archived; alerts of every kind, many at one time.
 constexpr char kOrderFixture[] = R"(
 INSERT INTO qmMessages (Id, FolderId, Subject, DateSent, IsArchived) OVERRIDING SYSTEM VALUE
   SELECT n, (ARRAY[-1, -2, 1])[n % 3 + 1], 'Message ' || n,
     CASE WHEN n % 7 <> 0 THEN timestamp '2024-03-30 23:10:00.125' + (n * 5 % 4) * interval '1 hour 15 minutes' END,
     CASE WHEN n = 40 THEN 1 ELSE 0 END
+  FROM generate_series(10, 60) n;
+INSERT INTO qmAlerts (Id, MachineId, ItemId, ItemType, ItemDescription, AlertType, AlertTimeInfo)
+  OVERRIDING SYSTEM VALUE SELECT n, (ARRAY[1, 1, 1, 1, 1, 2, NULL])[n % 7 + 1], (ARRAY[1, 1, 1, 1, 1, 2, 1])[n % 7 + 1],
+    (ARRAY['qmMachines', 'qmPNPDevices', 'qmPNPDevicesDisks', 'qmMachinesSoftwareEx', 'qmPNPDevicesProcessors',
+           'qmMachines', 'qmAppointments'])[n % 7 + 1], 'Alert ' || n, CASE WHEN n % 7 = 6 THEN 3 ELSE 1 END,
+    timestamp '2024-03-01' + (n * 3 % 5) * interval '1 day'
   FROM generate_series(10, 60) n;
 )";
 
@@ -135,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"SentFolderOldestFirst", "UTC", "FolderMessages", "1 = 1", "DateSent ASC",
                   {{"aFolderId", -2}, {"aTimeOffset", 45}}},
         OrderCase{"UsersFolder", "Etc/GMT+5", "FolderMessages", "1 = 1", "DateSent Desc",
-                  {{"aFolderId", 1}, {"aTimeOffset", 300}}}),
+                  {{"aFolderId", 1}, {"aTimeOffset", 300}}},
+        OrderCase{"Alerts", "UTC", "AlertSummary", "Z.AlertType <> 3", "AlertTimeInfo ASC", {}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
