@@ -8,20 +8,24 @@
 // to what it shows (committed by another connection between the calls, outside the timing).
 // Beside each page, its statement (for the start page its counts) on bare libpq. The cases run
 // three times in a random order, so that large and small alternate, and the medians are
-// reported. Run under scripts/with-postgres.
+// reported. Run under scripts/with-postgres; --explain prints the plans of the bare statements.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "bench/pages/page_catalog.h"
 #include "bench/service/bench_service.h"
 #include "server/schema/tests/test_database.h"
+#include "server/service/core/data_readers.h"
 #include "server/service/service_areas.h"
 #include "server/service/tests/support/server_program.h"
 #include "server/service/tests/support/test_cluster.h"
@@ -105,18 +109,16 @@ struct Page {
   std::map<std::string, std::string> bare_values;  // by name, as text
 };
 
-const std::string& DatasetSql(const char* name) {
+// The statement the service runs for page 1 of the dataset's rows where `condition` holds.
+std::string PageOf(const char* dataset, const std::string& condition, const char* order) {
   static const data::Schema schema = [] {
     data::Schema made;
     RegisterServiceSchema(made);
     return made;
   }();
-  return schema.GetDataset(name).sql;
-}
-
-std::string PageStatement(const char* dataset, const std::string& condition, const char* order) {
-  return data::PagedSelectSQL("SELECT * FROM ( " + DatasetSql(dataset) + " ) Z WHERE " + condition, 1, kPageSize, order,
-                              kPageSize * 100);
+  const data::DatasetDef& def = schema.GetDataset(dataset);
+  return PageStatement(def, "SELECT * FROM ( " + def.sql + " ) Z WHERE " + condition, {1, kPageSize, order},
+                       kPageSize * 100);
 }
 
 constexpr char kCallWrite[] =
@@ -133,11 +135,11 @@ const std::vector<Page>& Pages() {
          return ListAnswered(page, total, code);
        },
        "UPDATE qmMessages SET Priority = Priority % 3 + 1 WHERE Id = (SELECT min(Id) FROM qmMessages) + $1",
-       &CatalogSize::rows, PageStatement("FolderMessages", "1 = 1", "DateSent Desc"),
+       &CatalogSize::rows, PageOf("FolderMessages", "1 = 1", "DateSent Desc"),
        {{"aFolderId", std::to_string(kInbox)}, {"aTimeOffset", "0"}}},
       {"Alerts", Paged(&contract::IVexService::GetAlertsSummary, "AlertTimeInfo ASC"),
        "UPDATE qmAlerts SET Sent = 1 - Sent WHERE Id = (SELECT min(Id) FROM qmAlerts) + $1", &CatalogSize::alerts,
-       PageStatement("AlertSummary", "Z.AlertType <> 3", "AlertTimeInfo ASC"), {}},
+       PageOf("AlertSummary", "Z.AlertType <> 3", "AlertTimeInfo ASC"), {}},
       {"StartPage",
        [](Site& site) {
          std::unique_ptr<contract::TVEXToday> today;
@@ -158,11 +160,11 @@ const std::vector<Page>& Pages() {
                                                       contract::TActivityFilter::aftActive, nullptr, total, code);
          return ListAnswered(page, total, code);
        },
-       kCallWrite, &CatalogSize::rows, PageStatement("Helpcalls", "1 = 1 AND Z.Status <> :aClosed", "DateOpened Desc"),
+       kCallWrite, &CatalogSize::rows, PageOf("Helpcalls", "1 = 1 AND Z.Status <> :aClosed", "DateOpened Desc"),
        {{"aClosed", std::to_string(static_cast<int>(contract::TCallStatus::hcsClosed))}}},
       {"Machines", Paged(&contract::IVexService::GetMachineSummary, "MachineName ASC"),
        "UPDATE qmMachines SET Description = 'Changed ' || $1::integer WHERE Id = (SELECT min(Id) FROM qmMachines) + $1",
-       &CatalogSize::rows, PageStatement("MachineSummary", "1 = 1", "MachineName ASC"), {}},
+       &CatalogSize::rows, PageOf("MachineSummary", "1 = 1", "MachineName ASC"), {}},
   };
   return pages;
 }
@@ -184,11 +186,30 @@ void PageOverHttp(benchmark::State& state, const Page& page, std::size_t scale, 
   }
 }
 
-void StatementBareLibpq(benchmark::State& state, const Page& page, std::size_t scale) {
+// The page's bare statement with its values in $n order.
+std::pair<std::string, std::vector<std::string>> BareStatement(const Page& page) {
   const data::ParsedSql sql = data::ParseNamedParameters(page.bare);
   std::vector<std::string> values;
   for (const std::string& name : sql.params) values.push_back(page.bare_values.at(name));
-  RunBareStatements(state, SiteOf(scale).catalog, {sql.text}, {values});
+  return {sql.text, values};
+}
+
+void StatementBareLibpq(benchmark::State& state, const Page& page, std::size_t scale) {
+  const auto [sql, values] = BareStatement(page);
+  RunBareStatements(state, SiteOf(scale).catalog, {sql}, {values});
+}
+
+// What the database does for each bare statement, run once on each catalogue.
+void ExplainStatements() {
+  for (std::size_t scale = 0; scale < kScales.size(); ++scale) {
+    for (const Page& page : Pages()) {
+      const auto [sql, texts] = BareStatement(page);
+      const std::vector<data::Value> values(texts.begin(), texts.end());
+      const data::QueryResult plan = SiteOf(scale).writer->Execute("EXPLAIN (ANALYZE, BUFFERS) " + sql, values);
+      std::printf("%s at %s:\n", page.name, kScales[scale].name);
+      for (int row = 0; row < plan.RowCount(); ++row) std::printf("  %s\n", std::string(plan.Text(row, 0)).c_str());
+    }
+  }
 }
 
 void RegisterCases() {
@@ -214,17 +235,25 @@ void RegisterCases() {
 }  // namespace
 }  // namespace vex::service::testing
 
-// Three repetitions in a random order, medians only, unless the command line says otherwise. The
-// servers stop before main returns.
+// Three repetitions in a random order, medians only, unless the command line says otherwise;
+// --explain first prints the bare statements' plans as run. The servers stop before main returns.
 int main(int argc, char** argv) {
   std::vector<char*> args{argv[0]};
   char repetitions[] = "--benchmark_repetitions=3", interleaved[] = "--benchmark_enable_random_interleaving=true",
        aggregates[] = "--benchmark_report_aggregates_only=true";
   args.insert(args.end(), {repetitions, interleaved, aggregates});
-  args.insert(args.end(), argv + 1, argv + argc);
+  bool explain = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--explain") {
+      explain = true;
+    } else {
+      args.push_back(argv[i]);
+    }
+  }
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  if (explain) vex::service::testing::ExplainStatements();
   vex::service::testing::RegisterCases();
   benchmark::RunSpecifiedBenchmarks();
   vex::service::testing::Sites() = {};
