@@ -53,6 +53,24 @@ bool OrdersById(std::string_view order_by) {
   return false;
 }
 
+// The order with each item that names a keyed field naming its column.
+std::string KeyedOrder(std::string_view order_by, std::span<const OrderKey> keys) {
+  std::string out;
+  for (std::string_view item : SplitItems(order_by)) {
+    if (!out.empty()) out += ',';
+    const std::string_view name = Words(item).front();
+    const auto key =
+        std::find_if(keys.begin(), keys.end(), [&](const OrderKey& k) { return EqualsIgnoringCase(k.field, name); });
+    if (key == keys.end()) {
+      out.append(item);
+      continue;
+    }
+    const std::size_t at = static_cast<std::size_t>(name.data() - item.data());
+    out.append(item.substr(0, at)).append(key->column).append(item.substr(at + name.size()));
+  }
+  return out;
+}
+
 std::string Window(std::int64_t take, std::int64_t skip) {
   return " LIMIT " + std::to_string(take) + " OFFSET " + std::to_string(skip);
 }
@@ -116,7 +134,8 @@ SplitStatement SplitSelect(std::string_view sql) {
 }
 
 std::string PagedSelectSQL(std::string_view sql, std::int64_t page_number, std::int64_t page_size,
-                           std::string_view order_by, std::int64_t total_rows, std::string_view columns) {
+                           std::string_view order_by, std::int64_t total_rows, std::string_view columns,
+                           std::span<const OrderKey> keys) {
   if (page_number < 0 || page_size < 0 || total_rows < 0) {
     throw FilterError("Invalid page " + std::to_string(page_number) + " of size " + std::to_string(page_size));
   }
@@ -127,6 +146,7 @@ std::string PagedSelectSQL(std::string_view sql, std::int64_t page_number, std::
   std::string order(TrimBlanks(order_by).empty() ? std::string_view("1 ASC") : order_by);
   ValidateOrderBy(order);
   if (!OrdersById(order)) order += ", Id ASC";
+  order = KeyedOrder(order, keys);
   // The page is the last `take` of the first `end` rows; it is read from whichever end of the
   // order is nearer, so that the last page costs what the first does.
   const std::int64_t end = std::min(page_number * page_size, total_rows);

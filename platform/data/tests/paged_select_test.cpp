@@ -86,6 +86,20 @@ INSTANTIATE_TEST_SUITE_P(Orders, PageCoverageTest,
                            return name;
                          });
 
+// Name stands in for a field whose order Category gives: every page, read from the front or
+// from the end, holds the rows of Category's order.
+TEST_F(PagingFixture, AKeyedFieldIsOrderedByItsColumn) {
+  const OrderKey keys[] = {{"Name", "Category"}};
+  const std::vector<int> all = QueryIds(database_.Db(), std::string(kSelect) + " ORDER BY Category DESC, Id");
+  const int size = 4;
+  for (int page = 1; page <= (kRows + size - 1) / size; ++page) {
+    const int end = std::min(page * size, kRows);
+    const std::vector<int> expected(all.begin() + std::max(0, end - size), all.begin() + end);
+    EXPECT_EQ(QueryIds(database_.Db(), PagedSelectSQL(kSelect, page, size, "name Desc", kRows, "*", keys)), expected)
+        << "page " << page;
+  }
+}
+
 TEST_F(PagingFixture, CountsAndPagesASplitStatement) {
   const SplitStatement split = SplitSelect("  (SELECT * FROM Items WHERE Category = 1)  ");
   EXPECT_EQ(split.prefix, " ");

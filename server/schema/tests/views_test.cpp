@@ -102,6 +102,33 @@ INSTANTIATE_TEST_SUITE_P(
                 .action = "SELECT 1",
                 .query = "SELECT Id, MachineName, WmiId FROM qmAlertSummary ORDER BY Id",
                 .expected = "1|PC1|disk-1;3|PC1|NULL"},
+        // Devices of every kind (one archived as null), installs live and archived, an archived
+        // machine, items that are gone or of no kind, a kind written in other letters.
+        SqlCase{.name = "AlertSummaryListsEachAlertOfALiveItemOnce",
+                .action = "UPDATE qmMachinesSoftware SET WmiId = 'editor' WHERE Id = 1;"
+                          " UPDATE qmMachines SET IsArchived = 1 WHERE Id = 2;"
+                          " INSERT INTO qmPNPDevices (Id, MachineId, DeviceType, WmiId, IsArchived)"
+                          " OVERRIDING SYSTEM VALUE VALUES (3, 1, 'Net', 'net-1', NULL), (4, 1, 'CPU', 'cpu-1', 0),"
+                          " (5, 1, 'Video', 'vga-1', 0);"
+                          " INSERT INTO qmNetworkAdapters (Id, PNPDeviceId) OVERRIDING SYSTEM VALUE VALUES (6, 3);"
+                          " INSERT INTO qmProcessors (Id, PNPDeviceId) OVERRIDING SYSTEM VALUE VALUES (7, 4);"
+                          " INSERT INTO qmVideoControllers (Id, PNPDeviceId) OVERRIDING SYSTEM VALUE VALUES (8, 5);"
+                          " INSERT INTO qmAlerts (Id, MachineId, ItemId, ItemType, ItemDescription, AlertTimeInfo)"
+                          " OVERRIDING SYSTEM VALUE"
+                          " VALUES (10, 1, 6, 'qmPNPDevicesNetworkAdapters', 'eth0', LOCALTIMESTAMP),"
+                          " (11, 1, 7, 'qmPNPDevicesProcessors', 'CPU', LOCALTIMESTAMP),"
+                          " (12, 1, 8, 'qmPNPDevicesVideoControllers', 'VGA', LOCALTIMESTAMP),"
+                          " (13, 1, 1, 'qmMachinesSoftwareEx', 'Editor', LOCALTIMESTAMP),"
+                          " (14, 2, 3, 'qmMachinesSoftwareEx', 'Office', LOCALTIMESTAMP),"
+                          " (15, 2, 2, 'qmMachines', 'PC2', LOCALTIMESTAMP),"
+                          " (16, 2, 1, 'qmPNPDevices', 'Disk', LOCALTIMESTAMP),"
+                          " (17, 1, 99, 'qmPNPDevicesDisks', 'Gone', LOCALTIMESTAMP),"
+                          " (18, 1, 5, 'QMPNPDEVICESDISKS', 'Disk', LOCALTIMESTAMP),"
+                          " (19, 1, 1, 'qmSlots', 'Slot', LOCALTIMESTAMP),"
+                          " (20, 1, 2, 'qmMachinesSoftwareEx', 'Office', LOCALTIMESTAMP)",
+                .query = "SELECT Id, MachineName, WmiId FROM qmAlertSummary ORDER BY Id",
+                .expected = "1|PC1|disk-1;3|PC1|NULL;10|PC1|net-1;11|PC1|cpu-1;12|PC1|vga-1;13|PC1|editor;"
+                            "16|PC2|disk-1;18|PC1|disk-1;20|PC1|NULL"},
         SqlCase{.name = "MiscellanyCountsItsLoans",
                 .action = "SELECT 1",
                 .query = "SELECT Id, Total, InUse, Available FROM qmMiscellanySummary ORDER BY Id",

@@ -69,10 +69,15 @@ data::Dataset OpenPagedDataset(ServiceContext& context, const std::string& state
   }
   const std::int64_t total = context.Environment().Counts().Count(context.Db(), split, params);
   total_records = static_cast<std::int32_t>(std::min<std::int64_t>(total, INT32_MAX));
-  const std::string paged =
-      split.prefix +
-      data::PagedSelectSQL(split.select, page.page_number, page.page_size, page.order_by, total, ListColumns(def, "A"));
-  return data::OpenQuery(context.Db(), paged, params, def.name, def.fields);
+  return data::OpenQuery(context.Db(), split.prefix + PageStatement(def, split.select, page, total), params, def.name,
+                         def.fields);
+}
+
+std::string PageStatement(const data::DatasetDef& def, std::string_view select, const PageRequest& page,
+                          std::int64_t total) {
+  std::string columns = ListColumns(def, "A");
+  for (const data::OrderKey& key : def.order_keys) columns += ", A." + key.column;
+  return data::PagedSelectSQL(select, page.page_number, page.page_size, page.order_by, total, columns, def.order_keys);
 }
 
 std::unique_ptr<rpc::Binary> GetListDA(ServiceContext& context, std::string_view token, ModuleSet modules,

@@ -12,6 +12,7 @@
 #include "server/service/core/access_checks.h"
 #include "server/service/core/dataset_output.h"
 #include "vex/data/named_params.h"
+#include "vex/data/schema.h"
 
 namespace vex::service {
 
@@ -38,6 +39,11 @@ data::Dataset OpenListWhere(ServiceContext& context, std::string_view name, std:
 // as a list carries them (OpenListWhere); the order names only fields the list shows.
 data::Dataset OpenPagedDataset(ServiceContext& context, const std::string& statement, const data::NamedValues& params,
                                std::string_view name, const PageRequest& page, std::int32_t& total_records);
+
+// The statement of one page of `select` (FilteredStatement's, without its prefix), `total` rows,
+// carrying the fields of the dataset as a list does, each ordered by its order key if it has one.
+std::string PageStatement(const data::DatasetDef& def, std::string_view select, const PageRequest& page,
+                          std::int64_t total);
 
 std::unique_ptr<rpc::Binary> GetListDA(ServiceContext& context, std::string_view token, ModuleSet modules,
                                        std::string_view name, contract::TResultCode& result);

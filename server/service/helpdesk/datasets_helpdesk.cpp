@@ -71,6 +71,8 @@ constexpr DatasetRow kHelpDeskDatasets[] = {
      "DateSent, DateReceived, ExtraHeaders, MsgId, Organization, Priority, Recipients, MessageReferences, ReplyTo, "
      "Sender, Subject, Status, UID, ContentType FROM qmMessages WHERE IsArchived = 0 AND Status = :aStatus"},
     // The sent folder (-2) shows both dates in the reader's time, the others only the date received.
+    // One folder is listed, its dates sent all shifted alike or not at all: the stored date, which
+    // the folder's list index holds, gives their order.
     {"FolderMessages", "qmMessages",
      "Id:i:k OldMsgId:i OwnerId:i FolderId:i HelpcallId:i BCCList:m CCList:m DateSent:t DateReceived:t "
      "ExtraHeaders:m MsgId:s70 Organization:s255 Priority:i Recipients:m MessageReferences:s255 ReplyTo:m "
@@ -82,14 +84,15 @@ constexpr DatasetRow kHelpDeskDatasets[] = {
      "m.Priority, m.Recipients, m.MessageReferences, m.ReplyTo, m.Sender, m.Subject, m.Status, m.UID, "
      "h.AssignedToId, a.FileAs AS AssignedTo, h.Status AS CallStatus, h.Priority AS CallPriority, "
      "CASE WHEN cc.Id IS NOT NULL THEN cc.FileAs::varchar WHEN co.Id IS NOT NULL THEN co.Description "
-     "ELSE h.CustomerName END AS CustomerName "
+     "ELSE h.CustomerName END AS CustomerName, m.DateSent AS SentOrder "
      "FROM qmMessages m CROSS JOIN (SELECT (LOCALTIMESTAMP - (now() AT TIME ZONE 'UTC')) "
      "+ make_interval(mins => :aTimeOffset::integer) AS Shift) z "
      "LEFT JOIN qmHelpcalls h ON h.Id = m.HelpcallId LEFT JOIN qmContacts a ON a.Id = h.AssignedToId "
      "LEFT JOIN qmContacts cc ON cc.Id = h.CustomerId AND cc.IsCustomer = 1 AND h.CustomerType = 'qmContacts' "
      "LEFT JOIN qmOrganizations co ON co.Id = h.CustomerId AND co.IsCustomer = 1 "
      "AND h.CustomerType = 'qmOrganizations' "
-     "WHERE m.IsArchived = 0 AND m.FolderId = :aFolderId"},
+     "WHERE m.IsArchived = 0 AND m.FolderId = :aFolderId",
+     "DateSent=SentOrder"},
     {"Folders", "qmFolders", "Id:i:k Description:s255 Pending:i",
      "SELECT FolderId AS Id, 'System Folder' AS Description, count(*)::integer AS Pending FROM qmMessages "
      "WHERE FolderId IN (-1, -2, -3) AND Status IN (0, 3) AND IsArchived = 0 GROUP BY FolderId "

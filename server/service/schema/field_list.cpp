@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "vex/data/names.h"
 #include "vex/data/schema.h"
 
 namespace vex::service {
@@ -79,6 +80,19 @@ data::Fields ParseFieldList(std::string_view text) {
     fields.push_back(std::move(field));
   }
   return fields;
+}
+
+std::vector<data::OrderKey> ParseOrderKeys(std::string_view text) {
+  std::vector<data::OrderKey> keys;
+  for (std::string_view token : Split(text, ' ')) {
+    const std::size_t equals = token.find('=');
+    const std::string_view field = token.substr(0, equals);
+    const std::string_view column = equals == std::string_view::npos ? "" : token.substr(equals + 1);
+    if (!data::IsPlainIdentifier(field) || !data::IsPlainIdentifier(column))
+      throw data::SchemaError("Cannot read the order key \"" + std::string(token) + "\"");
+    keys.push_back({std::string(field), std::string(column)});
+  }
+  return keys;
 }
 
 }  // namespace vex::service

@@ -7,10 +7,15 @@
 #include <string_view>
 
 #include "vex/data/dataset.h"
+#include "vex/data/paged_select.h"
 
 namespace vex::service {
 
 // Raises data::SchemaError naming the token that does not read.
 data::Fields ParseFieldList(std::string_view text);
+
+// Order keys written "Field=Column", separated by blanks; raises data::SchemaError naming the
+// token that does not read.
+std::vector<data::OrderKey> ParseOrderKeys(std::string_view text);
 
 }  // namespace vex::service

@@ -12,12 +12,14 @@
 namespace vex::service {
 
 // A dataset: its statement (named parameters ":Name"), the table its rows are written back to
-// (empty when none) and its fields in the statement's column order (see field_list.h).
+// (empty when none), its fields in the statement's column order (see field_list.h) and the order
+// keys whose columns follow them in the statement.
 struct DatasetRow {
   std::string_view name;
   std::string_view target;
   std::string_view fields;
   std::string_view sql;
+  std::string_view order_keys = {};
 };
 
 // How a command's statement is written. The patterns take `text` as the columns they write,

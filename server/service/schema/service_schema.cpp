@@ -6,7 +6,8 @@ namespace vex::service {
 
 void AddDatasets(data::Schema& schema, std::span<const DatasetRow> datasets) {
   for (const DatasetRow& row : datasets) {
-    schema.AddDataset({std::string(row.name), std::string(row.sql), std::string(row.target), ParseFieldList(row.fields)});
+    schema.AddDataset({std::string(row.name), std::string(row.sql), std::string(row.target), ParseFieldList(row.fields),
+                       ParseOrderKeys(row.order_keys)});
   }
 }
 

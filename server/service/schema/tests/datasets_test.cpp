@@ -1,6 +1,6 @@
 // Every dataset opens on the fixture with sample parameters, finds rows, and PostgreSQL
 // describes its columns with the declared names, in the declared order, of a kind that fits
-// each declared type.
+// each declared type, and then the columns of its order keys, each keying a field it has.
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
@@ -100,7 +100,15 @@ TEST_P(DatasetTest, OpensOnTheFixtureWithItsFieldsInOrderAndOfTheirTypes) {
   const Result prepared(PQprepare(Pg(), "dataset", sql.text.c_str(), 0, nullptr));
   ASSERT_EQ(PQresultStatus(prepared.get()), PGRES_COMMAND_OK) << PQresultErrorMessage(prepared.get());
   const Result described(PQdescribePrepared(Pg(), "dataset"));
-  ASSERT_EQ(PQnfields(described.get()), static_cast<int>(def.fields.size()));
+  ASSERT_EQ(PQnfields(described.get()), static_cast<int>(def.fields.size() + def.order_keys.size()));
+  for (std::size_t k = 0; k < def.order_keys.size(); ++k) {
+    const int column = static_cast<int>(def.fields.size() + k);
+    EXPECT_TRUE(data::EqualsIgnoringCase(PQfname(described.get(), column), def.order_keys[k].column))
+        << "column " << column << " is " << PQfname(described.get(), column) << ", the order key "
+        << def.order_keys[k].column;
+    EXPECT_TRUE(data::FindField(def.fields, def.order_keys[k].field).has_value())
+        << "no field " << def.order_keys[k].field;
+  }
   for (std::size_t f = 0; f < def.fields.size(); ++f) {
     const data::FieldDef& field = def.fields[f];
     const int column = static_cast<int>(f);

@@ -41,5 +41,19 @@ INSTANTIATE_TEST_SUITE_P(Tokens, FieldListErrorTest,
                          ::testing::Values("Name", "Name:q", "Name:s", "Name:s0", "Name:s12x", "Name:ii", "Name:i4",
                                            "Name:i:z", "Name:i:k:r"));
 
+TEST(OrderKeysTest, ReadsEachFieldWithItsColumnAndNamesATokenThatDoesNotRead) {
+  const std::vector<data::OrderKey> keys = ParseOrderKeys("DateSent=SentOrder  Name=SortName");
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_EQ(keys[1].field + "/" + keys[1].column, "Name/SortName");
+  for (const char* token : {"DateSent", "=SentOrder", "DateSent=", "A=B=C", "A=m.DateSent", "A=1"}) {
+    try {
+      ParseOrderKeys(std::string("Name=SortName ") + token);
+      ADD_FAILURE() << "read " << token;
+    } catch (const data::SchemaError& error) {
+      EXPECT_EQ(std::string(error.what()), std::string("Cannot read the order key \"") + token + "\"");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vex::service

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,13 +31,23 @@ struct SplitStatement {
 };
 SplitStatement SplitSelect(std::string_view sql);
 
+// A field that is ordered by another column of the statement, which puts the rows in the same
+// order (ties and nulls included) but which an index can give: a date shown shifted by the same
+// interval in every row is ordered by the stored date.
+struct OrderKey {
+  std::string field;
+  std::string column;
+};
+
 // `sql` must be usable as a derived table (no ORDER BY of its own) and have an Id column;
 // `total_rows` is its row count, which the caller has counted for the answer anyway: a page in
 // the second half is read in the inverted order from the end. An empty order means "1 ASC".
 // The page's rows carry `columns`, a select list over the rows of `sql` as A ("*": all of them);
-// a column number in the order counts in it. Raises FilterError for a bad order, negative
+// a column number in the order counts in it. An order item naming a field of `keys` orders by
+// its column instead, which `columns` must carry. Raises FilterError for a bad order, negative
 // numbers or a page product beyond 64 bits.
 std::string PagedSelectSQL(std::string_view sql, std::int64_t page_number, std::int64_t page_size,
-                           std::string_view order_by, std::int64_t total_rows, std::string_view columns = "*");
+                           std::string_view order_by, std::int64_t total_rows, std::string_view columns = "*",
+                           std::span<const OrderKey> keys = {});
 
 }  // namespace vex::data

@@ -14,6 +14,7 @@
 #include "vex/data/dataset.h"
 #include "vex/data/errors.h"
 #include "vex/data/named_params.h"
+#include "vex/data/paged_select.h"
 
 namespace vex::data {
 
@@ -27,6 +28,8 @@ struct DatasetDef {
   std::string sql;
   std::string target_table;
   Fields fields;
+  // Columns of the statement after the fields, each ordering a field as an index can.
+  std::vector<OrderKey> order_keys = {};
 };
 
 struct CommandDef {
