@@ -304,6 +304,31 @@ TEST_F(NetworkWizardsTest, ASnapshotImportedThroughTheWizardIsPostedToItsNetwork
                                         "are raised as alerts."});
 }
 
+// A snapshot with no network, of a machine the inventory holds outside networks: the question says
+// it is there, and the post updates it.
+TEST_F(NetworkWizardsTest, ASnapshotOfAKnownMachineOutsideNetworksIsPostedAsItsNewAudit) {
+  Sql("INSERT INTO qmMachines (MachineName, SerialNumber) VALUES ('vm', 'SN-7') RETURNING Id");
+  contract::TMachineAudit audit;
+  audit.MachineName = "vm";
+  audit.SerialNumber = "SN-7";
+  audit.UserName = "imported";
+  const std::string path = client_.Folder() + "vm.vxs";
+  audit::WriteSnapshot(path, audit);
+
+  NetworkScanWindow scan(*desk_);
+  MachineWizard wizard(*desk_, [&]() -> NetworkScanWindow& { return scan; });
+  wizard.Prepare(MachineWizard::kSnapshot, std::nullopt);
+  Set(wizard, "edSnapshotFile", QString::fromStdString(path));
+  Press(wizard, "btnOK");
+  EXPECT_EQ(prompts_.asked, QStringList{"The machine \"vm\" of this snapshot is already in the inventory. Post the "
+                                        "snapshot as its new audit? Its changes are raised as alerts."});
+  ASSERT_EQ(wizard.result(), QDialog::Accepted);
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  while (scan.IsScanning() && std::chrono::steady_clock::now() < deadline) QTest::qWait(20);
+  ASSERT_FALSE(scan.IsScanning());
+  EXPECT_EQ(Sql("SELECT string_agg(UserName, ',') FROM qmMachines WHERE MachineName = 'vm'"), "imported");
+}
+
 TEST_F(NetworkWizardsTest, ADamagedOrTruncatedSnapshotIsRefusedWithAMessageAndNothingPosted) {
   contract::TMachineAudit audit;
   audit.MachineName = "broken-pc";
