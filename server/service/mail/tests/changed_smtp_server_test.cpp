@@ -40,17 +40,19 @@ void SendImmediately(MailScene& scene, int round) {
 }
 
 void SendQueuedAtAMailCheck(MailScene& scene, int round) {
-  scene.Sql("INSERT INTO qmMessages (FolderId, Status, Subject, Sender, Recipients, DateReceived) VALUES (-2, 3, "
-            "'Queued " + std::to_string(round) + "', 'desk@example.org', 'cust@example.org', LOCALTIMESTAMP) RETURNING Id");
+  const std::string subject = "Queued " + std::to_string(round);
+  scene.Sql("INSERT INTO qmMessages (FolderId, Status, Subject, Sender, Recipients, DateReceived) VALUES (-2, 3, '" +
+            subject + "', 'desk@example.org', 'cust@example.org', LOCALTIMESTAMP) RETURNING Id");
   scene.CheckMail();
 }
 
 // The server agent runs until its pass has sent the alert.
 void SendAnAlertByTheServerAgent(MailScene& scene, int round) {
   scene.Set(setting::kNextAlertCheck, lib::DateTime{1.0});
+  const std::string item = "Dentist " + std::to_string(round);
   const std::string alert = scene.Sql(
-      "INSERT INTO qmAlerts (ItemType, ItemDescription, AlertType, AlertTimeInfo, Email) VALUES ('qmAppointments', "
-      "'Dentist " + std::to_string(round) + "', 3, LOCALTIMESTAMP, 'tech@example.org') RETURNING Id");
+      "INSERT INTO qmAlerts (ItemType, ItemDescription, AlertType, AlertTimeInfo, Email) VALUES ('qmAppointments', '" +
+      item + "', 3, LOCALTIMESTAMP, 'tech@example.org') RETURNING Id");
   const std::unique_ptr<ServiceEnvironment> environment = ServedEnvironment(scene);
   dispatch::InMemoryEventRepository events(contract::Registry());
   ServerAgent agent(*environment, [&environment] { return std::make_unique<TVexService>(*environment); }, events,
