@@ -26,6 +26,9 @@ SmtpSettings SmtpSettingsFrom(const SettingsFile& file) {
   settings.port = setting::ReadSetting(file, setting::kSmtpPort);
   settings.user_name = setting::ReadSetting(file, setting::kSmtpUsername);
   if (!settings.user_name.empty()) settings.password = setting::ReadSetting(file, setting::kSmtpPassword);
+  // No password, no login: a server given no password of its own (a changed server drops the stored
+  // one) never hears the user name of an account that may be another server's.
+  if (settings.password.empty()) settings.user_name.clear();
   settings.tls = TlsSetting(file, setting::kSmtpTls, "smtps");
   return settings;
 }

@@ -8,6 +8,7 @@
 namespace vex::mail {
 
 // Raises std::runtime_error for a TLS setting it does not know, naming the setting and its values.
+// Without a password it carries no user name either: the mail goes without AUTH.
 SmtpSettings SmtpSettingsFrom(const SettingsFile& file);
 Pop3Settings Pop3SettingsFrom(const SettingsFile& file);
 

@@ -42,11 +42,13 @@ void BandPrinter::RunSection(const Section& section, const Scope* outer, double 
   if (!section.data_view.empty()) {
     const DataView& view = *report_.FindView(section.data_view);
     Cell link;
+    ValueKind link_kind = ValueKind::kText;
     if (outer) {
       FieldRef master = Field(*outer, view.link.master_field);
       if (master.cell) link = *master.cell;
+      link_kind = DetailKind(view);
     }
-    cursor = run_.data->Open(BuildQuery(view, run_.tables, link));
+    cursor = run_.data->Open(BuildQuery(view, run_.tables, link, link_kind));
     scope.columns = cursor->Columns();
   }
   std::vector<std::size_t> group_columns;
@@ -104,6 +106,15 @@ void BandPrinter::RunSection(const Section& section, const Scope* outer, double 
   // The last page's footer reads this scope's rows and variables, so it is placed while they live.
   if (!outer) FinishPage();
   active_.pop_back();
+}
+
+ValueKind BandPrinter::DetailKind(const DataView& view) {
+  if (auto known = detail_kinds_.find(&view); known != detail_kinds_.end()) return known->second;
+  ValueKind kind = ValueKind::kText;
+  for (const Column& column : run_.data->Describe(BuildQuery(view, run_.tables)))
+    if (lib::SameText(column.name, view.link.detail_field)) kind = column.kind;
+  detail_kinds_.emplace(&view, kind);
+  return kind;
 }
 
 bool BandPrinter::LayOut(const Band& band, Scope& scope, LaidOut& out, std::vector<const Component*>* sub_reports) {

@@ -7,6 +7,7 @@
 // held.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -62,6 +63,8 @@ class BandPrinter : private ScriptScope {
   };
 
   void RunSection(const Section& section, const Scope* outer, double indent);
+  // The kind of a sub-report view's detail column, asked of the data source once a pass.
+  ValueKind DetailKind(const DataView& view);
   void PrintBand(const Band& band, Scope& scope);
   void PrintGroupHeader(Scope& scope, std::size_t group);
   // The band's items at its top; false when its script hid it.
@@ -102,6 +105,7 @@ class BandPrinter : private ScriptScope {
   int page_count_;
 
   std::vector<Scope*> active_;  // the main section's scope first
+  std::map<const DataView*, ValueKind> detail_kinds_;
   Scope* current_ = nullptr;
   std::vector<Waiting> waiting_;
   std::optional<InFlight> in_flight_;

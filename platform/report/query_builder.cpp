@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/report/link_value.h"
 #include "vex/lib/date_format.h"
 #include "vex/lib/number_text.h"
 #include "vex/lib/text.h"
@@ -214,7 +215,7 @@ class Builder {
     return where;
   }
 
-  BuiltQuery Build(TableList tables, const Cell& link_value) {
+  BuiltQuery Build(TableList tables, const Cell& link_value, ValueKind link_kind) {
     std::string from;
     if (!view_.table.empty()) {
       auto known = std::find_if(tables.begin(), tables.end(), [&](std::string_view t) { return lib::SameText(t, view_.table); });
@@ -230,10 +231,12 @@ class Builder {
     }
     std::string where = Where();
     if (!view_.link.detail_field.empty()) {
-      query_.params.push_back(link_value);
+      query_.params.push_back(LinkValue(link_value, link_kind));
       // Compared as the column's own type (the value is bound untyped), so that an index on it serves:
-      // a sub-report reads its master row's rows, not the whole view once a row.
-      std::string link = Identifier(view_, view_.link.detail_field) + " = $" + std::to_string(query_.params.size());
+      // a sub-report reads its master row's rows, not the whole view once a row. An integer is bound
+      // as a bigint, which compares with every integer column and its index whatever its width.
+      std::string link = Identifier(view_, view_.link.detail_field) + " = $" + std::to_string(query_.params.size()) +
+                         (link_kind == ValueKind::kInteger ? "::bigint" : "");
       where = where.empty() ? link : "(" + where + ") AND " + link;
     }
     if (!where.empty()) query_.sql += " WHERE " + where;
@@ -288,8 +291,8 @@ bool IsSingleSelect(std::string_view sql) {
   return first == "SELECT" || first == "WITH";
 }
 
-BuiltQuery BuildQuery(const DataView& view, TableList tables, const Cell& link_value) {
-  return Builder(view).Build(tables, link_value);
+BuiltQuery BuildQuery(const DataView& view, TableList tables, const Cell& link_value, ValueKind link_kind) {
+  return Builder(view).Build(tables, link_value, link_kind);
 }
 
 }  // namespace vex::report

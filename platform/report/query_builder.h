@@ -15,10 +15,12 @@ namespace vex::report {
 // without regard to case.
 using TableList = std::span<const std::string_view>;
 
-// Raises TemplateError for a table outside the list, a name that is not a plain identifier,
-// a statement that is not one SELECT, unbalanced parentheses or a value that does not read as
-// its criterion's type.
-BuiltQuery BuildQuery(const DataView& view, TableList tables, const Cell& link_value = std::nullopt);
+// A sub-report's view reads the rows whose detail column, of kind `link_kind`, equals the master
+// row's `link_value` (see LinkValue). Raises TemplateError for a table outside the list, a name
+// that is not a plain identifier, a statement that is not one SELECT, unbalanced parentheses or a
+// value that does not read as its criterion's type.
+BuiltQuery BuildQuery(const DataView& view, TableList tables, const Cell& link_value = std::nullopt,
+                      ValueKind link_kind = ValueKind::kText);
 
 // Whether the text is one SELECT (or WITH ... SELECT) statement: no ";" but a last one,
 // literals and comments skipped.

@@ -39,6 +39,8 @@ class SmtpServer {
   std::vector<ReceivedMail> Messages(std::size_t skipped) const;
   // How many messages were received so far.
   std::size_t Count() const;
+  // The AUTH commands received so far, in order.
+  std::vector<std::string> AuthCommands() const;
 
  private:
   void Stop();
@@ -102,6 +104,13 @@ std::vector<ReceivedMail> SmtpServer::Messages(std::size_t skipped) const {
   return mails;
 }
 
+std::vector<std::string> SmtpServer::AuthCommands() const {
+  std::vector<std::string> commands;
+  std::istringstream lines(ReadFile(folder_ / "auth"));
+  for (std::string line; std::getline(lines, line);) commands.push_back(line);
+  return commands;
+}
+
 namespace {
 
 // The server the sinks without a login share: started by the first, stopped at exit.
@@ -113,7 +122,9 @@ std::shared_ptr<const SmtpServer> SharedServer() {
 }  // namespace
 
 SmtpSink::SmtpSink(std::optional<Login> login)
-    : server_(login ? std::make_shared<const SmtpServer>(login) : SharedServer()), earlier_(server_->Count()) {}
+    : server_(login ? std::make_shared<const SmtpServer>(login) : SharedServer()),
+      earlier_(server_->Count()),
+      earlier_auth_(server_->AuthCommands().size()) {}
 
 SmtpSink::~SmtpSink() = default;
 
@@ -126,6 +137,12 @@ std::vector<ReceivedMail> SmtpSink::WaitForMessages(std::size_t count, std::chro
     if (mails.size() >= count || std::chrono::steady_clock::now() > deadline) return mails;
     std::this_thread::sleep_for(std::chrono::milliseconds{20});
   }
+}
+
+std::vector<std::string> SmtpSink::AuthCommands() const {
+  std::vector<std::string> commands = server_->AuthCommands();
+  commands.erase(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(earlier_auth_));
+  return commands;
 }
 
 int ClosedPort() {

@@ -3,7 +3,8 @@
 // exit; each sees only the messages received since it was made, so one case's mail never reaches
 // the next case (the one before must have stopped sending). A sink with a login has a server of
 // its own, stopped by its destructor. Received messages come back as their raw text with the
-// envelope's recipients.
+// envelope's recipients. Every server offers AUTH; one without a login refuses every login and
+// takes mail without one.
 #pragma once
 
 #include <chrono>
@@ -41,9 +42,13 @@ class SmtpSink {
   // The messages received so far, once there are at least `count` or `timeout` has passed.
   std::vector<ReceivedMail> WaitForMessages(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds{10}) const;
 
+  // The AUTH commands received since this sink was made, as received, each kept before its answer.
+  std::vector<std::string> AuthCommands() const;
+
  private:
   std::shared_ptr<const SmtpServer> server_;
-  std::size_t earlier_ = 0;  // the server's messages before this sink was made
+  std::size_t earlier_ = 0;       // the server's messages before this sink was made
+  std::size_t earlier_auth_ = 0;  // and its AUTH commands
 };
 
 // A port on 127.0.0.1 where nothing listens, for refused connections.

@@ -3,8 +3,10 @@
 
 Listens on 127.0.0.1 on a free port, which it writes to <folder>/port once it listens. Each
 message becomes message-<n>.eml (the data as received) and message-<n>.rcpt (the envelope's
-recipients, one a line). Recipients at refused.example are refused. With --user and --password it requires that login (AUTH LOGIN or
-PLAIN, allowed without TLS since the tests stay on loopback). Ends on SIGTERM or once the
+recipients, one a line). Recipients at refused.example are refused. It offers AUTH LOGIN and PLAIN
+(allowed without TLS since the tests stay on loopback): with --user and --password it requires that
+login, without them it refuses every login and takes mail without one. Each AUTH command is added
+to <folder>/auth (one a line, as received) before it is answered. Ends on SIGTERM or once the
 --parent process is gone, so a test that dies cannot leave it behind, however long it ran.
 """
 import argparse
@@ -12,7 +14,7 @@ import asyncio
 import os
 import signal
 
-from aiosmtpd.smtp import SMTP, AuthResult
+from aiosmtpd.smtp import MISSING, SMTP, AuthResult
 
 
 class Store:
@@ -36,6 +38,11 @@ class Store:
         os.rename(base + ".rcpt.tmp", base + ".rcpt")  # the .rcpt file marks a complete message
         return "250 OK"
 
+    async def handle_AUTH(self, server, session, envelope, args):
+        with open(os.path.join(self.folder, "auth"), "a") as auth:
+            auth.write(" ".join(["AUTH"] + args) + "\n")
+        return MISSING  # the server goes on to its own handling
+
 
 def main():
     parser = argparse.ArgumentParser()
@@ -46,16 +53,13 @@ def main():
     args = parser.parse_args()
 
     def authenticate(server, session, envelope, mechanism, auth_data):
-        ok = auth_data.login == args.user.encode() and auth_data.password == args.password.encode()
+        ok = args.user is not None and auth_data.login == args.user.encode() and auth_data.password == args.password.encode()
         return AuthResult(success=ok, handled=False)  # handled=False: the server answers 535
 
     store = Store(args.folder)  # one numbering for every connection
 
     def make_server():
-        options = dict(auth_require_tls=False)
-        if args.user is not None:
-            options.update(auth_required=True, authenticator=authenticate)
-        return SMTP(store, **options)
+        return SMTP(store, auth_require_tls=False, auth_required=args.user is not None, authenticator=authenticate)
 
     loop = asyncio.new_event_loop()
     server = loop.run_until_complete(loop.create_server(make_server, "127.0.0.1", 0))

@@ -30,6 +30,11 @@ std::unique_ptr<RowCursor> MemorySource::Open(const BuiltQuery& query) {
   return std::make_unique<MemoryCursor>(answer_(query));
 }
 
+std::vector<Column> MemorySource::Describe(const BuiltQuery& query) {
+  described.push_back(query);
+  return answer_(query).columns;
+}
+
 std::string ReadTestFile(const std::string& relative) {
   std::ifstream in(std::string(VEX_REPORT_TESTS) + "/" + relative, std::ios::binary);
   if (!in) throw std::runtime_error("no test file " + relative);

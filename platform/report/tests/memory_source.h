@@ -20,8 +20,10 @@ class MemorySource : public DataSource {
   using Answer = std::function<MemoryTable(const BuiltQuery&)>;
   explicit MemorySource(Answer answer) : answer_(std::move(answer)) {}
   std::unique_ptr<RowCursor> Open(const BuiltQuery& query) override;
+  std::vector<Column> Describe(const BuiltQuery& query) override;
 
-  std::vector<BuiltQuery> queries;
+  std::vector<BuiltQuery> queries;    // opened: their rows were read
+  std::vector<BuiltQuery> described;  // only their columns were asked for
 
  private:
   Answer answer_;

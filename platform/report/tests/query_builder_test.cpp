@@ -101,6 +101,51 @@ TEST(QueryBuilder, WrapsOneSelectAndBindsTheMasterLink) {
   EXPECT_EQ(q.params, (std::vector<Cell>{"a%", "42"}));
 }
 
+// The master value is bound as the detail column's type reads it, or as no value (no row) when
+// it does not read so; an integer column compares with a bigint.
+TEST(QueryBuilder, BindsTheMasterLinkAsTheDetailColumnsTypeReadsIt) {
+  using enum ValueKind;
+  const struct {
+    Cell master;
+    ValueKind detail;
+    Cell bound;
+  } cases[] = {
+      {"10000.0", kInteger, "10000"},
+      {"1.5e4", kInteger, "15000"},
+      {" -0.00 ", kInteger, "0"},
+      {"-9223372036854775808", kInteger, "-9223372036854775808"},
+      {"9223372036854775808", kInteger, std::nullopt},
+      {"1e19", kInteger, std::nullopt},
+      {"10000.5", kInteger, std::nullopt},
+      {"1e-2", kInteger, std::nullopt},
+      {"n/a", kInteger, std::nullopt},
+      {"12abc", kInteger, std::nullopt},
+      {"100e+-2", kInteger, std::nullopt},
+      {"1e400", kNumber, std::nullopt},
+      {"nan", kNumber, std::nullopt},
+      {"10000", kNumber, "10000"},
+      {"Yes", kBoolean, "t"},
+      {"maybe", kBoolean, std::nullopt},
+      {"2024-03-01 10:00:00.25+01", kDateTime, "2024-03-01 10:00:00.25+01"},
+      {"2024-02-30", kDate, std::nullopt},
+      {"2024-03-01 25:00", kDateTime, std::nullopt},
+      {"\\x0a1B", kBinary, "\\x0a1B"},
+      {"\\x0g", kBinary, std::nullopt},
+      {" n/a ", kText, " n/a "},
+      {std::nullopt, kInteger, std::nullopt},
+  };
+  DataView view;
+  view.name = "s";
+  view.table = "qmMachines";
+  view.link = {"Ref", "Id"};
+  for (const auto& c : cases) {
+    BuiltQuery q = BuildQuery(view, kTables, c.master, c.detail);
+    EXPECT_EQ(q.params, std::vector<Cell>{c.bound}) << c.master.value_or("(null)");
+    EXPECT_EQ(q.sql, c.detail == kInteger ? "SELECT * FROM qmMachines WHERE Id = $1::bigint"
+                                          : "SELECT * FROM qmMachines WHERE Id = $1");
+  }
+}
+
 TEST(QueryBuilder, RefusesUnsafeOrBrokenViews) {
   using enum CriterionOperator;
   DataView other = Machines({});

@@ -120,6 +120,7 @@ TEST(Render, GroupsWithTotalsToHtml) {
 MemoryTable Software(const BuiltQuery& query) {
   using enum ValueKind;
   MemoryTable table{{{"MachineId", kInteger}, {"ProductName", kText}, {"Version", kText}}, {}};
+  if (!query.params.back()) return table;  // described: no master row
   const std::string& machine = *query.params.back();
   int count = machine == "1" ? 3 : machine == "2" ? 0 : 12;
   for (int i = 0; i < count; ++i) table.rows.push_back({machine, "Product " + std::to_string(i), "1." + std::to_string(i)});

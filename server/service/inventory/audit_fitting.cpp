@@ -43,10 +43,11 @@ struct NumberField {
 constexpr std::int32_t kSmallMin = std::numeric_limits<std::int16_t>::min();
 constexpr std::int32_t kSmallMax = std::numeric_limits<std::int16_t>::max();
 
-// What a network scan stores or looks a machine up by as well.
-constexpr TextField<TMachineAudit> kMachineNames[] = {
+// What a machine is looked up by, which a network scan stores as well.
+constexpr TextField<TMachineAudit> kMachineIdentity[] = {
     {&TMachineAudit::RemoteName, kUnbounded},
     {&TMachineAudit::MachineName, kUnbounded},
+    {&TMachineAudit::SerialNumber, 50},
 };
 constexpr TextField<TMachineAudit> kMachineTexts[] = {
     {&TMachineAudit::PrimaryBus, 32},
@@ -57,7 +58,6 @@ constexpr TextField<TMachineAudit> kMachineTexts[] = {
     {&TMachineAudit::DomainName, 255},
     {&TMachineAudit::Make, 255},
     {&TMachineAudit::Model, 127},
-    {&TMachineAudit::SerialNumber, 50},
     {&TMachineAudit::UserName, 127},
     {&TMachineAudit::UserRealName, 127},
 };
@@ -144,10 +144,10 @@ void FitDevices(List& list, std::span<const TextField<Device>> texts = {},
 
 }  // namespace
 
-void FitNamesToColumns(TMachineAudit& audit) { FitTexts<TMachineAudit>(audit, kMachineNames); }
+void FitIdentityToColumns(TMachineAudit& audit) { FitTexts<TMachineAudit>(audit, kMachineIdentity); }
 
 void FitToColumns(TMachineAudit& audit) {
-  FitNamesToColumns(audit);
+  FitIdentityToColumns(audit);
   FitTexts<TMachineAudit>(audit, kMachineTexts);
   CheckNumbers<TMachineAudit>(audit, kMachineNumbers, "the machine");
   FitTexts<TOperatingSystem>(*audit.OperatingSystem, kSystemTexts);

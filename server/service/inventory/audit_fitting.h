@@ -9,8 +9,9 @@
 
 namespace vex::service::inventory {
 
-// The names a network scan stores or finds its machine by, alone.
-void FitNamesToColumns(contract::TMachineAudit& audit);
+// What a machine is looked up by (its names and serial number), alone: for a scan, which stores
+// only its names, and for a look-up, which must find what the post of the same audit finds.
+void FitIdentityToColumns(contract::TMachineAudit& audit);
 // The whole audit. Raises std::invalid_argument naming the field when a number or date cannot be stored even so.
 void FitToColumns(contract::TMachineAudit& audit);
 

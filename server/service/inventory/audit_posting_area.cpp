@@ -62,7 +62,8 @@ TResultCode InventoryArea::MachineExists(const std::string& aAuthenticationCode,
   ASearchResult = TMachineExistsResult::MACHINE_NOT_FOUND;
   const TResultCode result = CheckAccess(Context(), aAuthenticationCode, modules::kInventory);
   if (result != TResultCode::VEX_RESULT_OK || !AMachineAudit) return result;
-  if (lib::Trim(AMachineAudit->NetworkId).empty()) return result;
+  // Found as its post would find it, outside networks too: a snapshot of a known machine is that machine.
+  FitIdentityToColumns(*AMachineAudit);
   ASearchResult = FindMachine(Context().Db(), *AMachineAudit);
   return result;
 }
@@ -76,7 +77,7 @@ TResultCode InventoryArea::PostScanResults(const std::string& aAuthenticationCod
   data::RunInTransaction(Context().Db(), [&](data::Connection& db) {
     const std::unique_ptr<TMachineAudit> audit = rpc::CloneOf(AMachineAudit);
     audit->Id = AMachineAudit->Id;
-    FitNamesToColumns(*audit);
+    FitIdentityToColumns(*audit);
     AMachineExists = FindMachine(db, *audit);
     switch (AMachineExists) {
       case TMachineExistsResult::MACHINE_EXISTS: UpdateKnownMachineConnection(db, *audit); break;

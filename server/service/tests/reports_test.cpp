@@ -295,8 +295,58 @@ TEST_F(Reports, AFolderThatHoldsReportsOrFoldersIsNotDeleted) {
             "Inventory,Parent");
 }
 
-// Every word of the shipped reports reads whole from their PDF; each passes the installation's
-// checks; the open calls are those whose status is not closed.
+// The texts of the report's master rows ("row-...") and machines ("pc-..."), in the order shown.
+std::string RowsAndMachines(const std::string& html) {
+  std::string shown;
+  for (std::size_t at = html.find('>'); at != std::string::npos; at = html.find('>', at + 1)) {
+    const std::string text = html.substr(at + 1, html.find('<', at) - at - 1);
+    if (text.starts_with("row-") || text.starts_with("pc-")) shown += (shown.empty() ? "" : " ") + text;
+  }
+  return shown;
+}
+
+// A sub-report's link compares in the detail column's type: a master value that type cannot hold
+// (a text that is no number or no date, a fraction, an integer beyond the column's) leaves its
+// row's sub-report empty, and a number without a fraction finds the integer it equals.
+TEST_F(Reports, ASubReportLinkOfAnotherTypeFindsTheValueItEqualsAndFailsNothing) {
+  Sql("INSERT INTO qmMachines (Id, MachineName, LastAudited) OVERRIDING SYSTEM VALUE VALUES "
+      "(10000, 'pc-10000', '2024-03-01 10:00') RETURNING Id");
+  const struct {
+    const char* values;  // of the master rows: (Label, Ref)
+    const char* detail;  // the column of qmMachines that Ref links to
+    const char* shown;
+  } cases[] = {
+      {"('row-a', 'n/a'), ('row-b', '10000')", "Id", "row-a row-b pc-10000"},
+      {"('row-a', 10000.0), ('row-b', 10000.5), ('row-c', 1e30)", "Id", "row-a pc-10000 row-b row-c"},
+      {"('row-a', 4294977296), ('row-b', 10000)", "Id", "row-a row-b pc-10000"},
+      {"('row-a', 'n/a'), ('row-b', '2024-02-30'), ('row-c', '2024-03-01 10:00:00')", "LastAudited",
+       "row-a row-b row-c pc-10000"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    std::string json = R"j({
+      "format": "vex-report", "version": 1, "name": "Links",
+      "dataViews": [{"name": "m", "sql": "SELECT * FROM (VALUES ROWS) AS v (Label, Ref)", "orderBy": [{"field": "Label"}]},
+        {"name": "s", "table": "qmMachines", "fields": ["Id", "MachineName", "LastAudited"],
+         "link": {"masterField": "Ref", "detailField": "DETAIL"}}],
+      "section": {"dataView": "m", "detail": {"height": 6, "components": [
+        {"type": "field", "source": "Label", "width": 40, "height": 5},
+        {"type": "subReport", "x": 50, "section": {"dataView": "s", "detail": {"height": 6, "components": [
+          {"type": "field", "source": "MachineName", "width": 40, "height": 5}]}}}]}}
+    })j";
+    json.replace(json.find("ROWS"), 4, c.values);
+    json.replace(json.find("DETAIL"), 6, c.detail);
+    const std::int32_t id = Store("Links " + std::to_string(++n), json);
+    std::string shown;
+    try {
+      shown = RowsAndMachines(Generate(served_.AdminToken(), id, TOutputStyle::rosHTML));
+    } catch (const std::exception& failed) {
+      shown = failed.what();
+    }
+    EXPECT_EQ(shown, c.shown) << c.values;
+  }
+}
+
 // A sub-report reads its master row's rows through the index of the detail column, not the whole
 // view once a master row: 2,000 machines with a program each, and the cursor of one machine's
 // programs as the report program declares it.
@@ -311,7 +361,8 @@ TEST_F(Reports, ASubReportReadsOnlyTheRowsOfItsMasterRow) {
       "SELECT convert_from(i.template, 'UTF8') FROM rb_item i JOIN rb_folder f ON f.Id = i.folder_id "
       "WHERE f.folder_name = 'Standard Reports' AND i.item_name = 'Machines with their software'"));
   const report::BuiltQuery query =
-      report::BuildQuery(*shipped.FindView("software"), {}, report::Cell(Sql("SELECT max(Id) FROM qmMachines")));
+      report::BuildQuery(*shipped.FindView("software"), {}, report::Cell(Sql("SELECT max(Id) FROM qmMachines")),
+                         report::ValueKind::kInteger);
   std::vector<data::Value> params;
   for (const report::Cell& cell : query.params) params.emplace_back(*cell);
   data::Connection db(schema::testing::On(served_.Catalog()));
@@ -322,6 +373,8 @@ TEST_F(Reports, ASubReportReadsOnlyTheRowsOfItsMasterRow) {
   EXPECT_NE(text.find("Index Cond: (machineid = "), std::string::npos) << text;
 }
 
+// Every word of the shipped reports reads whole from their PDF; each passes the installation's
+// checks; the open calls are those whose status is not closed.
 TEST_F(Reports, ShippedReportsAreInstalledWithTheSystemAndPrint) {
   const std::string admin = std::to_string(served_.Admin().Id);
   const std::string software = std::to_string(Insert("INSERT INTO qmSoftware (Product, Version) VALUES ('Office & Co', '16')"));

@@ -113,6 +113,24 @@ class NetworkWizardsTest : public ::testing::Test {
     Press(wizard, "btnOK");
     return wizard.CurrentPage();
   }
+  // The snapshot file of `audit` in the client's folder.
+  std::string WrittenSnapshot(const contract::TMachineAudit& audit) {
+    const std::string path = client_.Folder() + audit.MachineName + ".vxs";
+    audit::WriteSnapshot(path, audit);
+    return path;
+  }
+  // The wizard's snapshot page given the file, and its OK pressed.
+  static void ImportSnapshot(MachineWizard& wizard, std::optional<std::int32_t> network, const std::string& path) {
+    wizard.Prepare(MachineWizard::kSnapshot, network);
+    Set(wizard, "edSnapshotFile", QString::fromStdString(path));
+    Press(wizard, "btnOK");
+  }
+  // Whether the scan window's post has ended, waited for up to 20 s.
+  static bool PostEnded(const NetworkScanWindow& scan) {
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (scan.IsScanning() && std::chrono::steady_clock::now() < deadline) QTest::qWait(20);
+    return !scan.IsScanning();
+  }
   std::string Field(std::int32_t network, const char* field) {
     return Sql(std::string("SELECT ") + field + " FROM qmNetworks WHERE Id = " + std::to_string(network));
   }
@@ -273,35 +291,48 @@ TEST_F(NetworkWizardsTest, ASnapshotImportedThroughTheWizardIsPostedToItsNetwork
   contract::TMachineAudit audit;
   audit.MachineName = "snap-pc";
   audit.SerialNumber = "SN-42";
-  const std::string path = client_.Folder() + "snap-pc.vxs";
-  audit::WriteSnapshot(path, audit);
+  const std::string path = WrittenSnapshot(audit);
 
   NetworkScanWindow scan(*desk_);
   MachineWizard wizard(*desk_, [&]() -> NetworkScanWindow& { return scan; });
-  wizard.Prepare(MachineWizard::kSnapshot, std::stoi(network));
-  Set(wizard, "edSnapshotFile", QString::fromStdString(path));
   prompts_.yes = false;
-  Press(wizard, "btnOK");
+  ImportSnapshot(wizard, std::stoi(network), path);
   EXPECT_EQ(prompts_.asked, QStringList{"Add the machine \"snap-pc\" of this snapshot to the network \"Snapshot LAN\"?"});
   EXPECT_FALSE(scan.IsScanning()) << "nothing is posted unless the user confirms";
   prompts_.yes = true;
   Press(wizard, "btnOK");
   EXPECT_EQ(wizard.result(), QDialog::Accepted);
-  const auto deadline = std::chrono::steady_clock::now() + 20s;
-  while (scan.IsScanning() && std::chrono::steady_clock::now() < deadline) QTest::qWait(20);
-  ASSERT_FALSE(scan.IsScanning());
+  ASSERT_TRUE(PostEnded(scan));
   EXPECT_EQ(Sql("SELECT count(*) FROM qmMachines WHERE MachineName = 'snap-pc' AND SerialNumber = 'SN-42'"), "1");
 
   // The same snapshot again: the question says the machine is there already.
   MachineWizard again(*desk_, [&]() -> NetworkScanWindow& { return scan; });
-  again.Prepare(MachineWizard::kSnapshot, std::stoi(network));
-  Set(again, "edSnapshotFile", QString::fromStdString(path));
   prompts_.asked.clear();
   prompts_.yes = false;
-  Press(again, "btnOK");
+  ImportSnapshot(again, std::stoi(network), path);
   EXPECT_EQ(prompts_.asked, QStringList{"The machine \"snap-pc\" of this snapshot is already in the inventory. Post "
                                         "the snapshot as its new audit on the network \"Snapshot LAN\"? Its changes "
                                         "are raised as alerts."});
+}
+
+// A snapshot with no network, of a machine the inventory holds outside networks: the question says
+// it is there, and the post updates it.
+TEST_F(NetworkWizardsTest, ASnapshotOfAKnownMachineOutsideNetworksIsPostedAsItsNewAudit) {
+  Sql("INSERT INTO qmMachines (MachineName, SerialNumber) VALUES ('vm', 'SN-7') RETURNING Id");
+  contract::TMachineAudit audit;
+  audit.MachineName = "vm";
+  audit.SerialNumber = "SN-7";
+  audit.UserName = "imported";
+  const std::string path = WrittenSnapshot(audit);
+
+  NetworkScanWindow scan(*desk_);
+  MachineWizard wizard(*desk_, [&]() -> NetworkScanWindow& { return scan; });
+  ImportSnapshot(wizard, std::nullopt, path);
+  EXPECT_EQ(prompts_.asked, QStringList{"The machine \"vm\" of this snapshot is already in the inventory. Post the "
+                                        "snapshot as its new audit? Its changes are raised as alerts."});
+  ASSERT_EQ(wizard.result(), QDialog::Accepted);
+  ASSERT_TRUE(PostEnded(scan));
+  EXPECT_EQ(Sql("SELECT string_agg(UserName, ',') FROM qmMachines WHERE MachineName = 'vm'"), "imported");
 }
 
 TEST_F(NetworkWizardsTest, ADamagedOrTruncatedSnapshotIsRefusedWithAMessageAndNothingPosted) {

@@ -343,6 +343,39 @@ TEST_F(AuditPosting, NameOnTheNetworkDecidesBeforeTheRemoteName) {
   EXPECT_EQ(Count("FROM qmMachines"), "1");
 }
 
+// A look-up without a network finds what the post of the same snapshot finds: the machine of that
+// name (in any case) whose serial number, where both have one, is the snapshot's, names and serial
+// number taken as their columns hold them.
+TEST_F(AuditPosting, ALookUpOutsideNetworksFindsTheMachineThePostFinds) {
+  const std::string serial(60, 'S');
+  TMachineAudit posted;
+  posted.MachineName = "vm-\xFF";
+  posted.SerialNumber = serial;
+  ASSERT_EQ(Post(posted), TMachineExistsResult::MACHINE_NOT_FOUND);
+  const std::string id = QueryValue(served_.Catalog(), "SELECT Id FROM qmMachines");
+  const struct {
+    const char* name;
+    std::string machine;
+    std::string serial;
+    bool found;
+  } cases[] = {
+      {"the posted snapshot", "vm-\xFF", serial, true},
+      {"another case, no serial number", "VM-\xFF", "", true},
+      {"another serial number", "vm-\xFF", "SN-2", false},
+      {"another name", "vm", serial, false},
+  };
+  for (const auto& c : cases) {
+    auto asked = std::make_shared<TMachineAudit>();
+    asked->MachineName = c.machine;
+    asked->SerialNumber = c.serial;
+    EXPECT_EQ(Exists(asked), c.found ? TMachineExistsResult::MACHINE_EXISTS : TMachineExistsResult::MACHINE_NOT_FOUND)
+        << c.name;
+    EXPECT_EQ(asked->Id, c.found ? id : "") << c.name;
+  }
+  EXPECT_EQ(Post(posted), TMachineExistsResult::MACHINE_EXISTS);
+  EXPECT_EQ(Count("FROM qmMachines"), "1");
+}
+
 // A scanned name with bytes that are not UTF-8, or NUL, is stored as the audit's texts are, and
 // the next scan of it finds the connection it made.
 TEST_F(AuditPosting, ScanStoresANameOfInvalidBytes) {
