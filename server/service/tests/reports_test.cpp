@@ -373,6 +373,24 @@ TEST_F(Reports, ASubReportReadsOnlyTheRowsOfItsMasterRow) {
   EXPECT_NE(text.find("Index Cond: (machineid = "), std::string::npos) << text;
 }
 
+// A cursor read to its end is closed, whatever its length against the batches it is fetched in: a
+// report's transaction holds one for every master row of a sub-report, and each kept open holds
+// its executor's memory in the database server until the report ends.
+TEST_F(Reports, ACursorReadToItsEndIsClosed) {
+  data::Connection db(schema::testing::On(served_.Catalog()));
+  ReportDataSource source(db);
+  for (const int rows : {0, 3, 256, 257, 600}) {
+    const std::unique_ptr<report::RowCursor> cursor =
+        source.Open({"SELECT n FROM generate_series(1, $1::int) AS n", {report::Cell(std::to_string(rows))}});
+    report::Row row;
+    int read = 0;
+    while (cursor->Next(row)) ++read;
+    EXPECT_EQ(read, rows);
+    EXPECT_EQ(std::string(db.Execute("SELECT count(*) FROM pg_cursors WHERE name <> ''").Text(0, 0)), "0")
+        << rows << " rows";
+  }
+}
+
 // Every word of the shipped reports reads whole from their PDF; each passes the installation's
 // checks; the open calls are those whose status is not closed.
 TEST_F(Reports, ShippedReportsAreInstalledWithTheSystemAndPrint) {

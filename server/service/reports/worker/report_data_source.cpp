@@ -1,6 +1,7 @@
 #include "server/service/reports/worker/report_data_source.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vex::service {
 
@@ -30,7 +31,8 @@ std::vector<report::Column> ColumnsOf(const data::QueryResult& result) {
 
 class DatabaseCursor : public report::RowCursor {
  public:
-  DatabaseCursor(data::Connection& db, std::string name) : db_(db), fetch_("FETCH " + std::to_string(kBatchRows) + " FROM " + name) {
+  DatabaseCursor(data::Connection& db, std::string name)
+      : db_(db), name_(std::move(name)), fetch_("FETCH " + std::to_string(kBatchRows) + " FROM " + name_) {
     Fetch();
     columns_ = ColumnsOf(*batch_);
   }
@@ -53,12 +55,17 @@ class DatabaseCursor : public report::RowCursor {
   }
 
  private:
+  // A short batch is the cursor's last: it is closed at once, since an open cursor keeps its
+  // executor's memory in the server until the report's transaction ends, and a report opens one
+  // for each master row of every sub-report.
   void Fetch() {
     batch_.emplace(db_.Execute(fetch_));
     next_ = 0;
+    if (batch_->RowCount() < kBatchRows) db_.Execute("CLOSE " + name_);
   }
 
   data::Connection& db_;
+  std::string name_;
   std::string fetch_;
   std::optional<data::QueryResult> batch_;
   int next_ = 0;
