@@ -220,7 +220,7 @@ const std::vector<CommandInfo>& DeskhubCommands() {
        false,
        {},
        nullptr,
-       QT_TRANSLATE_NOOP("Deskhub", "Help")},
+       QT_TRANSLATE_NOOP("Deskhub", "Help Topics")},
       {"actWhatsThis",
        QT_TRANSLATE_NOOP("Deskhub", "What's &This"),
        "Shift+F1",

@@ -76,8 +76,8 @@ struct CommandInfo {
   std::optional<contract::TModuleCode> module;  // shown only to holders of that right
   // A New command: the kind of item it asks the window openers to create.
   const char* item_type = nullptr;
-  // A shorter text on the toolbar than in the menu, so that every page's commands fit the
-  // toolbar at 1280 pixels in each language; none shows the caption.
+  // The toolbar's text, which a language may make shorter than the menu's so that every page's
+  // commands fit the toolbar at 1280 pixels; none shows the caption.
   const char* toolbar_caption = nullptr;
 };
 

@@ -738,7 +738,7 @@
         <translation>https://www.example.org/vex/tutorials</translation>
     </message>
     <message>
-        <source>Help</source>
+        <source>Help Topics</source>
         <translation>Aide</translation>
     </message>
 </context>
