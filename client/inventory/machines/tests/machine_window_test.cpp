@@ -322,6 +322,42 @@ TEST_F(MachineWindowTest, IntegerEditorsHoldOnlyWhatTheirColumnsHold) {
   EXPECT_EQ(Value("SELECT coalesce(ExtClock::text, '') FROM qmProcessors WHERE PNPDeviceId = " + cpu), clock);
 }
 
+// A disk size beyond the 64-bit column is refused in its editor, saying so, with the size it
+// had shown again; exabytes are typed and stored.
+TEST_F(MachineWindowTest, ADiskSizeBeyondTheColumnIsRefusedAndExabytesAreTaken) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("huge-pc", 1));
+  const std::string disk = Device(machine, "qmDisks");
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  window->GoTo(MachineWindow::kComponents);
+  window->Components().OpenDevice(std::stoi(disk), "qmDisks");
+  DeviceWindow& disk_window = window->DeviceWindowOf(ComponentKind::kDisk);
+  disk_window.Pages().GoTo(DeviceWindow::kAdvanced);
+  auto* size = disk_window.findChild<QLineEdit*>("txtDiskSize");
+  ASSERT_NE(size, nullptr);
+  const QString shown = size->text();
+  {
+    ModalAnswers answers;
+    answers.ThenOk();
+    Type(&disk_window, "txtDiskSize", "9300 PB");
+    QTest::keyClick(size, Qt::Key_Return);
+    EXPECT_EQ(answers.Said(), QStringList{"9300 PB is more than this field can hold."});
+  }
+  EXPECT_EQ(size->text(), shown) << "the editor shows the stored size again";
+  {
+    NoBoxes quiet;
+    Type(&disk_window, "txtDiskSize", "9 EB");
+    EXPECT_EQ(size->text(), "9 EB") << "every keystroke is taken";
+    QTest::keyClick(size, Qt::Key_Return);
+    EXPECT_EQ(size->text(), "9000 PB");
+    disk_window.Command("actSaveAndClose")->trigger();
+    window->SaveAndCloseAction()->trigger();
+  }
+  Freed();
+  ASSERT_FALSE(window) << "saved and closed";
+  EXPECT_EQ(Value("SELECT DiskSize FROM qmDisks WHERE PNPDeviceId = " + disk), "9000000000000000000");
+}
+
 // Money prints with two decimals and a rate with every digit it holds, never rounded.
 TEST_F(MachineWindowTest, ThePrintedReportKeepsMoneyAndRatesWhole) {
   const std::int32_t machine = PostAudit(*server_, *SampleAudit("priced-pc", 1));

@@ -1479,11 +1479,6 @@
         <translation>Cette valeur ne peut pas être enregistrée dans ce champ.</translation>
     </message>
     <message>
-        <location filename="../row_binder.cpp" line="226"/>
-        <source>%1 is more than this field can hold.</source>
-        <translation>%1 dépasse ce que ce champ peut contenir.</translation>
-    </message>
-    <message>
         <location filename="../pickers.cpp" line="41"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
@@ -1679,6 +1674,10 @@
         <location filename="../unit_formats.cpp" line="13"/>
         <source>PB</source>
         <translation>Po</translation>
+    </message>
+    <message>
+        <source>EB</source>
+        <translation>Eo</translation>
     </message>
 </context>
 <context>

@@ -241,7 +241,8 @@ TEST(PagingBarTest, ButtonsStepTheSubscriberInTheFetchFrame) {
 }
 
 TEST(UnitEditsTest, TypedTextsAreCompletedAndTaken) {
-  DurationEdit duration;
+  QuietPrompts prompts;
+  DurationEdit duration(prompts);
   duration.SetMinutes(2880);
   EXPECT_EQ(duration.text(), "2 Days");
   struct Typed {
@@ -258,7 +259,7 @@ TEST(UnitEditsTest, TypedTextsAreCompletedAndTaken) {
     EXPECT_EQ(duration.Minutes(), typed.minutes) << typed.keys;
   }
 
-  ITUnitEdit size;
+  ITUnitEdit size(prompts);
   size.Field().Helper().SetAutoExponent(true);
   size.SetValue(std::nullopt);
   EXPECT_EQ(size.text(), "");
