@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSplitter>
@@ -299,11 +298,11 @@ void MainWindow::ConnectCommands() {
   Handle("actOptions", [this] { desk_.openers.Open("system-settings", 0); });
   Handle("actGoReports", [this] {
     if (access_.IsRemoteServer())
-      prompts_.OpenInBrowser(ReportsPage(access_.Server(), access_.CurrentUser().UserName));
+      prompts_.OpenAddress(ReportsPage(access_.Server(), access_.CurrentUser().UserName));
     else
-      QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(access_.ProgramFolder()) + "VexReportLoom"));
+      prompts_.OpenAddress(QUrl::fromLocalFile(QString::fromStdString(access_.ProgramFolder()) + "VexReportLoom").toString());
   });
-  Handle("actGoKnowledgeBase", [this] { prompts_.OpenInBrowser(KnowledgeBasePage(access_.Server())); });
+  Handle("actGoKnowledgeBase", [this] { prompts_.OpenAddress(KnowledgeBasePage(access_.Server())); });
   // The knowledge base is a page of the web portal, which an in-process server has not.
   Command("actGoKnowledgeBase")->setEnabled(access_.IsRemoteServer());
   Handle("actHelp", [this] { ShowHelpTopic(access_, "Contents"); });
@@ -313,7 +312,7 @@ void MainWindow::ConnectCommands() {
     else
       QWhatsThis::enterWhatsThisMode();
   });
-  Handle("actHelpTutorials", [this] { prompts_.OpenInBrowser(TutorialsPage()); });
+  Handle("actHelpTutorials", [this] { prompts_.OpenAddress(TutorialsPage()); });
   Handle("actHelpAbout", [this] { ShowAbout(access_, this); });
   // Only languages with translations are offered; the one in force is checked.
   auto* languages = new QActionGroup(this);

@@ -2997,4 +2997,15 @@
         <translation>Enregistrer les modifications avant de fermer cette fenêtre ?</translation>
     </message>
 </context>
+<context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>No program on this computer could open this file. It is here:</source>
+        <translation>Aucun programme de cet ordinateur n&apos;a pu ouvrir ce fichier. Il se trouve ici :</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open this page. Copy its address into a browser:</source>
+        <translation>Aucun navigateur web n&apos;a pu être lancé pour ouvrir cette page. Copiez son adresse dans un navigateur :</translation>
+    </message>
+</context>
 </TS>
