@@ -211,7 +211,8 @@ TEST_F(HtmlEditorTest, HostileDocumentSavedIntoAnArticleComesBackClean) {
       "<html><head><script>steal()</script></head><body onload=\"steal()\">"
       "<p onclick=\"steal()\">Open the tray <a href=\"javascript:steal()\">here</a>"
       "<a href=\"http://example.org/\">or here</a></p><iframe src=\"http://evil.example/\"></iframe>"
-      "<img src=\"x.png\" onerror=\"steal()\"><script>steal()</script></body></html>";
+      "<img src=\"http://example.org/x.png\" onerror=\"steal()\"><img src=\"/home/ann/local.png\">"
+      "<script>steal()</script></body></html>";
 
   // What the article window does with what the editor hands it: the body part into the record.
   struct ArticleOwner : Owner {
@@ -239,9 +240,9 @@ TEST_F(HtmlEditorTest, HostileDocumentSavedIntoAnArticleComesBackClean) {
   ASSERT_TRUE(article.Open(std::stoi(id)));
   const std::string stored = article.Get("Article").AsString();
   EXPECT_EQ(stored, service::testing::QueryValue(server.Catalog(), "SELECT Article FROM qmArticles WHERE Id = " + id));
-  for (const char* hostile_piece : {"script", "steal", "onload", "onclick", "onerror", "iframe", "javascript"})
+  for (const char* hostile_piece : {"script", "steal", "onload", "onclick", "onerror", "iframe", "javascript", "/home/"})
     EXPECT_EQ(stored.find(hostile_piece), std::string::npos) << hostile_piece << "\n" << stored;
-  for (const char* kept : {"<body", "Open the tray", "<a href=\"http://example.org/\">", "<img src=\"x.png\">"})
+  for (const char* kept : {"<body", "Open the tray", "<a href=\"http://example.org/\">", "<img src=\"http://example.org/x.png\">"})
     EXPECT_NE(stored.find(kept), std::string::npos) << kept << "\n" << stored;
 }
 
