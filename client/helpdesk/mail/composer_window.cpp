@@ -37,6 +37,7 @@
 #include "client/helpdesk/mail/message_rules.h"
 #include "client/shell/listviews/edit_list_box.h"
 #include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/data_pictures.h"
 #include "client/shell/windows/guarded_document.h"
 #include "client/shell/windows/file_dialogs.h"
 #include "client/shell/windows/help_topics.h"
@@ -118,8 +119,9 @@ ComposerWindow::ComposerWindow(Desk& desk, QString call_number)
   queue_note_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   statusBar()->addWidget(queue_note_, 1);
   MailCheckRead mail_check(desk_.access);
-  // A quoted message's pictures and style sheets are never read from this computer or the net.
-  body_->setDocument(new GuardedDocument(body_));
+  // A quoted message's pictures and style sheets are never read from this computer or the net;
+  // the pictures it carries within itself show, as in the message window.
+  body_->setDocument(new GuardedDocument(body_, LoadDataPicture));
   body_->setObjectName("txtBody");
   body_->setAcceptRichText(true);
   body_->installEventFilter(this);
