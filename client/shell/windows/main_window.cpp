@@ -23,6 +23,7 @@
 #include "client/shell/threads/event_threads.h"
 #include "client/shell/windows/about_box.h"
 #include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/command_bar.h"
 #include "client/shell/windows/help_topics.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/window_placement.h"
@@ -54,7 +55,7 @@ MainWindow::MainWindow(Desk& desk, QWidget* parent)
       prompts_(this, statusBar()),
       navigation_(new QTreeWidget),
       stack_(new QStackedWidget),
-      toolbar_(addToolBar(QString())),
+      toolbar_(AddCommandBar(*this, "barMain")),
       mail_status_(new QLabel) {
   setObjectName("frmDeskhub");
   statusBar()->setObjectName("statBar");
@@ -137,9 +138,6 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::BuildToolbar() {
-  toolbar_->setObjectName("barMain");
-  toolbar_->setMovable(false);
-  toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
   // One separator only: a toolbar does not fold the separators of hidden buttons together.
   const char* const order[] = {"actGoWelcome",
                                "actNewFolder",

@@ -445,7 +445,7 @@ TEST_F(HtmlEditorTest, ClosingWithChangesAsksWhetherToHandThemBack) {
     ModalAnswers answers;
     answers.ThenAnswer(save);
     window_.close();
-    EXPECT_EQ(answers.Said(), QStringList{"Save changes before closing this window?"});
+    EXPECT_EQ(answers.Said(), QStringList{"Save changes to \"HTML Editor\" before closing this window?"});
     EXPECT_FALSE(window_.isVisible());
   }
   EXPECT_EQ(owner_.handed.size(), 1u) << "Yes hands the HTML back, No drops it";

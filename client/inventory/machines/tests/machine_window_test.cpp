@@ -550,7 +550,7 @@ TEST_F(MachineWindowTest, ComponentWindowsOfTwoKindsKeepTheirOwnEdits) {
     ModalAnswers answers;
     answers.ThenAnswer(false);
     disk_window.close();
-    EXPECT_EQ(answers.Said(), QStringList{"Save changes before closing this window?"});
+    EXPECT_EQ(answers.Said(), QStringList{"Save changes to \"Disk Properties\" before closing this window?"});
   }
   EXPECT_FALSE(disk_window.isVisible());
   NoBoxes quiet;
@@ -792,7 +792,8 @@ TEST_F(MachineWindowTest, AlertHandlersAreDeletedSavedAndReadBack) {
     EXPECT_EQ(ignored.Rows().rowCount(), 0);
     window->close();
     EXPECT_EQ(answers.Said(),
-              (QStringList{"Delete the selected alert handlers?", "Save changes before closing this window?"}));
+              (QStringList{"Delete the selected alert handlers?",
+                           "Save changes to \"Alert Handlers\" before closing this window?"}));
   }
   Freed();
   EXPECT_EQ(Count(ignores), 1);

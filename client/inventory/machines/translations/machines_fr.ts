@@ -408,12 +408,6 @@
         <translation>Envoi des modifications au serveur</translation>
     </message>
     <message>
-        <location filename="../alert_handlers_window.cpp" line="218"/>
-        <location filename="../installed_item_window.cpp" line="107"/>
-        <source>Save changes before closing this window?</source>
-        <translation>Enregistrer les modifications avant de fermer cette fenêtre ?</translation>
-    </message>
-    <message>
         <location filename="../alert_window.cpp" line="43"/>
         <location filename="../alert_window.cpp" line="44"/>
         <location filename="../machine_window.cpp" line="344"/>
