@@ -95,6 +95,10 @@ class DetailGrid : public QTableView {
   void FilterRefused(const QString& reason);
 
  private:
+  // A column given a width grows to the texts it holds (a date in the locale's long form), never
+  // below that width.
+  void FitGivenWidths();
+
   DetailRows* rows_;
   FilterRow* filter_ = nullptr;
 };
