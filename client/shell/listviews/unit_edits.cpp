@@ -1,5 +1,6 @@
 #include "client/shell/listviews/unit_edits.h"
 
+#include <QCoreApplication>
 #include <QRegularExpressionValidator>
 #include <stdexcept>
 
@@ -22,6 +23,9 @@ class PatternValidator : public QRegularExpressionValidator {
   std::function<QString(const QString&)> complete_;
 };
 
+// The editors' refusals, one text for both where they say the same.
+QString Refusal(const char* text) { return QCoreApplication::translate("UnitEdits", text); }
+
 }  // namespace
 
 ITUnitEdit::ITUnitEdit(Prompts& prompts, QWidget* parent) : QLineEdit(parent), prompts_(prompts) {
@@ -43,7 +47,7 @@ void ITUnitEdit::SetValue(std::optional<std::int64_t> value) {
 
 void ITUnitEdit::Take() {
   const QString typed = text();
-  QString refusal;
+  QString refusal = Refusal(QT_TRANSLATE_NOOP("UnitEdits", "%1 is more than this field can hold.")).arg(typed);
   try {
     const std::optional<std::int64_t> taken = field_.Take(typed.toStdString());
     if (!taken || *taken <= greatest_) {
@@ -51,11 +55,10 @@ void ITUnitEdit::Take() {
       emit ValueTaken(value_);
       return;
     }
-    refusal = tr("%1 is more than this field can hold.").arg(typed);
   } catch (const std::out_of_range&) {
-    refusal = tr("%1 is more than this field can hold.").arg(typed);
+    // beyond the 64-bit raw value: more than any field holds
   } catch (const lib::ConversionError&) {
-    refusal = tr("%1 is not a number.").arg(typed);
+    refusal = Refusal(QT_TRANSLATE_NOOP("UnitEdits", "%1 is not a number.")).arg(typed);
   }
   // The last value taken shows again before the box opens, whose focus change leaves the editor.
   field_.SetFieldValue(value_);
@@ -74,9 +77,11 @@ void DurationEdit::Take() {
   try {
     duration_.Take(text().toStdString());
   } catch (const std::overflow_error&) {
-    refusal = tr("Integer overflow: the period can be at most 2147483647 minutes (about 4085 years).");
+    refusal = Refusal(QT_TRANSLATE_NOOP("UnitEdits",
+                                        "Integer overflow: the period can be at most 2147483647 minutes (about 4085 "
+                                        "years)."));
   } catch (const lib::ConversionError&) {
-    refusal = tr("%1 is not a number.").arg(text());
+    refusal = Refusal(QT_TRANSLATE_NOOP("UnitEdits", "%1 is not a number.")).arg(text());
   }
   // The count and unit taken, or the last ones taken, before the box opens.
   setText(QString::fromStdString(duration_.Text()));

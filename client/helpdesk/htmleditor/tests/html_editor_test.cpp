@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -42,6 +41,7 @@
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/session/record_item.h"
 #include "client/shell/windows/tests/modal_answers.h"
+#include "client/shell/windows/tests/picture_address.h"
 #include "client/shell/windows/tests/served_client.h"
 #include "platform/settings/tests/temp_folder.h"
 #include "server/service/tests/support/test_cluster.h"
@@ -348,10 +348,7 @@ TEST_F(HtmlEditorTest, LocalFilesNamedByTheDocumentAreNeverReadButItsOwnPictures
   });
   QImage own(6, 3, QImage::Format_RGB32);
   own.fill(Qt::green);
-  QByteArray png;
-  QBuffer buffer(&png);
-  own.save(&buffer, "PNG");
-  const QString embedded = "data:image/png;base64," + QString::fromLatin1(png.toBase64());
+  const QString embedded = DataAddressOf(own);
   window_.Edit(&owner_,
                "<html><body><img src=\"" + local + "\"><img src=\"" + QString::fromStdString(pipe) +
                    "\"><img src=\"" + embedded + "\"></body></html>",
@@ -604,9 +601,6 @@ QStringList Shape(const QTextDocument& document) {
 TEST_F(HtmlEditorTest, SavedHtmlIsStandardAndReadsBackTheSame) {
   QImage picture(6, 4, QImage::Format_RGB32);
   picture.fill(Qt::blue);
-  QByteArray png;
-  QBuffer buffer(&png);
-  picture.save(&buffer, "PNG");
   // Qt's own forms, as an article written by an earlier editor holds them, and the editor's commands.
   window_.Edit(&owner_,
                "<html><body><p style=\"-qt-block-indent:2;\">indented twice</p>"
@@ -615,8 +609,8 @@ TEST_F(HtmlEditorTest, SavedHtmlIsStandardAndReadsBackTheSame) {
                "<ul><li>one<ul type=\"circle\"><li>nested</li></ul></li></ul>"
                "<ol style=\"-qt-list-indent:2;\"><li>deep number</li></ol>"
                "<table border=\"1\"><tr><td>a</td><td align=\"right\">b</td></tr></table>"
-               "<p>picture <img src=\"data:image/png;base64," +
-                   png.toBase64() + "\"></p><p>margin by command</p><p>numbered by command</p></body></html>",
+               "<p>picture <img src=\"" +
+                   DataAddressOf(picture) + "\"></p><p>margin by command</p><p>numbered by command</p></body></html>",
                0);
   Select("margin by command");
   Action("actIncreaseIndent")->trigger();

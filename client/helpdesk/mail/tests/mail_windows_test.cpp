@@ -8,7 +8,6 @@
 // the article are standard HTML; the composer says when its queued mail leaves; the save dialogs of
 // attachments follow the user's "Old Style Dialogs".
 #include <QAction>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -32,6 +31,7 @@
 #include "client/helpdesk/mail/download_window.h"
 #include "client/helpdesk/mail/message_window.h"
 #include "client/shell/windows/tests/modal_answers.h"
+#include "client/shell/windows/tests/picture_address.h"
 #include "client/shell/windows/tests/shown_window.h"
 #include "pop3_mailbox.h"
 #include "received_mail.h"
@@ -292,10 +292,7 @@ TEST_F(MailWindowsTest, AnArticleWrittenFromAReplyToAnHtmlMailHoldsOnlyItsSafeFo
 TEST_F(MailWindowsTest, AReplyQuotesTheDateAsShownAndShowsTheMailsOwnPictures) {
   QImage picture(12, 7, QImage::Format_RGB32);
   picture.fill(Qt::red);
-  QByteArray png;
-  QBuffer buffer(&png);
-  picture.save(&buffer, "PNG");
-  const QString embedded = "data:image/png;base64," + QString::fromLatin1(png.toBase64());
+  const QString embedded = DataAddressOf(picture);
   const std::string id = Sql(
       "INSERT INTO qmMessages (OwnerId, FolderId, DateSent, DateReceived, Sender, Recipients, Subject, ContentType, "
       "Body, Status, Priority) SELECT ProfileId, -1, '2026-12-15 06:56', '2026-12-15 06:56', 'ann@example.org', "
