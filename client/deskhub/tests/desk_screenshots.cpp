@@ -44,6 +44,21 @@ void ToolsMenuScreenshot(ScreenshotSession& session) {
   window->close();
 }
 
+// The help-call page of a window narrowed to 1000 pixels: the spare-width column gives its room
+// back, so every column still shows. The Messages page likewise, in Sent Items.
+void NarrowScreenshot(ScreenshotSession& session) {
+  const std::unique_ptr<MainWindow> window = MakeDeskhubWindow(session.LoggedOnDesk());
+  window->resize(1280, 800);
+  window->show();
+  window->GoTo(DeskhubPage::kHelpcalls);
+  QApplication::processEvents();
+  window->resize(1000, 800);
+  session.Save(*window, "page-helpcalls-narrow");
+  window->GoTo(DeskhubPage::kMessages);
+  session.Save(*window, "page-messages-narrow");
+  window->close();
+}
+
 }  // namespace
 
 // A family's scenes are one line here.
@@ -52,6 +67,7 @@ const std::vector<std::function<void(ScreenshotSession&)>>& DeskScreenshotScenes
       ShellScreenshots,
       PageScreenshots,
       ToolsMenuScreenshot,
+      NarrowScreenshot,
       TreeCalendarScreenshots,
       AdminScreenshots,
       HtmlEditorScreenshots,

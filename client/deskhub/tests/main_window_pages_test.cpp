@@ -5,11 +5,16 @@
 // Exit closes every window and ends the program, each merge and a claim are stored, and the
 // calendar shows the month's appointments and makes one from a slot.
 #include <QCalendarWidget>
+#include <QContextMenuEvent>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QToolBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -380,16 +385,60 @@ TEST_F(MainWindowPages, SavingAUsersGroupsUpdatesTheGroupsMemberCounts) {
   EXPECT_EQ(members(), 1);
 }
 
-// Exit with a record window open: the window asks about its changes as its own close does, every
-// window closes and the program's loop ends.
+// A toolbar offers no pop-up menu: the one its window would give names no toolbar and only hides
+// the window's commands.
+TEST_F(MainWindowPages, RightClickingAToolbarOpensNoMenu) {
+  // Each menu that opens is noted and closed again once its own loop runs.
+  class Menus : public QObject {
+   public:
+    QStringList opened;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (auto* menu = qobject_cast<QMenu*>(watched); menu != nullptr && event->type() == QEvent::Show) {
+        opened << QString::number(menu->actions().size());
+        QMetaObject::invokeMethod(menu, &QMenu::close, Qt::QueuedConnection);
+      }
+      return false;
+    }
+  } menus;
+  qApp->installEventFilter(&menus);
+  Open();
+  desk_->openers.Create("qmAppointments");
+  QPointer<AppointmentWindow> appointment = ShownWindow<AppointmentWindow>();
+  ASSERT_TRUE(appointment);
+  for (QMainWindow* window : std::initializer_list<QMainWindow*>{window_.get(), appointment.data()}) {
+    const QList<QToolBar*> toolbars = window->findChildren<QToolBar*>();
+    ASSERT_FALSE(toolbars.isEmpty()) << window->objectName().toStdString();
+    for (QToolBar* toolbar : toolbars) {
+      QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), toolbar->mapToGlobal(QPoint(2, 2)));
+      QApplication::sendEvent(toolbar, &click);
+      QCoreApplication::sendPostedEvents();
+    }
+  }
+  qApp->removeEventFilter(&menus);
+  EXPECT_EQ(menus.opened, QStringList()) << "actions of the menus opened: " << menus.opened.join(", ").toStdString();
+  ModalAnswers answers;
+  answers.ThenAnswer(true);
+  appointment->CancelAction()->trigger();
+  FreeClosedWindows();
+}
+
+// Exit with a record window open, minimized: the window comes back and asks about its changes,
+// naming itself, as its own close does; every window closes and the program's loop ends.
 TEST_F(MainWindowPages, ExitClosesEveryWindowAndEndsTheProgram) {
   Open();
   desk_->openers.Create("qmAppointments");
   QPointer<AppointmentWindow> appointment = ShownWindow<AppointmentWindow>();
   ASSERT_TRUE(appointment);
   Type(appointment, "txtDescription", "Left open");
+  appointment->showMinimized();
+  bool shown_when_asked = false;
+  QString asked;
   ModalAnswers answers;
-  answers.ThenAnswer(false);
+  answers.Then([&](QWidget* question) {
+    shown_when_asked = question->parentWidget() == appointment && !appointment->isMinimized();
+    asked = question->findChild<QLabel*>("txtConfirm")->text();
+    Click(question, "btnNo");
+  });
   QTimer::singleShot(0, window_.get(), [this] { window_->Command("actClose")->trigger(); });
   QTimer bound;  // a program left running fails the test rather than hanging it
   bound.setSingleShot(true);
@@ -397,7 +446,8 @@ TEST_F(MainWindowPages, ExitClosesEveryWindowAndEndsTheProgram) {
   bound.start(30000);
   EXPECT_EQ(QApplication::exec(), 0);
   bound.stop();
-  EXPECT_EQ(answers.Said(), QStringList{"Save changes before closing this window?"});
+  EXPECT_EQ(asked, "Save changes to \"Appointment Details\" before closing this window?");
+  EXPECT_TRUE(shown_when_asked) << "the question stands over its window, no longer minimized";
   FreeClosedWindows();
   EXPECT_FALSE(appointment);
   EXPECT_FALSE(window_->isVisible());

@@ -1,6 +1,5 @@
 #include "client/helpdesk/articles/safe_html_view.h"
 
-#include <QDesktopServices>
 
 #include "client/shell/windows/data_pictures.h"
 #include "client/shell/windows/guarded_document.h"
@@ -42,7 +41,7 @@ void SafeHtmlView::FollowLink(const QUrl& url) {
     prompts_.ShowMessage(tr("This link cannot be opened from here:\n%1").arg(target));
     return;
   }
-  if (prompts_.AskConfirm(tr("Open this link?\n%1").arg(target))) QDesktopServices::openUrl(url);
+  if (prompts_.AskConfirm(tr("Open this link?\n%1").arg(target))) prompts_.OpenAddress(url.toString());
 }
 
 }  // namespace vex::client

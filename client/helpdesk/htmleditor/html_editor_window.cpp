@@ -33,6 +33,8 @@
 #include "client/helpdesk/htmleditor/html_text_dialog.h"
 #include "client/helpdesk/htmleditor/picture_files.h"
 #include "client/helpdesk/htmleditor/text_document_control.h"
+#include "client/shell/windows/close_question.h"
+#include "client/shell/windows/command_bar.h"
 #include "client/shell/windows/file_dialogs.h"
 #include "client/shell/windows/help_topics.h"
 
@@ -318,18 +320,12 @@ void HtmlEditorWindow::BuildMenus() {
 }
 
 void HtmlEditorWindow::BuildToolbars() {
-  QToolBar* main = addToolBar(QString());
-  main->setObjectName("barMain");
-  main->setMovable(false);
-  main->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  QToolBar* main = AddCommandBar(*this, "barMain");
   AddActions(*this, main,
              {"actSave", "actNew", "actAbort", nullptr, "actPrint", "actPreview", nullptr, "actCut", "actCopy",
               "actPaste", nullptr, "actUndo", "actRedo", nullptr, "actHelp", "actWhatsThis"});
   addToolBarBreak();
-  QToolBar* edit = addToolBar(QString());
-  edit->setObjectName("barEdit");
-  edit->setMovable(false);
-  edit->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  QToolBar* edit = AddCommandBar(*this, "barEdit");
   edit->addWidget(font_name_);
   edit->addWidget(font_size_);
   AddActions(*this, edit,
@@ -502,7 +498,7 @@ void HtmlEditorWindow::showEvent(QShowEvent* event) {
 
 void HtmlEditorWindow::closeEvent(QCloseEvent* event) {
   if (!closing_by_action_ && !load_failed_ && control_->IsModified() &&
-      prompts_.AskConfirm(tr("Save changes before closing this window?"))) {
+      AskSaveBeforeClosing(*this, prompts_)) {
     Save();
     return;
   }

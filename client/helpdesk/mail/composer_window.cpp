@@ -37,6 +37,9 @@
 #include "client/helpdesk/mail/message_rules.h"
 #include "client/shell/listviews/edit_list_box.h"
 #include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/close_question.h"
+#include "client/shell/windows/command_bar.h"
+#include "client/shell/windows/data_pictures.h"
 #include "client/shell/windows/guarded_document.h"
 #include "client/shell/windows/file_dialogs.h"
 #include "client/shell/windows/help_topics.h"
@@ -118,8 +121,9 @@ ComposerWindow::ComposerWindow(Desk& desk, QString call_number)
   queue_note_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   statusBar()->addWidget(queue_note_, 1);
   MailCheckRead mail_check(desk_.access);
-  // A quoted message's pictures and style sheets are never read from this computer or the net.
-  body_->setDocument(new GuardedDocument(body_));
+  // A quoted message's pictures and style sheets are never read from this computer or the net;
+  // the pictures it carries within itself show, as in the message window.
+  body_->setDocument(new GuardedDocument(body_, LoadDataPicture));
   body_->setObjectName("txtBody");
   body_->setAcceptRichText(true);
   body_->installEventFilter(this);
@@ -171,10 +175,7 @@ ComposerWindow::ComposerWindow(Desk& desk, QString call_number)
 }
 
 void ComposerWindow::BuildActions() {
-  QToolBar* bar = addToolBar(QString());
-  bar->setObjectName("barMain");
-  bar->setMovable(false);
-  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  QToolBar* bar = AddCommandBar(*this, "barMain");
   const auto add = [this](const char* name, const char* text, const QKeySequence& shortcut = {}) {
     auto* action = new QAction(this);
     action->setObjectName(name);
@@ -216,9 +217,8 @@ void ComposerWindow::BuildActions() {
 
 void ComposerWindow::BuildFormatBar() {
   addToolBarBreak();
-  QToolBar* bar = addToolBar(QString());
-  bar->setObjectName("barFormat");
-  bar->setMovable(false);
+  QToolBar* bar = AddCommandBar(*this, "barFormat");
+  bar->setToolButtonStyle(toolButtonStyle());
   font_->setObjectName("cboFont");
   size_->setObjectName("cboFontSize");
   size_->setEditable(true);
@@ -504,7 +504,7 @@ bool ComposerWindow::SaveDraft() {
 void ComposerWindow::closeEvent(QCloseEvent* event) {
   const bool written = !to_->text().isEmpty() || !cc_->text().isEmpty() || !bcc_->text().isEmpty() ||
                        !subject_->text().isEmpty() || body_->document()->isModified();
-  if (!sent_ && written && prompts_.AskConfirm(tr("Save changes before closing this window?")) &&
+  if (!sent_ && written && AskSaveBeforeClosing(*this, prompts_) &&
       !SendOrSave(false, TSendOption::sopLeaveStatus)) {
     event->ignore();
     return;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -46,7 +45,7 @@ void OpenDownloadedFile(const QString& file, Prompts& prompts) {
       break;
     case OpenKind::kDocument: break;
   }
-  QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+  prompts.OpenAddress(QUrl::fromLocalFile(file).toString());
 }
 
 DownloadWindow::DownloadWindow(Desk& desk, std::vector<std::string> files, QString target)
@@ -152,7 +151,7 @@ void DownloadWindow::OpenTarget() {
   if (files_.size() == 1)
     OpenDownloadedFile(target_, desk_.prompts);
   else
-    QDesktopServices::openUrl(QUrl::fromLocalFile(target_));
+    desk_.prompts.OpenAddress(QUrl::fromLocalFile(target_).toString());
 }
 
 void DownloadWindow::ThreadFinished(VexServerThread& thread) {

@@ -18,10 +18,10 @@
 #include "client/helpdesk/mail/attachment_files.h"
 #include "client/helpdesk/mail/download_window.h"
 #include "client/helpdesk/mail/message_rules.h"
+#include "client/shell/listviews/grid_rows_model.h"
 #include "client/shell/session/edit_repository.h"
 #include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/file_dialogs.h"
-#include "vex/lib/date_format.h"
 #include "vex/lib/text.h"
 
 namespace vex::client {
@@ -213,10 +213,8 @@ MessageSeed MessageWindow::Seed(TMessageAction action) const {
   seed.bcc = addresses.bcc;
   seed.subject = Field("Subject");
   if (!draft) {
-    const data::Value& sent = Item().Get("DateSent");
-    const QString when =
-        sent.IsNull() ? QString() : QString::fromStdString(lib::FormatDateTime("yyyy-mm-dd hh:nn ampm", sent.AsDateTime()));
-    seed.quote_header = QuoteHeader(when, Field("Sender"), seed.subject);
+    // The date in the form the rest of the program shows dates in.
+    seed.quote_header = QuoteHeader(ValueText(Item().Get("DateSent")), Field("Sender"), seed.subject);
   }
   seed.old_message = ItemId();
   seed.action = action;

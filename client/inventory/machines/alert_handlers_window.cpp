@@ -16,6 +16,8 @@
 #include "client/shell/listviews/filter_row.h"
 #include "client/shell/listviews/title_panel.h"
 #include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/close_question.h"
+#include "client/shell/windows/command_bar.h"
 #include "client/shell/windows/help_topics.h"
 
 namespace vex::client {
@@ -67,10 +69,7 @@ AlertHandlersWindow::AlertHandlersWindow(Desk& desk)
   setObjectName("frmAlertHandlers");
   setAttribute(Qt::WA_DeleteOnClose);
   captions_.Add([this](const QString& text) { setWindowTitle(text); }, QT_TRANSLATE_NOOP("Machines", "Alert Handlers"));
-  auto* toolbar = addToolBar(QString());
-  toolbar->setObjectName("barMain");
-  toolbar->setMovable(false);
-  toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  QToolBar* toolbar = AddCommandBar(*this, "barMain");
   const auto command = [&](const char* name, const char* text, const char* hint, const QKeySequence& keys = {}) {
     auto* action = new QAction(this);
     action->setObjectName(name);
@@ -234,7 +233,7 @@ void AlertHandlersWindow::Discard() {
 
 void AlertHandlersWindow::closeEvent(QCloseEvent* event) {
   if (!closing_handled_ && HasChanges()) {
-    if (prompts_.AskConfirm(captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Save changes before closing this window?")))) {
+    if (AskSaveBeforeClosing(*this, prompts_)) {
       if (!Save()) {
         event->ignore();
         return;

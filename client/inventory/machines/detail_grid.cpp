@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QMenu>
+#include <algorithm>
 
 #include "client/shell/lists/number_text.h"
 #include "client/shell/listviews/filter_row.h"
@@ -147,6 +148,15 @@ DetailGrid::DetailGrid(ListTableModel& model, const char* context, std::vector<D
   });
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &DetailGrid::SelectionChanged);
   connect(rows_, &QAbstractItemModel::modelReset, this, &DetailGrid::SelectionChanged);
+  connect(rows_, &QAbstractItemModel::modelReset, this, &DetailGrid::FitGivenWidths);
+  FitGivenWidths();
+}
+
+void DetailGrid::FitGivenWidths() {
+  for (int column = 0; column < rows_->columnCount(); ++column) {
+    const int given = rows_->Column(column).width;
+    if (given > 0 && !isColumnHidden(column)) setColumnWidth(column, std::max(given, sizeHintForColumn(column)));
+  }
 }
 
 std::vector<int> DetailGrid::SelectedModelRows() const {
@@ -212,7 +222,10 @@ void DetailGrid::ApplyFilter() {
 
 void DetailRows::Retranslate() { static_cast<Columns*>(sourceModel())->Retranslate(); }
 
-void DetailGrid::Retranslate() { rows_->Retranslate(); }
+void DetailGrid::Retranslate() {
+  rows_->Retranslate();
+  FitGivenWidths();
+}
 
 std::vector<int> DetailGrid::ShownColumns() const {
   std::vector<int> shown;

@@ -102,6 +102,9 @@ class DetailGrid : public QTableView {
  private:
   // The columns shown, left to right.
   std::vector<int> ShownColumns() const;
+  // A column given a width grows to the texts it holds (a date in the locale's long form), never
+  // below that width.
+  void FitGivenWidths();
 
   DetailRows* rows_;
   FilterRow* filter_ = nullptr;

@@ -8,6 +8,8 @@
 
 #include "client/inventory/machines/html_report.h"
 #include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/close_question.h"
+#include "client/shell/windows/command_bar.h"
 #include "client/shell/windows/help_topics.h"
 #include "client/shell/windows/record_window.h"
 #include "client/shell/windows/typed_editor.h"
@@ -20,11 +22,8 @@ InstalledItemWindow::InstalledItemWindow(const char* name, Desk& desk, QWidget* 
       prompts_(this, statusBar()),
       captions_(context),
       pages_(new PagedBody(captions_)),
-      toolbar_(addToolBar(QString())) {
+      toolbar_(AddCommandBar(*this, "barMain")) {
   setObjectName(name);
-  toolbar_->setObjectName("barMain");
-  toolbar_->setMovable(false);
-  toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
   const auto command = [this](const char* object, const char* text, const char* hint, const QKeySequence& keys = {}) {
     auto* action = new QAction(this);
     action->setObjectName(object);
@@ -128,7 +127,7 @@ bool InstalledItemWindow::PostChanges() {
 void InstalledItemWindow::closeEvent(QCloseEvent* event) {
   if (!changes_posted_) CommitTypedEditor(*this);
   if (!changes_posted_ && HasChanges()) {
-    if (prompts_.AskConfirm(commands_.Tr(QT_TRANSLATE_NOOP("Machines", "Save changes before closing this window?")))) {
+    if (AskSaveBeforeClosing(*this, prompts_)) {
       if (!PostChanges()) {
         event->ignore();
         return;

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -29,6 +30,7 @@ class SelectMachineDialog : public PickerDialog {
     ListTableModel& model = desk.lists.List("refMachineList").Model();
     auto* view = new QTableView;  // the machine name and its tag side by side
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setWordWrap(false);  // a name breaks at no hyphen ("WAREHOUSE-" over "PC")
     view->verticalHeader()->hide();
     view->horizontalHeader()->hide();
     machines_->setView(view);
@@ -41,8 +43,12 @@ class SelectMachineDialog : public PickerDialog {
     EnsureLoaded("refMachineList", QT_TRANSLATE_NOOP("Machines", "Getting machine list"));
     ListTableModel& model = desk_.lists.List("refMachineList").Model();
     machines_->setModelColumn(std::max(0, model.FieldColumn("MachineName")));
-    if (auto* view = static_cast<QTableView*>(machines_->view()); model.FieldColumn("Id") >= 0)
-      view->setColumnHidden(model.FieldColumn("Id"), true);
+    auto* view = static_cast<QTableView*>(machines_->view());
+    if (model.FieldColumn("Id") >= 0) view->setColumnHidden(model.FieldColumn("Id"), true);
+    // Each column as wide as its texts, and the list opens wide enough for them side by side.
+    view->resizeColumnsToContents();
+    view->setMinimumWidth(view->horizontalHeader()->length() + view->verticalScrollBar()->sizeHint().width() +
+                          2 * view->frameWidth());
     machines_->setFocus();
     machines_->lineEdit()->setCursorPosition(0);
     choice_->Shown();  // the previous choice, shown again

@@ -273,22 +273,15 @@ QCheckBox* RowBinder::Check(const char* field) {
 }
 
 ITUnitEdit* RowBinder::Units(const char* field, UnitKind kind) {
-  auto* edit = new ITUnitEdit;
+  auto* edit = new ITUnitEdit(prompts_);
   edit->setObjectName(QString("txt") + field);
   SetUpUnits(edit->Field().Helper(), kind);
+  if (const data::FieldDef* def = source_.Field(field)) edit->SetMaximum(RangeOf(*def).greatest);
   Bind(field, [this, edit, field] {
     const data::Value value = source_.Get(field);
     edit->SetValue(value.IsNull() ? std::nullopt : std::optional<std::int64_t>(value.AsInt64()));
   });
-  connect(edit, &ITUnitEdit::ValueTaken, this, [this, edit, field](std::optional<std::int64_t> value) {
-    const data::FieldDef* def = source_.Field(field);
-    if (value && def != nullptr && (*value < RangeOf(*def).least || *value > RangeOf(*def).greatest)) {
-      const QString typed = edit->text();
-      Show();
-      prompts_.ShowError(QCoreApplication::translate("Machines", "%1 is more than this field can hold.").arg(typed));
-      edit->setFocus();
-      return;
-    }
+  connect(edit, &ITUnitEdit::ValueTaken, this, [this, field](std::optional<std::int64_t> value) {
     Write(field, value ? data::Value(*value) : data::Value());
   });
   return edit;

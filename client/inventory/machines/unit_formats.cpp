@@ -6,12 +6,13 @@ namespace vex::client {
 
 namespace {
 
-constexpr lib::Power kPowers[] = {lib::Power::Zero, lib::Power::Kilo, lib::Power::Mega,
-                                  lib::Power::Giga, lib::Power::Tera, lib::Power::Peta};
+constexpr lib::Power kPowers[] = {lib::Power::Zero, lib::Power::Kilo, lib::Power::Mega, lib::Power::Giga,
+                                  lib::Power::Tera, lib::Power::Peta, lib::Power::Exa};
 constexpr const char* kByteTexts[] = {QT_TRANSLATE_NOOP("Machines", "Bytes"), QT_TRANSLATE_NOOP("Machines", "KB"),
                                       QT_TRANSLATE_NOOP("Machines", "MB"),    QT_TRANSLATE_NOOP("Machines", "GB"),
-                                      QT_TRANSLATE_NOOP("Machines", "TB"),    QT_TRANSLATE_NOOP("Machines", "PB")};
-constexpr const char* kHertzTexts[] = {"Hz", "KHz", "MHz", "GHz", "THz", "PHz"};
+                                      QT_TRANSLATE_NOOP("Machines", "TB"),    QT_TRANSLATE_NOOP("Machines", "PB"),
+                                      QT_TRANSLATE_NOOP("Machines", "EB")};
+constexpr const char* kHertzTexts[] = {"Hz", "KHz", "MHz", "GHz", "THz", "PHz", "EHz"};
 constexpr std::int32_t kHertzPerMegahertz = 1000000;
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <stdexcept>
 
 #include "client/inventory/machines/html_report.h"
 #include "client/inventory/machines/paged_body.h"
@@ -96,7 +95,7 @@ QWidget* MonitorDetailsWindow::MonitorPage() {
   snapshot_dir_->setObjectName("edSnapshotDir");
   audit_network_ = captions_.Text(new QCheckBox, QT_TRANSLATE_NOOP("Networks", "Audit network every"));
   audit_network_->setObjectName("chkAuditNetwork");
-  audit_period_ = new DurationEdit;
+  audit_period_ = new DurationEdit(Prompts());
   audit_period_->setObjectName("edAuditPeriod");
   audit_period_->SetMinutes(kDefaultPeriod);
   auto* period = new QHBoxLayout;
@@ -182,7 +181,7 @@ void MonitorDetailsWindow::FillChoices() {
 void MonitorDetailsWindow::TranslateUnits() {
   for (int unit = 0; unit < 6; ++unit)
     audit_period_->Duration().SetUnitText(static_cast<TimeUnit>(unit), captions_.Tr(kUnitTexts[unit]).toStdString());
-  audit_period_->Rebuild();  // the count and its unit stay, even one too long to keep
+  audit_period_->Rebuild();  // the count and its unit stay
 }
 
 void MonitorDetailsWindow::GoTo(Page page) { pages_->GoTo(page); }
@@ -233,12 +232,6 @@ void MonitorDetailsWindow::ShowItem() {
 }
 
 MonitorSettings MonitorDetailsWindow::Edited() const {
-  if (!audit_period_->Duration().Fits())
-    throw std::overflow_error(captions_
-                                  .Tr(QT_TRANSLATE_NOOP("Networks",
-                                                        "Integer overflow: the audit period can be at most 2147483647 "
-                                                        "minutes (about 4085 years)."))
-                                  .toStdString());
   MonitorSettings settings;
   settings.snapshot_dir = snapshot_dir_->text().toStdString();
   settings.audit_network = audit_network_->isChecked();
@@ -255,10 +248,8 @@ MonitorSettings MonitorDetailsWindow::Edited() const {
   return settings;
 }
 
-// A period beyond the field's range is a change (no stored period is one), which saving refuses.
 bool MonitorDetailsWindow::HasChanges() const {
-  return Item().Table().RowCount() > 0 &&
-         (!audit_period_->Duration().Fits() || !Edited().SameAs(MonitorSettings::Read(Item())));
+  return Item().Table().RowCount() > 0 && !Edited().SameAs(MonitorSettings::Read(Item()));
 }
 
 bool MonitorDetailsWindow::SaveItem() {

@@ -33,8 +33,7 @@ class MonitorDetailsWindow final : public RecordWindow {
 
   bool HasChanges() const override;
   void GoTo(Page page);
-  // The settings as the editors hold them; raises std::overflow_error (a sentence for the user)
-  // for an audit period beyond the field's range.
+  // The settings as the editors hold them.
   MonitorSettings Edited() const;
 
  protected:

@@ -1,6 +1,8 @@
 #include "client/shell/lists/duration_value.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <stdexcept>
 
 #include "vex/lib/number_text.h"
@@ -97,15 +99,30 @@ void DurationValue::Take(std::string_view text) {
     value_ = 0;
     return;
   }
-  for (TimeUnit unit : kUnits) {
-    if (text.find(UnitText(unit)) != std::string_view::npos) {
-      display_ = unit;
+  TimeUnit unit = display_;
+  for (TimeUnit candidate : kUnits) {
+    if (text.find(UnitText(candidate)) != std::string_view::npos) {
+      unit = candidate;
       break;
     }
   }
   std::string count(text);
-  if (const std::size_t at = count.find(UnitText(display_)); at != std::string::npos) count.erase(at, UnitText(display_).size());
-  value_ = lib::StrToInt(lib::Trim(count));
+  if (const std::size_t at = count.find(UnitText(unit)); at != std::string::npos) count.erase(at, UnitText(unit).size());
+  const std::string_view digits = lib::Trim(count);
+  std::int64_t units = 0;
+  try {
+    units = lib::StrToInt64(digits);
+  } catch (const lib::ConversionError&) {
+    const bool number = !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) {
+      return std::isdigit(static_cast<unsigned char>(c));
+    });
+    if (number) throw std::overflow_error("Integer overflow");
+    throw;
+  }
+  if (units > INT32_MAX / UnitMinutes(unit) || units < INT32_MIN / UnitMinutes(unit))
+    throw std::overflow_error("Integer overflow");
+  display_ = unit;
+  value_ = static_cast<std::int32_t>(units);
 }
 
 }  // namespace vex::client

@@ -51,7 +51,8 @@ class DurationValue {
   // other characters (case-sensitive), else the display unit's text.
   std::string Completed(std::string_view typed) const;
   // Takes an accepted text: the first unit text it holds becomes the display unit and the rest
-  // the count; empty gives 0. Raises lib::ConversionError for a count that is not an integer.
+  // the count; empty gives 0. Raises lib::ConversionError for a count that is not an integer and
+  // std::overflow_error for a duration beyond the 32-bit minutes; either changes nothing.
   void Take(std::string_view text);
 
  private:

@@ -39,7 +39,7 @@ void ITUnitField::ValueChanged() {
 void ITUnitField::UnitTextsChanged() {
   std::string units;
   for (lib::Power power : {lib::Power::Zero, lib::Power::Kilo, lib::Power::Mega, lib::Power::Giga, lib::Power::Tera,
-                           lib::Power::Peta}) {
+                           lib::Power::Peta, lib::Power::Exa}) {
     units += (units.empty() ? "" : "|") + Literal(helper_.UnitText(power));
   }
   pattern_ = "\\d+\\.?\\d{0,2}\\s?(" + units + ")?";

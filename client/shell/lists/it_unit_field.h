@@ -24,7 +24,7 @@ class ITUnitField : public lib::IITUnitEditImplementor {
   // The bound field changed: Null shows an empty box.
   void SetFieldValue(std::optional<std::int64_t> value);
   // An accepted text: empty stands for Null. Raises lib::ConversionError for a number that does
-  // not convert; nothing changes then.
+  // not convert and std::out_of_range for one beyond the 64-bit range; nothing changes then.
   std::optional<std::int64_t> Take(std::string_view text);
 
   const std::string& Shown() const { return shown_; }

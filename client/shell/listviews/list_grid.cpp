@@ -29,6 +29,8 @@ namespace {
 
 // The widest a column grows to show its texts when the grid first sets its columns up.
 constexpr int kWidestColumn = 320;
+// The least the column given the spare width shrinks to, whatever its texts; its caption stays whole.
+constexpr int kNarrowestWideColumn = 120;
 
 }  // namespace
 
@@ -69,9 +71,9 @@ ListGrid::ListGrid(ServerList& list, const GridLayout& layout, QWidget* parent)
   connect(header, &QHeaderView::sectionClicked, this, [this](int section) {
     SortBy(list_.Model().FieldName(section), QApplication::keyboardModifiers() & Qt::ControlModifier);
   });
-  connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int size) {
-    // The width a user gives the wide column is the least it fills to.
-    if (column == wide_column_ && !filling_) wide_width_ = size;
+  // Another column made wider or narrower takes its room from the wide column or gives it back.
+  connect(header, &QHeaderView::sectionResized, this, [this](int column) {
+    if (column != wide_column_ && !filling_) FillWidth();
   });
   view_->viewport()->installEventFilter(this);
   connect(filter_row_, &FilterRow::ApplyRequested, this, &ListGrid::ApplyFilter);
@@ -331,19 +333,34 @@ void ListGrid::ResetLayout() {
 void ListGrid::FitColumns(bool grow_only) {
   QHeaderView* header = view_->header();
   {
-    // The wide column fits by its own width, not by the room it fills.
     const QScopedValueRollback<bool> fitting(filling_, true);
     for (int column = 0; column < header->count(); ++column) {
-      if (header->isSectionHidden(column)) continue;
-      const int before = column == wide_column_ ? wide_width_ : header->sectionSize(column);
-      view_->resizeColumnToContents(column);
-      const int fitted = std::min(header->sectionSize(column) + 12, kWidestColumn);
-      const int width = grow_only ? std::max(before, fitted) : fitted;
-      header->resizeSection(column, width);
-      if (column == wide_column_) wide_width_ = width;
+      // Hidden columns too: one a folder or the field chooser shows later shows its texts whole.
+      const GridColumn* shown = rows_.Column(column);
+      if (!layout_.columns.empty() && (shown == nullptr || shown->use == ColumnUse::kNever)) continue;
+      const int before = header->isSectionHidden(column) ? 0 : header->sectionSize(column);
+      header->resizeSection(column, grow_only ? std::max(before, FittedWidth(column)) : FittedWidth(column));
     }
   }
   FillWidth();
+}
+
+int ListGrid::FittedWidth(int column) const {
+  return std::min(std::max(view_->ContentWidth(column), view_->header()->sectionSizeHint(column)) + 12, kWidestColumn);
+}
+
+void ListGrid::SetColumnsShown(const std::vector<std::pair<std::string, bool>>& columns) {
+  QHeaderView* header = view_->header();
+  {
+    const QScopedValueRollback<bool> fitting(filling_, true);
+    for (const auto& [field, shown] : columns) {
+      const int column = list_.Model().FieldColumn(field);
+      if (column < 0 || header->isSectionHidden(column) != shown) continue;
+      header->setSectionHidden(column, !shown);
+      if (shown) header->resizeSection(column, FittedWidth(column));
+    }
+  }
+  ChooseWideColumn();
 }
 
 // The shown text column with the widest texts takes the room the others leave, instead of the
@@ -363,19 +380,20 @@ void ListGrid::ChooseWideColumn() {
       wide_column_ = column;
     }
   }
-  wide_width_ = wide_column_ < 0 ? 0 : header->sectionSize(wide_column_);
   FillWidth();
 }
 
+// The wide column's width is what the others leave, whatever it was given or kept before; so it
+// gives room back as the window narrows, down to the least that still shows a little of it.
 void ListGrid::FillWidth() {
   QHeaderView* header = view_->header();
   if (wide_column_ < 0 || wide_column_ >= header->count() || header->isSectionHidden(wide_column_)) return;
   int others = 0;
   for (int column = 0; column < header->count(); ++column)
     if (column != wide_column_ && !header->isSectionHidden(column)) others += header->sectionSize(column);
-  filling_ = true;
-  header->resizeSection(wide_column_, std::max(wide_width_, view_->viewport()->width() - others));
-  filling_ = false;
+  const int least = std::max(kNarrowestWideColumn, header->sectionSizeHint(wide_column_));
+  const QScopedValueRollback<bool> fitting(filling_, true);
+  header->resizeSection(wide_column_, std::max(least, view_->viewport()->width() - others));
 }
 
 bool ListGrid::eventFilter(QObject* watched, QEvent* event) {

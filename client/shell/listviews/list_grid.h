@@ -47,6 +47,9 @@ class ListGrid : public QWidget {
   void Ungroup();
   // Gives the list the order of the groups and sort columns (which reloads it when that differs).
   void ApplyOrder();
+  // Shows or hides the columns of these fields, as a folder does: a column shown again is fitted
+  // to the texts it holds now, and the column given the spare width is chosen again.
+  void SetColumnsShown(const std::vector<std::pair<std::string, bool>>& columns);
   // Opens the filter builder on the built filter; applies what it gives.
   void EditFilter();
   void ChooseFields();
@@ -79,10 +82,13 @@ class ListGrid : public QWidget {
 
  private:
   void SetUpColumns();
-  // Each shown column sized to its caption and texts (up to a limit), or only grown to them.
+  // Each column the grid may show sized to its caption and texts (up to a limit), or only grown
+  // to them.
   void FitColumns(bool grow_only);
+  // The column's caption and texts, up to a limit.
+  int FittedWidth(int column) const;
   void ChooseWideColumn();
-  // The wide column grown to the room the other shown columns leave (never below its own width).
+  // The wide column given the room the other shown columns leave, down to a least width.
   void FillWidth();
   void RebuildFilterRow();
   void ShowSortIndicator();
@@ -103,8 +109,7 @@ class ListGrid : public QWidget {
   FilterNode built_ = FilterNode::Group(FilterJoin::kAnd);
   int columns_set_up_ = -1;  // the field count the columns were set up for
   int wide_column_ = -1;     // the text column that takes the spare width
-  int wide_width_ = 0;       // its own width, before it fills
-  bool filling_ = false;
+  bool filling_ = false;     // the grid itself sizes columns: no fill for each
   QByteArray stored_columns_;
   QByteArray default_columns_;
   bool link_opened_ = false;  // the last click opened a link: its double click opens nothing

@@ -1,6 +1,8 @@
 #include "client/shell/listviews/unit_edits.h"
 
+#include <QCoreApplication>
 #include <QRegularExpressionValidator>
+#include <stdexcept>
 
 #include "vex/lib/number_text.h"
 
@@ -21,9 +23,12 @@ class PatternValidator : public QRegularExpressionValidator {
   std::function<QString(const QString&)> complete_;
 };
 
+// The editors' refusals, one text for both where they say the same.
+QString Refusal(const char* text) { return QCoreApplication::translate("UnitEdits", text); }
+
 }  // namespace
 
-ITUnitEdit::ITUnitEdit(QWidget* parent) : QLineEdit(parent) {
+ITUnitEdit::ITUnitEdit(Prompts& prompts, QWidget* parent) : QLineEdit(parent), prompts_(prompts) {
   auto* validator = new PatternValidator(nullptr, this);
   setValidator(validator);
   const auto show = [this, validator] {
@@ -35,30 +40,53 @@ ITUnitEdit::ITUnitEdit(QWidget* parent) : QLineEdit(parent) {
   connect(this, &QLineEdit::editingFinished, this, &ITUnitEdit::Take);
 }
 
-void ITUnitEdit::Take() {
-  try {
-    value_ = field_.Take(text().toStdString());
-  } catch (const lib::ConversionError& refused) {
-    emit EntryRefused(QString::fromStdString(refused.what()));
-    return;
-  }
-  emit ValueTaken(value_);
+void ITUnitEdit::SetValue(std::optional<std::int64_t> value) {
+  value_ = value;
+  field_.SetFieldValue(value);
 }
 
-DurationEdit::DurationEdit(QWidget* parent) : QLineEdit(parent) {
+void ITUnitEdit::Take() {
+  const QString typed = text();
+  QString refusal = Refusal(QT_TRANSLATE_NOOP("UnitEdits", "%1 is more than this field can hold.")).arg(typed);
+  try {
+    const std::optional<std::int64_t> taken = field_.Take(typed.toStdString());
+    if (!taken || *taken <= greatest_) {
+      value_ = taken;
+      emit ValueTaken(value_);
+      return;
+    }
+  } catch (const std::out_of_range&) {
+    // beyond the 64-bit raw value: more than any field holds
+  } catch (const lib::ConversionError&) {
+    refusal = Refusal(QT_TRANSLATE_NOOP("UnitEdits", "%1 is not a number.")).arg(typed);
+  }
+  // The last value taken shows again before the box opens, whose focus change leaves the editor.
+  field_.SetFieldValue(value_);
+  prompts_.ShowError(refusal);
+}
+
+DurationEdit::DurationEdit(Prompts& prompts, QWidget* parent) : QLineEdit(parent), prompts_(prompts) {
   setValidator(new PatternValidator(
       [this](const QString& typed) { return QString::fromStdString(duration_.Completed(typed.toStdString())); }, this));
   Rebuild();
-  connect(this, &QLineEdit::editingFinished, this, [this] {
-    try {
-      duration_.Take(text().toStdString());
-    } catch (const lib::ConversionError& refused) {
-      emit EntryRefused(QString::fromStdString(refused.what()));
-      return;
-    }
-    setText(QString::fromStdString(duration_.Text()));
-    emit MinutesTaken();
-  });
+  connect(this, &QLineEdit::editingFinished, this, &DurationEdit::Take);
+}
+
+void DurationEdit::Take() {
+  QString refusal;
+  try {
+    duration_.Take(text().toStdString());
+  } catch (const std::overflow_error&) {
+    refusal = Refusal(QT_TRANSLATE_NOOP("UnitEdits",
+                                        "Integer overflow: the period can be at most 2147483647 minutes (about 4085 "
+                                        "years)."));
+  } catch (const lib::ConversionError&) {
+    refusal = Refusal(QT_TRANSLATE_NOOP("UnitEdits", "%1 is not a number.")).arg(text());
+  }
+  // The count and unit taken, or the last ones taken, before the box opens.
+  setText(QString::fromStdString(duration_.Text()));
+  if (!refusal.isEmpty()) return prompts_.ShowError(refusal);
+  emit MinutesTaken();
 }
 
 void DurationEdit::SetMinutes(std::int32_t minutes) {

@@ -1,13 +1,16 @@
 // The two unit editors: the IT-unit box (an integer field shown with a unit prefix, "1.5 KB") and
 // the duration box (minutes shown as a count and a unit, "3 Weeks"). Both accept only their
-// pattern and hand the value on when a text is accepted.
+// pattern and hand the value on when a text is accepted; a text whose value the field cannot hold
+// is refused in a sentence, and the box shows the last value it took again, unit included.
 #pragma once
 
 #include <QLineEdit>
+#include <limits>
 #include <optional>
 
 #include "client/shell/lists/duration_value.h"
 #include "client/shell/lists/it_unit_field.h"
+#include "client/shell/session/prompts.h"
 
 namespace vex::client {
 
@@ -15,30 +18,35 @@ class ITUnitEdit : public QLineEdit {
   Q_OBJECT
 
  public:
-  explicit ITUnitEdit(QWidget* parent = nullptr);
+  // The prompts tell the refusals; they outlive the editor.
+  explicit ITUnitEdit(Prompts& prompts, QWidget* parent = nullptr);
 
   ITUnitField& Field() { return field_; }
   // The bound field's value; none shows an empty box.
-  void SetValue(std::optional<std::int64_t> value) { field_.SetFieldValue(value); }
+  void SetValue(std::optional<std::int64_t> value);
   std::optional<std::int64_t> Value() const { return value_; }
+  // The greatest value the bound field holds; a typed value above it is refused.
+  void SetMaximum(std::int64_t greatest) { greatest_ = greatest; }
 
  signals:
   // A typed text was taken: the field's new value (none for Null).
   void ValueTaken(std::optional<std::int64_t> value);
-  void EntryRefused(const QString& reason);
 
  private:
   void Take();
 
+  Prompts& prompts_;
   ITUnitField field_;
   std::optional<std::int64_t> value_;
+  std::int64_t greatest_ = std::numeric_limits<std::int64_t>::max();
 };
 
 class DurationEdit : public QLineEdit {
   Q_OBJECT
 
  public:
-  explicit DurationEdit(QWidget* parent = nullptr);
+  // The prompts tell the refusals; they outlive the editor.
+  explicit DurationEdit(Prompts& prompts, QWidget* parent = nullptr);
 
   DurationValue& Duration() { return duration_; }
   void SetMinutes(std::int32_t minutes);
@@ -48,9 +56,11 @@ class DurationEdit : public QLineEdit {
 
  signals:
   void MinutesTaken();
-  void EntryRefused(const QString& reason);
 
  private:
+  void Take();
+
+  Prompts& prompts_;
   DurationValue duration_;
 };
 

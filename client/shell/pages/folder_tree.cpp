@@ -29,7 +29,7 @@ void ShowFolderColumns(ListGrid& grid, std::int32_t folder) {
   QHeaderView* header = grid.View()->header();
   const ListTableModel& model = grid.List().Model();
   const bool outgoing = folder == kSentItemsFolder || folder == kDraftsFolder;
-  const std::pair<const char*, bool> columns[] = {
+  const std::vector<std::pair<std::string, bool>> columns = {
       {"Recipients", outgoing}, {"DateSent", outgoing}, {"Sender", !outgoing}, {"DateReceived", !outgoing}};
   bool any_shown = false;
   for (const auto& [field, shown] : columns) {
@@ -37,8 +37,7 @@ void ShowFolderColumns(ListGrid& grid, std::int32_t folder) {
     if (column < 0) return;  // the list's fields are not known yet
     any_shown = any_shown || !header->isSectionHidden(column);
   }
-  if (!any_shown) return;
-  for (const auto& [field, shown] : columns) header->setSectionHidden(model.FieldColumn(field), !shown);
+  if (any_shown) grid.SetColumnsShown(columns);
 }
 
 }  // namespace
@@ -93,6 +92,11 @@ FolderTree::FolderTree(ListPage& messages, QWidget* parent)
   connect(this, &QWidget::customContextMenuRequested, this, &FolderTree::PopUp);
   connect(this, &QTreeWidget::itemClicked, this,
           [this, run](QTreeWidgetItem* node) { run([&] { SelectFolder(FolderOf(node)); }); });
+  // The folder's columns as soon as the list's fields are known, the first folder's too.
+  connect(&messages_.Grid(), &ListGrid::Reloaded, this, [this] {
+    const std::int32_t folder = messages_.TheDesk().lists.selections.message_folder;
+    ShowFolderColumns(messages_.Grid(), folder != 0 ? folder : kInboxFolder);
+  });
   // Reloads of the folder list (new, renamed, read or moved messages) rebuild the tree.
   connect(&desk.lists.List("refFolders").Model(), &QAbstractItemModel::modelReset, this, &FolderTree::LoadTree);
   Retranslate();

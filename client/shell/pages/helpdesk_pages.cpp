@@ -98,14 +98,15 @@ const std::vector<PageDescriptor>& HelpdeskPageDescriptors() {
                                             const bool sent = folder.IsInteger() && folder.AsInt64() == kSentItems;
                                             return ValueText(row[sent ? "Recipients" : "Sender"]);
                                           }},
-                                         {"DateSent", QT_TRANSLATE_NOOP("ListPages", "Date Sent"), U::kShown, ListDate("DateSent")},
+                                         // The Inbox, shown first, tells when a mail came; Sent Items and Drafts when it went.
+                                         {"DateReceived", QT_TRANSLATE_NOOP("ListPages", "Date Received"), U::kShown, ListDate("DateReceived")},
                                          ValueListColumn("CallStatus", QT_TRANSLATE_NOOP("ListPages", "Call Status"), U::kShown, "cxHelpcallStatus"),
                                          {"AssignedTo", QT_TRANSLATE_NOOP("ListPages", "Assigned To")},
                                          ValueListColumn("Status", QT_TRANSLATE_NOOP("ListPages", "Status"), U::kOffered, "cxMessageStatus"),
                                          {"Organization", QT_TRANSLATE_NOOP("ListPages", "Organization"), U::kOffered},
                                          ValueListColumn("CallPriority", QT_TRANSLATE_NOOP("ListPages", "Call Priority"), U::kOffered, "cxPriority"),
                                          {"CustomerName", QT_TRANSLATE_NOOP("ListPages", "Customer"), U::kOffered},
-                                         {"DateReceived", QT_TRANSLATE_NOOP("ListPages", "Date Received"), U::kOffered, ListDate("DateReceived")},
+                                         {"DateSent", QT_TRANSLATE_NOOP("ListPages", "Date Sent"), U::kOffered, ListDate("DateSent")},
                                          // Shown in place of Sender in Sent Items and Drafts.
                                          {"Recipients", QT_TRANSLATE_NOOP("ListPages", "Recipients"), U::kNever}},
                              .bold = Unhandled},

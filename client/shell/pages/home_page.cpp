@@ -275,9 +275,9 @@ void HomePage::FollowLink(const QString& link) {
     } else if (link == "contents") {
       window_.Command("actHelp")->trigger();
     } else if (link == "tutorials") {
-      window_.WindowPrompts().OpenInBrowser(TutorialsPage());
+      window_.WindowPrompts().OpenAddress(TutorialsPage());
     } else if (link == "support") {
-      window_.WindowPrompts().OpenInBrowser(SupportPage());
+      window_.WindowPrompts().OpenAddress(SupportPage());
     }
     return true;
   });

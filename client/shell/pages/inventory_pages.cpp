@@ -81,7 +81,7 @@ void OpenStatusPage(ListPage& page, int row, const std::string& field) {
   const auto code = NetworkStatusCode(page.Grid().List().Model().Value(row, "Status"));
   if (!code || *code == 0) return;
   page.WithStatus(QT_TRANSLATE_NOOP("ListPages", "Openning knowledgebase article"),
-                  [&] { page.WindowPrompts().OpenInBrowser(NetworkStatusPage(*code)); });
+                  [&] { page.WindowPrompts().OpenAddress(NetworkStatusPage(*code)); });
 }
 
 // The monitors and networks; when the networks loaded now, the page shows the disconnected

@@ -78,7 +78,7 @@ void ViewInBrowser(ListPage& articles) {
   const QString base = QString::fromStdString(lib::GetServerBaseURL(desk.access.Server()));
   int skipped = 0;
   for (const std::int32_t id : SelectedIds(articles, "Id", skipped))
-    articles.WindowPrompts().OpenInBrowser(base + "/VexISAPI.dll/wpFAQArticle?Id=" + QString::number(id));
+    articles.WindowPrompts().OpenAddress(base + "/VexISAPI.dll/wpFAQArticle?Id=" + QString::number(id));
 }
 
 }  // namespace

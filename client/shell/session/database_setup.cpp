@@ -50,7 +50,7 @@ bool ApplyDatabaseSettings(ServerAccess& access, Prompts& prompts, const Databas
     if (prompts.AskAssistant(text + "\n\n" + Text("DatabaseWizard", "Would you like to view the page of the PostgreSQL "
                                                                    "documentation that describes some possible solutions to this problem?"),
                              dont_ask_again))
-      prompts.OpenInBrowser(DatabaseHelpPage());
+      prompts.OpenAddress(DatabaseHelpPage());
     settings.WriteBool("Suppress DB Wizard Assistant", dont_ask_again);
     return false;
   }

@@ -81,7 +81,7 @@ bool LogonAttempt::ServerReady(const LogonFields& fields) {
           : Text("Logon", "No administrative user found for this server.") + ' ' +
                 Text("Logon", "Do you want to run the administrator setup wizard?");
   if (prompts_.AskConfirm(question))
-    prompts_.OpenInBrowser(QString::fromStdString(lib::GetServerBaseURL(fields.server.toStdString())));
+    prompts_.OpenAddress(QString::fromStdString(lib::GetServerBaseURL(fields.server.toStdString())));
   return false;
 }
 

@@ -19,7 +19,9 @@ class Prompts {
   virtual bool AskAssistant(const QString& text, bool& dont_ask_again) = 0;
   virtual void ShowError(const QString& text) = 0;
   virtual void ShowMessage(const QString& text) = 0;
-  virtual void OpenInBrowser(const QString& url) = 0;
+  // Opens the address in the desktop's program for it: a web page in the browser, a file
+  // (file:) in its own program. When none opens it, says so with the address to copy.
+  virtual void OpenAddress(const QString& url) = 0;
   // Waits while the screen stays responsive.
   virtual void Wait(std::chrono::milliseconds pause) = 0;
 };

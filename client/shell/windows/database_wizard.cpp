@@ -77,7 +77,7 @@ DatabaseWizard::DatabaseWizard(ServerAccess& access, QWidget* parent)
   ShowPage(kIntro);
 
   connect(have_server_, &QPushButton::clicked, this, [this] { ShowPage(kLocation); });
-  connect(get_engine_, &QPushButton::clicked, this, [this] { prompts_.OpenInBrowser(EnginePage()); });
+  connect(get_engine_, &QPushButton::clicked, this, [this] { prompts_.OpenAddress(EnginePage()); });
   connect(local_, &QRadioButton::toggled, this, [this](bool local) {
     instance_->setEnabled(local);
     instance_caption_->setEnabled(local);
@@ -90,7 +90,7 @@ DatabaseWizard::DatabaseWizard(ServerAccess& access, QWidget* parent)
   connect(location_cancel_, &QPushButton::clicked, this, &QDialog::reject);
   connect(user_cancel_, &QPushButton::clicked, this, &QDialog::reject);
   connect(help_, &QPushButton::clicked, this, [this] { ShowHelpTopic(access_, "DesktopCreatingadatabase"); });
-  connect(warning_, &QLabel::linkActivated, this, [this](const QString& url) { prompts_.OpenInBrowser(url); });
+  connect(warning_, &QLabel::linkActivated, this, [this](const QString& url) { prompts_.OpenAddress(url); });
 }
 
 QWidget* DatabaseWizard::NewIntroPage() {

@@ -42,7 +42,24 @@ void DialogPrompts::ShowMessage(const QString& text) {
   QApplication::restoreOverrideCursor();
 }
 
-void DialogPrompts::OpenInBrowser(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
+void DialogPrompts::OpenAddress(const QString& url) {
+  const QUrl address(url);
+  if (QDesktopServices::openUrl(address)) return;
+  const QString text =
+      address.isLocalFile()
+          ? QCoreApplication::translate("DialogPrompts", "No program on this computer could open this file. It is here:")
+          : QCoreApplication::translate("DialogPrompts",
+                                        "No web browser could be started to open this page. Copy its address into a "
+                                        "browser:");
+  QApplication::setOverrideCursor(Qt::ArrowCursor);
+  QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(),
+                  text + "\n\n" + (address.isLocalFile() ? address.toLocalFile() : address.toString()), QMessageBox::Ok,
+                  window_);
+  box.setObjectName("boxUnopenedAddress");
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  box.exec();
+  QApplication::restoreOverrideCursor();
+}
 
 void DialogPrompts::Wait(std::chrono::milliseconds pause) {
   QEventLoop loop;

@@ -19,7 +19,7 @@ class DialogPrompts : public Prompts {
   bool AskAssistant(const QString& text, bool& dont_ask_again) override;
   void ShowError(const QString& text) override;
   void ShowMessage(const QString& text) override;
-  void OpenInBrowser(const QString& url) override;
+  void OpenAddress(const QString& url) override;
   void Wait(std::chrono::milliseconds pause) override;
 
  private:

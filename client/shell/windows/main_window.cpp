@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSplitter>
@@ -24,6 +23,7 @@
 #include "client/shell/threads/event_threads.h"
 #include "client/shell/windows/about_box.h"
 #include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/command_bar.h"
 #include "client/shell/windows/help_topics.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/window_placement.h"
@@ -55,7 +55,7 @@ MainWindow::MainWindow(Desk& desk, QWidget* parent)
       prompts_(this, statusBar()),
       navigation_(new QTreeWidget),
       stack_(new QStackedWidget),
-      toolbar_(addToolBar(QString())),
+      toolbar_(AddCommandBar(*this, "barMain")),
       mail_status_(new QLabel) {
   setObjectName("frmDeskhub");
   statusBar()->setObjectName("statBar");
@@ -138,9 +138,6 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::BuildToolbar() {
-  toolbar_->setObjectName("barMain");
-  toolbar_->setMovable(false);
-  toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
   // One separator only: a toolbar does not fold the separators of hidden buttons together.
   const char* const order[] = {"actGoWelcome",
                                "actNewFolder",
@@ -299,11 +296,11 @@ void MainWindow::ConnectCommands() {
   Handle("actOptions", [this] { desk_.openers.Open("system-settings", 0); });
   Handle("actGoReports", [this] {
     if (access_.IsRemoteServer())
-      prompts_.OpenInBrowser(ReportsPage(access_.Server(), access_.CurrentUser().UserName));
+      prompts_.OpenAddress(ReportsPage(access_.Server(), access_.CurrentUser().UserName));
     else
-      QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(access_.ProgramFolder()) + "VexReportLoom"));
+      prompts_.OpenAddress(QUrl::fromLocalFile(QString::fromStdString(access_.ProgramFolder()) + "VexReportLoom").toString());
   });
-  Handle("actGoKnowledgeBase", [this] { prompts_.OpenInBrowser(KnowledgeBasePage(access_.Server())); });
+  Handle("actGoKnowledgeBase", [this] { prompts_.OpenAddress(KnowledgeBasePage(access_.Server())); });
   // The knowledge base is a page of the web portal, which an in-process server has not.
   Command("actGoKnowledgeBase")->setEnabled(access_.IsRemoteServer());
   Handle("actHelp", [this] { ShowHelpTopic(access_, "Contents"); });
@@ -313,7 +310,7 @@ void MainWindow::ConnectCommands() {
     else
       QWhatsThis::enterWhatsThisMode();
   });
-  Handle("actHelpTutorials", [this] { prompts_.OpenInBrowser(TutorialsPage()); });
+  Handle("actHelpTutorials", [this] { prompts_.OpenAddress(TutorialsPage()); });
   Handle("actHelpAbout", [this] { ShowAbout(access_, this); });
   // Only languages with translations are offered; the one in force is checked.
   auto* languages = new QActionGroup(this);

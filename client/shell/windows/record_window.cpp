@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/close_question.h"
+#include "client/shell/windows/command_bar.h"
 #include "client/shell/windows/guarded_document.h"
 #include "client/shell/windows/help_topics.h"
 #include "client/shell/windows/print_report.h"
@@ -34,14 +36,6 @@ void SeparatorFollowsGroup(QAction* separator, std::initializer_list<QAction*> g
   };
   for (QAction* action : group) QObject::connect(action, &QAction::visibleChanged, separator, follow);
   follow();
-}
-
-QToolBar* AddCommandBar(QMainWindow& window, const char* name) {
-  auto* toolbar = window.addToolBar(QString());
-  toolbar->setObjectName(name);
-  toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  toolbar->setMovable(false);
-  return toolbar;
 }
 
 }  // namespace
@@ -221,7 +215,7 @@ void RecordWindow::closeEvent(QCloseEvent* event) {
   }
   if (!closing_by_action_) {
     CommitTypedEditor(*this);
-    if (HasChanges() && prompts_.AskConfirm(tr("Save changes before closing this window?"))) {
+    if (HasChanges() && AskSaveBeforeClosing(*this, prompts_)) {
       if (!ApplyChanges()) {
         event->ignore();  // the window stays with its changes
         return;

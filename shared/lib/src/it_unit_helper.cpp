@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 #include "vex/lib/number_text.h"
 #include "vex/lib/text.h"
@@ -21,7 +22,8 @@ std::optional<std::int64_t> TruncatedInt64(double value) {
 }
 
 // Tried in this order, so that a unit text inside another ("MB" in "MBit") does not win.
-constexpr Power kMatchOrder[] = {Power::Peta, Power::Tera, Power::Giga, Power::Mega, Power::Kilo, Power::Zero};
+constexpr Power kMatchOrder[] = {Power::Exa,  Power::Peta, Power::Tera, Power::Giga,
+                                 Power::Mega, Power::Kilo, Power::Zero};
 
 }  // namespace
 
@@ -84,17 +86,22 @@ void ITUnitHelper::SetText(std::string_view text) {
     SetIntValue(0);
     return;
   }
+  Power exponent = exponent_;
   for (Power power : kMatchOrder) {
     if (!UnitText(power).empty() && text.find(UnitText(power)) != std::string_view::npos) {
-      SetExponent(power);
+      exponent = power;
       break;
     }
   }
   std::string number(text);
-  if (const std::string& unit = UnitText(exponent_); !unit.empty()) {
+  if (const std::string& unit = UnitText(exponent); !unit.empty()) {
     if (const std::size_t at = number.find(unit); at != std::string::npos) number.erase(at, unit.size());
   }
-  SetUnitValue(RoundToUnitValue(StrToFloat(Trim(number))));
+  const double value = RoundToUnitValue(StrToFloat(Trim(number)));
+  if (scale_ != 0 && !TruncatedInt64(static_cast<double>(Multiplier(exponent)) * value / scale_))
+    throw std::out_of_range(std::string(Trim(text)) + " is beyond the 64-bit range");
+  SetExponent(exponent);
+  SetUnitValue(value);
 }
 
 std::int64_t ITUnitHelper::Multiplier(Power power) const {

@@ -112,10 +112,12 @@ const Allowed* AllowedElement(std::string_view name) {
   return nullptr;
 }
 
-// An address browsers would follow: relative, or of a scheme that cannot run anything; images
-// may also be data: addresses of raster pictures. Answers the address as a browser reads it
+// An address browsers would follow: relative, or of a scheme that cannot run anything. A picture
+// comes only from the web, from within the document (a data: address of a raster picture) or from
+// a part of its mail (cid:): a path of the writer's computer, or one relative to a page the article
+// may not be shown from, means nothing to anyone else. Answers the address as a browser reads it
 // (tabs and line breaks removed, blanks and control characters trimmed), or nothing.
-std::optional<std::string> SafeAddress(std::string_view value, bool image) {
+std::optional<std::string> SafeAddress(std::string_view value, bool picture) {
   std::string address;
   for (char c : value)
     if (c != '\t' && c != '\n' && c != '\r') address += c;
@@ -124,13 +126,16 @@ std::optional<std::string> SafeAddress(std::string_view value, bool image) {
   address.erase(address.begin(), std::find_if_not(address.begin(), address.end(), blank));
   const std::size_t colon = address.find(':');
   const std::size_t path = address.find_first_of("/?#");
-  if (colon == std::string::npos || (path != std::string::npos && path < colon)) return address;
+  if (colon == std::string::npos || (path != std::string::npos && path < colon))
+    return picture ? std::nullopt : std::optional(address);
   const std::string scheme = Lower(std::string_view(address).substr(0, colon));
-  if (In(scheme, {"http", "https", "mailto", "ftp"})) return address;
-  if (image && scheme == "data") {
+  if (picture) {
+    if (In(scheme, {"http", "https", "cid"})) return address;
     const std::string type = Lower(std::string_view(address).substr(colon + 1, 16));
-    if (type.starts_with("image/") && !type.starts_with("image/svg")) return address;
+    if (scheme == "data" && type.starts_with("image/") && !type.starts_with("image/svg")) return address;
+    return std::nullopt;
   }
+  if (In(scheme, {"http", "https", "mailto", "ftp"})) return address;
   return std::nullopt;
 }
 

@@ -20,7 +20,7 @@ TEST_P(SafeHtmlTest, KeepsOnlyTheAllowList) {
 
 const Case kCases[] = {
     {"Script", "<p>a<script>alert(1)</script>b</p>", "<p>ab</p>"},
-    {"EventHandler", "<img src=x.png onerror=alert(1) ONLOAD=x>", "<img src=\"x.png\">"},
+    {"EventHandler", "<img src=http://x.org/x.png onerror=alert(1) ONLOAD=x>", "<img src=\"http://x.org/x.png\">"},
     {"JavascriptLink", "<a href=\"javascript:alert(1)\">x</a>", "<a>x</a>"},
     {"HiddenJavascriptLink", "<a href=\" JaVa&#x09;Scr&#10;ipt:alert(1)\">x</a>", "<a>x</a>"},
     {"VbscriptLink", "<a href=\"vbscript:msgbox\">x</a>", "<a>x</a>"},
@@ -57,6 +57,15 @@ const Case kCases[] = {
      "<table border=\"1\"><tbody><tr><td colspan=\"2\" bgcolor=\"#fff\">c</td></tr></tbody></table>"},
     {"PreLeadingLineBreak", "<pre>\n\nx</pre>", "<pre>\n\nx</pre>"},
     {"FileAddress", "<img src=\"file:///etc/passwd\"><img src=\"C:\\x.png\">", "<img><img>"},
+    {"LocalPicturePaths",
+     "<img src=\"/home/ann/local.png\"><img src=\"local.png\"><img src=\"ftp://x.org/a.png\">"
+     "<table background=\"../back.png\"><tr><td background=\"/tmp/cell.png\">c</td></tr></table>",
+     "<img><img><img><table><tbody><tr><td>c</td></tr></tbody></table>"},
+    {"WebEmbeddedAndMailPictures",
+     "<img src=\"https://x.org/a.png\"><img src=\"cid:part1.abc@mail\"><table background=\"http://x.org/b.gif\">"
+     "<tr><td>c</td></tr></table>",
+     "<img src=\"https://x.org/a.png\"><img src=\"cid:part1.abc@mail\"><table background=\"http://x.org/b.gif\">"
+     "<tbody><tr><td>c</td></tr></tbody></table>"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SafeHtmlTest, ::testing::ValuesIn(kCases),

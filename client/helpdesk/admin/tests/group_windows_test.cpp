@@ -89,9 +89,10 @@ TEST(GroupWindow, ClosingWithChangesAsksWhetherToSaveThem) {
     const char* typed;  // null: nothing changed
     bool save;
     std::string stored;
-  } cases[] = {{"Kept on closing", true, "Kept on closing"},
-               {"Dropped on closing", false, "Kept on closing"},
-               {nullptr, false, "Kept on closing"}};
+    const char* asked;  // the window named by its title, the stored name
+  } cases[] = {{"Kept on closing", true, "Kept on closing", "Closing team"},
+               {"Dropped on closing", false, "Kept on closing", "Kept on closing"},
+               {nullptr, false, "Kept on closing", nullptr}};
   for (const Case& c : cases) {
     QPointer<GroupWindow> window = GroupWindow::Open(admin.desk, group);
     ASSERT_TRUE(window);
@@ -99,7 +100,8 @@ TEST(GroupWindow, ClosingWithChangesAsksWhetherToSaveThem) {
     ModalAnswers answers;
     if (c.typed != nullptr) answers.ThenAnswer(c.save);
     window->close();
-    EXPECT_EQ(answers.Said(), c.typed ? QStringList{"Save changes before closing this window?"} : QStringList{})
+    EXPECT_EQ(answers.Said(), c.typed ? QStringList{QString("Save changes to \"%1\" before closing this window?").arg(c.asked)}
+                                      : QStringList{})
         << (c.typed ? c.typed : "unchanged");
     FreeClosedWindows();
     EXPECT_FALSE(window);

@@ -162,7 +162,7 @@ TEST(UserWindows, RightsAndGroupsAreSavedTogetherAndSeenAtTheUsersNextLogon) {
     ModalAnswers answers;
     answers.ThenAnswer(false);
     window->close();
-    EXPECT_EQ(answers.Said(), QStringList{"Save changes before closing this window?"});
+    EXPECT_EQ(answers.Said(), QStringList{"Save changes to \"Rita\" before closing this window?"});
   }
   FreeClosedWindows();
   EXPECT_EQ(Sql("SELECT count(*) FROM qmGroupUsers WHERE UserId = " + std::to_string(rita)), "0");

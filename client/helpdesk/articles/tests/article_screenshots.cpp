@@ -1,7 +1,6 @@
 #include "client/helpdesk/articles/tests/article_screenshots.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
@@ -11,6 +10,7 @@
 #include "client/helpdesk/articles/merge_helpcalls_wizard.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/tests/modal_answers.h"
+#include "client/shell/windows/tests/picture_address.h"
 
 namespace vex::client::testing {
 namespace {
@@ -28,10 +28,7 @@ std::string FeederPicture() {
   for (const int x : {70, 150}) painter.drawEllipse(QPoint(x, 40), 14, 14);
   painter.drawText(QRect(0, 66, 220, 20), Qt::AlignCenter, "rollers");
   painter.end();
-  QByteArray png;
-  QBuffer buffer(&png);
-  picture.save(&buffer, "PNG");
-  return "data:image/png;base64," + png.toBase64().toStdString();
+  return DataAddressOf(picture).toStdString();
 }
 
 std::int32_t AddSampleArticle(ScreenshotSession& session) {

@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
-#include <QBuffer>
 #include <QImage>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
@@ -18,6 +17,7 @@
 #include "client/helpdesk/articles/tests/served_helpdesk.h"
 #include "client/helpdesk/htmleditor/html_editor_window.h"
 #include "client/shell/windows/tests/modal_answers.h"
+#include "client/shell/windows/tests/picture_address.h"
 
 namespace vex::client::testing {
 namespace {
@@ -157,10 +157,7 @@ TEST_F(ArticleWindowTest, APictureTheArticleCarriesShowsAndPrints) {
   if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is set up: it would print";
   QImage picture(120, 80, QImage::Format_RGB32);
   picture.fill(QColor(0, 0, 200));
-  QByteArray png;
-  QBuffer buffer(&png);
-  picture.save(&buffer, "PNG");
-  const std::string embedded = "data:image/png;base64," + png.toBase64().toStdString();
+  const std::string embedded = DataAddressOf(picture).toStdString();
   const char* outside = "http://127.0.0.1:9/track.png";
   const std::string id = Sql(
       "INSERT INTO qmArticles (OwnerId, Subject, Question, Article) VALUES (1, 'Cable plan', '<body><p>Where?</p></body>', "

@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -42,6 +41,7 @@
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/session/record_item.h"
 #include "client/shell/windows/tests/modal_answers.h"
+#include "client/shell/windows/tests/picture_address.h"
 #include "client/shell/windows/tests/served_client.h"
 #include "platform/settings/tests/temp_folder.h"
 #include "server/service/tests/support/test_cluster.h"
@@ -211,7 +211,8 @@ TEST_F(HtmlEditorTest, HostileDocumentSavedIntoAnArticleComesBackClean) {
       "<html><head><script>steal()</script></head><body onload=\"steal()\">"
       "<p onclick=\"steal()\">Open the tray <a href=\"javascript:steal()\">here</a>"
       "<a href=\"http://example.org/\">or here</a></p><iframe src=\"http://evil.example/\"></iframe>"
-      "<img src=\"x.png\" onerror=\"steal()\"><script>steal()</script></body></html>";
+      "<img src=\"http://example.org/x.png\" onerror=\"steal()\"><img src=\"/home/ann/local.png\">"
+      "<script>steal()</script></body></html>";
 
   // What the article window does with what the editor hands it: the body part into the record.
   struct ArticleOwner : Owner {
@@ -239,9 +240,9 @@ TEST_F(HtmlEditorTest, HostileDocumentSavedIntoAnArticleComesBackClean) {
   ASSERT_TRUE(article.Open(std::stoi(id)));
   const std::string stored = article.Get("Article").AsString();
   EXPECT_EQ(stored, service::testing::QueryValue(server.Catalog(), "SELECT Article FROM qmArticles WHERE Id = " + id));
-  for (const char* hostile_piece : {"script", "steal", "onload", "onclick", "onerror", "iframe", "javascript"})
+  for (const char* hostile_piece : {"script", "steal", "onload", "onclick", "onerror", "iframe", "javascript", "/home/"})
     EXPECT_EQ(stored.find(hostile_piece), std::string::npos) << hostile_piece << "\n" << stored;
-  for (const char* kept : {"<body", "Open the tray", "<a href=\"http://example.org/\">", "<img src=\"x.png\">"})
+  for (const char* kept : {"<body", "Open the tray", "<a href=\"http://example.org/\">", "<img src=\"http://example.org/x.png\">"})
     EXPECT_NE(stored.find(kept), std::string::npos) << kept << "\n" << stored;
 }
 
@@ -347,10 +348,7 @@ TEST_F(HtmlEditorTest, LocalFilesNamedByTheDocumentAreNeverReadButItsOwnPictures
   });
   QImage own(6, 3, QImage::Format_RGB32);
   own.fill(Qt::green);
-  QByteArray png;
-  QBuffer buffer(&png);
-  own.save(&buffer, "PNG");
-  const QString embedded = "data:image/png;base64," + QString::fromLatin1(png.toBase64());
+  const QString embedded = DataAddressOf(own);
   window_.Edit(&owner_,
                "<html><body><img src=\"" + local + "\"><img src=\"" + QString::fromStdString(pipe) +
                    "\"><img src=\"" + embedded + "\"></body></html>",
@@ -444,7 +442,7 @@ TEST_F(HtmlEditorTest, ClosingWithChangesAsksWhetherToHandThemBack) {
     ModalAnswers answers;
     answers.ThenAnswer(save);
     window_.close();
-    EXPECT_EQ(answers.Said(), QStringList{"Save changes before closing this window?"});
+    EXPECT_EQ(answers.Said(), QStringList{"Save changes to \"HTML Editor\" before closing this window?"});
     EXPECT_FALSE(window_.isVisible());
   }
   EXPECT_EQ(owner_.handed.size(), 1u) << "Yes hands the HTML back, No drops it";
@@ -603,9 +601,6 @@ QStringList Shape(const QTextDocument& document) {
 TEST_F(HtmlEditorTest, SavedHtmlIsStandardAndReadsBackTheSame) {
   QImage picture(6, 4, QImage::Format_RGB32);
   picture.fill(Qt::blue);
-  QByteArray png;
-  QBuffer buffer(&png);
-  picture.save(&buffer, "PNG");
   // Qt's own forms, as an article written by an earlier editor holds them, and the editor's commands.
   window_.Edit(&owner_,
                "<html><body><p style=\"-qt-block-indent:2;\">indented twice</p>"
@@ -614,8 +609,8 @@ TEST_F(HtmlEditorTest, SavedHtmlIsStandardAndReadsBackTheSame) {
                "<ul><li>one<ul type=\"circle\"><li>nested</li></ul></li></ul>"
                "<ol style=\"-qt-list-indent:2;\"><li>deep number</li></ol>"
                "<table border=\"1\"><tr><td>a</td><td align=\"right\">b</td></tr></table>"
-               "<p>picture <img src=\"data:image/png;base64," +
-                   png.toBase64() + "\"></p><p>margin by command</p><p>numbered by command</p></body></html>",
+               "<p>picture <img src=\"" +
+                   DataAddressOf(picture) + "\"></p><p>margin by command</p><p>numbered by command</p></body></html>",
                0);
   Select("margin by command");
   Action("actIncreaseIndent")->trigger();

@@ -430,11 +430,6 @@
         <translation>Le document n&apos;a pas pu être chargé : %1 L&apos;enregistrement est désactivé, afin que le texte qu&apos;il remplacerait soit conservé.</translation>
     </message>
     <message>
-        <location filename="../html_editor_window.cpp" line="480"/>
-        <source>Save changes before closing this window?</source>
-        <translation>Enregistrer les modifications avant de fermer cette fenêtre ?</translation>
-    </message>
-    <message>
         <location filename="../html_editor_window.cpp" line="508"/>
         <source>Open</source>
         <translation>Ouvrir</translation>

@@ -31,6 +31,7 @@
 #include "client/helpdesk/mail/download_window.h"
 #include "client/helpdesk/mail/message_window.h"
 #include "client/shell/windows/tests/modal_answers.h"
+#include "client/shell/windows/tests/picture_address.h"
 #include "client/shell/windows/tests/shown_window.h"
 #include "pop3_mailbox.h"
 #include "received_mail.h"
@@ -264,8 +265,9 @@ TEST_F(MailWindowsTest, AnArticleWrittenFromAReplyToAnHtmlMailHoldsOnlyItsSafeFo
   seed.to = "ann@example.org";
   seed.subject = "Scanner stops";
   seed.quote_header = "Ann wrote:";
-  seed.body = "<html><body><p>It stops.</p><script>steal()</script><img src=\"x.png\" onerror=\"steal()\">"
-              "<a href=\"javascript:steal()\">run</a><img src=\"file:///etc/hostname\"></body></html>";
+  seed.body = "<html><body><p>It stops.</p><script>steal()</script><img src=\"http://x.org/x.png\" onerror=\"steal()\">"
+              "<a href=\"javascript:steal()\">run</a><img src=\"file:///etc/hostname\"><img src=\"/home/ann/x.png\">"
+              "</body></html>";
   QPointer<ComposerWindow> composer = ComposerWindow::ComposeResponse(desk_, seed);
   composer->findChild<QCheckBox*>("chkWriteArticle")->setChecked(true);
   ASSERT_TRUE(composer->Send());
@@ -275,14 +277,44 @@ TEST_F(MailWindowsTest, AnArticleWrittenFromAReplyToAnHtmlMailHoldsOnlyItsSafeFo
   ASSERT_NE(article, nullptr) << "Write Article opened the article";
   for (const QString& html : {article->QuestionHtml(), article->ArticleHtml()}) {
     EXPECT_TRUE(html.contains("It stops.")) << html.toStdString();
-    for (const char* hostile : {"script", "onerror", "javascript:", "file:"})
+    for (const char* hostile : {"script", "onerror", "javascript:", "file:", "/home/"})
       EXPECT_FALSE(html.contains(hostile)) << hostile << " in " << html.toStdString();
   }
-  const char* safe_question = "<body><p>It stops.</p><img src=\"x.png\"><a>run</a><img></body>";
+  const char* safe_question = "<body><p>It stops.</p><img src=\"http://x.org/x.png\"><a>run</a><img><img></body>";
   EXPECT_EQ(article->QuestionHtml(), safe_question);
   article->SaveAndCloseAction()->trigger();
   FreeClosedWindows();
   EXPECT_EQ(Sql("SELECT Question FROM qmArticles WHERE Subject LIKE '%Scanner stops'"), safe_question);
+}
+
+// A reply quotes the mail's date as the message window shows dates, and its pictures that the mail
+// carries within itself show in the composer as they do in the message window.
+TEST_F(MailWindowsTest, AReplyQuotesTheDateAsShownAndShowsTheMailsOwnPictures) {
+  QImage picture(12, 7, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  const QString embedded = DataAddressOf(picture);
+  const std::string id = Sql(
+      "INSERT INTO qmMessages (OwnerId, FolderId, DateSent, DateReceived, Sender, Recipients, Subject, ContentType, "
+      "Body, Status, Priority) SELECT ProfileId, -1, '2026-12-15 06:56', '2026-12-15 06:56', 'ann@example.org', "
+      "'desk@example.org', 'Plan attached', 'text/html', '<html><body><p>The plan:</p><img src=\"" +
+      embedded.toStdString() + "\"></body></html>', 1, 2 FROM qmUserConfigs WHERE UserName = 'Admin' RETURNING Id");
+  QPointer<MessageWindow> window = MessageWindow::Open(desk_, std::stoi(id));
+  ASSERT_TRUE(window);
+  const QString shown = window->findChild<QLineEdit*>("txtSent")->text();
+  ASSERT_FALSE(shown.isEmpty());
+  window->findChild<QAction*>("actReply")->trigger();
+  QPointer<ComposerWindow> composer = ShownWindow<ComposerWindow>();
+  ASSERT_TRUE(composer);
+  const QString quoted = composer->Body()->toPlainText();
+  EXPECT_TRUE(quoted.contains("Sent: " + shown)) << quoted.toStdString();
+  composer->Body()->viewport()->grab();  // laid out and painted
+  EXPECT_EQ(composer->Body()->document()->resource(QTextDocument::ImageResource, QUrl(embedded)).value<QImage>().size(),
+            QSize(12, 7));
+  composer->Body()->document()->setModified(false);
+  composer->findChild<QLineEdit*>("txtTo")->clear();
+  composer->findChild<QLineEdit*>("txtSubject")->clear();
+  composer->close();
+  FreeClosedWindows();
 }
 
 TEST_F(MailWindowsTest, CaseClosedNeedsACallAndARefusedReassignmentKeepsTheCall) {

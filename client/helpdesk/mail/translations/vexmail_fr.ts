@@ -333,11 +333,6 @@
         <translation>Chargement des appels</translation>
     </message>
     <message>
-        <location filename="../composer_window.cpp" line="462"/>
-        <source>Save changes before closing this window?</source>
-        <translation>Enregistrer les modifications avant de fermer cette fenêtre ?</translation>
-    </message>
-    <message>
         <location filename="../composer_window.cpp" line="483"/>
         <source>Attach</source>
         <translation>Joindre</translation>

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +18,8 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -26,6 +30,7 @@
 #include "client/inventory/machines/components_page.h"
 #include "client/inventory/machines/device_window.h"
 #include "client/inventory/machines/machine_windows.h"
+#include "client/inventory/machines/pickers.h"
 #include "client/inventory/machines/software_install_window.h"
 #include "client/inventory/machines/software_page.h"
 #include "client/inventory/machines/tests/machine_samples.h"
@@ -311,6 +316,42 @@ TEST_F(MachineWindowTest, IntegerEditorsHoldOnlyWhatTheirColumnsHold) {
   EXPECT_EQ(Value("SELECT coalesce(ExtClock::text, '') FROM qmProcessors WHERE PNPDeviceId = " + cpu), clock);
 }
 
+// A disk size beyond the 64-bit column is refused in its editor, saying so, with the size it
+// had shown again; exabytes are typed and stored.
+TEST_F(MachineWindowTest, ADiskSizeBeyondTheColumnIsRefusedAndExabytesAreTaken) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("huge-pc", 1));
+  const std::string disk = Device(machine, "qmDisks");
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  window->GoTo(MachineWindow::kComponents);
+  window->Components().OpenDevice(std::stoi(disk), "qmDisks");
+  DeviceWindow& disk_window = window->DeviceWindowOf(ComponentKind::kDisk);
+  disk_window.Pages().GoTo(DeviceWindow::kAdvanced);
+  auto* size = disk_window.findChild<QLineEdit*>("txtDiskSize");
+  ASSERT_NE(size, nullptr);
+  const QString shown = size->text();
+  {
+    ModalAnswers answers;
+    answers.ThenOk();
+    Type(&disk_window, "txtDiskSize", "9300 PB");
+    QTest::keyClick(size, Qt::Key_Return);
+    EXPECT_EQ(answers.Said(), QStringList{"9300 PB is more than this field can hold."});
+  }
+  EXPECT_EQ(size->text(), shown) << "the editor shows the stored size again";
+  {
+    NoBoxes quiet;
+    Type(&disk_window, "txtDiskSize", "9 EB");
+    EXPECT_EQ(size->text(), "9 EB") << "every keystroke is taken";
+    QTest::keyClick(size, Qt::Key_Return);
+    EXPECT_EQ(size->text(), "9000 PB");
+    disk_window.Command("actSaveAndClose")->trigger();
+    window->SaveAndCloseAction()->trigger();
+  }
+  Freed();
+  ASSERT_FALSE(window) << "saved and closed";
+  EXPECT_EQ(Value("SELECT DiskSize FROM qmDisks WHERE PNPDeviceId = " + disk), "9000000000000000000");
+}
+
 // Money prints with two decimals and a rate with every digit it holds, never rounded.
 TEST_F(MachineWindowTest, ThePrintedReportKeepsMoneyAndRatesWhole) {
   const std::int32_t machine = PostAudit(*server_, *SampleAudit("priced-pc", 1));
@@ -515,6 +556,42 @@ TEST_F(MachineWindowTest, TheFrenchReportIsFrenchThroughout) {
   Freed();
 }
 
+// The activity of a component and of an installation shows each date whole, its time included.
+TEST_F(MachineWindowTest, ActivityDatesShowWhole) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("dated-pc", 1));
+  const std::string disk = Device(machine, "qmDisks");
+  const std::string program = Value("SELECT min(Id) FROM qmMachinesSoftware WHERE MachineId = " + Of(machine));
+  const std::string call = Value(
+      "INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority) VALUES ('2026-12-15 04:46:59', 'Noisy', 1, 3) "
+      "RETURNING Id");
+  for (const auto& [item, type] : {std::pair{disk, "qmPNPDevices"}, std::pair{program, "qmMachinesSoftware"}})
+    Value("INSERT INTO qmReferences (ItemId, ItemType, RefId, RefType) VALUES (" + item + ", '" + type + "', " + call +
+          ", 'qmHelpcalls') RETURNING Id");
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  DeviceWindow& component = OpenDisk(*window, disk);
+  component.Pages().GoTo(DeviceWindow::kActivity);
+  desk_->openers.Open("qmMachinesSoftware", std::stoi(program));
+  SoftwareInstallWindow& installation = window->InstallWindow();
+  installation.Pages().GoTo(SoftwareInstallWindow::kHistory);
+  for (QWidget* shown : std::initializer_list<QWidget*>{&component, &installation}) {
+    auto* grid = shown->findChild<DetailGrid*>("vwActivity");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->Rows().rowCount(), 1) << shown->objectName().toStdString();
+    const QString date = grid->Rows().index(0, 2).data().toString();
+    ASSERT_TRUE(date.contains("46")) << date.toStdString();
+    // What the cell asks for, as the grid measures it: its delegate's size and the grid line.
+    QStyleOptionViewItem cell;
+    cell.initFrom(grid->viewport());
+    const int needed = grid->itemDelegate()->sizeHint(cell, grid->Rows().index(0, 2)).width() + 1;
+    EXPECT_LE(needed, grid->columnWidth(2)) << date.toStdString() << " in " << shown->objectName().toStdString();
+  }
+  installation.close();
+  component.close();
+  window->close();
+  Freed();
+}
+
 // Save and Close from the toolbar takes no focus: the field still being typed in is saved too,
 // in the machine window as in a component window.
 TEST_F(MachineWindowTest, TheFieldBeingTypedInIsSavedWithoutLeavingIt) {
@@ -562,7 +639,7 @@ TEST_F(MachineWindowTest, ComponentWindowsOfTwoKindsKeepTheirOwnEdits) {
     ModalAnswers answers;
     answers.ThenAnswer(false);
     disk_window.close();
-    EXPECT_EQ(answers.Said(), QStringList{"Save changes before closing this window?"});
+    EXPECT_EQ(answers.Said(), QStringList{"Save changes to \"Disk Properties\" before closing this window?"});
   }
   EXPECT_FALSE(disk_window.isVisible());
   NoBoxes quiet;
@@ -666,6 +743,28 @@ TEST_F(MachineWindowTest, ARefusedSaveKeepsTheWindowWithTheUsersEdits) {
   Freed();
   EXPECT_FALSE(window);
   EXPECT_EQ(Value("SELECT Description FROM qmMachines WHERE Id = " + Of(machine)), "Edited") << "the kept edits saved";
+}
+
+// The machine picker's list shows each name whole on its line, beside its tag.
+TEST_F(MachineWindowTest, TheMachinePickerShowsEachNameWhole) {
+  Value("INSERT INTO qmMachines (MachineName, Tag) VALUES ('WAREHOUSE-PC', 'TAG-WAREHOUSE-0001') RETURNING Id");
+  struct {
+    int needed = 0, width = 0, columns = 0, room = 0;
+  } name;
+  ModalAnswers answers;
+  answers.Then([&](QWidget* dialog) {
+    auto* machines = dialog->findChild<QComboBox*>("cboMachine");
+    machines->showPopup();
+    auto* view = static_cast<QTableView*>(machines->view());
+    const QModelIndex cell = view->model()->index(machines->findText("WAREHOUSE-PC"), machines->modelColumn());
+    name = {view->sizeHintForIndex(cell).width(), view->columnWidth(cell.column()), view->horizontalHeader()->length(),
+            view->viewport()->width()};
+    machines->hidePopup();
+    Click(dialog, "btnCancel");
+  });
+  EXPECT_EQ(SelectMachine(*desk_), std::nullopt);
+  EXPECT_LE(name.needed, name.width) << "the name is whole, on one line";
+  EXPECT_LE(name.columns, name.room) << "beside its tag";
 }
 
 TEST_F(MachineWindowTest, MovedAndUninstalledComponentsTakeTheirKindsRows) {
@@ -804,7 +903,8 @@ TEST_F(MachineWindowTest, AlertHandlersAreDeletedSavedAndReadBack) {
     EXPECT_EQ(ignored.Rows().rowCount(), 0);
     window->close();
     EXPECT_EQ(answers.Said(),
-              (QStringList{"Delete the selected alert handlers?", "Save changes before closing this window?"}));
+              (QStringList{"Delete the selected alert handlers?",
+                           "Save changes to \"Alert Handlers\" before closing this window?"}));
   }
   Freed();
   EXPECT_EQ(Count(ignores), 1);

@@ -408,12 +408,6 @@
         <translation>Envoi des modifications au serveur</translation>
     </message>
     <message>
-        <location filename="../alert_handlers_window.cpp" line="218"/>
-        <location filename="../installed_item_window.cpp" line="107"/>
-        <source>Save changes before closing this window?</source>
-        <translation>Enregistrer les modifications avant de fermer cette fenêtre ?</translation>
-    </message>
-    <message>
         <location filename="../alert_window.cpp" line="43"/>
         <location filename="../alert_window.cpp" line="44"/>
         <location filename="../machine_window.cpp" line="344"/>
@@ -1479,11 +1473,6 @@
         <translation>Cette valeur ne peut pas être enregistrée dans ce champ.</translation>
     </message>
     <message>
-        <location filename="../row_binder.cpp" line="226"/>
-        <source>%1 is more than this field can hold.</source>
-        <translation>%1 dépasse ce que ce champ peut contenir.</translation>
-    </message>
-    <message>
         <location filename="../pickers.cpp" line="41"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
@@ -1694,6 +1683,10 @@
     <message>
         <source>Installed Software</source>
         <translation>Logiciels installés</translation>
+    </message>
+    <message>
+        <source>EB</source>
+        <translation>Eo</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +31,7 @@
 #include "client/shell/listviews/unit_edits.h"
 #include "client/shell/lists/tests/quiet_prompts.h"
 #include "client/shell/session/logon_attempt.h"
+#include "client/shell/windows/language.h"
 #include "client/shell/windows/tests/modal_answers.h"
 #include "client/shell/windows/tests/served_client.h"
 #include "client/shell/windows/tests/shown_window.h"
@@ -407,31 +409,56 @@ TEST_F(NetworkWizardsTest, AManualMachineOpensAnEmptyMachineWindowOnceTheWizardI
   delete machine;  // unsaved: closing it would ask
 }
 
-// 5000 years of minutes do not fit the period's field: saving says so and the window stays with
-// the user's edit; closing asks and drops it on No.
-TEST_F(NetworkWizardsTest, AnAuditPeriodTooLongToKeepIsRefusedWithAMessageAndTheWindowStays) {
+// An audit period the field cannot hold is refused as it is left, saying so; the period and its
+// unit stay as they were, and Save and Close stores them unchanged, in either language.
+TEST_F(NetworkWizardsTest, AnAuditPeriodTooLongToKeepIsRefusedAndTheLastPeriodStays) {
+  const struct {
+    const char* stored;
+    const char* typed;
+    Language language;
+    const char* shown;
+    const char* said;
+  } cases[] = {
+      {"120", "99999999999999999999 Minutes", kEnglish, "2 Hours",
+       "Integer overflow: the period can be at most 2147483647 minutes (about 4085 years)."},
+      {"10080", "3000000000 Minutes", kEnglish, "1 Weeks",
+       "Integer overflow: the period can be at most 2147483647 minutes (about 4085 years)."},
+      {"1440", "5000 Years", kEnglish, "1 Days",
+       "Integer overflow: the period can be at most 2147483647 minutes (about 4085 years)."},
+      {"40320000", "3000000000 Minutes", kFrench, "4000 semaines",
+       "Dépassement de capacité : la période ne peut pas dépasser 2147483647 minutes (environ 4085 ans)."},
+  };
   const std::string network = NewNetwork("Overflow LAN");
-  const std::string id = Sql("INSERT INTO qmMonitors (NetworkId, MachineName, AuditPeriod) VALUES (" + network +
-                             ", 'long-pc', 1440) RETURNING Id");
-  QPointer<MonitorDetailsWindow> window = MonitorDetailsWindow::Open(*desk_, std::stoi(id));
-  ASSERT_TRUE(window);
-  Type(window, "edAuditPeriod", "5000 Years");
-  QTest::keyClick(Child<QLineEdit>(*window, "edAuditPeriod"), Qt::Key_Return);
-  EXPECT_TRUE(window->HasChanges());
-  {
-    ModalAnswers answers;
-    answers.ThenOk().ThenAnswer(false);
-    window->SaveAndCloseAction()->trigger();
+  for (const auto& c : cases) {
+    SetLanguage(client_.settings, c.language);
+    const std::string id = Sql("INSERT INTO qmMonitors (NetworkId, MachineName, AuditPeriod) VALUES (" + network +
+                               ", 'long-pc-" + c.stored + "', " + c.stored + ") RETURNING Id");
+    QPointer<MonitorDetailsWindow> window = MonitorDetailsWindow::Open(*desk_, std::stoi(id));
     ASSERT_TRUE(window);
-    EXPECT_TRUE(window->isVisible()) << "the window keeps the user's edit";
-    window->close();
-    EXPECT_EQ(answers.Said(),
-              (QStringList{"Integer overflow: the audit period can be at most 2147483647 minutes (about 4085 years).",
-                           "Save changes before closing this window?"}));
+    auto* period = Child<QLineEdit>(*window, "edAuditPeriod");
+    period->setFocus();
+    Type(window, "edAuditPeriod", c.typed);
+    QStringList said;
+    QString shown_with_the_message;
+    {
+      ModalAnswers answers;
+      answers.Then([&](QWidget* modal) {
+        shown_with_the_message = period->text();
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        said << box->text();
+        box->button(QMessageBox::Ok)->click();
+      });
+      window->SaveAndCloseAction()->trigger();
+      EXPECT_EQ(answers.Pending(), 0u) << c.typed;
+    }
+    EXPECT_EQ(said, QStringList{QString::fromUtf8(c.said)}) << c.typed;
+    EXPECT_EQ(shown_with_the_message, QString::fromUtf8(c.shown)) << c.typed;
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window) << "nothing changed: the window closed";
+    EXPECT_EQ(Sql("SELECT AuditPeriod FROM qmMonitors WHERE Id = " + id), c.stored) << c.typed;
   }
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(window);
-  EXPECT_EQ(Sql("SELECT AuditPeriod FROM qmMonitors WHERE Id = " + id), "1440");
+  SetLanguage(client_.settings, kEnglish);
 }
 
 TEST_F(NetworkWizardsTest, MonitorDetailsRoundTripEveryFieldAndADefaultMonitorShowsNoChange) {

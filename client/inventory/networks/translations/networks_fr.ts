@@ -4,11 +4,6 @@
 <context>
     <name>Networks</name>
     <message>
-        <location filename="../monitor_details_window.cpp" line="238"/>
-        <source>Integer overflow: the audit period can be at most 2147483647 minutes (about 4085 years).</source>
-        <translation>Dépassement de capacité : la période d&apos;audit ne peut pas dépasser 2147483647 minutes (environ 4085 ans).</translation>
-    </message>
-    <message>
         <location filename="../machine_wizard.cpp" line="39"/>
         <source>Machine Wizard</source>
         <translation>Assistant Machine</translation>

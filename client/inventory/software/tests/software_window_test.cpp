@@ -277,7 +277,7 @@ TEST_F(SoftwareWindowTest, CancellingDropsNewAndDeletedRowsAndDeleteArchivesTheP
     ModalAnswers answers;
     answers.ThenAnswer(false);
     window->AssetWindow().close();
-    EXPECT_EQ(answers.Said(), QStringList{"Save changes before closing this window?"});
+    EXPECT_EQ(answers.Said(), QStringList{"Save changes to \"Asset Details\" before closing this window?"});
   }
   EXPECT_EQ(window->AssetGrid().Rows().rowCount(), 2);
   window->GoTo(SoftwareWindow::kContracts);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <stdexcept>
 
 #include "client/shell/lists/duration_value.h"
 #include "client/shell/lists/gradient_bands.h"
@@ -79,14 +80,49 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedCase{"ClearedBoxIsZero", "", "0 Days", 0}),
     Named{});
 
+struct RefusedCase {
+  const char* name;
+  std::int32_t before;  // minutes
+  const char* typed;
+  bool overflow;  // else not a number
+};
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+
+class DurationRefusedTest : public ::testing::TestWithParam<RefusedCase> {};
+
+// A refused entry leaves the count and its unit as they were: the unit it names is not taken alone.
+TEST_P(DurationRefusedTest, ARefusedEntryKeepsTheCountAndItsUnit) {
+  const RefusedCase& c = GetParam();
+  DurationValue duration;
+  duration.SetMinutes(c.before);
+  const std::string before = duration.Text();
+  if (c.overflow)
+    EXPECT_THROW(duration.Take(c.typed), std::overflow_error);
+  else
+    EXPECT_THROW(duration.Take(c.typed), lib::ConversionError);
+  EXPECT_EQ(duration.Text(), before);
+  EXPECT_EQ(duration.GetMinutes(), c.before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, DurationRefusedTest,
+    ::testing::Values(RefusedCase{"CountBeyond64Bits", 120, "99999999999999999999 Minutes", true},
+                      RefusedCase{"CountBeyond32Bits", 10080, "3000000000 Minutes", true},
+                      RefusedCase{"MinutesBeyond32Bits", 1440, "5000 Years", true},
+                      RefusedCase{"NotANumber", 1440, "x Weeks", false}),
+    Named{});
+
 TEST(DurationValueTest, BadCountsAndOverflowsFail) {
   DurationValue duration;
   duration.SetMinutes(1440);
   EXPECT_THROW(duration.Take("x Weeks"), lib::ConversionError);
   EXPECT_EQ(duration.UnitValue(), 1) << "the count is kept";
-  EXPECT_EQ(duration.DisplayUnit(), TimeUnit::kWeek) << "the unit found in the entry is already taken";
+  EXPECT_EQ(duration.DisplayUnit(), TimeUnit::kDay) << "and so is its unit";
+  duration.Take("2147483647 Minutes");
+  EXPECT_EQ(duration.GetMinutes(), 2147483647) << "the largest period is taken";
   EXPECT_TRUE(duration.Fits());
   duration.SetUnitValue(2147483647);
+  duration.SetDisplayUnit(TimeUnit::kHour);
   EXPECT_FALSE(duration.Fits());
   EXPECT_THROW(duration.GetMinutes(), std::overflow_error);
 }
@@ -163,12 +199,28 @@ TEST(ITUnitFieldTest, TypedTextsBecomeTheFieldsValue) {
   field.SetFieldValue(5);
   EXPECT_THROW(field.Take("x MB"), lib::ConversionError);
   EXPECT_EQ(field.Helper().IntValue(), 5) << "a failed entry changes no value";
+  EXPECT_EQ(field.Shown(), "0 GB") << "nor the unit";
+}
+
+// Decimal sizes, as disks have: exabytes are typed and the largest 64-bit quantity is the limit.
+TEST(ITUnitFieldTest, SizesUpToTheLargestIntegerAreTakenAndBeyondRefused) {
+  ITUnitField field;
+  field.Helper().SetBase(lib::BaseUnit::Decimal);
+  field.Helper().SetExponent(lib::Power::Giga);
+  field.SetFieldValue(2000000000);
+  for (const char* typed : {"9 EB", "9000 PB"})
+    EXPECT_TRUE(std::regex_match(std::string(typed), std::regex(field.Pattern()))) << typed;
+  EXPECT_EQ(field.Take("9 EB"), 9'000'000'000'000'000'000);
+  EXPECT_EQ(field.Take("2 GB"), 2000000000);
+  EXPECT_THROW(field.Take("9300 PB"), std::out_of_range);
+  EXPECT_EQ(field.Helper().IntValue(), 2000000000);
+  EXPECT_EQ(field.Shown(), "2 GB") << "the unit of the refused entry is not taken";
 }
 
 TEST(ITUnitFieldTest, UnitTextsAreTakenLiterallyInThePattern) {
   ITUnitField field;
   field.Helper().SetUnitText(lib::Power::Mega, "M(i)B");
-  EXPECT_EQ(field.Pattern(), "\\d+\\.?\\d{0,2}\\s?(Bytes|KB|M\\(i\\)B|GB|TB|PB)?");
+  EXPECT_EQ(field.Pattern(), "\\d+\\.?\\d{0,2}\\s?(Bytes|KB|M\\(i\\)B|GB|TB|PB|EB)?");
   EXPECT_TRUE(std::regex_match(std::string("12 M(i)B"), std::regex(field.Pattern())));
   EXPECT_FALSE(std::regex_match(std::string("12 MiB"), std::regex(field.Pattern())));
 }

@@ -14,7 +14,7 @@ class QuietPrompts : public Prompts {
   bool AskAssistant(const QString&, bool&) override { return false; }
   void ShowError(const QString& text) override { said.push_back(text); }
   void ShowMessage(const QString& text) override { said.push_back(text); }
-  void OpenInBrowser(const QString&) override {}
+  void OpenAddress(const QString&) override {}
   void Wait(std::chrono::milliseconds) override {}
   QStringList said;
 };

@@ -124,15 +124,15 @@ TEST_F(GridTest, ColumnLayoutsAreKeptPerWindowAndView) {
   ASSERT_TRUE(list_->Subscriber().EnsureLoaded());
   {
     ListGrid grid(*list_);
-    grid.View()->header()->resizeSection(1, 321);
+    grid.View()->header()->resizeSection(2, 321);
     grid.SaveLayout(desk_.settings, "frmDeskhub", "vwHelpcalls");
   }
   ListGrid again(*list_);
   again.RestoreLayout(desk_.settings, "frmDeskhub", "vwHelpcalls");
-  EXPECT_EQ(again.View()->header()->sectionSize(1), 321);
+  EXPECT_EQ(again.View()->header()->sectionSize(2), 321);
   ListGrid other(*list_);
   other.RestoreLayout(desk_.settings, "frmDeskhub", "vwOpenHelpcalls");
-  EXPECT_NE(other.View()->header()->sectionSize(1), 321);
+  EXPECT_NE(other.View()->header()->sectionSize(2), 321);
 }
 
 // "Reset grids..." of the profile: stored layouts go and open grids take the layout their window
@@ -142,15 +142,15 @@ TEST_F(GridTest, ResettingLayoutsForgetsThemAndPutsOpenGridsBack) {
   desk_.settings.WriteLayoutInteger("frmDeskhub Width", 900);
   {
     ListGrid grid(*list_);
-    grid.View()->header()->resizeSection(1, 321);
+    grid.View()->header()->resizeSection(2, 321);
     grid.SaveLayout(desk_.settings, "frmDeskhub", "vwHelpcalls");
   }
   ListGrid open(*list_);
   open.View()->hideColumn(0);  // the window's own default
   open.RestoreLayout(desk_.settings, "frmDeskhub", "vwHelpcalls");
-  ASSERT_EQ(open.View()->header()->sectionSize(1), 321);
+  ASSERT_EQ(open.View()->header()->sectionSize(2), 321);
   ListGrid::ResetAllLayouts(desk_.settings);
-  EXPECT_NE(open.View()->header()->sectionSize(1), 321);
+  EXPECT_NE(open.View()->header()->sectionSize(2), 321);
   EXPECT_TRUE(open.View()->isColumnHidden(0));
   EXPECT_TRUE(desk_.settings.ReadLayoutString("frmDeskhub vwHelpcalls Columns").isNull());
   EXPECT_EQ(desk_.settings.ReadLayoutInteger("frmDeskhub Width", 0), 900);
@@ -241,7 +241,8 @@ TEST(PagingBarTest, ButtonsStepTheSubscriberInTheFetchFrame) {
 }
 
 TEST(UnitEditsTest, TypedTextsAreCompletedAndTaken) {
-  DurationEdit duration;
+  QuietPrompts prompts;
+  DurationEdit duration(prompts);
   duration.SetMinutes(2880);
   EXPECT_EQ(duration.text(), "2 Days");
   struct Typed {
@@ -258,7 +259,7 @@ TEST(UnitEditsTest, TypedTextsAreCompletedAndTaken) {
     EXPECT_EQ(duration.Minutes(), typed.minutes) << typed.keys;
   }
 
-  ITUnitEdit size;
+  ITUnitEdit size(prompts);
   size.Field().Helper().SetAutoExponent(true);
   size.SetValue(std::nullopt);
   EXPECT_EQ(size.text(), "");

@@ -174,4 +174,19 @@
         <translation>Dernière page</translation>
     </message>
 </context>
+<context>
+    <name>UnitEdits</name>
+    <message>
+        <source>%1 is more than this field can hold.</source>
+        <translation>%1 dépasse ce que ce champ peut contenir.</translation>
+    </message>
+    <message>
+        <source>%1 is not a number.</source>
+        <translation>%1 n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>Integer overflow: the period can be at most 2147483647 minutes (about 4085 years).</source>
+        <translation>Dépassement de capacité : la période ne peut pas dépasser 2147483647 minutes (environ 4085 ans).</translation>
+    </message>
+</context>
 </TS>

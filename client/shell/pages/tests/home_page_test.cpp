@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPrinter>
 #include <QProcess>
 #include <QTextBrowser>
@@ -134,6 +136,42 @@ TEST_F(HomePageTest, HelpShowsThePagesOfTheClientsLanguage) {
   ShowHelpTopic(desk_->access, "NoSuchTopic");
   EXPECT_EQ(answers.Said(), QStringList{"There is no help page for \"NoSuchTopic\"."});
   help()->close();
+}
+
+// Offscreen no web browser starts: each page that needs one says so, with its address to copy.
+TEST_F(HomePageTest, LinksThatNeedABrowserSayWhenNoneOpens) {
+  OpenWindow();
+  QStringList said;
+  bool selectable = true;
+  const auto told = [&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    said << box->text();
+    selectable = selectable && (box->textInteractionFlags() & Qt::TextSelectableByMouse);
+    box->button(QMessageBox::Ok)->click();
+  };
+  {
+    ModalAnswers answers;
+    answers.Then(told).Then(told);
+    Home().FollowLink("tutorials");
+    Home().FollowLink("support");
+  }
+  ListPage& articles = Visit(DeskhubPage::kArticles);
+  ASSERT_GT(articles.Grid().List().Model().rowCount(), 0);
+  ClickRow(articles.Grid(), 0);
+  const std::string article = std::to_string(articles.Grid().List().Model().Value(0, "Id").AsInt32());
+  {
+    ModalAnswers answers;
+    answers.Then(told);
+    window_->Command("actViewInBrowser")->trigger();
+  }
+  const QString sentence = "No web browser could be started to open this page. Copy its address into a browser:\n\n";
+  ASSERT_EQ(said.size(), 3);
+  EXPECT_EQ(said[0], sentence + "https://www.example.org/vex/tutorials");
+  EXPECT_EQ(said[1], sentence + "https://www.example.org/vex/support");
+  EXPECT_TRUE(said[2].startsWith(sentence + "http://127.0.0.1:")) << said[2].toStdString();
+  EXPECT_TRUE(said[2].endsWith(QString::fromStdString("/VexISAPI.dll/wpFAQArticle?Id=" + article))) << said[2].toStdString();
+  EXPECT_TRUE(selectable) << "the address can be copied";
 }
 
 }  // namespace

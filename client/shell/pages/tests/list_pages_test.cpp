@@ -12,6 +12,7 @@
 
 #include "client/shell/listviews/filter_builder_dialog.h"
 #include "client/shell/pages/cell_texts.h"
+#include "client/shell/pages/folder_tree.h"
 #include "client/shell/pages/tests/page_fixture.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/tests/modal_answers.h"
@@ -219,6 +220,101 @@ TEST_F(ListPages, TheWidestTextColumnTakesTheSpareWidth) {
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(header->length(), calls.View()->viewport()->width());
   SetLanguage(desk_->access.Settings(), kEnglish);
+}
+
+// Every column shown ends within the grid: nothing hides behind a scroll bar.
+::testing::AssertionResult AllColumnsInView(ListGrid& grid) {
+  QHeaderView* header = grid.View()->header();
+  const int room = grid.View()->viewport()->width();
+  for (int column = 0; column < header->count(); ++column) {
+    if (header->isSectionHidden(column)) continue;
+    const int end = header->sectionPosition(column) + header->sectionSize(column);
+    if (end > room)
+      return ::testing::AssertionFailure() << grid.List().Model().FieldName(column).toStdString() << " ends at " << end
+                                           << " of " << room;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The spare-width column gives its room back: when the window narrows, in another language, and
+// under a column layout kept from a wider screen, the other columns all stay in view.
+TEST_F(ListPages, TheSpareWidthColumnGivesItsRoomBackAndEveryColumnStaysInView) {
+  OpenWindow();
+  window_->resize(1280, 800);
+  QCoreApplication::processEvents();
+  ListGrid& calls = Visit(DeskhubPage::kHelpcalls).Grid();
+  QHeaderView* header = calls.View()->header();
+  const int subject = calls.List().Model().FieldColumn("Subject");
+  const int wide = header->sectionSize(subject);
+  window_->resize(1000, 800);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(AllColumnsInView(calls));
+  EXPECT_EQ(header->sectionSize(subject), wide - 280);
+  EXPECT_EQ(header->length(), calls.View()->viewport()->width()) << "and it still fills the grid";
+
+  // A column made wider by hand takes its room from the spare-width one.
+  const int status = calls.List().Model().FieldColumn("Status");
+  header->resizeSection(status, header->sectionSize(status) + 50);
+  EXPECT_TRUE(AllColumnsInView(calls));
+
+  window_->resize(1280, 800);
+  QCoreApplication::processEvents();
+  for (const DeskhubPage page : {DeskhubPage::kHelpcalls, DeskhubPage::kContacts}) {
+    ListGrid& grid = Visit(page).Grid();
+    SetLanguage(desk_->access.Settings(), kFrench);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(AllColumnsInView(grid)) << "in French";
+    SetLanguage(desk_->access.Settings(), kEnglish);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(AllColumnsInView(grid)) << "in English again";
+  }
+
+  // The layout a long-used profile kept on a wider screen: its other widths stay.
+  window_->resize(1900, 800);
+  QCoreApplication::processEvents();
+  window_->GoTo(DeskhubPage::kHelpcalls);
+  const int customer = calls.List().Model().FieldColumn("CustomerName");
+  header->resizeSection(customer, 150);
+  ClientSettings& settings = desk_->access.Settings();
+  calls.SaveLayout(settings, "frmDeskhub", "vwHelpcalls");
+  const QString kept = settings.ReadLayoutString("frmDeskhub vwHelpcalls Columns");
+  OpenWindow(kAdmin, kAdminPassword,
+             [&](ClientSettings& fresh) { fresh.WriteLayoutString("frmDeskhub vwHelpcalls Columns", kept); });
+  window_->resize(1280, 800);
+  QCoreApplication::processEvents();
+  ListGrid& again = Visit(DeskhubPage::kHelpcalls).Grid();
+  EXPECT_TRUE(AllColumnsInView(again));
+  EXPECT_EQ(again.View()->header()->sectionSize(customer), 150) << "the kept widths of the other columns hold";
+}
+
+// The Inbox tells who sent a mail and when it came, from its first view on, even under a layout
+// kept while Sent Items showed; Sent Items tells to whom and when it went, the addresses whole.
+TEST_F(ListPages, EachMailFolderShowsItsOwnAddressAndDateColumns) {
+  Sql("INSERT INTO qmMessages (OwnerId, FolderId, DateSent, Sender, Recipients, Subject, Status, Priority) SELECT ProfileId, -2, "
+      "now(), 'helpdesk@example.org', 'first.recipient@example.org', 'Sent reply', 1, 2 "
+      "FROM qmUserConfigs WHERE UserName = '" + std::string(kAdmin) + "'");
+  OpenWindow();
+  ListGrid& messages = Visit(DeskhubPage::kMessages).Grid();
+  const auto shows = [&](const char* caption) { return ShownCaptions(messages).contains(caption); };
+  EXPECT_TRUE(shows("Sender") && shows("Date Received")) << ShownCaptions(messages).join(", ").toStdString();
+  EXPECT_FALSE(shows("Recipients") || shows("Date Sent"));
+
+  window_->findChild<FolderTree*>("treeFolders")->SelectFolder(kSentItemsFolder);
+  EXPECT_TRUE(shows("Recipients") && shows("Date Sent")) << ShownCaptions(messages).join(", ").toStdString();
+  EXPECT_FALSE(shows("Sender") || shows("Date Received"));
+  const int recipients = messages.List().Model().FieldColumn("Recipients");
+  ASSERT_EQ(messages.List().Model().rowCount(), 1);
+  EXPECT_GE(messages.View()->header()->sectionSize(recipients), messages.View()->ContentWidth(recipients))
+      << "the addresses are not cut";
+
+  messages.SaveLayout(desk_->access.Settings(), "frmDeskhub", "vwMessages");
+  const QString kept = desk_->access.Settings().ReadLayoutString("frmDeskhub vwMessages Columns");
+  OpenWindow(kAdmin, kAdminPassword,
+             [&](ClientSettings& fresh) { fresh.WriteLayoutString("frmDeskhub vwMessages Columns", kept); });
+  ListGrid& again = Visit(DeskhubPage::kMessages).Grid();
+  EXPECT_TRUE(ShownCaptions(again).contains("Date Received")) << ShownCaptions(again).join(", ").toStdString();
+  EXPECT_FALSE(ShownCaptions(again).contains("Date Sent"));
+  Sql("DELETE FROM qmMessages WHERE FolderId = -2");
 }
 
 TEST_F(ListPages, OrderFilterAndPagingEachMakeOneCallAndShowTheRowsOfTheSameSql) {

@@ -18,7 +18,7 @@ class ScriptedPrompts : public Prompts {
   bool AskAssistant(const QString& text, bool&) override { return Said(text); }
   void ShowError(const QString& text) override { Said(text); }
   void ShowMessage(const QString& text) override { Said(text); }
-  void OpenInBrowser(const QString&) override {}
+  void OpenAddress(const QString&) override {}
   void Wait(std::chrono::milliseconds) override { ++waits; }
   bool Said(const QString& text) {
     said << text;

@@ -3019,10 +3019,27 @@
         <source>Are you sure you wish to cancel any changes that you&apos;ve made and close this dialog.</source>
         <translation>Voulez-vous vraiment annuler vos modifications et fermer cette fenêtre ?</translation>
     </message>
+</context>
+<context>
+    <name>DialogPrompts</name>
     <message>
-        <location filename="../record_window.cpp" line="198"/>
+        <source>No program on this computer could open this file. It is here:</source>
+        <translation>Aucun programme de cet ordinateur n&apos;a pu ouvrir ce fichier. Il se trouve ici :</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open this page. Copy its address into a browser:</source>
+        <translation>Aucun navigateur web n&apos;a pu être lancé pour ouvrir cette page. Copiez son adresse dans un navigateur :</translation>
+    </message>
+</context>
+<context>
+    <name>CloseQuestion</name>
+    <message>
         <source>Save changes before closing this window?</source>
         <translation>Enregistrer les modifications avant de fermer cette fenêtre ?</translation>
+    </message>
+    <message>
+        <source>Save changes to &quot;%1&quot; before closing this window?</source>
+        <translation>Enregistrer les modifications de « %1 » avant de fermer cette fenêtre ?</translation>
     </message>
 </context>
 </TS>

@@ -83,11 +83,13 @@ TEST_F(KnowledgeBase, TechniciansPageRenameAndSeeEveryCategory) {
 }
 
 // What a caller other than the client may send: a script, an event handler, a javascript: link
-// and a local file as a picture, beside what an article may hold.
+// and local files as pictures, beside what an article may hold (web and mail pictures).
 constexpr char kHostileArticle[] =
-    "<body onload=\"steal()\"><p>Hi<script>steal()</script></p><img src=\"x.png\" onerror=\"steal()\">"
-    "<a href=\"javascript:steal()\">link</a><img src=\"file:///etc/passwd\"></body>";
-constexpr char kCleanArticle[] = "<body><p>Hi</p><img src=\"x.png\"><a>link</a><img></body>";
+    "<body onload=\"steal()\"><p>Hi<script>steal()</script></p><img src=\"http://x.org/x.png\" onerror=\"steal()\">"
+    "<a href=\"javascript:steal()\">link</a><img src=\"file:///etc/passwd\"><img src=\"/home/ann/local.png\">"
+    "<img src=\"cid:part1\"></body>";
+constexpr char kCleanArticle[] =
+    "<body><p>Hi</p><img src=\"http://x.org/x.png\"><a>link</a><img><img><img src=\"cid:part1\"></body>";
 
 TEST_F(KnowledgeBase, ArticlesAreStoredCleanedWhicheverOperationWritesThem) {
   TResultCode code{};

@@ -16,7 +16,8 @@ enum class BaseUnit {
   Hexidecimal = 1,  // prefix steps of 1024 (spelled as the system has always spelled it)
 };
 
-enum class Power { Zero = 0, Kilo, Mega, Giga, Tera, Peta };
+// Exa is read from a typed text but never chosen for a value's text, which stays within peta.
+enum class Power { Zero = 0, Kilo, Mega, Giga, Tera, Peta, Exa };
 
 class ITUnitHelper {
 public:
@@ -41,6 +42,7 @@ public:
   const std::string& GigaText() const { return UnitText(Power::Giga); }
   const std::string& TerraText() const { return UnitText(Power::Tera); }
   const std::string& PetaText() const { return UnitText(Power::Peta); }
+  const std::string& ExaText() const { return UnitText(Power::Exa); }
 
   // The factor between the raw value and the base unit (1000000 for a value in MHz shown in Hz).
   std::int32_t Scale() const { return scale_; }
@@ -62,7 +64,8 @@ public:
   // The number, a blank and the unit text ("1.2346 MB", "114 GB"); never fails.
   std::string Text() const;
   // A number with "." and an optional unit text (which selects the exponent); empty gives 0.
-  // Raises ConversionError for a number that does not convert.
+  // Raises ConversionError for a number that does not convert and std::out_of_range for a
+  // quantity beyond the 64-bit raw value; either changes nothing, the exponent included.
   void SetText(std::string_view text);
 
 private:
@@ -74,7 +77,7 @@ private:
   bool autoExponent_ = false;
   BaseUnit base_ = BaseUnit::Hexidecimal;
   Power exponent_ = Power::Mega;
-  std::array<std::string, 6> unitTexts_{"Bytes", "KB", "MB", "GB", "TB", "PB"};
+  std::array<std::string, 7> unitTexts_{"Bytes", "KB", "MB", "GB", "TB", "PB", "EB"};
   std::int32_t scale_ = 1;
   std::int32_t roundLimit_ = 100;
   std::int64_t intValue_ = 0;

@@ -1,7 +1,7 @@
 // HTML reduced to what an article may hold on the outside portal: an allow-list of elements,
 // attributes, style properties and address schemes. Nothing that runs (scripts, event handlers,
 // frames, objects, forms, javascript: addresses) and no data: address other than a raster image
-// survives. The input is parsed as a browser parses it and the output written anew from the tree,
+// survives; a picture keeps only a web address, an embedded picture or a mail part (cid:). The input is parsed as a browser parses it and the output written anew from the tree,
 // so no text of the input reaches the output unescaped. The server cleans every stored article
 // with it and the client every document it saves, pastes or seeds an article with.
 #pragma once
