@@ -136,10 +136,10 @@ rpc::Bytes DeflatedZeros(std::size_t inflated) {
   return out;
 }
 
-// Requests of 300 KB that would inflate to 300 MB each, eight at once: each is refused
-// after inflating a little, and all of them together hold a bounded amount of memory (without
-// the limits, each would take 256 MiB).
-TEST_F(DispatchTest, InflationBombsAreRefusedEarlyWithinABoundedSum) {
+// Requests of 300 KB that would inflate to 300 MB each, eight at once: each is refused at the
+// absolute limit or as soon as the shared budget is spent, so all of them together hold a bounded
+// amount of memory (without the budget, each would take 256 MiB).
+TEST_F(DispatchTest, InflationBombsAreRefusedWithinABoundedSum) {
   const rpc::Bytes bomb = rpc::testing::ByteBuilder()
                               .Text("VXBM").U8(1).U8(1).U8(1).Append(rpc::ClientId{})
                               .Str("VexService").Str("ServerVersion")
