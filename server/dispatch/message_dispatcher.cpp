@@ -58,10 +58,10 @@ MessageDispatcher::MessageDispatcher(std::string data_folder, PooledClassFactory
 RequestJudgement MessageDispatcher::Judge(const std::optional<std::string>& operation,
                                           const std::optional<std::string>& token, std::size_t seen) const {
   if (!sessionless_size_) return {options_.max_message_size, true};
-  const std::size_t sessionless = std::min(sessionless_size_(), options_.max_message_size);
   const bool takes_session = operation && contract::TVexService_Invoker::TakesSession(*operation);
+  if (takes_session && token && Admits(*token)) return {options_.max_message_size, true};
+  const std::size_t sessionless = std::min(sessionless_size_(), options_.max_message_size);
   if (!operation || (takes_session && !token)) return {seen < sessionless ? 0 : sessionless, false};
-  if (takes_session && Admits(*token)) return {options_.max_message_size, true};
   return {sessionless, false};
 }
 
