@@ -157,6 +157,7 @@ TEST(HttpHost, RefusesABodyOverTheLibrarysLimitAsSoonAsItsFirstBytesTell) {
 TEST(HttpHost, BodiesWithoutASessionShareABudgetBeyondWhichTheyAreRefused) {
   HostSettings settings;
   settings.max_request_bytes = 4096;
+  settings.minimum_body_rate = 0;  // the holders wait for their turn however slow the machine
   ServedEcho served(settings);
   auto client = served.Client();
   const int before = CallsSeen(client);

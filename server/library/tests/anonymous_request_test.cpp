@@ -216,7 +216,8 @@ TEST(AnonymousRequests, BeyondTheirBudgetTogetherTheyAreRefusedWith503UntilOneEn
   constexpr std::size_t kBody = kMiB;  // "Sessionless Request Size" by default
   constexpr std::size_t kAdmitted = kBudget / kBody;
   constexpr std::size_t kClients = kAdmitted + 4;
-  ServerProgram server("[Host]\nMax Request Size=" + std::to_string(kBudget) + "\n");
+  // No least body rate: the admitted wait for their turn however slow the machine.
+  ServerProgram server("[Host]\nMax Request Size=" + std::to_string(kBudget) + "\nMinimum Body Rate=0\n");
   const std::string head = BinaryRequest("Logon");
   auto open = [&] {
     const int sock = Connect(server.Port(), 30);
