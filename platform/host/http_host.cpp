@@ -248,7 +248,7 @@ struct HostCallbacks {
       return AnswerAtOnce(connection, MHD_HTTP_CONTENT_TOO_LARGE, TooLargeText(self.max_request_bytes_));
     request.limit = self.max_request_bytes_;
     request.path_info = std::move(*path_info);
-    // A path no service answers is judged before a byte of its body arrives.
+    // Asked before a byte of the body arrives, the library judges a path no service answers at once.
     if (const Verdict verdict = JudgeTheHead(self, request); verdict != Verdict::kRead)
       return RefuseAtOnce(connection, verdict, request.limit);
     if (self.minimum_body_rate_ > 0) {
