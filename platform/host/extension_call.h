@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/host/extension_abi.h"
+#include "platform/rpc/byte_budget.h"
 
 struct MHD_Response;
 
@@ -19,6 +20,9 @@ struct Extension {
 };
 
 struct Request {
+  // `bodies_without_session` is the host's budget for the bodies of such requests.
+  explicit Request(rpc::ByteBudget* bodies_without_session) : held(bodies_without_session) {}
+
   std::string query;  // after "?", as the client sent it
   bool headers_seen = false;
   std::chrono::steady_clock::time_point body_start;  // for the least body rate
@@ -26,13 +30,14 @@ struct Request {
   std::uint64_t declared_length = 0;  // Content-Length, 0 when none
   std::size_t limit = 0;              // the most the body may hold
   bool limit_judged = false;          // whether the library judged the body's first bytes
+  bool with_session = false;          // they carry a session the library checked
+  rpc::ByteBudget::Lease held;        // the budget the body holds while it has no session
   std::string content_type;
   std::string remote_address;
   std::string body;
   MHD_Response* answer = nullptr;
   int status = 0;
 
-  Request() = default;
   ~Request();
   Request(const Request&) = delete;
   Request& operator=(const Request&) = delete;

@@ -131,6 +131,8 @@ std::string TooLargeText(size_t limit) {
   return "The request is larger than " + std::to_string(limit) + " bytes";
 }
 
+constexpr const char* kNoRoomText = "The server is reading too many requests without a session; try again later";
+
 // An answer before the body was read: libmicrohttpd then closes the connection.
 MHD_Result AnswerAtOnce(MHD_Connection* connection, unsigned status, const std::string& text) {
   MHD_Response* response = NewTextResponse(text);
@@ -139,18 +141,30 @@ MHD_Result AnswerAtOnce(MHD_Connection* connection, unsigned status, const std::
   return queued;
 }
 
-// A body found too large while it arrives (chunked): libmicrohttpd takes no answer until the
-// body has ended, which a hostile client never lets happen, so the 413 goes out on the socket
-// (or the TLS session) here, and returning MHD_NO closes the connection unread.
-MHD_Result RefuseTheRestOfTheBody(MHD_Connection* connection, size_t limit) {
-  const std::string text = TooLargeText(limit);
-  const std::string answer = "HTTP/1.1 413 Content Too Large\r\nConnection: close\r\nContent-Type: text/plain\r\n"
+// A body refused while it arrives: libmicrohttpd takes no answer until the body has ended, which
+// a hostile client never lets happen, so the answer goes out on the socket (or the TLS session)
+// here, and returning MHD_NO closes the connection unread.
+MHD_Result RefuseTheRestOfTheBody(MHD_Connection* connection, const char* status_line, const std::string& text) {
+  const std::string answer = std::string("HTTP/1.1 ") + status_line + "\r\nConnection: close\r\nContent-Type: text/plain\r\n"
                              "Content-Length: " + std::to_string(text.size()) + "\r\n\r\n" + text;
   if (const MHD_ConnectionInfo* tls = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_GNUTLS_SESSION))
     gnutls_record_send(static_cast<gnutls_session_t>(tls->tls_session), answer.data(), answer.size());
   else
     send(SocketOf(connection), answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
   return MHD_NO;
+}
+
+// What the host does with a request's body, as far as the library has judged it.
+enum class Verdict { kRead, kTooLarge, kNoRoom };
+
+MHD_Result RefuseAtOnce(MHD_Connection* connection, Verdict verdict, size_t limit) {
+  return verdict == Verdict::kTooLarge ? AnswerAtOnce(connection, MHD_HTTP_CONTENT_TOO_LARGE, TooLargeText(limit))
+                                       : AnswerAtOnce(connection, MHD_HTTP_SERVICE_UNAVAILABLE, kNoRoomText);
+}
+
+MHD_Result RefuseTheRestOfTheBody(MHD_Connection* connection, Verdict verdict, size_t limit) {
+  return verdict == Verdict::kTooLarge ? RefuseTheRestOfTheBody(connection, "413 Content Too Large", TooLargeText(limit))
+                                       : RefuseTheRestOfTheBody(connection, "503 Service Unavailable", kNoRoomText);
 }
 
 }  // namespace
@@ -181,8 +195,8 @@ struct HostCallbacks {
   }
 
   // The raw URI still holds the query; what this answers is the request's state.
-  static void* OnRequestLine(void*, const char* uri, MHD_Connection*) {
-    auto* request = new Request;
+  static void* OnRequestLine(void* host, const char* uri, MHD_Connection*) {
+    auto* request = new Request(&static_cast<HttpHost*>(host)->bodies_without_session_);
     if (const char* mark = std::strchr(uri, '?')) request->query = mark + 1;
     return request;
   }
@@ -200,10 +214,14 @@ struct HostCallbacks {
     if (!request.headers_seen) return OnHeaders(self, connection, url, method, request);
     if (*upload_data_size > 0) {
       if (*upload_data_size > request.limit - request.body.size())
-        return RefuseTheRestOfTheBody(connection, request.limit);
+        return RefuseTheRestOfTheBody(connection, Verdict::kTooLarge, request.limit);
       request.body.append(upload_data, *upload_data_size);
       *upload_data_size = 0;
-      if (!request.limit_judged && !JudgeTheHead(self, request)) return RefuseTheRestOfTheBody(connection, request.limit);
+      // Judged before the bytes are counted: those that show a session are not.
+      Verdict verdict = request.limit_judged ? Verdict::kRead : JudgeTheHead(self, request);
+      if (verdict == Verdict::kRead && !request.with_session && !request.held.HoldInAll(request.body.size()))
+        verdict = Verdict::kNoRoom;
+      if (verdict != Verdict::kRead) return RefuseTheRestOfTheBody(connection, verdict, request.limit);
       if (self.minimum_body_rate_ > 0)
         self.deadlines_.Await(DeadlineOf(connection), request.body_start + kBodyGraceSeconds +
                                   std::chrono::milliseconds(request.body.size() * 1000 / self.minimum_body_rate_));
@@ -230,6 +248,9 @@ struct HostCallbacks {
       return AnswerAtOnce(connection, MHD_HTTP_CONTENT_TOO_LARGE, TooLargeText(self.max_request_bytes_));
     request.limit = self.max_request_bytes_;
     request.path_info = std::move(*path_info);
+    // Asked before a byte of the body arrives, the library judges a path no service answers at once.
+    if (const Verdict verdict = JudgeTheHead(self, request); verdict != Verdict::kRead)
+      return RefuseAtOnce(connection, verdict, request.limit);
     if (self.minimum_body_rate_ > 0) {
       request.body_start = ConnectionDeadlines::Clock::now();
       self.deadlines_.Await(DeadlineOf(connection), request.body_start + kBodyGraceSeconds);
@@ -238,18 +259,26 @@ struct HostCallbacks {
   }
 
   // Lets the library judge the body's first bytes (a request without a session may be far
-  // smaller than the host's limit); false when the declared or received length passes its answer.
-  // Once judged, a body within the limit that declared its length is read into one buffer
-  // rather than one that doubles as it grows.
-  static bool JudgeTheHead(HttpHost& self, Request& request) {
-    const std::uint64_t judged =
-        self.extension_.request_limit(request.path_info.c_str(), request.body.data(), request.body.size());
-    if (judged == 0) return true;
+  // smaller than the host's limit): too large when the declared or received length passes its
+  // answer; no room when the request has no session and the budget for such bodies cannot hold
+  // what it declared. Once judged, a body within the limit that declared its length is read into
+  // one buffer rather than one that doubles as it grows.
+  static Verdict JudgeTheHead(HttpHost& self, Request& request) {
+    std::uint32_t with_session = 0;
+    const std::uint64_t judged = self.extension_.request_limit(request.path_info.c_str(), request.body.data(),
+                                                               request.body.size(), &with_session);
+    if (with_session != 0) {
+      request.with_session = true;
+      request.held.Release();
+    }
+    if (judged == 0) return Verdict::kRead;
     request.limit_judged = true;
     request.limit = static_cast<size_t>(std::min<std::uint64_t>(judged, request.limit));
-    if (request.declared_length > request.limit || request.body.size() > request.limit) return false;
+    if (request.declared_length > request.limit || request.body.size() > request.limit) return Verdict::kTooLarge;
+    if (!request.with_session && !request.held.HoldInAll(static_cast<size_t>(request.declared_length)))
+      return Verdict::kNoRoom;
     request.body.reserve(static_cast<size_t>(request.declared_length));
-    return true;
+    return Verdict::kRead;
   }
 
   // Runs on the connection's own thread, once one of the call slots is free.
@@ -269,6 +298,10 @@ struct HostCallbacks {
       running.calls.erase(connection);
     }
     self.call_slots_.release();
+    // The body is done with before the answer goes out, so that its memory and its share of the
+    // budget are free by the time the client has its answer.
+    std::string().swap(request.body);
+    request.held.Release();
     return MHD_queue_response(connection, static_cast<unsigned>(request.status), request.answer);
   }
 };
@@ -276,6 +309,7 @@ struct HostCallbacks {
 HttpHost::HttpHost(const HostSettings& settings, const Extension& extension)
     : extension_(extension),
       max_request_bytes_(settings.max_request_bytes),
+      bodies_without_session_(settings.max_request_bytes),
       connections_per_address_(settings.connections_per_address),
       minimum_body_rate_(settings.minimum_body_rate),
       call_slots_(static_cast<std::ptrdiff_t>(std::max<size_t>(settings.worker_threads, 1))) {

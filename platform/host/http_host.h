@@ -16,6 +16,7 @@
 #include "platform/host/extension_call.h"
 #include "platform/host/connection_deadlines.h"
 #include "platform/host/host_settings.h"
+#include "platform/rpc/byte_budget.h"
 
 struct MHD_Connection;
 struct MHD_Daemon;
@@ -56,6 +57,9 @@ class HttpHost {
 
   Extension extension_;
   size_t max_request_bytes_;
+  // Bodies of requests that carry no session the library checked (yet), together: as much as
+  // the largest request.
+  rpc::ByteBudget bodies_without_session_;
   size_t connections_per_address_;
   size_t minimum_body_rate_;
   std::string certificate_;  // PEM text

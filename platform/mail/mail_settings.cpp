@@ -13,7 +13,7 @@ TlsMode TlsSetting(const SettingsFile& file, setting::Text key, std::string_view
   if (lib::SameText(lib::Trim(text), implicit)) return TlsMode::Implicit;
   const auto mode = ParseTlsMode(text);
   if (!mode || *mode == TlsMode::Implicit)
-    throw std::runtime_error("Invalid value \"" + text + "\" of setting \"" + std::string(key.name) +
+    throw std::runtime_error("Invalid value " + lib::Quoted(text) + " of setting \"" + std::string(key.name) +
                              "\": auto, starttls, " + std::string(implicit) + " or none");
   return *mode;
 }

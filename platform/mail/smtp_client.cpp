@@ -51,7 +51,7 @@ bool IsConnectFailure(CURLcode code, CURL* curl) {
 std::string EnvelopeAddress(const std::string& address) {
   if (std::any_of(address.begin(), address.end(),
                   [](char c) { return static_cast<unsigned char>(c) < 32 || c == '<' || c == '>'; }))
-    throw SmtpSendError("Invalid mail address \"" + address + "\"");
+    throw SmtpSendError("Invalid mail address " + lib::Quoted(address));
   return "<" + address + ">";
 }
 

@@ -435,7 +435,7 @@ BandPrinter::FieldRef BandPrinter::Field(const Scope& scope, std::string_view na
     for (std::size_t i = 0; i < s->columns.size(); ++i)
       if (lib::SameText(s->columns[i].name, name)) return {s->columns[i].kind, s->row ? &(*s->row)[i] : nullptr};
   }
-  throw TemplateError("Report template: no column \"" + std::string(name) + "\"");
+  throw TemplateError("Report template: no column " + lib::Quoted(name));
 }
 
 double BandPrinter::VariableValue(const Scope& scope, std::string_view name) const {
@@ -453,7 +453,7 @@ double BandPrinter::VariableValue(const Scope& scope, std::string_view name) con
       }
     }
   }
-  throw TemplateError("Report template: no variable \"" + std::string(name) + "\"");
+  throw TemplateError("Report template: no variable " + lib::Quoted(name));
 }
 
 void BandPrinter::Accumulate(Scope& scope, bool page_only) {

@@ -22,7 +22,7 @@ bool IsIdentifier(std::string_view name) {
 }
 
 const std::string& Identifier(const DataView& view, const std::string& name) {
-  if (!IsIdentifier(name)) Fail(view, "\"" + name + "\" is not a plain column or table name");
+  if (!IsIdentifier(name)) Fail(view, lib::Quoted(name) + " is not a plain column or table name");
   return name;
 }
 
@@ -46,7 +46,7 @@ std::string_view Cast(CriterionDataType type) {
 std::string CheckedValue(const DataView& view, const Criterion& c, std::string_view raw) {
   std::string value(lib::Trim(raw));
   auto bad = [&] {
-    return TemplateError("Report template: data view " + view.name + ": the value \"" + value + "\" of " + c.field +
+    return TemplateError("Report template: data view " + view.name + ": the value " + lib::Quoted(value) + " of " + c.field +
                          " does not read as its type");
   };
   switch (c.data_type) {
@@ -219,7 +219,7 @@ class Builder {
     std::string from;
     if (!view_.table.empty()) {
       auto known = std::find_if(tables.begin(), tables.end(), [&](std::string_view t) { return lib::SameText(t, view_.table); });
-      if (known == tables.end()) Fail(view_, "\"" + view_.table + "\" is not a table of the dictionary");
+      if (known == tables.end()) Fail(view_, lib::Quoted(view_.table) + " is not a table of the dictionary");
       std::string columns;
       for (const std::string& f : view_.fields) columns += (columns.empty() ? "" : ", ") + Identifier(view_, f);
       query_.sql = "SELECT " + (columns.empty() ? std::string("*") : columns) + " FROM " + std::string(*known);

@@ -50,7 +50,7 @@ class Checker {
     if (!section.data_view.empty()) scope.columns = ViewColumns(*report_.FindView(section.data_view), outer);
     for (const Group& group : section.groups)
       if (!HasColumn(scope.columns, group.field))
-        FailTemplate(where + " group " + group.name, "no column \"" + group.field + "\"" + In(scope));
+        FailTemplate(where + " group " + group.name, "no column " + lib::Quoted(group.field) + In(scope));
     for (const Variable& variable : section.variables)
       if (!variable.field.empty()) RequireColumn(scope, variable.field, where + " variable " + variable.name);
     for (const PlacedBand& placed : BandsOf(section)) {
@@ -87,7 +87,7 @@ class Checker {
         if (!c.source.empty()) RequireColumn(scope, c.source, where);
         break;
       case ComponentKind::kVariable:
-        if (!HasVariable(scope, c.source)) FailTemplate(where, "no variable \"" + c.source + "\"");
+        if (!HasVariable(scope, c.source)) FailTemplate(where, "no variable " + lib::Quoted(c.source));
         break;
       case ComponentKind::kSubReport:
         CheckSection(*c.section, &scope, where + " sub-report", indent + c.x, room, printable);
@@ -109,9 +109,9 @@ class Checker {
     std::vector<Column> columns = Describe(bare, where);
     for (const Criterion& c : view.criteria)
       if (c.kind == CriterionKind::kField && !HasColumn(columns, c.field))
-        FailTemplate(where, "the criterion on \"" + c.field + "\" names no column of the view");
+        FailTemplate(where, "the criterion on " + lib::Quoted(c.field) + " names no column of the view");
     for (const OrderBy& o : view.order_by)
-      if (!HasColumn(columns, o.field)) FailTemplate(where, "the order names \"" + o.field + "\", no column of the view");
+      if (!HasColumn(columns, o.field)) FailTemplate(where, "the order names " + lib::Quoted(o.field) + ", no column of the view");
     if (!view.link.detail_field.empty()) {
       if (!HasColumn(columns, view.link.detail_field))
         FailTemplate(where, "the link's \"detailField\" " + view.link.detail_field + " is no column of the view");
@@ -140,7 +140,7 @@ class Checker {
   static void RequireColumn(const Scope& scope, const std::string& name, const std::string& where) {
     for (const Scope* s = &scope; s; s = s->outer)
       if (HasColumn(s->columns, name)) return;
-    FailTemplate(where, "no column \"" + name + "\"" + In(scope) + (scope.outer ? " or the views around it" : ""));
+    FailTemplate(where, "no column " + lib::Quoted(name) + In(scope) + (scope.outer ? " or the views around it" : ""));
   }
 
   static bool HasVariable(const Scope& scope, const std::string& name) {

@@ -8,6 +8,7 @@
 #include "platform/report/base64.h"
 #include "platform/report/png_image.h"
 #include "platform/report/template_model.h"
+#include "vex/lib/text.h"
 
 namespace vex::report {
 
@@ -55,7 +56,7 @@ E Choice(const Json& object, const char* key, const std::string& where,
     for (const auto& [name, value] : names)
       if (name == it->get<std::string>()) return value;
   }
-  FailTemplate(where, std::string("unknown \"") + key + "\" " + it->dump());
+  FailTemplate(where, std::string("unknown \"") + key + "\" " + lib::Quoted(it->dump()));
 }
 
 template <typename E>
@@ -129,7 +130,7 @@ Component ReadComponent(const Json& json, const std::string& outer, int depth) {
       break;
     case ComponentKind::kSystem:
       if (std::find(kSystemVariables.begin(), kSystemVariables.end(), c.source) == kSystemVariables.end())
-        FailTemplate(where, "unknown system variable \"" + c.source + "\"");
+        FailTemplate(where, "unknown system variable " + lib::Quoted(c.source));
       break;
     case ComponentKind::kImage:
       c.png = std::make_shared<const std::string>(DecodeBase64(Text(json, "png", where)));
@@ -243,7 +244,7 @@ DataView ReadView(const Json& json) {
 void CheckViews(const Section& section, const Template& t, bool nested) {
   if (!section.data_view.empty()) {
     const DataView* view = t.FindView(section.data_view);
-    if (!view) FailTemplate("section", "no data view named \"" + section.data_view + "\"");
+    if (!view) FailTemplate("section", "no data view named " + lib::Quoted(section.data_view));
     if (nested != !view->link.master_field.empty())
       FailTemplate("data view " + view->name, nested ? "a sub-report's view needs a link" : "only a sub-report's view is linked");
   }

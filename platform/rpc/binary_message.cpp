@@ -22,6 +22,7 @@ constexpr std::uint8_t kVersion = 1;
 constexpr std::uint8_t kCompressed = 0x01;
 constexpr std::size_t kFixedHeader = 4 + 1 + 1 + 1 + 16;
 constexpr std::size_t kKindOffset = 5;
+constexpr std::size_t kFlagsOffset = 6;
 
 // A message writes its body into a buffer an earlier message left: fresh pages cost more than
 // encoding into them, and a server makes a message per request. The spares are process-wide
@@ -96,10 +97,18 @@ ClientId RandomClientId() {
   return id;
 }
 
+// The first bytes of a body, inflated when it is compressed, for a judgement of its message.
+Bytes BodyStart(ByteView body, bool compressed) {
+  if (compressed) return InflatedStart(body, BinaryMessage::kJudgedBodyBytes);
+  const ByteView start = body.first(std::min(body.size(), BinaryMessage::kJudgedBodyBytes));
+  return Bytes(start.begin(), start.end());
+}
+
 }  // namespace
 
 BinaryMessage::BinaryMessage(const ClassRegistry& registry, ReaderOptions options)
     : registry_(registry),
+      given_options_(options),
       options_(options),
       body_out_(TakeSpareBody()),
       body_lease_(options.inflation_budget) {}
@@ -113,6 +122,7 @@ const ClientId& BinaryMessage::Client() const {
 
 BinaryMessage::BinaryMessage(const BinaryMessage& other)
     : registry_(other.registry_),
+      given_options_(other.given_options_),
       options_(other.options_),
       client_id_(other.Client()),
       kind_(other.kind_),
@@ -178,10 +188,11 @@ void BinaryMessage::FinishTo(const ByteSink& sink) const {
   body.End();
 }
 
-ValueReader& BinaryMessage::Read(ByteView stream, const LimitByName& limit_by_name) {
+ValueReader& BinaryMessage::Read(ByteView stream, const Judge& judge) {
   reader_.reset();
   body_in_ = Bytes();
   body_lease_.Release();
+  options_ = given_options_;
   if (stream.size() > options_.max_message_size)
     throw StreamError("Message of " + std::to_string(stream.size()) + " bytes exceeds the limit of " +
                       std::to_string(options_.max_message_size));
@@ -190,7 +201,7 @@ ValueReader& BinaryMessage::Read(ByteView stream, const LimitByName& limit_by_na
   if (stream[4] != kVersion) throw StreamError("Unsupported message version " + std::to_string(stream[4]));
   const std::uint8_t kind = stream[kKindOffset];
   if (kind < 1 || kind > 4) throw StreamError("Invalid message kind " + std::to_string(kind));
-  const std::uint8_t flags = stream[6];
+  const std::uint8_t flags = stream[kFlagsOffset];
   if ((flags & ~kCompressed) != 0) throw StreamError("Invalid message flags " + std::to_string(flags));
 
   const ByteView rest = stream.subspan(kFixedHeader);
@@ -200,24 +211,23 @@ ValueReader& BinaryMessage::Read(ByteView stream, const LimitByName& limit_by_na
   if (interface_name.size() > options_.max_name_length || message_name.size() > options_.max_name_length)
     throw StreamError("Message name longer than " + std::to_string(options_.max_name_length) + " bytes");
   const ByteView body = rest.subspan(rest.size() - header.Remaining());
-  std::string narrowed;  // the limit the name sets, for the refusals
-  if (const std::size_t limit = limit_by_name ? limit_by_name(message_name) : 0;
-      limit != 0 && limit < options_.max_message_size) {
-    options_.max_message_size = limit;
-    options_.max_decompressed_size = std::min(options_.max_decompressed_size, limit);
-    // A limit this small bounds a deflate bomb by itself; the ratio would refuse a small,
-    // repetitive request the name allows.
-    options_.max_inflation_ratio = 0;
-    narrowed = message_name + " takes a message of at most " + std::to_string(limit) + " bytes";
-    if (stream.size() > limit) throw StreamError(narrowed);
+  const bool compressed = (flags & kCompressed) != 0;
+  std::string refusal;  // of the narrower limit the judgement set
+  if (judge) {
+    Narrowing narrowing = judge(message_name, BodyStart(body, compressed));
+    if (narrowing.limit != 0 && narrowing.limit < options_.max_message_size) {
+      options_.max_message_size = narrowing.limit;
+      options_.max_decompressed_size = std::min(options_.max_decompressed_size, narrowing.limit);
+      refusal = std::move(narrowing.refusal);
+      if (stream.size() > narrowing.limit) throw StreamError(refusal);
+    }
   }
   try {
-    body_in_ = (flags & kCompressed) != 0 ? Decompress(body, InflatedSizeLimit(options_, body.size()), &body_lease_)
-                                          : Bytes(body.begin(), body.end());
+    body_in_ = compressed ? Decompress(body, options_.max_decompressed_size, &body_lease_) : Bytes(body.begin(), body.end());
   } catch (const StreamError& e) {
     body_lease_.Release();  // the output that was refused is gone
-    if (narrowed.empty()) throw;
-    throw StreamError(std::string(e.what()) + ": " + narrowed);
+    if (refusal.empty()) throw;
+    throw StreamError(std::string(e.what()) + ": " + refusal);
   } catch (...) {
     body_lease_.Release();
     throw;
@@ -246,20 +256,22 @@ void BinaryMessage::ExpectNoMoreValues() const {
     throw StreamError("Unexpected " + std::to_string(reader_->Remaining()) + " bytes after the values of the message");
 }
 
-std::optional<std::string> MessageNameInHead(ByteView head, std::size_t max_name_length) {
+std::optional<MessageHead> ReadMessageHead(ByteView head, std::size_t max_name_length) {
   const std::size_t known = std::min(head.size(), sizeof kMagic);
-  if (std::memcmp(head.data(), kMagic, known) != 0) return std::string();
+  if (std::memcmp(head.data(), kMagic, known) != 0) return MessageHead{};
   std::size_t at = kFixedHeader;
   for (int name = 0; name < 2; ++name) {  // the interface's, then the message's
     if (head.size() < at + 4) return std::nullopt;
     const std::uint32_t length = head[at] | head[at + 1] << 8 | head[at + 2] << 16 | std::uint32_t{head[at + 3]} << 24;
-    if (length > max_name_length) return std::string();
+    if (length > max_name_length) return MessageHead{};
     at += 4;
     if (head.size() < at + length) return std::nullopt;
-    if (name == 1) return std::string(reinterpret_cast<const char*>(head.data() + at), length);
+    if (name == 1)
+      return MessageHead{std::string(reinterpret_cast<const char*>(head.data() + at), length),
+                         BodyStart(head.subspan(at + length), (head[kFlagsOffset] & kCompressed) != 0)};
     at += length;
   }
-  return std::string();
+  return MessageHead{};
 }
 
 bool IsExceptionMessage(ByteView stream) {

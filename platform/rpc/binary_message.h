@@ -28,7 +28,7 @@
 #include "platform/rpc/binary_writer.h"
 #include "platform/rpc/bytes.h"
 #include "platform/rpc/class_registry.h"
-#include "platform/rpc/inflation_budget.h"
+#include "platform/rpc/byte_budget.h"
 #include "platform/rpc/reader_options.h"
 
 namespace vex::rpc {
@@ -59,14 +59,23 @@ class BinaryMessage {
   // and compressed a slice at a time, never held whole.
   void FinishTo(const ByteSink& sink) const;
 
-  // The largest message (as received and as inflated) a reader takes for a message name, once
-  // the header has named it; 0 keeps the options' limits.
-  using LimitByName = std::function<std::size_t(const std::string& message_name)>;
+  // The first bytes of a body that a judgement of its message sees: room for a first value of a
+  // few hundred bytes, such as a session token.
+  static constexpr std::size_t kJudgedBodyBytes = 256;
+  // A narrower limit for one message, as received and as inflated, and the refusal that says why;
+  // a limit of 0 keeps the options' limits.
+  struct Narrowing {
+    std::size_t limit = 0;
+    std::string refusal;
+  };
+  // Judges a message by its name and the first kJudgedBodyBytes of its inflated body (all of it
+  // when shorter), before the body is inflated whole.
+  using Judge = std::function<Narrowing(const std::string& message_name, ByteView body_start)>;
 
   // Reads the header and inflates the body; the values are then read through the returned
   // reader in the order they were written. An exception message raises ServerException with
   // the server's class name and text.
-  ValueReader& Read(ByteView stream, const LimitByName& limit_by_name = {});
+  ValueReader& Read(ByteView stream, const Judge& judge = {});
   // The reader of the message last read; raises when none was read.
   ValueReader& Reader();
   // Raises StreamError when bytes follow the values read so far: a request is answered only
@@ -86,7 +95,8 @@ class BinaryMessage {
   Bytes Header() const;
 
   const ClassRegistry& registry_;
-  ReaderOptions options_;
+  const ReaderOptions given_options_;
+  ReaderOptions options_;  // of the message last read: the given ones, narrowed by its judgement
   mutable std::optional<ClientId> client_id_;
   MessageKind kind_ = MessageKind::Request;
   std::string interface_name_;
@@ -94,15 +104,20 @@ class BinaryMessage {
   Bytes body_out_;
   std::vector<FilePart> body_files_;  // in the order of their offsets in body_out_
   BinaryWriter writer_{body_out_, &body_files_};
-  InflationBudget::Lease body_lease_;
+  ByteBudget::Lease body_lease_;
   Bytes body_in_;
   std::optional<BinaryReader> reader_;
 };
 
-// The message name of a message whose first bytes are `head`, for a judgement before the rest
-// arrives: empty when the head cannot start a message (or names longer than
-// `max_name_length`), nullopt while it is too short to tell.
-std::optional<std::string> MessageNameInHead(ByteView head, std::size_t max_name_length);
+// What the first bytes of a message show, for a judgement before the rest arrives.
+struct MessageHead {
+  std::string name;  // empty when the bytes cannot start a message, or name more than the limit
+  // The body's first BinaryMessage::kJudgedBodyBytes, inflated, or as many as the bytes give.
+  Bytes body_start;
+};
+// The head of a message whose first bytes are `head`; nullopt while they are too short to tell
+// its name.
+std::optional<MessageHead> ReadMessageHead(ByteView head, std::size_t max_name_length);
 
 // True when `stream` starts like a binary message of the exception kind.
 bool IsExceptionMessage(ByteView stream);

@@ -5,9 +5,9 @@
 namespace vex::rpc {
 
 void AnswerMessage(BinaryMessage& message, ByteView request, const MessageHandler& handle,
-                   const BinaryMessage::LimitByName& limit_by_name) {
+                   const BinaryMessage::Judge& judge) {
   try {
-    message.Read(request, limit_by_name);
+    message.Read(request, judge);
     if (message.InterfaceName().empty()) throw Error("The message does not have an interface name");
     if (message.MessageName().empty()) throw Error("The message does not have a name");
     handle(message);
@@ -17,9 +17,9 @@ void AnswerMessage(BinaryMessage& message, ByteView request, const MessageHandle
 }
 
 Bytes ProcessMessage(ByteView request, const ClassRegistry& registry, const ReaderOptions& options,
-                     const MessageHandler& handle, const BinaryMessage::LimitByName& limit_by_name) {
+                     const MessageHandler& handle, const BinaryMessage::Judge& judge) {
   BinaryMessage message(registry, options);
-  AnswerMessage(message, request, handle, limit_by_name);
+  AnswerMessage(message, request, handle, judge);
   return message.Finish();
 }
 

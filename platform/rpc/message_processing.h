@@ -12,12 +12,12 @@ namespace vex::rpc {
 using MessageHandler = std::function<void(BinaryMessage& message)>;
 
 // Reads `request` into `message` and leaves the answer there, to be finished as the caller
-// sends it. `limit_by_name` narrows the reader's limits by the request's name (BinaryMessage::Read).
+// sends it. `judge` may narrow the reader's limits for the request (BinaryMessage::Read).
 void AnswerMessage(BinaryMessage& message, ByteView request, const MessageHandler& handle,
-                   const BinaryMessage::LimitByName& limit_by_name = {});
+                   const BinaryMessage::Judge& judge = {});
 
 // The finished answer of AnswerMessage.
 Bytes ProcessMessage(ByteView request, const ClassRegistry& registry, const ReaderOptions& options,
-                     const MessageHandler& handle, const BinaryMessage::LimitByName& limit_by_name = {});
+                     const MessageHandler& handle, const BinaryMessage::Judge& judge = {});
 
 }  // namespace vex::rpc

@@ -6,26 +6,19 @@
 
 namespace vex::rpc {
 
-class InflationBudget;
+class ByteBudget;
 
 struct ReaderOptions {
   std::size_t max_message_size = std::size_t{256} << 20;       // bytes as received
   std::size_t max_decompressed_size = std::size_t{256} << 20;  // body after inflating
   int max_depth = 64;                 // nested objects and arrays
   std::size_t max_name_length = 256;  // class, interface and message names
-  // Inflated bytes per compressed byte, 0 for no limit; a body may always inflate to
-  // kInflationFloor, so small messages of repetitive values pass.
-  std::size_t max_inflation_ratio = 0;
   // Shared by every reader of the process when set; must outlive them.
-  InflationBudget* inflation_budget = nullptr;
+  ByteBudget* inflation_budget = nullptr;
 };
 
-constexpr std::size_t kInflationFloor = std::size_t{1} << 20;
 // The largest request a server takes unless configured otherwise.
 constexpr std::size_t kDefaultMaxRequestBytes = std::size_t{64} << 20;
-
-// The most a body of `compressed_size` bytes may inflate to under `options`.
-std::size_t InflatedSizeLimit(const ReaderOptions& options, std::size_t compressed_size);
 
 // The most a request's body may inflate to where requests are at most `max_request_bytes`:
 // four times that. A server's inflation budget of this size lets the largest request through
@@ -33,7 +26,8 @@ std::size_t InflatedSizeLimit(const ReaderOptions& options, std::size_t compress
 std::size_t MaxInflatedRequest(std::size_t max_request_bytes);
 
 // The limits for requests a server accepts up to `max_request_bytes`: a body inflates to at
-// most MaxInflatedRequest and to at most 64 times its own compressed size, within `budget`.
-ReaderOptions RequestReaderOptions(std::size_t max_request_bytes, InflationBudget& budget);
+// most MaxInflatedRequest, within `budget`. A bomb is bounded by these sizes, not by how well it
+// compresses: valid requests of repetitive values compress as well as bombs do.
+ReaderOptions RequestReaderOptions(std::size_t max_request_bytes, ByteBudget& budget);
 
 }  // namespace vex::rpc

@@ -30,6 +30,10 @@ class ValueReader {
   virtual std::unique_ptr<ArrayBase> ReadArray(std::string_view name, const TypeInfo& declared) = 0;
 };
 
+// A reader that answers every value as absent: 0, false, an empty text, the first ordinal, null
+// objects. It holds no state, so threads share it.
+ValueReader& AbsentValues();
+
 template <class E>
 E ReadEnumValue(ValueReader& reader, std::string_view name) {
   return static_cast<E>(reader.ReadEnum(name, EnumInfoOf(E{})));

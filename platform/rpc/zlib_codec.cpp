@@ -39,6 +39,12 @@ class ZState {
 
 using Deflater = ZState<deflateReset, deflateEnd>;
 
+ZState<inflateReset, inflateEnd>& Inflater() {
+  thread_local ZState<inflateReset, inflateEnd> inflater([](z_streamp z) { return inflateInit(z); },
+                                                          "Cannot start decompression");
+  return inflater;
+}
+
 // Bodies below this size are stored: they cannot shrink by much, and a deflate state's reset
 // costs more than a call's whole answer.
 constexpr std::size_t kStoredBelow = 256;
@@ -146,13 +152,13 @@ Bytes Compress(ByteView data) {
   return out;
 }
 
-Bytes Decompress(ByteView data, std::size_t max_size, InflationBudget::Lease* lease) {
-  thread_local ZState<inflateReset, inflateEnd> inflater([](z_streamp z) { return inflateInit(z); },
-                                                          "Cannot start decompression");
-  z_stream& z = inflater.Reset();
+Bytes Decompress(ByteView data, std::size_t max_size, ByteBudget::Lease* lease) {
+  z_stream& z = Inflater().Reset();
   Bytes out;
   const auto grow_to = [&out, lease](std::size_t size) {
-    if (lease != nullptr) lease->Grow(size - out.size());
+    if (lease != nullptr && !lease->Grow(size - out.size()))
+      throw StreamError("The server is inflating too many messages at once (" + std::to_string(lease->Budget()->Total()) +
+                        " bytes); try again later");
     out.resize(size);
   };
   // A first guess from the input size; growth below is bounded by max_size.
@@ -181,6 +187,18 @@ Bytes Decompress(ByteView data, std::size_t max_size, InflationBudget::Lease* le
   }
   if (in_pos != data.size()) throw StreamError("Unexpected bytes after the compressed message body");
   out.resize(out_pos);
+  return out;
+}
+
+Bytes InflatedStart(ByteView data, std::size_t wanted) {
+  z_stream& z = Inflater().Reset();
+  Bytes out(wanted);
+  z.next_in = const_cast<Bytef*>(data.data());
+  z.avail_in = static_cast<uInt>(std::min(kSlice, data.size()));
+  z.next_out = out.data();
+  z.avail_out = static_cast<uInt>(out.size());
+  inflate(&z, Z_SYNC_FLUSH);
+  out.resize(out.size() - z.avail_out);
   return out;
 }
 

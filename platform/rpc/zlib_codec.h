@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/rpc/bytes.h"
-#include "platform/rpc/inflation_budget.h"
+#include "platform/rpc/byte_budget.h"
 
 namespace vex::rpc {
 
@@ -37,6 +37,9 @@ class PieceCompressor {
 
 // Raises StreamError for corrupt data, trailing bytes, or output beyond `max_size`. The output
 // buffer is taken from `lease` as it grows, so an exhausted budget stops inflating at once.
-Bytes Decompress(ByteView data, std::size_t max_size, InflationBudget::Lease* lease = nullptr);
+Bytes Decompress(ByteView data, std::size_t max_size, ByteBudget::Lease* lease = nullptr);
+// The first `wanted` bytes `data` inflates to, or fewer when it ends sooner, is cut short or is
+// corrupt (which Decompress tells): a look at a body's start before it is inflated whole.
+Bytes InflatedStart(ByteView data, std::size_t wanted);
 
 }  // namespace vex::rpc

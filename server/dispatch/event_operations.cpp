@@ -3,6 +3,7 @@
 #include "platform/rpc/complex_type.h"
 #include "platform/rpc/errors.h"
 #include "vex/lib/client_id_text.h"
+#include "vex/lib/text.h"
 #include "vexlib/service.h"
 
 namespace vex::dispatch {
@@ -15,7 +16,7 @@ constexpr std::string_view kGetEvents = "GetEventsData";
 rpc::ClientId ReadClientId(rpc::ValueReader& reader) {
   std::string text = reader.ReadString("ClientID");
   if (auto id = lib::ParseClientId(text)) return *id;
-  throw rpc::Error("\"" + text + "\" is not a client id");
+  throw rpc::Error(lib::Quoted(text) + " is not a client id");
 }
 
 void AppendEvent(std::vector<std::uint8_t>& out, const rpc::Bytes& event) {

@@ -1,8 +1,11 @@
 #include "server/dispatch/message_dispatcher.h"
 
+#include <algorithm>
+
 #include "platform/rpc/errors.h"
 #include "platform/rpc/message_processing.h"
 #include "server/dispatch/dispatch_errors.h"
+#include "server/dispatch/soap_head.h"
 #include "server/dispatch/soap_message.h"
 #include "vex/lib/text.h"
 #include "vexlib/definition.h"
@@ -12,6 +15,16 @@ namespace vex::dispatch {
 namespace {
 
 rpc::Bytes BytesOf(std::string_view text) { return rpc::Bytes(text.begin(), text.end()); }
+
+// The text of the String value that starts `values`: nullopt while they end before it; empty when
+// it is longer than a judgement sees, as no session token is.
+std::optional<std::string> FirstText(rpc::ByteView values) {
+  if (values.size() < 4) return std::nullopt;
+  const std::uint32_t length = values[0] | values[1] << 8 | values[2] << 16 | std::uint32_t{values[3]} << 24;
+  if (length > rpc::BinaryMessage::kJudgedBodyBytes - 4) return std::string();
+  if (values.size() < 4 + length) return std::nullopt;
+  return std::string(reinterpret_cast<const char*>(values.data()) + 4, length);
+}
 
 // Activates a service object that asks for it, and deactivates it when the call ends,
 // however it ends.
@@ -42,17 +55,39 @@ MessageDispatcher::MessageDispatcher(std::string data_folder, PooledClassFactory
       options_(options),
       transcoder_(catalog, registry_, options_) {}
 
-std::size_t MessageDispatcher::RequestLimitOfHead(bool soap, rpc::ByteView head) const {
-  if (!request_limit_) return options_.max_message_size;
-  const std::optional<std::string> operation =
-      soap ? soap::SoapOperationInHead({reinterpret_cast<const char*>(head.data()), head.size()})
-           : rpc::MessageNameInHead(head, options_.max_name_length);
-  if (!operation) {
-    const std::size_t unnamed = request_limit_("");
-    return head.size() < unnamed ? 0 : unnamed;
+RequestJudgement MessageDispatcher::Judge(const std::optional<std::string>& operation,
+                                          const std::optional<std::string>& token, std::size_t seen) const {
+  if (!sessionless_size_) return {options_.max_message_size, true};
+  const bool takes_session = operation && contract::TVexService_Invoker::TakesSession(*operation);
+  if (takes_session && token && Admits(*token)) return {options_.max_message_size, true};
+  const std::size_t sessionless = std::min(sessionless_size_(), options_.max_message_size);
+  if (!operation || (takes_session && !token)) return {seen < sessionless ? 0 : sessionless, false};
+  return {sessionless, false};
+}
+
+RequestJudgement MessageDispatcher::JudgeHead(bool soap, rpc::ByteView head) const {
+  if (soap) {
+    const std::optional<soap::SoapHead> call = soap::ReadSoapHead({reinterpret_cast<const char*>(head.data()), head.size()});
+    if (!call) return Judge(std::nullopt, std::nullopt, head.size());
+    // A token given after other values is not looked for: such a call is sized without a session.
+    const bool token_first = call->first_parameter.empty() || lib::SameText(call->first_parameter, contract::kSessionParameter);
+    return Judge(call->operation, token_first ? call->first_text : std::string(), head.size());
   }
-  const std::size_t limit = request_limit_(*operation);
-  return limit != 0 ? limit : options_.max_message_size;
+  const std::optional<rpc::MessageHead> message = rpc::ReadMessageHead(head, options_.max_name_length);
+  if (!message) return Judge(std::nullopt, std::nullopt, head.size());
+  return Judge(message->name, FirstText(message->body_start), head.size());
+}
+
+RequestJudgement MessageDispatcher::JudgeUnserved() const {
+  return {sessionless_size_ ? std::min(sessionless_size_(), options_.max_message_size) : options_.max_message_size, false};
+}
+
+rpc::BinaryMessage::Narrowing MessageDispatcher::Narrow(const std::string& operation, rpc::ByteView body_start) const {
+  // The whole body is there: a token it does not hold is none.
+  const RequestJudgement judged = Judge(operation, FirstText(body_start).value_or(""), body_start.size());
+  if (judged.with_session) return {};
+  return {judged.limit, "Without a valid session, " + (operation.empty() ? std::string("a request") : operation) +
+                            " takes a message of at most " + std::to_string(judged.limit) + " bytes"};
 }
 
 DispatchAnswer MessageDispatcher::ProcessBinary(rpc::ByteView request, const Caller& caller,
@@ -62,11 +97,11 @@ DispatchAnswer MessageDispatcher::ProcessBinary(rpc::ByteView request, const Cal
     return {rpc::Bytes(definition.begin(), definition.end()), false};
   }
   if (request.size() == 5) return {BytesOf(kProbeAcknowledgement), false};
-  rpc::BinaryMessage::LimitByName limit;
-  if (request_limit_) limit = [this](const std::string& operation) { return request_limit_(operation); };
+  rpc::BinaryMessage::Judge judge;
+  if (sessionless_size_) judge = [this](const std::string& operation, rpc::ByteView start) { return Narrow(operation, start); };
   rpc::BinaryMessage message(registry_, options_);
   rpc::AnswerMessage(
-      message, request, [&](rpc::BinaryMessage& received) { Dispatch(received, caller); }, limit);
+      message, request, [&](rpc::BinaryMessage& received) { Dispatch(received, caller); }, judge);
   if (file_folder && message.HoldsFiles()) {
     try {
       auto file = rpc::FileBytes::Anonymous(file_folder());
@@ -91,18 +126,18 @@ void MessageDispatcher::Dispatch(rpc::BinaryMessage& message, const Caller& call
   PooledClassFactory::Lease instance = factory_.Acquire();
   if (!instance) throw NoInstance(factory_.InterfaceName());
   Activation activation(instance.Module(), CallContext{message.Client(), operation, caller, data_folder_, &events_.Repository()});
-  invoker(*instance, message);
+  invoker(*instance, message, token_checker_);
 }
 
 DispatchAnswer MessageDispatcher::ProcessSoap(std::string_view request, const Caller& caller) {
   try {
+    const RequestJudgement judged = JudgeHead(true, {reinterpret_cast<const std::uint8_t*>(request.data()), request.size()});
+    if (!judged.with_session && judged.limit != 0 && request.size() > judged.limit)
+      throw rpc::StreamError("Without a valid session, a SOAP request takes at most " + std::to_string(judged.limit) +
+                             " bytes");
     soap::SoapRequest soap_request(request, registry_, options_);
     if (soap_request.InterfaceName().empty()) throw NoInterfaceName();
-    if (const std::size_t limit = request_limit_ ? request_limit_(soap_request.MessageName()) : 0;
-        limit != 0 && request.size() > limit)
-      throw rpc::StreamError(soap_request.MessageName() + " takes a message of at most " + std::to_string(limit) +
-                             " bytes");
-    rpc::Bytes binary = transcoder_.ToBinaryRequest(soap_request);
+    rpc::Bytes binary = transcoder_.ToBinaryRequest(soap_request, token_checker_);
     DispatchAnswer answer = ProcessBinary(binary, caller);
     return {BytesOf(transcoder_.ToSoapResponse(answer.body, soap_request)), false};
   } catch (const rpc::ServerException& e) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,9 +32,14 @@ struct DispatchAnswer {
   std::string_view Text() const { return {reinterpret_cast<const char*>(body.data()), body.size()}; }
 };
 
-// The largest request an operation takes, or 0 for the dispatcher's own limit. The empty name
-// stands for a request that names no operation, which no session can cover.
-using RequestLimit = std::function<std::size_t(std::string_view operation)>;
+// The most bytes a request without a valid session may hold, as received and as inflated.
+using SessionlessSize = std::function<std::size_t()>;
+
+// What a request may hold, judged from its first bytes.
+struct RequestJudgement {
+  std::size_t limit = 0;      // as received and as inflated; 0 while its first bytes do not tell yet
+  bool with_session = false;  // they carry a session token that checks
+};
 
 class MessageDispatcher {
  public:
@@ -42,13 +48,19 @@ class MessageDispatcher {
                     const EventOperations& events, const OperationCatalog& catalog,
                     const rpc::ClassRegistry& registry, rpc::ReaderOptions options = {});
 
-  // Set before the first request.
-  void SetRequestLimit(RequestLimit limit) { request_limit_ = std::move(limit); }
+  // Set before the first request. Then only a request to an operation that takes a session, with
+  // a token that checks, may hold the dispatcher's own limit; any other is held to `size`.
+  void SetSessionlessSize(SessionlessSize size) { sessionless_size_ = std::move(size); }
+  // Set before the first request: the check of the tokens of the operations that take a session,
+  // made before anything after the token is read; none admits every token.
+  void SetTokenChecker(TokenChecker checker) { token_checker_ = std::move(checker); }
 
-  // The most bytes a request whose body starts with `head` may hold, judged before the rest
-  // arrives: 0 while the head names no operation yet, else the limit of the operation it names.
-  // A head that names none within the limit of the empty name is held to that limit.
-  std::size_t RequestLimitOfHead(bool soap, rpc::ByteView head) const;
+  // A request whose body starts with `head`, judged before the rest arrives: not yet while the
+  // head ends before its operation (and, for one that takes a session, its token), unless it
+  // already holds the sessionless size.
+  RequestJudgement JudgeHead(bool soap, rpc::ByteView head) const;
+  // A request that no service answers: the smallest limit there is.
+  RequestJudgement JudgeUnserved() const;
 
   // Given `file_folder`, an answer that carries a file's bytes is written to a new file in the
   // folder it names (DispatchAnswer::file) a slice at a time, never held in memory whole.
@@ -58,6 +70,13 @@ class MessageDispatcher {
 
  private:
   void Dispatch(rpc::BinaryMessage& message, const Caller& caller);
+  // The judgement of a request to `operation` (empty: none) whose token, for an operation that
+  // takes a session, is `token` (nullopt while its bytes have not come); `seen` bytes arrived.
+  RequestJudgement Judge(const std::optional<std::string>& operation, const std::optional<std::string>& token,
+                         std::size_t seen) const;
+  // For the reader of a whole binary request.
+  rpc::BinaryMessage::Narrowing Narrow(const std::string& operation, rpc::ByteView body_start) const;
+  bool Admits(std::string_view token) const { return !token_checker_ || token_checker_(token); }
 
   const std::string data_folder_;
   PooledClassFactory& factory_;
@@ -65,7 +84,8 @@ class MessageDispatcher {
   const rpc::ClassRegistry& registry_;
   const rpc::ReaderOptions options_;
   const SoapTranscoder transcoder_;
-  RequestLimit request_limit_;
+  SessionlessSize sessionless_size_;
+  TokenChecker token_checker_;
 };
 
 }  // namespace vex::dispatch

@@ -26,6 +26,7 @@ ServerDispatch::ServerDispatch(const std::string& data_folder, ServiceCreator cr
       dispatcher_(data_folder, factory_, event_operations_, catalog_, contract::Registry(),
                   rpc::RequestReaderOptions(max_request_bytes, inflation_budget_)) {
   EventOperations::AddTo(catalog_);
+  dispatcher_.SetTokenChecker(token_checker);
   event_operations_.SetTokenChecker(std::move(token_checker));
 }
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/rpc/inflation_budget.h"
+#include "platform/rpc/byte_budget.h"
 #include "platform/rpc/reader_options.h"
 
 #include "server/dispatch/class_factory.h"
@@ -30,7 +30,7 @@ class ServerDispatch {
   InMemoryEventRepository& Events() { return repository_; }
 
  private:
-  rpc::InflationBudget inflation_budget_;
+  rpc::ByteBudget inflation_budget_;
   OperationCatalog catalog_;
   InMemoryEventRepository repository_;
   EventOperations event_operations_;

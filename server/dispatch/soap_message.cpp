@@ -1,7 +1,5 @@
 #include "server/dispatch/soap_message.h"
 
-#include <cctype>
-
 #include "platform/rpc/errors.h"
 #include "server/dispatch/soap_xml.h"
 
@@ -40,28 +38,7 @@ pugi::xml_node StartEnvelope(pugi::xml_document& document) {
   return envelope.append_child("SOAP-ENV:Body");
 }
 
-bool StartsName(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == ':'; }
-
-// The qualified name of the start tag that begins at `head[at]` ('<'), or empty.
-std::string_view StartTagName(std::string_view head, std::size_t at) {
-  if (at + 1 >= head.size() || !StartsName(head[at + 1])) return {};
-  const std::size_t end = head.find_first_of(" \t\r\n/>", at + 1);
-  if (end == std::string_view::npos) return {};  // the name may go on
-  return head.substr(at + 1, end - at - 1);
-}
-
 }  // namespace
-
-std::optional<std::string> SoapOperationInHead(std::string_view head) {
-  bool in_body = false;
-  for (std::size_t at = head.find('<'); at != std::string_view::npos; at = head.find('<', at + 1)) {
-    const std::string_view name = StartTagName(head, at);
-    if (name.empty()) continue;
-    if (in_body) return std::string(LocalName(name));
-    in_body = LocalName(name) == "Body";
-  }
-  return std::nullopt;
-}
 
 SoapRequest::SoapRequest(std::string_view text, const rpc::ClassRegistry& registry,
                          const rpc::ReaderOptions& options)

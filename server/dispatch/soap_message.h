@@ -57,9 +57,4 @@ class SoapResponse {
 
 std::string SoapFault(std::string_view class_name, std::string_view text);
 
-// The local name of the first element after the Body's start tag in the first bytes of a request,
-// for a judgement before the rest arrives; nullopt while they hold none. A scan, not a parse:
-// the request is read in full by SoapRequest, which alone decides what it holds.
-std::optional<std::string> SoapOperationInHead(std::string_view head);
-
 }  // namespace vex::dispatch::soap

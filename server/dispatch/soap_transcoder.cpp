@@ -12,14 +12,20 @@ const OperationInfo& SoapTranscoder::Operation(const soap::SoapRequest& request)
   return *operation;
 }
 
-rpc::Bytes SoapTranscoder::ToBinaryRequest(soap::SoapRequest& request) const {
+rpc::Bytes SoapTranscoder::ToBinaryRequest(soap::SoapRequest& request, const contract::SessionCheck& admits) const {
   const OperationInfo& operation = Operation(request);
   rpc::BinaryMessage message(registry_, options_);
   rpc::ValueWriter& values =
       message.Initialize(rpc::MessageKind::Request, request.InterfaceName(), operation.name);
-  for (const ParameterInfo& parameter : operation.parameters)
-    if (parameter.flag != ParameterFlag::Out)
-      Copy(parameter.name, parameter.type, request.Values(), values);
+  auto parameter = operation.parameters.begin();
+  if (contract::TVexService_Invoker::TakesSession(operation.name)) {
+    const std::string token = request.Values().ReadString(parameter->name);
+    values.WriteString(parameter->name, token);
+    if (admits && !admits(token)) return message.Finish();
+    ++parameter;
+  }
+  for (; parameter != operation.parameters.end(); ++parameter)
+    if (parameter->flag != ParameterFlag::Out) Copy(parameter->name, parameter->type, request.Values(), values);
   return message.Finish();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/rpc/binary_message.h"
 #include "server/dispatch/operation_catalog.h"
 #include "server/dispatch/soap_message.h"
+#include "vexlib/server.h"
 
 namespace vex::dispatch {
 
@@ -20,8 +21,9 @@ class SoapTranscoder {
 
   // The binary request for the SOAP request's operation; raises "Unknown method %s for
   // interface %s" for an operation the catalog lacks and rpc::StreamError for a value that
-  // does not read.
-  rpc::Bytes ToBinaryRequest(soap::SoapRequest& request) const;
+  // does not read. Of an operation that takes a session whose token `admits` refuses, only the
+  // token is read, as the invoker reads it.
+  rpc::Bytes ToBinaryRequest(soap::SoapRequest& request, const contract::SessionCheck& admits = {}) const;
 
   // The SOAP answer for a binary answer to `request`; raises rpc::ServerException for an
   // exception answer.

@@ -71,9 +71,9 @@ pugi::xml_node SoapValueReader::TakeObject(std::string_view name) {
   if (IsNil(value)) return {};
   std::string_view href = value.attribute("href").value();
   if (href.empty()) return value;
-  if (href.front() != '#') Fail(name, "only local references are accepted, not " + std::string(href));
+  if (href.front() != '#') Fail(name, "only local references are accepted, not " + lib::Quoted(href));
   auto target = context_.multi_refs.find(std::string(href.substr(1)));
-  if (target == context_.multi_refs.end()) Fail(name, "no element has the id " + std::string(href.substr(1)));
+  if (target == context_.multi_refs.end()) Fail(name, "no element has the id " + lib::Quoted(href.substr(1)));
   return target->second;
 }
 
@@ -83,7 +83,7 @@ Integer SoapValueReader::ReadNumber(std::string_view name) {
   Integer value{};
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || text.empty())
-    Fail(name, "\"" + text + "\" is not an integer in range");
+    Fail(name, lib::Quoted(text) + " is not an integer in range");
   return value;
 }
 
@@ -99,13 +99,13 @@ bool SoapValueReader::ReadBoolean(std::string_view name) {
   std::string text = TrimmedText(Take(name));
   if (text == "true" || text == "1") return true;
   if (text == "false" || text == "0") return false;
-  Fail(name, "\"" + text + "\" is not a Boolean");
+  Fail(name, lib::Quoted(text) + " is not a Boolean");
 }
 
 double SoapValueReader::ReadDateTime(std::string_view name) {
   std::string text = TrimmedText(Take(name));
   if (auto value = ParseDateTime(text)) return *value;
-  Fail(name, "\"" + text + "\" is not a date-time of the form yyyy-mm-ddThh:nn:ss.zzz");
+  Fail(name, lib::Quoted(text) + " is not a date-time of the form yyyy-mm-ddThh:nn:ss.zzz");
 }
 
 std::string SoapValueReader::ReadString(std::string_view name) { return TextOf(Take(name)); }
@@ -113,7 +113,7 @@ std::string SoapValueReader::ReadString(std::string_view name) { return TextOf(T
 std::uint8_t SoapValueReader::ReadEnum(std::string_view name, const rpc::EnumInfo& info) {
   std::string text = TrimmedText(Take(name));
   if (auto ordinal = info.OrdinalOf(text)) return *ordinal;
-  Fail(name, "\"" + text + "\" is not a value of " + std::string(info.name));
+  Fail(name, lib::Quoted(text) + " is not a value of " + std::string(info.name));
 }
 
 std::unique_ptr<rpc::Binary> SoapValueReader::ReadBinary(std::string_view name) {
@@ -133,9 +133,9 @@ std::unique_ptr<rpc::StructBase> SoapValueReader::ReadStruct(std::string_view na
   std::string class_name(LocalName(AttributeByLocalName(content, "type").value()));
   if (class_name.empty()) class_name = declared.name;
   const rpc::TypeInfo* type = context_.registry.FindType(class_name);
-  if (type == nullptr) Fail(name, "unknown class \"" + class_name + "\"");
+  if (type == nullptr) Fail(name, "unknown class " + lib::Quoted(class_name));
   if (!type->DerivesFrom(declared))
-    Fail(name, "class \"" + class_name + "\" where \"" + std::string(declared.name) + "\" is expected");
+    Fail(name, "class " + lib::Quoted(class_name) + " where \"" + std::string(declared.name) + "\" is expected");
   Nesting nesting(context_, name);
   std::unique_ptr<rpc::StructBase> object(static_cast<rpc::StructBase*>(type->create().release()));
   SoapValueReader fields(content, context_);

@@ -94,11 +94,16 @@ __attribute__((visibility("default"))) int GetExtensionVersion(VexExtensionVersi
 }
 
 __attribute__((visibility("default"))) uint64_t HttpRequestLimit(const char* path_info, const void* head,
-                                                                  uint64_t length) {
+                                                                  uint64_t length, uint32_t* with_session) {
+  *with_session = 0;
   try {
-    return TheLibrary().RequestLimit(path_info, {static_cast<const std::uint8_t*>(head), static_cast<std::size_t>(length)});
+    const vex::dispatch::RequestJudgement judged = TheLibrary().JudgeRequest(
+        path_info, {static_cast<const std::uint8_t*>(head), static_cast<std::size_t>(length)});
+    *with_session = judged.with_session ? 1 : 0;
+    return judged.limit;
   } catch (...) {
-    // The call itself meets the fault (a settings file it cannot read) and answers it.
+    // The call itself meets the fault (a settings file it cannot read) and answers it; until then
+    // the request is one without a session.
     vex::ReportRequestException(std::current_exception(), std::string("judging a request to ") + path_info);
     return std::numeric_limits<uint64_t>::max();
   }

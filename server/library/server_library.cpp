@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdio>
-#include <limits>
 #include <memory>
 
 #include "vex/settings/event_log.h"
@@ -58,15 +57,15 @@ ServerLibrary::ServerLibrary(const std::string& data_folder, std::size_t max_req
     : data_folder_(WithPathsLoaded(WithTrailingSlash(data_folder))),
       area_(MakeServiceArea(data_folder_)),
       dispatch_(data_folder_, area_.create_service, area_.check_token, {}, max_request_bytes) {
-  dispatch_.Dispatcher().SetRequestLimit(area_.request_limit);
+  dispatch_.Dispatcher().SetSessionlessSize(area_.sessionless_size);
   if (!area_.startup_fault.empty()) ReportStartupFault(area_.startup_fault);
 }
 
-std::uint64_t ServerLibrary::RequestLimit(std::string_view path_info, rpc::ByteView head) {
+dispatch::RequestJudgement ServerLibrary::JudgeRequest(std::string_view path_info, rpc::ByteView head) {
   const IniFile::Scope settings_as_now;
   const bool soap = lib::SameText(path_info, "/SOAP");
-  if (!soap && !lib::SameText(path_info, "/BIN")) return std::numeric_limits<std::uint64_t>::max();
-  return dispatch_.Dispatcher().RequestLimitOfHead(soap, head);
+  if (!soap && !lib::SameText(path_info, "/BIN")) return dispatch_.Dispatcher().JudgeUnserved();
+  return dispatch_.Dispatcher().JudgeHead(soap, head);
 }
 
 void ServerLibrary::HandleHttpRequest(VexExtensionControlBlock& ecb) {

@@ -29,9 +29,9 @@ class ServerLibrary {
   ServerLibrary(const ServerLibrary&) = delete;
   ServerLibrary& operator=(const ServerLibrary&) = delete;
 
-  // The most bytes a web request's body may hold, judged from its first bytes `head`; 0 while
-  // these do not tell yet. Path info other than the service's is left to the host's limit.
-  std::uint64_t RequestLimit(std::string_view path_info, rpc::ByteView head);
+  // A web request judged from its body's first bytes `head` (see MessageDispatcher::JudgeHead);
+  // path info that no service answers gets the smallest limit there is, whatever the head.
+  dispatch::RequestJudgement JudgeRequest(std::string_view path_info, rpc::ByteView head);
   // Serves one web request and writes its answer; path info "/BIN" or "/SOAP" (without
   // regard to case) reach the service, any other gets 404 without a call.
   void HandleHttpRequest(VexExtensionControlBlock& ecb);

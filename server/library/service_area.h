@@ -21,7 +21,8 @@ struct ServiceArea {
   // running and answers how many there were.
   std::function<std::size_t()> cancel_calls;
   dispatch::TokenChecker check_token;       // "RegisterClient"'s token check; empty: none
-  dispatch::RequestLimit request_limit;     // a smaller limit for some operations; empty: none
+  // What a request without a valid session may hold; empty: no such limit.
+  dispatch::SessionlessSize sessionless_size;
   std::string startup_fault;                // what start-up found wrong, naming the file; empty: nothing
 };
 

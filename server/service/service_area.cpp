@@ -3,7 +3,7 @@
 // environment for the process.
 #include "server/library/service_area.h"
 
-#include "server/service/core/sessionless_operations.h"
+#include "server/service/core/sessionless_requests.h"
 #include "server/service/core/startup_fault.h"
 #include "server/service/mail/server_agent.h"
 #include "server/service/reports/report_programs.h"
@@ -27,9 +27,7 @@ ServiceArea MakeServiceArea(const std::string& data_folder) {
     contract::TUserAccess access;
     return DecodeSessionToken(environment->Key(), token, kind, user_id, session_number, access);
   };
-  area.request_limit = [environment](std::string_view operation) {
-    return service::SessionlessRequestLimit(environment->Settings(), operation);
-  };
+  area.sessionless_size = [environment] { return service::SessionlessRequestSize(environment->Settings()); };
   // The agent lives from the first web request until the host terminates the library.
   auto agent = std::make_shared<std::unique_ptr<service::ServerAgent>>();
   area.start_agent = [environment, agent, create = area.create_service](dispatch::InMemoryEventRepository& events) {

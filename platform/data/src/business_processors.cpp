@@ -3,6 +3,7 @@
 #include "vex/data/names.h"
 #include "vex/data/result_reader.h"
 #include "vex/data/transaction.h"
+#include "vex/lib/text.h"
 
 namespace vex::data {
 
@@ -170,7 +171,7 @@ std::vector<Delta> BusinessProcessors::Apply(Connection& connection, const std::
   std::vector<const ProcessorDef*> chosen;
   for (const Delta& delta : deltas) {
     const ProcessorDef* processor = FindFor(delta.name);
-    if (processor == nullptr) throw DataError("Cannot find a business processor for delta \"" + delta.name + "\"");
+    if (processor == nullptr) throw DataError("Cannot find a business processor for delta " + lib::Quoted(delta.name));
     chosen.push_back(processor);
   }
   return Apply(connection, chosen, deltas, call);

@@ -1,6 +1,7 @@
 #include "vex/data/contract_filter.h"
 
 #include "vex/data/errors.h"
+#include "vex/lib/text.h"
 
 namespace vex::data {
 
@@ -16,7 +17,7 @@ FilterCriteriaItem ItemFrom(const contract::TqmFilterCriteriaItem& item) {
   if (item.Values != nullptr) {
     for (std::int32_t i = 0; i < item.Values->Count(); ++i) {
       const contract::TqmField* field = item.Values->GetItem(i);
-      if (field == nullptr) throw FilterError("A value of the filter on \"" + item.FieldName + "\" is missing");
+      if (field == nullptr) throw FilterError("A value of the filter on " + lib::Quoted(item.FieldName) + " is missing");
       out.values.push_back({field->IsNull, field->Value});
     }
   }

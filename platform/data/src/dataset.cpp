@@ -2,6 +2,7 @@
 
 #include "vex/data/errors.h"
 #include "vex/data/names.h"
+#include "vex/lib/text.h"
 
 namespace vex::data {
 
@@ -14,7 +15,7 @@ std::optional<std::size_t> FindField(const Fields& fields, std::string_view name
 
 std::size_t FieldIndex(const Fields& fields, std::string_view name, std::string_view owner) {
   if (auto index = FindField(fields, name)) return *index;
-  throw DataError("Field \"" + std::string(name) + "\" not found in \"" + std::string(owner) + "\"");
+  throw DataError("Field " + lib::Quoted(name) + " not found in " + lib::Quoted(owner));
 }
 
 std::string_view ChangeKindName(ChangeKind kind) {

@@ -3,6 +3,7 @@
 #include "vex/data/errors.h"
 #include "vex/data/names.h"
 #include "vex/data/timestamp.h"
+#include "vex/lib/text.h"
 
 namespace vex::data {
 
@@ -89,7 +90,7 @@ std::string ValueLiteral(const FilterField& field) {
 
 const FilterField& ValueAt(const FilterCriteriaItem& item, std::size_t index) {
   if (index >= item.values.size()) {
-    throw FilterError("The filter on \"" + item.field_name + "\" needs " + std::to_string(index + 1) +
+    throw FilterError("The filter on " + lib::Quoted(item.field_name) + " needs " + std::to_string(index + 1) +
                       " value(s)");
   }
   return item.values[index];
@@ -97,9 +98,9 @@ const FilterField& ValueAt(const FilterCriteriaItem& item, std::size_t index) {
 
 std::string Column(const FilterCriteriaItem& item, std::string_view alias) {
   if (!IsPlainIdentifier(item.field_name)) {
-    throw FilterError("Invalid filter field name \"" + item.field_name + "\"");
+    throw FilterError("Invalid filter field name " + lib::Quoted(item.field_name));
   }
-  if (!IsPlainIdentifier(alias)) throw FilterError("Invalid table alias \"" + std::string(alias) + "\"");
+  if (!IsPlainIdentifier(alias)) throw FilterError("Invalid table alias " + lib::Quoted(alias));
   return std::string(alias) + "." + item.field_name;
 }
 
@@ -128,7 +129,7 @@ std::string FormatCriteriaValue(std::string_view value) {
     return std::string(text);
   }
   if (std::string date = ConvertedDateLiteral(text); !date.empty()) return date;
-  throw FilterError("Invalid filter value " + std::string(value));
+  throw FilterError("Invalid filter value " + lib::Quoted(value));
 }
 
 std::string OperatorToSQL(const FilterCriteriaItem& item) {
@@ -210,7 +211,7 @@ void CheckCriteriaFields(const FilterCriteriaList& list, const std::function<boo
     if (item.is_list) {
       CheckCriteriaFields(item.list_items, known);
     } else if (!known(item.field_name)) {
-      throw FilterError("The list has no field \"" + item.field_name + "\" to filter on");
+      throw FilterError("The list has no field " + lib::Quoted(item.field_name) + " to filter on");
     }
   }
 }

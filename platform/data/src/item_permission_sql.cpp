@@ -2,6 +2,7 @@
 
 #include "vex/data/errors.h"
 #include "vex/data/names.h"
+#include "vex/lib/text.h"
 
 namespace vex::data {
 
@@ -32,7 +33,7 @@ std::string TaskPermissionSQL(const std::string& user) {
 
 std::string ItemPermissionSQL(std::string_view table_name, std::int32_t user_id) {
   if (!IsPlainIdentifier(table_name)) {
-    throw FilterError("Invalid item table \"" + std::string(table_name) + "\"");
+    throw FilterError("Invalid item table " + lib::Quoted(table_name));
   }
   const std::string user = std::to_string(user_id);
   if (EqualsIgnoringCase(table_name, "qmTasks")) return TaskPermissionSQL(user);

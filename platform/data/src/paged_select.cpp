@@ -6,6 +6,7 @@
 
 #include "vex/data/errors.h"
 #include "vex/data/names.h"
+#include "vex/lib/text.h"
 
 namespace vex::data {
 
@@ -83,7 +84,7 @@ void ValidateOrderBy(std::string_view order_by) {
     const bool valid = (words.size() == 1 || (words.size() == 2 && IsDirection(words[1]))) &&
                        (IsPlainIdentifier(words[0]) || IsColumnNumber(words[0])) &&
                        !IsDirection(words[0]);
-    if (!valid) throw FilterError("Invalid order \"" + std::string(order_by) + "\"");
+    if (!valid) throw FilterError("Invalid order " + lib::Quoted(order_by));
   }
 }
 
@@ -91,7 +92,7 @@ void CheckOrderFields(std::string_view order_by, const std::function<bool(std::s
   for (std::string_view item : SplitItems(order_by)) {
     const std::vector<std::string_view> words = Words(item);
     if (!words.empty() && !IsColumnNumber(words[0]) && !known(words[0]))
-      throw FilterError("The list has no field \"" + std::string(words[0]) + "\" to order by");
+      throw FilterError("The list has no field " + lib::Quoted(words[0]) + " to order by");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "vex/data/names.h"
 #include "vex/data/result_reader.h"
+#include "vex/lib/text.h"
 
 namespace vex::data {
 
@@ -57,12 +58,12 @@ const Schema::CommandEntry* Schema::FindCommand(std::string_view name) const {
 
 const Schema::DatasetEntry& Schema::RequireDataset(std::string_view name) const {
   if (const DatasetEntry* entry = FindDataset(name)) return *entry;
-  throw SchemaError("Unknown dataset \"" + std::string(name) + "\"");
+  throw SchemaError("Unknown dataset " + lib::Quoted(name));
 }
 
 const Schema::CommandEntry& Schema::RequireCommand(std::string_view name) const {
   if (const CommandEntry* entry = FindCommand(name)) return *entry;
-  throw SchemaError("Unknown command \"" + std::string(name) + "\"");
+  throw SchemaError("Unknown command " + lib::Quoted(name));
 }
 
 const DatasetDef& Schema::GetDataset(std::string_view name) const { return RequireDataset(name).def; }

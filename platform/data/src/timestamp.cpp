@@ -8,6 +8,7 @@
 
 #include "vex/data/errors.h"
 #include "vex/lib/number_text.h"
+#include "vex/lib/text.h"
 
 namespace vex::data {
 
@@ -32,7 +33,7 @@ std::string FormatTimestamp(lib::DateTime value) {
 }
 
 lib::DateTime ParseTimestamp(std::string_view text) {
-  auto fail = [&] { throw DataError("Cannot read \"" + std::string(text) + "\" as a date-time"); };
+  auto fail = [&] { throw DataError("Cannot read " + lib::Quoted(text) + " as a date-time"); };
   std::size_t pos = 0;
   auto number = [&](std::size_t digits, char after) {
     int value = 0;

@@ -5,6 +5,7 @@
 
 #include "vex/data/errors.h"
 #include "vex/lib/number_text.h"
+#include "vex/lib/text.h"
 
 namespace vex::data {
 
@@ -109,7 +110,7 @@ std::string DescribeValue(const Value& value) {
   if (value.Holds<double>()) return lib::FormatDouble(value.AsDouble());
   if (value.Holds<bool>()) return value.AsBoolean() ? "true" : "false";
   if (value.Holds<lib::DateTime>()) return "date " + lib::FormatDouble(value.AsDateTime().value);
-  if (value.Holds<std::string>()) return "\"" + value.AsString() + "\"";
+  if (value.Holds<std::string>()) return lib::Quoted(value.AsString());
   return "blob of " + std::to_string(value.AsBlob().size()) + " bytes";
 }
 

@@ -1,6 +1,7 @@
 // A server library for the host's tests: echoes each request back, describing what reached it.
 // Path info "/fail" answers the error status without writing an answer; "/small" takes a body of
-// at most 1 KiB, judged once its first 4 bytes are there; "/slow" writes the file
+// at most 1 KiB, judged once its first 4 bytes are there, and carries no session (every other
+// path carries one); "/slow" writes the file
 // "slow" into the data folder and echoes after a second; "/hang" writes the file "hanging" and
 // echoes after a minute.
 #include <atomic>
@@ -29,8 +30,11 @@ __attribute__((visibility("default"))) int GetExtensionVersion(VexExtensionVersi
   return 1;
 }
 
-__attribute__((visibility("default"))) uint64_t HttpRequestLimit(const char* path_info, const void*, uint64_t length) {
-  if (std::strcmp(path_info, "/small") != 0) return 0;
+__attribute__((visibility("default"))) uint64_t HttpRequestLimit(const char* path_info, const void*, uint64_t length,
+                                                                  uint32_t* with_session) {
+  const bool small = std::strcmp(path_info, "/small") == 0;
+  *with_session = small ? 0 : 1;
+  if (!small) return 0;
   return length < 4 ? 0 : 1024;
 }
 

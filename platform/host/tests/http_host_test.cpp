@@ -1,6 +1,7 @@
 #include "platform/host/http_host.h"
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -147,6 +148,53 @@ TEST(HttpHost, RefusesABodyOverTheLibrarysLimitAsSoonAsItsFirstBytesTell) {
   close(sock);
   EXPECT_EQ(answer.rfind("HTTP/1.1 413", 0), 0u) << answer;
   EXPECT_EQ(CallsSeen(client), before + 3);
+}
+
+// The bodies of requests without a session ("/small", which the library judges once 4 bytes are
+// there) share one budget, the host's limit (4 KiB here): a request that would pass it, by its
+// declared length or by a chunk, is refused with 503 before the rest is read, while a request with
+// a session is read whatever the others hold; once one ends, its place is free.
+TEST(HttpHost, BodiesWithoutASessionShareABudgetBeyondWhichTheyAreRefused) {
+  HostSettings settings;
+  settings.max_request_bytes = 4096;
+  settings.minimum_body_rate = 0;  // the holders wait for their turn however slow the machine
+  ServedEcho served(settings);
+  auto client = served.Client();
+  const int before = CallsSeen(client);
+  // Five declare 1 KiB each: whichever four come first hold the budget whole, and the fifth is
+  // answered at once.
+  std::vector<int> holding;
+  for (int i = 0; i < 5; ++i) {
+    holding.push_back(Connect(served.Port()));
+    ASSERT_TRUE(SendAll(holding.back(), PostHeader("Content-Length: 1024", "/small") + "head"));
+  }
+  std::vector<pollfd> polled;
+  for (const int sock : holding) polled.push_back({sock, POLLIN, 0});
+  ASSERT_EQ(poll(polled.data(), polled.size(), 10'000), 1);
+  for (const pollfd& p : polled) {
+    if (p.revents == 0) continue;
+    const std::string answer = ReceiveUntil(p.fd, "later");
+    EXPECT_EQ(answer.rfind("HTTP/1.1 503", 0), 0u) << answer;
+    close(p.fd);
+    std::erase(holding, p.fd);
+  }
+  // With the budget held, a body that arrives in chunks is refused at its first chunk.
+  const int chunked = Connect(served.Port());
+  SendAll(chunked, PostHeader("Transfer-Encoding: chunked", "/small") + Chunk("head"));
+  const std::string refused = ReceiveUntil(chunked, "later");
+  close(chunked);
+  EXPECT_EQ(refused.rfind("HTTP/1.1 503", 0), 0u) << refused;
+  auto with_session = client.Post("/VexServer.dll/BIN", std::string(3000, 's'), "text/plain");
+  ASSERT_TRUE(with_session);
+  EXPECT_EQ(with_session->status, 200);
+  EXPECT_EQ(with_session->body.size(), 3000u);
+  const int first = holding.front();
+  ASSERT_TRUE(SendAll(first, std::string(1020, 'x')));
+  EXPECT_EQ(ReceiveUntil(first, "\r\n\r\n").rfind("HTTP/1.1 200", 0), 0u);
+  close(first);
+  EXPECT_EQ(StatusOfPost(served.Port(), false, std::string(1024, 'y'), "/small"), "200");
+  for (std::size_t i = 1; i < holding.size(); ++i) close(holding[i]);
+  EXPECT_EQ(CallsSeen(client), before + 4) << "the refused made no call";
 }
 
 TEST(HttpHost, LibraryFailureWithoutAnAnswerIs500) {

@@ -3,7 +3,7 @@
 #include "platform/rpc/binary_message.h"
 #include "platform/rpc/errors.h"
 #include "platform/rpc/file_bytes.h"
-#include "platform/rpc/inflation_budget.h"
+#include "platform/rpc/byte_budget.h"
 #include "platform/rpc/tests/error_text.h"
 #include "platform/rpc/message_processing.h"
 #include "platform/rpc/tests/byte_builder.h"
@@ -19,6 +19,10 @@ Bytes Request(std::string_view interface_name, std::string_view name) {
   w.WriteInteger("a", 42);
   w.WriteString("b", "text");
   return message.Finish();
+}
+
+Bytes HeaderWith(ByteView body, std::uint8_t flags = 1) {
+  return ByteBuilder().Text("VXBM").U8(1).U8(1).U8(flags).Append(ClientId{}).Str("Svc").Str("Op").Append(body);
 }
 
 TEST(Message, HeaderFollowsTheDocumentedLayout) {
@@ -40,18 +44,31 @@ TEST(Message, HeaderFollowsTheDocumentedLayout) {
   EXPECT_TRUE(Decompress(body, 100).empty());
 }
 
-// The name is known from the first bytes on, whatever follows; a head too short to tell says so,
-// and one that cannot start a message names nothing.
-TEST(Message, NameInAHeadIsKnownOnceItsBytesAreThere) {
+// The name and the body's first bytes are known from the first bytes on, whatever follows and
+// whether the body is compressed or not; a head too short to tell says so, and one that cannot
+// start a message names nothing.
+TEST(Message, NameAndBodyStartInAHeadAreKnownOnceTheirBytesAreThere) {
   const Bytes whole = Request("Svc", "Op");
   const std::size_t named = 23 + 4 + 3 + 4 + 2;
   for (std::size_t size : {std::size_t{0}, std::size_t{3}, std::size_t{23}, named - 1})
-    EXPECT_EQ(MessageNameInHead(ByteView(whole).first(size), 256), std::nullopt) << size;
-  EXPECT_EQ(MessageNameInHead(ByteView(whole).first(named), 256), "Op");
-  EXPECT_EQ(MessageNameInHead(whole, 256), "Op");
-  EXPECT_EQ(MessageNameInHead(whole, 2), "") << "a name over the limit";
+    EXPECT_EQ(ReadMessageHead(ByteView(whole).first(size), 256), std::nullopt) << size;
+  EXPECT_EQ(ReadMessageHead(ByteView(whole).first(named), 256)->name, "Op");
+  EXPECT_TRUE(ReadMessageHead(ByteView(whole).first(named), 256)->body_start.empty());
+  EXPECT_EQ(ReadMessageHead(whole, 2)->name, "") << "a name over the limit";
   const Bytes other = ByteBuilder().Text("POST / HTTP/1.1");
-  EXPECT_EQ(MessageNameInHead(other, 256), "");
+  EXPECT_EQ(ReadMessageHead(other, 256)->name, "");
+
+  const Bytes values = ByteBuilder().Str("token").Str(std::string(1000, 'v'));
+  const Bytes start(values.begin(), values.begin() + BinaryMessage::kJudgedBodyBytes);
+  for (const std::uint8_t flags : {0, 1}) {
+    SCOPED_TRACE(flags == 1 ? "compressed" : "plain");
+    const Bytes message = HeaderWith(flags == 1 ? Compress(values) : values, flags);
+    EXPECT_EQ(ReadMessageHead(message, 256)->body_start, start);
+    const std::optional<MessageHead> cut = ReadMessageHead(ByteView(message).first(named + 30), 256);
+    ASSERT_TRUE(cut);
+    EXPECT_TRUE(std::equal(cut->body_start.begin(), cut->body_start.end(), values.begin()))
+        << "a part of the body gives a part of its start";
+  }
 }
 
 // Whatever level a body pays for (stored when small or when its sample does not shrink,
@@ -106,10 +123,6 @@ TEST(Message, ExceptionAnswerRaisesTheServerTextOnRead) {
     EXPECT_EQ(e.ServerClassName(), "EDatabaseError");
     EXPECT_EQ(e.ServerMessage(), "table missing");
   }
-}
-
-Bytes HeaderWith(ByteView body, std::uint8_t flags = 1) {
-  return ByteBuilder().Text("VXBM").U8(1).U8(1).U8(flags).Append(ClientId{}).Str("Svc").Str("Op").Append(body);
 }
 
 // Zeros that inflate to `size` bytes. The cases are made in every process of this program, so a
@@ -170,26 +183,43 @@ TEST(MessageBadInput, MessageOverTheSizeLimitIsRefusedBeforeReading) {
   EXPECT_THROW(message.Read(request), StreamError);
 }
 
-TEST(MessageInflation, BodyInflatingFarBeyondItsSizeIsRefusedAtTheRatioLimit) {
-  InflationBudget budget(std::size_t{1} << 30);
-  const Bytes bomb = ZlibBomb();
-  BinaryMessage message(TestRegistry(), RequestReaderOptions(kDefaultMaxRequestBytes, budget));
-  EXPECT_EQ(ErrorTextOf<StreamError>([&] { message.Read(bomb); }),
-            "Decompressed message larger than " + std::to_string(InflatedSizeLimit(message.Options(), bomb.size() - HeaderWith({}).size())) +
-                " bytes");
-  EXPECT_LT(InflatedSizeLimit(message.Options(), bomb.size()), std::size_t{8} << 20);
+// A request inflates to four times the largest request, however well it compresses (a text of
+// one letter compresses as well as a bomb); a byte more is refused, and the budget is given back.
+TEST(MessageInflation, ABodyInflatesToItsAbsoluteLimitHoweverWellItCompresses) {
+  constexpr std::size_t kMaxRequest = std::size_t{1} << 20;
+  ByteBudget budget(std::size_t{1} << 30);
+  const std::size_t limit = MaxInflatedRequest(kMaxRequest);
+  const Bytes largest = HeaderWith(Compress(ByteBuilder().Str(std::string(limit - 4, 'x')).bytes()));
+  ASSERT_LT(largest.size(), limit / 500);
+  BinaryMessage message(TestRegistry(), RequestReaderOptions(kMaxRequest, budget));
+  EXPECT_EQ(message.Read(largest).ReadString("s").size(), limit - 4);
+  const Bytes beyond = HeaderWith(Compress(ByteBuilder().Str(std::string(limit - 3, 'x')).bytes()));
+  EXPECT_EQ(ErrorTextOf<StreamError>([&] { message.Read(beyond); }),
+            "Decompressed message larger than " + std::to_string(limit) + " bytes");
   EXPECT_EQ(budget.InUse(), 0u);
 }
 
-TEST(MessageInflation, SmallBodiesMayInflateToTheFloorWhateverTheirRatio) {
-  InflationBudget budget(std::size_t{1} << 30);
-  BinaryMessage message(TestRegistry(), RequestReaderOptions(kDefaultMaxRequestBytes, budget));
-  const Bytes zeros(kInflationFloor, 0);
-  EXPECT_EQ(message.Read(HeaderWith(Compress(zeros))).ReadString("s").size(), 0u);
+// A judgement sees the name and the body's first bytes before the body is inflated; the limit it
+// sets holds as received and as inflated, and its refusal says why.
+TEST(MessageInflation, AJudgementNarrowsTheLimitsByTheNameAndTheBodysStart) {
+  const Bytes values = ByteBuilder().Str("small").Str(std::string(4000, 'v'));
+  const BinaryMessage::Judge judge = [&](const std::string& name, ByteView body_start) {
+    EXPECT_EQ(name, "Op");
+    EXPECT_TRUE(std::equal(body_start.begin(), body_start.end(), values.begin()));
+    EXPECT_EQ(body_start.size(), BinaryMessage::kJudgedBodyBytes);
+    return BinaryMessage::Narrowing{1000, "Op takes at most 1000 bytes"};
+  };
+  BinaryMessage message(TestRegistry());
+  EXPECT_EQ(ErrorTextOf<StreamError>([&] { message.Read(HeaderWith(values, 0), judge); }), "Op takes at most 1000 bytes");
+  EXPECT_EQ(ErrorTextOf<StreamError>([&] { message.Read(HeaderWith(Compress(values)), judge); }),
+            "Decompressed message larger than 1000 bytes: Op takes at most 1000 bytes");
+  EXPECT_EQ(message.Read(HeaderWith(Compress(values)), [](const std::string&, ByteView) {
+                     return BinaryMessage::Narrowing{};
+                   }).ReadString("s"), "small");
 }
 
 TEST(MessageInflation, BodiesHeldAtOnceShareOneBudget) {
-  InflationBudget budget(std::size_t{3} << 19);
+  ByteBudget budget(std::size_t{3} << 19);
   const ReaderOptions options{.inflation_budget = &budget};
   const Bytes request = HeaderWith(Compress(Bytes(800'000, 0)));
   BinaryMessage first(TestRegistry(), options);

@@ -51,8 +51,7 @@ bool NeedsQuotes(std::string_view value) {
 void CheckName(std::string_view what, std::string_view name) {
   if (name.empty() || name != TrimBlanks(name) || HasLineBreakOrNul(name) ||
       name.find_first_of("=[];#") != std::string_view::npos)
-    throw std::invalid_argument("Invalid ini " + std::string(what) + " name \"" +
-                                std::string(name) + "\"");
+    throw std::invalid_argument("Invalid ini " + std::string(what) + " name " + lib::Quoted(name));
 }
 
 }  // namespace
@@ -94,8 +93,8 @@ void IniDocument::SetValue(std::string_view section, std::string_view key,
   CheckName("section", section);
   CheckName("key", key);
   if (HasLineBreakOrNul(value))
-    throw std::invalid_argument("The value of \"" + std::string(key) +
-                                "\" holds a line break or NUL, which an ini line cannot hold");
+    throw std::invalid_argument("The value of " + lib::Quoted(key) +
+                                " holds a line break or NUL, which an ini line cannot hold");
   std::string line(key);
   line += '=';
   if (NeedsQuotes(value)) {

@@ -136,10 +136,10 @@ rpc::Bytes DeflatedZeros(std::size_t inflated) {
   return out;
 }
 
-// Requests of 300 KB that would inflate to 300 MB each, eight at once: each is refused
-// after inflating a little, and all of them together hold a bounded amount of memory (without
-// the limits, each would take 256 MiB).
-TEST_F(DispatchTest, InflationBombsAreRefusedEarlyWithinABoundedSum) {
+// Requests of 300 KB that would inflate to 300 MB each, eight at once: each is refused at the
+// absolute limit or as soon as the shared budget is spent, so all of them together hold a bounded
+// amount of memory (without the budget, each would take 256 MiB).
+TEST_F(DispatchTest, InflationBombsAreRefusedWithinABoundedSum) {
   const rpc::Bytes bomb = rpc::testing::ByteBuilder()
                               .Text("VXBM").U8(1).U8(1).U8(1).Append(rpc::ClientId{})
                               .Str("VexService").Str("ServerVersion")
@@ -188,36 +188,72 @@ TEST(ServerDispatch, ReadsRequestsUpToTheLimitItIsGiven) {
   }
 }
 
-// A request's limit is known from its first bytes on, on both channels: the named operation's
-// own, the dispatcher's for one that sets none, and the unnamed limit for bytes that name none
-// by the time they reach it.
-TEST(ServerDispatch, JudgesARequestsLimitFromItsFirstBytes) {
+// A request's limit is known from its first bytes on, on both channels: the dispatcher's own for
+// an operation that takes a session and a token that checks, the sessionless size for any other
+// (an operation that takes none, a token that does not check, bytes that name none by the time
+// they reach that size), and not yet while the bytes end before the operation or its token.
+TEST(ServerDispatch, JudgesARequestFromItsFirstBytes) {
   constexpr std::size_t kMax = std::size_t{1} << 20;
-  ServerDispatch dispatch("/srv/vex/", [] { return std::unique_ptr<contract::IVexService>(); }, {}, {}, kMax);
-  dispatch.Dispatcher().SetRequestLimit([](std::string_view operation) -> std::size_t {
-    return operation == "Open" ? 100 : operation.empty() ? 60 : 0;
-  });
-  auto binary = [](std::string_view operation) {
+  constexpr std::size_t kSessionless = 1000;
+  ServerDispatch dispatch("/srv/vex/", [] { return std::unique_ptr<contract::IVexService>(); },
+                          [](std::string_view token) { return token == "valid token"; }, {}, kMax);
+  dispatch.Dispatcher().SetSessionlessSize([] { return kSessionless; });
+  auto binary = [](std::string_view operation, std::optional<std::string_view> token = std::nullopt) {
     rpc::BinaryMessage message(contract::Registry());
-    message.Initialize(rpc::MessageKind::Request, "VexService", operation);
+    rpc::ValueWriter& values = message.Initialize(rpc::MessageKind::Request, "VexService", operation);
+    if (token) values.WriteString("aAuthenticationCode", *token);
+    values.WriteString("more", std::string(40, 'm'));
     const rpc::Bytes bytes = message.Finish();
     return std::string(bytes.begin(), bytes.end());
   };
-  const std::string soap_body = "<?xml version=\"1.0\"?><s:Envelope xmlns:s=\"" +
-                                std::string(soap::kEnvelopeNamespace) + "\"><s:Header/><s:Body>";
+  const std::string named_only = binary("GetUsers").substr(0, 23 + 4 + 10 + 4 + 8);
+  const std::string soap_body = "<?xml version=\"1.0\"?><s:Envelope xmlns:s=\"" + std::string(soap::kEnvelopeNamespace) +
+                                "\"><s:Header/><s:Body>";
+  auto soap = [&](std::string_view operation, std::string_view values) {
+    return soap_body + "<v:" + std::string(operation) + " xmlns:v=\"urn:VexLib-VexService\">" + std::string(values);
+  };
   struct Case {
+    const char* name;
     bool soap;
     std::string head;
-    std::size_t limit;
+    RequestJudgement judged;
   };
-  for (const Case& c : {Case{false, binary("Open"), 100}, Case{false, binary("Open").substr(0, 40), 0},
-                        Case{false, binary("Other"), kMax}, Case{false, "POST / HTTP/1.1", 60},
-                        Case{true, soap_body + "<v:Open xmlns:v=\"urn:VexLib-VexService\">", 100},
-                        Case{true, soap_body + "\n  <Other>", kMax}, Case{true, soap_body.substr(0, 59), 0},
-                        Case{true, soap_body, 60}}) {
+  const RequestJudgement session{kMax, true};
+  const RequestJudgement sessionless{kSessionless, false};
+  const RequestJudgement not_yet{0, false};
+  for (const Case& c : {
+           Case{"a valid token", false, binary("GetUsers", "valid token"), session},
+           Case{"a made-up token", false, binary("GetUsers", "made up"), sessionless},
+           Case{"a text too long for a token", false, binary("GetUsers", std::string(300, 't')), sessionless},
+           Case{"a head that ends in the token", false, binary("GetUsers", "valid token").substr(0, named_only.size() + 9), not_yet},
+           Case{"a head that ends before the token", false, named_only, not_yet},
+           Case{"an operation without a session", false, binary("Logon"), sessionless},
+           Case{"an operation the contract lacks", false, binary("Other", "valid token"), sessionless},
+           Case{"an event operation", false, binary("GetEventsData", "valid token"), sessionless},
+           Case{"no message", false, "POST / HTTP/1.1", sessionless},
+           Case{"a head that ends in the name", false, binary("GetUsers").substr(0, 40), not_yet},
+           Case{"SOAP with a valid token", true, soap("GetUsers", "<aAuthenticationCode>valid token</aAuthenticationCode>"), session},
+           Case{"SOAP with a typed token", true,
+                soap("GetUsers", "<aAuthenticationCode xsi:type=\"xsd:string\">valid token</aAuthenticationCode>"), session},
+           Case{"SOAP with a made-up token", true, soap("GetUsers", "<aAuthenticationCode>made up</aAuthenticationCode>"), sessionless},
+           Case{"SOAP with the token after another value", true,
+                soap("GetUsers", "<aPageNumber>1</aPageNumber><aAuthenticationCode>valid token</aAuthenticationCode>"), sessionless},
+           Case{"SOAP with a referenced token", true, soap("GetUsers", "<aAuthenticationCode href=\"#t\"/>"), sessionless},
+           Case{"SOAP with a token in parts", true,
+                soap("GetUsers", "<aAuthenticationCode>valid<!-- --> token</aAuthenticationCode>"), sessionless},
+           Case{"SOAP that ends in the token", true, soap("GetUsers", "<aAuthenticationCode>valid to"), not_yet},
+           Case{"SOAP without a session", true, soap("Logon", ""), sessionless},
+           Case{"SOAP that ends in the Body", true, soap_body, not_yet},
+           Case{"SOAP that names nothing within the size", true, soap_body + std::string(kSessionless, ' '), sessionless},
+       }) {
     const rpc::ByteView head(reinterpret_cast<const std::uint8_t*>(c.head.data()), c.head.size());
-    EXPECT_EQ(dispatch.Dispatcher().RequestLimitOfHead(c.soap, head), c.limit) << c.head;
+    const RequestJudgement judged = dispatch.Dispatcher().JudgeHead(c.soap, head);
+    EXPECT_EQ(judged.limit, c.judged.limit) << c.name;
+    EXPECT_EQ(judged.with_session, c.judged.with_session) << c.name;
   }
+  const RequestJudgement unserved = dispatch.Dispatcher().JudgeUnserved();
+  EXPECT_EQ(unserved.limit, kSessionless);
+  EXPECT_FALSE(unserved.with_session);
 }
 
 class NoServiceTest : public ::testing::Test {

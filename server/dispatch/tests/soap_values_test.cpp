@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Envelope("<v:Paint><aShape xsi:nil='true'/><aCount>2147483648</aCount></v:Paint>"),
                       "not an integer in range"},
         MalformedCase{"UnknownReference", Envelope("<v:Paint><aShape href='#9'/></v:Paint>"),
-                      "no element has the id 9"},
+                      "no element has the id \"9\""},
         MalformedCase{"UnknownClass",
                       Envelope("<v:Paint><aShape xsi:type='v:TSquare'/></v:Paint>"),
                       "unknown class \"TSquare\""},

@@ -100,7 +100,7 @@ TEST_F(HttpEntry, SixteenClientThreadsAllSucceed) {
         const std::string name = audit->MachineName;
         contract::TMachineExistsResult result{};
         if (client.proxy->ServerVersion() == "test service" &&
-            client.proxy->MachineExists("token", audit, result) == contract::TResultCode::VEX_RESULT_OK &&
+            client.proxy->MachineExists("valid token", audit, result) == contract::TResultCode::VEX_RESULT_OK &&
             audit->MachineName == name + " (seen)")
           ++good[t];
       }

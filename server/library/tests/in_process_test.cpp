@@ -65,7 +65,7 @@ TEST_F(InProcess, SeveralThreadsCallAtOnce) {
       for (int i = 0; i < kCallsEach; ++i) {
         std::int32_t total = 0;
         contract::TResultCode code{};
-        auto range = proxy->GetAppointmentsDA("token", t, i, "", 1.5, 2.5, total, code);
+        auto range = proxy->GetAppointmentsDA("valid token", t, i, "", 1.5, 2.5, total, code);
         if (proxy->ServerVersion() == "test service" && total == t * i && range && range->data.size() == 16)
           ++good[t];
       }

@@ -3,6 +3,7 @@
 #include "server/token/session_token.h"
 #include "vex/data/errors.h"
 #include "vex/data/names.h"
+#include "vex/lib/text.h"
 
 namespace vex::service {
 namespace {
@@ -11,7 +12,7 @@ using contract::TResultCode;
 
 // Item tables enter statements as identifiers, so only plain names are taken.
 const std::string& CheckedTable(const std::string& table) {
-  if (!data::IsPlainIdentifier(table)) throw data::DataError("Invalid item table: " + table);
+  if (!data::IsPlainIdentifier(table)) throw data::DataError("Invalid item table " + lib::Quoted(table));
   return table;
 }
 

@@ -60,13 +60,14 @@ data::Dataset OpenListWhere(ServiceContext& context, std::string_view name, std:
 data::Dataset OpenPagedDataset(ServiceContext& context, const std::string& statement, const data::NamedValues& params,
                                std::string_view name, const PageRequest& page, std::int32_t& total_records) {
   const data::DatasetDef& def = context.Environment().Schema().GetDataset(name);
-  data::CheckOrderFields(page.order_by, ShownBy(def));
   const data::SplitStatement split = data::SplitSelect(statement);
+  // A refused caller learns nothing of the list, not even which fields it has.
   if (!context.LastResultOK()) {
     total_records = 0;
     return data::OpenQuery(context.Db(), split.prefix + "SELECT * FROM (" + split.select + ") Z WHERE 1 = 2", params,
                            def.name, def.fields);
   }
+  data::CheckOrderFields(page.order_by, ShownBy(def));
   const std::int64_t total = context.Environment().Counts().Count(context.Db(), split, params);
   total_records = static_cast<std::int32_t>(std::min<std::int64_t>(total, INT32_MAX));
   return data::OpenQuery(context.Db(), split.prefix + PageStatement(def, split.select, page, total), params, def.name,
@@ -105,7 +106,9 @@ std::unique_ptr<rpc::Binary> FilteredPage(ServiceContext& context, std::string_v
 
 std::string FilteredStatement(ServiceContext& context, std::string_view name, std::string_view condition,
                               const contract::TqmFilterCriteriaList* filters) {
-  const std::optional<data::FilterCriteriaList> criteria = data::FilterFromContract(filters);
+  // A refused caller's filters are not looked at: he gets no rows whatever they say.
+  const std::optional<data::FilterCriteriaList> criteria =
+      context.LastResultOK() ? data::FilterFromContract(filters) : std::nullopt;
   if (criteria) data::CheckCriteriaFields(*criteria, ShownBy(context.Environment().Schema().GetDataset(name)));
   return Wrapped(context, name) + " WHERE " + (condition.empty() ? std::string("1 = 1") : std::string(condition)) +
          data::BuildCriteriaWhere(criteria ? &*criteria : nullptr, "Z", true);

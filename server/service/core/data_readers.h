@@ -36,7 +36,8 @@ data::Dataset OpenDatasetWhere(ServiceContext& context, std::string_view name, s
 data::Dataset OpenListWhere(ServiceContext& context, std::string_view name, std::string_view condition);
 
 // The rows of the statement, counted and cut to one page, read into the fields of dataset `name`
-// as a list carries them (OpenListWhere); the order names only fields the list shows.
+// as a list carries them (OpenListWhere); the order names only fields the list shows. After a
+// failed check: no rows, the order unread.
 data::Dataset OpenPagedDataset(ServiceContext& context, const std::string& statement, const data::NamedValues& params,
                                std::string_view name, const PageRequest& page, std::int32_t& total_records);
 
@@ -49,7 +50,8 @@ std::unique_ptr<rpc::Binary> GetListDA(ServiceContext& context, std::string_view
                                        std::string_view name, contract::TResultCode& result);
 
 // The statement of dataset `name` as Z, where `condition` (none: every row) and the client's
-// filters on Z hold; the filters name only fields the list shows.
+// filters on Z hold; the filters name only fields the list shows. After a failed check the
+// filters are left out.
 std::string FilteredStatement(ServiceContext& context, std::string_view name, std::string_view condition,
                               const contract::TqmFilterCriteriaList* filters);
 

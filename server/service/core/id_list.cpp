@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "vex/data/errors.h"
+#include "vex/lib/text.h"
 
 namespace vex::service {
 namespace {
@@ -25,7 +26,7 @@ std::vector<std::int32_t> ParseIdList(std::string_view text) {
     std::int32_t id = 0;
     const auto [stop, error] = std::from_chars(item.data(), item.data() + item.size(), id);
     if (error != std::errc() || stop != item.data() + item.size()) {
-      throw data::DataError("\"" + std::string(item) + "\" is not a valid integer id");
+      throw data::DataError(lib::Quoted(item) + " is not a valid integer id");
     }
     ids.push_back(id);
     at = end;

@@ -10,6 +10,7 @@
 #include "vex/data/errors.h"
 #include "vex/data/names.h"
 #include "vex/data/schema.h"
+#include "vex/lib/text.h"
 
 namespace vex::service {
 
@@ -92,7 +93,7 @@ TResultCode SearchArea::GetSearchableFields(const std::string& aAuthenticationCo
   const TResultCode result = CheckAccess(context, aAuthenticationCode, modules::kAnySession);
   if (result != TResultCode::VEX_RESULT_OK) return result;
   std::vector<SearchColumn> columns = TableColumns(context.Db(), ATableName);
-  if (columns.empty()) throw data::DataError("\"" + ATableName + "\" is not a table of this database");
+  if (columns.empty()) throw data::DataError(lib::Quoted(ATableName) + " is not a table of this database");
   if (ATableName == "qmContacts") {
     columns.clear();
     for (const data::FieldDef& field : context.Environment().Schema().GetDataset("ContactsAndOrganizations").fields) {

@@ -5,6 +5,7 @@
 #include "server/service/core/password_hash.h"
 #include "server/service/core/user_rights.h"
 #include "vex/data/errors.h"
+#include "vex/lib/text.h"
 
 namespace vex::service {
 
@@ -14,7 +15,7 @@ data::Value StoredPassword(std::string_view password) {
 
 std::int32_t InsertUser(data::Connection& db, const NewUser& user, const contract::TUserAccess& access) {
   if (db.Execute("SELECT 1 FROM qmUserConfigs WHERE lower(UserName) = lower($1)", {user.user_name}).RowCount() > 0) {
-    throw data::DataError("The user name \"" + user.user_name + "\" is already taken");
+    throw data::DataError("The user name " + lib::Quoted(user.user_name) + " is already taken");
   }
   const data::Value owner = user.owner_id ? data::Value(*user.owner_id) : data::Value();
   const data::QueryResult inserted = db.Execute(

@@ -3,6 +3,7 @@
 #include "server/service/core/data_readers.h"
 #include "vex/data/names.h"
 #include "vex/data/schema.h"
+#include "vex/lib/text.h"
 
 namespace vex::service {
 namespace {
@@ -113,7 +114,7 @@ std::int32_t FindOrCreateCustomer(ServiceContext& context, const contract::TCust
     id = found->id;
   } else {
     if (customer.CustomerType != kContacts && customer.CustomerType != kOrganizations) {
-      throw data::DataError("Invalid customer type \"" + customer.CustomerType + "\"");
+      throw data::DataError("Invalid customer type " + lib::Quoted(customer.CustomerType));
     }
     id = schema.RunCommand(db, "Insert_CustomerDetails", CustomerParams(customer, customer.CustomerType)).identity.AsInt32();
   }

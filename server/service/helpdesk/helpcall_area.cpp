@@ -49,7 +49,10 @@ Binary ApplyRoutedDeltas(ServiceContext& context, std::string_view token, const 
   std::vector<data::Delta> received;
   for (const DeltaRoute& route : routes) {
     const data::Delta* delta = stream.FindDelta(route.delta);
-    if (delta == nullptr) throw data::DataError("The update lacks the delta \"" + std::string(route.delta) + "\"");
+    if (delta == nullptr) {
+      if (!context.LastResultOK()) continue;  // a refused caller is told so, whatever he sent
+      throw data::DataError("The update lacks the delta \"" + std::string(route.delta) + "\"");
+    }
     received.push_back(*delta);
     chosen.push_back(processors.Named(route.processor));
   }

@@ -9,6 +9,7 @@
 #include "server/service/core/column_text.h"
 #include "vex/data/errors.h"
 #include "vex/data/timestamp.h"
+#include "vex/lib/text.h"
 
 namespace vex::service::inventory {
 namespace {
@@ -118,7 +119,7 @@ void CheckNumbers(const T& record, std::span<const NumberField<T>> fields, const
   }
 }
 
-std::string ItemName(const TAlertable& item) { return "the item \"" + item.WmiId + "\""; }
+std::string ItemName(const TAlertable& item) { return "the item " + lib::Quoted(item.WmiId); }
 
 // Every item of the list, fitted as an item and by `fit_kind` for its kind's own fields.
 template <class List, class FitKind>
@@ -167,7 +168,7 @@ void FitToColumns(TMachineAudit& audit) {
   for (std::int32_t i = 0; i < audit.Slots->Count(); ++i) {
     if (TSlot* slot = audit.Slots->GetItem(i)) {
       FitTexts<TSlot>(*slot, kSlotTexts);
-      CheckNumbers<TSlot>(*slot, kSlotNumbers, "the slot \"" + slot->Tag + "\"");
+      CheckNumbers<TSlot>(*slot, kSlotNumbers, "the slot " + lib::Quoted(slot->Tag));
     }
   }
 }

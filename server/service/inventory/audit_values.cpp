@@ -14,7 +14,7 @@ std::int32_t ParseId(std::string_view id) {
   std::int32_t number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (text.empty() || error != std::errc() || end != text.data() + text.size())
-    throw std::invalid_argument("Invalid id \"" + std::string(id) + "\"");
+    throw std::invalid_argument("Invalid id " + lib::Quoted(id));
   return number;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "vex/lib/text.h"
+
 namespace vex::service::inventory {
 namespace {
 
@@ -152,7 +154,7 @@ ColumnHome HomeOf(std::string_view item_type, std::string_view field) {
       if (SameName(c.field, field)) return {std::string(c.table), std::string(c.column), std::string(c.key)};
     return {"qmMachinesSoftware", column, "Id = $1"};
   }
-  throw std::invalid_argument("Unknown item type " + std::string(item_type));
+  throw std::invalid_argument("Unknown item type " + lib::Quoted(item_type));
 }
 
 }  // namespace vex::service::inventory

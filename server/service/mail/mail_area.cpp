@@ -14,6 +14,7 @@
 #include "server/support/call_tracking.h"
 #include "server/support/wrap_text.h"
 #include "vex/lib/date_time.h"
+#include "vex/lib/text.h"
 #include "vex/settings/setting_keys.h"
 
 namespace vex::service {
@@ -42,7 +43,7 @@ mail::Attachment OutgoingAttachment(const contract::TMessageAttachment& attachme
   const std::size_t separator = given.find_last_of("/\\");
   const std::string_view name = std::string_view(given).substr(separator == std::string::npos ? 0 : separator + 1);
   // The names a client may give a file of the message-file folder, though none is made of it.
-  if (!FileInFolder({}, name)) throw std::invalid_argument("Invalid attachment file name \"" + given + "\"");
+  if (!FileInFolder({}, name)) throw std::invalid_argument("Invalid attachment file name " + lib::Quoted(given));
   return {SanitizeAttachmentName(name), attachment.Attachment->data};
 }
 

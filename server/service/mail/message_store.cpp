@@ -68,7 +68,7 @@ CallChoice HelpcallFor(ServiceContext& context, const mail::IncomingMail& mail, 
     context.last_action = "Calculate draft helpcall_id";
     if (lib::Trim(request.call_number).empty()) return {std::nullopt, nullptr};
     const auto number = CallNumber(request.call_number);
-    if (!number) throw data::DataError("\"" + request.call_number + "\" is not a call number");
+    if (!number) throw data::DataError(lib::Quoted(request.call_number) + " is not a call number");
     return {HelpcallExists(db, *number) ? number : std::nullopt, nullptr};
   }
   if (const auto number = CallNumber(request.call_number); number && HelpcallExists(db, *number)) return {number, nullptr};

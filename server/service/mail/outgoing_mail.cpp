@@ -64,7 +64,7 @@ mail::MailMessage BuildMailMessage(ServiceContext& context, const data::QueryRes
   for (int i = 0; i < files.RowCount(); ++i) {
     const std::string name(files.Text(i, 0));
     const auto path = FileInFolder(folder, name);
-    if (!path) throw std::runtime_error("Invalid attachment file name \"" + name + "\"");
+    if (!path) throw std::runtime_error("Invalid attachment file name " + lib::Quoted(name));
     message.attachments.push_back({std::string(lib::StripAttachmentPrefix(name)), FileBytes(*path)});
   }
   return message;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "vex/data/names.h"
+#include "vex/lib/text.h"
 
 namespace vex::service {
 
@@ -101,8 +102,8 @@ std::string RefusalFor(const data::Schema& schema, const ProcessorRow& processor
   const std::string field = MissingField(schema.ParsedCommand(command), change.GetDelta().fields);
   if (!field.empty()) {
     throw data::DataError("Business processor \"" + name + "\" cannot apply " + kind + " changes: \"" +
-                          std::string(command) + "\" takes the field \"" + field + "\", which \"" +
-                          change.GetDelta().name + "\" does not carry");
+                          std::string(command) + "\" takes the field \"" + field + "\", which " +
+                          lib::Quoted(change.GetDelta().name) + " does not carry");
   }
   return "";
 }

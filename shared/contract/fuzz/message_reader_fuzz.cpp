@@ -7,7 +7,7 @@
 
 #include "platform/rpc/binary_reader.h"
 #include "platform/rpc/errors.h"
-#include "platform/rpc/inflation_budget.h"
+#include "platform/rpc/byte_budget.h"
 #include "shared/contract/testing/serve_request.h"
 #include "vexlib/testing/echo_service.h"
 #include "vexlib/vexlib.h"
@@ -15,7 +15,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vex;
   static contract::testing::EchoService echo;
-  static rpc::InflationBudget budget(rpc::MaxInflatedRequest(1 << 20));
+  static rpc::ByteBudget budget(rpc::MaxInflatedRequest(1 << 20));
   const rpc::ReaderOptions options = rpc::RequestReaderOptions(1 << 20, budget);
   const rpc::ByteView input(data, size);
   contract::testing::ServeRequest(echo, input, options);

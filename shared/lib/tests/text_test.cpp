@@ -34,6 +34,17 @@ INSTANTIATE_TEST_SUITE_P(
                     SearchCase{"Absent", "z", "abc", 0, 0}, SearchCase{"EmptyPattern", "", "abc", 0, 0}),
     CaseName());
 
+// A value is named whole while it is short, and by its first characters, never cut inside one,
+// when it is long.
+TEST(Text, QuotedNamesAValueByItsFirstCharacters) {
+  EXPECT_EQ(Quoted(""), "\"\"");
+  EXPECT_EQ(Quoted(std::string(kQuotedCharacters, 'x')), "\"" + std::string(kQuotedCharacters, 'x') + "\"");
+  EXPECT_EQ(Quoted(std::string(std::size_t{1} << 20, 'y')), "\"" + std::string(kQuotedCharacters, 'y') + "...\"");
+  std::string accents;
+  for (std::size_t i = 0; i <= kQuotedCharacters; ++i) accents += "\xC3\xA9";
+  EXPECT_EQ(Quoted(accents), "\"" + accents.substr(0, 2 * kQuotedCharacters) + "...\"");
+}
+
 TEST(Text, TrimRemovesControlCharactersButNotUtf8) {
   EXPECT_EQ(Trim("\t a b \r\n"), "a b");
   EXPECT_EQ(Trim("\xC3\xA9"), "\xC3\xA9");

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/rpc/errors.h"
-#include "server/service/core/sessionless_operations.h"
+#include "server/service/core/sessionless_requests.h"
 #include "server/service/helpdesk/portal_rate_limit.h"
 #include "server/service/helpdesk/tests/helpdesk_scene.h"
 #include "server/service/tests/support/streams.h"

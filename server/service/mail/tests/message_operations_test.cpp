@@ -62,7 +62,13 @@ TEST_F(MessageOperations, SavedMessageChangesMarkMoveAndDeleteMessages) {
 
   EXPECT_TRUE(Decoded(scene_.Service().UpdateMessagesEx(scene_.Token(), Encoded({}).get(), code)).Deltas().empty());
   EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
-  const data::DataStream refused = Decoded(scene_.Service().UpdateMessagesEx("not a token", Encoded({delta}).get(), code));
+  // A made-up token: nothing after it is read.
+  EXPECT_TRUE(Decoded(scene_.Service().UpdateMessagesEx("not a token", Encoded({delta}).get(), code)).Deltas().empty());
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
+  // A session that was replaced: each change comes back failed.
+  const std::string replaced = scene_.Served().LogOn(kAdminName, kAdminPassword)->AuthenticationCode;
+  scene_.Served().LogOn(kAdminName, kAdminPassword);
+  const data::DataStream refused = Decoded(scene_.Service().UpdateMessagesEx(replaced, Encoded({delta}).get(), code));
   EXPECT_EQ(code, TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
   ASSERT_NE(refused.FindDelta("Messages"), nullptr);
   EXPECT_EQ(refused.FindDelta("Messages")->changes.at(0).status, data::ChangeStatus::kFailed);

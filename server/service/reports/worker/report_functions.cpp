@@ -189,7 +189,7 @@ ScriptArgs UserItems(const contract::TUser* caller, data::Connection& db, const 
   std::string type = TextArg(args, 1);
   auto table = std::find_if(std::begin(kOwnedItemTables), std::end(kOwnedItemTables),
                             [&](std::string_view t) { return lib::SameText(t, type); });
-  if (table == std::end(kOwnedItemTables)) throw std::invalid_argument("\"" + type + "\" is not an item type");
+  if (table == std::end(kOwnedItemTables)) throw std::invalid_argument(lib::Quoted(type) + " is not an item type");
   std::int32_t user = Caller(caller).Id;
   data::QueryResult ids = db.Execute(
       "SELECT Id FROM " + std::string(*table) +
@@ -214,7 +214,7 @@ report::ScriptFunctions ReportFunctions(const contract::TUser* user, data::Conne
          if (name.empty()) return ScriptArgs{std::string()};
          PropertyReader reader(name);
          Caller(user).WriteFields(reader);
-         if (!reader.value) throw std::invalid_argument("The user has no property \"" + name + "\"");
+         if (!reader.value) throw std::invalid_argument("The user has no property " + lib::Quoted(name));
          return ScriptArgs{*reader.value};
        }},
       {"ModuleCodeToStr",

@@ -22,6 +22,7 @@ class ServerProgram {
   std::string Address() const;
   // The binary entry's address.
   std::string Url() const { return Address() + "/VexServer.dll/BIN"; }
+  int Port() const { return port_; }
   const vex::testing::TempFolder& Folder() const { return folder_; }
   pid_t Pid() const { return pid_; }
   // Sends the program `signal` and waits for its end, as WaitForExit answers it.

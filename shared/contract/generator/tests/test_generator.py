@@ -35,7 +35,7 @@ class Stages(unittest.TestCase):
         golden(self, "model.txt", model.describe(model.build(self.root)))
 
     def test_emit_writes_every_file(self):
-        files = emit.emit(self.root, model.build(self.root), "MiniLib.xml")
+        files = emit.emit(self.root, model.build(self.root), "MiniLib.xml", session_parameter="aToken")
         expected = sorted(os.path.relpath(p, os.path.join(GOLDEN, "emit"))
                           for p in glob.glob(os.path.join(GOLDEN, "emit", "**", "*.*"), recursive=True))
         if not UPDATE:

@@ -1,7 +1,10 @@
 """Command line: python3 -m vexgen LIBRARY.xml OUTPUT_FOLDER [--stage parse|model|emit]
+                                 [--session-parameter NAME]
 
 Writes the generated files below OUTPUT_FOLDER (only those whose text changed, so builds
 stay incremental). With --stage parse or model it prints that stage's result instead.
+--session-parameter names the parameter that carries the caller's session token: the server's
+invokers check it before they read anything after it.
 A fault in the definition prints "file:line: message" and exits with status 1."""
 
 import argparse
@@ -17,6 +20,7 @@ def main(argv):
     args.add_argument("library")
     args.add_argument("output", nargs="?")
     args.add_argument("--stage", choices=("parse", "model", "emit"), default="emit")
+    args.add_argument("--session-parameter")
     options = args.parse_args(argv)
     try:
         root = parse.parse(options.library)
@@ -27,7 +31,7 @@ def main(argv):
         if options.stage == "model":
             sys.stdout.write(model.describe(built))
             return 0
-        files = emit.emit(root, built, os.path.basename(options.library))
+        files = emit.emit(root, built, os.path.basename(options.library), options.session_parameter)
     except DefinitionError as e:
         print(e, file=sys.stderr)
         return 1

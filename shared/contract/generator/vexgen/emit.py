@@ -19,9 +19,11 @@ _VEXLIB_H = """\
 """
 
 
-def emit(root, model, source):
+def emit(root, model, source, session_parameter=None):
+    """`session_parameter` names the parameter that carries the caller's session token."""
     files = {"vexlib.h": header(source) + _VEXLIB_H}
     files.update(emit_definition.emit(to_xml(root), source))
-    for emitter in (emit_enums, emit_types, emit_service, emit_server, emit_events, emit_registry, emit_testing):
+    for emitter in (emit_enums, emit_types, emit_service, emit_events, emit_registry, emit_testing):
         files.update(emitter.emit(model, source))
+    files.update(emit_server.emit(model, source, session_parameter))
     return {f"vexlib/{path}": text for path, text in files.items()}

@@ -75,7 +75,7 @@ class Value {
       v_;
 };
 
-// For test failure messages and error texts.
+// For test failure messages and error texts: a text by its first characters (lib::Quoted).
 std::string DescribeValue(const Value& value);
 
 }  // namespace vex::data

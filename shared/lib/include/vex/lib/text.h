@@ -36,6 +36,12 @@ std::size_t SearchText(std::string_view pattern, std::string_view text, std::uin
 // The text with `fill` put in front until it has `length` characters (UTF-8 code points).
 std::string PadLeft(std::string_view text, std::size_t length, char fill);
 
+// A caller's value as a message names it: in double quotes, at most its first kQuotedCharacters
+// characters (UTF-8 code points) and "..." when there are more, so that a refusal never hands
+// back the whole of what was sent.
+inline constexpr std::size_t kQuotedCharacters = 40;
+std::string Quoted(std::string_view value);
+
 // The trimmed text has an at sign after its first and before its last character.
 bool IsEmailAddress(std::string_view text);
 

@@ -14,20 +14,22 @@ namespace {
   throw rpc::Error("unimplemented " + std::string(operation));
 }
 
-void Invoke_Ping(IMiniService& service, rpc::BinaryMessage& message) {
+void Invoke_Ping(IMiniService& service, rpc::BinaryMessage& message, const SessionCheck&) {
   message.ExpectNoMoreValues();
   const auto result = service.Ping();
   rpc::ValueWriter& writer = message.Initialize(rpc::MessageKind::Response, kServiceName, "PingResponse");
   writer.WriteBoolean("Result", result);
 }
 
-void Invoke_SaveItem(IMiniService& service, rpc::BinaryMessage& message) {
-  rpc::ValueReader& reader = message.Reader();
-  const auto aToken = reader.ReadString("aToken");
+void Invoke_SaveItem(IMiniService& service, rpc::BinaryMessage& message, const SessionCheck& admits) {
+  rpc::ValueReader& values = message.Reader();
+  const auto aToken = values.ReadString("aToken");
+  const bool admitted = !admits || admits(aToken);
+  rpc::ValueReader& reader = admitted ? values : rpc::AbsentValues();
   std::shared_ptr<TItem> aItem = rpc::ReadStructOf<TItem>(reader, "aItem");
   auto aCount = reader.ReadInteger("aCount");
   std::int64_t aId = 0;
-  message.ExpectNoMoreValues();
+  if (admitted) message.ExpectNoMoreValues();
   const auto result = service.SaveItem(aToken, aItem, aCount, aId);
   rpc::ValueWriter& writer = message.Initialize(rpc::MessageKind::Response, kServiceName, "SaveItemResponse");
   rpc::WriteEnumValue(writer, "Result", result);
@@ -36,7 +38,7 @@ void Invoke_SaveItem(IMiniService& service, rpc::BinaryMessage& message) {
   writer.WriteInt64("aId", aId);
 }
 
-void Invoke_GetPicture(IMiniService& service, rpc::BinaryMessage& message) {
+void Invoke_GetPicture(IMiniService& service, rpc::BinaryMessage& message, const SessionCheck&) {
   rpc::ValueReader& reader = message.Reader();
   const auto aName = reader.ReadString("aName");
   const auto aPicture = reader.ReadBinary("aPicture");
@@ -53,14 +55,21 @@ void Invoke_GetPicture(IMiniService& service, rpc::BinaryMessage& message) {
 struct Entry {
   std::string_view name;
   TMiniService_Invoker::Invoker invoker;
+  bool takes_session;
 };
 
 // Sorted by name for binary search.
 constexpr std::array<Entry, 3> kInvokers{{
-    {"GetPicture", &Invoke_GetPicture},
-    {"Ping", &Invoke_Ping},
-    {"SaveItem", &Invoke_SaveItem},
+    {"GetPicture", &Invoke_GetPicture, false},
+    {"Ping", &Invoke_Ping, false},
+    {"SaveItem", &Invoke_SaveItem, true},
 }};
+
+const Entry* FindEntry(std::string_view operation) {
+  const auto it = std::lower_bound(kInvokers.begin(), kInvokers.end(), operation,
+                                   [](const Entry& e, std::string_view n) { return e.name < n; });
+  return it != kInvokers.end() && it->name == operation ? &*it : nullptr;
+}
 
 }  // namespace
 
@@ -89,16 +98,20 @@ std::unique_ptr<rpc::Binary> MiniServiceBase::Serve(OperationName<std::unique_pt
 }
 
 TMiniService_Invoker::Invoker TMiniService_Invoker::Find(std::string_view operation) {
-  const auto it = std::lower_bound(kInvokers.begin(), kInvokers.end(), operation,
-                                   [](const Entry& e, std::string_view n) { return e.name < n; });
-  return it != kInvokers.end() && it->name == operation ? it->invoker : nullptr;
+  const Entry* entry = FindEntry(operation);
+  return entry != nullptr ? entry->invoker : nullptr;
 }
 
-void TMiniService_Invoker::Invoke(IMiniService& service, rpc::BinaryMessage& message) {
+bool TMiniService_Invoker::TakesSession(std::string_view operation) {
+  const Entry* entry = FindEntry(operation);
+  return entry != nullptr && entry->takes_session;
+}
+
+void TMiniService_Invoker::Invoke(IMiniService& service, rpc::BinaryMessage& message, const SessionCheck& admits) {
   const Invoker invoker = Find(message.MessageName());
   if (invoker == nullptr)
     throw rpc::Error("Unknown method " + message.MessageName() + " for interface " + std::string(kServiceName));
-  invoker(service, message);
+  invoker(service, message, admits);
 }
 
 }  // namespace vex::contract

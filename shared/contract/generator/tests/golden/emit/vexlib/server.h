@@ -7,8 +7,12 @@
 // and in-out parameters in definition order, calls the service, and writes into the same
 // message the answer "<operation>Response": "Result", then the out and in-out parameters
 // in definition order. Everything it read or received is freed when it returns or raises.
+// An operation that takes a session has its token checked as soon as it is read: a token that
+// does not check leaves every later value unread (each absent, as AbsentValues reads it), and
+// the service answers its own failed check.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "platform/rpc/binary_message.h"
@@ -35,15 +39,23 @@ class MiniServiceBase : public IMiniService {
   virtual std::unique_ptr<rpc::Binary> Serve(OperationName<std::unique_ptr<rpc::Binary>(const std::string&, const rpc::Binary*, std::unique_ptr<TTags>&, double&)> operation, const std::string&, const rpc::Binary*, std::unique_ptr<TTags>&, double&);
 };
 
+// The parameter that carries the caller's session token, first in the operations that take one.
+inline constexpr std::string_view kSessionParameter = "aToken";
+
+// Whether a session token checks; an empty check admits every token.
+using SessionCheck = std::function<bool(std::string_view token)>;
+
 class TMiniService_Invoker {
  public:
-  using Invoker = void (*)(IMiniService& service, rpc::BinaryMessage& message);
+  using Invoker = void (*)(IMiniService& service, rpc::BinaryMessage& message, const SessionCheck& admits);
 
   // Invoke_<operation>, or null when the contract has no such operation.
   static Invoker Find(std::string_view operation);
+  // True when the operation's first parameter is kSessionParameter.
+  static bool TakesSession(std::string_view operation);
   // Runs the invoker for the message name of `message`, which holds a request already
   // read; raises "Unknown method %s for interface %s" for an operation the contract lacks.
-  static void Invoke(IMiniService& service, rpc::BinaryMessage& message);
+  static void Invoke(IMiniService& service, rpc::BinaryMessage& message, const SessionCheck& admits = {});
 };
 
 }  // namespace vex::contract

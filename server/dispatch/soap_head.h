@@ -1,0 +1,27 @@
+// What the first bytes of a SOAP request show of its call, for a judgement before the rest
+// arrives: a scan, not a parse, that follows the nesting of the elements and the namespaces of the
+// envelope and its Body, so that it finds the operation where SoapRequest will find it (the first
+// element of the envelope's own Body), whatever stands before it. What the scan cannot follow
+// (a document type, a namespace written with references) names no operation.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vex::dispatch::soap {
+
+struct SoapHead {
+  // The local name of the operation; empty when the bytes cannot start a SOAP call.
+  std::string operation;
+  // The local name of the operation's first parameter, and its text once its element has ended:
+  // empty when the element holds anything but plain characters (markup, references, an href or
+  // nil attribute), or when the operation has no parameter.
+  std::string first_parameter;
+  std::optional<std::string> first_text;
+};
+
+// nullopt while `head` ends before it shows the operation.
+std::optional<SoapHead> ReadSoapHead(std::string_view head);
+
+}  // namespace vex::dispatch::soap

@@ -1,0 +1,177 @@
+// What a caller without a valid session learns and costs, through vexserverd over loopback: the
+// token is checked before any other value of the request is read, so every operation answers a
+// made-up token with the failed check whatever follows it; a refusal names a value by its first
+// characters only; and a valid request is never refused for compressing well.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "platform/rpc/binary_message.h"
+#include "platform/rpc/errors.h"
+#include "platform/rpc/tests/byte_builder.h"
+#include "server/dispatch/base64.h"
+#include "server/service/tests/support/served_server.h"
+#include "server/service/tests/support/service_conversation.h"
+#include "server/service/tests/support/stored_reports.h"
+#include "server/service/tests/support/test_cluster.h"
+#include "vexlib/definition.h"
+#include "vexlib/registry.h"
+
+namespace vex::service::testing {
+namespace {
+
+using contract::TResultCode;
+
+// A token of the right layout that this server never issued.
+constexpr std::string_view kMadeUpToken = "1FEFFFF7FFEFFFF7F11111111111100123456789ABCDEF";
+
+struct Operation {
+  std::string name;
+  bool reports_its_check = false;  // a TResultCode result or out parameter
+};
+
+// The contract's operations that take a session token first.
+std::vector<Operation> OperationsTakingASession() {
+  const rpc::ByteView definition = contract::ServiceDefinition();
+  pugi::xml_document document;
+  document.load_buffer(definition.data(), definition.size());
+  std::vector<Operation> operations;
+  for (const pugi::xpath_node& found : document.select_nodes("//Interface/Operations/Operation")) {
+    const pugi::xml_node operation = found.node();
+    if (std::string_view(operation.child("Parameter").attribute("Name").value()) != "aAuthenticationCode") continue;
+    bool reports = std::string_view(operation.attribute("Result").value()) == "TResultCode";
+    for (const pugi::xml_node parameter : operation.children("Parameter"))
+      reports = reports || std::string_view(parameter.attribute("DataType").value()) == "TResultCode";
+    operations.push_back({operation.attribute("Name").value(), reports});
+  }
+  return operations;
+}
+
+std::string SoapRequest(std::string_view operation, std::string_view values) {
+  return "<?xml version=\"1.0\" encoding=\"utf-8\"?><SOAP-ENV:Envelope "
+         "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body><NS1:" +
+         std::string(operation) + " xmlns:NS1=\"urn:VexLib-VexService\">" + std::string(values) +
+         "</NS1:" + std::string(operation) + "></SOAP-ENV:Body></SOAP-ENV:Envelope>";
+}
+
+class SessionFirst : public ::testing::Test {
+ protected:
+  httplib::Result Post(const std::string& path_info, const std::string& body, const char* type) {
+    httplib::Client client("127.0.0.1", server_.Program().Port());
+    client.set_read_timeout(120);
+    return client.Post("/VexServer.dll" + path_info, body, type);
+  }
+  httplib::Result PostSoap(const std::string& body) { return Post("/SOAP", body, "text/xml"); }
+  httplib::Result PostBinary(const rpc::Bytes& body) {
+    return Post("/BIN", std::string(body.begin(), body.end()), "application/octet-stream");
+  }
+
+  ServedServer server_;
+};
+
+// Over both channels: a made-up token followed by values that would not read (SOAP: none at all;
+// binary: bytes that are no values) is answered as the operation answers a failed check.
+TEST_F(SessionFirst, EveryOperationAnswersAMadeUpTokenWithoutReadingWhatFollows) {
+  const std::vector<Operation> operations = OperationsTakingASession();
+  ASSERT_FALSE(operations.empty());
+  for (const Operation& operation : operations) {
+    SCOPED_TRACE(operation.name);
+    const auto soap = PostSoap(
+        SoapRequest(operation.name, "<aAuthenticationCode>" + std::string(kMadeUpToken) + "</aAuthenticationCode>"));
+    ASSERT_TRUE(soap);
+    EXPECT_EQ(soap->status, 200) << soap->body.substr(0, 600);
+    if (operation.reports_its_check) {
+      EXPECT_NE(soap->body.find(">VEX_RESULT_AUTHENTICATION_FAILURE<"), std::string::npos) << soap->body.substr(0, 600);
+    }
+
+    const auto binary = PostBinary(rpc::testing::ByteBuilder()
+                                       .Text("VXBM")
+                                       .U8(1)
+                                       .U8(1)
+                                       .U8(0)
+                                       .Append(rpc::ClientId{})
+                                       .Str("VexService")
+                                       .Str(operation.name)
+                                       .Str(kMadeUpToken)
+                                       .U32(0xFFFFFFFF)
+                                       .U32(0xFFFFFFFF));
+    ASSERT_TRUE(binary);
+    rpc::BinaryMessage answer(contract::Registry());
+    try {
+      answer.Read(rpc::Bytes(binary->body.begin(), binary->body.end()));
+      EXPECT_EQ(answer.MessageName(), operation.name + "Response");
+    } catch (const rpc::ServerException& e) {
+      ADD_FAILURE() << e.what();
+    }
+  }
+}
+
+// Field names cannot be probed without a session: whatever the order names, the caller learns
+// only that his token failed, be it empty, made up or of a session that was replaced; a
+// logged-on caller is told of a wrong field by its first characters, however long the text he
+// sent.
+TEST_F(SessionFirst, TheOrderOfAListIsLookedAtOnlyAfterTheSessionAndEchoedShort) {
+  contract::IVexService& service = server_.Service();
+  std::unique_ptr<contract::TUser> replaced;
+  std::unique_ptr<contract::TUser> current;
+  ASSERT_EQ(service.Logon(contract::TSessionType::stWindows, kAdminName, kAdminPassword, 0, replaced),
+            TResultCode::VEX_RESULT_OK);
+  ASSERT_EQ(service.Logon(contract::TSessionType::stWindows, kAdminName, kAdminPassword, 0, current),
+            TResultCode::VEX_RESULT_OK);
+  for (const std::string& token : {std::string(), std::string(kMadeUpToken), replaced->AuthenticationCode}) {
+    SCOPED_TRACE("token \"" + token + "\"");
+    std::int32_t total = -1;
+    TResultCode code{};
+    EXPECT_NO_THROW(service.GetUsers(token, 1, 50, "nosuch", nullptr, total, code));
+    EXPECT_EQ(code, TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
+    EXPECT_EQ(total, 0);
+  }
+  const std::string field = "nosuch" + std::string(std::size_t{1} << 20, 'y');
+  try {
+    std::int32_t total = 0;
+    TResultCode code{};
+    service.GetUsers(server_.AdminToken(), 1, 50, field, nullptr, total, code);
+    ADD_FAILURE() << "the list was ordered by " << field.size() << " bytes";
+  } catch (const rpc::ServerException& e) {
+    const std::string text = e.ServerMessage();
+    EXPECT_LT(text.size(), 200u) << text.substr(0, 300);
+    EXPECT_NE(text.find("nosuchyyyy"), std::string::npos) << text.substr(0, 300);
+  }
+}
+
+// A template holding a label of a mebibyte of one letter installs over SOAP, which the server
+// carries into a compressed binary message of a few kilobytes, and over the binary channel,
+// whose client compresses it as much.
+TEST_F(SessionFirst, ARequestThatCompressesWellIsNotTakenForABomb) {
+  const std::int32_t folder = NewReportFolder(server_.Catalog());
+  const std::string label(std::size_t{1} << 20, 'W');
+  const std::string json =
+      R"j({"format":"vex-report","version":1,"name":"Wide","dataViews":[{"name":"v","sql":"SELECT 1 AS v"}],)j"
+      R"j("section":{"dataView":"v","detail":{"height":6,"components":[{"type":"label","text":")j" +
+      label + R"j(","width":100,"height":5}]}}})j";
+  const rpc::Bytes bytes(json.begin(), json.end());
+  const auto soap = PostSoap(SoapRequest(
+      "InstallReport", "<aAuthenticationCode>" + server_.AdminToken() + "</aAuthenticationCode><AReport>" +
+                           dispatch::EncodeBase64(bytes) + "</AReport><AReportName>Over SOAP</AReportName><AFolderId>" +
+                           std::to_string(folder) + "</AFolderId>"));
+  ASSERT_TRUE(soap);
+  EXPECT_EQ(soap->status, 200) << soap->body.substr(0, 600);
+  EXPECT_NE(soap->body.find(">VEX_RESULT_OK<"), std::string::npos) << soap->body.substr(0, 600);
+
+  rpc::Binary report;
+  report.data = bytes;
+  EXPECT_EQ(server_.Service().InstallReport(server_.AdminToken(), &report, "Over the binary channel", folder),
+            TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(QueryValue(server_.Catalog(),
+                       "SELECT string_agg(item_name || ':' || length(template), ',' ORDER BY item_name) "
+                       "FROM rb_item WHERE folder_id = " +
+                           std::to_string(folder)),
+            "Over SOAP:" + std::to_string(bytes.size()) + ",Over the binary channel:" + std::to_string(bytes.size()));
+}
+
+}  // namespace
+}  // namespace vex::service::testing
