@@ -40,7 +40,7 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
   LogonThrottle& throttle = context.Environment().Throttle();
   const LogonLimits limits = ReadLogonLimits(context.Settings());
   if (throttle.Refuses(aUserName, address, limits)) {
-    context.Environment().Settings().LogEvent("Logon refused for \"" + PrintableText(aUserName) + "\"" +
+    context.Environment().Settings().LogEvent("Logon refused for " + PrintableText(aUserName) +
                                               (address.empty() ? "" : " from " + address) + ": " +
                                               std::to_string(limits.failures) + " failed logons within " +
                                               std::to_string(limits.window.count()) + " minutes");

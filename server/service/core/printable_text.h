@@ -1,4 +1,5 @@
-// A caller's text as the event log shows it: control characters cannot start a line of their own.
+// A caller's text as the event log names it: quoted and cut as a message names a value (a refused
+// logon may send a name of any length), its control characters unable to start a line of their own.
 #pragma once
 
 #include <string>

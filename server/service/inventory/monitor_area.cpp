@@ -66,10 +66,9 @@ TResultCode InventoryArea::MonitorLogon(const std::string& aMonitorName, std::in
   if (!setting::ReadSetting(settings, kMonitorNameCodeLogon)) return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
   const std::string& address = context.Caller().remote_address;
   if (!AddressListed(setting::ReadSetting(settings, kMonitorHosts), address)) {
-    context.Environment().Settings().LogEvent("Monitor logon refused for \"" + PrintableText(aMonitorName) +
-                                              "\" of network " + std::to_string(aNetworkId) + " from " +
-                                              (address.empty() ? "this process" : address) +
-                                              ": the address is not one of the \"Monitor Hosts\"");
+    context.Environment().Settings().LogEvent(
+        "Monitor logon refused for " + PrintableText(aMonitorName) + " of network " + std::to_string(aNetworkId) +
+        " from " + (address.empty() ? "this process" : address) + ": the address is not one of the \"Monitor Hosts\"");
     return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
   }
   if (aAuthenticationCode != MD5Hex(aMonitorName + std::to_string(aNetworkId))) {
@@ -91,7 +90,7 @@ TResultCode InventoryArea::MonitorLogon(const std::string& aMonitorName, std::in
                        {session_number, aTimeOffset, user->Id});
   user->AuthenticationCode = BuildSessionToken(context.Environment().Key(), contract::TSessionType::stMonitor, user->Id,
                                                session_number, *user->Access);
-  context.Environment().Settings().LogEvent("Monitor \"" + PrintableText(aMonitorName) + "\" of network " +
+  context.Environment().Settings().LogEvent("Monitor " + PrintableText(aMonitorName) + " of network " +
                                             std::to_string(aNetworkId) + " logged on with its name code");
   aMonitorUser = std::move(user);
   return TResultCode::VEX_RESULT_OK;

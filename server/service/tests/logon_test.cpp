@@ -134,10 +134,14 @@ TEST_F(Logon, RepeatedFailuresRefuseTheNameAndTheAddressEvenWithTheRightPassword
       {"third", [](auto& s) { return LogonCode(s, kAdminName, "c"); }, 1},
       {"the right password while refused", [](auto& s) { return LogonCode(s, kAdminName, kAdminPassword); }, 1},
       {"another name from the same address", [](auto& s) { return LogonCode(s, "Clerk", kInitialPasswordForTests); }, 1},
+      {"a name of 100,000 letters", [](auto& s) { return LogonCode(s, std::string(100000, 'x'), "d"); }, 1},
   });
   const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
   EXPECT_NE(log.find("Logon refused for \"Admin\" from 127.0.0.1: 3 failed logons within 10 minutes"), std::string::npos) << log;
   EXPECT_NE(log.find("Logon refused for \"Clerk\" from 127.0.0.1"), std::string::npos) << log;
+  // A refused name is written as a message names it, by its first characters.
+  EXPECT_NE(log.find("Logon refused for \"" + std::string(40, 'x') + "...\" from 127.0.0.1"), std::string::npos);
+  EXPECT_LT(log.size(), 2000u);
   // Lifting the limit shows that the right password was never lost.
   WriteServedSetting(served_.Host(), kLogonFailureLimit, 0);
   EXPECT_EQ(LogonCode(service_, kAdminName, kAdminPassword), 0);
