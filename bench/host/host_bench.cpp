@@ -74,7 +74,14 @@ class Servers {
     bare_ = std::make_unique<testing::BareMhdServer>(std::string(answer.begin(), answer.end()));
   }
 
-  service::testing::HostedService stack_;
+  // The idle connections all come from this machine's one address.
+  static host::HostSettings WithoutAddressBound() {
+    host::HostSettings settings;
+    settings.connections_per_address = 0;
+    return settings;
+  }
+
+  service::testing::HostedService stack_{WithoutAddressBound()};
   std::unique_ptr<testing::BareMhdServer> bare_;
   rpc::Bytes request_;
 };
