@@ -29,6 +29,9 @@ struct DataOperationRow {
   std::string_view table = {};
   std::string_view condition = {};
   std::string_view parameter = {};
+  // kFilteredList: the table whose kept counts total the list while no filter is typed;
+  // `condition` then names only its kept columns (kept_counts.h).
+  std::string_view kept = {};
 };
 
 using DataOperationRows = std::span<const DataOperationRow>;

@@ -34,7 +34,7 @@ constexpr DataOperationRow kOperations[] = {
     {"GetNetworkMachinesSummary", kFilteredList, kInventory, "NetworkMachinesSummary", {}, {}, "Z.NetworkId = :ANetworkId",
      "ANetworkId"},
     {"GetMiscellanyLoans", kFilteredList, kInventory, "MiscellanyLoans", {}, {}, "1 = 1", "MiscellanyId"},
-    {"GetMachineSummary", kFilteredList, kInventory, "MachineSummary"},
+    {"GetMachineSummary", kFilteredList, kInventory, "MachineSummary", {}, {}, {}, {}, "qmMachines"},
     {"GetDisconnectedMachines", kFilteredList, kInventory, "DisconnectedMachines"},
     {"GetPartSummary", kFilteredList, kInventory, "PNPDeviceSummary", {}, {}, "Z.MachineId IS NULL"},
     {"GetAlertsSummary", kFilteredList, kInventory, "AlertSummary", {}, {}, "Z.AlertType <> 3"},
