@@ -95,15 +95,16 @@ DECLARE
   args text[];
   triggers text;
 BEGIN
+  IF qmKeptCounts_Triggers(t) IS NULL THEN
+    RETURN false;
+  END IF;
   BEGIN
     EXECUTE format('LOCK TABLE %I IN SHARE ROW EXCLUSIVE MODE NOWAIT', t);
   EXCEPTION WHEN lock_not_available THEN
     RETURN false;
   END;
+  -- Read under the lock, which keeps the triggers as they are.
   triggers := qmKeptCounts_Triggers(t);
-  IF triggers IS NULL THEN
-    RETURN false;
-  END IF;
   SELECT string_to_array(encode(g.tgargs, 'escape'), '\000') INTO args
     FROM pg_trigger g WHERE g.tgrelid = to_regclass(t) AND g.tgfoid = to_regproc('qmkeptcounts_keep') LIMIT 1;
   DELETE FROM qmKeptCounts WHERE TableName = t;

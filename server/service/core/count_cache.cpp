@@ -9,8 +9,10 @@
 namespace vex::service {
 namespace {
 
-// A parameter name no statement of the system uses.
+// Parameter names no statement of the system uses.
 constexpr std::string_view kTablesParam = "VexCountedTables";
+constexpr std::string_view kListParam = "VexMovesList";
+constexpr std::string_view kMovesTableParam = "VexMovesTable";
 
 std::int64_t Number(std::string_view text) {
   std::int64_t number = 0;
@@ -61,6 +63,20 @@ bool AnyNamesRelativeTime(const std::vector<data::Value>& values) {
   return false;
 }
 
+// The epoch the statement sees, the generation of the moves' table, what the list's moves filed
+// under that epoch, and whether the list's view reads every table the statement reads (only then
+// are its moves all that a write of that table changes).
+std::string MovesState() {
+  const std::string list = ":" + std::string(kListParam), table = ":" + std::string(kMovesTableParam);
+  const std::string epoch = "qmKeptMoves_Epoch(" + list + ", " + table + ")";
+  const std::string filed = "FROM qmKeptMoves WHERE ListName = " + list + " AND Epoch = " + epoch;
+  const std::string read = "CAST(:" + std::string(kTablesParam) + " AS text[])";
+  return ", " + epoch + ", (SELECT coalesce(sum(Generation), 0) FROM qmTableGenerations WHERE TableName = " + table +
+         ")::bigint, (SELECT coalesce(sum(Moved), 0) " + filed + ")::bigint, (SELECT coalesce(sum(Writes), 0) " +
+         filed + ")::bigint, " + read + " <@ (qmKeptMoves_Others(" + list + ", " + table + ") || CAST(" + table +
+         " AS text))";
+}
+
 }  // namespace
 
 CountCache::CountCache(std::size_t capacity) : reads_(capacity), counts_(capacity) {}
@@ -76,7 +92,7 @@ CountCache::Reads CountCache::StatementReads(data::Connection& db, const data::P
 }
 
 std::int64_t CountCache::Count(data::Connection& db, const data::SplitStatement& statement,
-                               const data::NamedValues& params) {
+                               const data::NamedValues& params, const ListMoves* moves) {
   const data::ParsedSql count = data::ParseNamedParameters(statement.prefix + " SELECT COUNT(*) FROM ( " +
                                                            statement.select + " ) A");
   const std::vector<data::Value> values = data::BindParameters(count, params);
@@ -84,22 +100,53 @@ std::int64_t CountCache::Count(data::Connection& db, const data::SplitStatement&
   const Reads reads = StatementReads(db, count, values);
   if (!reads.countable) return Number(db.Execute(count.text, values).Text(0, 0));
 
+  // The tables' generation and triggers, and the list's moves: the state a count is kept with.
+  const std::string tables = ":" + std::string(kTablesParam);
+  const std::string state = "SELECT " + Generation(tables) + ", " + TriggerStamp(tables) + (moves ? MovesState() : "");
+  const auto with_state = [&](data::NamedValues named) {
+    named.Set(kTablesParam, reads.tables);
+    if (moves != nullptr) {
+      named.Set(kListParam, std::string(moves->list));
+      named.Set(kMovesTableParam, std::string(moves->table));
+    }
+    return named;
+  };
+  const auto kept_as = [&](const data::QueryResult& now, std::int64_t rows) {
+    Kept kept{rows, Number(now.Text(0, 0)), std::string(now.Text(0, 1))};
+    if (moves != nullptr) {
+      kept.movable = now.Text(0, 6) == "t";
+      kept.epoch = Number(now.Text(0, 2));
+      kept.table_generation = Number(now.Text(0, 3));
+      kept.moved = Number(now.Text(0, 4));
+      kept.writes = Number(now.Text(0, 5));
+    }
+    return kept;
+  };
+
   const std::string key = count.text + '\n' + ValuesKey(values);
   if (const std::optional<Kept> kept = counts_.Find(key)) {
-    const data::QueryResult now = db.Execute("SELECT " + Generation("$1") + ", " + TriggerStamp("$1"), {reads.tables});
-    if (!now.IsNull(0, 1) && Number(now.Text(0, 0)) == kept->generation && now.Text(0, 1) == kept->triggers)
-      return kept->count;
+    const data::QueryResult now = db.Execute(data::ParseNamedParameters(state), with_state({}));
+    if (!now.IsNull(0, 1) && now.Text(0, 1) == kept->triggers) {
+      if (Number(now.Text(0, 0)) == kept->generation) return kept->count;
+      // Only the moves' table was written, by transactions that each filed their moves in the
+      // epoch counted in.
+      const Kept next = kept_as(now, kept->count);
+      if (moves != nullptr && kept->movable && next.epoch == kept->epoch &&
+          next.table_generation - kept->table_generation == next.writes - kept->writes) {
+        Kept moved = next;
+        moved.count += next.moved - kept->moved;
+        counts_.Put(key, moved);
+        return moved.count;
+      }
+    }
   }
-  // The generation, the triggers and the count in one statement see one snapshot.
-  const std::string tables = ":" + std::string(kTablesParam);
-  data::NamedValues with_tables = params;
-  with_tables.Set(kTablesParam, reads.tables);
+  // The state and the count in one statement see one snapshot.
   const data::QueryResult counted = db.Execute(
-      data::ParseNamedParameters(statement.prefix + " SELECT " + Generation(tables) + ", " + TriggerStamp(tables) +
-                                 ", (SELECT COUNT(*) FROM ( " + statement.select + " ) A)"),
-      with_tables);
-  const std::int64_t rows = Number(counted.Text(0, 2));
-  if (!counted.IsNull(0, 1)) counts_.Put(key, {rows, Number(counted.Text(0, 0)), std::string(counted.Text(0, 1))});
+      data::ParseNamedParameters(statement.prefix + " " + state + ", (SELECT COUNT(*) FROM ( " + statement.select +
+                                 " ) A)"),
+      with_state(params));
+  const std::int64_t rows = Number(counted.Text(0, counted.ColumnCount() - 1));
+  if (!counted.IsNull(0, 1)) counts_.Put(key, kept_as(counted, rows));
   return rows;
 }
 

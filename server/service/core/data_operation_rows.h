@@ -29,8 +29,9 @@ struct DataOperationRow {
   std::string_view table = {};
   std::string_view condition = {};
   std::string_view parameter = {};
-  // kFilteredList: the table whose kept counts total the list while no filter is typed;
-  // `condition` then names only its kept columns (kept_counts.h).
+  // kFilteredList: what totals the list while no filter is typed (kept_counts.h): a table whose
+  // kept counts `condition` takes, naming only its kept columns, or the list view whose moves its
+  // table's writes file under that condition.
   std::string_view kept = {};
 };
 

@@ -60,10 +60,13 @@ data::Dataset OpenListWhere(ServiceContext& context, std::string_view name, std:
 
 std::int64_t ListTotal(ServiceContext& context, const data::SplitStatement& statement, const data::NamedValues& params,
                        const KeptSelection* kept) {
+  CountCache& counts = context.Environment().Counts();
   if (kept != nullptr) {
+    if (const std::optional<ListMoves> moves = KeptMoves(*kept))
+      return counts.Count(context.Db(), statement, params, &*moves);
     if (const std::optional<std::int64_t> total = KeptTotal(context.Db(), *kept, params)) return *total;
   }
-  return context.Environment().Counts().Count(context.Db(), statement, params);
+  return counts.Count(context.Db(), statement, params);
 }
 
 std::int64_t UnfilteredTotal(ServiceContext& context, std::string_view name, std::string_view condition,
@@ -94,7 +97,8 @@ data::Dataset OpenPagedDataset(ServiceContext& context, const std::string& state
     return data::OpenQuery(context.Db(), split.prefix + "SELECT * FROM (" + split.select + ") Z WHERE 1 = 2", params,
                            def.name, def.fields);
   }
-  const bool typed = page.filters != nullptr && page.filters->ListItems != nullptr && page.filters->ListItems->Count() > 0;
+  const bool typed =
+      page.filters != nullptr && page.filters->ListItems != nullptr && page.filters->ListItems->Count() > 0;
   const std::int64_t total = ListTotal(context, split, params, typed ? nullptr : page.kept);
   total_records = static_cast<std::int32_t>(std::min<std::int64_t>(total, INT32_MAX));
   const std::string paged =

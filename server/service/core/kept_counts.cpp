@@ -23,14 +23,28 @@ constexpr KeptTable kKeptTables[] = {
     {"qmmachines", {}, {}},
 };
 
+// The list views whose table's writes file their moves, under their condition.
+struct KeptList {
+  ListMoves moves;
+  std::string_view condition;
+};
+
+constexpr KeptList kKeptLists[] = {
+    {{"qmalertsummary", "qmalerts"}, "Z.AlertType <> 3"},
+};
+
 // A parameter name no statement of the system uses.
 constexpr std::string_view kTableParam = "VexKeptTable";
 
-const KeptTable& KeptTableNamed(std::string_view name) {
+std::string Lower(std::string_view name) {
   std::string lower(name);
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower;
+}
+
+const KeptTable& KeptTableNamed(std::string_view name) {
   for (const KeptTable& table : kKeptTables) {
-    if (table.name == lower) return table;
+    if (table.name == Lower(name)) return table;
   }
   throw data::DataError("No totals are kept for the table \"" + std::string(name) + "\"");
 }
@@ -51,6 +65,19 @@ std::int64_t Number(std::string_view text) {
 
 }  // namespace
 
+std::optional<ListMoves> KeptMoves(const KeptSelection& selection) {
+  for (const KeptList& list : kKeptLists) {
+    if (list.moves.list != Lower(selection.table)) continue;
+    // The moves are judged by the condition the triggers were given, and by no other.
+    if (list.condition != selection.condition) {
+      throw data::DataError("The moves of \"" + std::string(selection.table) + "\" are kept only where " +
+                            std::string(list.condition));
+    }
+    return list.moves;
+  }
+  return std::nullopt;
+}
+
 std::optional<std::int64_t> KeptTotal(data::Connection& db, const KeptSelection& selection,
                                       const data::NamedValues& params) {
   const KeptTable& table = KeptTableNamed(selection.table);
@@ -59,9 +86,9 @@ std::optional<std::int64_t> KeptTotal(data::Connection& db, const KeptSelection&
   const std::string table_param = ":" + std::string(kTableParam);
   // The triggers' check and the sum in one statement see one snapshot.
   const data::ParsedSql total = data::ParseNamedParameters(
-      "SELECT (SELECT Triggers FROM qmKeptCountTables WHERE TableName = " + table_param +
-      ") = qmKeptCounts_Triggers(" + table_param + "), (SELECT coalesce(sum(Z.Rows), 0) FROM ( " +
-      KeptRows(table) + " ) Z WHERE " + selection.condition + ")");
+      "SELECT (SELECT Triggers FROM qmKeptCountTables WHERE TableName = " + table_param + ") = qmKeptCounts_Triggers(" +
+      table_param + "), (SELECT coalesce(sum(Z.Rows), 0) FROM ( " + KeptRows(table) + " ) Z WHERE " +
+      selection.condition + ")");
   for (int attempt = 0; attempt < 2; ++attempt) {
     const data::QueryResult kept = db.Execute(total, with_table);
     if (!kept.IsNull(0, 0) && kept.Text(0, 0) == "t") return Number(kept.Text(0, 1));

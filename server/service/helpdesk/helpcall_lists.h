@@ -14,7 +14,7 @@ namespace vex::service {
 struct HelpcallSelection {
   std::string condition;  // over Z, the "Helpcalls" dataset
   data::NamedValues params;
-  KeptSelection kept;     // the same calls, as the kept counts total them
+  KeptSelection kept;  // the same calls, as the kept counts total them
 };
 
 // The calls of `owner` (all, `user`'s, or those assigned to nobody) and `activity` (all, or

@@ -37,7 +37,7 @@ constexpr DataOperationRow kOperations[] = {
     {"GetMachineSummary", kFilteredList, kInventory, "MachineSummary", {}, {}, {}, {}, "qmMachines"},
     {"GetDisconnectedMachines", kFilteredList, kInventory, "DisconnectedMachines"},
     {"GetPartSummary", kFilteredList, kInventory, "PNPDeviceSummary", {}, {}, "Z.MachineId IS NULL"},
-    {"GetAlertsSummary", kFilteredList, kInventory, "AlertSummary", {}, {}, "Z.AlertType <> 3"},
+    {"GetAlertsSummary", kFilteredList, kInventory, "AlertSummary", {}, {}, "Z.AlertType <> 3", {}, "qmAlertSummary"},
     {"GetMachinePNPDevices", kFilteredList, kInventory, "PNPDevices", {}, {}, "Z.MachineId = :aMachineId", "aMachineId"},
     {"GetMachinesSoftware", kFilteredList, kInventory, "MachinesSoftware", {}, {}, "1 = 1", "MachineId"},
     {"UpdateMachinesEx", kApplyDelta, kInventory},

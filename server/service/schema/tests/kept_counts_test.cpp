@@ -1,12 +1,16 @@
 // The lists' totals the database keeps: after every kind of write, committed or taken back, each
 // selection's kept total is the number of rows its list's statement gives; writers of one table
-// never wait on each other for them; counts that a write may have missed are counted anew.
+// never wait on each other for them; counts that a write may have missed are counted anew. The
+// Alerts list's count takes the moves its alerts' writes filed, and is counted anew once another
+// table it reads was written or a move was judged against rows changed meanwhile.
 #include "server/service/core/kept_counts.h"
 
 #include <gtest/gtest.h>
 
+#include "server/service/core/count_cache.h"
 #include "server/service/helpdesk/helpcall_lists.h"
 #include "server/service/schema/tests/service_database.h"
+#include "vex/data/paged_select.h"
 
 namespace vex::service {
 namespace {
@@ -181,6 +185,141 @@ TEST_F(KeptCountsTest, CountsThatMayMissAWriteAreCountedAnewOnceNoWriterHoldsThe
   EXPECT_EQ(Kept(Named("Machines")), std::nullopt);
   Db().ExecuteBatch("COMMIT");
   EXPECT_EQ(Kept(Named("Machines")), Counted(Named("Machines")));
+}
+
+// The fixture's machine 1 with its disk (device 1, disk row 1), adapter (device 2), processor
+// (device 3) and install 1, and a machine 3: an alert of each kind the list shows, one of the kind
+// it leaves out and one of a device archived.
+class KeptMovesTest : public testing::ServiceDatabaseTest {
+ protected:
+  KeptMovesTest() : writer_(Db().Settings()) {
+    LoadFixture();
+    Db().ExecuteBatch(
+        "INSERT INTO qmMachines (Id, MachineName) OVERRIDING SYSTEM VALUE VALUES (3, 'PC-3');"
+        "INSERT INTO qmPNPDevices (Id, DeviceType, MachineId, Description, IsArchived) OVERRIDING SYSTEM VALUE "
+        "VALUES (5, 'Disk', 3, 'Old disk', 1);"
+        "INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertType, AlertTimeInfo) VALUES "
+        "(1, 2, 'qmPNPDevices', 'eth0', 1, LOCALTIMESTAMP), (1, 1, 'qmPNPDevicesDisks', 'Disk 0', 2, LOCALTIMESTAMP), "
+        "(1, 1, 'qmMachinesSoftwareEx', 'Editor', 4, LOCALTIMESTAMP), (3, 3, 'qmMachines', 'PC-3', 1, LOCALTIMESTAMP), "
+        "(3, 3, 'qmMachines', 'Audited', 3, LOCALTIMESTAMP), (3, 5, 'qmPNPDevices', 'Old disk', 2, LOCALTIMESTAMP)");
+  }
+
+  std::string Listed() const {
+    return "SELECT * FROM ( " + Schema().GetDataset("AlertSummary").sql + " ) Z WHERE " + kCondition;
+  }
+  std::int64_t Kept() {
+    const KeptSelection alerts{"qmAlertSummary", kCondition};
+    const std::optional<ListMoves> moves = KeptMoves(alerts);
+    return cache_.Count(Db(), data::SplitSelect(Listed()), {}, &*moves);
+  }
+  std::int64_t Counted() { return std::stoll(Query("SELECT count(*) FROM ( " + Listed() + " ) A")); }
+
+  // A write of qmAlerts whose filed move is taken back: a count that misses it took the moves.
+  void WriteUnfiled(const std::string& sql) {
+    writer_.ExecuteBatch("BEGIN; " + sql + "; UPDATE qmKeptMoves SET Moved = Moved - 1 WHERE ctid = "
+                         "(SELECT ctid FROM qmKeptMoves WHERE ListName = 'qmalertsummary' ORDER BY Epoch DESC LIMIT 1);"
+                         "COMMIT");
+  }
+
+  static constexpr const char* kCondition = "Z.AlertType <> 3";
+  CountCache cache_;
+  data::Connection writer_;
+};
+
+TEST_F(KeptMovesTest, TheCountTakesTheMovesOfAlertWritesAndIsCountedAnewAfterOtherWrites) {
+  ASSERT_EQ(Kept(), 5);
+  ASSERT_EQ(Counted(), 5);
+  WriteUnfiled("INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertTimeInfo) "
+               "VALUES (1, 1, 'qmMachines', 'Memory', LOCALTIMESTAMP)");
+  EXPECT_EQ(Kept(), 5);
+  writer_.ExecuteBatch("UPDATE qmPNPDevices SET Description = 'Ethernet' WHERE Id = 2");
+  EXPECT_EQ(Kept(), 6) << "a write of another table it reads";
+  EXPECT_EQ(Counted(), 6);
+}
+
+struct AlertWrite {
+  std::string name;
+  std::string write;
+};
+
+void PrintTo(const AlertWrite& c, std::ostream* out) { *out << c.name; }
+
+class AlertWriteTest : public KeptMovesTest, public ::testing::WithParamInterface<AlertWrite> {};
+
+TEST_P(AlertWriteTest, TheCountStaysTheListsCount) {
+  ASSERT_EQ(Kept(), Counted());
+  writer_.ExecuteBatch(GetParam().write);
+  EXPECT_EQ(Kept(), Counted());
+  writer_.ExecuteBatch("INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertTimeInfo) "
+                       "VALUES (1, 1, 'qmMachines', 'Later', LOCALTIMESTAMP)");
+  EXPECT_EQ(Kept(), Counted()) << "a later write";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, AlertWriteTest,
+    ::testing::Values(
+        AlertWrite{"Insert", "INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertType, AlertTimeInfo)"
+                             " VALUES (1, 3, 'qmPNPDevicesProcessors', 'CPU0', 1, LOCALTIMESTAMP),"
+                             " (3, 5, 'qmPNPDevices', 'Old disk', 1, LOCALTIMESTAMP),"
+                             " (1, 1, 'qmMachines', 'Audited', 3, LOCALTIMESTAMP), (NULL, 1, 'qmAppointments', 'Due', 1,"
+                             " LOCALTIMESTAMP)"},
+        AlertWrite{"UpdateThatMovesNothing", "UPDATE qmAlerts SET Sent = 1 - Sent, RemindMe = LOCALTIMESTAMP"},
+        AlertWrite{"UpdateThatMovesRows", "UPDATE qmAlerts SET AlertType = 3 WHERE ItemType = 'qmPNPDevices';"
+                                          "UPDATE qmAlerts SET ItemId = 2, ItemType = 'qmPNPDevices' "
+                                          "WHERE ItemType = 'qmPNPDevicesDisks';"
+                                          "UPDATE qmAlerts SET AlertType = 1 WHERE ItemDescription = 'Audited'"},
+        AlertWrite{"Delete", "DELETE FROM qmAlerts WHERE ItemType IN ('qmMachines', 'qmMachinesSoftwareEx')"},
+        AlertWrite{"ArchiveTheMachine", "UPDATE qmMachines SET IsArchived = 1 WHERE Id = 1"},
+        AlertWrite{"ArchiveADeviceAndWriteAlerts", "BEGIN; UPDATE qmPNPDevices SET IsArchived = 1 WHERE Id = 2;"
+                                                   "INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, "
+                                                   "AlertTimeInfo) VALUES (1, 2, 'qmPNPDevices', 'eth0', LOCALTIMESTAMP);"
+                                                   "COMMIT"},
+        AlertWrite{"DeleteTheMachine", "DELETE FROM qmMachines WHERE Id = 3"},
+        AlertWrite{"RolledBack", "BEGIN; DELETE FROM qmAlerts; ROLLBACK"},
+        AlertWrite{"AfterARolledBackSavepoint",
+                   "BEGIN; DELETE FROM qmAlerts WHERE ItemType = 'qmMachines'; SAVEPOINT s; DELETE FROM qmAlerts;"
+                   " ROLLBACK TO SAVEPOINT s; UPDATE qmAlerts SET AlertType = 3 WHERE ItemType = 'qmPNPDevicesDisks';"
+                   " COMMIT"},
+        AlertWrite{"TruncateBetweenInserts",
+                   "BEGIN; INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertTimeInfo)"
+                   " VALUES (1, 1, 'qmMachines', 'Before', LOCALTIMESTAMP); TRUNCATE qmAlerts;"
+                   " INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertTimeInfo)"
+                   " VALUES (1, 1, 'qmMachines', 'After', LOCALTIMESTAMP); COMMIT"},
+        AlertWrite{"UnderTheReplicaRole", "SET session_replication_role = replica; DELETE FROM qmAlerts WHERE Id = 1;"
+                                          "RESET session_replication_role"}),
+    [](const auto& info) { return info.param.name; });
+
+// Moves judged against a device that another writer archived meanwhile are filed under the epoch
+// before that write: the count does not take them, but counts the list anew.
+TEST_F(KeptMovesTest, MovesJudgedAgainstRowsChangedMeanwhileAreNotTaken) {
+  ASSERT_EQ(Kept(), Counted());
+  writer_.ExecuteBatch("BEGIN; INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertTimeInfo) "
+                       "VALUES (1, 2, 'qmPNPDevices', 'eth0 again', LOCALTIMESTAMP), "
+                       "(1, 1, 'qmMachines', 'Memory', LOCALTIMESTAMP)");
+  data::Connection other(Db().Settings());
+  other.ExecuteBatch("UPDATE qmPNPDevices SET IsArchived = 1 WHERE Id = 2");
+  ASSERT_EQ(Kept(), Counted());
+  writer_.ExecuteBatch("COMMIT");
+  EXPECT_EQ(Kept(), Counted());
+  // Only the moves of the present epoch are kept.
+  writer_.ExecuteBatch("DELETE FROM qmAlerts WHERE ItemType = 'qmMachinesSoftwareEx'");
+  EXPECT_EQ(Query("SELECT count(DISTINCT Epoch) FROM qmKeptMoves"), "1");
+  EXPECT_EQ(Kept(), Counted());
+}
+
+// The alerts' writers file their moves in slots that no other open transaction holds.
+TEST_F(KeptMovesTest, AlertWritersNeverWaitOnEachOther) {
+  ASSERT_EQ(Kept(), Counted());
+  data::Connection second(Db().Settings());
+  for (data::Connection* db : {&writer_, &second}) db->ExecuteBatch("SET lock_timeout = '2s'");
+  const std::string insert = "INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertTimeInfo) "
+                             "VALUES (1, 1, 'qmMachines', 'New', LOCALTIMESTAMP)";
+  writer_.ExecuteBatch("BEGIN; " + insert);
+  second.ExecuteBatch("BEGIN; " + insert + "; DELETE FROM qmAlerts WHERE ItemType = 'qmPNPDevices'");
+  writer_.ExecuteBatch("DELETE FROM qmAlerts WHERE ItemType = 'qmMachinesSoftwareEx'; COMMIT");
+  EXPECT_EQ(Kept(), Counted());
+  second.ExecuteBatch("COMMIT");
+  EXPECT_EQ(Kept(), Counted());
 }
 
 }  // namespace
