@@ -65,16 +65,15 @@ bool AnyNamesRelativeTime(const std::vector<data::Value>& values) {
 
 // The epoch the statement sees, the generation of the moves' table, what the list's moves filed
 // under that epoch, and whether the list's view reads every table the statement reads (only then
-// are its moves all that a write of that table changes).
-std::string MovesState() {
+// are its moves all that a write of that table changes): a row, m.
+std::string MovesRow() {
   const std::string list = ":" + std::string(kListParam), table = ":" + std::string(kMovesTableParam);
-  const std::string epoch = "qmKeptMoves_Epoch(" + list + ", " + table + ")";
-  const std::string filed = "FROM qmKeptMoves WHERE ListName = " + list + " AND Epoch = " + epoch;
-  const std::string read = "CAST(:" + std::string(kTablesParam) + " AS text[])";
-  return ", " + epoch + ", (SELECT coalesce(sum(Generation), 0) FROM qmTableGenerations WHERE TableName = " + table +
-         ")::bigint, (SELECT coalesce(sum(Moved), 0) " + filed + ")::bigint, (SELECT coalesce(sum(Writes), 0) " +
-         filed + ")::bigint, " + read + " <@ (qmKeptMoves_Others(" + list + ", " + table + ") || CAST(" + table +
-         " AS text))";
+  return "SELECT e.Epoch, (SELECT coalesce(sum(Generation), 0) FROM qmTableGenerations WHERE TableName = " + table +
+         ")::bigint AS Own, coalesce(sum(k.Moved), 0)::bigint AS Moved, coalesce(sum(k.Writes), 0)::bigint AS Writes, "
+         "bool_and(e.Movable) AS Movable FROM (SELECT qmKeptMoves_Epoch(" + list + ", " + table + ") AS Epoch, CAST(:" +
+         std::string(kTablesParam) + " AS text[]) <@ (qmKeptMoves_Others(" + list + ", " + table + ") || CAST(" + table +
+         " AS text)) AS Movable) e LEFT JOIN qmKeptMoves k ON k.ListName = " + list +
+         " AND k.Epoch = e.Epoch GROUP BY e.Epoch";
 }
 
 }  // namespace
@@ -102,7 +101,9 @@ std::int64_t CountCache::Count(data::Connection& db, const data::SplitStatement&
 
   // The tables' generation and triggers, and the list's moves: the state a count is kept with.
   const std::string tables = ":" + std::string(kTablesParam);
-  const std::string state = "SELECT " + Generation(tables) + ", " + TriggerStamp(tables) + (moves ? MovesState() : "");
+  const std::string state = "SELECT " + Generation(tables) + ", " + TriggerStamp(tables) +
+                            (moves ? ", m.Epoch, m.Own, m.Moved, m.Writes, m.Movable" : "");
+  const std::string state_rows = moves ? " FROM (" + MovesRow() + ") m" : "";
   const auto with_state = [&](data::NamedValues named) {
     named.Set(kTablesParam, reads.tables);
     if (moves != nullptr) {
@@ -125,7 +126,7 @@ std::int64_t CountCache::Count(data::Connection& db, const data::SplitStatement&
 
   const std::string key = count.text + '\n' + ValuesKey(values);
   if (const std::optional<Kept> kept = counts_.Find(key)) {
-    const data::QueryResult now = db.Execute(data::ParseNamedParameters(state), with_state({}));
+    const data::QueryResult now = db.Execute(data::ParseNamedParameters(state + state_rows), with_state({}));
     if (!now.IsNull(0, 1) && now.Text(0, 1) == kept->triggers) {
       if (Number(now.Text(0, 0)) == kept->generation) return kept->count;
       // Only the moves' table was written, by transactions that each filed their moves in the
@@ -143,7 +144,7 @@ std::int64_t CountCache::Count(data::Connection& db, const data::SplitStatement&
   // The state and the count in one statement see one snapshot.
   const data::QueryResult counted = db.Execute(
       data::ParseNamedParameters(statement.prefix + " " + state + ", (SELECT COUNT(*) FROM ( " + statement.select +
-                                 " ) A)"),
+                                 " ) A)" + state_rows),
       with_state(params));
   const std::int64_t rows = Number(counted.Text(0, counted.ColumnCount() - 1));
   if (!counted.IsNull(0, 1)) counts_.Put(key, kept_as(counted, rows));

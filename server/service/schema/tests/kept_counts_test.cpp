@@ -322,5 +322,26 @@ TEST_F(KeptMovesTest, AlertWritersNeverWaitOnEachOther) {
   EXPECT_EQ(Kept(), Counted());
 }
 
+// An update that changes none of the columns the alerts' moves watch is not looked at: the list's
+// view may join and filter an alert on those alone.
+TEST_F(KeptMovesTest, TheListDependsOnlyOnTheColumnsItsMovesWatch) {
+  const std::string trigger = "(SELECT pg_get_triggerdef(oid) FROM pg_trigger WHERE tgname = 'zz_qmkeptmoves_change')";
+  const std::string view = "pg_get_viewdef('qmalertsummary'::regclass)";
+  // Each branch of the view after its select list, where the alert is joined and filtered.
+  const std::string conditions =
+      "(SELECT string_agg(substr(b, position(' FROM ' IN b)), ' ') FROM regexp_split_to_table(" + view +
+      ", 'UNION ALL') b)";
+  const std::string alias = Query("SELECT (regexp_match(" + view + ", '\\mqmalerts (\\w+)'))[1]");
+  const auto columns = [&](const std::string& text, const std::string& prefix) {
+    return "(SELECT array_agg(DISTINCT c[1]) FROM regexp_matches(" + text + ", '\\m" + prefix +
+           "\\.(\\w+)', 'g') c)";
+  };
+  EXPECT_EQ(Query("SELECT array_to_string(" + columns(trigger, "old") + ", ',')"),
+            "alerttype,itemid,itemtype,machineid");
+  EXPECT_EQ(Query("SELECT cardinality(" + columns(conditions, alias) + ") > 0 AND " + columns(conditions, alias) +
+                  " <@ " + columns(trigger, "old")),
+            "t");
+}
+
 }  // namespace
 }  // namespace vex::service
