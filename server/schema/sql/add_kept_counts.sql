@@ -78,12 +78,15 @@ $$
 GO
 
 -- The version of a table's four counting triggers: each one's row version, which every disabling,
--- enabling or replacing changes; null unless all four are there and fire for every write.
-CREATE FUNCTION qmKeptCounts_Triggers(t text) RETURNS text LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN count(*) = 4 AND bool_and(g.tgenabled = 'A')
-         THEN string_agg(g.oid::text || '.' || g.xmin::text, ',' ORDER BY g.oid) END
-  FROM pg_trigger g
-  WHERE g.tgrelid = to_regclass(t) AND g.tgfoid = to_regproc('qmkeptcounts_keep')
+-- enabling or replacing changes; null unless all four are there and fire for every write. In
+-- PL/pgSQL, whose plans a session keeps: every kept total asks.
+CREATE FUNCTION qmKeptCounts_Triggers(t text) RETURNS text LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN (SELECT CASE WHEN count(*) = 4 AND bool_and(g.tgenabled = 'A')
+                 THEN string_agg(g.oid::text || '.' || g.xmin::text, ',' ORDER BY g.oid) END
+          FROM pg_trigger g
+          WHERE g.tgrelid = to_regclass(t) AND g.tgfoid = to_regproc('qmkeptcounts_keep'));
+END
 $$
 GO
 

@@ -84,6 +84,7 @@ class KeptCountsTest : public testing::ServiceDatabaseTest {
   std::vector<Listed> listed_;
 };
 
+// A write another connection makes, by name.
 struct KeptWrite {
   std::string name;
   std::string write;
@@ -237,14 +238,7 @@ TEST_F(KeptMovesTest, TheCountTakesTheMovesOfAlertWritesAndIsCountedAnewAfterOth
   EXPECT_EQ(Counted(), 6);
 }
 
-struct AlertWrite {
-  std::string name;
-  std::string write;
-};
-
-void PrintTo(const AlertWrite& c, std::ostream* out) { *out << c.name; }
-
-class AlertWriteTest : public KeptMovesTest, public ::testing::WithParamInterface<AlertWrite> {};
+class AlertWriteTest : public KeptMovesTest, public ::testing::WithParamInterface<KeptWrite> {};
 
 TEST_P(AlertWriteTest, TheCountStaysTheListsCount) {
   ASSERT_EQ(Kept(), Counted());
@@ -258,34 +252,34 @@ TEST_P(AlertWriteTest, TheCountStaysTheListsCount) {
 INSTANTIATE_TEST_SUITE_P(
     Writes, AlertWriteTest,
     ::testing::Values(
-        AlertWrite{"Insert", "INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertType, AlertTimeInfo)"
+        KeptWrite{"Insert", "INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertType, AlertTimeInfo)"
                              " VALUES (1, 3, 'qmPNPDevicesProcessors', 'CPU0', 1, LOCALTIMESTAMP),"
                              " (3, 5, 'qmPNPDevices', 'Old disk', 1, LOCALTIMESTAMP),"
                              " (1, 1, 'qmMachines', 'Audited', 3, LOCALTIMESTAMP), (NULL, 1, 'qmAppointments', 'Due', 1,"
                              " LOCALTIMESTAMP)"},
-        AlertWrite{"UpdateThatMovesNothing", "UPDATE qmAlerts SET Sent = 1 - Sent, RemindMe = LOCALTIMESTAMP"},
-        AlertWrite{"UpdateThatMovesRows", "UPDATE qmAlerts SET AlertType = 3 WHERE ItemType = 'qmPNPDevices';"
+        KeptWrite{"UpdateThatMovesNothing", "UPDATE qmAlerts SET Sent = 1 - Sent, RemindMe = LOCALTIMESTAMP"},
+        KeptWrite{"UpdateThatMovesRows", "UPDATE qmAlerts SET AlertType = 3 WHERE ItemType = 'qmPNPDevices';"
                                           "UPDATE qmAlerts SET ItemId = 2, ItemType = 'qmPNPDevices' "
                                           "WHERE ItemType = 'qmPNPDevicesDisks';"
                                           "UPDATE qmAlerts SET AlertType = 1 WHERE ItemDescription = 'Audited'"},
-        AlertWrite{"Delete", "DELETE FROM qmAlerts WHERE ItemType IN ('qmMachines', 'qmMachinesSoftwareEx')"},
-        AlertWrite{"ArchiveTheMachine", "UPDATE qmMachines SET IsArchived = 1 WHERE Id = 1"},
-        AlertWrite{"ArchiveADeviceAndWriteAlerts", "BEGIN; UPDATE qmPNPDevices SET IsArchived = 1 WHERE Id = 2;"
+        KeptWrite{"Delete", "DELETE FROM qmAlerts WHERE ItemType IN ('qmMachines', 'qmMachinesSoftwareEx')"},
+        KeptWrite{"ArchiveTheMachine", "UPDATE qmMachines SET IsArchived = 1 WHERE Id = 1"},
+        KeptWrite{"ArchiveADeviceAndWriteAlerts", "BEGIN; UPDATE qmPNPDevices SET IsArchived = 1 WHERE Id = 2;"
                                                    "INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, "
                                                    "AlertTimeInfo) VALUES (1, 2, 'qmPNPDevices', 'eth0', LOCALTIMESTAMP);"
                                                    "COMMIT"},
-        AlertWrite{"DeleteTheMachine", "DELETE FROM qmMachines WHERE Id = 3"},
-        AlertWrite{"RolledBack", "BEGIN; DELETE FROM qmAlerts; ROLLBACK"},
-        AlertWrite{"AfterARolledBackSavepoint",
+        KeptWrite{"DeleteTheMachine", "DELETE FROM qmMachines WHERE Id = 3"},
+        KeptWrite{"RolledBack", "BEGIN; DELETE FROM qmAlerts; ROLLBACK"},
+        KeptWrite{"AfterARolledBackSavepoint",
                    "BEGIN; DELETE FROM qmAlerts WHERE ItemType = 'qmMachines'; SAVEPOINT s; DELETE FROM qmAlerts;"
                    " ROLLBACK TO SAVEPOINT s; UPDATE qmAlerts SET AlertType = 3 WHERE ItemType = 'qmPNPDevicesDisks';"
                    " COMMIT"},
-        AlertWrite{"TruncateBetweenInserts",
+        KeptWrite{"TruncateBetweenInserts",
                    "BEGIN; INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertTimeInfo)"
                    " VALUES (1, 1, 'qmMachines', 'Before', LOCALTIMESTAMP); TRUNCATE qmAlerts;"
                    " INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertTimeInfo)"
                    " VALUES (1, 1, 'qmMachines', 'After', LOCALTIMESTAMP); COMMIT"},
-        AlertWrite{"UnderTheReplicaRole", "SET session_replication_role = replica; DELETE FROM qmAlerts WHERE Id = 1;"
+        KeptWrite{"UnderTheReplicaRole", "SET session_replication_role = replica; DELETE FROM qmAlerts WHERE Id = 1;"
                                           "RESET session_replication_role"}),
     [](const auto& info) { return info.param.name; });
 
