@@ -40,7 +40,8 @@ data::Dataset OpenDatasetWhere(ServiceContext& context, std::string_view name, s
 data::Dataset OpenListWhere(ServiceContext& context, std::string_view name, std::string_view condition);
 
 // The number of rows of the statement: the kept total of `kept` where there is one and it holds,
-// else counted (and kept per statement while no write reaches the tables it reads).
+// else counted (and kept per statement while no write reaches the tables it reads, or, for a list
+// whose moves are kept, only its own table's writes that filed them).
 std::int64_t ListTotal(ServiceContext& context, const data::SplitStatement& statement, const data::NamedValues& params,
                        const KeptSelection* kept);
 
