@@ -39,6 +39,8 @@ const std::vector<Migration>& SchemaMigrations() {
        {EmbeddedScriptText("narrow_report_reader_role.sql")}},
       {13, "customers listed without de-duplicating them",
        {EmbeddedScriptText("customers_without_dedup.sql")}},
+      {14, "the lists' totals kept exact by every write",
+       {EmbeddedScriptText("add_kept_counts.sql"), EmbeddedScriptText("add_kept_list_moves.sql")}},
       {15, "indexes for the pages of a mail folder and of the alerts, and the alerts' view as one selection",
        {EmbeddedScriptText("add_folder_and_alert_list_indexes.sql")}},
   };

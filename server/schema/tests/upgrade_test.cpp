@@ -39,7 +39,9 @@ TEST_F(UpgradeTest, CreatesTheCatalogOnAnEmptyDatabase) {
   EXPECT_EQ(result.patchDatabases, "0");
   EXPECT_EQ(result.error, "");
   EXPECT_EQ(SchemaVersion(db()), static_cast<int>(SchemaMigrations().size()));
-  EXPECT_EQ(Tables(), "44");  // the 41 of the system, qmMessageUIDs, qmSchemaVersion and qmTableGenerations
+  // The 41 of the system, qmMessageUIDs, qmSchemaVersion, qmTableGenerations, qmKeptCounts,
+  // qmKeptCountTables and qmKeptMoves.
+  EXPECT_EQ(Tables(), "47");
   // The rows the upgrade loaded are in the planner's statistics already (-1: never analysed).
   EXPECT_EQ(Query("SELECT reltuples FROM pg_class WHERE relname = 'rb_item'"), "3");
 }
@@ -130,6 +132,36 @@ TEST_F(UpgradeTest, LaterMigrationRepairsHelpcallsOfEarlierVersions) {
             "10001|0|Doe, Jane |jane@example.com|Doe Ltd|NULL;"
             "10002|0|NULL|NULL|NULL|555;"
             "10003|0||NULL|NULL|NULL");
+}
+
+// The lists' kept totals start from the rows an earlier version stored.
+TEST_F(UpgradeTest, KeptTotalsOfADatabaseWithRowsStartExact) {
+  const std::span<const Migration> earlier(SchemaMigrations().data(), 13);
+  ASSERT_EQ(UpgradeDatabase(db(), "1", earlier).status, UpgradeStatus::Upgraded);
+  Exec(R"(
+    INSERT INTO qmContacts (Id, FileAs) OVERRIDING SYSTEM VALUE VALUES (7, 'Tech');
+    INSERT INTO qmHelpcalls (Subject, Status, AssignedToId, IsArchived)
+      SELECT 'Call', n % 5, CASE WHEN n % 3 = 0 THEN NULL ELSE 7 END, (n % 10 = 0)::int FROM generate_series(1, 300) n;
+    INSERT INTO qmMessages (FolderId, Status, IsArchived) SELECT -1 - n % 3, n % 4, (n % 9 = 0)::int
+      FROM generate_series(1, 200) n;
+    INSERT INTO qmMachines (MachineName, IsArchived) SELECT 'PC-' || n, (n % 4 = 0)::int FROM generate_series(1, 100) n;
+  )");
+  ASSERT_EQ(UpgradeDatabase(db(), "1").status, UpgradeStatus::Upgraded);
+  // Each pair of key values with its rows, as text.
+  const auto pairs = [&](const std::string& rows) {
+    return Query("SELECT string_agg(coalesce(k1::text, '-') || '/' || k2 || ':' || n, ',' ORDER BY k1, k2) FROM (" +
+                 rows + ") r(k1, k2, n)");
+  };
+  const auto kept = [&](const std::string& table) {
+    return pairs("SELECT Key1, Key2, sum(Rows) FROM qmKeptCounts WHERE TableName = '" + table + "' GROUP BY 1, 2");
+  };
+  const auto counted = [&](const std::string& table, const std::string& keys) {
+    return pairs("SELECT " + keys + ", count(*) FROM " + table + " WHERE IsArchived = 0 GROUP BY 1, 2");
+  };
+  EXPECT_EQ(kept("qmhelpcalls"), counted("qmHelpcalls", "AssignedToId, Status"));
+  EXPECT_EQ(kept("qmmessages"), counted("qmMessages", "FolderId, Status"));
+  EXPECT_EQ(Query("SELECT sum(Rows) FROM qmKeptCounts WHERE TableName = 'qmmachines'"), "75");
+  EXPECT_EQ(Query("SELECT count(*) FROM qmKeptCountTables WHERE Triggers IS NOT NULL"), "3");
 }
 
 }  // namespace

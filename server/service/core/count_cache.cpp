@@ -9,8 +9,10 @@
 namespace vex::service {
 namespace {
 
-// A parameter name no statement of the system uses.
+// Parameter names no statement of the system uses.
 constexpr std::string_view kTablesParam = "VexCountedTables";
+constexpr std::string_view kListParam = "VexMovesList";
+constexpr std::string_view kMovesTableParam = "VexMovesTable";
 
 std::int64_t Number(std::string_view text) {
   std::int64_t number = 0;
@@ -61,6 +63,19 @@ bool AnyNamesRelativeTime(const std::vector<data::Value>& values) {
   return false;
 }
 
+// The epoch the statement sees, the generation of the moves' table, what the list's moves filed
+// under that epoch, and whether the list's view reads every table the statement reads (only then
+// are its moves all that a write of that table changes): a row, m.
+std::string MovesRow() {
+  const std::string list = ":" + std::string(kListParam), table = ":" + std::string(kMovesTableParam);
+  return "SELECT e.Epoch, (SELECT coalesce(sum(Generation), 0) FROM qmTableGenerations WHERE TableName = " + table +
+         ")::bigint AS Own, coalesce(sum(k.Moved), 0)::bigint AS Moved, coalesce(sum(k.Writes), 0)::bigint AS Writes, "
+         "bool_and(e.Movable) AS Movable FROM (SELECT qmKeptMoves_Epoch(" + list + ", " + table + ") AS Epoch, CAST(:" +
+         std::string(kTablesParam) + " AS text[]) <@ (qmKeptMoves_Others(" + list + ", " + table + ") || CAST(" + table +
+         " AS text)) AS Movable) e LEFT JOIN qmKeptMoves k ON k.ListName = " + list +
+         " AND k.Epoch = e.Epoch GROUP BY e.Epoch";
+}
+
 }  // namespace
 
 CountCache::CountCache(std::size_t capacity) : reads_(capacity), counts_(capacity) {}
@@ -76,7 +91,7 @@ CountCache::Reads CountCache::StatementReads(data::Connection& db, const data::P
 }
 
 std::int64_t CountCache::Count(data::Connection& db, const data::SplitStatement& statement,
-                               const data::NamedValues& params) {
+                               const data::NamedValues& params, const ListMoves* moves) {
   const data::ParsedSql count = data::ParseNamedParameters(statement.prefix + " SELECT COUNT(*) FROM ( " +
                                                            statement.select + " ) A");
   const std::vector<data::Value> values = data::BindParameters(count, params);
@@ -84,22 +99,55 @@ std::int64_t CountCache::Count(data::Connection& db, const data::SplitStatement&
   const Reads reads = StatementReads(db, count, values);
   if (!reads.countable) return Number(db.Execute(count.text, values).Text(0, 0));
 
+  // The tables' generation and triggers, and the list's moves: the state a count is kept with.
+  const std::string tables = ":" + std::string(kTablesParam);
+  const std::string state = "SELECT " + Generation(tables) + ", " + TriggerStamp(tables) +
+                            (moves ? ", m.Epoch, m.Own, m.Moved, m.Writes, m.Movable" : "");
+  const std::string state_rows = moves ? " FROM (" + MovesRow() + ") m" : "";
+  const auto with_state = [&](data::NamedValues named) {
+    named.Set(kTablesParam, reads.tables);
+    if (moves != nullptr) {
+      named.Set(kListParam, std::string(moves->list));
+      named.Set(kMovesTableParam, std::string(moves->table));
+    }
+    return named;
+  };
+  const auto kept_as = [&](const data::QueryResult& now, std::int64_t rows) {
+    Kept kept{rows, Number(now.Text(0, 0)), std::string(now.Text(0, 1))};
+    if (moves != nullptr) {
+      kept.movable = now.Text(0, 6) == "t";
+      kept.epoch = Number(now.Text(0, 2));
+      kept.table_generation = Number(now.Text(0, 3));
+      kept.moved = Number(now.Text(0, 4));
+      kept.writes = Number(now.Text(0, 5));
+    }
+    return kept;
+  };
+
   const std::string key = count.text + '\n' + ValuesKey(values);
   if (const std::optional<Kept> kept = counts_.Find(key)) {
-    const data::QueryResult now = db.Execute("SELECT " + Generation("$1") + ", " + TriggerStamp("$1"), {reads.tables});
-    if (!now.IsNull(0, 1) && Number(now.Text(0, 0)) == kept->generation && now.Text(0, 1) == kept->triggers)
-      return kept->count;
+    const data::QueryResult now = db.Execute(data::ParseNamedParameters(state + state_rows), with_state({}));
+    if (!now.IsNull(0, 1) && now.Text(0, 1) == kept->triggers) {
+      if (Number(now.Text(0, 0)) == kept->generation) return kept->count;
+      // Only the moves' table was written, by transactions that each filed their moves in the
+      // epoch counted in.
+      const Kept next = kept_as(now, kept->count);
+      if (moves != nullptr && kept->movable && next.epoch == kept->epoch &&
+          next.table_generation - kept->table_generation == next.writes - kept->writes) {
+        Kept moved = next;
+        moved.count += next.moved - kept->moved;
+        counts_.Put(key, moved);
+        return moved.count;
+      }
+    }
   }
-  // The generation, the triggers and the count in one statement see one snapshot.
-  const std::string tables = ":" + std::string(kTablesParam);
-  data::NamedValues with_tables = params;
-  with_tables.Set(kTablesParam, reads.tables);
+  // The state and the count in one statement see one snapshot.
   const data::QueryResult counted = db.Execute(
-      data::ParseNamedParameters(statement.prefix + " SELECT " + Generation(tables) + ", " + TriggerStamp(tables) +
-                                 ", (SELECT COUNT(*) FROM ( " + statement.select + " ) A)"),
-      with_tables);
-  const std::int64_t rows = Number(counted.Text(0, 2));
-  if (!counted.IsNull(0, 1)) counts_.Put(key, {rows, Number(counted.Text(0, 0)), std::string(counted.Text(0, 1))});
+      data::ParseNamedParameters(statement.prefix + " " + state + ", (SELECT COUNT(*) FROM ( " + statement.select +
+                                 " ) A)" + state_rows),
+      with_state(params));
+  const std::int64_t rows = Number(counted.Text(0, counted.ColumnCount() - 1));
+  if (!counted.IsNull(0, 1)) counts_.Put(key, kept_as(counted, rows));
   return rows;
 }
 

@@ -6,7 +6,8 @@
 // trigger does not fire for every write (disabled, or not enabled always), and once one was
 // changed, counts are counted anew. Statements whose result may change without a write are
 // counted every time, and so is every count inside a transaction, whose own uncommitted writes
-// no other call may see.
+// no other call may see. A list whose main table's writes file what they moved into or out of it
+// (qmKeptMoves) takes those moves on its count while no other table it reads was written.
 #pragma once
 
 #include <cstddef>
@@ -20,12 +21,21 @@
 
 namespace vex::service {
 
+// A list view whose rows `table` shares with other tables, and whose moves the writes of `table`
+// file, judged by the list's condition: the statement counted is that list, where that condition
+// holds and no other.
+struct ListMoves {
+  std::string_view list;
+  std::string_view table;
+};
+
 class CountCache {
  public:
   explicit CountCache(std::size_t capacity = 4096);
 
   // The number of rows of the statement SplitSelect gave.
-  std::int64_t Count(data::Connection& db, const data::SplitStatement& statement, const data::NamedValues& params);
+  std::int64_t Count(data::Connection& db, const data::SplitStatement& statement, const data::NamedValues& params,
+                     const ListMoves* moves = nullptr);
 
  private:
   struct Reads {
@@ -36,6 +46,13 @@ class CountCache {
     std::int64_t count = 0;
     std::int64_t generation = 0;
     std::string triggers;  // the version of the tables' generation triggers
+    // With moves that may be added: the epoch counted in, the generation of the moves' table,
+    // and what was filed under the epoch.
+    bool movable = false;
+    std::int64_t epoch = 0;
+    std::int64_t table_generation = 0;
+    std::int64_t moved = 0;
+    std::int64_t writes = 0;
   };
   Reads StatementReads(data::Connection& db, const data::ParsedSql& sql, const std::vector<data::Value>& values);
 

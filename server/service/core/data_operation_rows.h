@@ -29,6 +29,10 @@ struct DataOperationRow {
   std::string_view table = {};
   std::string_view condition = {};
   std::string_view parameter = {};
+  // kFilteredList: what totals the list while no filter is typed (kept_counts.h): a table whose
+  // kept counts `condition` takes, naming only its kept columns, or the list view whose moves its
+  // table's writes file under that condition.
+  std::string_view kept = {};
 };
 
 using DataOperationRows = std::span<const DataOperationRow>;

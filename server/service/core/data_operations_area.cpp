@@ -44,9 +44,11 @@ Binary DataOperationsArea::Serve(RowName operation, const std::string& token, st
 
 Binary DataOperationsArea::Serve(PageName operation, const std::string& token, std::int32_t page, std::int32_t size,
                                  const std::string& order, const Filters* filters, std::int32_t& total, Code& result) {
-  if (const DataOperationRow* row = RowOf(operation.name, kFilteredList); row != nullptr && row->parameter.empty())
+  if (const DataOperationRow* row = RowOf(operation.name, kFilteredList); row != nullptr && row->parameter.empty()) {
+    const std::optional<KeptSelection> kept = RowKept(*row);
     return GetFilteredListDA(Context(), token, row->modules, row->dataset, row->condition, {},
-                             {page, size, order, filters}, total, result);
+                             {page, size, order, filters, kept ? &*kept : nullptr}, total, result);
+  }
   return VexServiceBase::Serve(operation, token, page, size, order, filters, total, result);
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "vex/data/contract_filter.h"
+#include "vex/data/errors.h"
 #include "vex/data/filter_sql.h"
 #include "vex/data/paged_select.h"
 #include "vex/data/schema.h"
@@ -57,6 +58,35 @@ data::Dataset OpenListWhere(ServiceContext& context, std::string_view name, std:
   return data::OpenQuery(context.Db(), statement, {}, def.name, def.fields);
 }
 
+std::int64_t ListTotal(ServiceContext& context, const data::SplitStatement& statement, const data::NamedValues& params,
+                       const KeptSelection* kept) {
+  CountCache& counts = context.Environment().Counts();
+  if (kept != nullptr) {
+    if (const std::optional<ListMoves> moves = KeptMoves(*kept))
+      return counts.Count(context.Db(), statement, params, &*moves);
+    if (const std::optional<std::int64_t> total = KeptTotal(context.Db(), *kept, params)) return *total;
+  }
+  return counts.Count(context.Db(), statement, params);
+}
+
+std::int64_t UnfilteredTotal(ServiceContext& context, std::string_view name, std::string_view condition,
+                             const data::NamedValues& params, const KeptSelection* kept) {
+  return ListTotal(context, data::SplitSelect(FilteredStatement(context, name, condition, nullptr)), params, kept);
+}
+
+std::optional<KeptSelection> RowKept(const DataOperationRow& row) {
+  if (row.kept.empty()) return std::nullopt;
+  return KeptSelection{row.kept, row.condition.empty() ? std::string("1 = 1") : std::string(row.condition)};
+}
+
+std::int64_t ListOperationTotal(ServiceContext& context, std::string_view operation) {
+  const DataOperationRow* row = context.Environment().DataOperation(operation);
+  if (row == nullptr || row->kind != DataOperationKind::kFilteredList || !row->parameter.empty())
+    throw data::DataError("\"" + std::string(operation) + "\" is no list without parameter");
+  const std::optional<KeptSelection> kept = RowKept(*row);
+  return UnfilteredTotal(context, row->dataset, row->condition, {}, kept ? &*kept : nullptr);
+}
+
 data::Dataset OpenPagedDataset(ServiceContext& context, const std::string& statement, const data::NamedValues& params,
                                std::string_view name, const PageRequest& page, std::int32_t& total_records) {
   const data::DatasetDef& def = context.Environment().Schema().GetDataset(name);
@@ -68,7 +98,9 @@ data::Dataset OpenPagedDataset(ServiceContext& context, const std::string& state
                            def.name, def.fields);
   }
   data::CheckOrderFields(page.order_by, ShownBy(def));
-  const std::int64_t total = context.Environment().Counts().Count(context.Db(), split, params);
+  const bool typed =
+      page.filters != nullptr && page.filters->ListItems != nullptr && page.filters->ListItems->Count() > 0;
+  const std::int64_t total = ListTotal(context, split, params, typed ? nullptr : page.kept);
   total_records = static_cast<std::int32_t>(std::min<std::int64_t>(total, INT32_MAX));
   return data::OpenQuery(context.Db(), split.prefix + PageStatement(def, split.select, page, total), params, def.name,
                          def.fields);

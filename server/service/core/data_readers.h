@@ -5,12 +5,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/rpc/complex_type.h"
 #include "server/service/core/access_checks.h"
+#include "server/service/core/data_operation_rows.h"
 #include "server/service/core/dataset_output.h"
+#include "server/service/core/kept_counts.h"
 #include "vex/data/named_params.h"
 #include "vex/data/schema.h"
 
@@ -25,6 +28,8 @@ struct PageRequest {
   std::int32_t page_size = 0;
   std::string order_by;
   const contract::TqmFilterCriteriaList* filters = nullptr;
+  // The kept counts that total the list while the client typed no filter; none: it is counted.
+  const KeptSelection* kept = nullptr;
 };
 
 // The schema dataset's rows where `condition` holds (no condition: all), read under its name.
@@ -34,6 +39,24 @@ data::Dataset OpenDatasetWhere(ServiceContext& context, std::string_view name, s
 // The rows of dataset `name` where `condition` holds (no condition: all), as a list carries
 // them: secret columns left out, long texts as their previews.
 data::Dataset OpenListWhere(ServiceContext& context, std::string_view name, std::string_view condition);
+
+// The number of rows of the statement: the kept total of `kept` where there is one and it holds,
+// else counted (and kept per statement while no write reaches the tables it reads, or, for a list
+// whose moves are kept, only its own table's writes that filed them).
+std::int64_t ListTotal(ServiceContext& context, const data::SplitStatement& statement, const data::NamedValues& params,
+                       const KeptSelection* kept);
+
+// The total of dataset `name` where `condition` holds, as the list's pages give it while no
+// filter is typed.
+std::int64_t UnfilteredTotal(ServiceContext& context, std::string_view name, std::string_view condition,
+                             const data::NamedValues& params, const KeptSelection* kept);
+
+// The kept counts that total a generic list operation while no filter is typed, if its row names them.
+std::optional<KeptSelection> RowKept(const DataOperationRow& row);
+
+// The total of the generic list `operation` (a page without parameter), as its pages give it
+// while no filter is typed.
+std::int64_t ListOperationTotal(ServiceContext& context, std::string_view operation);
 
 // The rows of the statement, counted and cut to one page, read into the fields of dataset `name`
 // as a list carries them (OpenListWhere); the order names only fields the list shows. After a

@@ -9,6 +9,7 @@
 #include "server/service/core/delta_writers.h"
 #include "server/service/core/id_list.h"
 #include "server/service/core/module_sets.h"
+#include "server/service/helpdesk/helpcall_lists.h"
 #include "server/service/helpdesk/helpcall_reads.h"
 #include "server/service/helpdesk/helpcall_status.h"
 #include "vex/data/transaction.h"
@@ -107,20 +108,10 @@ Binary HelpcallArea::GetHelpCallsSummary(const std::string& t, std::int32_t page
                                          const contract::TqmFilterCriteriaList* filters, std::int32_t& total, Code& r) {
   ServiceContext& context = Context();
   r = context.last_result = CheckAccess(context, t, kListModules);
-  std::string condition = "1 = 1";
-  data::NamedValues params;
-  if (activity != contract::TActivityFilter::aftAll) {
-    condition += " AND Z.Status <> :aClosed";
-    params.Set("aClosed", kStatusClosed);
-  }
-  if (owner == contract::TOwnerFilter::oftPersonal) {
-    condition += " AND Z.AssignedToId = :aUserId";
-    params.Set("aUserId", context.user_id);
-  } else if (owner == contract::TOwnerFilter::oftGroup) {
-    condition += " AND Z.AssignedToId IS NULL";
-  }
-  const std::string statement = FilteredStatement(context, "Helpcalls", condition, filters);
-  return SingleDataset(OpenPagedDataset(context, statement, params, "Helpcalls", {page, size, order, filters}, total));
+  const HelpcallSelection selection = SelectHelpcalls(owner, activity, context.user_id);
+  const std::string statement = FilteredStatement(context, "Helpcalls", selection.condition, filters);
+  return SingleDataset(OpenPagedDataset(context, statement, selection.params, "Helpcalls",
+                                        {page, size, order, filters, &selection.kept}, total));
 }
 
 Binary HelpcallArea::GetOpenHelpcallSummary(const std::string& t, Code& r) {

@@ -1,9 +1,14 @@
 #include "server/service/helpdesk/start_page_area.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 #include "server/service/core/access_checks.h"
+#include "server/service/core/data_readers.h"
 #include "server/service/core/module_sets.h"
+#include "server/service/helpdesk/helpcall_lists.h"
+#include "server/service/helpdesk/message_codes.h"
 #include "vex/data/item_permission_sql.h"
 
 namespace vex::service {
@@ -12,6 +17,8 @@ using namespace modules;
 using contract::TResultCode;
 
 namespace {
+
+std::int32_t Clamped(std::int64_t count) { return static_cast<std::int32_t>(std::min<std::int64_t>(count, INT32_MAX)); }
 
 std::int32_t Count(const data::QueryResult& result, int column) {
   const std::string_view text = result.Text(0, column);
@@ -38,20 +45,21 @@ void CountCalendar(data::Connection& db, std::int32_t user, contract::TVEXToday&
   today.Appointments = Count(counts, 2);
 }
 
-void CountHelpDesk(data::Connection& db, contract::TVEXToday& today) {
-  const data::QueryResult counts = db.Execute(
-      "SELECT (SELECT count(*) FROM qmMessages WHERE Status = 0 AND IsArchived = 0 AND FolderId = -1), "
-      "(SELECT count(*) FROM qmHelpcalls WHERE IsArchived = 0 AND Status <> 1)");
-  today.NewMessages = Count(counts, 0);
-  today.OpenHelpcalls = Count(counts, 1);
+// The unread messages of the Inbox, and the calls the help-call list shows by default.
+void CountHelpDesk(ServiceContext& context, contract::TVEXToday& today) {
+  const KeptSelection unread{"qmMessages", "Z.FolderId = :aFolderId AND Z.Status = :aStatus"};
+  today.NewMessages = Clamped(UnfilteredTotal(context, "FolderMessages", "Z.Status = :aStatus",
+                                              {{"aFolderId", kInboxFolder}, {"aTimeOffset", 0}, {"aStatus", kUnreadMessage}},
+                                              &unread));
+  const HelpcallSelection open =
+      SelectHelpcalls(contract::TOwnerFilter::oftAll, contract::TActivityFilter::aftActive, context.user_id);
+  today.OpenHelpcalls = Clamped(UnfilteredTotal(context, "Helpcalls", open.condition, open.params, &open.kept));
 }
 
-void CountInventory(data::Connection& db, contract::TVEXToday& today) {
-  const data::QueryResult counts = db.Execute(
-      "SELECT (SELECT count(*) FROM qmMachines WHERE IsArchived = 0), "
-      "(SELECT count(*) FROM qmAlerts a JOIN qmMachines m ON m.Id = a.MachineId AND m.IsArchived = 0)");
-  today.Machines = Count(counts, 0);
-  today.Alerts = Count(counts, 1);
+// The totals of the Machines and Alerts lists.
+void CountInventory(ServiceContext& context, contract::TVEXToday& today) {
+  today.Machines = Clamped(ListOperationTotal(context, "GetMachineSummary"));
+  today.Alerts = Clamped(ListOperationTotal(context, "GetAlertsSummary"));
 }
 
 }  // namespace
@@ -63,8 +71,8 @@ TResultCode StartPageArea::GetVEXToday(const std::string& t, std::unique_ptr<con
   today = std::make_unique<contract::TVEXToday>();
   data::Connection& db = context.Db();
   if (lib::AccessIncludesAny(context.access, kCalendar)) CountCalendar(db, context.user_id, *today);
-  if (lib::AccessIncludesAny(context.access, kHelpDesk)) CountHelpDesk(db, *today);
-  if (lib::AccessIncludesAny(context.access, Bit(contract::TModuleCode::modInventory))) CountInventory(db, *today);
+  if (lib::AccessIncludesAny(context.access, kHelpDesk)) CountHelpDesk(context, *today);
+  if (lib::AccessIncludesAny(context.access, Bit(contract::TModuleCode::modInventory))) CountInventory(context, *today);
   return TResultCode::VEX_RESULT_OK;
 }
 

@@ -6,6 +6,7 @@
 #include "server/service/core/data_readers.h"
 #include "server/service/helpdesk/customer_lookup.h"
 #include "server/service/helpdesk/helpcall_reads.h"
+#include "server/service/helpdesk/message_codes.h"
 #include "server/service/helpdesk/portal_rate_limit.h"
 #include "server/service/helpdesk/server_time.h"
 #include "server/support/mail_address.h"
@@ -20,9 +21,7 @@ using contract::TResultCode;
 
 namespace {
 
-constexpr std::int32_t kInboxFolder = -1;
 constexpr std::int32_t kNormalPriority = 2;
-constexpr std::int32_t kUnread = 0;
 
 // The step a support operation is at, written to the event log when it fails.
 struct Steps {
@@ -45,7 +44,7 @@ void InsertPortalMessage(ServiceContext& context, const PortalMessage& message) 
       {{"OwnerId", none}, {"FolderId", kInboxFolder}, {"HelpcallId", message.call}, {"Body", message.body},
        {"DateSent", ServerNow(db)}, {"Organization", message.organization}, {"Priority", kNormalPriority},
        {"Recipients", setting::ReadSetting(context.Settings(), setting::kSmtpSenderAddress)}, {"ReplyTo", message.sender},
-       {"Sender", message.sender}, {"Subject", message.subject}, {"Status", kUnread}, {"ContentType", "text/plain"},
+       {"Sender", message.sender}, {"Subject", message.subject}, {"Status", kUnreadMessage}, {"ContentType", "text/plain"},
        {"BCCList", none}, {"CCList", none}, {"ExtraHeaders", none}, {"MsgId", none}, {"MessageReferences", none},
        {"UID", none}, {"MailDate", none}, {"MailSize", none}});
 }

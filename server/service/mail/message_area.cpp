@@ -89,7 +89,9 @@ Binary MessageArea::GetFolderMessagesDA(const std::string& t, std::int32_t folde
   const data::NamedValues params = {{"aFolderId", folder},
                                     {"aTimeOffset", context.LastResultOK() ? CallerTimeOffset(context) : 0}};
   const std::string statement = FilteredStatement(context, "FolderMessages", {}, filters);
-  return SingleDataset(OpenPagedDataset(context, statement, params, "FolderMessages", {page, size, order, filters}, total));
+  const KeptSelection kept{"qmMessages", "Z.FolderId = :aFolderId"};
+  return SingleDataset(
+      OpenPagedDataset(context, statement, params, "FolderMessages", {page, size, order, filters, &kept}, total));
 }
 
 Code MessageArea::GetAttachment(const std::string& t, const std::string& name, std::unique_ptr<rpc::Binary>& file) {

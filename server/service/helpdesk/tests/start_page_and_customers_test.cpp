@@ -55,6 +55,83 @@ TEST(StartPage, CountsWhatEachHeldModuleShows) {
   EXPECT_EQ(today, nullptr);
 }
 
+// The counters are the lists' own totals: the alerts the Alerts list shows (not one of an
+// archived device, nor of the kind the list leaves out), the calls the help-call list shows first
+// and the machines listed.
+TEST(StartPage, TheCountersAreTheListsTotals) {
+  HelpDeskScene scene;
+  scene.AddCall("Open", 0);
+  scene.AddCall("Closed", 1);
+  const std::string machine = scene.Value("INSERT INTO qmMachines (MachineName) VALUES ('PC-1') RETURNING Id");
+  scene.Value("INSERT INTO qmMachines (MachineName, IsArchived) VALUES ('PC-2', 1)");
+  const std::string device = scene.Value("INSERT INTO qmPNPDevices (MachineId, DeviceType, Description) VALUES (" +
+                                         machine + ", 'Disk', 'Disk 0') RETURNING Id");
+  const std::string removed = scene.Value("INSERT INTO qmPNPDevices (MachineId, DeviceType, Description, IsArchived) "
+                                          "VALUES (" + machine + ", 'Disk', 'Disk 1', 1) RETURNING Id");
+  scene.Value("INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertType, AlertTimeInfo) VALUES (" +
+              machine + ", " + machine + ", 'qmMachines', 'Memory', 0, LOCALTIMESTAMP), (" + machine + ", " + device +
+              ", 'qmPNPDevices', 'Disk 0', 1, LOCALTIMESTAMP), (" + machine + ", " + removed +
+              ", 'qmPNPDevices', 'Disk 1', 2, LOCALTIMESTAMP), (" + machine + ", " + machine +
+              ", 'qmMachines', 'Audited', 3, LOCALTIMESTAMP)");
+
+  std::int32_t alerts = -1, machines = -1, calls = -1;
+  TResultCode code{};
+  scene.Service().GetAlertsSummary(scene.Token(), 1, 50, "", nullptr, alerts, code);
+  scene.Service().GetMachineSummary(scene.Token(), 1, 50, "", nullptr, machines, code);
+  scene.Service().GetHelpCallsSummary(scene.Token(), 1, 50, "", contract::TOwnerFilter::oftAll,
+                                      contract::TActivityFilter::aftActive, nullptr, calls, code);
+  ASSERT_EQ(code, TResultCode::VEX_RESULT_OK);
+  std::unique_ptr<contract::TVEXToday> today;
+  ASSERT_EQ(scene.Service().GetVEXToday(scene.Token(), today), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(alerts, 2);
+  EXPECT_EQ(today->Alerts, alerts);
+  EXPECT_EQ(today->Machines, machines);
+  EXPECT_EQ(today->OpenHelpcalls, calls);
+}
+
+// The pages and the counters give the totals the database keeps, without counting the table: a
+// write whose move of the kept counts is taken back is not seen, and one that moved them is.
+TEST(StartPage, ThePagesAndTheCountersGiveTheKeptTotals) {
+  HelpDeskScene scene;
+  scene.AddMessage(scene.AddCall("Open", 0), "Unread");
+  scene.Value("INSERT INTO qmMachines (MachineName) VALUES ('PC-1')");
+  struct Totals {
+    std::int32_t calls = -1, messages = -1, machines = -1;
+    std::int32_t open = -1, unread = -1, listed = -1;
+    bool operator==(const Totals&) const = default;
+  };
+  const auto totals = [&] {
+    Totals t;
+    TResultCode code{};
+    scene.Service().GetHelpCallsSummary(scene.Token(), 1, 50, "", contract::TOwnerFilter::oftAll,
+                                        contract::TActivityFilter::aftActive, nullptr, t.calls, code);
+    scene.Service().GetFolderMessagesDA(scene.Token(), -1, 1, 50, "", nullptr, t.messages, code);
+    scene.Service().GetMachineSummary(scene.Token(), 1, 50, "", nullptr, t.machines, code);
+    EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+    std::unique_ptr<contract::TVEXToday> today;
+    EXPECT_EQ(scene.Service().GetVEXToday(scene.Token(), today), TResultCode::VEX_RESULT_OK);
+    t.open = today->OpenHelpcalls;
+    t.unread = today->NewMessages;
+    t.listed = today->Machines;
+    return t;
+  };
+  const Totals before = totals();
+  ASSERT_EQ(before, (Totals{1, 1, 1, 1, 1, 1}));
+  const auto write_unseen = [&](const std::string& insert, const std::string& kept_pair) {
+    scene.Value("WITH unseen AS (" + insert + " RETURNING Id) UPDATE qmKeptCounts SET Rows = Rows - 1 WHERE ctid = "
+                "(SELECT ctid FROM qmKeptCounts WHERE " + kept_pair + " LIMIT 1)");
+  };
+  write_unseen("INSERT INTO qmHelpcalls (Subject) VALUES ('Unseen')",
+               "TableName = 'qmhelpcalls' AND Key1 IS NULL AND Key2 = 0");
+  write_unseen("INSERT INTO qmMessages (FolderId, Status) VALUES (-1, 0)",
+               "TableName = 'qmmessages' AND Key1 = -1 AND Key2 = 0");
+  write_unseen("INSERT INTO qmMachines (MachineName) VALUES ('PC-2')", "TableName = 'qmmachines'");
+  EXPECT_EQ(totals(), before);
+  scene.AddMessage(scene.AddCall("Seen", 0), "Seen");
+  scene.Value("INSERT INTO qmMachines (MachineName) VALUES ('PC-3')");
+  EXPECT_EQ(totals(), (Totals{2, 2, 2, 2, 2, 2}));
+}
+
 TEST(Customers, AQuickCustomerTakesOverItsCallsAndShowsItsActivity) {
   HelpDeskScene scene;
   const std::int32_t first = scene.AddCall("Modem", 0, 0, "Dora <dora@example.org>");
