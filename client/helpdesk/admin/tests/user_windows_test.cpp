@@ -19,6 +19,7 @@
 #include "client/shell/windows/main_window.h"
 #include "client/shell/windows/navigated_pages.h"
 #include "client/shell/windows/tests/modal_answers.h"
+#include "client/shell/windows/tests/operation_gate.h"
 #include "received_mail.h"
 #include "smtp_sink.h"
 
@@ -138,7 +139,7 @@ TEST(UserWindows, MailSettingsOpenedFromTheWizardTakeTheInputAndCreateWaitsForIt
   });
   UserWizard::Execute(admin.desk, mail_password);
   // The wizard was answered while the settings loaded: they show after it.
-  for (int tick = 0; tick < 200 && modal.isEmpty(); ++tick) QTest::qWait(10);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !modal.isEmpty(); }, 60000)) << "the settings show";
   EXPECT_FALSE(create_enabled_meanwhile) << "Create cannot be pressed while its call and questions run";
   EXPECT_EQ(modal.toStdString(), "frmSettings") << "the settings take the input, not the wizard";
   EXPECT_EQ(answers.Pending(), 0u);
@@ -233,10 +234,15 @@ TEST(UserWindows, RightsThatDidNotLoadAreNeitherShownAsHisNorSaved) {
                                       QString::fromStdString(token));
   };
   const std::string token = admin.client.access.Token();
+  OperationGate gate(SharedServer().Address());
+  gate.Route(admin.client.access);
+  // The record is asked for with the administrator's session, which gives way to one without
+  // Administration before the record comes back: the rights asked for after it are refused.
+  gate.When("GetUser", [&] {
+    use_session(clerk->AuthenticationCode);
+    return true;
+  });
   {
-    // Once the record is on its way the session gives way to one without Administration: the
-    // rights asked for after it are refused.
-    QTimer::singleShot(0, [&] { use_session(clerk->AuthenticationCode); });
     ModalAnswers answers;
     answers.ThenOk();
     admin.desk.openers.Open("qmUsers", tom);
