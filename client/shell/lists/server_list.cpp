@@ -49,10 +49,18 @@ void ServerList::Load() {
   // here, once, since the list's refresh tells nobody.
   try {
     contract::TResultCode code{};
-    const BinaryAnswer answer = definition_.fetch(access_.Service(), access_.Token(), NextRequest(), total, code);
-    if (!check_(code)) {  // told by the check
-      if (definition_.way == LoadWay::kPagedClosedFirst) model_.Close();
-      return;
+    BinaryAnswer answer;
+    for (bool asked_again = false;; asked_again = true) {
+      const std::string token = access_.Token();
+      answer = definition_.fetch(access_.Service(), token, NextRequest(), total, code);
+      if (check_(code)) break;
+      // Refused (and told by the check) for a session that a new one has replaced since, as
+      // when the user logs on again on being told: asked once more under it, so that the rows
+      // are those of what the list now asks for (a node chosen meanwhile), not the last ones.
+      if (asked_again || access_.Token() == token) {
+        if (definition_.way == LoadWay::kPagedClosedFirst) model_.Close();
+        return;
+      }
     }
     stream = DecodedStream(answer);
     rows = FirstDataset(stream);

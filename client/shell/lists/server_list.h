@@ -1,7 +1,8 @@
 // One list the server serves: its model, its refresh subscriber and the way it loads. A paged
 // list asks for the subscriber's page, page size, order and filter in one call and holds only
 // that page; the model's changes go back through the list's update call. A load that fails
-// (no answer, the server's exception) keeps the rows and tells the user why.
+// (no answer, the server's exception) keeps the rows and tells the user why; one refused for a
+// session that a new logon has replaced meanwhile is asked again under the new one.
 #pragma once
 
 #include <functional>
