@@ -402,7 +402,7 @@ void HelpcallWindow::ShowItem() {
   technicians.Subscriber().EnsureLoaded();
   Prompts().SetStatus({});
   assigned_to_->Load(technicians.Model());
-  assigned_to_->SetKey(OptionalInt(Item().Get("AssignedToId")));
+  assigned_to_->SetKey(OptionalInt(Item().Get("AssignedToId")), UnlistedTechnicianText(Item().Get("AssignedTo")));
   priority_->SetValue(BoxValue(Item().Get("Priority")));
   const Value& required = Item().Get("ResponseRequired");
   response_required_->setChecked(required.IsNull() || required.AsBoolean());

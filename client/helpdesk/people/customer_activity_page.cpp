@@ -12,6 +12,7 @@
 #include "client/helpdesk/people/customer_history_view.h"
 #include "client/helpdesk/people/list_lookup_box.h"
 #include "client/helpdesk/people/window_steps.h"
+#include "client/shell/lists/desk_lookups.h"
 #include "client/shell/windows/busy_action.h"
 
 namespace vex::client {
@@ -58,7 +59,7 @@ CustomerActivityPage::~CustomerActivityPage() { delete history_view_; }
 
 void CustomerActivityPage::ShowItem() {
   RunShowingErrors(prompts_, [this] { return desk_.lists.List("refTechnicians").Subscriber().EnsureLoaded(); });
-  assign_to_->ShowKey(item_.Get("CustomerAutoAssignToId"));
+  assign_to_->ShowKey(item_.Get("CustomerAutoAssignToId"), UnlistedTechnicianText(item_.Get("CustomerAutoAssignTo")));
 }
 
 bool CustomerActivityPage::EnsureHistory() {

@@ -135,6 +135,7 @@ data::Fields OrganizationWindow::NewItemFields() const {
   for (const char* memo : {"Address", "Postal", "Notes"}) fields.push_back({memo, FieldType::kMemo, 0, 0});
   fields.push_back({"CustomerAutoPriority", FieldType::kInt32, 0, data::kFieldRequired});
   fields.push_back({"CustomerAutoAssignToId", FieldType::kInt32, 0, 0});
+  fields.push_back({"CustomerAutoAssignTo", FieldType::kString, 100, data::kFieldNotSent});
   return fields;
 }
 

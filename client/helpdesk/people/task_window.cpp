@@ -122,6 +122,7 @@ bool TaskWindow::PrepareNew() {
   item.Set("IsPublic", true);
   item.Set("InheritsPermissions", true);
   item.Set("AssignedToId", desk_.access.CurrentUser().Id);
+  item.Set("AssignedTo", desk_.access.CurrentUser().FileAs);
   item.Set("Priority", 3);
   item.Set("StartDate", ToOleDateTime(QDateTime::currentDateTime()));
   item.Set("Completed", false);
@@ -284,6 +285,7 @@ data::Fields TaskWindow::NewItemFields() const {
           {"IsPublic", FieldType::kBoolean, 0, data::kFieldRequired},
           {"InheritsPermissions", FieldType::kBoolean, 0, data::kFieldRequired},
           {"AssignedToId", FieldType::kInt32, 0, 0},
+          {"AssignedTo", FieldType::kString, 100, data::kFieldNotSent},
           {"Description", FieldType::kString, 255, 0},
           {"ProjectId", FieldType::kInt32, 0, 0},
           {"Priority", FieldType::kInt32, 0, 0},
@@ -310,7 +312,8 @@ void TaskWindow::ShowItem() {
   RunWithStatus(Prompts(), tr("Getting list of projects"),
                 [this] { desk_.lists.List("refProjectList").Subscriber().EnsureLoaded(); });
   project_->ShowKey(Item().Get("ProjectId"));
-  assigned_to_->ShowKey(Item().Get("AssignedToId"));
+  // The assignee whom the shares chosen no longer let see the task still shows by his name.
+  assigned_to_->ShowKey(Item().Get("AssignedToId"), FieldText(Item().Table(), "AssignedTo"));
   FollowTeam(true);
   pages_->ShowPage(kDetails);
 }

@@ -15,6 +15,11 @@ std::string LookupText(const ServerList& list, const std::string& key_field, con
   return lib::VarToStr(ToVariant(table.Get(*row, text_field)));
 }
 
+QString UnlistedTechnicianText(const data::Value& name) {
+  const QString shown = name.Holds<std::string>() ? QString::fromStdString(name.AsString()) : QString();
+  return Text("Lists", "%1 (no help-desk right)").arg(shown).trimmed();
+}
+
 std::string DeskLookups::SiteName(const data::Value& id) const {
   return LookupText(lists_.List("refSites"), "Id", id, "Description");
 }

@@ -2,6 +2,7 @@
 // exchange rate, kept in the currency list and on the server.
 #pragma once
 
+#include <QString>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,10 @@ namespace vex::client {
 // or no such row. A list that is not loaded raises data::DataError.
 std::string LookupText(const ServerList& list, const std::string& key_field, const data::Value& key,
                        const std::string& text_field);
+
+// A user the list of technicians does not hold (his help-desk right taken away since), as a box of
+// technicians shows him: by his name, with why he is not offered.
+QString UnlistedTechnicianText(const data::Value& name);
 
 class DeskLookups {
  public:
