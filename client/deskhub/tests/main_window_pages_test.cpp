@@ -6,15 +6,18 @@
 // calendar shows the month's appointments and makes one from a slot.
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QCursor>
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 #include <QTextCharFormat>
 #include <QTimer>
+#include <functional>
 
 #include "client/deskhub/desk_windows.h"
 #include "client/helpdesk/admin/profile_window.h"
@@ -29,7 +32,9 @@
 #include "client/shell/pages/tests/page_fixture.h"
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/windows/navigated_pages.h"
+#include "client/shell/windows/record_window.h"
 #include "client/shell/windows/tests/modal_answers.h"
+#include "client/shell/windows/tests/operation_gate.h"
 #include "client/shell/windows/tests/shown_window.h"
 
 namespace vex::client::testing {
@@ -70,6 +75,15 @@ class MainWindowPages : public PageTest {
     QStringList keys = QString::fromStdString(Keys(grid)).split(',', Qt::SkipEmptyParts);
     std::sort(keys.begin(), keys.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
     return keys.join(',').toStdString();
+  }
+
+  // The main window's command, as the user gives it.
+  static std::function<void(MainWindowPages&)> Command(const char* name) {
+    return [name](MainWindowPages& test) { test.window_->Command(name)->trigger(); };
+  }
+  // The first row of the page activated, as a double click on it does.
+  static std::function<void(MainWindowPages&)> FirstRow(DeskhubPage page) {
+    return [page](MainWindowPages& test) { emit test.Visit(page).Grid().RowActivated(0); };
   }
 
   QAction* ToolbarDelete() const { return window_->findChild<QAction*>("miDelete"); }
@@ -251,6 +265,52 @@ TEST_F(MainWindowPages, AfterALogonAgainTheTreesNodeShowsItsOwnRows) {
     EXPECT_EQ(answers.Said(), QStringList{"Authentication Failure - please login."}) << one.name;
     EXPECT_EQ(window_->HeaderText(one.page), one.title) << one.name;
     EXPECT_EQ(SortedKeys(page.Grid()), rows) << one.name;
+  }
+}
+
+// A window whose call fails at the gate, whichever of its calls it is: while the window waits on
+// it, the main window shows the hourglass and what is being fetched; then the failure is told once
+// and no window opens.
+TEST_F(MainWindowPages, AWindowWhoseCallFailsDoesNotOpenAndShowedWhatItFetched) {
+  const struct {
+    const char* name;
+    std::function<void(MainWindowPages&)> open;
+    const char* operation;
+    QString status;  // empty: a call made while the window is built, under the hourglass alone
+  } cases[] = {
+      {"New Task's shares", Command("actNewTask"), "GetTaskSharesDA", "Getting shares"},
+      {"New Task's projects", Command("actNewTask"), "GetProjectList", "Getting list of projects"},
+      {"New Task's team", Command("actNewTask"), "GetUsersInGroups", "Getting list of team members"},
+      {"New Helpcall's technicians", Command("actNewHelpcall"), "GetTechnicianList", "Getting list of technicians"},
+      {"New Helpcall's customers", Command("actNewHelpcall"), "GetCustomerList", "Getting customers"},
+      {"New Software's currencies", Command("actNewSoftware"), "GetCurrencies", ""},
+      {"a user's rights", FirstRow(DeskhubPage::kUsers), "GetUserAccess", "Getting user rights"},
+      {"a message's open calls", FirstRow(DeskhubPage::kMessages), "GetOpenHelpcallSummary", "Getting helpcalls"},
+      {"a contact's technicians", FirstRow(DeskhubPage::kContacts), "GetTechnicianList", "Getting list of technicians"},
+  };
+  for (const auto& one : cases) {
+    Open();
+    OperationGate gate(server_->Address());
+    gate.Route(client_->access);
+    QApplication::setActiveWindow(window_.get());  // where the user works
+    QString status;
+    bool busy = false;
+    gate.When(one.operation, [&] {
+      status = window_->statusBar()->currentMessage();
+      busy = QApplication::overrideCursor() != nullptr && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+      return false;
+    });
+    ModalAnswers answers;
+    answers.ThenOk().ThenOk();
+    one.open(*this);
+    EXPECT_EQ(answers.Said(), QStringList{"The connection to the server failed. Try again; if it keeps happening, "
+                                          "check the server address with your administrator."})
+        << one.name;
+    EXPECT_EQ(status, one.status) << one.name;
+    EXPECT_TRUE(busy) << one.name;
+    for (QWidget* shown : QApplication::topLevelWidgets())
+      EXPECT_FALSE(qobject_cast<RecordWindow*>(shown) != nullptr && shown->isVisible())
+          << one.name << ": " << shown->objectName().toStdString() << " opened";
   }
 }
 

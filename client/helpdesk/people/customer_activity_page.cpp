@@ -58,7 +58,7 @@ CustomerActivityPage::CustomerActivityPage(Desk& desk, RecordItem& item, BoundFi
 CustomerActivityPage::~CustomerActivityPage() { delete history_view_; }
 
 void CustomerActivityPage::ShowItem() {
-  RunShowingErrors(prompts_, [this] { return desk_.lists.List("refTechnicians").Subscriber().EnsureLoaded(); });
+  desk_.lists.List("refTechnicians").Require();
   assign_to_->ShowKey(item_.Get("CustomerAutoAssignToId"), UnlistedTechnicianText(item_.Get("CustomerAutoAssignTo")));
 }
 

@@ -36,7 +36,7 @@ std::string DeskLookups::MachineName(const data::Value& id) {
 
 std::string DeskLookups::LoadedLookup(const std::string& list, const data::Value& id, const std::string& text_field) {
   ServerList& rows = lists_.List(list);
-  rows.Subscriber().EnsureLoaded();
+  rows.Require();
   return LookupText(rows, "Id", id, text_field);
 }
 

@@ -27,7 +27,7 @@ class DeskLookups {
   // them.
   std::string SiteName(const data::Value& id) const;
   std::string ServiceProviderName(const data::Value& id) const;
-  // These two load their list first when it is not loaded.
+  // These two load their list first when it is not loaded (raising RefusalTold when that fails).
   std::string CategoryName(const data::Value& id);
   std::string MachineName(const data::Value& id);
 

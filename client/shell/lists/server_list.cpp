@@ -40,8 +40,19 @@ PageRequest ServerList::NextRequest() const {
   return {subscriber_.CurrentPage(), subscriber_.PageSize(), subscriber_.OrderBy(), subscriber_.FilterCriteria()};
 }
 
+bool ServerList::ForThisUser() const {
+  return definition_.modules == 0 || lib::HasAnyModule(*access_.CurrentUser().Access, definition_.modules);
+}
+
+void ServerList::Require() {
+  if (!ForThisUser()) return;
+  subscriber_.EnsureLoaded();
+  if (!subscriber_.Loaded() || !model_.IsOpen())
+    throw RefusalTold("The list " + definition_.subscriber + " could not be loaded");
+}
+
 void ServerList::Load() {
-  if (definition_.modules != 0 && !lib::HasAnyModule(*access_.CurrentUser().Access, definition_.modules)) return;
+  if (!ForThisUser()) return;
   std::int32_t total = subscriber_.TotalRecords();
   data::DataStream stream;
   data::Dataset* rows = nullptr;

@@ -67,12 +67,17 @@ class ServerList {
 
   // The request the next load sends.
   PageRequest NextRequest() const;
+  // Loads the list when it is not loaded yet, for what cannot do without its rows (a window's box):
+  // raises RefusalTold when the load failed or was refused (the user was told why). A list that
+  // the user's rights do not let him load stays empty.
+  void Require();
   // Sends the model's changes (posting an edit first); false when the result check refused
   // them. A change the server failed raises ServerError with its message.
   bool ApplyUpdates();
 
  private:
   void Load();
+  bool ForThisUser() const;
 
   ListDefinition definition_;
   ServerAccess& access_;

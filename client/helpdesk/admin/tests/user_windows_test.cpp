@@ -1,7 +1,7 @@
 // The User Wizard and the user window against the server: a user made with a mailed password
 // (aiosmtpd on loopback) who then logs on; rights and groups saved together and seen at the
-// user's next logon; a password reset; the last administrator kept; rights that did not load are
-// never saved over the stored ones.
+// user's next logon; a password reset; the last administrator kept; a user whose rights did not
+// load shows no window, so nothing is saved over the stored ones.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -248,19 +248,23 @@ TEST(UserWindows, RightsThatDidNotLoadAreNeitherShownAsHisNorSaved) {
     admin.desk.openers.Open("qmUsers", tom);
     EXPECT_EQ(answers.Said(), QStringList{"Access denied."});
   }
-  use_session(token);
-  QPointer<UserWindow> window = ShownWindow<UserWindow>();
-  ASSERT_TRUE(window) << "the record loaded";
-  EXPECT_FALSE(Box(window, "chkHelpDesk")->isEnabled());
-  EXPECT_FALSE(window->findChild<QListWidget*>("lstGroups")->isEnabled());
-  Type(window, "txtJobTitle", "Night lead");
-  window->SaveAndCloseAction()->trigger();
-  FreeClosedWindows();
-  EXPECT_FALSE(window) << "saved and closed";
-  EXPECT_EQ(Sql("SELECT JobTitle FROM qmContacts WHERE Id = " + std::to_string(tom)), "Night lead");
+  EXPECT_EQ(ShownWindow<UserWindow>(), nullptr) << "a user whose rights did not load is not shown";
   EXPECT_EQ(Rights(tom), rights);
   EXPECT_EQ(Sql("SELECT string_agg(GroupId::text, ',') FROM qmGroupUsers WHERE UserId = " + std::to_string(tom)),
             std::to_string(crew));
+
+  // Asked again with the session back, the window shows his rights, to be changed.
+  gate.When("GetUser", nullptr);
+  use_session(token);
+  admin.desk.openers.Open("qmUsers", tom);
+  QPointer<UserWindow> window = ShownWindow<UserWindow>();
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(Box(window, "chkHelpDesk")->isEnabled());
+  EXPECT_TRUE(Box(window, "chkHelpDesk")->isChecked());
+  EXPECT_FALSE(Box(window, "chkAdministration")->isChecked());
+  window->CancelAction()->trigger();
+  FreeClosedWindows();
+  EXPECT_FALSE(window);
 }
 
 TEST(UserWindows, TheLastAdministratorKeepsHisRightAndStays) {

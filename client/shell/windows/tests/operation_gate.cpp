@@ -60,8 +60,10 @@ OperationGate::OperationGate(const std::string& server) : server_(std::make_uniq
     response.status = answer->status;
     response.set_content(answer->body, answer->get_header_value("Content-Type"));
   });
-  // A client keeps a connection for each call it has had waiting at once.
+  // A client keeps a connection for each call it has had waiting at once; an idle one is given
+  // up soon, since the gate's end waits for it.
   server_->new_task_queue = [] { return new httplib::ThreadPool(32); };
+  server_->set_keep_alive_timeout(1);
   listening_port_ = server_->bind_to_any_port("127.0.0.1");
   if (listening_port_ < 0) throw std::runtime_error("the gate cannot listen on loopback");
   listener_ = std::thread([this] { server_->listen_after_bind(); });

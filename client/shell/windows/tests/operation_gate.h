@@ -32,7 +32,7 @@ class OperationGate {
 
   // At each request of `operation`, `step` runs on the main thread (which is waiting on that call
   // in its event loop) and answers whether the request goes on: false fails it with HTTP 503, as a
-  // proxy whose server went away would.
+  // proxy whose server went away would. An empty step lets the operation go on again.
   void When(const std::string& operation, std::function<bool()> step);
 
   // Moves a logged-on client to the gate, its session with it.
