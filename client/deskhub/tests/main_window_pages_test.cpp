@@ -7,6 +7,7 @@
 #include <QCalendarWidget>
 #include <QContextMenuEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -16,10 +17,12 @@
 #include <QMenu>
 #include <QToolBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 #include <QTextCharFormat>
 #include <QTimer>
+#include <functional>
 
 #include "client/deskhub/desk_windows.h"
 #include "client/helpdesk/admin/profile_window.h"
@@ -32,8 +35,11 @@
 #include "client/shell/pages/category_tree.h"
 #include "client/shell/pages/folder_tree.h"
 #include "client/shell/pages/tests/page_fixture.h"
+#include "client/shell/session/logon_attempt.h"
 #include "client/shell/windows/navigated_pages.h"
+#include "client/shell/windows/record_window.h"
 #include "client/shell/windows/tests/modal_answers.h"
+#include "client/shell/windows/tests/operation_gate.h"
 #include "client/shell/windows/tests/shown_window.h"
 
 namespace vex::client::testing {
@@ -67,6 +73,22 @@ class MainWindowPages : public PageTest {
     const auto row = page.Grid().List().Model().Table().Locate("Id", data::Value(std::stoi(id)));
     ASSERT_TRUE(row) << "row " << id << " listed";
     ClickRow(page.Grid(), static_cast<int>(*row));
+  }
+
+  // The keys of the grid's rows in their order by value, joined by commas.
+  static std::string SortedKeys(ListGrid& grid) {
+    QStringList keys = QString::fromStdString(Keys(grid)).split(',', Qt::SkipEmptyParts);
+    std::sort(keys.begin(), keys.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    return keys.join(',').toStdString();
+  }
+
+  // The main window's command, as the user gives it.
+  static std::function<void(MainWindowPages&)> Command(const char* name) {
+    return [name](MainWindowPages& test) { test.window_->Command(name)->trigger(); };
+  }
+  // The first row of the page activated, as a double click on it does.
+  static std::function<void(MainWindowPages&)> FirstRow(DeskhubPage page) {
+    return [page](MainWindowPages& test) { emit test.Visit(page).Grid().RowActivated(0); };
   }
 
   QAction* ToolbarDelete() const { return window_->findChild<QAction*>("miDelete"); }
@@ -201,6 +223,100 @@ TEST_F(MainWindowPages, ArticlesDroppedOnACategoryMoveThereAndTheCategoryIsRenam
   EXPECT_EQ(tree->NodeOf(std::stoi(empty)), nullptr);
   EXPECT_EQ(desk_->lists.selections.article_category, kUnpublishedCategory);
   EXPECT_EQ(window_->HeaderText(DeskhubPage::kArticles), "Unpublished");
+}
+
+// A node clicked after the session ended elsewhere: once the user has logged on again when told,
+// the grid holds the rows of the node its title names, not those of the node before.
+TEST_F(MainWindowPages, AfterALogonAgainTheTreesNodeShowsItsOwnRows) {
+  const std::string admin = Admin();
+  const std::string category = Sql("INSERT INTO qmCategories (Category) VALUES ('Plotters') RETURNING Id");
+  const std::string folder =
+      Sql("INSERT INTO qmFolders (OwnerId, Description) VALUES (" + admin + ", 'Carriers') RETURNING Id");
+  const struct {
+    const char* name;
+    DeskhubPage page;
+    const char* tree;
+    const char* title;
+    std::string rows;  // the node's rows, as a statement that makes them
+  } cases[] = {
+      {"a category", DeskhubPage::kArticles, "treeArticles", "Plotters",
+       "INSERT INTO qmArticles (OwnerId, CategoryId, Subject) SELECT " + admin + ", " + category +
+           ", 'Plotter ' || n FROM generate_series(1, 2) n RETURNING Id"},
+      {"a folder", DeskhubPage::kMessages, "treeFolders", "Carriers",
+       "INSERT INTO qmMessages (OwnerId, FolderId, DateSent, Subject, Status) SELECT " + admin + ", " + folder +
+           ", now(), 'Carrier ' || n, 1 FROM generate_series(1, 2) n RETURNING Id"},
+  };
+  for (const auto& one : cases) {
+    const std::string rows = Sql("WITH made AS (" + one.rows + ") SELECT string_agg(Id::text, ',' ORDER BY Id) FROM made");
+    Open();
+    relogon_ = [this] {
+      LogonAttempt(client_->access, *prompts_, DeskhubModules())
+          .Run({QString::fromStdString(server_->Address()), kAdmin, kAdminPassword, false});
+    };
+    ListPage& page = Visit(one.page);
+    ASSERT_NE(SortedKeys(page.Grid()), rows) << one.name;
+    std::unique_ptr<contract::TUser> elsewhere;
+    ASSERT_EQ(server_->Service().Logon(contract::TSessionType::stWindows, kAdmin, kAdminPassword, 0, elsewhere),
+              contract::TResultCode::VEX_RESULT_OK);
+    auto* tree = window_->findChild<QTreeWidget*>(one.tree);
+    ASSERT_NE(tree, nullptr) << one.name;
+    QTreeWidgetItem* node = nullptr;
+    for (QTreeWidgetItemIterator item(tree); *item != nullptr && node == nullptr; ++item)
+      if ((*item)->text(0) == one.title) node = *item;
+    ASSERT_NE(node, nullptr) << one.name;
+    ModalAnswers answers;
+    answers.ThenOk();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+    EXPECT_EQ(answers.Said(), QStringList{"Authentication Failure - please login."}) << one.name;
+    EXPECT_EQ(window_->HeaderText(one.page), one.title) << one.name;
+    EXPECT_EQ(SortedKeys(page.Grid()), rows) << one.name;
+  }
+}
+
+// A window whose call fails at the gate, whichever of its calls it is: while the window waits on
+// it, the main window shows the hourglass and what is being fetched; then the failure is told once
+// and no window opens.
+TEST_F(MainWindowPages, AWindowWhoseCallFailsDoesNotOpenAndShowedWhatItFetched) {
+  const struct {
+    const char* name;
+    std::function<void(MainWindowPages&)> open;
+    const char* operation;
+    QString status;  // empty: a call made while the window is built, under the hourglass alone
+  } cases[] = {
+      {"New Task's shares", Command("actNewTask"), "GetTaskSharesDA", "Getting shares"},
+      {"New Task's projects", Command("actNewTask"), "GetProjectList", "Getting list of projects"},
+      {"New Task's team", Command("actNewTask"), "GetUsersInGroups", "Getting list of team members"},
+      {"New Helpcall's technicians", Command("actNewHelpcall"), "GetTechnicianList", "Getting list of technicians"},
+      {"New Helpcall's customers", Command("actNewHelpcall"), "GetCustomerList", "Getting customers"},
+      {"New Software's currencies", Command("actNewSoftware"), "GetCurrencies", ""},
+      {"a user's rights", FirstRow(DeskhubPage::kUsers), "GetUserAccess", "Getting user rights"},
+      {"a message's open calls", FirstRow(DeskhubPage::kMessages), "GetOpenHelpcallSummary", "Getting helpcalls"},
+      {"a contact's technicians", FirstRow(DeskhubPage::kContacts), "GetTechnicianList", "Getting list of technicians"},
+  };
+  for (const auto& one : cases) {
+    Open();
+    OperationGate gate(server_->Address());
+    gate.Route(client_->access);
+    QApplication::setActiveWindow(window_.get());  // where the user works
+    QString status;
+    bool busy = false;
+    gate.When(one.operation, [&] {
+      status = window_->statusBar()->currentMessage();
+      busy = QApplication::overrideCursor() != nullptr && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+      return false;
+    });
+    ModalAnswers answers;
+    answers.ThenOk().ThenOk();
+    one.open(*this);
+    EXPECT_EQ(answers.Said(), QStringList{"The connection to the server failed. Try again; if it keeps happening, "
+                                          "check the server address with your administrator."})
+        << one.name;
+    EXPECT_EQ(status, one.status) << one.name;
+    EXPECT_TRUE(busy) << one.name;
+    for (QWidget* shown : QApplication::topLevelWidgets())
+      EXPECT_FALSE(qobject_cast<RecordWindow*>(shown) != nullptr && shown->isVisible())
+          << one.name << ": " << shown->objectName().toStdString() << " opened";
+  }
 }
 
 // The tree's choice of a user folder or a category gives Delete to the node; a click on a row of

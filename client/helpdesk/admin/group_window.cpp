@@ -94,7 +94,11 @@ void GroupWindow::ShowItem() {
   name_->setText(FieldText(Item().Table(), "GroupName"));
   name_->setFocus();
   name_->home(false);
-  paging_->EnsureLoaded();
+  Fetch(tr("Getting users"), [this] {
+    members_->Require();
+    return true;
+  });
+  paging_->UpdateStatus();
 }
 
 void GroupWindow::ShowMemberColumns() {

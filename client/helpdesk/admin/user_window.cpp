@@ -164,7 +164,7 @@ QString UserWindow::Caption() const {
 void UserWindow::ShowItem() {
   details_->Show();
   if (!rights_.Loaded(ItemId())) {
-    rights_.Load(Access(), desk_.check, ItemId());
+    Fetch(tr("Getting user rights"), [this] { return rights_.Load(Access(), desk_.check, ItemId()); });
   } else {
     rights_.Revert();
   }

@@ -82,29 +82,25 @@ ArticleWindow* ArticleWindow::Open(Desk& desk, std::int32_t id) {
   return OpenItem<ArticleWindow>(desk.access, id, ArticleOperations().fetch, [&] { return new ArticleWindow(desk); });
 }
 
-ArticleWindow* ArticleWindow::CreateArticle(Desk& desk, std::int32_t category) {
-  ArticleWindow* window = CreateNew<ArticleWindow>([&] { return new ArticleWindow(desk); }, false);
-  window->Item().Set("CategoryId", category);
-  window->Item().Set("DisplayOrder", 0);
-  return window;
+ArticleWindow* ArticleWindow::CreateArticle(Desk& desk, std::int32_t category,
+                                            const std::function<void(ArticleWindow&)>& fill) {
+  return CreateNew<ArticleWindow>([&] { return new ArticleWindow(desk); },
+                                  [&](ArticleWindow& window) {
+                                    window.Item().Set("CategoryId", category);
+                                    window.Item().Set("DisplayOrder", 0);
+                                    if (fill) fill(window);
+                                  });
 }
 
-ArticleWindow* ArticleWindow::NewArticle(Desk& desk, std::int32_t category) {
-  ArticleWindow* window = CreateArticle(desk, category);
-  window->Present();
-  window->ShowYourself();
-  return window;
-}
+ArticleWindow* ArticleWindow::NewArticle(Desk& desk, std::int32_t category) { return CreateArticle(desk, category); }
 
 ArticleWindow* ArticleWindow::NewArticleFrom(Desk& desk, const QString& subject, const QString& question,
                                              const QString& article) {
-  ArticleWindow* window = CreateArticle(desk, kUnpublished);
-  window->Item().Set("Subject", subject.toStdString());
-  window->SetHtml("Question", question.toStdString());
-  window->SetHtml("Article", article.toStdString());
-  window->Present();
-  window->ShowYourself();
-  return window;
+  return CreateArticle(desk, kUnpublished, [&](ArticleWindow& window) {
+    window.Item().Set("Subject", subject.toStdString());
+    window.SetHtml("Question", question.toStdString());
+    window.SetHtml("Article", article.toStdString());
+  });
 }
 
 void ArticleWindow::SetHtml(const char* field, std::string_view html) {

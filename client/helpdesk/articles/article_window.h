@@ -4,6 +4,8 @@
 // UpdateData; printed with the article's pictures fetched over http or https only.
 #pragma once
 
+#include <functional>
+
 #include "client/helpdesk/articles/category_box.h"
 #include "client/helpdesk/articles/safe_html_view.h"
 #include "client/shell/lists/desk.h"
@@ -56,7 +58,9 @@ class ArticleWindow : public RecordWindow, public lib::IHTMLEditorImplementor {
 
  private:
   explicit ArticleWindow(Desk& desk);
-  static ArticleWindow* CreateArticle(Desk& desk, std::int32_t category);
+  // A new article of the category, `fill` putting in what it starts with.
+  static ArticleWindow* CreateArticle(Desk& desk, std::int32_t category,
+                                      const std::function<void(ArticleWindow&)>& fill = {});
 
   void ChooseCategory(std::int32_t key);
   void ShowCategory();

@@ -41,6 +41,7 @@ LookupBox::LookupBox(std::string key_field, std::vector<Column> columns, bool ke
 
 void LookupBox::Load(const ListTableModel& rows) {
   const std::optional<std::int32_t> kept = Key();
+  const QString kept_text = currentText();
   rows_->removeRows(0, rows_->rowCount());
   for (int row = 0; row < rows.rowCount(); ++row) {
     QList<QStandardItem*> cells;
@@ -53,7 +54,7 @@ void LookupBox::Load(const ListTableModel& rows) {
     rows_->setSortRole(Qt::UserRole);
     rows_->sort(0, Qt::DescendingOrder);
   }
-  SetKey(kept);
+  SetKey(kept, kept_text);
 }
 
 std::optional<std::int32_t> LookupBox::Key() const {
@@ -62,13 +63,13 @@ std::optional<std::int32_t> LookupBox::Key() const {
   return key.isNull() ? std::nullopt : std::optional<std::int32_t>(key.toInt());
 }
 
-void LookupBox::SetKey(std::optional<std::int32_t> key) {
+void LookupBox::SetKey(std::optional<std::int32_t> key, const QString& absent) {
   int found = -1;
   for (int row = 0; key && row < rows_->rowCount() && found < 0; ++row)
     if (rows_->item(row, 0)->data(Qt::UserRole) == QVariant(*key)) found = row;
   if (key && found < 0) {
-    // A key the list no longer holds (a call closed since) still shows as itself.
-    auto* entry = new QStandardItem(QString::number(*key));
+    // A key the list does not hold (a call closed since, a technician no more) still shows.
+    auto* entry = new QStandardItem(absent.isEmpty() ? QString::number(*key) : absent);
     entry->setData(*key, Qt::UserRole);
     rows_->appendRow(entry);
     found = rows_->rowCount() - 1;

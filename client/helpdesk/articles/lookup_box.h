@@ -26,12 +26,13 @@ class LookupBox : public QComboBox {
   LookupBox(std::string key_field, std::vector<Column> columns, bool keys_descending = false,
             QWidget* parent = nullptr);
 
-  // The entries from the list's rows; the key chosen before stays chosen when it is still there.
+  // The entries from the list's rows; the key chosen before stays chosen, shown as before when
+  // the list no longer holds it.
   void Load(const ListTableModel& rows);
   std::optional<std::int32_t> Key() const;
-  // Chooses the entry of the key; a key without an entry gets one showing the key alone; none
-  // leaves no choice.
-  void SetKey(std::optional<std::int32_t> key);
+  // Chooses the entry of the key; a key without an entry gets one showing `absent` (the key
+  // itself when that is empty: a call's number); none leaves no choice.
+  void SetKey(std::optional<std::int32_t> key, const QString& absent = {});
 
  signals:
   // The user chose an entry.

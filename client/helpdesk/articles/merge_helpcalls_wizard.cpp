@@ -34,7 +34,7 @@ MergeHelpcallsWizard::MergeHelpcallsWizard(Desk& desk, QWidget* parent)
   connect(ok_, &QPushButton::clicked, this, &MergeHelpcallsWizard::Ok);
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
   ServerList& calls = desk_.lists.List("refHelpcalls");
-  calls.Subscriber().EnsureLoaded();
+  calls.Require();
   box_->Load(calls.Model());
   resize(420, 150);
 }

@@ -317,12 +317,6 @@ HelpcallWindow* HelpcallWindow::Open(Desk& desk, std::int32_t id) {
                                   [&] { return new HelpcallWindow(desk); });
 }
 
-HelpcallWindow* HelpcallWindow::CreateCall(Desk& desk) {
-  HelpcallWindow* window = CreateNew<HelpcallWindow>([&] { return new HelpcallWindow(desk); }, false);
-  window->StartNew();
-  return window;
-}
-
 // A new call's defaults: opened now, new, normal priority, a response by mail required.
 void HelpcallWindow::StartNew() {
   Item().Detail("References").Load(EmptyReferences());
@@ -335,21 +329,19 @@ void HelpcallWindow::StartNew() {
 }
 
 HelpcallWindow* HelpcallWindow::NewHelpcall(Desk& desk) {
-  HelpcallWindow* window = CreateCall(desk);
-  window->Present();
-  window->ShowYourself();
-  return window;
+  return CreateNew<HelpcallWindow>([&] { return new HelpcallWindow(desk); },
+                                   [](HelpcallWindow& window) { window.StartNew(); });
 }
 
 HelpcallWindow* HelpcallWindow::CreateWithReferences(Desk& desk, const contract::TReferences& references,
                                                      const std::optional<CustomerKey>& customer) {
-  HelpcallWindow* window = CreateCall(desk);
-  ReferenceRows rows(window->Item().Detail("References"));
-  lib::WriteReferences(rows, window->ItemId(), kHelpcalls, &references);
-  if (customer) window->SetCustomer(customer);
-  window->Present();
-  window->ShowYourself();
-  return window;
+  return CreateNew<HelpcallWindow>([&] { return new HelpcallWindow(desk); },
+                                   [&](HelpcallWindow& window) {
+                                     window.StartNew();
+                                     ReferenceRows rows(window.Item().Detail("References"));
+                                     lib::WriteReferences(rows, window.ItemId(), kHelpcalls, &references);
+                                     if (customer) window.SetCustomer(customer);
+                                   });
 }
 
 QString HelpcallWindow::Text(const char* field) const {
@@ -398,16 +390,20 @@ void HelpcallWindow::ShowItem() {
   known_status_ = Item().Get("Status").IsNull() ? 0 : Item().Get("Status").AsInt32();
   ShowStatus();
   ServerList& technicians = desk_.lists.List("refTechnicians");
-  Prompts().SetStatus(tr("Getting list of technicians"));
-  technicians.Subscriber().EnsureLoaded();
-  Prompts().SetStatus({});
+  Fetch(tr("Getting list of technicians"), [&] {
+    technicians.Require();
+    return true;
+  });
   assigned_to_->Load(technicians.Model());
-  assigned_to_->SetKey(OptionalInt(Item().Get("AssignedToId")));
+  assigned_to_->SetKey(OptionalInt(Item().Get("AssignedToId")), UnlistedTechnicianText(Item().Get("AssignedTo")));
   priority_->SetValue(BoxValue(Item().Get("Priority")));
   const Value& required = Item().Get("ResponseRequired");
   response_required_->setChecked(required.IsNull() || required.AsBoolean());
   response_method_->SetValue(BoxValue(Item().Get("PreferedResponseMethod")));
-  desk_.lists.List("refCustomerList").Subscriber().EnsureLoaded();
+  Fetch(tr("Getting customers"), [this] {
+    desk_.lists.List("refCustomerList").Require();
+    return true;
+  });
   LoadCustomerBox();
   ShowCustomer();
   ShowCategory();
@@ -630,11 +626,17 @@ void HelpcallWindow::RefreshActivity() {
 }
 
 void HelpcallWindow::NewMessage() {
-  ComposerWindow::NewMessage(desk_, QString::number(ItemId()), customer_email_->text());
+  RunShowingErrors(Prompts(), [this] {
+    ComposerWindow::NewMessage(desk_, QString::number(ItemId()), customer_email_->text());
+    return true;
+  });
 }
 
 void HelpcallWindow::NewTask() {
-  desk_.openers.CreateFor("qmTasks", ItemLink{kHelpcalls, ItemId(), Text("Subject").toStdString()});
+  RunShowingErrors(Prompts(), [this] {
+    desk_.openers.CreateFor("qmTasks", ItemLink{kHelpcalls, ItemId(), Text("Subject").toStdString()});
+    return true;
+  });
 }
 
 void HelpcallWindow::DeleteCall() {

@@ -69,7 +69,6 @@ class HelpcallWindow : public RecordWindow {
 
  private:
   explicit HelpcallWindow(Desk& desk);
-  static HelpcallWindow* CreateCall(Desk& desk);
   void StartNew();
 
   QWidget* BuildDetails();

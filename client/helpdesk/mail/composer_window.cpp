@@ -476,8 +476,11 @@ bool ComposerWindow::SendOrSave(bool send, TSendOption option) {
   prompts_.SetStatus({});
   if (!stored) return false;
   sent_ = true;
-  if (send && write_article_->isVisible() && write_article_->isChecked())
-    ArticleWindow::NewArticleFrom(desk_, message.subject, quotation_, BodyHtml());
+  if (send && write_article_->isVisible() && write_article_->isChecked()) {
+    RunShowingErrors(prompts_, [&] {
+      return ArticleWindow::NewArticleFrom(desk_, message.subject, quotation_, BodyHtml()) != nullptr;
+    });
+  }
   return true;
 }
 

@@ -240,9 +240,10 @@ void MessageWindow::ShowItem() {
   const data::Value& call = Item().Get("HelpcallId");
   call_number_ = call.IsNull() ? std::nullopt : std::optional<std::int32_t>(call.AsInt32());
   ServerList& open_calls = desk_.lists.List("refOpenHelpcalls");
-  Prompts().SetStatus(tr("Getting helpcalls"));
-  open_calls.Subscriber().EnsureLoaded();
-  Prompts().SetStatus({});
+  Fetch(tr("Getting helpcalls"), [&] {
+    open_calls.Require();
+    return true;
+  });
   call_box_->Load(open_calls.Model());
   call_box_->SetKey(call_number_);
   helpcall_->setVisible(call_number_.has_value());

@@ -93,13 +93,12 @@ AppointmentWindow* AppointmentWindow::Open(Desk& desk, std::int32_t id) {
 }
 
 AppointmentWindow* AppointmentWindow::CreateForPeriod(Desk& desk, const QDateTime& start, const QDateTime& end) {
-  auto* window = RecordWindow::CreateNew<AppointmentWindow>([&] { return new AppointmentWindow(desk); }, false);
-  window->Item().Set("Reminder", false);
-  window->Item().Set("Notice", kDefaultNotice);
-  window->SetPeriod(start, end);
-  window->Present();
-  window->ShowYourself();
-  return window;
+  return RecordWindow::CreateNew<AppointmentWindow>([&] { return new AppointmentWindow(desk); },
+                                                    [&](AppointmentWindow& window) {
+                                                      window.Item().Set("Reminder", false);
+                                                      window.Item().Set("Notice", kDefaultNotice);
+                                                      window.SetPeriod(start, end);
+                                                    });
 }
 
 void AppointmentWindow::SetPeriod(const QDateTime& start, const QDateTime& end) {

@@ -56,12 +56,11 @@ ContactWindow* ContactWindow::Open(Desk& desk, std::int32_t id) {
 }
 
 ContactWindow* ContactWindow::CreateNew(Desk& desk) {
-  auto* window = RecordWindow::CreateNew<ContactWindow>([&] { return new ContactWindow(desk); }, false);
-  window->Item().Set("IsCustomer", false);
-  window->Item().Set("CustomerAutoPriority", 3);
-  window->Present();
-  window->ShowYourself();
-  return window;
+  return RecordWindow::CreateNew<ContactWindow>([&] { return new ContactWindow(desk); },
+                                                [](ContactWindow& window) {
+                                                  window.Item().Set("IsCustomer", false);
+                                                  window.Item().Set("CustomerAutoPriority", 3);
+                                                });
 }
 
 QWidget* ContactWindow::DetailsPage() {
@@ -148,16 +147,22 @@ data::Fields ContactWindow::NewItemFields() const {
           {"Notes", FieldType::kMemo, 0, 0},
           {"ParentId", FieldType::kInt32, 0, 0},
           {"CustomerAutoPriority", FieldType::kInt32, 0, data::kFieldRequired},
-          {"CustomerAutoAssignToId", FieldType::kInt32, 0, 0}};
+          {"CustomerAutoAssignToId", FieldType::kInt32, 0, 0},
+          {"CustomerAutoAssignTo", FieldType::kString, 100, data::kFieldNotSent}};
 }
 
 void ContactWindow::ShowItem() {
   editors_->Show();
   fields_->Show();
   organization_->ShowText(FieldText(Item().Table(), "Organization"));
-  RunWithStatus(Prompts(), tr("Getting organizations"),
-                [this] { desk_.lists.List("refOrganizations").Subscriber().EnsureLoaded(); });
-  activity_->ShowItem();
+  Fetch(tr("Getting organizations"), [this] {
+    desk_.lists.List("refOrganizations").Require();
+    return true;
+  });
+  Fetch(tr("Getting list of technicians"), [this] {
+    activity_->ShowItem();
+    return true;
+  });
   machines_->Reload(&Item().Detail("CustomerReferences"));
   user_hint_->setVisible(IsSystemUser());
   DeleteAction()->setVisible(!Item().IsNew() && !IsSystemUser());

@@ -12,6 +12,7 @@
 #include "client/helpdesk/people/customer_history_view.h"
 #include "client/helpdesk/people/list_lookup_box.h"
 #include "client/helpdesk/people/window_steps.h"
+#include "client/shell/lists/desk_lookups.h"
 #include "client/shell/windows/busy_action.h"
 
 namespace vex::client {
@@ -57,8 +58,8 @@ CustomerActivityPage::CustomerActivityPage(Desk& desk, RecordItem& item, BoundFi
 CustomerActivityPage::~CustomerActivityPage() { delete history_view_; }
 
 void CustomerActivityPage::ShowItem() {
-  RunShowingErrors(prompts_, [this] { return desk_.lists.List("refTechnicians").Subscriber().EnsureLoaded(); });
-  assign_to_->ShowKey(item_.Get("CustomerAutoAssignToId"));
+  desk_.lists.List("refTechnicians").Require();
+  assign_to_->ShowKey(item_.Get("CustomerAutoAssignToId"), UnlistedTechnicianText(item_.Get("CustomerAutoAssignTo")));
 }
 
 bool CustomerActivityPage::EnsureHistory() {

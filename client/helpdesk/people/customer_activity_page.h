@@ -33,6 +33,8 @@ class CustomerActivityPage : public QWidget {
   QFormLayout* Form() const { return form_; }
   CustomerHistoryView* History() const { return history_view_; }
 
+  // Shows the customer's settings, the technicians loaded first (raising RefusalTold when they
+  // could not be).
   void ShowItem();
   // Loads the history the first time the page shows; false when the load failed.
   bool EnsureHistory();

@@ -75,7 +75,7 @@ void ListLookupBox::ShowKeptChoice() {
       if (KeyOfRow(row) == key_) shown = row;
     }
     setCurrentIndex(shown);
-    if (shown < 0) setEditText({});
+    if (shown < 0) setEditText(key_.IsNull() ? QString() : absent_);
   } else {
     setCurrentIndex(RowOfText(text_));
     setEditText(text_);
@@ -85,8 +85,9 @@ void ListLookupBox::ShowKeptChoice() {
   showing_ = false;
 }
 
-void ListLookupBox::ShowKey(const data::Value& key) {
+void ListLookupBox::ShowKey(const data::Value& key, const QString& absent) {
   key_ = key;
+  absent_ = absent;
   ShowKeptChoice();
 }
 
@@ -103,6 +104,7 @@ void ListLookupBox::TakeChoice() {
   if (showing_ || !keys_) return;
   const QString typed = currentText().trimmed();
   const int row = choice_->Row();
+  if (row < 0 && !key_.IsNull() && typed == absent_.trimmed()) return;  // the key shown stays
   if (row < 0 && !typed.isEmpty()) {
     if (choice_->Shared()) {
       // Shown before the question, which takes the focus and so ends the typing again.

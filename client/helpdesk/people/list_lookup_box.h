@@ -23,8 +23,9 @@ class ListLookupBox : public QComboBox {
   ListLookupBox(ListTableModel& list, std::string key_field, std::string text_field, bool accepts_text,
                 QWidget* parent = nullptr);
 
-  // Shows the row of the key; a null key or one of no row shows nothing.
-  void ShowKey(const data::Value& key);
+  // Shows the row of the key; a key of no row shows `absent` (a user the list does not offer, by
+  // his name), a null key nothing.
+  void ShowKey(const data::Value& key, const QString& absent = {});
   // Shows the text (the boxes that accept any text).
   void ShowText(const QString& text);
   // The key of the row shown; null when none is (or the typed text names none).
@@ -52,6 +53,7 @@ class ListLookupBox : public QComboBox {
   std::string key_field_;
   std::string text_field_;
   data::Value key_;
+  QString absent_;  // shown for a key of no row
   QString text_;
   bool keys_ = true;
   bool showing_ = false;

@@ -59,8 +59,8 @@ bool MergeOrganizations(Desk& desk, const std::vector<std::int32_t>& ids, QWidge
         Text("OrganizationMergeWizard", "You must select at least one organization in order to merge organizations."));
     return false;
   }
-  RunWithStatus(desk.prompts, Text("OrganizationMergeWizard", "Getting organizations"),
-                [&] { desk.lists.List("refOrganizations").Subscriber().EnsureLoaded(); });
+  WithBusyStatus(desk.prompts, Text("OrganizationMergeWizard", "Getting organizations"),
+                 [&] { desk.lists.List("refOrganizations").Require(); });
   const std::optional<std::int32_t> target = OrganizationMergeWizard::Execute(desk, parent);
   if (!target) return false;
   contract::TIds merged;

@@ -65,13 +65,13 @@ OrganizationWindow* OrganizationWindow::Open(Desk& desk, std::int32_t id) {
 }
 
 OrganizationWindow* OrganizationWindow::CreateNew(Desk& desk) {
-  auto* window = RecordWindow::CreateNew<OrganizationWindow>([&] { return new OrganizationWindow(desk); }, false);
-  for (const char* flag : {"IsManagedSite", "IsPublisher", "IsVendor", "IsServiceProvider", "IsCustomer"})
-    window->Item().Set(flag, false);
-  window->Item().Set("CustomerAutoPriority", 3);
-  window->Present();
-  window->ShowYourself();
-  return window;
+  return RecordWindow::CreateNew<OrganizationWindow>(
+      [&] { return new OrganizationWindow(desk); },
+      [](OrganizationWindow& window) {
+        for (const char* flag : {"IsManagedSite", "IsPublisher", "IsVendor", "IsServiceProvider", "IsCustomer"})
+          window.Item().Set(flag, false);
+        window.Item().Set("CustomerAutoPriority", 3);
+      });
 }
 
 QWidget* OrganizationWindow::DetailsPage() {
@@ -135,13 +135,17 @@ data::Fields OrganizationWindow::NewItemFields() const {
   for (const char* memo : {"Address", "Postal", "Notes"}) fields.push_back({memo, FieldType::kMemo, 0, 0});
   fields.push_back({"CustomerAutoPriority", FieldType::kInt32, 0, data::kFieldRequired});
   fields.push_back({"CustomerAutoAssignToId", FieldType::kInt32, 0, 0});
+  fields.push_back({"CustomerAutoAssignTo", FieldType::kString, 100, data::kFieldNotSent});
   return fields;
 }
 
 void OrganizationWindow::ShowItem() {
   editors_->Show();
   fields_->Show();
-  RunWithStatus(Prompts(), tr("Getting organizations"), [this] { activity_->ShowItem(); });
+  Fetch(tr("Getting list of technicians"), [this] {
+    activity_->ShowItem();
+    return true;
+  });
   DeleteAction()->setVisible(!Item().IsNew());
   pages_->Navigation()->setVisible(HasHelpDesk(desk_));
   pages_->ShowPage(kDetails);

@@ -94,18 +94,15 @@ ProjectWindow* ProjectWindow::Open(Desk& desk, std::int32_t id) {
 }
 
 ProjectWindow* ProjectWindow::CreateNew(Desk& desk) {
-  auto* window = RecordWindow::CreateNew<ProjectWindow>([&] { return new ProjectWindow(desk); }, false);
-  window->PrepareNew();
-  window->Present();
-  window->ShowYourself();
-  return window;
+  return RecordWindow::CreateNew<ProjectWindow>([&] { return new ProjectWindow(desk); },
+                                                [](ProjectWindow& window) { window.PrepareNew(); });
 }
 
 // A new project is public and has no tasks; its shares are the user's groups, none sharing it.
 void ProjectWindow::PrepareNew() {
   Item().Set("IsPublic", true);
   Item().Detail("ProjectTasks").Load({"ProjectTasks", ProjectTaskFields(), {}});
-  RunShowingErrors(Prompts(), [this] { return LoadNewShares(desk_, Item()); });
+  Fetch(tr("Getting shares"), [this] { return LoadNewShares(desk_, Item()); });
 }
 
 QWidget* ProjectWindow::DetailsPage() {

@@ -106,36 +106,34 @@ TaskWindow* TaskWindow::Open(Desk& desk, std::int32_t id) {
 }
 
 TaskWindow* TaskWindow::CreateWithReferences(Desk& desk, const contract::TReferences* references) {
-  std::unique_ptr<TaskWindow> window(RecordWindow::CreateNew<TaskWindow>([&] { return new TaskWindow(desk); }, false));
-  if (!window->PrepareNew()) return nullptr;
-  ReferenceRows rows(window->Item().Detail("References"));
-  lib::WriteReferences(rows, window->ItemId(), kTasks, references);
-  window->Present();
-  TaskWindow* shown = window.release();
-  shown->ShowYourself();
-  return shown;
+  return RecordWindow::CreateNew<TaskWindow>([&] { return new TaskWindow(desk); },
+                                             [references](TaskWindow& window) {
+                                               window.PrepareNew();
+                                               ReferenceRows rows(window.Item().Detail("References"));
+                                               lib::WriteReferences(rows, window.ItemId(), kTasks, references);
+                                             });
 }
 
 // A new task is the user's, public, starts now and is shared at first with none of his groups.
-bool TaskWindow::PrepareNew() {
+void TaskWindow::PrepareNew() {
   RecordItem& item = Item();
   item.Set("IsPublic", true);
   item.Set("InheritsPermissions", true);
   item.Set("AssignedToId", desk_.access.CurrentUser().Id);
+  item.Set("AssignedTo", desk_.access.CurrentUser().FileAs);
   item.Set("Priority", 3);
   item.Set("StartDate", ToOleDateTime(QDateTime::currentDateTime()));
   item.Set("Completed", false);
   item.Set("EstimatedCost", 0.0);
   for (const char* time : {"Scheduled", "Revised", "ElapsedTime"}) item.Set(time, 0);
   item.Detail("References").Load({"References", ReferenceFields(), {}});
-  prepared_ = RunShowingErrors(Prompts(), [this] {
+  Fetch(tr("Getting shares"), [this] {
     contract::TResultCode code{};
     const BinaryAnswer shares = desk_.access.Service().GetTaskSharesDA(desk_.access.Token(), ItemId(), code);
     if (!desk_.check(code)) return false;
     Item().Detail("ItemShares").LoadFrom(DecodedStream(shares));
     return true;
   });
-  return prepared_;
 }
 
 QWidget* TaskWindow::DetailsPage() {
@@ -284,6 +282,7 @@ data::Fields TaskWindow::NewItemFields() const {
           {"IsPublic", FieldType::kBoolean, 0, data::kFieldRequired},
           {"InheritsPermissions", FieldType::kBoolean, 0, data::kFieldRequired},
           {"AssignedToId", FieldType::kInt32, 0, 0},
+          {"AssignedTo", FieldType::kString, 100, data::kFieldNotSent},
           {"Description", FieldType::kString, 255, 0},
           {"ProjectId", FieldType::kInt32, 0, 0},
           {"Priority", FieldType::kInt32, 0, 0},
@@ -299,7 +298,6 @@ data::Fields TaskWindow::NewItemFields() const {
 }
 
 void TaskWindow::ShowItem() {
-  if (Item().IsNew() && !prepared_) return;  // shown once its defaults are in
   if (!Item().IsNew()) stored_project_ = ChosenProject();
   editors_->Show();
   fields_->Show();
@@ -307,11 +305,14 @@ void TaskWindow::ShowItem() {
   references_row_->setVisible(Item().Detail("References").RowCount() > 0);
   DeleteAction()->setVisible(!Item().IsNew());
   ShowShareOption();
-  RunWithStatus(Prompts(), tr("Getting list of projects"),
-                [this] { desk_.lists.List("refProjectList").Subscriber().EnsureLoaded(); });
+  Fetch(tr("Getting list of projects"), [this] {
+    desk_.lists.List("refProjectList").Require();
+    return true;
+  });
   project_->ShowKey(Item().Get("ProjectId"));
-  assigned_to_->ShowKey(Item().Get("AssignedToId"));
-  FollowTeam(true);
+  // The assignee whom the shares chosen no longer let see the task still shows by his name.
+  assigned_to_->ShowKey(Item().Get("AssignedToId"), FieldText(Item().Table(), "AssignedTo"));
+  Fetch(tr("Getting list of team members"), [this] { return team_.Load(CurrentTeamChoice()); });
   pages_->ShowPage(kDetails);
 }
 

@@ -31,7 +31,7 @@ class TaskWindow : public RecordWindow {
 
   static TaskWindow* Open(Desk& desk, std::int32_t id);
   // A new task; with references, it starts related to those items (reciprocal ones also get the
-  // reference back). None when the server could not give its shares: the failure is told once.
+  // reference back). None when a call was refused (told); what a failed call raises goes on.
   static TaskWindow* CreateWithReferences(Desk& desk, const contract::TReferences* references = nullptr);
 
   NavigatedPages* Pages() const { return pages_; }
@@ -57,8 +57,8 @@ class TaskWindow : public RecordWindow {
  private:
   enum Page { kDetails, kShares };
   QWidget* DetailsPage();
-  // False when the shares could not be read (told to the user).
-  bool PrepareNew();
+  // The defaults and the shares of a new task.
+  void PrepareNew();
   void ShowPage(int page);
   void ShowShareOption();
   std::optional<std::int32_t> ChosenProject() const;
@@ -82,7 +82,6 @@ class TaskWindow : public RecordWindow {
   QWidget* references_row_ = nullptr;
   // The project the server holds for the task, which it asks an inherited team by.
   std::optional<std::int32_t> stored_project_;
-  bool prepared_ = false;  // a new task's defaults are in
 };
 
 }  // namespace vex::client

@@ -64,8 +64,14 @@ ActivityView::ActivityView(Desk& desk, Prompts& prompts, std::string item_type, 
   layout->addWidget(toolbar);
   layout->addWidget(grid_);
 
-  connect(new_task_, &QAction::triggered, this, [this, link] { desk_.openers.CreateFor("qmTasks", link()); });
-  connect(new_helpcall_, &QAction::triggered, this, [this, link] { desk_.openers.CreateFor("qmHelpcalls", link()); });
+  for (const auto& [command, kind] : {std::pair{new_task_, "qmTasks"}, std::pair{new_helpcall_, "qmHelpcalls"}}) {
+    connect(command, &QAction::triggered, this, [this, link, kind = kind] {
+      RunShowingErrors(prompts_, [&] {
+        desk_.openers.CreateFor(kind, link());
+        return true;
+      });
+    });
+  }
   connect(grid_, &DetailGrid::RowActivated, this, [this](int row) {
     const ListTableModel& model = list_->Model();
     const data::Value& type = model.Value(row, "RefType");

@@ -357,7 +357,7 @@ QWidget* MachineWindow::ActivityPage() {
   customer_->setEditable(true);
   customer_->setInsertPolicy(QComboBox::NoInsert);
   ServerList& customers = desk_.lists.List("refCustomerList");
-  customers.Subscriber().EnsureLoaded();
+  customers.Require();
   customer_->setModel(&customers.Model());
   customer_->setModelColumn(std::max(0, customers.Model().FieldColumn("CustomerName")));
   customer_choice_ = new RowChoice(*customer_);

@@ -51,13 +51,7 @@ void PickerDialog::changeEvent(QEvent* event) {
 }
 
 void PickerDialog::EnsureLoaded(const char* list, const char* status) {
-  RunShowingErrors(desk_.prompts, [&] {
-    desk_.prompts.SetStatus(captions_.Tr(status));
-    desk_.lists.List(list).Subscriber().EnsureLoaded();
-    desk_.prompts.SetStatus({});
-    return true;
-  });
-  desk_.prompts.SetStatus({});
+  WithBusyStatus(desk_.prompts, captions_.Tr(status), [&] { desk_.lists.List(list).Require(); });
 }
 
 }  // namespace vex::client

@@ -28,7 +28,8 @@ class PickerDialog : public QDialog {
   // The dialog's content above the buttons.
   void Finish(QWidget* content);
   void changeEvent(QEvent* event) override;
-  // Loads the desk's list unless loaded, under the status text.
+  // Loads the desk's list unless loaded, under the status text; raises RefusalTold when that
+  // failed, so that no picker of no rows shows.
   void EnsureLoaded(const char* list, const char* status);
 
   Desk& desk_;

@@ -349,7 +349,7 @@ QComboBox* RowBinder::Lookup(const char* field, ServerList& list, const char* ke
   box->setObjectName(QString("cbo") + field);
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
-  list.Subscriber().EnsureLoaded();
+  list.Require();
   ListTableModel& model = list.Model();
   box->setModel(&model);
   box->setModelColumn(std::max(0, model.FieldColumn(text_field)));
@@ -394,7 +394,7 @@ QComboBox* RowBinder::Lookup(const char* field, ServerList& list, const char* ke
 QComboBox* RowBinder::TextList(const char* field, ServerList& list, const char* list_field,
                                std::function<void(const std::string&)> new_text) {
   QComboBox* box = FreeTextBox(field);
-  list.Subscriber().EnsureLoaded();
+  list.Require();
   ListTableModel& model = list.Model();
   box->setModel(&model);
   box->setModelColumn(std::max(0, model.FieldColumn(list_field)));

@@ -134,7 +134,8 @@ class RowBinder : public QObject {
   QComboBox* Suggested(const char* field, const char* list);
   // A row of the list: the field holds the row's `key_field`, the box shows its `text_field`. A
   // typed text that names no row goes to `new_text` (the field keeps its value unless the
-  // handler sets it); without a handler it is refused.
+  // handler sets it); without a handler it is refused. Both load the list first when it is not
+  // loaded, raising RefusalTold when that fails, so that no window shows a box of no rows.
   QComboBox* Lookup(const char* field, ServerList& list, const char* key_field, const char* text_field,
                     std::function<void(const std::string& text)> new_text = {});
   // A text the list suggests (found without regard to case) or any other typed text; a typed

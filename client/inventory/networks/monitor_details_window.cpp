@@ -193,9 +193,10 @@ QString MonitorDetailsWindow::Caption() const {
 
 QString MonitorDetailsWindow::NetworkDescription() {
   ServerList& networks = desk_.lists.List("refNetworks");
-  WithBusyStatus(Prompts(),
-                 captions_.Tr(QT_TRANSLATE_NOOP("Networks", "Getting list of networks")),
-                 [&] { networks.Subscriber().EnsureLoaded(); });
+  Fetch(captions_.Tr(QT_TRANSLATE_NOOP("Networks", "Getting list of networks")), [&] {
+    networks.Require();
+    return true;
+  });
   const data::Value& network = Item().Get("NetworkId");
   if (network.IsNull()) return {};
   const ListTableModel& model = networks.Model();

@@ -45,7 +45,7 @@ SoftwareWindow::SoftwareWindow(Desk& desk)
       binder_(row_, Prompts(), this),
       pages_(new PagedBody(captions_)) {
   for (const char* list : {"refPlatforms", "refPublishers", "refServicors", "refVendors", "refSites", "refCurrencies"})
-    desk_.lists.List(list).Subscriber().EnsureLoaded();
+    desk_.lists.List(list).Require();
   tables_.AttachTo(Item());
   Item().before_save = [this] {
     const std::string platform = TextOf(row_.Get("Platform"));

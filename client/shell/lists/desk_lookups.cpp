@@ -15,6 +15,11 @@ std::string LookupText(const ServerList& list, const std::string& key_field, con
   return lib::VarToStr(ToVariant(table.Get(*row, text_field)));
 }
 
+QString UnlistedTechnicianText(const data::Value& name) {
+  const QString shown = name.Holds<std::string>() ? QString::fromStdString(name.AsString()) : QString();
+  return Text("Lists", "%1 (no help-desk right)").arg(shown).trimmed();
+}
+
 std::string DeskLookups::SiteName(const data::Value& id) const {
   return LookupText(lists_.List("refSites"), "Id", id, "Description");
 }
@@ -31,7 +36,7 @@ std::string DeskLookups::MachineName(const data::Value& id) {
 
 std::string DeskLookups::LoadedLookup(const std::string& list, const data::Value& id, const std::string& text_field) {
   ServerList& rows = lists_.List(list);
-  rows.Subscriber().EnsureLoaded();
+  rows.Require();
   return LookupText(rows, "Id", id, text_field);
 }
 

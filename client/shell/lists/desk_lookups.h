@@ -2,6 +2,7 @@
 // exchange rate, kept in the currency list and on the server.
 #pragma once
 
+#include <QString>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,10 @@ namespace vex::client {
 std::string LookupText(const ServerList& list, const std::string& key_field, const data::Value& key,
                        const std::string& text_field);
 
+// A user the list of technicians does not hold (his help-desk right taken away since), as a box of
+// technicians shows him: by his name, with why he is not offered.
+QString UnlistedTechnicianText(const data::Value& name);
+
 class DeskLookups {
  public:
   explicit DeskLookups(DeskhubLists& lists) : lists_(lists) {}
@@ -22,7 +27,7 @@ class DeskLookups {
   // them.
   std::string SiteName(const data::Value& id) const;
   std::string ServiceProviderName(const data::Value& id) const;
-  // These two load their list first when it is not loaded.
+  // These two load their list first when it is not loaded (raising RefusalTold when that fails).
   std::string CategoryName(const data::Value& id);
   std::string MachineName(const data::Value& id);
 

@@ -40,8 +40,19 @@ PageRequest ServerList::NextRequest() const {
   return {subscriber_.CurrentPage(), subscriber_.PageSize(), subscriber_.OrderBy(), subscriber_.FilterCriteria()};
 }
 
+bool ServerList::ForThisUser() const {
+  return definition_.modules == 0 || lib::HasAnyModule(*access_.CurrentUser().Access, definition_.modules);
+}
+
+void ServerList::Require() {
+  if (!ForThisUser()) return;
+  subscriber_.EnsureLoaded();
+  if (!subscriber_.Loaded() || !model_.IsOpen())
+    throw RefusalTold("The list " + definition_.subscriber + " could not be loaded");
+}
+
 void ServerList::Load() {
-  if (definition_.modules != 0 && !lib::HasAnyModule(*access_.CurrentUser().Access, definition_.modules)) return;
+  if (!ForThisUser()) return;
   std::int32_t total = subscriber_.TotalRecords();
   data::DataStream stream;
   data::Dataset* rows = nullptr;
@@ -49,10 +60,18 @@ void ServerList::Load() {
   // here, once, since the list's refresh tells nobody.
   try {
     contract::TResultCode code{};
-    const BinaryAnswer answer = definition_.fetch(access_.Service(), access_.Token(), NextRequest(), total, code);
-    if (!check_(code)) {  // told by the check
-      if (definition_.way == LoadWay::kPagedClosedFirst) model_.Close();
-      return;
+    BinaryAnswer answer;
+    for (bool asked_again = false;; asked_again = true) {
+      const std::string token = access_.Token();
+      answer = definition_.fetch(access_.Service(), token, NextRequest(), total, code);
+      if (check_(code)) break;
+      // Refused (and told by the check) for a session that a new one has replaced since, as
+      // when the user logs on again on being told: asked once more under it, so that the rows
+      // are those of what the list now asks for (a node chosen meanwhile), not the last ones.
+      if (asked_again || access_.Token() == token) {
+        if (definition_.way == LoadWay::kPagedClosedFirst) model_.Close();
+        return;
+      }
     }
     stream = DecodedStream(answer);
     rows = FirstDataset(stream);

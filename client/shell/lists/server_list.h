@@ -1,7 +1,8 @@
 // One list the server serves: its model, its refresh subscriber and the way it loads. A paged
 // list asks for the subscriber's page, page size, order and filter in one call and holds only
 // that page; the model's changes go back through the list's update call. A load that fails
-// (no answer, the server's exception) keeps the rows and tells the user why.
+// (no answer, the server's exception) keeps the rows and tells the user why; one refused for a
+// session that a new logon has replaced meanwhile is asked again under the new one.
 #pragma once
 
 #include <functional>
@@ -66,12 +67,17 @@ class ServerList {
 
   // The request the next load sends.
   PageRequest NextRequest() const;
+  // Loads the list when it is not loaded yet, for what cannot do without its rows (a window's box):
+  // raises RefusalTold when the load failed or was refused (the user was told why). A list that
+  // the user's rights do not let him load stays empty.
+  void Require();
   // Sends the model's changes (posting an edit first); false when the result check refused
   // them. A change the server failed raises ServerError with its message.
   bool ApplyUpdates();
 
  private:
   void Load();
+  bool ForThisUser() const;
 
   ListDefinition definition_;
   ServerAccess& access_;

@@ -16,6 +16,13 @@ class ServerError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A call that the result check refused, or a list whose load failed, which the user has been told
+// of already: what needed its answer stops (a window does not open), and nobody tells it again.
+class RefusalTold : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class ResultCheck {
  public:
   // `relogon` shows the logon again (no automatic logon).

@@ -5,6 +5,7 @@
 
 #include "client/shell/session/error_text.h"
 #include "client/shell/session/responsive_channel.h"
+#include "client/shell/session/result_check.h"
 
 namespace vex::client {
 
@@ -16,6 +17,8 @@ bool RunShowingErrors(Prompts& prompts, const QString& status, const std::functi
   try {
     result = action();
   } catch (const CallAbandoned&) {
+    result = false;
+  } catch (const RefusalTold&) {
     result = false;
   } catch (const std::exception& e) {
     LogErrorDetail(e);

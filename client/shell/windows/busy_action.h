@@ -1,7 +1,8 @@
 // A window's command that may call the server: the hourglass shows while it runs, an optional
 // busy text stands in the window's status bar until it ends, whichever way it ends, and what it
 // raises is told in a sentence the user understands (the detail goes to the log); the window
-// goes on. A call abandoned because the program is closing is told to nobody. WithBusyStatus is
+// goes on. A call abandoned because the program is closing, and a refusal told already
+// (RefusalTold), are told to nobody. WithBusyStatus is
 // a long step inside such a command: its status text shows, what it raises goes on.
 //
 //   RunShowingErrors(prompts, tr("Getting machines"), [&] {

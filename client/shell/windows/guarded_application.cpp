@@ -6,6 +6,7 @@
 
 #include "client/shell/session/error_text.h"
 #include "client/shell/session/prompts.h"
+#include "client/shell/session/result_check.h"
 #include "client/shell/windows/dialog_prompts.h"
 
 namespace vex::client {
@@ -14,8 +15,11 @@ GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(ar
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
   QString detail;
+  bool told = false;
   try {
     return QApplication::notify(receiver, event);
+  } catch (const RefusalTold&) {
+    told = true;
   } catch (const std::exception& e) {
     LogErrorDetail(e);
     detail = UserErrorText(e);
@@ -25,7 +29,7 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     detail = Text("Errors", "An unexpected error occurred.");
   }
   if (event->type() == QEvent::Close) event->ignore();  // the window stays with its work
-  Tell(Text("Errors", "The action was stopped and nothing more of it was done: %1").arg(detail));
+  if (!told) Tell(Text("Errors", "The action was stopped and nothing more of it was done: %1").arg(detail));
   return false;
 }
 

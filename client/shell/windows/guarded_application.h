@@ -1,7 +1,8 @@
 // The program's application object, which the tests' programs use too: an exception that a
 // window's command, signal or event handler lets out is caught where the event loop delivers the
-// event, its detail logged (category "vex.client") and the user told in a sentence, and the
-// program goes on with every window; a close it interrupted leaves the window open.
+// event, its detail logged (category "vex.client") and the user told in a sentence (unless it is
+// a refusal he was told of already), and the program goes on with every window; a close it
+// interrupted leaves the window open.
 #pragma once
 
 #include <QApplication>

@@ -38,6 +38,13 @@ void SeparatorFollowsGroup(QAction* separator, std::initializer_list<QAction*> g
   follow();
 }
 
+// The main window the user is working in, whose status bar tells what a window he opens fetches.
+QMainWindow* ActiveMainWindow() { return qobject_cast<QMainWindow*>(QApplication::activeWindow()); }
+
+QStatusBar* StatusBarOf(QMainWindow* window) {
+  return window != nullptr ? window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
 }  // namespace
 
 RecordWindow::RecordWindow(const char* name, ServerAccess& access, const ResultCheck& check, std::string dataset,
@@ -45,6 +52,7 @@ RecordWindow::RecordWindow(const char* name, ServerAccess& access, const ResultC
     : QMainWindow(parent),
       access_(access),
       prompts_(this, statusBar()),
+      opener_prompts_(ActiveMainWindow(), StatusBarOf(ActiveMainWindow())),
       item_(std::move(dataset), access, check, std::move(operations)),
       save_and_close_(NewAction(this, "actSaveAndClose", QKeySequence(Qt::CTRL | Qt::Key_S))),
       save_and_new_(NewAction(this, "actSaveAndNew", QKeySequence(Qt::CTRL | Qt::Key_N))),
@@ -128,6 +136,14 @@ void RecordWindow::Present() {
   Retranslate();
 }
 
+bool RecordWindow::Fetch(const QString& status, const std::function<bool()>& call) {
+  if (shown_) return RunShowingErrors(prompts_, status, call);
+  bool fetched = false;
+  WithBusyStatus(opener_prompts_, status, [&] { fetched = call(); });
+  if (!fetched) throw RefusalTold("A call for what the window shows was refused");
+  return true;
+}
+
 void RecordWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) Retranslate();
   QMainWindow::changeEvent(event);
@@ -181,7 +197,10 @@ void RecordWindow::SaveAndNew() {
   if (!CanSave()) return;
   if (HasChanges() && !ApplyChanges()) return;
   closing_by_action_ = true;
-  OpenNewItem();
+  RunShowingErrors(prompts_, [this] {
+    OpenNewItem();
+    return true;
+  });
   close();
 }
 

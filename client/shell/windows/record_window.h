@@ -2,6 +2,11 @@
 // forward instead) or created new, edited, and left through Save and Close, Save and New or
 // Cancel, with a question before unsaved changes are lost; print and preview of its report;
 // placement kept per window name.
+//
+// A window shows once everything it shows is fetched: its item and what its boxes offer (a desk's
+// list, a team, rights). Whichever of these calls fails, the window does not open (the failure is
+// told once); meanwhile the hourglass and the status text of each call show in the window the
+// user opened it from.
 #pragma once
 
 #include <QApplication>
@@ -37,13 +42,19 @@ class RecordWindow : public QMainWindow {
   // The window of class W for the item: a visible window of that class already showing it comes
   // forward and nothing is answered; else `fetch` goes out at once and `make` builds the window
   // while the item is out, the window then showing it. `fetch` runs on a worker thread, so it
-  // reads nothing of the window. The window frees itself when closed.
+  // reads nothing of the window. The window frees itself when closed. None when a call was
+  // refused (told); what a failed call raises goes on to the caller, no window open.
   template <class W, class Make>
   static W* OpenItem(ServerAccess& access, std::int32_t id, const FetchCall& fetch, Make make);
 
-  // A window of class W for a new item, never fetched; Delete is hidden.
+  // A window of class W for a new item, never fetched, Delete hidden; `start` puts in the item's
+  // defaults (it may call the server) before the window shows. None and raises as OpenItem.
+  template <class W, class Make, class Start>
+  static W* CreateNew(Make make, Start start);
   template <class W, class Make>
-  static W* CreateNew(Make make, bool visible = true);
+  static W* CreateNew(Make make) {
+    return CreateNew<W>(make, [](W&) {});
+  }
 
   QAction* SaveAndCloseAction() const { return save_and_close_; }
   QAction* SaveAndNewAction() const { return save_and_new_; }
@@ -98,7 +109,17 @@ class RecordWindow : public QMainWindow {
   // Shows the item in the editors and the caption; called once the item is loaded.
   void Present();
 
+  // A call for what the window shows beside its item, under its status text. Before the window
+  // first shows, a failure keeps it from opening: false (a refusal the check told) raises
+  // RefusalTold, and what the call raises goes on; the status shows in the window the user
+  // opened it from. Once shown, a failure is told in the window and it goes on as it was.
+  bool Fetch(const QString& status, const std::function<bool()>& call);
+
  private:
+  // Shows the window once its item and all it shows are in; none when a call was refused.
+  template <class W, class Prepare>
+  static W* ShowOnceFetched(std::unique_ptr<W> window, Prepare prepare);
+
   void SaveAndClose();
   void SaveAndNew();
   void CancelAndClose();
@@ -106,6 +127,8 @@ class RecordWindow : public QMainWindow {
 
   ServerAccess& access_;
   DialogPrompts prompts_;
+  // The window the user opened this one from (none: no status shows while it opens).
+  DialogPrompts opener_prompts_;
   RecordItem item_;
   QAction* save_and_close_;
   QAction* save_and_new_;
@@ -119,6 +142,7 @@ class RecordWindow : public QMainWindow {
   QMenu* help_menu_;
   bool closing_by_action_ = false;
   bool saving_ = false;
+  bool shown_ = false;  // opened: what it shows is in
 };
 
 template <class W, class Make>
@@ -132,23 +156,36 @@ W* RecordWindow::OpenItem(ServerAccess& access, std::int32_t id, const FetchCall
     }
   }
   ItemFetch item(access, fetch, id);
-  std::unique_ptr<W> window(make());
-  if (!window->Item().Open(std::move(item)) || !static_cast<RecordWindow*>(window.get())->CanShow()) return nullptr;
-  static_cast<RecordWindow*>(window.get())->Present();
-  W* shown = window.release();
-  shown->ShowYourself();
-  return shown;
+  try {
+    std::unique_ptr<W> window(make());
+    if (!window->Item().Open(std::move(item)) || !static_cast<RecordWindow*>(window.get())->CanShow()) return nullptr;
+    return ShowOnceFetched(std::move(window), [](W&) {});
+  } catch (const RefusalTold&) {
+    return nullptr;
+  }
 }
 
-template <class W, class Make>
-W* RecordWindow::CreateNew(Make make, bool visible) {
-  W* window = make();
-  RecordWindow* base = window;
-  base->item_.OpenNew(base->NewItemFields());
-  base->delete_->setVisible(false);
-  base->Present();
-  window->setVisible(visible);
-  return window;
+template <class W, class Make, class Start>
+W* RecordWindow::CreateNew(Make make, Start start) {
+  try {
+    std::unique_ptr<W> window(make());
+    RecordWindow& base = *window;
+    base.item_.OpenNew(base.NewItemFields());
+    base.delete_->setVisible(false);
+    return ShowOnceFetched(std::move(window), start);
+  } catch (const RefusalTold&) {
+    return nullptr;
+  }
+}
+
+template <class W, class Prepare>
+W* RecordWindow::ShowOnceFetched(std::unique_ptr<W> window, Prepare prepare) {
+  prepare(*window);
+  static_cast<RecordWindow*>(window.get())->Present();
+  W* shown = window.release();
+  static_cast<RecordWindow*>(shown)->shown_ = true;
+  shown->ShowYourself();
+  return shown;
 }
 
 }  // namespace vex::client

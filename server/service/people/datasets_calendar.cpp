@@ -26,11 +26,12 @@ constexpr DatasetRow kCalendarDatasets[] = {
     {"Tasks", "qmTasks",
      "Id:i:k OwnerId:i OwnerName:s100 IsPublic:b:r InheritsPermissions:b:r AssignedToId:i Description:s255 "
      "ProjectId:i Priority:i StartDate:t DueDate:t Completed:b EndDate:t EstimatedCost:d Notes:m Scheduled:i "
-     "Revised:i ElapsedTime:i",
+     "Revised:i ElapsedTime:i AssignedTo:s100",
      "SELECT t.Id, t.OwnerId, o.FileAs AS OwnerName, t.IsPublic, t.InheritsPermissions, t.AssignedToId, "
      "t.Description, t.ProjectId, t.Priority, t.StartDate, t.DueDate, t.Completed, t.EndDate, t.EstimatedCost, "
-     "t.Notes, t.Scheduled, t.Revised, t.ElapsedTime "
-     "FROM qmTasks t LEFT JOIN qmContacts o ON o.Id = t.OwnerId WHERE t.IsArchived = 0"},
+     "t.Notes, t.Scheduled, t.Revised, t.ElapsedTime, a.FileAs AS AssignedTo "
+     "FROM qmTasks t LEFT JOIN qmContacts o ON o.Id = t.OwnerId LEFT JOIN qmContacts a ON a.Id = t.AssignedToId "
+     "WHERE t.IsArchived = 0"},
     {"TaskSummary", "qmTasks",
      "Id:i:k IsArchived:b ArchivedDate:t OwnerId:i OwnerName:s100 AssignedToId:i Description:s255 ProjectId:i "
      "Priority:i StartDate:t DueDate:t Completed:b EndDate:t EstimatedCost:d Notes:m Scheduled:i Revised:i "

@@ -1,7 +1,7 @@
 // The User Wizard and the user window against the server: a user made with a mailed password
 // (aiosmtpd on loopback) who then logs on; rights and groups saved together and seen at the
-// user's next logon; a password reset; the last administrator kept; rights that did not load are
-// never saved over the stored ones.
+// user's next logon; a password reset; the last administrator kept; a user whose rights did not
+// load shows no window, so nothing is saved over the stored ones.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -19,6 +19,7 @@
 #include "client/shell/windows/main_window.h"
 #include "client/shell/windows/navigated_pages.h"
 #include "client/shell/windows/tests/modal_answers.h"
+#include "client/shell/windows/tests/operation_gate.h"
 #include "received_mail.h"
 #include "smtp_sink.h"
 
@@ -138,7 +139,7 @@ TEST(UserWindows, MailSettingsOpenedFromTheWizardTakeTheInputAndCreateWaitsForIt
   });
   UserWizard::Execute(admin.desk, mail_password);
   // The wizard was answered while the settings loaded: they show after it.
-  for (int tick = 0; tick < 200 && modal.isEmpty(); ++tick) QTest::qWait(10);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !modal.isEmpty(); }, 60000)) << "the settings show";
   EXPECT_FALSE(create_enabled_meanwhile) << "Create cannot be pressed while its call and questions run";
   EXPECT_EQ(modal.toStdString(), "frmSettings") << "the settings take the input, not the wizard";
   EXPECT_EQ(answers.Pending(), 0u);
@@ -233,28 +234,37 @@ TEST(UserWindows, RightsThatDidNotLoadAreNeitherShownAsHisNorSaved) {
                                       QString::fromStdString(token));
   };
   const std::string token = admin.client.access.Token();
+  OperationGate gate(SharedServer().Address());
+  gate.Route(admin.client.access);
+  // The record is asked for with the administrator's session, which gives way to one without
+  // Administration before the record comes back: the rights asked for after it are refused.
+  gate.When("GetUser", [&] {
+    use_session(clerk->AuthenticationCode);
+    return true;
+  });
   {
-    // Once the record is on its way the session gives way to one without Administration: the
-    // rights asked for after it are refused.
-    QTimer::singleShot(0, [&] { use_session(clerk->AuthenticationCode); });
     ModalAnswers answers;
     answers.ThenOk();
     admin.desk.openers.Open("qmUsers", tom);
     EXPECT_EQ(answers.Said(), QStringList{"Access denied."});
   }
-  use_session(token);
-  QPointer<UserWindow> window = ShownWindow<UserWindow>();
-  ASSERT_TRUE(window) << "the record loaded";
-  EXPECT_FALSE(Box(window, "chkHelpDesk")->isEnabled());
-  EXPECT_FALSE(window->findChild<QListWidget*>("lstGroups")->isEnabled());
-  Type(window, "txtJobTitle", "Night lead");
-  window->SaveAndCloseAction()->trigger();
-  FreeClosedWindows();
-  EXPECT_FALSE(window) << "saved and closed";
-  EXPECT_EQ(Sql("SELECT JobTitle FROM qmContacts WHERE Id = " + std::to_string(tom)), "Night lead");
+  EXPECT_EQ(ShownWindow<UserWindow>(), nullptr) << "a user whose rights did not load is not shown";
   EXPECT_EQ(Rights(tom), rights);
   EXPECT_EQ(Sql("SELECT string_agg(GroupId::text, ',') FROM qmGroupUsers WHERE UserId = " + std::to_string(tom)),
             std::to_string(crew));
+
+  // Asked again with the session back, the window shows his rights, to be changed.
+  gate.When("GetUser", nullptr);
+  use_session(token);
+  admin.desk.openers.Open("qmUsers", tom);
+  QPointer<UserWindow> window = ShownWindow<UserWindow>();
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(Box(window, "chkHelpDesk")->isEnabled());
+  EXPECT_TRUE(Box(window, "chkHelpDesk")->isChecked());
+  EXPECT_FALSE(Box(window, "chkAdministration")->isChecked());
+  window->CancelAction()->trigger();
+  FreeClosedWindows();
+  EXPECT_FALSE(window);
 }
 
 TEST(UserWindows, TheLastAdministratorKeepsHisRightAndStays) {

@@ -760,6 +760,10 @@
 <context>
     <name>vex::client::UserWindow</name>
     <message>
+        <source>Getting user rights</source>
+        <translation>Lecture des droits de l&apos;utilisateur</translation>
+    </message>
+    <message>
         <location filename="../user_window.cpp" line="152"/>
         <location filename="../user_window.cpp" line="218"/>
         <source>User Details</source>

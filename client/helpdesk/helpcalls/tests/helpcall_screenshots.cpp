@@ -37,6 +37,24 @@ std::int32_t AddSampleCall(ScreenshotSession& session) {
   return std::stoi(call);
 }
 
+// A call assigned to a user whom his help-desk right was taken from: no longer a technician.
+std::int32_t AddCallOfAnUnlistedTechnician(ScreenshotSession& session) {
+  ServedServer& server = session.Server();
+  contract::TUser user;
+  user.UserName = "dlane";
+  user.Email = "dlane@northwind.example.org";
+  user.Access->AddItem(contract::TModuleCode::modCalendar);
+  bool mailed = false;
+  std::int32_t id = 0;
+  server.Service().CreateUser(server.AdminToken(), &user, mailed, id);
+  session.Sql("UPDATE qmContacts SET FileAs = 'Dan Lane', FirstName = 'Dan', LastName = 'Lane' WHERE Id = " +
+              std::to_string(id));
+  return std::stoi(session.Sql(
+      "INSERT INTO qmHelpcalls (DateOpened, AssignedToId, Subject, Status, Priority, CustomerName) VALUES "
+      "(LOCALTIMESTAMP - interval '3 days', " + std::to_string(id) +
+      ", 'Projector in room 4 flickers', 2, 3, 'Ann Baker') RETURNING Id"));
+}
+
 void CallScenes(ScreenshotSession& session, Desk& desk, std::int32_t call, const QString& suffix) {
   HelpcallWindow* window = HelpcallWindow::Open(desk, call);
   if (window == nullptr) throw std::runtime_error("the sample help call did not open");
@@ -49,13 +67,23 @@ void CallScenes(ScreenshotSession& session, Desk& desk, std::int32_t call, const
 
 }  // namespace
 
+void UnlistedTechnicianScene(ScreenshotSession& session, Desk& desk, std::int32_t call, const QString& suffix) {
+  HelpcallWindow* window = HelpcallWindow::Open(desk, call);
+  if (window == nullptr) throw std::runtime_error("the call of an unlisted technician did not open");
+  session.Save(*window, "helpcall-unlisted-technician" + suffix);
+  window->close();
+}
+
 void HelpcallScreenshots(ScreenshotSession& session) {
   Desk& desk = session.LoggedOnDesk();
   RegisterHelpcallWindows(desk);
   const std::int32_t call = AddSampleCall(session);
+  const std::int32_t unlisted = AddCallOfAnUnlistedTechnician(session);
   CallScenes(session, desk, call, "");
+  UnlistedTechnicianScene(session, desk, unlisted, "");
   SetLanguage(session.Client().settings, kFrench);
   CallScenes(session, desk, call, "-fr");
+  UnlistedTechnicianScene(session, desk, unlisted, "-fr");
   SetLanguage(session.Client().settings, kEnglish);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

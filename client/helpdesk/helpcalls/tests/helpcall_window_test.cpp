@@ -4,6 +4,7 @@
 // user's edits; the customer wizard; the Activity page of a new call, and New Task while the
 // server cannot be reached or does not answer.
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -180,6 +181,26 @@ TEST_F(HelpcallWindowTest, ANewCallsActivityPageSaysItsCommandsComeOnceTheCallIs
   window->ShowPage(HelpcallWindow::kActivityPage);
   EXPECT_FALSE(window->findChild<QLabel*>("lblActivityHint")->isVisibleTo(window));
   EXPECT_TRUE(window->findChild<QAction*>("actNewTask")->isVisible());
+}
+
+// A call assigned to a user whose help-desk right was taken away since: he is no longer offered,
+// and shows by his name and why, never by his number; a save keeps him.
+TEST_F(HelpcallWindowTest, AnAssigneeWithoutTheHelpDeskRightShowsByNameAndStays) {
+  DeniedToken();
+  const std::string clerk = Sql("SELECT ProfileId FROM qmUserConfigs WHERE UserName = 'calendar-only'");
+  Sql("UPDATE qmContacts SET FileAs = 'Carl Clerk' WHERE Id = " + clerk + " RETURNING Id");
+  const std::string call = NewCall("Scanner jammed");
+  Sql("UPDATE qmHelpcalls SET AssignedToId = " + clerk + " WHERE Id = " + call + " RETURNING Id");
+  QPointer<HelpcallWindow> window = HelpcallWindow::Open(desk_, std::stoi(call));
+  ASSERT_TRUE(window);
+  auto* box = window->findChild<QComboBox*>("cboAssignedTo");
+  EXPECT_EQ(box->currentText(), "Carl Clerk (no help-desk right)");
+  Type(window, "txtSubject", "Scanner jammed again");
+  window->SaveAndCloseAction()->trigger();
+  FreeClosedWindows();
+  EXPECT_FALSE(window);
+  EXPECT_EQ(Sql("SELECT Subject || ' ' || AssignedToId FROM qmHelpcalls WHERE Id = " + call),
+            "Scanner jammed again " + clerk);
 }
 
 // A server that cannot be reached, and one that takes the call and never answers: New Task says so

@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <tuple>
 #include <utility>
 
@@ -27,6 +28,7 @@
 #include "client/helpdesk/people/list_lookup_box.h"
 #include "client/helpdesk/people/organization_merge.h"
 #include "client/helpdesk/people/organization_window.h"
+#include "client/helpdesk/people/task_window.h"
 #include "client/shell/listviews/paging_bar.h"
 #include "client/shell/windows/navigated_pages.h"
 #include "client/helpdesk/people/tests/people_test.h"
@@ -177,6 +179,42 @@ TEST_F(PeopleWindowsTest, TheTechnicianPickedOfANameTwoShareIsTheOneStored) {
   FreeClosedWindows();
   EXPECT_FALSE(window);
   EXPECT_EQ(Sql(stored), "none");
+}
+
+// A user whom the box's list does not offer (outside the task's team, without the help-desk right)
+// shows by his name, and leaving the box keeps him.
+TEST_F(PeopleWindowsTest, AUserTheBoxDoesNotOfferShowsByNameAndStays) {
+  const std::string me = std::to_string(AdminDesk().access.CurrentUser().Id);
+  const std::string vera = std::to_string(AddUser("vera", {contract::TModuleCode::modCalendar}));
+  Sql("UPDATE qmContacts SET FileAs = 'Vera Vance' WHERE Id = " + vera + " RETURNING Id");
+  const std::string task = Sql("INSERT INTO qmTasks (OwnerId, IsPublic, InheritsPermissions, AssignedToId, Description) "
+                               "VALUES (" + me + ", 0, 0, " + vera + ", 'Count the chairs') RETURNING Id");
+  const std::string customer = Sql("INSERT INTO qmContacts (OwnerId, FileAs, IsCustomer, CustomerAutoAssignToId) "
+                                   "VALUES (" + me + ", 'Olga Orr', 1, " + vera + ") RETURNING Id");
+  const struct {
+    const char* name;
+    std::function<RecordWindow*()> open;
+    const char* box;
+    QString shown;
+    std::string stored;
+  } cases[] = {
+      {"a task's assignee outside its team", [&]() -> RecordWindow* { return TaskWindow::Open(AdminDesk(), std::stoi(task)); },
+       "cboAssignedTo", "Vera Vance", "SELECT AssignedToId FROM qmTasks WHERE Id = " + task},
+      {"a customer's technician without the right",
+       [&]() -> RecordWindow* { return ContactWindow::Open(AdminDesk(), std::stoi(customer)); }, "cboAutoAssignTo",
+       "Vera Vance (no help-desk right)", "SELECT CustomerAutoAssignToId FROM qmContacts WHERE Id = " + customer},
+  };
+  for (const auto& one : cases) {
+    QPointer<RecordWindow> window = one.open();
+    ASSERT_TRUE(window) << one.name;
+    auto* box = window->findChild<ListLookupBox*>(one.box);
+    EXPECT_EQ(box->currentText(), one.shown) << one.name;
+    emit box->lineEdit()->editingFinished();  // the user leaves the box as it shows
+    window->SaveAndCloseAction()->trigger();
+    FreeClosedWindows();
+    EXPECT_FALSE(window) << one.name;
+    EXPECT_EQ(Sql(one.stored), vera) << one.name;
+  }
 }
 
 TEST_F(PeopleWindowsTest, TheCustomerWizardMakesTheSenderAnOrganization) {

@@ -579,6 +579,10 @@
 <context>
     <name>vex::client::ContactWindow</name>
     <message>
+        <source>Getting list of technicians</source>
+        <translation>Chargement de la liste des techniciens</translation>
+    </message>
+    <message>
         <location filename="../contact_window.cpp" line="47"/>
         <source>Are you sure you want to delete this contact?</source>
         <translation>Voulez-vous vraiment supprimer ce contact ?</translation>
@@ -822,6 +826,10 @@
 <context>
     <name>vex::client::OrganizationWindow</name>
     <message>
+        <source>Getting list of technicians</source>
+        <translation>Chargement de la liste des techniciens</translation>
+    </message>
+    <message>
         <location filename="../organization_window.cpp" line="57"/>
         <source>Are you sure you want to delete this organization?</source>
         <translation>Voulez-vous vraiment supprimer cette organisation ?</translation>
@@ -900,6 +908,10 @@
 </context>
 <context>
     <name>vex::client::ProjectWindow</name>
+    <message>
+        <source>Getting shares</source>
+        <translation>Lecture des partages</translation>
+    </message>
     <message>
         <location filename="../project_window.cpp" line="83"/>
         <source>Are you sure you want to delete this project?</source>
@@ -985,6 +997,10 @@
 </context>
 <context>
     <name>vex::client::TaskWindow</name>
+    <message>
+        <source>Getting shares</source>
+        <translation>Lecture des partages</translation>
+    </message>
     <message>
         <location filename="../task_window.cpp" line="94"/>
         <source>Are you sure you want to delete this task?</source>

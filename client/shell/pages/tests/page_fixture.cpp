@@ -47,7 +47,10 @@ void PageTest::OpenWindow(const std::string& user, const std::string& password,
   client_ = std::make_unique<ClientDesk>(server_->Address());
   if (settings) settings(client_->settings);
   prompts_ = std::make_unique<DialogPrompts>(nullptr, nullptr);
-  check_ = std::make_unique<ResultCheck>(*prompts_, nullptr);
+  relogon_ = nullptr;
+  check_ = std::make_unique<ResultCheck>(*prompts_, [this] {
+    if (relogon_) relogon_();
+  });
   ASSERT_TRUE(LogonAttempt(client_->access, *prompts_, DeskhubModules())
                   .Run({QString::fromStdString(server_->Address()), QString::fromStdString(user),
                         QString::fromStdString(password), false}));

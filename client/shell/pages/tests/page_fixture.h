@@ -50,6 +50,8 @@ class PageTest : public ::testing::Test {
   std::unique_ptr<ClientDesk> client_;
   std::unique_ptr<DialogPrompts> prompts_;
   std::unique_ptr<ResultCheck> check_;
+  // How the result check asks for a logon again; none: an authentication failure is only told.
+  std::function<void()> relogon_;
   std::unique_ptr<Desk> desk_;
   std::unique_ptr<MainWindow> window_;
 };

@@ -1811,6 +1811,10 @@
 <context>
     <name>Lists</name>
     <message>
+        <source>%1 (no help-desk right)</source>
+        <translation>%1 (sans droit Assistance)</translation>
+    </message>
+    <message>
         <source>New item</source>
         <translation>Nouvel élément</translation>
     </message>
