@@ -39,9 +39,13 @@ ChannelError::Kind KindOf(CURLcode rc, CURL* curl) {
     case CURLE_COULDNT_CONNECT:
       return ChannelError::Kind::kUnreachable;
     case CURLE_OPERATION_TIMEDOUT: {
+      // A kept connection has no connect time of its own: the request it carried tells that the
+      // server was reached.
       curl_off_t connected = 0;
+      long sent = 0;
       curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected);
-      return connected == 0 ? ChannelError::Kind::kUnreachable : ChannelError::Kind::kTimedOut;
+      curl_easy_getinfo(curl, CURLINFO_REQUEST_SIZE, &sent);
+      return connected == 0 && sent == 0 ? ChannelError::Kind::kUnreachable : ChannelError::Kind::kTimedOut;
     }
     default:
       return ChannelError::Kind::kFailed;

@@ -3,6 +3,8 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "platform/rpc/errors.h"
@@ -28,6 +30,15 @@ class LoopbackHttpServer {
       response.status = IsExceptionMessage(answer) ? 500 : 200;
       response.set_content(BodyOf(answer), "application/octet-stream");
     });
+    // Answers its first request and holds every later one until the server ends.
+    server_.Post("/answers-once", [this](const httplib::Request& request, httplib::Response& response) {
+      std::unique_lock lock(mutex_);
+      if (answered_++ > 0) {
+        ended_.wait(lock, [this] { return ending_; });
+        return;
+      }
+      response.set_content(BodyOf(ServeTestRequest(BytesOf(request.body))), "application/octet-stream");
+    });
     server_.Post("/text500", [](const httplib::Request&, httplib::Response& response) {
       response.status = 500;
       response.set_content("Internal Server Error", "text/plain");
@@ -37,12 +48,21 @@ class LoopbackHttpServer {
     for (int i = 0; i < 5000 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ~LoopbackHttpServer() {
+    {
+      const std::lock_guard lock(mutex_);
+      ending_ = true;
+    }
+    ended_.notify_all();
     server_.stop();
     thread_.join();
   }
   std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
  private:
+  std::mutex mutex_;
+  std::condition_variable ended_;
+  bool ending_ = false;
+  int answered_ = 0;
   httplib::Server server_;
   int port_ = 0;
   std::thread thread_;
@@ -118,6 +138,15 @@ TEST(HttpChannel, AServerThatNeverAnswersTimesOutAfterTheTransferTimeout) {
   EXPECT_LT(waited, std::chrono::milliseconds(1500));
 }
 
+// A call that goes out on the connection an earlier call opened, to a server that then keeps its
+// answer, has timed out: the server was reached.
+TEST(HttpChannel, ACallThatStallsOnAKeptConnectionTimesOut) {
+  LoopbackHttpServer server;
+  HttpChannel channel(server.Url("/answers-once"),
+                      {.connect = std::chrono::milliseconds(2000), .transfer = std::chrono::milliseconds(300)});
+  EXPECT_EQ(TestAnswer(channel.Dispatch(TestRequest("Increment", 1))), 2);
+  EXPECT_EQ(KindOf(channel), ChannelError::Kind::kTimedOut);
+}
 
 TEST(HttpChannel, KeepsTheUrlAsGiven) {
   EXPECT_EQ(HttpChannel("https://server.example/VexServer.dll/BIN").Url(), "https://server.example/VexServer.dll/BIN");
