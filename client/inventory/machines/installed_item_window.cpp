@@ -60,13 +60,13 @@ InstalledItemWindow::InstalledItemWindow(const char* name, Desk& desk, QWidget* 
   resize(640, 560);
 
   connect(save_and_close_, &QAction::triggered, this, [this] {
-    CommitTypedEditor(*this);
+    if (!CommitTypedEditor(*this)) return;
     if (HasChanges() && !PostChanges()) return;
     changes_posted_ = true;
     close();
   });
   connect(save_and_new_, &QAction::triggered, this, [this] {
-    CommitTypedEditor(*this);
+    if (!CommitTypedEditor(*this)) return;
     if (HasChanges() && !PostChanges()) return;
     NewAgain();
     changes_posted_ = false;
@@ -125,7 +125,10 @@ bool InstalledItemWindow::PostChanges() {
 }
 
 void InstalledItemWindow::closeEvent(QCloseEvent* event) {
-  if (!changes_posted_) CommitTypedEditor(*this);
+  if (!changes_posted_ && !CommitTypedEditor(*this)) {
+    event->ignore();  // the window stays for the user to correct what was refused
+    return;
+  }
   if (!changes_posted_ && HasChanges()) {
     if (AskSaveBeforeClosing(*this, prompts_)) {
       if (!PostChanges()) {

@@ -571,7 +571,7 @@ bool MachineWindow::HasChanges() const {
 // refused one keeps the machine unsaved.
 bool MachineWindow::SaveItem() {
   for (InstalledItemWindow* window : OpenItemWindows()) {
-    CommitTypedEditor(*window);
+    if (!CommitTypedEditor(*window)) return false;
     if (window->HasChanges() && !window->PostChanges()) return false;
   }
   return RecordWindow::SaveItem();

@@ -62,6 +62,7 @@ void ITUnitEdit::Take() {
   }
   // The last value taken shows again before the box opens, whose focus change leaves the editor.
   field_.SetFieldValue(value_);
+  Refuse();
   prompts_.ShowError(refusal);
 }
 
@@ -85,7 +86,10 @@ void DurationEdit::Take() {
   }
   // The count and unit taken, or the last ones taken, before the box opens.
   setText(QString::fromStdString(duration_.Text()));
-  if (!refusal.isEmpty()) return prompts_.ShowError(refusal);
+  if (!refusal.isEmpty()) {
+    Refuse();
+    return prompts_.ShowError(refusal);
+  }
   emit MinutesTaken();
 }
 

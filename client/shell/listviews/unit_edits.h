@@ -10,11 +10,12 @@
 
 #include "client/shell/lists/duration_value.h"
 #include "client/shell/lists/it_unit_field.h"
+#include "client/shell/lists/refusing_editor.h"
 #include "client/shell/session/prompts.h"
 
 namespace vex::client {
 
-class ITUnitEdit : public QLineEdit {
+class ITUnitEdit : public QLineEdit, public RefusingEditor {
   Q_OBJECT
 
  public:
@@ -41,7 +42,7 @@ class ITUnitEdit : public QLineEdit {
   std::int64_t greatest_ = std::numeric_limits<std::int64_t>::max();
 };
 
-class DurationEdit : public QLineEdit {
+class DurationEdit : public QLineEdit, public RefusingEditor {
   Q_OBJECT
 
  public:

@@ -185,16 +185,14 @@ void RecordWindow::CancelChanges() {
 }
 
 void RecordWindow::SaveAndClose() {
-  CommitTypedEditor(*this);
-  if (!CanSave()) return;
+  if (!CommitTypedEditor(*this) || !CanSave()) return;
   if (HasChanges() && !ApplyChanges()) return;
   closing_by_action_ = true;
   close();
 }
 
 void RecordWindow::SaveAndNew() {
-  CommitTypedEditor(*this);
-  if (!CanSave()) return;
+  if (!CommitTypedEditor(*this) || !CanSave()) return;
   if (HasChanges() && !ApplyChanges()) return;
   closing_by_action_ = true;
   RunShowingErrors(prompts_, [this] {
@@ -233,7 +231,10 @@ void RecordWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   if (!closing_by_action_) {
-    CommitTypedEditor(*this);
+    if (!CommitTypedEditor(*this)) {
+      event->ignore();  // the window stays for the user to correct what was refused
+      return;
+    }
     if (HasChanges() && AskSaveBeforeClosing(*this, prompts_)) {
       if (!ApplyChanges()) {
         event->ignore();  // the window stays with its changes

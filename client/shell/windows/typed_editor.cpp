@@ -4,16 +4,22 @@
 #include <QFocusEvent>
 #include <QWidget>
 
+#include "client/shell/lists/refusing_editor.h"
+
 namespace vex::client {
 
-void CommitTypedEditor(QWidget& window) {
+bool CommitTypedEditor(QWidget& window) {
   // The window's own focus child, whether or not the window is the active one.
   QWidget* editor = window.focusWidget();
-  if (editor == nullptr) return;
+  if (editor == nullptr) return true;
+  auto* refusing = dynamic_cast<RefusingEditor*>(editor);
+  if (refusing != nullptr) refusing->ForgetRefusal();
   QFocusEvent left(QEvent::FocusOut, Qt::OtherFocusReason);
   QCoreApplication::sendEvent(editor, &left);
+  const bool refused = refusing != nullptr && refusing->Refused();
   QFocusEvent back(QEvent::FocusIn, Qt::OtherFocusReason);
   QCoreApplication::sendEvent(editor, &back);
+  return !refused;
 }
 
 }  // namespace vex::client

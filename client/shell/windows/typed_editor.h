@@ -9,6 +9,7 @@ namespace vex::client {
 
 // Tells the window's focused editor that it was left and given the focus back, so that it
 // writes what it holds, as pressing Tab would; nothing when no editor of the window has the focus.
-void CommitTypedEditor(QWidget& window);
+// False when the editor refused what it held (it said why): the command that committed it stops.
+bool CommitTypedEditor(QWidget& window);
 
 }  // namespace vex::client

@@ -330,14 +330,17 @@ TEST_F(MachineWindowTest, ADiskSizeBeyondTheColumnIsRefusedAndExabytesAreTaken) 
   auto* size = disk_window.findChild<QLineEdit*>("txtDiskSize");
   ASSERT_NE(size, nullptr);
   const QString shown = size->text();
+  const QPointer<QWidget> component = &disk_window;
   {
     ModalAnswers answers;
     answers.ThenOk();
+    size->setFocus();
     Type(&disk_window, "txtDiskSize", "9300 PB");
-    QTest::keyClick(size, Qt::Key_Return);
+    disk_window.Command("actSaveAndClose")->trigger();
     EXPECT_EQ(answers.Said(), QStringList{"9300 PB is more than this field can hold."});
   }
   EXPECT_EQ(size->text(), shown) << "the editor shows the stored size again";
+  ASSERT_TRUE(component && component->isVisible()) << "the window stays for the user to correct the size";
   {
     NoBoxes quiet;
     Type(&disk_window, "txtDiskSize", "9 EB");

@@ -410,7 +410,8 @@ TEST_F(NetworkWizardsTest, AManualMachineOpensAnEmptyMachineWindowOnceTheWizardI
 }
 
 // An audit period the field cannot hold is refused as it is left, saying so; the period and its
-// unit stay as they were, and Save and Close stores them unchanged, in either language.
+// unit stay as they were, in either language. Save and Close that met the refusal leaves the
+// window open for the user to correct it; the next one stores the period unchanged.
 TEST_F(NetworkWizardsTest, AnAuditPeriodTooLongToKeepIsRefusedAndTheLastPeriodStays) {
   const struct {
     const char* stored;
@@ -454,6 +455,10 @@ TEST_F(NetworkWizardsTest, AnAuditPeriodTooLongToKeepIsRefusedAndTheLastPeriodSt
     }
     EXPECT_EQ(said, QStringList{QString::fromUtf8(c.said)}) << c.typed;
     EXPECT_EQ(shown_with_the_message, QString::fromUtf8(c.shown)) << c.typed;
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(window) << c.typed << ": the window stays for the user to correct the period";
+    EXPECT_EQ(period->text(), QString::fromUtf8(c.shown)) << c.typed;
+    window->SaveAndCloseAction()->trigger();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window) << "nothing changed: the window closed";
     EXPECT_EQ(Sql("SELECT AuditPeriod FROM qmMonitors WHERE Id = " + id), c.stored) << c.typed;
