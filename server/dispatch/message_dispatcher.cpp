@@ -130,11 +130,9 @@ void MessageDispatcher::Dispatch(rpc::BinaryMessage& message, const Caller& call
 }
 
 DispatchAnswer MessageDispatcher::ProcessSoap(std::string_view request, const Caller& caller) {
+  // SOAP comes only over HTTP, whose host held the body to JudgeHead's answer as it arrived; the
+  // binary request it becomes is judged again as ProcessBinary reads it.
   try {
-    const RequestJudgement judged = JudgeHead(true, {reinterpret_cast<const std::uint8_t*>(request.data()), request.size()});
-    if (!judged.with_session && judged.limit != 0 && request.size() > judged.limit)
-      throw rpc::StreamError("Without a valid session, a SOAP request takes at most " + std::to_string(judged.limit) +
-                             " bytes");
     soap::SoapRequest soap_request(request, registry_, options_);
     if (soap_request.InterfaceName().empty()) throw NoInterfaceName();
     rpc::Bytes binary = transcoder_.ToBinaryRequest(soap_request, token_checker_);
