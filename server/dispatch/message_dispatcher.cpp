@@ -60,8 +60,11 @@ RequestJudgement MessageDispatcher::Judge(const std::optional<std::string>& oper
   if (!sessionless_size_) return {options_.max_message_size, true};
   const bool takes_session = operation && contract::TVexService_Invoker::TakesSession(*operation);
   if (takes_session && token && Admits(*token)) return {options_.max_message_size, true};
-  const std::size_t sessionless = std::min(sessionless_size_(), options_.max_message_size);
-  if (!operation || (takes_session && !token)) return {seen < sessionless ? 0 : sessionless, false};
+  const bool untold = !operation || (takes_session && !token);
+  // Nothing has come yet (the host asks as the headers end): not yet, without a look at the settings.
+  if (untold && seen == 0) return {};
+  const std::size_t sessionless = SessionlessLimit();
+  if (untold) return {seen < sessionless ? 0 : sessionless, false};
   return {sessionless, false};
 }
 
@@ -78,8 +81,10 @@ RequestJudgement MessageDispatcher::JudgeHead(bool soap, rpc::ByteView head) con
   return Judge(message->name, FirstText(message->body_start), head.size());
 }
 
-RequestJudgement MessageDispatcher::JudgeUnserved() const {
-  return {sessionless_size_ ? std::min(sessionless_size_(), options_.max_message_size) : options_.max_message_size, false};
+RequestJudgement MessageDispatcher::JudgeUnserved() const { return {SessionlessLimit(), false}; }
+
+std::size_t MessageDispatcher::SessionlessLimit() const {
+  return sessionless_size_ ? std::min(sessionless_size_(), options_.max_message_size) : options_.max_message_size;
 }
 
 rpc::BinaryMessage::Narrowing MessageDispatcher::Narrow(const std::string& operation, rpc::ByteView body_start) const {

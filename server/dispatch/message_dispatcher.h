@@ -77,6 +77,8 @@ class MessageDispatcher {
   // For the reader of a whole binary request.
   rpc::BinaryMessage::Narrowing Narrow(const std::string& operation, rpc::ByteView body_start) const;
   bool Admits(std::string_view token) const { return !token_checker_ || token_checker_(token); }
+  // What a request without a valid session may hold: the sessionless size, within the dispatcher's own.
+  std::size_t SessionlessLimit() const;
 
   const std::string data_folder_;
   PooledClassFactory& factory_;
