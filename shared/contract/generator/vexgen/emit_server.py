@@ -67,10 +67,10 @@ def _header(model, source, session_parameter):
 
 def _invoker(model, op, session_parameter):
     session = _takes_session(op, session_parameter)
-    checks = "admits" if session else ""
     lines = [f"void Invoke_{op.name}(I{model.service}& service, rpc::BinaryMessage& message, "
-             f"const SessionCheck&{' ' + checks if checks else ''}) {{\n"]
+             f"const SessionCheck&{' admits' if session else ''}) {{\n"]
     received = [p for p in op.params if p.flag in ("in", "inout")]
+    args = []
     if session:
         token = op.params[0].name
         lines.append("  rpc::ValueReader& values = message.Reader();\n")
@@ -78,14 +78,12 @@ def _invoker(model, op, session_parameter):
         lines.append(f"  const bool admitted = !admits || admits({token});\n")
         if len(received) > 1:
             lines.append("  rpc::ValueReader& reader = admitted ? values : rpc::AbsentValues();\n")
+        args.append(token)
     elif received:
         lines.append("  rpc::ValueReader& reader = message.Reader();\n")
-    args = []
-    for i, p in enumerate(op.params):
+    for p in op.params[len(args):]:
         t = p.type
-        if session and i == 0:
-            pass
-        elif p.flag == "out":
+        if p.flag == "out":
             declared = f"std::unique_ptr<{cpp.value_type(t)}>" if t.is_object else cpp.value_type(t)
             lines.append(f"  {declared} {p.name}{cpp.default_init(t) if not t.is_object else ''};\n")
         elif p.flag == "inout" and t.is_object:
