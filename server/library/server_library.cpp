@@ -87,7 +87,7 @@ void ServerLibrary::HandleHttpRequest(VexExtensionControlBlock& ecb) {
         {reinterpret_cast<const char*>(body), ecb.body_length}, caller);
     headers = kSoapHeaders;
   } else {
-    const std::string text = "No service answers at " + std::string(path_info);
+    const std::string text = "No service answers at " + lib::Quoted(path_info);
     ecb.write_response(&ecb, 404, "Content-Type: text/plain\r\n", text.data(), text.size());
     return;
   }

@@ -57,13 +57,16 @@ TEST_F(HttpEntry, AnEmptyPostGetsTheServiceDefinition) {
   EXPECT_NE(answer->body.find("<Library Name=\"VexLib\""), std::string::npos);
 }
 
+// The answer names the path by its first characters only, however long it is.
 TEST_F(HttpEntry, OtherPathInfoMakesNoServiceCall) {
   auto client = served_.Client();
-  for (const char* path : {"/VexServer.dll/BINARY", "/VexServer.dll", "/VexServer.dll/BIN/x"}) {
+  for (const std::string& path : {std::string("/VexServer.dll/BINARY"), std::string("/VexServer.dll"),
+                                  std::string("/VexServer.dll/BIN/x"), "/VexServer.dll/" + std::string(2000, 'x')}) {
     auto answer = client.Post(path, ServerVersionRequest(), "application/octet-stream");
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 404) << path;
     EXPECT_EQ(answer->body.find("test service"), std::string::npos);
+    EXPECT_LT(answer->body.size(), 200u) << answer->body;
   }
 }
 
