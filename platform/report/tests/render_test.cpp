@@ -137,6 +137,8 @@ TEST(Render, MasterDetailRunsTheDetailViewPerMasterRow) {
   std::string pdf = Render(t, data, OutputKind::kPdf);
   ASSERT_EQ(data.queries.size(), 4u);
   EXPECT_EQ(data.queries[2].params, (std::vector<Cell>{"2"}));
+  // The detail column's type, which the link is read as, is asked once a pass, not once a master row.
+  EXPECT_EQ(data.described.size(), 1u);
   ExpectPagesMatch(pdf, "master_detail", 2);
 
   std::string html = Render(t, data, OutputKind::kHtml);

@@ -134,7 +134,9 @@ TEST(HttpChannel, AServerThatNeverAnswersTimesOutAfterTheTransferTimeout) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(KindOf(channel), ChannelError::Kind::kTimedOut);
   const auto waited = std::chrono::steady_clock::now() - start;
-  EXPECT_GE(waited, std::chrono::milliseconds(300));
+  // curl counts elapsed time in whole milliseconds, which can round up: the call may end up to a
+  // millisecond before the time-out by this clock (299.8 ms was seen).
+  EXPECT_GE(waited, std::chrono::milliseconds(299));
   EXPECT_LT(waited, std::chrono::milliseconds(1500));
 }
 

@@ -244,8 +244,9 @@ TEST(IniFile, AFolderLinkSwitchedIsSeenSoonAndTheNewFolderWatched) {
 }
 
 // A container gets settings.ini as a file mounted over its own, and the host edits it in place:
-// the container's folder sees no change, but the reads see it within a second. The mount is made in a mount namespace of one thread's own, which ends with the
-// thread; without the right to make one (not root) the test is skipped.
+// the container's folder sees no change, but the reads see it within a second. The mount is made
+// in a mount namespace of one thread's own, which ends with the thread; without the right to make
+// one (not root) the test is skipped.
 TEST(IniFile, AFileMountedOverTheSettingsAndEditedOutsideIsSeenSoon) {
   testing::TempFolder host;
   testing::TempFolder container;
