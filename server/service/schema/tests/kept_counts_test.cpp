@@ -301,6 +301,18 @@ TEST_F(KeptMovesTest, MovesJudgedAgainstRowsChangedMeanwhileAreNotTaken) {
   EXPECT_EQ(Kept(), Counted());
 }
 
+// A statement files what its rows moved in one write of the slot, however many rows it deleted or
+// changed: a write per row stacks row versions that each later one walks.
+TEST_F(KeptMovesTest, AStatementFilesWhatItsRowsMovedInOneWrite) {
+  ASSERT_EQ(Kept(), Counted());
+  writer_.ExecuteBatch("BEGIN; UPDATE qmAlerts SET AlertType = 3 WHERE ItemType <> 'qmMachines'");
+  EXPECT_EQ(writer_.Execute("SELECT n_tup_ins + n_tup_upd FROM pg_stat_xact_user_tables WHERE relname = 'qmkeptmoves'")
+                .Text(0, 0),
+            "1");
+  writer_.ExecuteBatch("DELETE FROM qmAlerts; COMMIT");
+  EXPECT_EQ(Kept(), Counted());
+}
+
 // The alerts' writers file their moves in slots that no other open transaction holds.
 TEST_F(KeptMovesTest, AlertWritersNeverWaitOnEachOther) {
   ASSERT_EQ(Kept(), Counted());
