@@ -280,7 +280,10 @@ INSTANTIATE_TEST_SUITE_P(
                    " INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertTimeInfo)"
                    " VALUES (1, 1, 'qmMachines', 'After', LOCALTIMESTAMP); COMMIT"},
         KeptWrite{"UnderTheReplicaRole", "SET session_replication_role = replica; DELETE FROM qmAlerts WHERE Id = 1;"
-                                          "RESET session_replication_role"}),
+                                          "RESET session_replication_role"},
+        KeptWrite{"WhileARowTriggerWasOff", "ALTER TABLE qmAlerts DISABLE TRIGGER zz_qmKeptMoves_Delete;"
+                                             "DELETE FROM qmAlerts WHERE Id = 1;"
+                                             "ALTER TABLE qmAlerts ENABLE ALWAYS TRIGGER zz_qmKeptMoves_Delete"}),
     [](const auto& info) { return info.param.name; });
 
 // Moves judged against a device that another writer archived meanwhile are filed under the epoch
