@@ -43,6 +43,8 @@ const std::vector<Migration>& SchemaMigrations() {
        {EmbeddedScriptText("add_kept_counts.sql"), EmbeddedScriptText("add_kept_list_moves.sql")}},
       {15, "indexes for the pages of a mail folder and of the alerts, and the alerts' view as one selection",
        {EmbeddedScriptText("add_folder_and_alert_list_indexes.sql")}},
+      {16, "the alerts' moves filed once a statement, not once a row",
+       {EmbeddedScriptText("file_alert_moves_by_statement.sql")}},
   };
   return migrations;
 }

@@ -25,16 +25,21 @@ std::string Generation(std::string_view tables_param) {
          std::string(tables_param) + " AS text[])))::bigint";
 }
 
-// The version of the tables' generation triggers: each trigger's row version, which every
-// disabling, enabling or replacing changes; null while one of them misses a write (not there, or
-// not firing always), when counts are not kept. A count kept under other triggers is counted
-// anew, so that no write made while a trigger was off is missed.
+// The version of the triggers t that `from` picks: each trigger's row version, which every
+// disabling, enabling or replacing changes; null while one of them misses a write (none there,
+// `all_there` false, or not firing always). A count kept under other triggers is counted anew, so
+// that no write made while a trigger was off is missed.
+std::string TriggerVersion(const std::string& from, const std::string& all_there) {
+  return "(SELECT CASE WHEN " + all_there + " AND bool_and(t.tgenabled = 'A') "
+         "THEN string_agg(t.oid::text || '.' || t.xmin::text, ',' ORDER BY t.oid) END FROM pg_trigger t " + from + ")";
+}
+
+// The version of the tables' generation triggers; null: counts are not kept.
 std::string TriggerStamp(std::string_view tables_param) {
   const std::string tables = "CAST(" + std::string(tables_param) + " AS text[])";
-  return "(SELECT CASE WHEN count(DISTINCT c.relname) = cardinality(" + tables + ") AND bool_and(t.tgenabled = 'A') "
-         "THEN string_agg(t.oid::text || '.' || t.xmin::text, ',' ORDER BY t.oid) END "
-         "FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid WHERE c.relname = ANY(" + tables + ") AND " +
-         std::string(kGenerationTrigger) + ")";
+  return TriggerVersion("JOIN pg_class c ON c.oid = t.tgrelid WHERE c.relname = ANY(" + tables + ") AND " +
+                            std::string(kGenerationTrigger),
+                        "count(DISTINCT c.relname) = cardinality(" + tables + ")");
 }
 
 // The values in an unambiguous text: each with its kind and length.
@@ -64,16 +69,21 @@ bool AnyNamesRelativeTime(const std::vector<data::Value>& values) {
 }
 
 // The epoch the statement sees, the generation of the moves' table, what the list's moves filed
-// under that epoch, and whether the list's view reads every table the statement reads (only then
-// are its moves all that a write of that table changes): a row, m.
+// under that epoch, and whether its moves may be added: only while the list's view reads every
+// table the statement reads (then its moves are all that a write of that table changes), as the
+// version of the triggers that file them: a row, m.
 std::string MovesRow() {
   const std::string list = ":" + std::string(kListParam), table = ":" + std::string(kMovesTableParam);
   return "SELECT e.Epoch, (SELECT coalesce(sum(Generation), 0) FROM qmTableGenerations WHERE TableName = " + table +
          ")::bigint AS Own, coalesce(sum(k.Moved), 0)::bigint AS Moved, coalesce(sum(k.Writes), 0)::bigint AS Writes, "
-         "bool_and(e.Movable) AS Movable FROM (SELECT qmKeptMoves_Epoch(" + list + ", " + table + ") AS Epoch, CAST(:" +
+         "e.Movable FROM (SELECT qmKeptMoves_Epoch(" + list + ", " + table + ") AS Epoch, CASE WHEN CAST(:" +
          std::string(kTablesParam) + " AS text[]) <@ (qmKeptMoves_Others(" + list + ", " + table + ") || CAST(" + table +
-         " AS text)) AS Movable) e LEFT JOIN qmKeptMoves k ON k.ListName = " + list +
-         " AND k.Epoch = e.Epoch GROUP BY e.Epoch";
+         " AS text)) THEN " +
+         TriggerVersion("JOIN pg_proc p ON p.oid = t.tgfoid WHERE t.tgrelid = to_regclass(" + table +
+                            ") AND p.proname LIKE 'qmkeptmoves\\_%'",
+                        "true") +
+         " END AS Movable) e LEFT JOIN qmKeptMoves k ON k.ListName = " + list +
+         " AND k.Epoch = e.Epoch GROUP BY e.Epoch, e.Movable";
 }
 
 }  // namespace
@@ -115,7 +125,7 @@ std::int64_t CountCache::Count(data::Connection& db, const data::SplitStatement&
   const auto kept_as = [&](const data::QueryResult& now, std::int64_t rows) {
     Kept kept{rows, Number(now.Text(0, 0)), std::string(now.Text(0, 1))};
     if (moves != nullptr) {
-      kept.movable = now.Text(0, 6) == "t";
+      if (!now.IsNull(0, 6)) kept.movable = std::string(now.Text(0, 6));
       kept.epoch = Number(now.Text(0, 2));
       kept.table_generation = Number(now.Text(0, 3));
       kept.moved = Number(now.Text(0, 4));
@@ -129,10 +139,10 @@ std::int64_t CountCache::Count(data::Connection& db, const data::SplitStatement&
     const data::QueryResult now = db.Execute(data::ParseNamedParameters(state + state_rows), with_state({}));
     if (!now.IsNull(0, 1) && now.Text(0, 1) == kept->triggers) {
       if (Number(now.Text(0, 0)) == kept->generation) return kept->count;
-      // Only the moves' table was written, by transactions that each filed their moves in the
-      // epoch counted in.
+      // Only the moves' table was written, under the same triggers, by transactions that each
+      // filed their moves in the epoch counted in.
       const Kept next = kept_as(now, kept->count);
-      if (moves != nullptr && kept->movable && next.epoch == kept->epoch &&
+      if (moves != nullptr && !kept->movable.empty() && next.movable == kept->movable && next.epoch == kept->epoch &&
           next.table_generation - kept->table_generation == next.writes - kept->writes) {
         Kept moved = next;
         moved.count += next.moved - kept->moved;

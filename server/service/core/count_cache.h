@@ -7,7 +7,8 @@
 // changed, counts are counted anew. Statements whose result may change without a write are
 // counted every time, and so is every count inside a transaction, whose own uncommitted writes
 // no other call may see. A list whose main table's writes file what they moved into or out of it
-// (qmKeptMoves) takes those moves on its count while no other table it reads was written.
+// (qmKeptMoves) takes those moves on its count while no other table it reads was written and the
+// triggers that file them are those it was counted under.
 #pragma once
 
 #include <cstddef>
@@ -46,9 +47,10 @@ class CountCache {
     std::int64_t count = 0;
     std::int64_t generation = 0;
     std::string triggers;  // the version of the tables' generation triggers
-    // With moves that may be added: the epoch counted in, the generation of the moves' table,
-    // and what was filed under the epoch.
-    bool movable = false;
+    // With moves that may be added: the version of the triggers that file them (empty: none may
+    // be), the epoch counted in, the generation of the moves' table, and what was filed under the
+    // epoch.
+    std::string movable;
     std::int64_t epoch = 0;
     std::int64_t table_generation = 0;
     std::int64_t moved = 0;

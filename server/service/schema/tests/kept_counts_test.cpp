@@ -280,7 +280,10 @@ INSTANTIATE_TEST_SUITE_P(
                    " INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertTimeInfo)"
                    " VALUES (1, 1, 'qmMachines', 'After', LOCALTIMESTAMP); COMMIT"},
         KeptWrite{"UnderTheReplicaRole", "SET session_replication_role = replica; DELETE FROM qmAlerts WHERE Id = 1;"
-                                          "RESET session_replication_role"}),
+                                          "RESET session_replication_role"},
+        KeptWrite{"WhileARowTriggerWasOff", "ALTER TABLE qmAlerts DISABLE TRIGGER zz_qmKeptMoves_Delete;"
+                                             "DELETE FROM qmAlerts WHERE Id = 1;"
+                                             "ALTER TABLE qmAlerts ENABLE ALWAYS TRIGGER zz_qmKeptMoves_Delete"}),
     [](const auto& info) { return info.param.name; });
 
 // Moves judged against a device that another writer archived meanwhile are filed under the epoch
@@ -298,6 +301,18 @@ TEST_F(KeptMovesTest, MovesJudgedAgainstRowsChangedMeanwhileAreNotTaken) {
   // Only the moves of the present epoch are kept.
   writer_.ExecuteBatch("DELETE FROM qmAlerts WHERE ItemType = 'qmMachinesSoftwareEx'");
   EXPECT_EQ(Query("SELECT count(DISTINCT Epoch) FROM qmKeptMoves"), "1");
+  EXPECT_EQ(Kept(), Counted());
+}
+
+// A statement files what its rows moved in one write of the slot, however many rows it deleted or
+// changed: a write per row stacks row versions that each later one walks.
+TEST_F(KeptMovesTest, AStatementFilesWhatItsRowsMovedInOneWrite) {
+  ASSERT_EQ(Kept(), Counted());
+  writer_.ExecuteBatch("BEGIN; UPDATE qmAlerts SET AlertType = 3 WHERE ItemType <> 'qmMachines'");
+  EXPECT_EQ(writer_.Execute("SELECT n_tup_ins + n_tup_upd FROM pg_stat_xact_user_tables WHERE relname = 'qmkeptmoves'")
+                .Text(0, 0),
+            "1");
+  writer_.ExecuteBatch("DELETE FROM qmAlerts; COMMIT");
   EXPECT_EQ(Kept(), Counted());
 }
 
