@@ -293,9 +293,10 @@ TEST_F(MainWindowPages, AWindowWhoseCallFailsDoesNotOpenAndShowedWhatItFetched) 
       {"a message's open calls", FirstRow(DeskhubPage::kMessages), "GetOpenHelpcallSummary", "Getting helpcalls"},
       {"a contact's technicians", FirstRow(DeskhubPage::kContacts), "GetTechnicianList", "Getting list of technicians"},
   };
+  // One gate for every case: its end waits out the connections its clients kept.
+  OperationGate gate(server_->Address());
   for (const auto& one : cases) {
     Open();
-    OperationGate gate(server_->Address());
     gate.Route(client_->access);
     QApplication::setActiveWindow(window_.get());  // where the user works
     QString status;
@@ -316,6 +317,7 @@ TEST_F(MainWindowPages, AWindowWhoseCallFailsDoesNotOpenAndShowedWhatItFetched) 
     for (QWidget* shown : QApplication::topLevelWidgets())
       EXPECT_FALSE(qobject_cast<RecordWindow*>(shown) != nullptr && shown->isVisible())
           << one.name << ": " << shown->objectName().toStdString() << " opened";
+    gate.When(one.operation, nullptr);  // its step reads this case's values
   }
 }
 
