@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QToolBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -293,9 +294,10 @@ TEST_F(MainWindowPages, AWindowWhoseCallFailsDoesNotOpenAndShowedWhatItFetched) 
       {"a message's open calls", FirstRow(DeskhubPage::kMessages), "GetOpenHelpcallSummary", "Getting helpcalls"},
       {"a contact's technicians", FirstRow(DeskhubPage::kContacts), "GetTechnicianList", "Getting list of technicians"},
   };
+  // One gate for every case: its end waits out the connections its clients kept.
+  OperationGate gate(server_->Address());
   for (const auto& one : cases) {
     Open();
-    OperationGate gate(server_->Address());
     gate.Route(client_->access);
     QApplication::setActiveWindow(window_.get());  // where the user works
     QString status;
@@ -316,6 +318,7 @@ TEST_F(MainWindowPages, AWindowWhoseCallFailsDoesNotOpenAndShowedWhatItFetched) 
     for (QWidget* shown : QApplication::topLevelWidgets())
       EXPECT_FALSE(qobject_cast<RecordWindow*>(shown) != nullptr && shown->isVisible())
           << one.name << ": " << shown->objectName().toStdString() << " opened";
+    gate.When(one.operation, nullptr);  // its step reads this case's values
   }
 }
 
@@ -501,9 +504,9 @@ TEST_F(MainWindowPages, SavingAUsersGroupsUpdatesTheGroupsMemberCounts) {
   EXPECT_EQ(members(), 1);
 }
 
-// A toolbar offers no pop-up menu: the one its window would give names no toolbar and only hides
-// the window's commands.
-TEST_F(MainWindowPages, RightClickingAToolbarOpensNoMenu) {
+// Neither a toolbar nor the menu bar offers a pop-up menu: the one their window would give names
+// no toolbar and only hides the window's commands.
+TEST_F(MainWindowPages, RightClickingAToolbarOrTheMenuBarOpensNoMenu) {
   // Each menu that opens is noted and closed again once its own loop runs.
   class Menus : public QObject {
    public:
@@ -522,11 +525,13 @@ TEST_F(MainWindowPages, RightClickingAToolbarOpensNoMenu) {
   QPointer<AppointmentWindow> appointment = ShownWindow<AppointmentWindow>();
   ASSERT_TRUE(appointment);
   for (QMainWindow* window : std::initializer_list<QMainWindow*>{window_.get(), appointment.data()}) {
-    const QList<QToolBar*> toolbars = window->findChildren<QToolBar*>();
-    ASSERT_FALSE(toolbars.isEmpty()) << window->objectName().toStdString();
-    for (QToolBar* toolbar : toolbars) {
-      QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), toolbar->mapToGlobal(QPoint(2, 2)));
-      QApplication::sendEvent(toolbar, &click);
+    QList<QWidget*> bars;
+    for (QToolBar* toolbar : window->findChildren<QToolBar*>()) bars << toolbar;
+    ASSERT_FALSE(bars.isEmpty()) << window->objectName().toStdString();
+    bars << window->menuBar();
+    for (QWidget* bar : bars) {
+      QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), bar->mapToGlobal(QPoint(2, 2)));
+      QApplication::sendEvent(bar, &click);
       QCoreApplication::sendPostedEvents();
     }
   }

@@ -351,6 +351,7 @@ int ListGrid::FittedWidth(int column) const {
 
 void ListGrid::SetColumnsShown(const std::vector<std::pair<std::string, bool>>& columns) {
   QHeaderView* header = view_->header();
+  bool changed = false;
   {
     const QScopedValueRollback<bool> fitting(filling_, true);
     for (const auto& [field, shown] : columns) {
@@ -358,9 +359,11 @@ void ListGrid::SetColumnsShown(const std::vector<std::pair<std::string, bool>>& 
       if (column < 0 || header->isSectionHidden(column) != shown) continue;
       header->setSectionHidden(column, !shown);
       if (shown) header->resizeSection(column, FittedWidth(column));
+      changed = true;
     }
   }
-  ChooseWideColumn();
+  // A folder asks at each reload of its list; the columns as they stand keep their wide one.
+  if (changed) ChooseWideColumn();
 }
 
 // The shown text column with the widest texts takes the room the others leave, instead of the

@@ -48,7 +48,7 @@ class ListGrid : public QWidget {
   // Gives the list the order of the groups and sort columns (which reloads it when that differs).
   void ApplyOrder();
   // Shows or hides the columns of these fields, as a folder does: a column shown again is fitted
-  // to the texts it holds now, and the column given the spare width is chosen again.
+  // to the texts it holds now, and when any changed the column given the spare width is chosen again.
   void SetColumnsShown(const std::vector<std::pair<std::string, bool>>& columns);
   // Opens the filter builder on the built filter; applies what it gives.
   void EditFilter();

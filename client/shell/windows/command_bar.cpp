@@ -10,7 +10,8 @@ QToolBar* AddCommandBar(QMainWindow& window, const char* name) {
   toolbar->setObjectName(name);
   toolbar->setMovable(false);
   toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
+  // The window's own pop-up menu (its toolbars to hide, nameless) from the toolbar or the menu bar.
+  window.setContextMenuPolicy(Qt::NoContextMenu);
   return toolbar;
 }
 

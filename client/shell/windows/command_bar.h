@@ -1,6 +1,6 @@
-// The toolbar of a window's commands: fixed in place, its buttons showing their texts. It offers
-// no pop-up menu of its own: a window's only toolbars are not to be hidden, and the menu would
-// name none of them.
+// The toolbar of a window's commands: fixed in place, its buttons showing their texts. Its window
+// offers no pop-up menu of toolbars, neither on them nor on the menu bar: a window's only toolbars
+// are not to be hidden, and the menu would name none of them.
 #pragma once
 
 class QMainWindow;
