@@ -119,6 +119,9 @@ void ListLookupBox::TakeChoice() {
   const data::Value key = KeyOfRow(row);
   if (key == key_) return;
   key_ = key;
+  // The name the user chose by, shown still should a later list no longer hold the row (another
+  // team), never the name of the key shown before.
+  absent_ = itemText(row);
   emit KeyChosen(key_);
 }
 
