@@ -56,12 +56,10 @@ UpdateCall DeleteCall() {
 UserWindow::UserWindow(Desk& desk)
     : RecordWindow("frmUserDetails", desk.access, desk.check, "Users",
                    {FetchUser,
-                    // The record, the rights and the groups travel in one call. Rights that could not
-                    // be loaded are not known, so they are not sent: the record goes alone and the
-                    // stored rights stay as they are.
+                    // The record, the rights and the groups travel in one call (no window shows
+                    // without his rights loaded).
                     [this](contract::IVexService& service, const std::string& token, const rpc::Binary* delta,
                            contract::TResultCode& code) {
-                      if (!rights_.Loaded(ItemId())) return service.UpdateUsers(token, delta, code);
                       return service.UpdateUserEx(token, ItemId(), delta, rights_.Access().get(), rights_.GroupIds(),
                                                   code);
                     }}),
@@ -160,7 +158,8 @@ QString UserWindow::Caption() const {
   return file_as.isEmpty() ? tr("User Details") : file_as;
 }
 
-// The first showing loads the rights; a later one (after Cancel) puts back what was loaded.
+// The first showing loads the rights (a window whose rights did not load does not open); a later
+// one (after Cancel) puts back what was loaded.
 void UserWindow::ShowItem() {
   details_->Show();
   if (!rights_.Loaded(ItemId())) {
@@ -173,10 +172,6 @@ void UserWindow::ShowItem() {
 
 void UserWindow::ShowRights() {
   showing_rights_ = true;
-  // Rights that did not load cannot be changed: what they would show is not the user's.
-  const bool loaded = rights_.Loaded(ItemId());
-  for (const auto& [module, box] : modules_) box->setEnabled(loaded);
-  groups_->setEnabled(loaded);
   for (const auto& [module, box] : modules_) box->setChecked(rights_.HasModule(module));
   groups_->clear();
   for (const UserRights::Group& group : rights_.Groups()) {
