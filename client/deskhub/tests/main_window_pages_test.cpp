@@ -322,9 +322,9 @@ TEST_F(MainWindowPages, AWindowWhoseCallFailsDoesNotOpenAndShowedWhatItFetched) 
 // A merge of messages' calls whose list of calls cannot be fetched says so once, and no wizard
 // opens.
 TEST_F(MainWindowPages, AMergeWhoseCallsCannotBeFetchedSaysSoOnce) {
-  const std::string call = Sql(
-      "INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority) VALUES (LOCALTIMESTAMP, 'Unmerged', 0, 3) "
-      "RETURNING Id");
+  const std::string call =
+      Sql("INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority) VALUES (LOCALTIMESTAMP, 'Unmerged', 0, 3) "
+          "RETURNING Id");
   const std::string message =
       Sql("INSERT INTO qmMessages (OwnerId, FolderId, HelpcallId, DateSent, Subject, Status) VALUES (" + Admin() +
           ", -1, " + call + ", LOCALTIMESTAMP, 'Merge me later', 1) RETURNING Id");

@@ -1,7 +1,7 @@
 // The contact and organisation windows: New Contact asking the kind, a new contact filed by its names, its help-call
 // history paged newest first, a save the server refuses keeping the window and its edits, the technician picked of a
-// name two share, a name of no technician refused, a call's sender made an organisation by the Customer Wizard, and two organisations merged into a
-// third with their calls.
+// name two share, a name of no technician refused, a call's sender made an organisation by the Customer Wizard, and two
+// organisations merged into a third with their calls.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -186,9 +186,10 @@ TEST_F(PeopleWindowsTest, TheTechnicianPickedOfANameTwoShareIsTheOneStored) {
 TEST_F(PeopleWindowsTest, ANameOfNoTechnicianIsRefusedSayingSoAndTheTechnicianStays) {
   const std::string tia = std::to_string(AddUser("tia", {contract::TModuleCode::modHelpDesk}));
   Sql("UPDATE qmContacts SET FileAs = 'Tia Tech' WHERE Id = " + tia + " RETURNING Id");
-  const std::string customer = Sql(
-      "INSERT INTO qmContacts (OwnerId, FileAs, IsCustomer, CustomerAutoAssignToId) VALUES ((SELECT min(Id) FROM "
-      "qmUsers), 'Rob Rowe', 1, " + tia + ") RETURNING Id");
+  const std::string customer =
+      Sql("INSERT INTO qmContacts (OwnerId, FileAs, IsCustomer, CustomerAutoAssignToId) VALUES ((SELECT min(Id) FROM "
+          "qmUsers), 'Rob Rowe', 1, " +
+          tia + ") RETURNING Id");
   QPointer<ContactWindow> window = ContactWindow::Open(AdminDesk(), std::stoi(customer));
   ASSERT_TRUE(window);
   window->Pages()->Navigation()->setCurrentRow(1);

@@ -1,8 +1,7 @@
 #include "client/shell/windows/tests/operation_gate.h"
 
-#include <httplib.h>
-
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <QCoreApplication>
 #include <chrono>
@@ -53,8 +52,7 @@ OperationGate::OperationGate(const std::string& server) : server_(std::make_uniq
     }
     httplib::Client onward(host_, port_);
     onward.set_read_timeout(std::chrono::minutes(5));
-    const httplib::Result answer =
-        onward.Post(request.path, request.body, request.get_header_value("Content-Type"));
+    const httplib::Result answer = onward.Post(request.path, request.body, request.get_header_value("Content-Type"));
     if (!answer) {
       response.status = 502;
       return;
@@ -111,21 +109,24 @@ bool OperationGate::StepLetsGoOn(const std::string& operation) {
   }
   // Run on the main thread as soon as it serves its events; the call holds what it needs, since
   // the request may have given up on it, or the gate have gone, by then.
-  QMetaObject::invokeMethod(QCoreApplication::instance(), [steps, answer, operation] {
-    std::function<bool()> step;
-    {
-      const std::lock_guard guard(steps->lock);
-      if (steps->closed || answer->abandoned) return;
-      const auto found = steps->by_operation.find(operation);
-      if (found != steps->by_operation.end()) step = found->second;
-    }
-    const bool goes_on = !step || step();
-    {
-      const std::lock_guard guard(steps->lock);
-      answer->goes_on = goes_on;
-    }
-    steps->answered.notify_all();
-  }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [steps, answer, operation] {
+        std::function<bool()> step;
+        {
+          const std::lock_guard guard(steps->lock);
+          if (steps->closed || answer->abandoned) return;
+          const auto found = steps->by_operation.find(operation);
+          if (found != steps->by_operation.end()) step = found->second;
+        }
+        const bool goes_on = !step || step();
+        {
+          const std::lock_guard guard(steps->lock);
+          answer->goes_on = goes_on;
+        }
+        steps->answered.notify_all();
+      },
+      Qt::QueuedConnection);
   std::unique_lock guard(steps->lock);
   if (!steps->answered.wait_for(guard, kStepWait, [&] { return answer->goes_on.has_value() || steps->closed; })) {
     answer->abandoned = true;
