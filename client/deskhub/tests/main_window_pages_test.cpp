@@ -322,6 +322,28 @@ TEST_F(MainWindowPages, AWindowWhoseCallFailsDoesNotOpenAndShowedWhatItFetched) 
   }
 }
 
+// A merge of messages' calls whose list of calls cannot be fetched says so once, and no wizard
+// opens.
+TEST_F(MainWindowPages, AMergeWhoseCallsCannotBeFetchedSaysSoOnce) {
+  const std::string call =
+      Sql("INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority) VALUES (LOCALTIMESTAMP, 'Unmerged', 0, 3) "
+          "RETURNING Id");
+  const std::string message =
+      Sql("INSERT INTO qmMessages (OwnerId, FolderId, HelpcallId, DateSent, Subject, Status) VALUES (" + Admin() +
+          ", -1, " + call + ", LOCALTIMESTAMP, 'Merge me later', 1) RETURNING Id");
+  Open();
+  SelectIds(Visit(DeskhubPage::kMessages), {message});
+  OperationGate gate(server_->Address());
+  gate.Route(client_->access);
+  gate.When("GetHelpCallsSummary", [] { return false; });
+  ModalAnswers answers;
+  answers.ThenOk().ThenOk();
+  window_->Command("actMergeMessageHelpcalls")->trigger();
+  EXPECT_EQ(answers.Said(), QStringList{"The connection to the server failed. Try again; if it keeps happening, "
+                                        "check the server address with your administrator."});
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmHelpcalls WHERE Id = " + call), "1");
+}
+
 // The tree's choice of a user folder or a category gives Delete to the node; a click on a row of
 // the grid beside it gives Delete back to the rows.
 TEST_F(MainWindowPages, DeleteAfterAClickInTheGridDeletesTheRowNotTheFolderOrCategoryShown) {

@@ -56,8 +56,8 @@ UpdateCall DeleteCall() {
 UserWindow::UserWindow(Desk& desk)
     : RecordWindow("frmUserDetails", desk.access, desk.check, "Users",
                    {FetchUser,
-                    // The record, the rights and the groups travel in one call. The window shows
-                    // only once the rights are loaded (ShowItem), so they are always the user's.
+                    // The record, the rights and the groups travel in one call (no window shows
+                    // without his rights loaded).
                     [this](contract::IVexService& service, const std::string& token, const rpc::Binary* delta,
                            contract::TResultCode& code) {
                       return service.UpdateUserEx(token, ItemId(), delta, rights_.Access().get(), rights_.GroupIds(),
@@ -158,8 +158,8 @@ QString UserWindow::Caption() const {
   return file_as.isEmpty() ? tr("User Details") : file_as;
 }
 
-// The first showing loads the rights, and the window opens only when they came; a later one
-// (after Cancel) puts back what was loaded.
+// The first showing loads the rights (a window whose rights did not load does not open); a later
+// one (after Cancel) puts back what was loaded.
 void UserWindow::ShowItem() {
   details_->Show();
   if (!rights_.Loaded(ItemId())) {

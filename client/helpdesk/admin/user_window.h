@@ -43,8 +43,6 @@ class UserWindow : public RecordWindow {
  private:
   QWidget* DetailsPage();
   QWidget* RightsPage();
-  // Loads the rights and groups once the record is there; the rights then count as unchanged.
-  void LoadRights();
   void ShowRights();
   void DeleteUser();
   void ListsChanged(bool groups);

@@ -47,7 +47,7 @@ bool RenameCategory(Desk& desk, std::int32_t id) { return Rename(desk, RenameKin
 
 bool MergeHelpcalls(Desk& desk, const std::vector<std::int32_t>& ids) {
   WithBusyStatus(desk.prompts, Tr(QT_TRANSLATE_NOOP("HelpdeskCommands", "Getting helpcalls")),
-                 [&] { desk.lists.List("refHelpcalls").Subscriber().EnsureLoaded(); });
+                 [&] { desk.lists.List("refHelpcalls").Require(); });
   const std::optional<std::int32_t> target = AskMergeTarget(desk);
   if (!target) return false;
   contract::TIds merged;

@@ -16,7 +16,8 @@ bool RenameFolder(Desk& desk, std::int32_t id);
 bool RenameCategory(Desk& desk, std::int32_t id);
 
 // Merges the help calls into the one chosen in the Helpcall Merge Wizard; the help call lists
-// then reload. False when cancelled or refused.
+// then reload. False when cancelled or refused; raises RefusalTold when the calls to choose from
+// could not be fetched (told).
 bool MergeHelpcalls(Desk& desk, const std::vector<std::int32_t>& ids);
 
 }  // namespace vex::client

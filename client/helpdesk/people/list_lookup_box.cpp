@@ -2,6 +2,7 @@
 
 #include <QCompleter>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QSortFilterProxyModel>
 
 #include "client/shell/windows/dialog_prompts.h"
@@ -106,19 +107,25 @@ void ListLookupBox::TakeChoice() {
   const int row = choice_->Row();
   if (row < 0 && !key_.IsNull() && typed == absent_.trimmed()) return;  // the key shown stays
   if (row < 0 && !typed.isEmpty()) {
-    if (choice_->Shared()) {
-      // Shown before the question, which takes the focus and so ends the typing again.
-      ShowKeptChoice();
-      DialogPrompts(window(), nullptr)
-          .ShowMessage(tr("Several entries are named \"%1\". Please choose one from the list.").arg(typed));
-    } else {
+    // A text of no row goes to the box's owner when it takes new names; else it is refused.
+    const bool shared = choice_->Shared();
+    if (!shared && isSignalConnected(QMetaMethod::fromSignal(&ListLookupBox::UnknownText))) {
       emit UnknownText(typed);
+      return;
     }
+    // Shown before the message, which takes the focus and so ends the typing again.
+    ShowKeptChoice();
+    DialogPrompts(window(), nullptr)
+        .ShowMessage(shared ? tr("Several entries are named \"%1\". Please choose one from the list.").arg(typed)
+                            : tr("No entry is named \"%1\". Please choose one from the list.").arg(typed));
     return;
   }
   const data::Value key = KeyOfRow(row);
   if (key == key_) return;
   key_ = key;
+  // The name the user chose by, shown still should a later list no longer hold the row (another
+  // team), never the name of the key shown before.
+  absent_ = itemText(row);
   emit KeyChosen(key_);
 }
 

@@ -34,7 +34,8 @@ class ListLookupBox : public QComboBox {
  signals:
   // The user chose a row, or emptied the box (a null key).
   void KeyChosen(const data::Value& key);
-  // The user left the box with a text that names no row.
+  // The user left the box with a text that names no row. Without a receiver the text is refused,
+  // saying so, and the box shows its choice again.
   void UnknownText(const QString& text);
   // The user changed the text (the boxes that accept any text).
   void TextEdited(const QString& text);

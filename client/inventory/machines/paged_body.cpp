@@ -3,8 +3,11 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <algorithm>
+
+#include "client/shell/session/result_check.h"
 
 namespace vex::client {
 
@@ -25,7 +28,12 @@ PagedBody::PagedBody(Captions& captions, QWidget* parent)
   layout->addWidget(navigation_);
   layout->addWidget(stack_, 1);
   connect(navigation_, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0 && row != current_) GoTo(row);
+    if (row < 0 || row == current_) return;
+    try {
+      GoTo(row);
+    } catch (const RefusalTold&) {
+      // Told already: it stops here rather than unwind through the list's handling of the click.
+    }
   });
 }
 
@@ -74,7 +82,15 @@ QWidget* PagedBody::Page(int page) {
 
 void PagedBody::GoTo(int page) {
   if (!IsPageVisible(page)) return;
-  Page(page);
+  try {
+    Page(page);
+  } catch (...) {
+    // A page whose lists could not be fetched is not built (the failure was told or goes on): the
+    // navigation stays on the page shown, from where the next visit builds it again.
+    const QSignalBlocker quiet(navigation_);
+    navigation_->setCurrentRow(current_);
+    throw;
+  }
   current_ = page;
   stack_->setCurrentIndex(page);
   navigation_->setCurrentRow(page);

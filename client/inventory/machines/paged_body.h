@@ -24,6 +24,8 @@ class PagedBody : public QWidget {
   // A hidden page's navigation item is hidden; going to it does nothing.
   void SetPageVisible(int page, bool visible);
   bool IsPageVisible(int page) const;
+  // Builds the page on its first visit; what the build raises (a list that could not be loaded)
+  // goes on, the page shown and the navigation as they were.
   void GoTo(int page);
   int Current() const { return current_; }
   // The page once built; null before its first visit.

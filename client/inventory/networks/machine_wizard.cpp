@@ -168,14 +168,10 @@ void MachineWizard::GoTo(Page page) {
 }
 
 bool MachineWizard::EnsureNetworks() {
-  bool loaded = false;
-  RunShowingErrors(desk_.prompts, [&] {
-    WithBusyStatus(desk_.prompts, captions_.Tr(QT_TRANSLATE_NOOP("Networks", "Getting networks")),
-                   [&] { desk_.lists.List("refNetworks").Subscriber().EnsureLoaded(); });
-    loaded = true;
+  return RunShowingErrors(desk_.prompts, captions_.Tr(QT_TRANSLATE_NOOP("Networks", "Getting networks")), [this] {
+    desk_.lists.List("refNetworks").Require();
     return true;
   });
-  return loaded;
 }
 
 void MachineWizard::Next() {

@@ -51,6 +51,7 @@ class MachineWizard final : public QDialog {
   void GoTo(Page page);
   void Next();
   void Ok();
+  // Loads the networks unless loaded; false when that failed (told).
   bool EnsureNetworks();
   void NoNetwork();
   void ImportSnapshot();

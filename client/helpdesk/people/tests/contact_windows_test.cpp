@@ -1,7 +1,7 @@
 // The contact and organisation windows: New Contact asking the kind, a new contact filed by its names, its help-call
 // history paged newest first, a save the server refuses keeping the window and its edits, the technician picked of a
-// name two share, a call's sender made an organisation by the Customer Wizard, and two organisations merged into a
-// third with their calls.
+// name two share, a name of no technician refused, a call's sender made an organisation by the Customer Wizard, and two
+// organisations merged into a third with their calls.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -179,6 +179,36 @@ TEST_F(PeopleWindowsTest, TheTechnicianPickedOfANameTwoShareIsTheOneStored) {
   FreeClosedWindows();
   EXPECT_FALSE(window);
   EXPECT_EQ(Sql(stored), "none");
+}
+
+// A name that no technician has, typed and left: the box says so and shows the customer's
+// technician again, who is the one stored.
+TEST_F(PeopleWindowsTest, ANameOfNoTechnicianIsRefusedSayingSoAndTheTechnicianStays) {
+  const std::string tia = std::to_string(AddUser("tia", {contract::TModuleCode::modHelpDesk}));
+  Sql("UPDATE qmContacts SET FileAs = 'Tia Tech' WHERE Id = " + tia + " RETURNING Id");
+  const std::string customer =
+      Sql("INSERT INTO qmContacts (OwnerId, FileAs, IsCustomer, CustomerAutoAssignToId) VALUES ((SELECT min(Id) FROM "
+          "qmUsers), 'Rob Rowe', 1, " +
+          tia + ") RETURNING Id");
+  QPointer<ContactWindow> window = ContactWindow::Open(AdminDesk(), std::stoi(customer));
+  ASSERT_TRUE(window);
+  window->Pages()->Navigation()->setCurrentRow(1);
+  auto* box = window->findChild<ListLookupBox*>("cboAutoAssignTo");
+  ASSERT_EQ(box->currentText(), "Tia Tech");
+  box->setFocus();
+  box->lineEdit()->selectAll();
+  {
+    ModalAnswers answers;
+    answers.ThenOk();
+    QTest::keyClicks(box->lineEdit(), "Nobody Here");
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(answers.Said(), QStringList{"No entry is named \"Nobody Here\". Please choose one from the list."});
+  }
+  EXPECT_EQ(box->currentText(), "Tia Tech");
+  window->SaveAndCloseAction()->trigger();
+  FreeClosedWindows();
+  EXPECT_FALSE(window);
+  EXPECT_EQ(Sql("SELECT CustomerAutoAssignToId FROM qmContacts WHERE Id = " + customer), tia);
 }
 
 // A user whom the box's list does not offer (outside the task's team, without the help-desk right)

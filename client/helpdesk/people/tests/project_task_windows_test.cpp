@@ -1,8 +1,10 @@
 // The project and task windows: a new project with three tasks and a private share saved
 // together and reopened with the server's ids (the first visit to its Shares page changing
-// nothing), and a task whose project changes offering that project's team.
+// nothing), and a task whose project changes offering that project's team, its assignee showing by
+// his own name when that team lacks him.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
@@ -142,6 +144,32 @@ TEST_F(PeopleWindowsTest, ATaskMovedToAnotherProjectOffersThatProjectsTeam) {
   window->ChooseProject(open);
   EXPECT_EQ(TeamNames(*window), everybody);
   CancelAndClose(window);
+}
+
+// An assignee chosen from one team shows by his own name once the team of the project chosen next
+// lacks him, never by the name of whom the task was assigned to before; a save keeps him.
+TEST_F(PeopleWindowsTest, AnAssigneeTheNextTeamLacksShowsByHisOwnName) {
+  const std::int32_t me = AdminDesk().access.CurrentUser().Id;
+  const std::int32_t wade = AddUser("wade", {contract::TModuleCode::modCalendar});
+  const std::int32_t xena = AddUser("xena", {contract::TModuleCode::modCalendar});
+  const std::int32_t crew = NewGroupWith("Dock crew", {xena});
+  const std::int32_t dock = SqlId("INSERT INTO qmProjects (OwnerId, IsPublic, ProjectName) VALUES (" + Text(me) +
+                                  ", 0, 'Dock refit') RETURNING Id");
+  SqlId("INSERT INTO qmGroupItems (ItemType, ItemId, GroupId, ViewOnly) VALUES ('qmProjects', " + Text(dock) + ", " +
+        Text(crew) + ", 0) RETURNING Id");
+
+  QPointer<TaskWindow> window = TaskWindow::CreateWithReferences(AdminDesk());
+  ASSERT_TRUE(window);
+  Type(window, "txtDescription", "Paint the bollards");
+  Choose(window->AssignedToBox(), "wade");
+  window->ChooseProject(dock);
+  ASSERT_EQ(TeamNames(*window), std::vector<std::string>{"xena"});
+  EXPECT_EQ(window->AssignedToBox()->currentText(), "wade");
+  emit window->AssignedToBox()->lineEdit()->editingFinished();  // the user leaves the box as it shows
+  window->SaveAndCloseAction()->trigger();
+  FreeClosedWindows();
+  ASSERT_FALSE(window);
+  EXPECT_EQ(Sql("SELECT AssignedToId FROM qmTasks WHERE Description = 'Paint the bollards'"), Text(wade));
 }
 
 }  // namespace

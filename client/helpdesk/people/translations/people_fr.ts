@@ -784,6 +784,10 @@
         <source>Several entries are named &quot;%1&quot;. Please choose one from the list.</source>
         <translation>Plusieurs entrées s&apos;appellent « %1 ». Veuillez choisir l&apos;une d&apos;elles dans la liste.</translation>
     </message>
+    <message>
+        <source>No entry is named &quot;%1&quot;. Please choose one from the list.</source>
+        <translation>Aucune entrée ne s&apos;appelle « %1 ». Veuillez en choisir une dans la liste.</translation>
+    </message>
 </context>
 <context>
     <name>vex::client::OrganizationMergeWizard</name>

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -38,6 +39,7 @@
 #include "client/shell/windows/dialog_prompts.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/tests/modal_answers.h"
+#include "client/shell/windows/tests/operation_gate.h"
 #include "client/shell/windows/tests/printed_text.h"
 #include "client/shell/windows/tests/served_client.h"
 #include "server/service/core/service_settings.h"
@@ -746,6 +748,36 @@ TEST_F(MachineWindowTest, ARefusedSaveKeepsTheWindowWithTheUsersEdits) {
   Freed();
   EXPECT_FALSE(window);
   EXPECT_EQ(Value("SELECT Description FROM qmMachines WHERE Id = " + Of(machine)), "Edited") << "the kept edits saved";
+}
+
+// A page whose list cannot be fetched on its first visit does not show, and the navigation stays
+// on the page that does; the next visit fetches the list and shows the page.
+TEST_F(MachineWindowTest, APageWhoseListFailsIsNotShownAndTheNavigationStaysOnThePageShown) {
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, target_);
+  ASSERT_TRUE(window);
+  OperationGate gate(server_->Address());
+  gate.Route(client_.access);
+  gate.When("GetMachineUserList", [] { return false; });
+  auto* navigation = window->findChild<QListWidget*>("navBar");
+  ASSERT_NE(navigation, nullptr);
+  const auto visit = [navigation] {
+    const QRect item = navigation->visualItemRect(navigation->item(MachineWindow::kOperatingSystem));
+    QTest::mouseClick(navigation->viewport(), Qt::LeftButton, {}, item.center());
+  };
+  {
+    ModalAnswers answers;
+    answers.ThenOk();
+    visit();
+    EXPECT_EQ(answers.Pending(), 0u) << "the failure is told";
+  }
+  EXPECT_EQ(window->CurrentPage(), MachineWindow::kGeneral);
+  EXPECT_EQ(navigation->currentRow(), MachineWindow::kGeneral) << "the navigation names the page shown";
+  gate.When("GetMachineUserList", nullptr);
+  visit();
+  EXPECT_EQ(window->CurrentPage(), MachineWindow::kOperatingSystem);
+  EXPECT_EQ(navigation->currentRow(), MachineWindow::kOperatingSystem);
+  window->close();
+  Freed();
 }
 
 // The machine picker's list shows each name whole on its line, beside its tag.

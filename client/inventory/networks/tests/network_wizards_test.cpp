@@ -33,6 +33,7 @@
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/tests/modal_answers.h"
+#include "client/shell/windows/tests/operation_gate.h"
 #include "client/shell/windows/tests/served_client.h"
 #include "client/shell/windows/tests/shown_window.h"
 #include "server/service/tests/support/test_cluster.h"
@@ -50,6 +51,10 @@ class ScriptedPrompts : public QuietPrompts {
   bool AskConfirm(const QString& text) override {
     asked.push_back(text);
     return yes;
+  }
+  bool AskAssistant(const QString& text, bool&) override {
+    asked.push_back(text);
+    return false;
   }
   bool yes = true;
   QStringList asked;
@@ -390,6 +395,22 @@ TEST_F(NetworkWizardsTest, AMachineToAuditMustBeNamedAndEachNameMustBeAHostName)
                                         "\"wks 1\" is not a machine name: use a host name or an IP address."}));
   EXPECT_NE(wizard.result(), QDialog::Accepted);
   EXPECT_FALSE(scan.IsScanning());
+}
+
+// Networks that cannot be fetched are told once, and the wizard stays where it is: the failure is
+// not taken for an inventory without networks.
+TEST_F(NetworkWizardsTest, NetworksThatCannotBeFetchedAreToldAndNotTakenForNone) {
+  NetworkScanWindow scan(*desk_);
+  MachineWizard wizard(*desk_, [&]() -> NetworkScanWindow& { return scan; });
+  OperationGate gate(server_->Address());
+  gate.Route(client_.access);
+  gate.When("GetNetworks", [] { return false; });
+  wizard.Prepare(MachineWizard::kAddMethod, std::nullopt);
+  Press(wizard, "btnNext");
+  EXPECT_EQ(prompts_.said, QStringList{"The connection to the server failed. Try again; if it keeps happening, check "
+                                       "the server address with your administrator."});
+  EXPECT_TRUE(prompts_.asked.isEmpty()) << prompts_.asked.join('|').toStdString();
+  EXPECT_EQ(wizard.CurrentPage(), MachineWizard::kAddMethod);
 }
 
 TEST_F(NetworkWizardsTest, AManualMachineOpensAnEmptyMachineWindowOnceTheWizardIsClosed) {

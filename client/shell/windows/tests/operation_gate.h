@@ -4,6 +4,8 @@
 // the caller waits on that very call, and may then fail instead of going on.
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
@@ -32,14 +34,25 @@ class OperationGate {
 
   // At each request of `operation`, `step` runs on the main thread (which is waiting on that call
   // in its event loop) and answers whether the request goes on: false fails it with HTTP 503, as a
-  // proxy whose server went away would. An empty step lets the operation go on again.
+  // proxy whose server went away would. An empty step lets the operation go on again. A step the
+  // main thread does not run within a minute fails the request and the test; one still waited on
+  // when the gate goes fails its request at once and never runs.
   void When(const std::string& operation, std::function<bool()> step);
 
   // Moves a logged-on client to the gate, its session with it.
   void Route(ServerAccess& access) const;
 
  private:
-  std::function<bool()> StepFor(const std::string& operation);
+  // Shared with the calls posted to the main thread, which may run after the gate has gone.
+  struct Steps {
+    std::mutex lock;
+    std::condition_variable answered;
+    std::map<std::string, std::function<bool()>> by_operation;
+    bool closed = false;  // the gate is going: no step runs any more
+  };
+
+  // Whether a request of the operation goes on: true without a step, else what its step answers.
+  bool StepLetsGoOn(const std::string& operation);
 
   std::string host_;
   int port_ = 0;
@@ -47,8 +60,8 @@ class OperationGate {
   std::unique_ptr<httplib::Server> server_;
   int listening_port_ = 0;
   std::thread listener_;
-  std::mutex lock_;
-  std::map<std::string, std::function<bool()>> steps_;
+  std::atomic<bool> listened_ = false;  // the listener has ended
+  std::shared_ptr<Steps> steps_ = std::make_shared<Steps>();
 };
 
 }  // namespace vex::client::testing
