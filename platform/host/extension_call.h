@@ -30,6 +30,7 @@ struct Request {
   std::uint64_t declared_length = 0;  // Content-Length, 0 when none
   std::size_t limit = 0;              // the most the body may hold
   bool limit_judged = false;          // whether the library judged the body's first bytes
+  std::size_t judge_again_at = 0;     // the body's length at which the library is asked again
   bool with_session = false;          // they carry a session the library checked
   rpc::ByteBudget::Lease held;        // the budget the body holds while it has no session
   std::string content_type;

@@ -218,7 +218,14 @@ struct HostCallbacks {
       request.body.append(upload_data, *upload_data_size);
       *upload_data_size = 0;
       // Judged before the bytes are counted: those that show a session are not.
-      Verdict verdict = request.limit_judged ? Verdict::kRead : JudgeTheHead(self, request);
+      Verdict verdict = Verdict::kRead;
+      if (!request.limit_judged && request.body.size() >= request.judge_again_at) {
+        verdict = JudgeTheHead(self, request);
+        // Each judgement reads the head from its start: a head that tells nothing yet is judged
+        // again once it grew by a quarter, so that a body sent in small pieces costs the library
+        // a few times its length, not its length once a piece.
+        request.judge_again_at = request.body.size() + request.body.size() / 4;
+      }
       if (verdict == Verdict::kRead && !request.with_session && !request.held.HoldInAll(request.body.size()))
         verdict = Verdict::kNoRoom;
       if (verdict != Verdict::kRead) return RefuseTheRestOfTheBody(connection, verdict, request.limit);

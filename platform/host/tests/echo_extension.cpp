@@ -1,7 +1,8 @@
 // A server library for the host's tests: echoes each request back, describing what reached it.
 // Path info "/fail" answers the error status without writing an answer; "/small" takes a body of
 // at most 1 KiB, judged once its first 4 bytes are there, and carries no session (every other
-// path carries one); "/slow" writes the file
+// path carries one); "/undecided" carries none and is never judged, and its answer tells in
+// "X-Judged-Bytes" how many body bytes the host showed the library in all; "/slow" writes the file
 // "slow" into the data folder and echoes after a second; "/hang" writes the file "hanging" and
 // echoes after a minute.
 #include <atomic>
@@ -16,6 +17,7 @@
 
 namespace {
 std::atomic<int> calls{0};
+std::atomic<std::uint64_t> undecided_bytes{0};
 std::string data_folder;
 std::uint64_t max_request_bytes = 0;
 }  // namespace
@@ -32,6 +34,11 @@ __attribute__((visibility("default"))) int GetExtensionVersion(VexExtensionVersi
 
 __attribute__((visibility("default"))) uint64_t HttpRequestLimit(const char* path_info, const void*, uint64_t length,
                                                                   uint32_t* with_session) {
+  if (std::strcmp(path_info, "/undecided") == 0) {
+    *with_session = 0;
+    undecided_bytes += length;
+    return 0;
+  }
   const bool small = std::strcmp(path_info, "/small") == 0;
   *with_session = small ? 0 : 1;
   if (!small) return 0;
@@ -53,7 +60,8 @@ __attribute__((visibility("default"))) uint32_t HttpExtensionProc(VexExtensionCo
                         "\r\nX-Path-Info: " + ecb->path_info + "\r\nX-Query: " + ecb->query +
                         "\r\nX-Remote: " + ecb->remote_address + "\r\nX-Calls: " +
                         std::to_string(calls.load()) + "\r\nX-Data-Folder: " + data_folder +
-                        "\r\nX-Max-Request: " + std::to_string(max_request_bytes) + "\r\n";
+                        "\r\nX-Max-Request: " + std::to_string(max_request_bytes) +
+                        "\r\nX-Judged-Bytes: " + std::to_string(undecided_bytes.exchange(0)) + "\r\n";
   ecb->write_response(ecb, 200, headers.c_str(), ecb->body, ecb->body_length);
   // A second answer is refused; the test sees that through this header's absence.
   ecb->write_response(ecb, 500, "X-Second: 1\r\n", "", 0);

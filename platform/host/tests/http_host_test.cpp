@@ -197,6 +197,25 @@ TEST(HttpHost, BodiesWithoutASessionShareABudgetBeyondWhichTheyAreRefused) {
   EXPECT_EQ(CallsSeen(client), before + 4) << "the refused made no call";
 }
 
+// A body whose first bytes tell the library nothing yet is shown to it again as it grows, each
+// time from its start: sent in small pieces, a 1 MiB body costs the library a few times its
+// length, not its length once a piece (which was 3 s of a core for a SOAP head of small elements).
+TEST(HttpHost, AHeadThatTellsNothingYetIsJudgedAgainAsItGrowsNotAtEveryPiece) {
+  ServedEcho served;
+  constexpr std::size_t kBody = std::size_t{1} << 20;
+  const int sock = Connect(served.Port());
+  bool sending = SendAll(sock, PostHeader("Content-Length: " + std::to_string(kBody), "/undecided"));
+  const std::string piece(1024, 'x');
+  for (std::size_t sent = 0; sending && sent < kBody; sent += piece.size()) sending = SendAll(sock, piece);
+  ASSERT_TRUE(sending);
+  const std::string answer = ReceiveUntil(sock, "\r\n\r\n");
+  close(sock);
+  ASSERT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer;
+  const std::size_t at = answer.find("X-Judged-Bytes: ");
+  ASSERT_NE(at, std::string::npos) << answer;
+  EXPECT_LE(std::stoull(answer.substr(at + 16)), 6 * kBody);
+}
+
 TEST(HttpHost, LibraryFailureWithoutAnAnswerIs500) {
   ServedEcho served;
   auto answer = served.Client().Post("/VexServer.dll/fail", "x", "text/plain");
