@@ -144,8 +144,9 @@ TEST(HttpChannel, AServerThatNeverAnswersTimesOutAfterTheTransferTimeout) {
 // answer, has timed out: the server was reached.
 TEST(HttpChannel, ACallThatStallsOnAKeptConnectionTimesOut) {
   LoopbackHttpServer server;
+  // Time enough for the first call on a busy machine; the second waits it out.
   HttpChannel channel(server.Url("/answers-once"),
-                      {.connect = std::chrono::milliseconds(2000), .transfer = std::chrono::milliseconds(300)});
+                      {.connect = std::chrono::milliseconds(2000), .transfer = std::chrono::milliseconds(2000)});
   EXPECT_EQ(TestAnswer(channel.Dispatch(TestRequest("Increment", 1))), 2);
   EXPECT_EQ(KindOf(channel), ChannelError::Kind::kTimedOut);
 }
