@@ -8,20 +8,31 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
+#include <random>
+#include <stdexcept>
 #include <thread>
 
 namespace vex::host::testing {
 
+// Below the range the kernel hands to sockets bound or connected without a port (32768 and up
+// by default): a port it gave out could be taken again, before the program binds it, by any of
+// the connections the other tests open at the same time.
 int FreeLoopbackPort() {
-  const int probe = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  socklen_t length = sizeof address;
-  getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-  close(probe);
-  return ntohs(address.sin_port);
+  std::mt19937 random(std::random_device{}());
+  std::uniform_int_distribution<int> ports(16384, 32767);
+  for (int tries = 0; tries < 1000; ++tries) {
+    const int port = ports(random);
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    const bool free = bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(probe);
+    if (free) return port;
+  }
+  throw std::runtime_error("no free loopback port between 16384 and 32767");
 }
 
 pid_t StartProgram(const std::string& program, const std::vector<std::string>& arguments) {

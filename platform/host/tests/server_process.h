@@ -9,7 +9,8 @@
 
 namespace vex::host::testing {
 
-// A loopback port that was free a moment ago; the program started next binds it.
+// A loopback port that was free a moment ago, outside the range the kernel gives out by itself;
+// the program started next binds it.
 int FreeLoopbackPort();
 
 // Starts `program` with `arguments` (argv[0] is the program's path); answers its process id.
