@@ -94,10 +94,7 @@ void GroupWindow::ShowItem() {
   name_->setText(FieldText(Item().Table(), "GroupName"));
   name_->setFocus();
   name_->home(false);
-  Fetch(tr("Getting users"), [this] {
-    members_->Require();
-    return true;
-  });
+  FetchList(tr("Getting users"), *members_);
   paging_->UpdateStatus();
 }
 

@@ -390,20 +390,14 @@ void HelpcallWindow::ShowItem() {
   known_status_ = Item().Get("Status").IsNull() ? 0 : Item().Get("Status").AsInt32();
   ShowStatus();
   ServerList& technicians = desk_.lists.List("refTechnicians");
-  Fetch(tr("Getting list of technicians"), [&] {
-    technicians.Require();
-    return true;
-  });
+  FetchList(tr("Getting list of technicians"), technicians);
   assigned_to_->Load(technicians.Model());
   assigned_to_->SetKey(OptionalInt(Item().Get("AssignedToId")), UnlistedTechnicianText(Item().Get("AssignedTo")));
   priority_->SetValue(BoxValue(Item().Get("Priority")));
   const Value& required = Item().Get("ResponseRequired");
   response_required_->setChecked(required.IsNull() || required.AsBoolean());
   response_method_->SetValue(BoxValue(Item().Get("PreferedResponseMethod")));
-  Fetch(tr("Getting customers"), [this] {
-    desk_.lists.List("refCustomerList").Require();
-    return true;
-  });
+  FetchList(tr("Getting customers"), desk_.lists.List("refCustomerList"));
   LoadCustomerBox();
   ShowCustomer();
   ShowCategory();

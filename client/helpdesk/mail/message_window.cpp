@@ -240,10 +240,7 @@ void MessageWindow::ShowItem() {
   const data::Value& call = Item().Get("HelpcallId");
   call_number_ = call.IsNull() ? std::nullopt : std::optional<std::int32_t>(call.AsInt32());
   ServerList& open_calls = desk_.lists.List("refOpenHelpcalls");
-  Fetch(tr("Getting helpcalls"), [&] {
-    open_calls.Require();
-    return true;
-  });
+  FetchList(tr("Getting helpcalls"), open_calls);
   call_box_->Load(open_calls.Model());
   call_box_->SetKey(call_number_);
   helpcall_->setVisible(call_number_.has_value());

@@ -155,10 +155,7 @@ void ContactWindow::ShowItem() {
   editors_->Show();
   fields_->Show();
   organization_->ShowText(FieldText(Item().Table(), "Organization"));
-  Fetch(tr("Getting organizations"), [this] {
-    desk_.lists.List("refOrganizations").Require();
-    return true;
-  });
+  FetchList(tr("Getting organizations"), desk_.lists.List("refOrganizations"));
   Fetch(tr("Getting list of technicians"), [this] {
     activity_->ShowItem();
     return true;

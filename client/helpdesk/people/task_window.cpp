@@ -305,10 +305,7 @@ void TaskWindow::ShowItem() {
   references_row_->setVisible(Item().Detail("References").RowCount() > 0);
   DeleteAction()->setVisible(!Item().IsNew());
   ShowShareOption();
-  Fetch(tr("Getting list of projects"), [this] {
-    desk_.lists.List("refProjectList").Require();
-    return true;
-  });
+  FetchList(tr("Getting list of projects"), desk_.lists.List("refProjectList"));
   project_->ShowKey(Item().Get("ProjectId"));
   // The assignee whom the shares chosen no longer let see the task still shows by his name.
   assigned_to_->ShowKey(Item().Get("AssignedToId"), FieldText(Item().Table(), "AssignedTo"));

@@ -193,10 +193,7 @@ QString MonitorDetailsWindow::Caption() const {
 
 QString MonitorDetailsWindow::NetworkDescription() {
   ServerList& networks = desk_.lists.List("refNetworks");
-  Fetch(captions_.Tr(QT_TRANSLATE_NOOP("Networks", "Getting list of networks")), [&] {
-    networks.Require();
-    return true;
-  });
+  FetchList(captions_.Tr(QT_TRANSLATE_NOOP("Networks", "Getting list of networks")), networks);
   const data::Value& network = Item().Get("NetworkId");
   if (network.IsNull()) return {};
   const ListTableModel& model = networks.Model();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "client/shell/lists/server_list.h"
 #include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/close_question.h"
 #include "client/shell/windows/command_bar.h"
@@ -142,6 +143,13 @@ bool RecordWindow::Fetch(const QString& status, const std::function<bool()>& cal
   WithBusyStatus(opener_prompts_, status, [&] { fetched = call(); });
   if (!fetched) throw RefusalTold("A call for what the window shows was refused");
   return true;
+}
+
+void RecordWindow::FetchList(const QString& status, ServerList& list) {
+  Fetch(status, [&] {
+    list.Require();
+    return true;
+  });
 }
 
 void RecordWindow::changeEvent(QEvent* event) {

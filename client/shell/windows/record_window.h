@@ -21,6 +21,8 @@ class QTextDocument;
 
 namespace vex::client {
 
+class ServerList;
+
 // Whether the user lets his changes go (Cancel): the assistant asks unless he chose before not to
 // be asked again.
 bool AgreesToCancel(Prompts& prompts, ClientSettings& settings);
@@ -114,6 +116,8 @@ class RecordWindow : public QMainWindow {
   // RefusalTold, and what the call raises goes on; the status shows in the window the user
   // opened it from. Once shown, a failure is told in the window and it goes on as it was.
   bool Fetch(const QString& status, const std::function<bool()>& call);
+  // The same for one of the desk's lists the window's boxes offer (ServerList::Require).
+  void FetchList(const QString& status, ServerList& list);
 
  private:
   // Shows the window once its item and all it shows are in; none when a call was refused.
