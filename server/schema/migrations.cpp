@@ -45,6 +45,8 @@ const std::vector<Migration>& SchemaMigrations() {
        {EmbeddedScriptText("add_folder_and_alert_list_indexes.sql")}},
       {16, "the alerts' moves filed once a statement, not once a row",
        {EmbeddedScriptText("file_alert_moves_by_statement.sql")}},
+      {17, "the alerts' count kept through the writes of their machines and items that list no alert anew",
+       {EmbeddedScriptText("keep_alert_moves_across_item_writes.sql")}},
   };
   return migrations;
 }

@@ -25,21 +25,16 @@ std::string Generation(std::string_view tables_param) {
          std::string(tables_param) + " AS text[])))::bigint";
 }
 
-// The version of the triggers t that `from` picks: each trigger's row version, which every
-// disabling, enabling or replacing changes; null while one of them misses a write (none there,
-// `all_there` false, or not firing always). A count kept under other triggers is counted anew, so
-// that no write made while a trigger was off is missed.
-std::string TriggerVersion(const std::string& from, const std::string& all_there) {
-  return "(SELECT CASE WHEN " + all_there + " AND bool_and(t.tgenabled = 'A') "
-         "THEN string_agg(t.oid::text || '.' || t.xmin::text, ',' ORDER BY t.oid) END FROM pg_trigger t " + from + ")";
-}
-
-// The version of the tables' generation triggers; null: counts are not kept.
+// The version of the tables' generation triggers: each trigger's row version, which every
+// disabling, enabling or replacing changes; null while one of them misses a write (not there, or
+// not firing always), and counts are not kept. A count kept under other triggers is counted anew,
+// so that no write made while a trigger was off is missed.
 std::string TriggerStamp(std::string_view tables_param) {
   const std::string tables = "CAST(" + std::string(tables_param) + " AS text[])";
-  return TriggerVersion("JOIN pg_class c ON c.oid = t.tgrelid WHERE c.relname = ANY(" + tables + ") AND " +
-                            std::string(kGenerationTrigger),
-                        "count(DISTINCT c.relname) = cardinality(" + tables + ")");
+  return "(SELECT CASE WHEN count(DISTINCT c.relname) = cardinality(" + tables + ") AND bool_and(t.tgenabled = 'A') "
+         "THEN string_agg(t.oid::text || '.' || t.xmin::text, ',' ORDER BY t.oid) END FROM pg_trigger t "
+         "JOIN pg_class c ON c.oid = t.tgrelid WHERE c.relname = ANY(" + tables + ") AND " +
+         std::string(kGenerationTrigger) + ")";
 }
 
 // The values in an unambiguous text: each with its kind and length.
@@ -71,19 +66,15 @@ bool AnyNamesRelativeTime(const std::vector<data::Value>& values) {
 // The epoch the statement sees, the generation of the moves' table, what the list's moves filed
 // under that epoch, and whether its moves may be added: only while the list's view reads every
 // table the statement reads (then its moves are all that a write of that table changes), as the
-// version of the triggers that file them: a row, m.
+// version of the triggers that file them and move the epoch: a row, m.
 std::string MovesRow() {
   const std::string list = ":" + std::string(kListParam), table = ":" + std::string(kMovesTableParam);
   return "SELECT e.Epoch, (SELECT coalesce(sum(Generation), 0) FROM qmTableGenerations WHERE TableName = " + table +
          ")::bigint AS Own, coalesce(sum(k.Moved), 0)::bigint AS Moved, coalesce(sum(k.Writes), 0)::bigint AS Writes, "
          "e.Movable FROM (SELECT qmKeptMoves_Epoch(" + list + ", " + table + ") AS Epoch, CASE WHEN CAST(:" +
          std::string(kTablesParam) + " AS text[]) <@ (qmKeptMoves_Others(" + list + ", " + table + ") || CAST(" + table +
-         " AS text)) THEN " +
-         TriggerVersion("JOIN pg_proc p ON p.oid = t.tgfoid WHERE t.tgrelid = to_regclass(" + table +
-                            ") AND p.proname LIKE 'qmkeptmoves\\_%'",
-                        "true") +
-         " END AS Movable) e LEFT JOIN qmKeptMoves k ON k.ListName = " + list +
-         " AND k.Epoch = e.Epoch GROUP BY e.Epoch, e.Movable";
+         " AS text)) THEN qmKeptMoves_Triggers(" + list + ", " + table + ") END AS Movable) e "
+         "LEFT JOIN qmKeptMoves k ON k.ListName = " + list + " AND k.Epoch = e.Epoch GROUP BY e.Epoch, e.Movable";
 }
 
 }  // namespace

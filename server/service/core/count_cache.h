@@ -7,8 +7,9 @@
 // changed, counts are counted anew. Statements whose result may change without a write are
 // counted every time, and so is every count inside a transaction, whose own uncommitted writes
 // no other call may see. A list whose main table's writes file what they moved into or out of it
-// (qmKeptMoves) takes those moves on its count while no other table it reads was written and the
-// triggers that file them are those it was counted under.
+// (qmKeptMoves) takes those moves on its count while its epoch stays (no write of another table
+// it reads that may list a row anew) and the triggers that file them and move the epoch are those
+// it was counted under.
 #pragma once
 
 #include <cstddef>

@@ -132,6 +132,69 @@ TEST(StartPage, ThePagesAndTheCountersGiveTheKeptTotals) {
   EXPECT_EQ(totals(), (Totals{2, 2, 2, 2, 2, 2}));
 }
 
+// The Alerts total, on its page and on the start page, is kept through a write of a machine's
+// other columns (what every audit does) without counting the list: an alert whose filed move is
+// taken back stays unseen. A write that may list alerts anew (a machine, device or installation
+// archived, restored or deleted) has it counted again, exact.
+TEST(StartPage, TheAlertsTotalIsKeptThroughAnAuditAndExactWhenItsItemsComeAndGo) {
+  HelpDeskScene scene;
+  const std::string machine = scene.Value("INSERT INTO qmMachines (MachineName) VALUES ('PC-1') RETURNING Id");
+  const std::string other = scene.Value("INSERT INTO qmMachines (MachineName) VALUES ('PC-2') RETURNING Id");
+  const std::string device = scene.Value("INSERT INTO qmPNPDevices (MachineId, DeviceType, Description) VALUES (" +
+                                         machine + ", 'Net', 'eth0') RETURNING Id");
+  const std::string product =
+      scene.Value("INSERT INTO qmSoftware (Product, Version) VALUES ('Editor', '1') RETURNING Id");
+  const std::string install =
+      scene.Value("INSERT INTO qmMachinesSoftware (MachineId, SoftwareId, Description) VALUES (" + machine + ", " +
+                  product + ", 'Editor') RETURNING Id");
+  const auto alert = [&](const std::string& on, const std::string& item, const std::string& type) {
+    return "INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertTimeInfo) VALUES (" + on + ", " +
+           item + ", '" + type + "', 'Changed', LOCALTIMESTAMP)";
+  };
+  scene.Value(alert(machine, machine, "qmMachines") + ", (" + machine + ", " + device +
+              ", 'qmPNPDevices', 'eth0', "
+              "LOCALTIMESTAMP), (" +
+              machine + ", " + install + ", 'qmMachinesSoftwareEx', 'Editor', LOCALTIMESTAMP), (" + other + ", " +
+              other + ", 'qmMachines', 'PC-2', LOCALTIMESTAMP)");
+  const auto total = [&] {
+    std::int32_t listed = -1;
+    TResultCode code{};
+    scene.Service().GetAlertsSummary(scene.Token(), 1, 50, "", nullptr, listed, code);
+    std::unique_ptr<contract::TVEXToday> today;
+    EXPECT_EQ(scene.Service().GetVEXToday(scene.Token(), today), TResultCode::VEX_RESULT_OK);
+    EXPECT_EQ(today->Alerts, listed) << "the start page";
+    return listed;
+  };
+  const auto counted = [&] { return scene.Number("SELECT count(*) FROM qmAlertSummary WHERE AlertType <> 3"); };
+  ASSERT_EQ(total(), 4);
+
+  scene.Value(
+      "DO $$ BEGIN " + alert(machine, machine, "qmMachines") +
+      "; UPDATE qmKeptMoves SET Moved = Moved - 1 "
+      "WHERE ctid = (SELECT ctid FROM qmKeptMoves WHERE ListName = 'qmalertsummary' ORDER BY Epoch DESC LIMIT 1); "
+      "END $$");
+  scene.Value(
+      "UPDATE qmMachines SET LastAudited = LOCALTIMESTAMP, UserName = 'audited', TotalPhysicalMemory = 1 "
+      "WHERE Id = " +
+      machine);
+  EXPECT_EQ(total(), 4) << "after an audit's write";
+  EXPECT_EQ(counted(), 5);
+
+  for (const std::string& write :
+       {"UPDATE qmMachines SET IsArchived = 1 WHERE Id = " + machine,
+        "UPDATE qmMachines SET IsArchived = 0 WHERE Id = " + machine,
+        "UPDATE qmPNPDevices SET IsArchived = 1 WHERE Id = " + device,
+        "UPDATE qmPNPDevices SET IsArchived = 0 WHERE Id = " + device,
+        "UPDATE qmMachinesSoftware SET IsArchived = 1 WHERE Id = " + install,
+        "UPDATE qmMachinesSoftware SET IsArchived = 0 WHERE Id = " + install,
+        "DELETE FROM qmMachinesSoftware WHERE Id = " + install, "DELETE FROM qmPNPDevices WHERE Id = " + device,
+        "DELETE FROM qmMachines WHERE Id = " + other}) {
+    scene.Value(write);
+    EXPECT_EQ(total(), counted()) << write;
+  }
+  EXPECT_EQ(counted(), 2);
+}
+
 TEST(Customers, AQuickCustomerTakesOverItsCallsAndShowsItsActivity) {
   HelpDeskScene scene;
   const std::int32_t first = scene.AddCall("Modem", 0, 0, "Dora <dora@example.org>");

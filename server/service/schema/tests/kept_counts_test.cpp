@@ -227,16 +227,73 @@ class KeptMovesTest : public testing::ServiceDatabaseTest {
   data::Connection writer_;
 };
 
-TEST_F(KeptMovesTest, TheCountTakesTheMovesOfAlertWritesAndIsCountedAnewAfterOtherWrites) {
+// A write of a machine, device, disk or installation row by another connection, and whether it
+// may list alerts anew (an item there or gone, archived or restored, a disk on another device).
+struct ItemWrite {
+  std::string name;
+  std::string write;
+  bool lists_anew = false;
+};
+
+void PrintTo(const ItemWrite& c, std::ostream* out) { *out << c.name; }
+
+class ItemWriteTest : public KeptMovesTest, public ::testing::WithParamInterface<ItemWrite> {};
+
+// The count takes the moves its alerts' writes filed: one whose move is taken back is not seen
+// until a write that may list alerts anew has the list counted again; the others leave the count.
+TEST_P(ItemWriteTest, TheCountIsCountedAnewOnlyAfterAWriteThatMayListAlertsAnew) {
   ASSERT_EQ(Kept(), 5);
   ASSERT_EQ(Counted(), 5);
   WriteUnfiled("INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertTimeInfo) "
                "VALUES (1, 1, 'qmMachines', 'Memory', LOCALTIMESTAMP)");
   EXPECT_EQ(Kept(), 5);
-  writer_.ExecuteBatch("UPDATE qmPNPDevices SET Description = 'Ethernet' WHERE Id = 2");
-  EXPECT_EQ(Kept(), 6) << "a write of another table it reads";
-  EXPECT_EQ(Counted(), 6);
+  writer_.ExecuteBatch(GetParam().write);
+  if (GetParam().lists_anew) {
+    EXPECT_EQ(Kept(), Counted()) << "counted anew";
+  } else {
+    EXPECT_EQ(Kept(), Counted() - 1) << "the moves taken, the list not counted";
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, ItemWriteTest,
+    ::testing::Values(ItemWrite{"AnAuditOfTheMachine",
+                                "UPDATE qmMachines SET LastAudited = LOCALTIMESTAMP, UserName = 'someone', "
+                                "MachineName = 'PC-1b', Description = 'Audited' WHERE Id = 1"},
+                      ItemWrite{"DevicesDescribedAndMoved",
+                                "UPDATE qmPNPDevices SET Description = Description || '!', MachineId = 3"},
+                      ItemWrite{"DiskAndInstallDescribed",
+                                "UPDATE qmDisks SET DiskSize = 1; "
+                                "UPDATE qmMachinesSoftware SET Description = 'Editor 2'"},
+                      ItemWrite{"ArchivedOnceMore", "UPDATE qmPNPDevices SET IsArchived = 1 WHERE Id = 5"},
+                      ItemWrite{"AnArchiveRolledBack",
+                                "BEGIN; SAVEPOINT s; UPDATE qmPNPDevices SET IsArchived = 1 WHERE Id = 2;"
+                                "ROLLBACK TO SAVEPOINT s; UPDATE qmMachines SET UserName = 'x'; COMMIT"},
+                      ItemWrite{"TheMachineArchived", "UPDATE qmMachines SET IsArchived = 1 WHERE Id = 1", true},
+                      ItemWrite{"TheMachineDeleted", "DELETE FROM qmMachines WHERE Id = 3", true},
+                      ItemWrite{"ADeviceArchived", "UPDATE qmPNPDevices SET IsArchived = 1 WHERE Id = 2", true},
+                      ItemWrite{"ADeviceRestored", "UPDATE qmPNPDevices SET IsArchived = 0 WHERE Id = 5", true},
+                      ItemWrite{"ADeviceDeleted", "DELETE FROM qmPNPDevices WHERE Id = 2", true},
+                      ItemWrite{"ADeviceAdded",
+                                "INSERT INTO qmPNPDevices (Id, DeviceType, MachineId, Description) "
+                                "OVERRIDING SYSTEM VALUE VALUES (9, 'Net', 1, 'eth1')",
+                                true},
+                      ItemWrite{"ADiskOnAnotherDevice", "UPDATE qmDisks SET PNPDeviceId = 5 WHERE Id = 1", true},
+                      ItemWrite{"TheInstallArchived", "UPDATE qmMachinesSoftware SET IsArchived = 1 WHERE Id = 1",
+                                true},
+                      ItemWrite{"TheInstallDeleted", "DELETE FROM qmMachinesSoftware WHERE Id = 1", true},
+                      ItemWrite{"TheMachinesTruncated", "TRUNCATE qmMachines CASCADE", true},
+                      ItemWrite{"UnderTheReplicaRole",
+                                "SET session_replication_role = replica;"
+                                "UPDATE qmPNPDevices SET IsArchived = 1 WHERE Id = 2;"
+                                "RESET session_replication_role",
+                                true},
+                      ItemWrite{"WhileItsTriggerWasOff",
+                                "ALTER TABLE qmMachinesSoftware DISABLE TRIGGER qmKeptMoves_ListedChange;"
+                                "UPDATE qmMachinesSoftware SET IsArchived = 1 WHERE Id = 1;"
+                                "ALTER TABLE qmMachinesSoftware ENABLE ALWAYS TRIGGER qmKeptMoves_ListedChange",
+                                true}),
+    [](const auto& info) { return info.param.name; });
 
 class AlertWriteTest : public KeptMovesTest, public ::testing::WithParamInterface<KeptWrite> {};
 
@@ -252,38 +309,48 @@ TEST_P(AlertWriteTest, TheCountStaysTheListsCount) {
 INSTANTIATE_TEST_SUITE_P(
     Writes, AlertWriteTest,
     ::testing::Values(
-        KeptWrite{"Insert", "INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertType, AlertTimeInfo)"
-                             " VALUES (1, 3, 'qmPNPDevicesProcessors', 'CPU0', 1, LOCALTIMESTAMP),"
-                             " (3, 5, 'qmPNPDevices', 'Old disk', 1, LOCALTIMESTAMP),"
-                             " (1, 1, 'qmMachines', 'Audited', 3, LOCALTIMESTAMP), (NULL, 1, 'qmAppointments', 'Due', 1,"
-                             " LOCALTIMESTAMP)"},
+        KeptWrite{"Insert",
+                  "INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertType, AlertTimeInfo)"
+                  " VALUES (1, 3, 'qmPNPDevicesProcessors', 'CPU0', 1, LOCALTIMESTAMP),"
+                  " (3, 5, 'qmPNPDevices', 'Old disk', 1, LOCALTIMESTAMP),"
+                  " (1, 1, 'qmMachines', 'Audited', 3, LOCALTIMESTAMP), (NULL, 1, 'qmAppointments', 'Due', 1,"
+                  " LOCALTIMESTAMP)"},
         KeptWrite{"UpdateThatMovesNothing", "UPDATE qmAlerts SET Sent = 1 - Sent, RemindMe = LOCALTIMESTAMP"},
-        KeptWrite{"UpdateThatMovesRows", "UPDATE qmAlerts SET AlertType = 3 WHERE ItemType = 'qmPNPDevices';"
-                                          "UPDATE qmAlerts SET ItemId = 2, ItemType = 'qmPNPDevices' "
-                                          "WHERE ItemType = 'qmPNPDevicesDisks';"
-                                          "UPDATE qmAlerts SET AlertType = 1 WHERE ItemDescription = 'Audited'"},
+        KeptWrite{"UpdateThatMovesRows",
+                  "UPDATE qmAlerts SET AlertType = 3 WHERE ItemType = 'qmPNPDevices';"
+                  "UPDATE qmAlerts SET ItemId = 2, ItemType = 'qmPNPDevices' "
+                  "WHERE ItemType = 'qmPNPDevicesDisks';"
+                  "UPDATE qmAlerts SET AlertType = 1 WHERE ItemDescription = 'Audited'"},
         KeptWrite{"Delete", "DELETE FROM qmAlerts WHERE ItemType IN ('qmMachines', 'qmMachinesSoftwareEx')"},
         KeptWrite{"ArchiveTheMachine", "UPDATE qmMachines SET IsArchived = 1 WHERE Id = 1"},
-        KeptWrite{"ArchiveADeviceAndWriteAlerts", "BEGIN; UPDATE qmPNPDevices SET IsArchived = 1 WHERE Id = 2;"
-                                                   "INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, "
-                                                   "AlertTimeInfo) VALUES (1, 2, 'qmPNPDevices', 'eth0', LOCALTIMESTAMP);"
-                                                   "COMMIT"},
+        KeptWrite{"AnAuditAndItsAlerts",
+                  "BEGIN; UPDATE qmMachines SET LastAudited = LOCALTIMESTAMP WHERE Id = 1;"
+                  "INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, "
+                  "AlertTimeInfo) VALUES (1, 2, 'qmPNPDevices', 'eth0', LOCALTIMESTAMP);"
+                  "DELETE FROM qmAlerts WHERE ItemType = 'qmMachinesSoftwareEx'; COMMIT"},
+        KeptWrite{"ArchiveADeviceAndWriteAlerts",
+                  "BEGIN; UPDATE qmPNPDevices SET IsArchived = 1 WHERE Id = 2;"
+                  "INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, "
+                  "AlertTimeInfo) VALUES (1, 2, 'qmPNPDevices', 'eth0', LOCALTIMESTAMP);"
+                  "COMMIT"},
         KeptWrite{"DeleteTheMachine", "DELETE FROM qmMachines WHERE Id = 3"},
         KeptWrite{"RolledBack", "BEGIN; DELETE FROM qmAlerts; ROLLBACK"},
         KeptWrite{"AfterARolledBackSavepoint",
-                   "BEGIN; DELETE FROM qmAlerts WHERE ItemType = 'qmMachines'; SAVEPOINT s; DELETE FROM qmAlerts;"
-                   " ROLLBACK TO SAVEPOINT s; UPDATE qmAlerts SET AlertType = 3 WHERE ItemType = 'qmPNPDevicesDisks';"
-                   " COMMIT"},
+                  "BEGIN; DELETE FROM qmAlerts WHERE ItemType = 'qmMachines'; SAVEPOINT s; DELETE FROM qmAlerts;"
+                  " ROLLBACK TO SAVEPOINT s; UPDATE qmAlerts SET AlertType = 3 WHERE ItemType = 'qmPNPDevicesDisks';"
+                  " COMMIT"},
         KeptWrite{"TruncateBetweenInserts",
-                   "BEGIN; INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertTimeInfo)"
-                   " VALUES (1, 1, 'qmMachines', 'Before', LOCALTIMESTAMP); TRUNCATE qmAlerts;"
-                   " INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertTimeInfo)"
-                   " VALUES (1, 1, 'qmMachines', 'After', LOCALTIMESTAMP); COMMIT"},
-        KeptWrite{"UnderTheReplicaRole", "SET session_replication_role = replica; DELETE FROM qmAlerts WHERE Id = 1;"
-                                          "RESET session_replication_role"},
-        KeptWrite{"WhileARowTriggerWasOff", "ALTER TABLE qmAlerts DISABLE TRIGGER zz_qmKeptMoves_Delete;"
-                                             "DELETE FROM qmAlerts WHERE Id = 1;"
-                                             "ALTER TABLE qmAlerts ENABLE ALWAYS TRIGGER zz_qmKeptMoves_Delete"}),
+                  "BEGIN; INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertTimeInfo)"
+                  " VALUES (1, 1, 'qmMachines', 'Before', LOCALTIMESTAMP); TRUNCATE qmAlerts;"
+                  " INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertTimeInfo)"
+                  " VALUES (1, 1, 'qmMachines', 'After', LOCALTIMESTAMP); COMMIT"},
+        KeptWrite{"UnderTheReplicaRole",
+                  "SET session_replication_role = replica; DELETE FROM qmAlerts WHERE Id = 1;"
+                  "RESET session_replication_role"},
+        KeptWrite{"WhileARowTriggerWasOff",
+                  "ALTER TABLE qmAlerts DISABLE TRIGGER zz_qmKeptMoves_Delete;"
+                  "DELETE FROM qmAlerts WHERE Id = 1;"
+                  "ALTER TABLE qmAlerts ENABLE ALWAYS TRIGGER zz_qmKeptMoves_Delete"}),
     [](const auto& info) { return info.param.name; });
 
 // Moves judged against a device that another writer archived meanwhile are filed under the epoch
@@ -350,6 +417,22 @@ TEST_F(KeptMovesTest, TheListDependsOnlyOnTheColumnsItsMovesWatch) {
   EXPECT_EQ(Query("SELECT cardinality(" + columns(conditions, alias) + ") > 0 AND " + columns(conditions, alias) +
                   " <@ " + columns(trigger, "old")),
             "t");
+}
+
+// Of the other tables the view reads, only the columns their triggers watch decide whether an
+// alert is listed: each other column it reads is one it shows.
+TEST_F(KeptMovesTest, TheListShowsTheItemColumnsItsTriggersDoNotWatch) {
+  EXPECT_EQ(Query("SELECT string_agg(relname || ':' || shown, ' ' ORDER BY relname) FROM ("
+                  "SELECT c.relname, string_agg(a.attname, ',' ORDER BY a.attname) AS shown FROM pg_rewrite r "
+                  "JOIN pg_depend d ON d.classid = 'pg_rewrite'::regclass AND d.objid = r.oid "
+                  "AND d.refclassid = 'pg_class'::regclass AND d.refobjsubid > 0 "
+                  "JOIN pg_class c ON c.oid = d.refobjid "
+                  "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum = d.refobjsubid "
+                  "WHERE r.ev_class = 'qmalertsummary'::regclass AND c.relname <> 'qmalerts' "
+                  "AND a.attname NOT IN (SELECT w[1] FROM pg_trigger t, "
+                  "regexp_matches(pg_get_triggerdef(t.oid), 'old\\.(\\w+)', 'g') w "
+                  "WHERE t.tgrelid = c.oid AND t.tgname = 'qmkeptmoves_listedchange') GROUP BY c.relname) x"),
+            "qmmachines:machinename qmmachinessoftware:wmiid qmpnpdevices:wmiid");
 }
 
 }  // namespace
