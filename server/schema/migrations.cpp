@@ -47,6 +47,8 @@ const std::vector<Migration>& SchemaMigrations() {
        {EmbeddedScriptText("file_alert_moves_by_statement.sql")}},
       {17, "the alerts' count kept through the writes of their machines and items that list no alert anew",
        {EmbeddedScriptText("keep_alert_moves_across_item_writes.sql")}},
+      {18, "the lists' totals filed once a transaction, through a function per table",
+       {EmbeddedScriptText("file_kept_counts_by_transaction.sql")}},
   };
   return migrations;
 }

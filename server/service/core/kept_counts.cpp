@@ -57,6 +57,12 @@ std::string KeptRows(const KeptTable& table) {
   return "SELECT " + columns + "Rows FROM qmKeptCounts WHERE TableName = :" + std::string(kTableParam);
 }
 
+// Counts the table's rows anew, where its triggers fire for every write and no transaction writes it.
+bool CountAnew(data::Connection& db, const std::string& table) {
+  // A transaction of the caller's would hold the lock the count takes until it ends.
+  return !db.InTransaction() && db.Execute("SELECT qmKeptCounts_Recount($1)", {table}).Text(0, 0) == "t";
+}
+
 std::int64_t Number(std::string_view text) {
   std::int64_t number = 0;
   std::from_chars(text.data(), text.data() + text.size(), number);
@@ -83,18 +89,14 @@ std::optional<std::int64_t> KeptTotal(data::Connection& db, const KeptSelection&
   const KeptTable& table = KeptTableNamed(selection.table);
   data::NamedValues with_table = params;
   with_table.Set(kTableParam, std::string(table.name));
-  const std::string table_param = ":" + std::string(kTableParam);
-  // The triggers' check and the sum in one statement see one snapshot.
-  const data::ParsedSql total = data::ParseNamedParameters(
-      "SELECT (SELECT Triggers FROM qmKeptCountTables WHERE TableName = " + table_param + ") = qmKeptCounts_Triggers(" +
-      table_param + "), (SELECT coalesce(sum(Z.Rows), 0) FROM ( " + KeptRows(table) + " ) Z WHERE " +
-      selection.condition + ")");
+  // The check and the sum in one statement see one snapshot.
+  const data::ParsedSql total = data::ParseNamedParameters("SELECT qmKeptCounts_Holds(:" + std::string(kTableParam) +
+                                                           "), (SELECT coalesce(sum(Z.Rows), 0) FROM ( " +
+                                                           KeptRows(table) + " ) Z WHERE " + selection.condition + ")");
   for (int attempt = 0; attempt < 2; ++attempt) {
     const data::QueryResult kept = db.Execute(total, with_table);
-    if (!kept.IsNull(0, 0) && kept.Text(0, 0) == "t") return Number(kept.Text(0, 1));
-    // A transaction of the caller's would hold the lock the count takes until it ends.
-    if (attempt > 0 || db.InTransaction()) break;
-    if (db.Execute("SELECT qmKeptCounts_Recount($1)", {std::string(table.name)}).Text(0, 0) != "t") break;
+    if (kept.Text(0, 0) == "t") return Number(kept.Text(0, 1));
+    if (attempt > 0 || !CountAnew(db, std::string(table.name))) break;
   }
   return std::nullopt;
 }

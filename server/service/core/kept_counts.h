@@ -1,8 +1,10 @@
 // The lists' totals the database keeps exact with every write (schema migration 14): for each
 // table below, how many of its rows that are not archived hold each pair of values of its kept
 // columns. A total is the sum of the pairs a selection takes, a read of a few rows however large
-// the table. It is given while the table's counting triggers are those it was counted under; once
-// one was disabled or replaced, the table is counted anew as soon as no transaction writes it.
+// the table. It is given while the table's counting triggers are those it was counted under and
+// the reading transaction holds none of its own moves unfiled (a transaction files them as it
+// commits); once a trigger was disabled or replaced, the table is counted anew as soon as no
+// transaction writes it.
 // A list whose rows its table shares with others (the alerts listed while their machine and item
 // are) is counted instead, and then kept with the moves its table's writes file (count_cache.h).
 #pragma once

@@ -252,6 +252,53 @@ TEST_F(Helpcalls, TheListIsPagedAndFilteredByOwnerActivityAndTheClientsFilter) {
   EXPECT_TRUE(none.FindDataset("Helpcalls")->rows.empty());
 }
 
+// A save of many rows (a change at a time in one transaction) leaves every total of the list as
+// the list's rows count them: the kept total without a filter, the counted one with a filter
+// that every call passes.
+TEST_F(Helpcalls, ASaveOfManyRowsLeavesTheListsTotalsExact) {
+  const std::string me = std::to_string(scene_.AdminId());
+  scene_.Value(
+      "INSERT INTO qmHelpcalls (Subject, Status, AssignedToId) SELECT 'Call ' || n, n % 4, "
+      "CASE WHEN n % 2 = 0 THEN " +
+      me + " END FROM generate_series(1, 400) n");
+  std::int32_t total = -1;
+  TResultCode code{};
+  const data::Dataset rows = *Decoded(service_.GetHelpCallsSummary(scene_.Token(), 1, 400, "", TOwnerFilter::oftAll,
+                                                                   TActivityFilter::aftAll, nullptr, total, code))
+                                  .FindDataset("Helpcalls");
+  ASSERT_EQ(rows.rows.size(), 400u);
+  data::Delta delta{rows.name, rows.fields, {}};
+  const std::size_t status = data::FieldIndex(rows.fields, "Status", rows.name);
+  const std::size_t assignee = data::FieldIndex(rows.fields, "AssignedToId", rows.name);
+  for (std::size_t i = 0; i < rows.rows.size(); ++i) {
+    data::Change change;
+    change.id = static_cast<std::int32_t>(i) + 1;
+    change.kind = i % 5 == 4 ? data::ChangeKind::kDelete : data::ChangeKind::kUpdate;
+    change.old_values = rows.rows[i];
+    change.new_values = rows.rows[i];
+    if (i % 5 < 2) change.new_values[status] = data::Value((rows.rows[i][status].AsInt32() + 1) % 4);
+    if (i % 5 == 1 || i % 5 == 2)
+      change.new_values[assignee] = rows.rows[i][assignee].IsNull() ? data::Value(scene_.AdminId()) : data::Value();
+    if (i % 5 == 3) change.new_values[data::FieldIndex(rows.fields, "Subject", rows.name)] = data::Value("Edited");
+    delta.changes.push_back(std::move(change));
+  }
+  const data::DataStream saved = Decoded(service_.UpdateData(scene_.Token(), Encoded({delta}).get(), code));
+  ASSERT_EQ(code, TResultCode::VEX_RESULT_OK);
+  for (const data::Change& change : saved.FindDelta("Helpcalls")->changes)
+    ASSERT_EQ(change.status, data::ChangeStatus::kApplied) << change.message;
+  const auto everyone = LikeFilter("Subject", "%");
+  for (const TOwnerFilter owner : {TOwnerFilter::oftAll, TOwnerFilter::oftPersonal, TOwnerFilter::oftGroup}) {
+    for (const TActivityFilter activity :
+         {TActivityFilter::aftAll, TActivityFilter::aftActive, TActivityFilter::aftOpen}) {
+      std::int32_t kept = -1, counted = -2;
+      service_.GetHelpCallsSummary(scene_.Token(), 1, 5, "", owner, activity, nullptr, kept, code);
+      service_.GetHelpCallsSummary(scene_.Token(), 1, 5, "", owner, activity, everyone.get(), counted, code);
+      EXPECT_EQ(kept, counted) << int(owner) << "/" << int(activity);
+    }
+  }
+  EXPECT_EQ(scene_.Value("SELECT count(*) FROM qmHelpcalls WHERE IsArchived = 0"), "320");
+}
+
 // However long a call's details, a page of the list carries a preview of them, and the call's
 // own read the whole text.
 TEST_F(Helpcalls, AListPageCarriesAPreviewOfLongDetailsAndTheCallsOwnReadTheWhole) {

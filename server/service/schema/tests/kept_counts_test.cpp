@@ -164,6 +164,28 @@ TEST_F(KeptCountsTest, WritersNeverWaitOnEachOtherAndOnlyCommittedWritesCount) {
   EXPECT_EQ(Kept(nobodys), Counted(nobodys));
 }
 
+// A transaction of many statements (a save of many rows, a statement a row) adds its first move
+// at once and files the others as it commits, a slot write per pair of values, and its totals
+// are not read from the counts while it holds moves unfiled.
+TEST_F(KeptCountsTest, ATransactionFilesItsMovesOnceAPairAsItEnds) {
+  const Listed& mine = Named("Helpcalls 1/0");
+  std::string statements = "BEGIN; ";
+  for (int i = 0; i < 200; ++i) {
+    statements += "UPDATE qmHelpcalls SET Status = " + std::string(i % 2 == 0 ? "2" : "0") + " WHERE Subject = 'Open';";
+  }
+  writer_.ExecuteBatch(statements +
+                       "INSERT INTO qmHelpcalls (Subject, AssignedToId) VALUES ('New', 1);"
+                       "SAVEPOINT s; DELETE FROM qmHelpcalls; ROLLBACK TO SAVEPOINT s");
+  EXPECT_EQ(KeptTotal(writer_, mine.kept, mine.params), std::nullopt) << "moves held unfiled";
+  writer_.ExecuteBatch("SET CONSTRAINTS ALL IMMEDIATE");
+  const std::string written(
+      writer_.Execute("SELECT n_tup_ins + n_tup_upd FROM pg_stat_xact_user_tables WHERE relname = 'qmkeptcounts'")
+          .Text(0, 0));
+  EXPECT_LE(std::stoi(written), 3) << "the first move at once, then each of the two pairs moved";
+  writer_.ExecuteBatch("UPDATE qmHelpcalls SET AssignedToId = NULL WHERE Subject = 'New'; COMMIT");
+  ExpectExact("the transaction committed");
+}
+
 // A write made while a counting trigger was off is not in the counts: they are not given until
 // the table is counted anew, which waits for no writer but is done once none holds the table.
 TEST_F(KeptCountsTest, CountsThatMayMissAWriteAreCountedAnewOnceNoWriterHoldsTheTable) {
