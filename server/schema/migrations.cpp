@@ -49,6 +49,8 @@ const std::vector<Migration>& SchemaMigrations() {
        {EmbeddedScriptText("keep_alert_moves_across_item_writes.sql")}},
       {18, "the lists' totals filed once a transaction, through a function per table",
        {EmbeddedScriptText("file_kept_counts_by_transaction.sql")}},
+      {19, "the counting triggers set back to fire for every write after a bulk load enabled them",
+       {EmbeddedScriptText("set_back_counting_triggers.sql")}},
   };
   return migrations;
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "server/service/core/counting_triggers.h"
 #include "server/service/core/statement_reads.h"
 #include "vex/data/timestamp.h"
 #include "vex/lib/number_text.h"
@@ -79,7 +80,23 @@ std::string MovesRow() {
 
 }  // namespace
 
-CountCache::CountCache(std::size_t capacity) : reads_(capacity), counts_(capacity) {}
+CountCache::CountCache(std::function<void(std::string_view)> notes, std::size_t capacity)
+    : reads_(capacity), counts_(capacity), notes_(std::move(notes)), told_(capacity) {}
+
+bool CountCache::SetBackTriggers(data::Connection& db) {
+  bool set_back = false;
+  for (const CountingTrigger& trigger : SetBackCountingTriggers(db)) {
+    const std::string note = CountingTriggerNote(trigger);
+    set_back = set_back || trigger.set_back;
+    // One that stays as it is is told once.
+    if (!trigger.set_back) {
+      if (told_.Find(note)) continue;
+      told_.Put(note, true);
+    }
+    if (notes_) notes_(note);
+  }
+  return set_back;
+}
 
 CountCache::Reads CountCache::StatementReads(data::Connection& db, const data::ParsedSql& sql,
                                              const std::vector<data::Value>& values) {
@@ -149,6 +166,8 @@ std::int64_t CountCache::Count(data::Connection& db, const data::SplitStatement&
       with_state(params));
   const std::int64_t rows = Number(counted.Text(0, counted.ColumnCount() - 1));
   if (!counted.IsNull(0, 1)) counts_.Put(key, kept_as(counted, rows));
+  // A trigger an ENABLE TRIGGER left firing only for ordinary writes: the next count keeps again.
+  if (counted.IsNull(0, 1) || (moves != nullptr && counted.IsNull(0, 6))) SetBackTriggers(db);
   return rows;
 }
 

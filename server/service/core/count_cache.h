@@ -9,12 +9,15 @@
 // no other call may see. A list whose main table's writes file what they moved into or out of it
 // (qmKeptMoves) takes those moves on its count while its epoch stays (no write of another table
 // it reads that may list a row anew) and the triggers that file them and move the epoch are those
-// it was counted under.
+// it was counted under. A count that finds a trigger a bulk load's ENABLE TRIGGER left firing only
+// outside the replica role has it set back.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "server/service/core/lru_cache.h"
 #include "vex/data/connection.h"
@@ -33,7 +36,12 @@ struct ListMoves {
 
 class CountCache {
  public:
-  explicit CountCache(std::size_t capacity = 4096);
+  // `notes` takes the lines for EventLog.txt that the counts write.
+  explicit CountCache(std::function<void(std::string_view)> notes = {}, std::size_t capacity = 4096);
+
+  // Sets back the counting triggers that a bulk load's ENABLE TRIGGER left firing only outside
+  // the replica role (counting_triggers.h), each one a note; whether any was set back.
+  bool SetBackTriggers(data::Connection& db);
 
   // The number of rows of the statement SplitSelect gave.
   std::int64_t Count(data::Connection& db, const data::SplitStatement& statement, const data::NamedValues& params,
@@ -61,6 +69,8 @@ class CountCache {
 
   LruCache<Reads> reads_;  // by statement text
   LruCache<Kept> counts_;  // by statement text and parameter values
+  std::function<void(std::string_view)> notes_;
+  LruCache<bool> told_;  // the notes of triggers the server may not set back
 };
 
 }  // namespace vex::service

@@ -41,6 +41,15 @@ std::string ListColumns(const data::DatasetDef& def, std::string_view alias) {
   return columns;
 }
 
+// What `kept` answers, asked again once the counting triggers that a bulk load's ENABLE TRIGGER
+// left firing only for ordinary writes were set back, so that their counts are counted anew.
+template <typename Kept>
+auto AskedAfterSetBack(ServiceContext& context, Kept kept) {
+  auto answer = kept();
+  if (!answer && context.Environment().Counts().SetBackTriggers(context.Db())) answer = kept();
+  return answer;
+}
+
 }  // namespace
 
 data::Dataset OpenDatasetWhere(ServiceContext& context, std::string_view name, std::string_view condition,
@@ -64,7 +73,9 @@ std::int64_t ListTotal(ServiceContext& context, const data::SplitStatement& stat
   if (kept != nullptr) {
     if (const std::optional<ListMoves> moves = KeptMoves(*kept))
       return counts.Count(context.Db(), statement, params, &*moves);
-    if (const std::optional<std::int64_t> total = KeptTotal(context.Db(), *kept, params)) return *total;
+    if (const std::optional<std::int64_t> total =
+            AskedAfterSetBack(context, [&] { return KeptTotal(context.Db(), *kept, params); }))
+      return *total;
   }
   return counts.Count(context.Db(), statement, params);
 }

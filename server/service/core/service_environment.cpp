@@ -14,7 +14,8 @@ ServiceEnvironment::ServiceEnvironment(std::string data_folder, const ServiceDec
     : data_folder_(std::move(data_folder)),
       settings_(data_folder_),
       token_key_(LoadOrCreateTokenKey(data_folder_)),
-      pool_(pool_options) {
+      pool_(pool_options),
+      counts_([this](std::string_view note) { settings_.LogEvent(note); }) {
   for (const AreaDeclarations& area : areas) {
     if (area.register_handlers != nullptr) area.register_handlers(handlers_);
     AddAreaSchema(schema_, area);

@@ -195,6 +195,42 @@ TEST(StartPage, TheAlertsTotalIsKeptThroughAnAuditAndExactWhenItsItemsComeAndGo)
   EXPECT_EQ(counted(), 2);
 }
 
+// A bulk load that disables a table's triggers and enables them again leaves the counting ones
+// firing only for ordinary writes: the server counts the lists anew, sets the triggers back and
+// says so in EventLog.txt, and keeps the totals again.
+TEST(StartPage, TheKeptTotalsHoldAgainAfterABulkLoadDisabledAndEnabledTheTriggers) {
+  HelpDeskScene scene;
+  scene.AddCall("Open", 0);
+  const auto totals = [&] {
+    std::int32_t listed = -1;
+    TResultCode code{};
+    scene.Service().GetHelpCallsSummary(scene.Token(), 1, 50, "", contract::TOwnerFilter::oftAll,
+                                        contract::TActivityFilter::aftActive, nullptr, listed, code);
+    std::unique_ptr<contract::TVEXToday> today;
+    EXPECT_EQ(scene.Service().GetVEXToday(scene.Token(), today), TResultCode::VEX_RESULT_OK);
+    return std::make_pair(listed, today->OpenHelpcalls);
+  };
+  ASSERT_EQ(totals(), std::make_pair(1, 1));
+  scene.Value("ALTER TABLE qmHelpcalls DISABLE TRIGGER ALL");
+  scene.Value("INSERT INTO qmHelpcalls (Subject, Status) VALUES ('Loaded', 0), ('Loaded too', 2)");
+  scene.Value("ALTER TABLE qmHelpcalls ENABLE TRIGGER ALL");
+  EXPECT_EQ(totals(), std::make_pair(3, 3));
+
+  scene.Value(
+      "WITH unseen AS (INSERT INTO qmHelpcalls (Subject) VALUES ('Unseen') RETURNING Id) "
+      "UPDATE qmKeptCounts SET Rows = Rows - 1 WHERE ctid = (SELECT ctid FROM qmKeptCounts "
+      "WHERE TableName = 'qmhelpcalls' AND Key1 IS NULL AND Key2 = 0 LIMIT 1)");
+  EXPECT_EQ(totals(), std::make_pair(3, 3)) << "the kept totals, not counted";
+  EXPECT_EQ(scene.Value("SELECT string_agg(DISTINCT t.tgenabled::text, '') FROM pg_trigger t "
+                        "JOIN pg_proc p ON p.oid = t.tgfoid WHERE t.tgrelid = 'qmhelpcalls'::regclass "
+                        "AND (p.proname LIKE 'qmkeptcounts%' OR p.proname = 'qmtablegenerations_bump')"),
+            "A");
+  const std::string log = scene.Served().Host().Folder().ReadFile("EventLog.txt");
+  EXPECT_NE(log.find("The trigger qmkeptcounts_insert of qmhelpcalls fired only for writes outside the replica role"),
+            std::string::npos)
+      << log;
+}
+
 TEST(Customers, AQuickCustomerTakesOverItsCallsAndShowsItsActivity) {
   HelpDeskScene scene;
   const std::int32_t first = scene.AddCall("Modem", 0, 0, "Dora <dora@example.org>");
