@@ -67,6 +67,10 @@ data::Dataset OpenListWhere(ServiceContext& context, std::string_view name, std:
   return data::OpenQuery(context.Db(), statement, {}, def.name, def.fields);
 }
 
+bool KeptCountsHeld(ServiceContext& context, std::string_view table) {
+  return AskedAfterSetBack(context, [&] { return KeptCountsHold(context.Db(), table); });
+}
+
 std::int64_t ListTotal(ServiceContext& context, const data::SplitStatement& statement, const data::NamedValues& params,
                        const KeptSelection* kept) {
   CountCache& counts = context.Environment().Counts();

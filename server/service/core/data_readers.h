@@ -40,6 +40,10 @@ data::Dataset OpenDatasetWhere(ServiceContext& context, std::string_view name, s
 // them: secret columns left out, long texts as their previews.
 data::Dataset OpenListWhere(ServiceContext& context, std::string_view name, std::string_view condition);
 
+// Whether the kept counts of `table` hold (KeptCountsHold), counted anew where they can be, once
+// the counting triggers a bulk load left firing only for ordinary writes are set back.
+bool KeptCountsHeld(ServiceContext& context, std::string_view table);
+
 // The number of rows of the statement: the kept total of `kept` where there is one and it holds,
 // else counted (and kept per statement while no write reaches the tables it reads, or, for a list
 // whose moves are kept, only its own table's writes that filed them).

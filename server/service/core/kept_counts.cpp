@@ -85,6 +85,11 @@ std::optional<ListMoves> KeptMoves(const KeptSelection& selection) {
   return std::nullopt;
 }
 
+bool KeptCountsHold(data::Connection& db, std::string_view table) {
+  const std::string name(KeptTableNamed(table).name);
+  return db.Execute("SELECT qmKeptCounts_Holds($1)", {name}).Text(0, 0) == "t" || CountAnew(db, name);
+}
+
 std::optional<std::int64_t> KeptTotal(data::Connection& db, const KeptSelection& selection,
                                       const data::NamedValues& params) {
   const KeptTable& table = KeptTableNamed(selection.table);

@@ -39,4 +39,8 @@ std::optional<ListMoves> KeptMoves(const KeptSelection& selection);
 std::optional<std::int64_t> KeptTotal(data::Connection& db, const KeptSelection& selection,
                                       const data::NamedValues& params);
 
+// Whether the counts of `table` (qmHelpcalls, qmMessages or qmMachines) hold, counted anew now if
+// they do not and can be, as for KeptTotal: a statement that reads them checks qmKeptCounts_Holds.
+bool KeptCountsHold(data::Connection& db, std::string_view table);
+
 }  // namespace vex::service

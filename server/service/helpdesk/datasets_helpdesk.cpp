@@ -93,11 +93,17 @@ constexpr DatasetRow kHelpDeskDatasets[] = {
      "AND h.CustomerType = 'qmOrganizations' "
      "WHERE m.IsArchived = 0 AND m.FolderId = :aFolderId",
      "DateSent=SentOrder"},
+    // The pending messages of each folder from the kept counts of messages by folder and status,
+    // or counted while those do not hold.
     {"Folders", "qmFolders", "Id:i:k Description:s255 Pending:i",
-     "SELECT FolderId AS Id, 'System Folder' AS Description, count(*)::integer AS Pending FROM qmMessages "
-     "WHERE FolderId IN (-1, -2, -3) AND Status IN (0, 3) AND IsArchived = 0 GROUP BY FolderId "
-     "UNION ALL SELECT f.Id, f.Description, (SELECT count(*) FROM qmMessages m WHERE m.FolderId = f.Id "
-     "AND m.Status IN (0, 3) AND m.IsArchived = 0)::integer FROM qmFolders f WHERE f.IsArchived = 0"},
+     "WITH p AS (SELECT Key1 AS FolderId, sum(Rows) AS Pending FROM qmKeptCounts WHERE TableName = 'qmmessages' "
+     "AND Key2 IN (0, 3) AND qmKeptCounts_Holds('qmmessages') GROUP BY Key1 "
+     "UNION ALL SELECT FolderId, count(*) FROM qmMessages WHERE Status IN (0, 3) AND IsArchived = 0 "
+     "AND NOT qmKeptCounts_Holds('qmmessages') GROUP BY FolderId) "
+     "SELECT FolderId AS Id, 'System Folder' AS Description, Pending::integer AS Pending FROM p "
+     "WHERE FolderId IN (-1, -2, -3) AND Pending > 0 "
+     "UNION ALL SELECT f.Id, f.Description, coalesce(p.Pending, 0)::integer FROM qmFolders f "
+     "LEFT JOIN p ON p.FolderId = f.Id WHERE f.IsArchived = 0"},
     {"Attachments", "qmAttachments", "Id:i:k ItemId:i ItemType:s20 FilePath:s600",
      "SELECT Id, ItemId, ItemType, FilePath FROM qmAttachments WHERE ItemId = :AItemId AND ItemType = :AItemType"},
     {"MessageAttachments", "qmAttachments", "Id:i:k ItemId:i ItemType:s20 FilePath:s600",

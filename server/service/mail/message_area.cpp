@@ -77,7 +77,10 @@ Code MessageArea::RenameMessageFolder(const std::string& t, std::int32_t id, con
 Binary MessageArea::GetFolders(const std::string& t, std::int32_t page, std::int32_t size, const std::string& order,
                                std::int32_t& total, Code& r) {
   ServiceContext& context = Context();
-  return GetFilteredListDA(context, t, kHelpDesk, "Folders", {}, {}, {page, size, order, nullptr}, total, r);
+  r = context.last_result = CheckAccess(context, t, kHelpDesk);
+  // The pending counts are read from the kept counts of the messages, counted first if they must be.
+  if (context.LastResultOK()) KeptCountsHeld(context, "qmMessages");
+  return FilteredPage(context, "Folders", {}, {}, {page, size, order, nullptr}, total);
 }
 
 Binary MessageArea::GetFolderMessagesDA(const std::string& t, std::int32_t folder, std::int32_t page, std::int32_t size,

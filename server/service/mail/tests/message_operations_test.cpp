@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 
 #include "platform/rpc/errors.h"
 #include "server/service/mail/tests/mail_scene.h"
@@ -96,6 +98,70 @@ TEST_F(MessageOperations, FoldersKeepTheirNamesAsGivenAndCountPendingMessages) {
   ASSERT_EQ(code, TResultCode::VEX_RESULT_OK);
   EXPECT_EQ(total, 1);
   EXPECT_EQ(inbox.FindDataset("FolderMessages")->rows.size(), 1u);
+}
+
+// The folder tree's pending messages are the kept counts of the messages by folder and status:
+// exact after reads, moves, deletions and archives, and read without counting the messages (a
+// message whose kept move is taken back is not seen).
+TEST_F(MessageOperations, FoldersCountPendingMessagesFromTheKeptCounts) {
+  ASSERT_EQ(scene_.Service().CreateFolder(scene_.Token(), "Vendors"), TResultCode::VEX_RESULT_OK);
+  const std::string folder = scene_.Sql("SELECT Id FROM qmFolders WHERE Description = 'Vendors'");
+  const std::string read = Unread(), moved = Unread(), deleted = Unread();
+  scene_.Sql("INSERT INTO qmMessages (FolderId, Status) VALUES (-1, 1), (-2, 3), (" + folder + ", 0)");
+  const auto pending = [&] {
+    std::int32_t total = 0;
+    TResultCode code{};
+    const data::DataStream answer = Decoded(scene_.Service().GetFolders(scene_.Token(), 1, 50, "", total, code));
+    EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+    const data::Dataset& folders = *answer.FindDataset("Folders");
+    std::map<std::int32_t, std::int32_t> by_folder;
+    for (const data::Row& row : folders.rows) {
+      by_folder[row[data::FieldIndex(folders.fields, "Id", "Folders")].AsInt32()] =
+          row[data::FieldIndex(folders.fields, "Pending", "Folders")].AsInt32();
+    }
+    EXPECT_EQ(total, static_cast<std::int32_t>(by_folder.size()));
+    return by_folder;
+  };
+  const auto counted = [&] {
+    std::map<std::int32_t, std::int32_t> by_folder;
+    const std::string listed = scene_.Sql(
+        "SELECT string_agg(f.Id || ':' || (SELECT count(*) FROM qmMessages m WHERE m.FolderId = f.Id "
+        "AND m.Status IN (0, 3) AND m.IsArchived = 0), ',') FROM (SELECT Id FROM qmFolders WHERE IsArchived = 0 "
+        "UNION SELECT FolderId FROM qmMessages WHERE FolderId < 0 AND Status IN (0, 3) AND IsArchived = 0) f");
+    std::istringstream items(listed);
+    for (std::string item; std::getline(items, item, ',');)
+      by_folder[std::stoi(item.substr(0, item.find(':')))] = std::stoi(item.substr(item.find(':') + 1));
+    return by_folder;
+  };
+  EXPECT_EQ(pending(), counted());
+  EXPECT_EQ(pending().at(-1), 3);
+
+  TResultCode code{};
+  const auto row = [&](const std::string& id) {
+    return *Decoded(scene_.Service().GetMessageEx(scene_.Token(), std::stoi(id), code)).FindDataset("Messages");
+  };
+  row(read);
+  EXPECT_EQ(pending(), counted()) << "a message read";
+  scene_.Service().UpdateMessagesEx(
+      scene_.Token(), Encoded({UpdateOfFirstRow(row(moved), {{"FolderId", std::stoi(folder)}})}).get(), code);
+  EXPECT_EQ(pending(), counted()) << "a message moved";
+  const data::Dataset gone = row(deleted);
+  data::Delta removal{gone.name, gone.fields, {}};
+  removal.changes.push_back(
+      {1, data::ChangeKind::kDelete, data::ChangeStatus::kPending, "", gone.rows.at(0), data::Row(gone.fields.size())});
+  scene_.Service().UpdateMessagesEx(scene_.Token(), Encoded({removal}).get(), code);
+  EXPECT_EQ(pending(), counted()) << "a message deleted";
+  scene_.Sql("UPDATE qmFolders SET IsArchived = 1 WHERE Id = " + folder);
+  EXPECT_EQ(pending(), counted()) << "the folder archived";
+  scene_.Sql("DELETE FROM qmMessages WHERE FolderId = -2");
+  EXPECT_EQ(pending(), counted()) << "the sent folder's message gone";
+
+  const auto before = pending();
+  scene_.Sql(
+      "WITH unseen AS (INSERT INTO qmMessages (FolderId, Status) VALUES (-1, 0) RETURNING Id) "
+      "UPDATE qmKeptCounts SET Rows = Rows - 1 WHERE ctid = (SELECT ctid FROM qmKeptCounts "
+      "WHERE TableName = 'qmmessages' AND Key1 = -1 AND Key2 = 0 LIMIT 1)");
+  EXPECT_EQ(pending(), before) << "the kept counts, not the messages counted";
 }
 
 struct ChunkRow {

@@ -182,11 +182,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // The lists read pages of these datasets; a check that refused them would cost every call its
-// count. (The project summary joins the tasks started by LOCALTIMESTAMP: it is counted each time.)
+// count. (The project summary joins the tasks started by LOCALTIMESTAMP, and the folder tree reads
+// the messages' kept counts, a few rows: they are counted each time.)
 TEST_F(StatementReadsTest, TheListsKeepTheirCounts) {
-  for (const char* dataset : {"Helpcalls", "MachineSummary", "MachinesSoftware", "OrganizationList", "FolderMessages",
-                              "AddressList", "TaskSummary", "Appointments", "Users", "TeamUsers", "Categories",
-                              "Folders", "ReportList", "ReportFolders"}) {
+  for (const char* dataset :
+       {"Helpcalls", "MachineSummary", "MachinesSoftware", "OrganizationList", "FolderMessages", "AddressList",
+        "TaskSummary", "Appointments", "Users", "TeamUsers", "Categories", "ReportList", "ReportFolders"}) {
     const data::ParsedSql sql = data::ParseNamedParameters("SELECT COUNT(*) FROM ( SELECT * FROM ( " +
                                                            Schema().GetDataset(dataset).sql + " ) Z WHERE 1 = 1 ) A");
     EXPECT_TRUE(GenerationTables(Db(), sql, std::vector<data::Value>(sql.params.size(), data::Value("1"))))
