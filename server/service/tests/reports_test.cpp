@@ -391,6 +391,16 @@ TEST_F(Reports, ACursorReadToItsEndIsClosed) {
   }
 }
 
+// The two outputs are made a moment apart: the time or date they were printed at may differ by
+// its digits (a minute turning between them), so such a word is compared by its shape.
+std::string MomentShape(std::string word) {
+  if (word.find_first_not_of("0123456789:/.-") != std::string::npos || word.find_first_of(":/") == std::string::npos)
+    return word;
+  for (char& c : word)
+    if (c >= '0' && c <= '9') c = '0';
+  return word;
+}
+
 // Every word of the shipped reports reads whole from their PDF; each passes the installation's
 // checks; the open calls are those whose status is not closed.
 TEST_F(Reports, ShippedReportsAreInstalledWithTheSystemAndPrint) {
@@ -420,9 +430,9 @@ TEST_F(Reports, ShippedReportsAreInstalledWithTheSystemAndPrint) {
     ASSERT_TRUE(pdf.starts_with("%PDF-")) << name;
     std::set<std::string> read;
     for (const std::string& page : report::testing::PdfPageTexts(pdf))
-      for (const std::string& word : report::testing::Words(page)) read.insert(word);
+      for (const std::string& word : report::testing::Words(page)) read.insert(MomentShape(word));
     for (const std::string& word : report::testing::HtmlWords(html))
-      EXPECT_EQ(read.count(word), 1u) << name << ": \"" << word << "\" does not read whole";
+      EXPECT_EQ(read.count(MomentShape(word)), 1u) << name << ": \"" << word << "\" does not read whole";
 
     data::Blob stored = data::ParseCell(Sql("SELECT template FROM rb_item WHERE Id = " + std::to_string(id)),
                                         data::FieldType::kBlob).AsBlob();
