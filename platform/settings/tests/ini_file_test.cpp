@@ -2,15 +2,11 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/settings/tests/mount_namespace.h"
 #include "platform/settings/tests/temp_folder.h"
 
 namespace vex {
@@ -252,20 +249,68 @@ TEST(IniFile, AFileMountedOverTheSettingsAndEditedOutsideIsSeenSoon) {
   testing::TempFolder container;
   host.WriteFile("settings.ini", "[Settings]\nKey=1\n");
   container.WriteFile("settings.ini", "");
-  std::string no_namespace;
-  std::thread([&] {
+  const std::string no_namespace = testing::InMountNamespaceOfItsOwn([&] {
     const std::string mounted = container.Path() + "settings.ini";
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount((host.Path() + "settings.ini").c_str(), mounted.c_str(), nullptr, MS_BIND, nullptr) != 0) {
-      no_namespace = std::strerror(errno);
-      return;
-    }
+    ASSERT_EQ(testing::MountFileOver(host.Path() + "settings.ini", mounted), "");
     const IniFile file(mounted);
     ASSERT_EQ(file.Read("Settings", "Key"), "1");
     host.WriteFile("settings.ini", "[Settings]\nKey=2\n");
     EXPECT_EQ(ReadOnceItIs(file, "Key", "2"), "2");
-  }).join();
+  });
   if (!no_namespace.empty()) GTEST_SKIP() << "no mount namespace of its own: " << no_namespace;
+}
+
+// The settings.ini of the folder as a second name of a file kept elsewhere.
+struct LinkedFile {
+  const char* name;
+  // Makes `path` a second name of `elsewhere`, which holds the file.
+  int (*link)(const char* elsewhere, const char* path);
+};
+
+void PrintTo(const LinkedFile& linked, std::ostream* out) { *out << linked.name; }
+
+class LinkedFiles : public ::testing::TestWithParam<LinkedFile> {};
+
+// A write keeps the file the link names, so that an edit made through its other name later is
+// still what the reads see.
+TEST_P(LinkedFiles, StayLinkedThroughAWrite) {
+  testing::TempFolder folder;
+  testing::TempFolder elsewhere;
+  elsewhere.WriteFile("site.ini", "[Settings]\nKept=yes\n");
+  const std::string path = folder.Path() + "settings.ini";
+  ASSERT_EQ(GetParam().link((elsewhere.Path() + "site.ini").c_str(), path.c_str()), 0);
+  const IniFile file(path);
+  file.Write("Settings", "Written", "1");
+
+  struct stat named {};
+  struct stat kept {};
+  ASSERT_EQ(::stat(path.c_str(), &named), 0);
+  ASSERT_EQ(::stat((elsewhere.Path() + "site.ini").c_str(), &kept), 0);
+  EXPECT_EQ(named.st_ino, kept.st_ino) << "still one file";
+  EXPECT_EQ(elsewhere.ReadFile("site.ini"), "[Settings]\nKept=yes\nWritten=1\n");
+  elsewhere.WriteFile("site.ini", "[Settings]\nKept=edited\n");
+  EXPECT_EQ(ReadOnceItIs(file, "Kept", "edited"), "edited");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LinkedFiles,
+                         ::testing::Values(LinkedFile{"SymbolicLink", ::symlink}, LinkedFile{"HardLink", ::link}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A link whose file cannot be written beside it: the write is refused, naming the file alone, and
+// the link stays a link.
+TEST(IniFile, AWriteThatCannotKeepTheLinkIsRefused) {
+  testing::TempFolder folder;
+  const std::string path = folder.Path() + "settings.ini";
+  ASSERT_EQ(::symlink((folder.Path() + "missing/site.ini").c_str(), path.c_str()), 0);
+  try {
+    IniFile(path).Write("Settings", "Key", "v");
+    ADD_FAILURE() << "written";
+  } catch (const IniWriteError& e) {
+    EXPECT_EQ(std::string(e.what()), "Unable to write to settings.ini: No such file or directory");
+  }
+  struct stat st {};
+  ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
 TEST(IniFile, WrittenFileIsReadableByItsOwnerOnly) {
