@@ -75,12 +75,17 @@ lib::DateTime Now() {
                               local.tm_sec, 0});
 }
 
-// Moves the timer on and answers true when it was due; a timer that is not due stays.
-bool TimerDue(const SettingsFile& settings, setting::DateTime timer, int minutes) {
+// Moves the timer on and answers true when it was due; a timer that is not due stays. A timer the
+// settings file does not take is logged, and the check it times goes on all the same.
+bool TimerDue(ServiceContext& context, const SettingsFile& settings, setting::DateTime timer, int minutes) {
   const lib::DateTime now = Now();
   const lib::DateTime due = setting::ReadSetting(settings, timer, lib::DateTime{now.value - kMinute});
   if (now.value <= due.value) return false;
-  setting::WriteSetting(settings, timer, lib::DateTime{now.value + minutes * kMinute});
+  try {
+    setting::WriteSetting(settings, timer, lib::DateTime{now.value + minutes * kMinute});
+  } catch (const IniWriteError& e) {
+    context.Environment().Settings().LogEvent("\"" + std::string(timer.name) + "\" was not moved on: " + e.what());
+  }
   return true;
 }
 
@@ -145,7 +150,7 @@ Code MailArea::AgentCheckAlerts(const std::string& aAgentAuthentication) {
   ServiceContext& context = Context();
   if (ServerStatus() != contract::TServerStatus::SERVER_STATUS_OK) return TResultCode::VEX_RESULT_OK;
   if (!context.Environment().IsAgentCode(aAgentAuthentication)) return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
-  if (TimerDue(context.Settings(), setting::kNextAlertCheck, 5)) {
+  if (TimerDue(context, context.Settings(), setting::kNextAlertCheck, 5)) {
     OutgoingMail smtp(context);
     SendPendingAlerts(context, smtp);
   }
@@ -159,7 +164,7 @@ Code MailArea::AgentCheckMail(const std::string& aAgentAuthentication, std::int3
   if (!context.Environment().IsAgentCode(aAgentAuthentication)) return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
   const SettingsFile settings = context.Settings();
   if (setting::ReadSetting(settings, setting::kCheckMail) &&
-      TimerDue(settings, setting::kNextMailCheck, setting::ReadSetting(settings, setting::kCheckMailInterval))) {
+      TimerDue(context, settings, setting::kNextMailCheck, setting::ReadSetting(settings, setting::kCheckMailInterval))) {
     RetrievePopMail(context);
     OutgoingMail smtp(context);
     SendQueuedMessages(context, smtp);
