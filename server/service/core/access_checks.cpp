@@ -1,5 +1,8 @@
 #include "server/service/core/access_checks.h"
 
+#include <optional>
+#include <set>
+
 #include "server/token/session_token.h"
 #include "vex/data/errors.h"
 #include "vex/data/names.h"
@@ -16,19 +19,37 @@ const std::string& CheckedTable(const std::string& table) {
   return table;
 }
 
-bool SessionIsCurrent(data::Connection& db, contract::TSessionType kind, std::int32_t id,
-                      std::int32_t session_number) {
-  if (kind == contract::TSessionType::stMonitor) {
-    return db.Execute("SELECT 1 FROM qmMonitors m WHERE m.Id = $1 AND m.SessionId = $2 AND m.IsArchived = 0",
-                      {id, session_number})
-               .RowCount() == 1;
-  }
-  // The column name comes from the token layout's fixed list, never from the client.
-  const std::string column = SessionColumnName(kind);
-  return db.Execute("SELECT 1 FROM qmUserConfigs u JOIN qmContacts c ON c.Id = u.ProfileId"
-                    " WHERE u.ProfileId = $1 AND u." + column + " = $2 AND c.IsArchived = 0",
+bool MonitorSessionIsCurrent(data::Connection& db, std::int32_t id, std::int32_t session_number) {
+  return db.Execute("SELECT 1 FROM qmMonitors m WHERE m.Id = $1 AND m.SessionId = $2 AND m.IsArchived = 0",
                     {id, session_number})
              .RowCount() == 1;
+}
+
+// The module codes the user holds now, when the session is still his current one. One statement
+// a call, as the session check alone was: rights taken away apply to the sessions already open
+// from their next call.
+std::optional<std::set<int>> RightsOfCurrentSession(data::Connection& db, contract::TSessionType kind,
+                                                    std::int32_t id, std::int32_t session_number) {
+  // The column name comes from the token layout's fixed list, never from the client.
+  const std::string column = SessionColumnName(kind);
+  const data::QueryResult rights = db.Execute(
+      "SELECT mu.ModuleCode FROM qmUserConfigs u JOIN qmContacts c ON c.Id = u.ProfileId"
+      " LEFT JOIN qmModuleUsers mu ON mu.UserId = u.ProfileId"
+      " WHERE u.ProfileId = $1 AND u." + column + " = $2 AND c.IsArchived = 0",
+      {id, session_number});
+  if (rights.RowCount() == 0) return std::nullopt;
+  std::set<int> codes;
+  for (int row = 0; row < rights.RowCount(); ++row)
+    if (!rights.IsNull(row, 0)) codes.insert(std::stoi(std::string(rights.Text(row, 0))));
+  return codes;
+}
+
+// Drops the rights of the token, the user's at his logon, that he no longer holds.
+void KeepHeldRights(contract::TUserAccess& access, const std::set<int>& held) {
+  contract::TUserAccess kept;
+  for (std::int32_t i = 0; i < access.Count(); ++i)
+    if (held.contains(static_cast<int>(access.GetItem(i)))) kept.AddItem(access.GetItem(i));
+  access.Assign(kept);
 }
 
 }  // namespace
@@ -44,8 +65,13 @@ TResultCode CheckAccess(ServiceContext& context, std::string_view token, ModuleS
   context.user_id = id;
   context.session_type = kind;
   context.access.Assign(access);
-  if (!SessionIsCurrent(context.Db(), kind, id, session_number)) {
-    return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
+  if (kind == contract::TSessionType::stMonitor) {
+    if (!MonitorSessionIsCurrent(context.Db(), id, session_number)) return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
+  } else {
+    const auto held = RightsOfCurrentSession(context.Db(), kind, id, session_number);
+    if (!held) return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
+    KeepHeldRights(access, *held);
+    context.access.Assign(access);
   }
   // A monitor's code is no secret: its session passes only the operations monitors use.
   if (kind == contract::TSessionType::stMonitor &&
