@@ -101,23 +101,25 @@ TResultCode CheckUserItemAccess(data::Connection& db, std::int32_t user_id, std:
   }
   if ((flags & kItemOwnerOnly) != 0) return TResultCode::VEX_RESULT_ACCESS_DENIED;
   const std::string write = (flags & kItemWrite) != 0 ? " AND gi.ViewOnly = 0" : "";
-  const std::string shared_with_user =
-      "SELECT 1 FROM qmGroupItems gi JOIN qmGroupUsers gu ON gu.GroupId = gi.GroupId"
-      " WHERE gu.UserId = $1 AND gi.ItemId = $2 AND gi.ItemType = $3" + write;
+  // A share of the item with one of the user's groups (a full one to change it).
+  const auto shared_with_user = [&write](const std::string& item, const std::string& type) {
+    return "SELECT 1 FROM qmGroupItems gi JOIN qmGroupUsers gu ON gu.GroupId = gi.GroupId"
+           " WHERE gu.UserId = $1 AND gi.ItemId = " + item + " AND gi.ItemType = " + type + write;
+  };
   if (item_table == "qmTasks") {
+    // A task that inherits follows its project; any other follows its own flag and shares.
     const std::string sql = "SELECT 1 FROM qmTasks t LEFT JOIN qmProjects p ON p.Id = t.ProjectId WHERE t.Id = $2 AND ("
-          " (t.InheritsPermissions = 1 AND p.Id IS NOT NULL AND p.IsPublic = 1)"
-          " OR ((t.InheritsPermissions = 0 OR p.Id IS NULL) AND t.IsPublic = 1)"
-          " OR (t.InheritsPermissions = 1 AND p.Id IS NOT NULL AND EXISTS ("
-          " SELECT 1 FROM qmGroupItems gi JOIN qmGroupUsers gu ON gu.GroupId = gi.GroupId"
-          " WHERE gu.UserId = $1 AND gi.ItemId = p.Id AND gi.ItemType = 'qmProjects'" + write + ")))";
+          " (t.InheritsPermissions = 1 AND p.Id IS NOT NULL AND (p.IsPublic = 1 OR EXISTS (" +
+          shared_with_user("p.Id", "'qmProjects'") + ")))"
+          " OR ((t.InheritsPermissions = 0 OR p.Id IS NULL) AND (t.IsPublic = 1 OR EXISTS (" +
+          shared_with_user("t.Id", "'qmTasks'") + "))))";
     return db.Execute(sql, {user_id, item_id}).RowCount() > 0 ? TResultCode::VEX_RESULT_OK
                                                               : TResultCode::VEX_RESULT_ACCESS_DENIED;
   }
   // A public project is open to every user who passed the module check, for writing too.
+  const std::string shared = shared_with_user("$2", "$3");
   const std::string sql =
-      item_table == "qmProjects" ? shared_with_user + " UNION SELECT 1 FROM qmProjects WHERE Id = $2 AND IsPublic = 1"
-                                 : shared_with_user;
+      item_table == "qmProjects" ? shared + " UNION SELECT 1 FROM qmProjects WHERE Id = $2 AND IsPublic = 1" : shared;
   const bool accessible = db.Execute(sql, {user_id, item_id, std::string(item_table)}).RowCount() > 0;
   return accessible ? TResultCode::VEX_RESULT_OK : TResultCode::VEX_RESULT_ACCESS_DENIED;
 }
