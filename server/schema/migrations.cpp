@@ -45,7 +45,7 @@ const std::vector<Migration>& SchemaMigrations() {
        {EmbeddedScriptText("add_folder_and_alert_list_indexes.sql")}},
       {16, "the alerts' moves filed once a statement, not once a row",
        {EmbeddedScriptText("file_alert_moves_by_statement.sql")}},
-      {25, "an index that finds a user's rights, which every call's session check reads",
+      {17, "an index that finds a user's rights, which every call's session check reads",
        {EmbeddedScriptText("add_user_rights_index.sql")}},
   };
   return migrations;
