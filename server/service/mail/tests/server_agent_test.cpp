@@ -1,12 +1,15 @@
 // The server agent's checks, beside clients that check mail at the same moment.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <thread>
 
 #include "platform/settings/tests/mount_namespace.h"
+#include "platform/settings/tests/temp_folder.h"
 #include "received_mail.h"
 #include "server/dispatch/event_repository.h"
+#include "server/service/mail/agent_timers.h"
 #include "server/service/mail/server_agent.h"
 #include "server/service/mail/tests/mail_scene.h"
 #include "server/service/service_areas.h"
@@ -92,6 +95,30 @@ TEST(ServerAgent, ChecksMailAndAlertsWhenTheSettingsFileCannotBeReplaced) {
             std::string::npos)
       << log;
   EXPECT_EQ(log.find(folder), std::string::npos) << "the file named, not where it lives";
+}
+
+// A timer the file does not take is kept by the process: its check waits its interval as before
+// and the failure is told once, not at every pass, until the file takes the timer again.
+TEST(ServerAgent, ATimerTheFileDoesNotTakeStillWaitsItsIntervalAndIsToldOnce) {
+  const vex::testing::TempFolder folder;
+  const std::string missing = folder.Path() + "not yet/";
+  const SettingsFile settings(missing + "settings.ini");
+  std::vector<std::string> told;
+  const auto log = [&](const std::string& text) { told.push_back(text); };
+  constexpr double kAMinute = 1.0 / (24 * 60);
+  const double start = 46000.5;
+  EXPECT_TRUE(AgentTimerDue(settings, setting::kNextAlertCheck, {start}, 5, log));
+  EXPECT_FALSE(AgentTimerDue(settings, setting::kNextAlertCheck, {start + 4 * kAMinute}, 5, log));
+  EXPECT_TRUE(AgentTimerDue(settings, setting::kNextAlertCheck, {start + 6 * kAMinute}, 5, log));
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].rfind("\"Next Alert Check\" was not moved on: Unable to write to settings.ini", 0), 0u) << told[0];
+
+  std::filesystem::create_directory(missing);
+  EXPECT_FALSE(AgentTimerDue(settings, setting::kNextAlertCheck, {start + 10 * kAMinute}, 5, log));
+  EXPECT_TRUE(AgentTimerDue(settings, setting::kNextAlertCheck, {start + 12 * kAMinute}, 5, log));
+  EXPECT_NEAR(setting::ReadSetting(settings, setting::kNextAlertCheck, lib::DateTime{0}).value, start + 17 * kAMinute,
+              kAMinute / 60);
+  EXPECT_EQ(told.size(), 1u);
 }
 
 TEST(ServerAgent, SendsAQueuedMailAndAPendingAlertExactlyOnceBesideClientsCheckingMail) {
