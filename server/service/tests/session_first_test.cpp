@@ -4,12 +4,18 @@
 // characters only; and a valid request is never refused for compressing well.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <poll.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <pugixml.hpp>
 
+#include "platform/host/tests/raw_client.h"
 #include "platform/rpc/binary_message.h"
 #include "platform/rpc/errors.h"
 #include "platform/rpc/tests/byte_builder.h"
@@ -172,6 +178,72 @@ TEST_F(SessionFirst, ARequestThatCompressesWellIsNotTakenForABomb) {
                            std::to_string(folder)),
             "Over SOAP:" + std::to_string(bytes.size()) + ",Over the binary channel:" + std::to_string(bytes.size()));
 }
+
+// 65 bodies without a session held open for as long as the host lets them (here no least rate and
+// a long deadline, as bodies trickled just above that rate were), each declaring the sessionless
+// size and sending the start of a ServerStatus envelope: from one address they hold only its
+// share, from as many addresses the whole budget for such bodies (64 of them by default), and
+// logons, status queries and portal calls from yet another address are answered all the same.
+struct HeldBodies {
+  const char* name;
+  bool many_addresses;
+};
+
+void PrintTo(const HeldBodies& held, std::ostream* out) { *out << held.name; }
+
+// The code a call answered, or the failure that reached the client instead.
+std::string Answered(const std::function<int()>& call) {
+  try {
+    return std::to_string(call());
+  } catch (const std::exception& failure) {
+    return failure.what();
+  }
+}
+
+class BodiesWithoutASessionHeldOpen : public ::testing::TestWithParam<HeldBodies> {};
+
+TEST_P(BodiesWithoutASessionHeldOpen, LeaveLogonsStatusQueriesAndPortalCallsAnswered) {
+  host::HostSettings settings;
+  settings.minimum_body_rate = 0;
+  settings.sessionless_body_time = std::chrono::minutes(10);
+  ServedService served(settings);
+  ServiceClient other(served.Host().Url());
+  TResultCode history{};
+  other->GetSupportHistory(1, "someone@example.org", history);
+  const contract::TServerStatus status = other->ServerStatus();
+
+  const std::string start = SoapRequest("ServerStatus", "");
+  const std::string head = "POST /VexServer.dll/SOAP HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1048576\r\n\r\n" +
+                           start.substr(0, start.find("</NS1:"));
+  std::vector<int> held;
+  for (int i = 0; i < 65; ++i) {
+    const std::string from = "127.0.0." + std::to_string(GetParam().many_addresses ? 10 + i : 2);
+    held.push_back(host::testing::Connect(served.Host().Port(), 30, from.c_str()));
+    ASSERT_TRUE(host::testing::SendAll(held.back(), head + std::string(1000, ' ')));
+  }
+  // They hold what they can once one of them is turned away.
+  std::vector<pollfd> polled;
+  for (const int sock : held) polled.push_back({sock, POLLIN, 0});
+  ASSERT_GT(poll(polled.data(), polled.size(), 30'000), 0);
+  for (const pollfd& p : polled) {
+    if (p.revents == 0) continue;
+    EXPECT_EQ(host::testing::ReceiveUntil(p.fd, "\r\n").rfind("HTTP/1.1 503", 0), 0u);
+  }
+
+  EXPECT_EQ(Answered([&] { return LogonCode(*other.proxy, kAdminName, kAdminPassword); }), "0");
+  EXPECT_EQ(Answered([&] { return int(other->ServerStatus()); }), std::to_string(int(status)));
+  EXPECT_EQ(Answered([&] {
+              TResultCode code{};
+              other->GetSupportHistory(1, "someone@example.org", code);
+              return int(code);
+            }),
+            std::to_string(int(history)));
+  for (const int sock : held) close(sock);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, BodiesWithoutASessionHeldOpen,
+                         ::testing::Values(HeldBodies{"OneAddress", false}, HeldBodies{"ManyAddresses", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vex::service::testing
