@@ -101,9 +101,7 @@ std::string SoapHead(std::string_view operation, std::string_view header = "") {
 // A binary request as a client that skips compression writes it, its values starting with
 // `values`.
 std::string PlainRequest(std::string_view operation, const rpc::Bytes& values) {
-  const rpc::Bytes bytes = rpc::testing::ByteBuilder()
-                               .Text("VXBM").U8(1).U8(1).U8(0).Append(rpc::ClientId{})
-                               .Str("VexService").Str(operation).Append(values);
+  const rpc::Bytes bytes = rpc::testing::ByteBuilder::PlainRequest("VexService", operation).Append(values);
   return std::string(bytes.begin(), bytes.end());
 }
 

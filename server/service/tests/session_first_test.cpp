@@ -94,14 +94,7 @@ TEST_F(SessionFirst, EveryOperationAnswersAMadeUpTokenWithoutReadingWhatFollows)
       EXPECT_NE(soap->body.find(">VEX_RESULT_AUTHENTICATION_FAILURE<"), std::string::npos) << soap->body.substr(0, 600);
     }
 
-    const auto binary = PostBinary(rpc::testing::ByteBuilder()
-                                       .Text("VXBM")
-                                       .U8(1)
-                                       .U8(1)
-                                       .U8(0)
-                                       .Append(rpc::ClientId{})
-                                       .Str("VexService")
-                                       .Str(operation.name)
+    const auto binary = PostBinary(rpc::testing::ByteBuilder::PlainRequest("VexService", operation.name)
                                        .Str(kMadeUpToken)
                                        .U32(0xFFFFFFFF)
                                        .U32(0xFFFFFFFF));
