@@ -10,6 +10,9 @@ namespace {
 constexpr std::size_t kSmallBodiesInMaxRequest = 1024;
 constexpr std::size_t kSmallLaneShares = 64;
 constexpr std::size_t kWithoutSessionShares = 16;
+// An open connection costs some 20 KiB (its thread and the engine's buffers); a body of a fifth of
+// that adds little to what the bounds on connections allow.
+constexpr std::size_t kConnectionSizedBody = 4 << 10;
 
 std::size_t Times(std::size_t bytes, std::size_t count) {
   return count != 0 && bytes > std::numeric_limits<std::size_t>::max() / count ? std::numeric_limits<std::size_t>::max()
@@ -57,11 +60,13 @@ void BodyBudget::Shared::Give(const std::string& address, std::size_t bytes) {
 
 bool BodyBudget::Lease::TakeSmallLane(std::size_t declared) {
   if (place_ != Place::kNowhere || declared == 0 || declared > budget_.small_body_) return false;
-  const std::lock_guard lock(budget_.mutex_);
-  if (!budget_.small_lane_.Spares(address_, 0, declared)) return false;
-  budget_.small_lane_.Take(address_, declared);
+  if (declared > kConnectionSizedBody) {
+    const std::lock_guard lock(budget_.mutex_);
+    if (!budget_.small_lane_.Spares(address_, 0, declared)) return false;
+    budget_.small_lane_.Take(address_, declared);
+    held_ = declared;
+  }
   place_ = Place::kSmallLane;
-  held_ = declared;
   return true;
 }
 

@@ -4,10 +4,12 @@
 //   of it, and its declared length once the library has judged it or it shows a session;
 // - a body not shown to carry a session the library checked holds the same bytes in a budget of
 //   one "Max Request Size", of which an address holding another such body takes a sixteenth;
-// - a body that declares at most a 1024th of "Max Request Size" (64 KiB by default: a logon, a
-//   status query, a portal call) is held instead in a lane of its own of one "Max Request Size",
-//   of which an address takes a 64th, so that such calls are admitted however full the budgets
-//   are; a body the lane cannot take holds the budgets like any other.
+// - a body that declares at most a 1024th of "Max Request Size" (64 KiB by default: a portal
+//   call) is held instead in a lane of its own of one "Max Request Size", of which an address
+//   takes a 64th; a body the lane cannot take holds the budgets like any other;
+// - of these, one of at most 4 KiB (a logon, a status query), less than its connection costs
+//   anyway, is held by nobody: the connections an address and the host may have bound them, so
+//   that such calls are read however full the lane and the budgets are.
 // An address is an IPv4 address, or an IPv6 address's /64 network, which a site is given whole.
 #pragma once
 
@@ -32,9 +34,6 @@ class BodyBudget {
   BodyBudget(const BodyBudget&) = delete;
   BodyBudget& operator=(const BodyBudget&) = delete;
 
-  // The largest body the small lane takes.
-  std::size_t SmallBody() const { return small_body_; }
-
   // One request's body, from one address; given back when it ends.
   class Lease {
    public:
@@ -43,8 +42,8 @@ class BodyBudget {
     Lease(const Lease&) = delete;
     Lease& operator=(const Lease&) = delete;
 
-    // Holds a body that declared `declared` bytes, at most SmallBody(), whole in the small lane;
-    // false when the lane or the address's share of it has no room.
+    // Holds a body that declared `declared` bytes whole in the small lane (or nowhere, as above);
+    // false when it is no small body or the lane or the address's share of it has no room.
     bool TakeSmallLane(std::size_t declared);
     // Holds `bytes` in all, or keeps what it holds when that is more; a body in the small lane
     // holds nothing more. A body shown to carry a session gives back its part of the budget of

@@ -15,6 +15,7 @@
 
 #include <pugixml.hpp>
 
+#include "platform/host/http_host.h"
 #include "platform/host/tests/raw_client.h"
 #include "platform/rpc/binary_message.h"
 #include "platform/rpc/errors.h"
@@ -172,14 +173,18 @@ TEST_F(SessionFirst, ARequestThatCompressesWellIsNotTakenForABomb) {
             "Over SOAP:" + std::to_string(bytes.size()) + ",Over the binary channel:" + std::to_string(bytes.size()));
 }
 
-// 65 bodies without a session held open for as long as the host lets them (here no least rate and
-// a long deadline, as bodies trickled just above that rate were), each declaring the sessionless
-// size and sending the start of a ServerStatus envelope: from one address they hold only its
-// share, from as many addresses the whole budget for such bodies (64 of them by default), and
-// logons, status queries and portal calls from yet another address are answered all the same.
+// Bodies without a session held open for as long as the host lets them (here no least rate and a
+// long deadline, as bodies trickled just above that rate were), each sending the start of a
+// ServerStatus envelope: from one address they hold only its share of the budget for such bodies
+// ("Max Request Size", 64 MiB by default); from many, that budget whole, and with bodies of 64 KiB
+// the lane for small ones too. Logons, status queries and portal calls from yet another address
+// are answered all the same.
 struct HeldBodies {
   const char* name;
-  bool many_addresses;
+  int addresses;
+  int bodies_each;
+  std::size_t declared;
+  int refused;  // once the host has seen them all
 };
 
 void PrintTo(const HeldBodies& held, std::ostream* out) { *out << held.name; }
@@ -193,9 +198,31 @@ std::string Answered(const std::function<int()>& call) {
   }
 }
 
+// Waits, a minute at most, until `count` of `sockets` were answered, each with 503; answers how
+// many were, leaving the others.
+int RefusedAmong(std::vector<int>& sockets, int count) {
+  int refused = 0;
+  for (const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+       refused < count && std::chrono::steady_clock::now() < end;) {
+    std::vector<pollfd> polled;
+    for (const int sock : sockets) polled.push_back({sock, POLLIN, 0});
+    if (poll(polled.data(), polled.size(), 1000) <= 0) continue;
+    for (const pollfd& p : polled) {
+      if (p.revents == 0) continue;
+      EXPECT_EQ(host::testing::ReceiveUntil(p.fd, "\r\n").rfind("HTTP/1.1 503", 0), 0u);
+      close(p.fd);
+      std::erase(sockets, p.fd);
+      ++refused;
+    }
+  }
+  return refused;
+}
+
 class BodiesWithoutASessionHeldOpen : public ::testing::TestWithParam<HeldBodies> {};
 
 TEST_P(BodiesWithoutASessionHeldOpen, LeaveLogonsStatusQueriesAndPortalCallsAnswered) {
+  const HeldBodies& bodies = GetParam();
+  host::RaiseOpenFileLimit();
   host::HostSettings settings;
   settings.minimum_body_rate = 0;
   settings.sessionless_body_time = std::chrono::minutes(10);
@@ -206,22 +233,18 @@ TEST_P(BodiesWithoutASessionHeldOpen, LeaveLogonsStatusQueriesAndPortalCallsAnsw
   const contract::TServerStatus status = other->ServerStatus();
 
   const std::string start = SoapRequest("ServerStatus", "");
-  const std::string head = "POST /VexServer.dll/SOAP HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1048576\r\n\r\n" +
-                           start.substr(0, start.find("</NS1:"));
+  const std::string head =
+      "POST /VexServer.dll/SOAP HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(bodies.declared) +
+      "\r\n\r\n" + start.substr(0, start.find("</NS1:")) + std::string(1000, ' ');
   std::vector<int> held;
-  for (int i = 0; i < 65; ++i) {
-    const std::string from = "127.0.0." + std::to_string(GetParam().many_addresses ? 10 + i : 2);
-    held.push_back(host::testing::Connect(served.Host().Port(), 30, from.c_str()));
-    ASSERT_TRUE(host::testing::SendAll(held.back(), head + std::string(1000, ' ')));
+  for (int a = 0; a < bodies.addresses; ++a) {
+    const std::string from = "127.0.1." + std::to_string(1 + a);
+    for (int b = 0; b < bodies.bodies_each; ++b) {
+      held.push_back(host::testing::Connect(served.Host().Port(), 60, from.c_str()));
+      ASSERT_TRUE(host::testing::SendAll(held.back(), head));
+    }
   }
-  // They hold what they can once one of them is turned away.
-  std::vector<pollfd> polled;
-  for (const int sock : held) polled.push_back({sock, POLLIN, 0});
-  ASSERT_GT(poll(polled.data(), polled.size(), 30'000), 0);
-  for (const pollfd& p : polled) {
-    if (p.revents == 0) continue;
-    EXPECT_EQ(host::testing::ReceiveUntil(p.fd, "\r\n").rfind("HTTP/1.1 503", 0), 0u);
-  }
+  EXPECT_EQ(RefusedAmong(held, bodies.refused), bodies.refused);
 
   EXPECT_EQ(Answered([&] { return LogonCode(*other.proxy, kAdminName, kAdminPassword); }), "0");
   EXPECT_EQ(Answered([&] { return int(other->ServerStatus()); }), std::to_string(int(status)));
@@ -234,8 +257,14 @@ TEST_P(BodiesWithoutASessionHeldOpen, LeaveLogonsStatusQueriesAndPortalCallsAnsw
   for (const int sock : held) close(sock);
 }
 
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+
 INSTANTIATE_TEST_SUITE_P(Sources, BodiesWithoutASessionHeldOpen,
-                         ::testing::Values(HeldBodies{"OneAddress", false}, HeldBodies{"ManyAddresses", true}),
+                         ::testing::Values(
+                             // Four of a mebibyte make an address's share.
+                             HeldBodies{"OneAddress", 1, 65, kMiB, 61}, HeldBodies{"ManyAddresses", 65, 1, kMiB, 1},
+                             // The lane holds 1024 of them (16 an address), the budget 1024 more.
+                             HeldBodies{"ManyAddressesFillingTheSmallLaneToo", 65, 32, 64 << 10, 32}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
