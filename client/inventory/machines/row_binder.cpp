@@ -11,12 +11,14 @@
 #include <QSpinBox>
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 #include "client/inventory/machines/machine_tables.h"
 #include "client/shell/listviews/unit_edits.h"
 #include "client/shell/session/edit_repository.h"
 #include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/date_popup.h"
 #include "client/shell/windows/row_choice.h"
 #include "vex/lib/text.h"
 
@@ -234,6 +236,7 @@ QDateTimeEdit* OptionalDateEdit(bool with_time) {
   edit->setMinimumDateTime(kNoDate);
   edit->setSpecialValueText(" ");  // the least date stands for none
   edit->setDateTime(kNoDate);
+  OpenPopUpOnTodayWhileEmpty(*edit);
   return edit;
 }
 

@@ -105,7 +105,8 @@ class EditedRow : public RowSource {
   std::map<std::string, data::Value, std::less<>> edits_;
 };
 
-// A date (and time) editor whose least value shows empty and stands for no date.
+// A date (and time) editor whose least value shows empty and stands for no date; its pop-up opens
+// on today while it is empty.
 QDateTimeEdit* OptionalDateEdit(bool with_time = false);
 // The date shown; none while it shows empty.
 std::optional<QDate> OptionalDate(const QDateTimeEdit& edit);

@@ -7,8 +7,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -856,6 +858,39 @@ TEST_F(MachineWindowTest, MovedAndUninstalledComponentsTakeTheirKindsRows) {
   for (int row = 0; row < parts.rowCount(); ++row)
     listed = listed || parts.Value(row, "Id") == data::Value(std::stoi(adapter));
   EXPECT_TRUE(listed);
+}
+
+// An alert's Reminder Date pop-up opens on today, not in 1899, and Escape leaves the date empty; a
+// reminder ticked without a date is stored as shown, and shows so again.
+TEST_F(MachineWindowTest, TheReminderDatePopUpOpensOnTodayAndTheReminderStaysAsShown) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("reminder-pc", 1));
+  const std::string alert =
+      Value("INSERT INTO qmAlerts (MachineId, ItemType, ItemDescription, AlertType, AlertTimeInfo, Sent) VALUES (" +
+            Of(machine) + ", 'qmMachines', 'reminder-pc', 5, LOCALTIMESTAMP, 1) RETURNING Id");
+  QPointer<AlertWindow> window = AlertWindow::Open(*desk_, std::stoi(alert));
+  ASSERT_TRUE(window);
+  window->show();
+  auto* reminder = window->findChild<QCheckBox*>("chkReminder");
+  EXPECT_FALSE(reminder->isChecked());
+  reminder->click();
+  auto* date = window->findChild<QDateTimeEdit*>("datRemindMe");
+  ASSERT_TRUE(date->isVisibleTo(window));
+  QCalendarWidget* calendar = OpenCalendarPopUp(*date);
+  ASSERT_TRUE(calendar->isVisible());
+  const QDate today = QDate::currentDate();
+  EXPECT_EQ((std::pair{calendar->yearShown(), calendar->monthShown()}), (std::pair{today.year(), today.month()}));
+  QTest::keyClick(calendar->window(), Qt::Key_Escape);
+  EXPECT_EQ(date->text().trimmed(), "");
+  window->SaveAndCloseAction()->trigger();
+  Freed();
+  ASSERT_FALSE(window);
+  EXPECT_EQ(Value("SELECT Sent || ' ' || coalesce(RemindMe::text, 'none') FROM qmAlerts WHERE Id = " + alert),
+            "0 none");
+  window = AlertWindow::Open(*desk_, std::stoi(alert));
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(window->findChild<QCheckBox*>("chkReminder")->isChecked());
+  EXPECT_EQ(window->findChild<QDateTimeEdit*>("datRemindMe")->text().trimmed(), "");
+  delete window.data();
 }
 
 TEST_F(MachineWindowTest, AnAlertHandledFromItsWindowIsGoneAndTheMachineListsRefresh) {
