@@ -240,7 +240,7 @@ QWidget* MachineWindow::GeneralPage() {
       OrganizationEditor(binder_, desk_, "LocationId", contract::TOrganizationFilter::ogtSite));
   // A contact is one of the listed users; a name not in the list is refused.
   row(QT_TRANSLATE_NOOP("Machines", "Contact"),
-      binder_.Lookup("ContactId", desk_.lists.List("refUserList"), "Id", "FileAs"));
+      binder_.Lookup("ContactId", desk_.lists.List("refUserList"), "Id", "FileAs", "Contact"));
   QGroupBox* status_group = captions_.Group(QT_TRANSLATE_NOOP("Machines", "Machine Status"));
   auto* status_form = new QFormLayout(status_group);
   status_ = new QLabel;
@@ -417,6 +417,7 @@ void MachineWindow::ShowCustomer() {
 }
 
 void MachineWindow::CustomerChosen() {
+  if (customer_choice_->Untouched()) return;  // a customer shown by name stays
   const QString text = customer_->currentText().trimmed();
   const ListTableModel& customers = desk_.lists.List("refCustomerList").Model();
   data::Value id;

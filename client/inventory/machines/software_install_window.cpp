@@ -67,7 +67,7 @@ QWidget* SoftwareInstallWindow::DetailsPage() {
   form_->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Software Product")), product_);
   form_->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Specific Version")), binder_.Text("SpecificVersion"));
   form_->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Installed By")),
-                binder_.Lookup("InstalledById", desk_.lists.List("refTechnicians"), "Id", "FileAs"));
+                binder_.Lookup("InstalledById", desk_.lists.List("refTechnicians"), "Id", "FileAs", "InstalledBy"));
   form_->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Date Installed")), binder_.Date("InstallDate"));
   form_->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Notes")), binder_.Memo("Notes"));
   ShowRow();

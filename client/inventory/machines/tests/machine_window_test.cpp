@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStyleOptionViewItem>
@@ -715,6 +716,62 @@ TEST_F(MachineWindowTest, ALookUpKeepsThePickedRowOfANameTwoRowsShare) {
   Freed();
   ASSERT_FALSE(window);
   EXPECT_EQ(Value("SELECT LocationId FROM qmMachines WHERE Id = " + Of(machine)), second);
+}
+
+// A person the box's list does not offer shows by the name read with the record, and leaving the
+// box as it shows (a tab through it) keeps him: a machine's contact archived since, and an
+// installation's technician without the help-desk right, or archived beside a listed namesake.
+TEST_F(MachineWindowTest, APersonTheLookUpDoesNotOfferShowsByNameAndATabThroughKeepsHim) {
+  const auto user = [this](const std::string& name, bool archived, bool technician) {
+    const std::string id = Value("INSERT INTO qmContacts (FileAs, IsArchived) VALUES ('" + name + "', " +
+                                 (archived ? "1" : "0") + ") RETURNING Id");
+    Value("INSERT INTO qmUserConfigs (ProfileId, UserName) VALUES (" + id + ", 'user" + id + "') RETURNING ProfileId");
+    if (technician) Value("INSERT INTO qmModuleUsers (UserId, ModuleCode) VALUES (" + id + ", 5) RETURNING Id");
+    return id;
+  };
+  user("Tess Tech", false, true);
+  const struct {
+    const char* name;
+    const char* person;
+    bool archived;
+    bool technician;
+    const char* box;
+    bool on_machine;  // else on its installation
+  } cases[] = {
+      {"archived contact", "Ann Archer", true, false, "cboContactId", true},
+      {"installer without the help desk", "Carl Clerk", false, false, "cboInstalledById", false},
+      {"archived installer with a listed namesake", "Tess Tech", true, true, "cboInstalledById", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string person = user(c.person, c.archived, c.technician);
+    const std::int32_t machine = PostAudit(*server_, *SampleAudit("kept-pc", 1));
+    const std::string program = Value("SELECT min(Id) FROM qmMachinesSoftware WHERE MachineId = " + Of(machine));
+    const std::string table = c.on_machine ? "qmMachines" : "qmMachinesSoftware";
+    const std::string column = c.on_machine ? "ContactId" : "InstalledById";
+    const std::string row = c.on_machine ? Of(machine) : program;
+    Value("UPDATE " + table + " SET " + column + " = " + person + " WHERE Id = " + row + " RETURNING Id");
+    NoBoxes quiet;
+    QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+    ASSERT_TRUE(window);
+    QWidget* shown = window;
+    if (!c.on_machine) {
+      desk_->openers.Open("qmMachinesSoftware", std::stoi(program));
+      shown = &window->InstallWindow();
+    }
+    auto* box = shown->findChild<QComboBox*>(c.box);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->currentText(), c.person);
+    emit box->lineEdit()->editingFinished();  // a tab through the box as it shows
+    shown->findChild<QPlainTextEdit*>("txtNotes")->setPlainText("Checked");
+    if (!c.on_machine) window->InstallWindow().Command("actSaveAndClose")->trigger();
+    window->SaveAndCloseAction()->trigger();
+    Freed();
+    ASSERT_FALSE(window);
+    EXPECT_EQ(
+        Value("SELECT coalesce(" + column + "::text, 'NULL') || ' ' || Notes FROM " + table + " WHERE Id = " + row),
+        person + " Checked");
+  }
 }
 
 // Reading and saving a machine take the same right, so the refused save comes from a session of
