@@ -596,8 +596,7 @@ QString MachineWindow::ItemReport() const {
     return EditText(EditRepositoryItem(list), ToQVariant(row_.Get(field)));
   };
   const auto lookup = [this](const char* list, const char* field, const char* text) {
-    const ServerList& rows = desk_.lists.List(list);
-    return rows.Model().IsOpen() ? QString::fromStdString(LookupText(rows, "Id", row_.Get(field), text)) : QString();
+    return QString::fromStdString(DeskLookups(desk_.lists).ListedText(list, row_.Get(field), text));
   };
   HtmlReport report(text(QT_TRANSLATE_NOOP("Machines", "Machine Details")));
   report.Section(text(QT_TRANSLATE_NOOP("Machines", "General Information")));

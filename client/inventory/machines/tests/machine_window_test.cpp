@@ -543,6 +543,22 @@ TEST_F(MachineWindowTest, EveryItemPrintoutEndsWithWhenItWasPrinted) {
   Freed();
 }
 
+// A machine printed as soon as its window opens prints its vendor, whose list only the Financials
+// page had read.
+TEST_F(MachineWindowTest, AMachinePrintedAsSoonAsItOpensNamesItsVendor) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("vendor-pc", 1));
+  const std::string vendor = Value(
+      "INSERT INTO qmOrganizations (OwnerId, IsVendor, Description) VALUES ((SELECT min(Id) FROM qmUsers), 1, "
+      "'Acme') RETURNING Id");
+  Value("UPDATE qmMachines SET VendorId = " + vendor + " WHERE Id = " + Of(machine) + " RETURNING Id");
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  const QString printed = Printed(*window, client_.Folder());
+  EXPECT_TRUE(printed.contains(QRegularExpression("Vendor +Acme"))) << printed.toStdString();
+  window->close();
+  Freed();
+}
+
 // The machine's report in French: its headings, and the moment it was printed in French's form.
 TEST_F(MachineWindowTest, TheFrenchReportIsFrenchThroughout) {
   const std::int32_t machine = PostAudit(*server_, *SampleAudit("french-pc", 1));
