@@ -13,6 +13,7 @@
 
 #include "client/helpdesk/articles/tests/served_helpdesk.h"
 #include "client/helpdesk/helpcalls/helpcall_window.h"
+#include "client/helpdesk/people/contact_window.h"
 #include "client/helpdesk/people/people_windows.h"
 #include "client/helpdesk/people/task_window.h"
 #include "client/shell/windows/tests/modal_answers.h"
@@ -162,6 +163,34 @@ TEST_F(HelpcallWindowTest, TheCustomerWizardMakesTheCallerACustomerOfTheCall) {
   EXPECT_EQ(Sql("SELECT h.CustomerType || '|' || c.FileAs FROM qmHelpcalls h JOIN qmContacts c ON c.Id = h.CustomerId "
                 "WHERE h.Id = " + call),
             "qmContacts|Dora Eck");
+}
+
+// The contact the wizard makes for an individual is its maker's, who opens it from the call with
+// the first and last names he typed.
+TEST_F(HelpcallWindowTest, TheCustomerWizardsContactOpensForItsMakerWithItsNames) {
+  QPointer<HelpcallWindow> window = HelpcallWindow::NewHelpcall(desk_);
+  ASSERT_TRUE(window);
+  Type(window, "txtSubject", "Laptop will not charge");
+  ModalAnswers answers;
+  answers.Then([](QWidget* wizard) {
+    Click(wizard, "btnNext");
+    wizard->findChild<QLineEdit*>("txtCustomerName")->setText("Zoë O'Brien");
+    Type(wizard, "txtEmail", "zoe@example.org");
+    Click(wizard, "btnOK");
+  });
+  window->AddCustomer();
+  window->SaveAndCloseAction()->trigger();
+  FreeClosedWindows();
+  ASSERT_FALSE(window);
+  const std::string contact = Sql("SELECT Id FROM qmContacts WHERE Email = 'zoe@example.org'");
+  answers.ThenOk();
+  RegisterPeopleWindows(desk_);
+  QPointer<ContactWindow> opened = ContactWindow::Open(desk_, std::stoi(contact));
+  EXPECT_TRUE(answers.Said().isEmpty()) << answers.Said().join(" / ").toStdString();
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->findChild<QLineEdit*>("txtFirstName")->text(), "Zoë");
+  EXPECT_EQ(opened->findChild<QLineEdit*>("txtLastName")->text(), "O'Brien");
+  delete opened.data();
 }
 
 // Organisations the server refused to list: the wizard's details step says so in place of an empty
