@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTextCharFormat>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 
 #include "client/deskhub/desk_windows.h"
@@ -54,6 +55,25 @@ class MainWindowPages : public PageTest {
   }
 
   static std::string Admin() { return Sql("SELECT min(ProfileId) FROM qmUserConfigs"); }
+
+  struct Appointment {
+    const char* description;
+    QDate day;
+    const char* start;
+    const char* end;
+  };
+  // The administrator's appointments, stored behind the program's back.
+  static void AddAppointments(std::initializer_list<Appointment> appointments) {
+    const auto stamp = [](QDate day, const char* time) {
+      return "'" + day.toString(Qt::ISODate).toStdString() + " " + time + "'";
+    };
+    std::string values;
+    for (const Appointment& a : appointments) {
+      values += std::string(values.empty() ? "(" : ", (") + Admin() + ", '" + a.description + "', " +
+                stamp(a.day, a.start) + ", " + stamp(a.day, a.end) + ")";
+    }
+    Sql("INSERT INTO qmAppointments (OwnerId, Description, StartDate, EndDate) VALUES " + values);
+  }
 
   // The page's rows of these ids selected, as a user's clicks leave them.
   static void SelectIds(ListPage& page, const std::vector<std::string>& ids, const char* field = "Id") {
@@ -623,13 +643,9 @@ TEST(DayHours, FitTheDaysAppointments) {
 TEST_F(MainWindowPages, TheCalendarShowsTheMonthsAppointmentsAndMakesOneFromASlot) {
   const QDate today = QDate::currentDate();
   const QDate other = today.day() < 15 ? today.addDays(5) : today.addDays(-5);
-  const auto stamp = [](QDate date, const char* time) {
-    return "'" + date.toString(Qt::ISODate).toStdString() + " " + time + "'";
-  };
-  Sql("INSERT INTO qmAppointments (OwnerId, Description, StartDate, EndDate) VALUES (" + Admin() + ", 'Early call', " +
-      stamp(today, "07:15") + ", " + stamp(today, "08:00") + "), (" + Admin() + ", 'Evening backup', " +
-      stamp(today, "20:00") + ", " + stamp(today, "20:30") + "), (" + Admin() + ", 'Supplier visit', " +
-      stamp(other, "10:00") + ", " + stamp(other, "11:00") + ")");
+  AddAppointments({{"Early call", today, "07:15", "08:00"},
+                   {"Evening backup", today, "20:00", "20:30"},
+                   {"Supplier visit", other, "10:00", "11:00"}});
   Open();
   window_->GoTo(DeskhubPage::kAppointments);
   auto* calendar = window_->findChild<CalendarPage*>();
@@ -691,6 +707,65 @@ TEST_F(MainWindowPages, TheCalendarShowsTheMonthsAppointmentsAndMakesOneFromASlo
   EXPECT_EQ(answers.Said(), QStringList{"Are you sure you want to delete the selected appointment?"});
   EXPECT_EQ(Sql("SELECT count(*) FROM qmAppointments WHERE IsArchived = 0 AND Description = 'Supplier visit'"), "0");
   EXPECT_EQ(day->Appointments().size(), 2u);
+}
+
+// After an appointment is saved from the page, the month arrows and a grey day of the next month
+// move the page to the month asked for, its appointments loaded and its day chosen.
+TEST_F(MainWindowPages, TheMonthArrowsAndTheNextMonthsDaysMoveThePage) {
+  const QDate today = QDate::currentDate();
+  const QDate next = today.addMonths(1);
+  const QDate next_first(next.year(), next.month(), 1);
+  AddAppointments({{"Stock take", today, "09:00", "10:00"},
+                   {"Month start review", next_first, "10:00", "11:00"},
+                   {"Quarter plan", next, "09:00", "09:30"}});
+  Open();
+  window_->resize(1200, 900);
+  window_->GoTo(DeskhubPage::kAppointments);
+  auto* calendar = window_->findChild<CalendarPage*>();
+  ASSERT_NE(calendar, nullptr);
+  QCalendarWidget* month = calendar->Month();
+  DayView* day = calendar->Day();
+  QTest::mouseDClick(day, Qt::LeftButton, {}, day->SlotRect(QDateTime(today, QTime(15, 0))).center());
+  QPointer<AppointmentWindow> opened = ShownWindow<AppointmentWindow>();
+  ASSERT_TRUE(opened);
+  Type(opened, "txtDescription", "Late call");
+  opened->SaveAndCloseAction()->trigger();
+  FreeClosedWindows();
+
+  ModalAnswers errors;
+  errors.ThenOk();
+  const auto shown = [&] { return std::pair{month->yearShown(), month->monthShown()}; };
+  const auto texts = [&] {
+    QStringList listed;
+    for (const DayAppointment& appointment : day->Appointments()) listed << appointment.text;
+    return listed;
+  };
+  ASSERT_TRUE(texts().contains("Late call")) << texts().join(", ").toStdString();
+  month->findChild<QToolButton*>("qt_calendar_nextmonth")->click();
+  EXPECT_EQ(shown(), (std::pair{next.year(), next.month()}));
+  EXPECT_EQ(day->Day(), next) << "the same day of the next month";
+  EXPECT_TRUE(texts().contains("Quarter plan")) << texts().join(", ").toStdString();
+  EXPECT_EQ(month->dateTextFormat(next_first).fontWeight(), QFont::Bold);
+
+  month->findChild<QToolButton*>("qt_calendar_prevmonth")->click();
+  EXPECT_EQ(shown(), (std::pair{today.year(), today.month()}));
+  EXPECT_EQ(day->Day(), today);
+  EXPECT_TRUE(texts().contains("Late call")) << texts().join(", ").toStdString();
+
+  // The 1st of the next month, grey in the last rows of this month's page.
+  auto* days = month->findChild<QTableView*>("qt_calendar_calendarview");
+  ASSERT_NE(days, nullptr);
+  QModelIndex first_shown;
+  for (int row = days->model()->rowCount() - 1; row > 3 && !first_shown.isValid(); --row)
+    for (int column = 0; column < days->model()->columnCount() && !first_shown.isValid(); ++column)
+      if (days->model()->index(row, column).data().toString() == "1") first_shown = days->model()->index(row, column);
+  ASSERT_TRUE(first_shown.isValid());
+  QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(first_shown).center());
+  EXPECT_EQ(shown(), (std::pair{next.year(), next.month()}));
+  EXPECT_EQ(month->selectedDate(), next_first);
+  EXPECT_EQ(day->Day(), next_first);
+  EXPECT_TRUE(texts().contains("Month start review")) << texts().join(", ").toStdString();
+  EXPECT_TRUE(errors.Said().isEmpty()) << errors.Said().join(" / ").toStdString();
 }
 
 TEST_F(MainWindowPages, TheMonthsKeysChooseTheDayAndNewAppointmentStartsOnTheChosenDayAndSlot) {

@@ -249,12 +249,9 @@ void MiscellanyWindow::Retranslate() {
 QString MiscellanyWindow::ItemReport() const {
   const auto text = [this](const char* source) { return captions_.Tr(source); };
   HtmlReport report(text(QT_TRANSLATE_NOOP("Stock", "Miscellany Details")));
-  const ServerList& sites = desk_.lists.List("refSites");
   report.Line(text(QT_TRANSLATE_NOOP("Stock", "Description")), CellText(Item().Get("Description")));
-  report.Line(text(QT_TRANSLATE_NOOP("Stock", "Location")),
-              sites.Model().IsOpen()
-                  ? QString::fromStdString(LookupText(sites, "Id", Item().Get("SiteId"), "Description"))
-                  : QString());
+  const std::string site = DeskLookups(desk_.lists).ListedText("refSites", Item().Get("SiteId"), "Description");
+  report.Line(text(QT_TRANSLATE_NOOP("Stock", "Location")), QString::fromStdString(site));
   report.Line(text(QT_TRANSLATE_NOOP("Stock", "Total")), QString::number(stock_.Total()));
   report.Line(text(QT_TRANSLATE_NOOP("Stock", "Minimum")), Count(Item().Get("Threshhold")));
   report.Line(text(QT_TRANSLATE_NOOP("Stock", "In Use")), QString::number(stock_.InUse()));

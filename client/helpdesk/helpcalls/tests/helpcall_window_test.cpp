@@ -13,9 +13,11 @@
 
 #include "client/helpdesk/articles/tests/served_helpdesk.h"
 #include "client/helpdesk/helpcalls/helpcall_window.h"
+#include "client/helpdesk/people/contact_window.h"
 #include "client/helpdesk/people/people_windows.h"
 #include "client/helpdesk/people/task_window.h"
 #include "client/shell/windows/tests/modal_answers.h"
+#include "client/shell/windows/tests/operation_gate.h"
 #include "client/shell/windows/tests/shown_window.h"
 #include "platform/rpc/tests/stalled_server.h"
 
@@ -161,6 +163,67 @@ TEST_F(HelpcallWindowTest, TheCustomerWizardMakesTheCallerACustomerOfTheCall) {
   EXPECT_EQ(Sql("SELECT h.CustomerType || '|' || c.FileAs FROM qmHelpcalls h JOIN qmContacts c ON c.Id = h.CustomerId "
                 "WHERE h.Id = " + call),
             "qmContacts|Dora Eck");
+}
+
+// The contact the wizard makes for an individual is its maker's, who opens it from the call with
+// the first and last names he typed.
+TEST_F(HelpcallWindowTest, TheCustomerWizardsContactOpensForItsMakerWithItsNames) {
+  QPointer<HelpcallWindow> window = HelpcallWindow::NewHelpcall(desk_);
+  ASSERT_TRUE(window);
+  Type(window, "txtSubject", "Laptop will not charge");
+  ModalAnswers answers;
+  answers.Then([](QWidget* wizard) {
+    Click(wizard, "btnNext");
+    wizard->findChild<QLineEdit*>("txtCustomerName")->setText("Zoë O'Brien");
+    Type(wizard, "txtEmail", "zoe@example.org");
+    Click(wizard, "btnOK");
+  });
+  window->AddCustomer();
+  window->SaveAndCloseAction()->trigger();
+  FreeClosedWindows();
+  ASSERT_FALSE(window);
+  const std::string contact = Sql("SELECT Id FROM qmContacts WHERE Email = 'zoe@example.org'");
+  answers.ThenOk();
+  RegisterPeopleWindows(desk_);
+  QPointer<ContactWindow> opened = ContactWindow::Open(desk_, std::stoi(contact));
+  EXPECT_TRUE(answers.Said().isEmpty()) << answers.Said().join(" / ").toStdString();
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->findChild<QLineEdit*>("txtFirstName")->text(), "Zoë");
+  EXPECT_EQ(opened->findChild<QLineEdit*>("txtLastName")->text(), "O'Brien");
+  delete opened.data();
+}
+
+// Organisations the server refused to list: the wizard's details step says so in place of an empty
+// list, and lists them once the user has them read again.
+TEST_F(HelpcallWindowTest, TheCustomerWizardSaysItsOrganizationsWereNotReadAndReadsThemAgain) {
+  Sql("INSERT INTO qmOrganizations (Description) VALUES ('Acme Ltd') RETURNING Id");
+  QPointer<HelpcallWindow> window = HelpcallWindow::NewHelpcall(desk_);
+  ASSERT_TRUE(window);
+  OperationGate gate(server_->Address());
+  gate.Route(client_.access);
+  gate.When("GetOrganizationList", [] { return false; });
+  QStringList listed;
+  bool noted = false;
+  ModalAnswers answers;
+  answers
+      .Then([&](QWidget* wizard) {
+        Click(wizard, "btnNext");
+        auto* note = wizard->findChild<QWidget*>("noteListFailure");
+        noted = note != nullptr && note->isVisibleTo(wizard);
+        gate.When("GetOrganizationList", {});
+        if (note != nullptr) Click(wizard, "btnTryAgain");
+        auto* box = wizard->findChild<QComboBox*>("cboOrganization");
+        for (int i = 0; i < box->count(); ++i) listed << box->itemText(i);
+        noted = noted && !note->isVisibleTo(wizard);
+        Click(wizard, "btnCancel");
+      })
+      .ThenOk();
+  window->AddCustomer();
+  EXPECT_EQ(answers.Said(), QStringList{"The connection to the server failed. Try again; if it keeps happening, "
+                                        "check the server address with your administrator."});
+  EXPECT_TRUE(noted) << "the step said the list was not read, until it was";
+  EXPECT_TRUE(listed.contains("Acme Ltd")) << listed.join(", ").toStdString();
+  delete window.data();
 }
 
 // New Message and New Task need the call's number, so a new call's Activity page says why they

@@ -26,6 +26,7 @@
 #include "client/inventory/networks/address_range.h"
 #include "client/inventory/networks/machine_wizard.h"
 #include "client/inventory/networks/monitor_details_window.h"
+#include "client/inventory/networks/network_browser.h"
 #include "client/inventory/networks/network_details_window.h"
 #include "client/inventory/networks/network_wizard.h"
 #include "client/shell/listviews/unit_edits.h"
@@ -411,6 +412,32 @@ TEST_F(NetworkWizardsTest, NetworksThatCannotBeFetchedAreToldAndNotTakenForNone)
                                        "the server address with your administrator."});
   EXPECT_TRUE(prompts_.asked.isEmpty()) << prompts_.asked.join('|').toStdString();
   EXPECT_EQ(wizard.CurrentPage(), MachineWizard::kAddMethod);
+}
+
+// Stored networks the server refused to list: New Network says so in place of an empty tree, and
+// lists them once the user has them read again.
+TEST_F(NetworkWizardsTest, StoredNetworksThatCannotBeReadAreSaidSoAndReadAgain) {
+  Sql("INSERT INTO qmNetworks (Description, NetType, RemoteName, DisplayType) VALUES ('Head office', 0, "
+      "'HEADOFFICE', 1) RETURNING Id");
+  InventoryNetworkBrowser stored(desk_->lists.List("refNetworks"));
+  NetworkWizard wizard(*desk_, stored);
+  OperationGate gate(server_->Address());
+  gate.Route(client_.access);
+  gate.When("GetNetworks", [] { return false; });
+  wizard.Prepare();
+  EXPECT_EQ(prompts_.said, QStringList{"The connection to the server failed. Try again; if it keeps happening, check "
+                                       "the server address with your administrator."});
+  auto* tree = Child<QTreeWidget>(wizard, "tvNetworks");
+  auto* note = wizard.findChild<QWidget*>("noteListFailure");
+  ASSERT_NE(note, nullptr) << "the step says the stored networks were not read";
+  EXPECT_TRUE(note->isVisibleTo(&wizard));
+  EXPECT_FALSE(tree->isVisibleTo(&wizard)) << "no empty tree stands for the stored networks";
+  gate.When("GetNetworks", {});
+  Press(wizard, "btnTryAgain");
+  EXPECT_FALSE(note->isVisibleTo(&wizard));
+  ASSERT_TRUE(tree->isVisibleTo(&wizard));
+  EXPECT_FALSE(tree->findItems("HEADOFFICE", Qt::MatchExactly).isEmpty());
+  EXPECT_EQ(prompts_.said.size(), 1) << "the failure told once";
 }
 
 TEST_F(NetworkWizardsTest, AManualMachineOpensAnEmptyMachineWindowOnceTheWizardIsClosed) {

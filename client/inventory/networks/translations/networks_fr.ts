@@ -470,6 +470,11 @@
         <translation>--&gt; Double-cliquez sur un des réseaux ci-dessous pour le parcourir</translation>
     </message>
     <message>
+        <location filename="../network_wizard.cpp" line="82"/>
+        <source>The networks already in the inventory could not be read, so they are not listed here.</source>
+        <translation>Les réseaux déjà présents dans l&apos;inventaire n&apos;ont pas pu être lus : ils ne figurent donc pas ici.</translation>
+    </message>
+    <message>
         <location filename="../network_wizard.cpp" line="113"/>
         <source>Important</source>
         <translation>Important</translation>

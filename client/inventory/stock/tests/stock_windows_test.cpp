@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolBar>
@@ -26,6 +27,7 @@
 #include "client/shell/windows/dialog_prompts.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/tests/modal_answers.h"
+#include "client/shell/windows/tests/printed_text.h"
 #include "client/shell/windows/tests/served_client.h"
 #include "client/shell/windows/tests/shown_window.h"
 
@@ -195,6 +197,24 @@ TEST_F(StockWindowsTest, TheWindowFitsBesideTheMainWindowWithEveryCommandShowing
       if (action->isVisible() && !action->isSeparator()) {
         EXPECT_TRUE(bar->widgetForAction(action)->isVisible()) << action->text().toStdString();
       }
+  delete window.data();
+}
+
+// A part printed as soon as its window opens prints its vendor, whose list only the Financials
+// page had read.
+TEST_F(StockWindowsTest, APartPrintedAsSoonAsItOpensNamesItsVendor) {
+  const std::string vendor = Value(
+      "INSERT INTO qmOrganizations (OwnerId, IsVendor, Description) VALUES ((SELECT min(Id) FROM qmUsers), 1, "
+      "'Acme') RETURNING Id");
+  const std::string part =
+      Value("INSERT INTO qmPNPDevices (DeviceType, Description, VendorId) VALUES ('qmPNPDevices', '2 TB hard disk', " +
+            vendor + ") RETURNING Id");
+  desk_->openers.Open("qmPNPDevices", std::stoi(part));
+  QPointer<SparePartWindow> window = ShownWindow<SparePartWindow>();
+  ASSERT_TRUE(window);
+  const QString printed =
+      PrintedText(*window->findChild<QAction*>("actPrint"), QString::fromStdString(client_.Folder()) + "part.pdf");
+  EXPECT_TRUE(printed.contains(QRegularExpression("Vendor +Acme"))) << printed.toStdString();
   delete window.data();
 }
 

@@ -2931,6 +2931,14 @@
     </message>
 </context>
 <context>
+    <name>vex::client::ListFailureNote</name>
+    <message>
+        <location filename="../list_failure_note.cpp" line="12"/>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+</context>
+<context>
     <name>vex::client::RecordWindow</name>
     <message>
         <location filename="../record_window.cpp" line="96"/>
