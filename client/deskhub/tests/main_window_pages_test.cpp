@@ -87,6 +87,22 @@ class MainWindowPages : public PageTest {
   static std::function<void(MainWindowPages&)> Command(const char* name) {
     return [name](MainWindowPages& test) { test.window_->Command(name)->trigger(); };
   }
+  // The command chosen in the menu bar's menu, as a user's clicks choose it: the menu opened by a
+  // click, each submenu on its way opened as the pointer resting on it does, the command's item
+  // clicked.
+  static std::function<void(MainWindowPages&)> FromMenu(const char* menu, const char* command) {
+    return [menu, command](MainWindowPages& test) {
+      QMenuBar* bar = test.window_->menuBar();
+      QList<QMenu*> path;
+      for (auto* open = test.window_->findChild<QMenu*>(menu); open != nullptr;
+           open = qobject_cast<QMenu*>(open->parent()))
+        path.prepend(open);
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(path.front()->menuAction()).center());
+      for (int i = 1; i < path.size(); ++i) path[i - 1]->setActiveAction(path[i]->menuAction());
+      QAction* item = test.window_->Command(command);
+      QTest::mouseClick(path.back(), Qt::LeftButton, {}, path.back()->actionGeometry(item).center());
+    };
+  }
   // The first row of the page activated, as a double click on it does.
   static std::function<void(MainWindowPages&)> FirstRow(DeskhubPage page) {
     return [page](MainWindowPages& test) { emit test.Visit(page).Grid().RowActivated(0); };
@@ -274,9 +290,10 @@ TEST_F(MainWindowPages, AfterALogonAgainTheTreesNodeShowsItsOwnRows) {
   }
 }
 
-// A window whose call fails at the gate, whichever of its calls it is: while the window waits on
-// it, the main window shows the hourglass and what is being fetched; then the failure is told once
-// and no window opens.
+// A window whose call fails at the gate, whichever of its calls it is and however the window was
+// asked for (a key, a menu): while the window waits on it, the main window shows the hourglass and
+// what is being fetched, also once the pointer has crossed a button with a hint; then the failure
+// is told once and no window opens.
 TEST_F(MainWindowPages, AWindowWhoseCallFailsDoesNotOpenAndShowedWhatItFetched) {
   const struct {
     const char* name;
@@ -287,6 +304,8 @@ TEST_F(MainWindowPages, AWindowWhoseCallFailsDoesNotOpenAndShowedWhatItFetched) 
       {"New Task's shares", Command("actNewTask"), "GetTaskSharesDA", "Getting shares"},
       {"New Task's projects", Command("actNewTask"), "GetProjectList", "Getting list of projects"},
       {"New Task's team", Command("actNewTask"), "GetUsersInGroups", "Getting list of team members"},
+      {"New Task's team from File > New", FromMenu("mnuNew", "actNewTask"), "GetUsersInGroups",
+       "Getting list of team members"},
       {"New Helpcall's technicians", Command("actNewHelpcall"), "GetTechnicianList", "Getting list of technicians"},
       {"New Helpcall's customers", Command("actNewHelpcall"), "GetCustomerList", "Getting customers"},
       {"New Software's currencies", Command("actNewSoftware"), "GetCurrencies", ""},
@@ -303,6 +322,13 @@ TEST_F(MainWindowPages, AWindowWhoseCallFailsDoesNotOpenAndShowedWhatItFetched) 
     QString status;
     bool busy = false;
     gate.When(one.operation, [&] {
+      // The user's hand on the mouse meanwhile: the pointer enters a toolbar button, which shows its
+      // hint, and leaves it again, as the window system tells the button.
+      QWidget* button = window_->findChild<QToolBar*>("barMain")->widgetForAction(window_->Command("actGoWelcome"));
+      QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), button->mapToGlobal(QPointF(1, 1)));
+      QApplication::sendEvent(button, &enter);
+      QEvent leave(QEvent::Leave);
+      QApplication::sendEvent(button, &leave);
       status = window_->statusBar()->currentMessage();
       busy = QApplication::overrideCursor() != nullptr && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
       return false;
