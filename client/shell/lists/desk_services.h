@@ -30,6 +30,8 @@ class DeskServices {
   // The start page's counters, asked afresh on every check.
   const contract::TVEXToday& Today() const { return today_; }
   void RefreshToday();
+  // Another user logged on: the counters are none until asked again.
+  void ForgetToday() { today_.Assign(contract::TVEXToday()); }
 
  private:
   DeskhubLists& lists_;

@@ -178,6 +178,13 @@ void ListGrid::ApplyFilter() {
   list_.Subscriber().Refresh();
 }
 
+void ListGrid::ClearFilter() {
+  for (int column = 0; column < filter_row_->Count(); ++column) filter_row_->Box(column)->clear();
+  filter_row_->MarkApplied();
+  SetBuiltFilter(FilterNode::Group(FilterJoin::kAnd));
+  list_.Subscriber().SetFilterCriteria(nullptr);
+}
+
 void ListGrid::SortBy(const QString& field, bool add) {
   const std::string name = field.toStdString();
   const auto group = std::find_if(groups_.begin(), groups_.end(), [&](const SortColumn& g) { return g.field == name; });

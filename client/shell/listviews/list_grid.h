@@ -40,6 +40,9 @@ class ListGrid : public QWidget {
   // Hands the filter to the list and reloads; a condition that cannot be sent is told in
   // FilterRefused and nothing is sent.
   void ApplyFilter();
+  // Empties the filter row and the built filter, and the list's next load asks without them
+  // (another user logged on); nothing reloads.
+  void ClearFilter();
   // A header click: alone or added to the order (Ctrl).
   void SortBy(const QString& field, bool add);
   // Groups the rows by the field too (the innermost group), or by nothing; each reloads.

@@ -137,6 +137,15 @@
         <translation>VEX Deskhub</translation>
     </message>
     <message>
+        <location filename="../main_window.cpp" line="545"/>
+        <source>The windows of %1 were closed: another user has logged on. The changes not saved in them can no longer be saved as %1 and were dropped:
+
+%2</source>
+        <translation>Les fenêtres de %1 ont été fermées : un autre utilisateur s&apos;est connecté. Les modifications qui n&apos;y étaient pas enregistrées ne peuvent plus l&apos;être au nom de %1 et ont été abandonnées :
+
+%2</translation>
+    </message>
+    <message>
         <location filename="../main_window.cpp" line="331"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
