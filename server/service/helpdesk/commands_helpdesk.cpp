@@ -13,10 +13,13 @@ constexpr CommandRow kHelpDeskCommands[] = {
      "OwnerId DateOpened AssignedToId Subject DateClosed CustomerId CustomerType Details CategoryId Status Priority "
      "CustomerName CustomerCompany CustomerEmail CustomerPhone CustomerTimezoneOffset ResponseRequired "
      "PreferedResponseMethod"},
+    // A call of a customer in the address book shows the customer's own name, company, address
+    // and phone in place of those the call keeps.
     {"Update_Helpcalls", kUpdate, "qmHelpcalls",
      "OwnerId DateOpened AssignedToId Subject DateClosed Details CategoryId Status Priority CustomerId CustomerType "
      "CustomerName CustomerCompany CustomerEmail CustomerPhone CustomerTimezoneOffset ResponseRequired "
-     "PreferedResponseMethod"},
+     "PreferedResponseMethod",
+     "CustomerName CustomerCompany CustomerEmail CustomerPhone"},
     {"Delete_Helpcalls", kArchive, "qmHelpcalls", ""},
     {"Update_Messages", kUpdate, "qmMessages",
      "OldMsgId OwnerId FolderId HelpcallId BCCList Body CCList ExtraHeaders MsgId Organization Priority Recipients "
