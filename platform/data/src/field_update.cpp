@@ -29,8 +29,11 @@ Statement ChangedColumns(const FieldUpdate& update, const Delta& delta, const Ch
     statement.assignments += (statement.assignments.empty() ? "" : ", ") + column.column + " = :" + column.field;
     statement.values.Set(column.field, change.new_values[f]);
     if (!column.compared || arrived.new_values[f] == arrived.old_values[f]) continue;
-    statement.comparisons += " AND " + column.column + " IS NOT DISTINCT FROM :OLD_" + column.field;
+    // Another change to the very value this one writes loses nothing.
+    statement.comparisons += " AND (" + column.column + " IS NOT DISTINCT FROM :OLD_" + column.field + " OR " +
+                             column.column + " IS NOT DISTINCT FROM :NEW_" + column.field + ")";
     statement.values.Set("OLD_" + column.field, Untyped(change.old_values[f]));
+    statement.values.Set("NEW_" + column.field, Untyped(change.new_values[f]));
   }
   if (statement.assignments.empty()) return statement;
   for (const UpdatedColumn& column : update.columns) {

@@ -87,12 +87,13 @@ class FieldUpdateTest : public ::testing::Test {
   KindProcessing processing_;
 };
 
-// A column's stored value (a literal), and a value a user puts in its place.
+// A column's stored value (a literal), a value a user puts in its place and another one.
 struct TypeCase {
   std::string name;
   std::string column;
   std::string stored;
   Value typed;
+  Value other;
 };
 
 void PrintTo(const TypeCase& c, std::ostream* out) { *out << c.name; }
@@ -108,8 +109,10 @@ TEST_P(ColumnTypeTest, AValueAsReadNeverLooksChangedAndOneChangedSinceFailsTheCh
   EXPECT_EQ(saved.status, ChangeStatus::kApplied) << saved.message;
   EXPECT_EQ(Read()[Index(c.column)], c.typed);
 
-  // The same read again: the stored value is no longer the one it carries as old.
-  const Change conflicting = Save(read, {{c.column, c.typed}});
+  // The same read again: the stored value is no longer the one it carries as old, unless it is
+  // already the one it writes.
+  EXPECT_EQ(Save(read, {{c.column, c.typed}}).status, ChangeStatus::kApplied);
+  const Change conflicting = Save(read, {{c.column, c.other}});
   EXPECT_EQ(conflicting.status, ChangeStatus::kFailed);
   EXPECT_EQ(conflicting.message, ChangedMeanwhileMessage(kRecord));
   EXPECT_EQ(Read()[Index(c.column)], c.typed);
@@ -118,16 +121,21 @@ TEST_P(ColumnTypeTest, AValueAsReadNeverLooksChangedAndOneChangedSinceFailsTheCh
 INSTANTIATE_TEST_SUITE_P(
     Types, ColumnTypeTest,
     ::testing::Values(
-        TypeCase{"TimestampWithMilliseconds", "Stamp", "'2024-02-29 23:59:59.999'", lib::DateTime{45000.25}},
-        TypeCase{"Money", "Money", "1234567.8912", 5.5}, TypeCase{"MoneyWithoutAnExactDouble", "Money", "0.1", 0.7},
-        TypeCase{"Real", "Ratio", "0.1", 0.2}, TypeCase{"DoublePrecision", "Rate", "0.30000000000000004", 1.5},
-        TypeCase{"CharPaddedWithBlanks", "Code", "'EU'", "USD"},
-        TypeCase{"VarcharWithTrailingBlanks", "Label", "'abc  '", "abc"},
-        TypeCase{"Citext", "Name", "'MiXeD Case'", "mixed case, changed"},
-        TypeCase{"TextOfManyLines", "Notes", "E'line\\n\u00e9t\u00e9 \\\\ '' :OLD_Id'", "other"},
-        TypeCase{"SmallintFlag", "Flag", "1", false}, TypeCase{"IntegerAtItsLeast", "Count", "-2147483648", 1},
-        TypeCase{"BigintBeyondADouble", "Big", "9007199254740993", std::int64_t{1}},
-        TypeCase{"Bytea", "Picture", "'\\x00ff10'::bytea", Blob{1, 2}}, TypeCase{"Null", "Label", "NULL", "set"}),
+        TypeCase{"TimestampWithMilliseconds", "Stamp", "'2024-02-29 23:59:59.999'", lib::DateTime{45000.25},
+                 lib::DateTime{45001.5}},
+        TypeCase{"Money", "Money", "1234567.8912", 5.5, 6.0},
+        TypeCase{"MoneyWithoutAnExactDouble", "Money", "0.1", 0.7, 0.3},
+        TypeCase{"Real", "Ratio", "0.1", 0.2, 0.3},
+        TypeCase{"DoublePrecision", "Rate", "0.30000000000000004", 1.5, 0.1},
+        TypeCase{"CharPaddedWithBlanks", "Code", "'EU'", "USD", "GBP"},
+        TypeCase{"VarcharWithTrailingBlanks", "Label", "'abc  '", "abc", "abd"},
+        TypeCase{"Citext", "Name", "'MiXeD Case'", "mixed case, changed", "other"},
+        TypeCase{"TextOfManyLines", "Notes", "E'line\\n\u00e9t\u00e9 \\\\ '' :OLD_Id'", "other", "third"},
+        TypeCase{"SmallintFlag", "Flag", "1", false, Value()},
+        TypeCase{"IntegerAtItsLeast", "Count", "-2147483648", 1, 2},
+        TypeCase{"BigintBeyondADouble", "Big", "9007199254740993", std::int64_t{1}, std::int64_t{2}},
+        TypeCase{"Bytea", "Picture", "'\\x00ff10'::bytea", Blob{1, 2}, Blob{}},
+        TypeCase{"Null", "Label", "NULL", "set", "other"}),
     [](const ::testing::TestParamInfo<TypeCase>& info) { return info.param.name; });
 
 TEST_F(FieldUpdateTest, TwoSavesOfDifferentFieldsFromOneReadBothStand) {

@@ -1,8 +1,9 @@
 // An update command applied field by field, so that a save made from an older copy of a row
 // neither undoes another user's change nor overwrites it unseen: a change writes only the columns
 // whose field it changes, and only while the row is still there, still meets the live condition
-// and still holds, in each column its user changed, the value the change carries as old (compared
-// by the database in the column's own type, so that an unchanged value never looks changed).
+// and still holds, in each column its user changed, the value the change carries as old or the one
+// it writes (compared by the database in the column's own type, so that an unchanged value never
+// looks changed).
 // Otherwise nothing of the change is written and it fails with a message that says why.
 #pragma once
 
