@@ -66,7 +66,7 @@ data::FieldUpdate FieldUpdateOf(const CommandRow& command) {
     update.columns.push_back({.column = assignment.column,
                               .field = field,
                               .expression = field.empty() ? assignment.value : "",
-                              .compared = !NamesColumn(command.shown_from_elsewhere, assignment.column)});
+                              .compared = !NamesColumn(command.uncompared, assignment.column)});
   }
   if (const RecordKind* kind = FindRecordKind(command.target)) update.live = kind->live;
   update.record = ThisRecord(command.target);
@@ -122,7 +122,7 @@ std::vector<data::CommandDef> CommandDefs(const CommandRow& command) {
       command.pattern == CommandPattern::kEditArchive ? CommandPattern::kArchive : CommandPattern::kDelete;
   const std::string insert = "Insert_" + name, update = "Update_" + name, remove = "Delete_" + name;
   return {Def({insert, CommandPattern::kInsert, command.target, inserted, {}, command.key}),
-          Def({update, CommandPattern::kUpdate, command.target, shared, command.shown_from_elsewhere, command.key}),
+          Def({update, CommandPattern::kUpdate, command.target, shared, command.uncompared, command.key}),
           Def({remove, removal, command.target, "", {}, command.key})};
 }
 

@@ -51,9 +51,11 @@ struct CommandRow {
   CommandPattern pattern;
   std::string_view target;
   std::string_view text;
-  // Of an update: columns that its processors' dataset shows from elsewhere, so that the old
-  // value a change carries need not be the stored one; written when changed, never compared.
-  std::string_view shown_from_elsewhere = {};
+  // Of an update: columns whose stored value a client need not have read (its processors'
+  // dataset shows another one, or the server changes it as it answers the read), so that the old
+  // value a change carries is no sign of another user's change; written when changed, never
+  // compared.
+  std::string_view uncompared = {};
   std::string_view key = "Id";
 };
 

@@ -238,12 +238,18 @@ TEST_F(People, TaskReferencesFollowTheRightToChangeTheTask) {
   EXPECT_EQ(Sql("SELECT count(*) FROM qmReferences WHERE Id = " + hidden_reference), "1");
   EXPECT_EQ(Sql("SELECT count(*) FROM qmTasks WHERE Description = 'Undone'"), "0");
 
-  // References made from another window: both ways on his task, none on the hidden one.
-  EXPECT_EQ(service_.CreateTaskReference(clerk_->AuthenticationCode, std::stoi(task), 42, "qmHelpcalls", true),
+  // References made from another window: both ways on his task, none on the hidden one, and none
+  // to a call that is not there.
+  const std::string call = std::to_string(Insert("INSERT INTO qmHelpcalls (Subject) VALUES ('Linked')"));
+  EXPECT_EQ(service_.CreateTaskReference(clerk_->AuthenticationCode, std::stoi(task), std::stoi(call), "qmHelpcalls", true),
             TResultCode::VEX_RESULT_OK);
-  EXPECT_EQ(Sql("SELECT count(*) FROM qmReferences WHERE (ItemId = " + task + " AND RefId = 42 AND RefType = 'qmHelpcalls')"
-                " OR (ItemId = 42 AND ItemType = 'qmHelpcalls' AND RefId = " + task + " AND RefType = 'qmTasks')"),
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmReferences WHERE (ItemId = " + task + " AND RefId = " + call +
+                " AND RefType = 'qmHelpcalls') OR (ItemId = " + call + " AND ItemType = 'qmHelpcalls' AND RefId = " +
+                task + " AND RefType = 'qmTasks')"),
             "2");
+  EXPECT_EQ(service_.CreateTaskReference(clerk_->AuthenticationCode, std::stoi(task), 42, "qmHelpcalls", true),
+            TResultCode::VEX_RESULT_ERROR);
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmReferences WHERE RefId = 42 OR ItemId = 42"), "0");
   // The type is taken as text, whatever it holds.
   EXPECT_EQ(service_.CreateTaskReference(clerk_->AuthenticationCode, std::stoi(task), 43, "qm'Odd", false),
             TResultCode::VEX_RESULT_OK);

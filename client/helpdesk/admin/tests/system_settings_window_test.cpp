@@ -87,7 +87,11 @@ TEST(SystemSettingsWindow, SettingsRoundTripWithPortsAndIntervalsInRange) {
 // too); one that changes a setting the other changed meanwhile is told so, saves nothing, and
 // saves its values at the next OK.
 TEST(SystemSettingsWindow, TwoAdministratorsSavingAtOnceKeepEachOthersChanges) {
-  AddUser("Ada", {contract::TModuleCode::modAdmin});
+  // The other cases of the shared server count on one administrator: Ada is one for this case only.
+  struct OnlyHere {
+    std::string id;
+    ~OnlyHere() { Sql("DELETE FROM qmModuleUsers WHERE ModuleCode = 0 AND UserId = " + id); }
+  } only_here{std::to_string(AddUser("Ada", {contract::TModuleCode::modAdmin}))};
   AdminDesk admin;
   AdminDesk ada("Ada", kFirstPassword);
   SetServerSetting(setting::kSmtpServer, "mail.example.org");

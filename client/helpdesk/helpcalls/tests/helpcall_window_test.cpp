@@ -144,15 +144,7 @@ TEST_F(HelpcallWindowTest, ARefusedSaveKeepsTheWindowWithTheUsersEdits) {
 // Two programs with the same call open: the first saves a new subject; the second's save of its
 // own subject is refused with the server's message, and its window stays open with its edits.
 TEST_F(HelpcallWindowTest, TheSecondOfTwoProgramsSavingOneCallIsToldAndKeepsItsWindow) {
-  SetServerSetting(service::kInitialPassword, service::testing::kInitialPasswordForTests);
-  contract::TUser user;
-  user.UserName = "second";
-  user.Email = "second@example.org";
-  user.Access->AddItem(contract::TModuleCode::modHelpDesk);
-  bool mailed = false;
-  std::int32_t user_id = 0;
-  ASSERT_EQ(server_->Service().CreateUser(server_->AdminToken(), &user, mailed, user_id),
-            contract::TResultCode::VEX_RESULT_OK);
+  AddUser("second", contract::TModuleCode::modHelpDesk);
   ClientDesk second_client{server_->Address()};
   DialogPrompts second_prompts{nullptr, nullptr};
   ASSERT_TRUE(LogonAttempt(second_client.access, second_prompts, DeskhubModules())
