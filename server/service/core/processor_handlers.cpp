@@ -6,8 +6,8 @@
 
 namespace vex::service {
 
-using data::ChangeContext;
 using contract::TResultCode;
+using data::ChangeContext;
 using data::ChangeKind;
 
 namespace {

@@ -3,8 +3,8 @@
 // whose field it changes, and only while the row is still there, still meets the live condition
 // and still holds, in each column its user changed, the value the change carries as old or the one
 // it writes (compared by the database in the column's own type, so that an unchanged value never
-// looks changed).
-// Otherwise nothing of the change is written and it fails with a message that says why.
+// looks changed). Otherwise nothing of the change is written and it fails with a message that
+// says why.
 #pragma once
 
 #include <string>
@@ -20,7 +20,7 @@ struct UpdatedColumn {
   std::string column;
   std::string field;       // the column takes this field's new value; empty: `expression`
   std::string expression;  // without parameters, written whenever the change writes a field
-  bool compared = true;    // false for a column the dataset shows from elsewhere
+  bool compared = true;    // false for one whose stored value a client need not have read
 };
 
 struct FieldUpdate {
