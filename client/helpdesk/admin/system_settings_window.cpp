@@ -58,6 +58,19 @@ QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
   return row;
 }
 
+// A setting's value in its editor, and back.
+void Put(QLineEdit* line, const std::string& value) {
+  line->setText(QString::fromStdString(value));
+  line->setCursorPosition(0);
+}
+void Put(QPlainTextEdit* text, const std::string& value) { text->setPlainText(QString::fromStdString(value)); }
+void Put(QSpinBox* spin, std::int32_t value) { spin->setValue(value); }
+void Put(QCheckBox* flag, bool value) { flag->setChecked(value); }
+std::string Taken(const QLineEdit* line) { return line->text().toStdString(); }
+std::string Taken(const QPlainTextEdit* text) { return text->toPlainText().toStdString(); }
+std::int32_t Taken(const QSpinBox* spin) { return spin->value(); }
+bool Taken(const QCheckBox* flag) { return flag->isChecked(); }
+
 }  // namespace
 
 QStringList DiagnosisReport(bool working_folder_writable) {
@@ -105,7 +118,8 @@ SystemSettingsWindow::SystemSettingsWindow(Desk& desk)
     : desk_(desk),
       prompts_(this, statusBar()),
       pages_(new NavigatedPages),
-      tag_message_(new QPlainTextEdit),
+      tag_message_{new QPlainTextEdit, &Settings::CallTrackingTagMessage,
+                   QT_TRANSLATE_NOOP("Admin", "Call tracking tag message")},
       diagnosis_(new QPlainTextEdit),
       ok_(new QPushButton),
       cancel_(new QPushButton),
@@ -144,24 +158,33 @@ QLineEdit* SystemSettingsWindow::Line(QFormLayout& form, const char* editor, std
   line->setObjectName(editor);
   if (hint != nullptr) captions_.Hint(line, hint);
   form.addRow(captions_.Text(new QLabel, caption), line);
-  texts_.emplace_back(line, field);
+  texts_.push_back({line, field, caption});
   return line;
 }
 
-QSpinBox* SystemSettingsWindow::Number(const char* editor, std::int32_t Settings::*field, int minimum, int maximum) {
+QSpinBox* SystemSettingsWindow::Number(const char* editor, std::int32_t Settings::*field, int minimum, int maximum,
+                                       const char* caption) {
   auto* spin = new QSpinBox;
   spin->setObjectName(editor);
   spin->setRange(minimum, maximum);
   spin->setMaximumWidth(90);
-  numbers_.emplace_back(spin, field);
+  numbers_.push_back({spin, field, caption});
   return spin;
 }
 
 QCheckBox* SystemSettingsWindow::Flag(const char* editor, bool Settings::*field, const char* caption) {
   auto* flag = captions_.Text(new QCheckBox, caption);
   flag->setObjectName(editor);
-  flags_.emplace_back(flag, field);
+  flags_.push_back({flag, field, caption});
   return flag;
+}
+
+template <typename Visit>
+void SystemSettingsWindow::EachSetting(Visit visit) const {
+  for (const auto& bound : texts_) visit(bound);
+  for (const auto& bound : numbers_) visit(bound);
+  for (const auto& bound : flags_) visit(bound);
+  visit(tag_message_);
 }
 
 QWidget* SystemSettingsWindow::OutgoingPage() {
@@ -170,8 +193,8 @@ QWidget* SystemSettingsWindow::OutgoingPage() {
   form->setContentsMargins(0, 0, 0, 0);
   Line(*form, "txtSMTPServer", &Settings::SMTPServer, QT_TRANSLATE_NOOP("Admin", "SMTP Server"),
        QT_TRANSLATE_NOOP("Admin", "The name or address of your mail server, for example mail.example.com"));
-  form->addRow(captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "SMTP Port")),
-               Number("txtSMTPPort", &Settings::SMTPPort, 1, kLastPort));
+  const char* smtp_port = QT_TRANSLATE_NOOP("Admin", "SMTP Port");
+  form->addRow(captions_.Text(new QLabel, smtp_port), Number("txtSMTPPort", &Settings::SMTPPort, 1, kLastPort, smtp_port));
   Line(*form, "txtSMTPUsername", &Settings::SMTPUsername, QT_TRANSLATE_NOOP("Admin", "SMTP Username"),
        QT_TRANSLATE_NOOP("Admin", "Leave empty when your mail server needs no login"));
   QLineEdit* password =
@@ -179,8 +202,9 @@ QWidget* SystemSettingsWindow::OutgoingPage() {
   password->setEchoMode(QLineEdit::Password);
   password->installEventFilter(new SelectAllOnFocus(password));
   form->addRow(Flag("chkWrapText", &Settings::WrapText, QT_TRANSLATE_NOOP("Admin", "Wrap Text")));
-  form->addRow(captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "Line Length")),
-               Number("txtLineLength", &Settings::LineLength, 1, 998));
+  const char* line_length = QT_TRANSLATE_NOOP("Admin", "Line Length");
+  form->addRow(captions_.Text(new QLabel, line_length),
+               Number("txtLineLength", &Settings::LineLength, 1, 998, line_length));
 
   auto* alerts = captions_.Text(new QGroupBox, QT_TRANSLATE_NOOP("Admin", "Alert Notification"));
   auto* alert_form = new QFormLayout(alerts);
@@ -204,20 +228,22 @@ QWidget* SystemSettingsWindow::PersonalityPage() {
        QT_TRANSLATE_NOOP("Admin", "The help desk's own address, for example helpdesk@example.com"));
   Line(*form, "txtPOPServer", &Settings::POPServer, QT_TRANSLATE_NOOP("Admin", "POP Server"),
        QT_TRANSLATE_NOOP("Admin", "The server of the help desk's mailbox, for example pop.example.com"));
-  form->addRow(captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "POP Port")),
-               Number("txtPopPort", &Settings::POPPort, 1, kLastPort));
+  const char* pop_port = QT_TRANSLATE_NOOP("Admin", "POP Port");
+  form->addRow(captions_.Text(new QLabel, pop_port), Number("txtPopPort", &Settings::POPPort, 1, kLastPort, pop_port));
   Line(*form, "txtPOPUserName", &Settings::POPUserName, QT_TRANSLATE_NOOP("Admin", "POP Username"));
   QLineEdit* password =
       Line(*form, "txtPOPPassword", &Settings::POPPassword, QT_TRANSLATE_NOOP("Admin", "POP Password"));
   password->setEchoMode(QLineEdit::Password);
   password->installEventFilter(new SelectAllOnFocus(password));
-  form->addRow(Row({Flag("chkCheckMail", &Settings::CheckMail, QT_TRANSLATE_NOOP("Admin", "Check mail automatically")),
+  const char* check_mail = QT_TRANSLATE_NOOP("Admin", "Check mail automatically");
+  const char* delete_mail = QT_TRANSLATE_NOOP("Admin", "Delete mail from server");
+  form->addRow(Row({Flag("chkCheckMail", &Settings::CheckMail, check_mail),
                     captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "every")),
-                    Number("txtCheckMailMinutes", &Settings::CheckMailMinutes, 1, 1440),
+                    Number("txtCheckMailMinutes", &Settings::CheckMailMinutes, 1, 1440, check_mail),
                     captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "minutes"))}));
-  form->addRow(Row({Flag("chkDeleteMail", &Settings::DeleteMail, QT_TRANSLATE_NOOP("Admin", "Delete mail from server")),
+  form->addRow(Row({Flag("chkDeleteMail", &Settings::DeleteMail, delete_mail),
                     captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "after")),
-                    Number("txtDeleteMailMinutes", &Settings::DeleteMailMinutes, 1, 3650),
+                    Number("txtDeleteMailMinutes", &Settings::DeleteMailMinutes, 1, 3650, delete_mail),
                     captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "days"))}));
   return Page("tabPersonality", captions_.Text(NewPageTitle(), QT_TRANSLATE_NOOP("Admin", "Helpdesk Personality")),
               {fields});
@@ -228,9 +254,9 @@ QWidget* SystemSettingsWindow::HelpcallPage() {
   auto* form = new QFormLayout(fields);
   form->setContentsMargins(0, 0, 0, 0);
   Line(*form, "txtCallTrackingTag", &Settings::CallTrackingTag, QT_TRANSLATE_NOOP("Admin", "Call tracking tag name"));
-  tag_message_->setObjectName("txtCallTrackingTagMessage");
-  tag_message_->setTabChangesFocus(true);
-  form->addRow(captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "Call tracking tag message")), tag_message_);
+  tag_message_.editor->setObjectName("txtCallTrackingTagMessage");
+  tag_message_.editor->setTabChangesFocus(true);
+  form->addRow(captions_.Text(new QLabel, tag_message_.caption), tag_message_.editor);
   return Page("tabHelpcalls", captions_.Text(NewPageTitle(), QT_TRANSLATE_NOOP("Admin", "Helpcall Handling")),
               {fields});
 }
@@ -259,31 +285,53 @@ bool SystemSettingsWindow::Reload() {
   return RunShowingErrors(prompts_, [this] {
     std::unique_ptr<Settings> loaded;
     if (!desk_.check(desk_.access.Service().GetSystemSettings(desk_.access.Token(), loaded)) || !loaded) return false;
-    for (const auto& [line, field] : texts_) {
-      line->setText(QString::fromStdString((*loaded).*field));
-      line->setCursorPosition(0);
-    }
-    for (const auto& [spin, field] : numbers_) spin->setValue((*loaded).*field);
-    for (const auto& [flag, field] : flags_) flag->setChecked((*loaded).*field);
-    tag_message_->setPlainText(QString::fromStdString(loaded->CallTrackingTagMessage));
+    loaded_ = std::move(loaded);
+    Show(*loaded_, false);
     return true;
+  });
+}
+
+void SystemSettingsWindow::Show(const Settings& values, bool keep_edits) {
+  EachSetting([&](const auto& bound) {
+    if (!keep_edits || Taken(bound.editor) == (*loaded_).*bound.field) Put(bound.editor, values.*bound.field);
   });
 }
 
 std::unique_ptr<Settings> SystemSettingsWindow::Shown() const {
   auto shown = std::make_unique<Settings>();
-  for (const auto& [line, field] : texts_) (*shown).*field = line->text().toStdString();
-  for (const auto& [spin, field] : numbers_) (*shown).*field = spin->value();
-  for (const auto& [flag, field] : flags_) (*shown).*field = flag->isChecked();
-  shown->CallTrackingTagMessage = tag_message_->toPlainText().toStdString();
+  EachSetting([&](const auto& bound) { (*shown).*bound.field = Taken(bound.editor); });
   return shown;
 }
 
+bool SystemSettingsWindow::Save() {
+  std::unique_ptr<Settings> current;
+  if (!desk_.check(desk_.access.Service().GetSystemSettings(desk_.access.Token(), current)) || !current) return false;
+  QStringList changed_meanwhile;
+  EachSetting([&](const auto& bound) {
+    const auto& loaded = (*loaded_).*bound.field;
+    if (Taken(bound.editor) != loaded && (*current).*bound.field != loaded) {
+      changed_meanwhile << Text("Admin", bound.caption);
+    }
+  });
+  if (!changed_meanwhile.isEmpty()) {
+    Show(*current, true);
+    loaded_ = std::move(current);
+    prompts_.ShowMessage(tr("Another administrator changed these settings since you opened this window: %1. Nothing "
+                            "was saved. The window shows your values for them and the others as they are now: press "
+                            "OK again to save yours.")
+                             .arg(changed_meanwhile.join(", ")));
+    return false;
+  }
+  EachSetting([&](const auto& bound) {
+    if (Taken(bound.editor) != (*loaded_).*bound.field) (*current).*bound.field = Taken(bound.editor);
+  });
+  return desk_.check(desk_.access.Service().SetSystemSettings(desk_.access.Token(), current.get()));
+}
+
 void SystemSettingsWindow::Ok() {
-  const std::unique_ptr<Settings> shown = Shown();
   const bool saved = RunShowingErrors(prompts_, [&] {
     prompts_.SetStatus(tr("Saving system settings"));
-    const bool accepted = desk_.check(desk_.access.Service().SetSystemSettings(desk_.access.Token(), shown.get()));
+    const bool accepted = Save();
     prompts_.SetStatus({});
     return accepted;
   });

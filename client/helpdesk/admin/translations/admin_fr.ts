@@ -712,6 +712,11 @@
 <context>
     <name>vex::client::SystemSettingsWindow</name>
     <message>
+        <location filename="../system_settings_window.cpp" line="319"/>
+        <source>Another administrator changed these settings since you opened this window: %1. Nothing was saved. The window shows your values for them and the others as they are now: press OK again to save yours.</source>
+        <translation>Un autre administrateur a modifié ces paramètres depuis que vous avez ouvert cette fenêtre : %1. Rien n&apos;a été enregistré. La fenêtre montre vos valeurs pour ceux-ci et les autres tels qu&apos;ils sont maintenant : cliquez de nouveau sur OK pour enregistrer les vôtres.</translation>
+    </message>
+    <message>
         <location filename="../system_settings_window.cpp" line="275"/>
         <source>Saving system settings</source>
         <translation>Enregistrement des paramètres du système</translation>

@@ -143,6 +143,47 @@ TEST_F(HelpcallWindowTest, ARefusedSaveKeepsTheWindowWithTheUsersEdits) {
   EXPECT_EQ(Sql("SELECT Subject FROM qmHelpcalls WHERE Id = " + call), "After") << "the kept edits saved later";
 }
 
+// Two programs with the same call open: the first saves a new subject; the second's save of its
+// own subject is refused with the server's message, and its window stays open with its edits.
+TEST_F(HelpcallWindowTest, TheSecondOfTwoProgramsSavingOneCallIsToldAndKeepsItsWindow) {
+  AddUser("second", contract::TModuleCode::modHelpDesk);
+  ClientDesk second_client{server_->Address()};
+  DialogPrompts second_prompts{nullptr, nullptr};
+  ASSERT_TRUE(LogonAttempt(second_client.access, second_prompts, DeskhubModules())
+                  .Run({QString::fromStdString(server_->Address()), "second",
+                        QString::fromStdString(service::testing::kInitialPasswordForTests), false}));
+  ResultCheck second_check{second_prompts, nullptr};
+  Desk second_desk{second_client.access, second_check, second_prompts};
+
+  const std::string call = NewCall("Printer jams");
+  QPointer<HelpcallWindow> first = HelpcallWindow::Open(desk_, std::stoi(call));
+  ASSERT_TRUE(first);
+  // The other program's window is none of this program's: hidden while this one opens its own.
+  first->hide();
+  QPointer<HelpcallWindow> second = HelpcallWindow::Open(second_desk, std::stoi(call));
+  first->show();
+  ASSERT_TRUE(second);
+  Type(first, "txtSubject", "Printer jams daily");
+  first->SaveAndCloseAction()->trigger();
+  EXPECT_EQ(Sql("SELECT Subject FROM qmHelpcalls WHERE Id = " + call), "Printer jams daily");
+
+  Type(second, "txtSubject", "Paper jam");
+  {
+    ModalAnswers answers;
+    answers.ThenOk();
+    second->SaveAndCloseAction()->trigger();
+    EXPECT_EQ(answers.Said(), QStringList{"This help call was changed by another user since you opened it: reopen it "
+                                          "and enter your changes again"});
+  }
+  FreeClosedWindows();
+  ASSERT_TRUE(second);
+  EXPECT_TRUE(second->isVisible());
+  EXPECT_TRUE(second->HasChanges());
+  EXPECT_EQ(second->findChild<QLineEdit*>("txtSubject")->text(), "Paper jam");
+  EXPECT_EQ(Sql("SELECT Subject FROM qmHelpcalls WHERE Id = " + call), "Printer jams daily");
+  delete second;
+}
+
 TEST_F(HelpcallWindowTest, TheCustomerWizardMakesTheCallerACustomerOfTheCall) {
   const std::string call = NewCall("Printer jams", "'Dora Eck'");
   QPointer<HelpcallWindow> window = HelpcallWindow::Open(desk_, std::stoi(call));

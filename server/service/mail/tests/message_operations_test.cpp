@@ -52,6 +52,7 @@ TEST_F(MessageOperations, SavedMessageChangesMarkMoveAndDeleteMessages) {
   const auto row = [&](const std::string& id) {
     return *Decoded(scene_.Service().GetMessageEx(scene_.Token(), std::stoi(id), code)).FindDataset("Messages");
   };
+  row(kept);  // opened before, and so read: the window marks it unread again
   data::Delta delta = UpdateOfFirstRow(row(kept), {{"Status", 0}, {"FolderId", folder}});
   const data::Dataset gone = row(deleted);
   delta.changes.push_back({2, data::ChangeKind::kDelete, data::ChangeStatus::kPending, "", gone.rows.at(0),
