@@ -426,8 +426,11 @@ IniDocument ReadLocked(const std::string& path, int locked) {
   return IniDocument::Parse(text);
 }
 
-// The text as the locked file's new content; the lock ends with the file's closing.
+// The text as the locked file's new content; the lock ends with the file's closing. The room the
+// text needs is taken first, so that a full disk refuses the write before a byte of it changed.
 FileStamp WriteInPlace(const std::string& path, FileDescriptor& locked, std::string_view text) {
+  if (const int refused = ::posix_fallocate(locked.Get(), 0, static_cast<off_t>(text.size())); refused != 0)
+    FailWrite(path, refused);
   struct stat st {};
   if (::lseek(locked.Get(), 0, SEEK_SET) != 0 || !WriteAll(locked.Get(), text) ||
       ::ftruncate(locked.Get(), static_cast<off_t>(text.size())) != 0 || ::fsync(locked.Get()) != 0 ||

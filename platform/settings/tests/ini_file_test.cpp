@@ -342,6 +342,30 @@ TEST(IniFile, AWriteThatCannotKeepTheLinkIsRefused) {
   EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
+// A file with other names, written in place on a disk with no room left for what the write adds:
+// the write is refused and the file is left as it was, never cut where the room ended.
+TEST(IniFile, AWriteInPlaceWithoutRoomLeavesTheFileAsItWas) {
+  testing::TempFolder folder;
+  const std::string no_namespace = testing::InMountNamespaceOfItsOwn([&] {
+    ASSERT_EQ(testing::MountSmallFolderOver(folder.Path(), 64 << 10), "");
+    const std::string before = "[Settings]\nKept=" + std::string(4000, 'k') + "\n";  // one page
+    folder.WriteFile("settings.ini", before);
+    const std::string path = folder.Path() + "settings.ini";
+    ASSERT_EQ(::link(path.c_str(), (folder.Path() + "other.ini").c_str()), 0);
+    {
+      std::ofstream filler(folder.Path() + "filler", std::ios::binary);
+      const std::string page(4096, 'f');
+      for (int pages = 0; pages < 64 && filler.write(page.data(), page.size()).flush(); ++pages) {
+      }
+    }
+    EXPECT_THROW(IniFile(path).Write("Settings", "Grown", std::string(200, 'g')), IniWriteError);
+    const std::string after = folder.ReadFile("settings.ini");
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_TRUE(after == before);
+  });
+  if (!no_namespace.empty()) GTEST_SKIP() << "no mount namespace of its own: " << no_namespace;
+}
+
 TEST(IniFile, WrittenFileIsReadableByItsOwnerOnly) {
   testing::TempFolder folder;
   const IniFile file(folder.Path() + "settings.ini");
