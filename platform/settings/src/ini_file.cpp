@@ -411,13 +411,30 @@ bool HasOtherNames(const std::string& target) {
   return ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink > 1;
 }
 
-// The text as `target`'s new content, under the file's own lock, which the reads take too.
-FileStamp WriteInPlace(const std::string& path, const std::string& target, std::string_view text) {
-  FileDescriptor file(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
+// `target` opened to be read and written in place under the file's own lock, which the reads
+// take too, and the writers through each of its names: these may live in other folders, whose
+// locks would not make them take turns.
+int LockedForChange(const std::string& path, const std::string& target) {
+  FileDescriptor file(::open(target.c_str(), O_RDWR | O_CLOEXEC));
+  if (file.Get() < 0 || ::flock(file.Get(), LOCK_EX) != 0) FailWrite(path, errno);
+  return file.Release();
+}
+
+IniDocument ReadLocked(const std::string& path, int locked) {
+  std::string text;
+  if (!ReadAll(locked, text)) FailWrite(path, errno);
+  return IniDocument::Parse(text);
+}
+
+// The text as the locked file's new content; the lock ends with the file's closing. The room the
+// text needs is taken first, so that a full disk refuses the write before a byte of it changed.
+FileStamp WriteInPlace(const std::string& path, FileDescriptor& locked, std::string_view text) {
+  if (const int refused = ::posix_fallocate(locked.Get(), 0, static_cast<off_t>(text.size())); refused != 0)
+    FailWrite(path, refused);
   struct stat st {};
-  if (file.Get() < 0 || ::flock(file.Get(), LOCK_EX) != 0 || !WriteAll(file.Get(), text) ||
-      ::ftruncate(file.Get(), static_cast<off_t>(text.size())) != 0 || ::fsync(file.Get()) != 0 ||
-      ::fstat(file.Get(), &st) != 0 || ::close(file.Release()) != 0)
+  if (::lseek(locked.Get(), 0, SEEK_SET) != 0 || !WriteAll(locked.Get(), text) ||
+      ::ftruncate(locked.Get(), static_cast<off_t>(text.size())) != 0 || ::fsync(locked.Get()) != 0 ||
+      ::fstat(locked.Get(), &st) != 0 || ::close(locked.Release()) != 0)
     FailWrite(path, errno);
   return FileStamp::Of(st);
 }
@@ -499,13 +516,15 @@ void IniFile::Write(std::string_view section, std::string_view key,
   // each write reads the file, changes one key and writes it back.
   FileDescriptor folder_lock(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder_lock.Get() < 0 || ::flock(folder_lock.Get(), LOCK_EX) != 0) FailWrite(path_, errno);
+  FileDescriptor in_place(HasOtherNames(target) ? LockedForChange(path_, target) : -1);
   // The file as it is now, not the copy the reads share, which may not have seen a change yet
   // (one made through a hard link, say): the write keeps every value it does not set.
-  auto document = *ReadFromDisk(path_, Unreadable::AsWriteError);
+  IniDocument document =
+      in_place.Get() >= 0 ? ReadLocked(path_, in_place.Get()) : *ReadFromDisk(path_, Unreadable::AsWriteError);
   document.SetValue(section, key, value);
   const std::uint64_t generation = CurrentGeneration(path_);
   const std::string text = document.Text();
-  const FileStamp stamp = HasOtherNames(target) ? WriteInPlace(path_, target, text) : Replace(path_, target, text);
+  const FileStamp stamp = in_place.Get() >= 0 ? WriteInPlace(path_, in_place, text) : Replace(path_, target, text);
   Remember(path_, stamp, std::make_shared<const IniDocument>(std::move(document)), generation);
 }
 

@@ -25,4 +25,9 @@ std::string MountFileOver(const std::string& from, const std::string& onto) {
   return ::mount(from.c_str(), onto.c_str(), nullptr, MS_BIND, nullptr) == 0 ? std::string() : std::strerror(errno);
 }
 
+std::string MountSmallFolderOver(const std::string& folder, std::size_t bytes) {
+  const std::string options = "size=" + std::to_string(bytes);
+  return ::mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0 ? std::string() : std::strerror(errno);
+}
+
 }  // namespace vex::testing

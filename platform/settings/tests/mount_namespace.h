@@ -2,6 +2,7 @@
 // container gets its settings.ini. Only root may make one; a test without it is skipped.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -15,5 +16,9 @@ std::string InMountNamespaceOfItsOwn(const std::function<void()>& work);
 // Within such a namespace: mounts `from` over `onto` (a file over a file). Answers why it could
 // not, or the empty text.
 std::string MountFileOver(const std::string& from, const std::string& onto);
+
+// Within such a namespace: mounts over `folder` an empty one in memory that holds `bytes` at most.
+// Answers why it could not, or the empty text.
+std::string MountSmallFolderOver(const std::string& folder, std::size_t bytes);
 
 }  // namespace vex::testing
