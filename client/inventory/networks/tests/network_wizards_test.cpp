@@ -443,9 +443,9 @@ TEST_F(NetworkWizardsTest, AnAuditPeriodTooLongToKeepIsRefusedAndTheLastPeriodSt
   } cases[] = {
       {"120", "99999999999999999999 Minutes", kEnglish, "2 Hours",
        "Integer overflow: the period can be at most 2147483647 minutes (about 4085 years)."},
-      {"10080", "3000000000 Minutes", kEnglish, "1 Weeks",
+      {"10080", "3000000000 Minutes", kEnglish, "1 Week",
        "Integer overflow: the period can be at most 2147483647 minutes (about 4085 years)."},
-      {"1440", "5000 Years", kEnglish, "1 Days",
+      {"1440", "5000 Years", kEnglish, "1 Day",
        "Integer overflow: the period can be at most 2147483647 minutes (about 4085 years)."},
       {"40320000", "3000000000 Minutes", kFrench, "4000 semaines",
        "Dépassement de capacité : la période ne peut pas dépasser 2147483647 minutes (environ 4085 ans)."},
@@ -495,7 +495,7 @@ TEST_F(NetworkWizardsTest, MonitorDetailsRoundTripEveryFieldAndADefaultMonitorSh
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->windowTitle(), "mon-pc");
   EXPECT_EQ(Child<QLineEdit>(*window, "edMonitoring")->text(), "Monitored LAN");
-  EXPECT_EQ(Child<QLineEdit>(*window, "edAuditPeriod")->text(), "1 Days");
+  EXPECT_EQ(Child<QLineEdit>(*window, "edAuditPeriod")->text(), "1 Day");
   EXPECT_FALSE(window->HasChanges()) << "days without audits keep their stop hour 24 unseen";
 
   Set(*window, "edSnapshotDir", "/srv/snapshots");
