@@ -172,5 +172,17 @@ TEST_F(PeopleWindowsTest, AnAssigneeTheNextTeamLacksShowsByHisOwnName) {
   EXPECT_EQ(Sql("SELECT AssignedToId FROM qmTasks WHERE Description = 'Paint the bollards'"), Text(wade));
 }
 
+// The times a project plans for its tasks are minutes, and the captions say so.
+TEST_F(PeopleWindowsTest, TheProjectsTaskTimesSayTheyAreMinutes) {
+  QPointer<ProjectWindow> window = ProjectWindow::CreateNew(AdminDesk());
+  ASSERT_TRUE(window);
+  QStringList captions;
+  for (int column = ProjectTasksModel::kScheduled; column <= ProjectTasksModel::kRemaining; ++column)
+    captions << window->Tasks()->headerData(column, Qt::Horizontal).toString();
+  EXPECT_EQ(captions,
+            QStringList({"Scheduled\n(minutes)", "Revised\n(minutes)", "Elapsed\n(minutes)", "Remaining\n(minutes)"}));
+  delete window.data();
+}
+
 }  // namespace
 }  // namespace vex::client::testing

@@ -342,7 +342,7 @@ TEST_F(NetworkWizardsTest, ASnapshotOfAKnownMachineOutsideNetworksIsPostedAsItsN
   EXPECT_EQ(Sql("SELECT string_agg(UserName, ',') FROM qmMachines WHERE MachineName = 'vm'"), "imported");
 }
 
-TEST_F(NetworkWizardsTest, ADamagedOrTruncatedSnapshotIsRefusedWithAMessageAndNothingPosted) {
+TEST_F(NetworkWizardsTest, ASnapshotPathWithoutASoundSnapshotIsRefusedWithAMessageAndNothingPosted) {
   contract::TMachineAudit audit;
   audit.MachineName = "broken-pc";
   const rpc::Bytes whole = audit::SnapshotBytes(audit);
@@ -370,6 +370,18 @@ TEST_F(NetworkWizardsTest, ADamagedOrTruncatedSnapshotIsRefusedWithAMessageAndNo
     EXPECT_FALSE(scan.IsScanning());
   }
   EXPECT_EQ(Sql("SELECT count(*) FROM qmMachines WHERE MachineName = 'broken-pc'"), "0");
+
+  // No path, or one where there is no file, is told too.
+  const QString missing = QString::fromStdString(client_.Folder()) + "missing.vxs";
+  const std::pair<QString, QString> told[] = {{"", "Please specify the snapshot file to import."},
+                                              {missing, "No snapshot file was found at " + missing + "."}};
+  for (const auto& [path, said] : told) {
+    prompts_.said.clear();
+    Set(wizard, "edSnapshotFile", path);
+    Press(wizard, "btnOK");
+    EXPECT_EQ(prompts_.said, QStringList{said});
+    EXPECT_EQ(wizard.CurrentPage(), MachineWizard::kSnapshot);
+  }
 }
 
 TEST_F(NetworkWizardsTest, AMachineToAuditMustBeNamedAndEachNameMustBeAHostName) {
