@@ -601,6 +601,35 @@ TEST_F(MainWindowPages, ExitClosesEveryWindowAndEndsTheProgram) {
   EXPECT_EQ(Sql("SELECT count(*) FROM qmAppointments WHERE Description = 'Left open'"), "0");
 }
 
+// Cancel in the question about a window's changes calls the Exit off: that window and the program
+// stay, the changes with them.
+TEST_F(MainWindowPages, CancelInTheChangesQuestionCallsExitOff) {
+  Open();
+  desk_->openers.Create("qmAppointments");
+  QPointer<AppointmentWindow> appointment = ShownWindow<AppointmentWindow>();
+  ASSERT_TRUE(appointment);
+  Type(appointment, "txtDescription", "Still typing");
+  ModalAnswers answers;
+  answers.Then([](QWidget* question) {
+    auto* cancel = question->findChild<QAbstractButton*>("btnCancel");
+    if (cancel == nullptr) {
+      ADD_FAILURE() << "the question offers no Cancel";
+      return Click(question, "btnNo");
+    }
+    QTest::mouseClick(cancel, Qt::LeftButton);
+  });
+  window_->Command("actClose")->trigger();
+  EXPECT_EQ(answers.Pending(), 0u);
+  FreeClosedWindows();
+  ASSERT_TRUE(appointment) << "the window stays";
+  EXPECT_TRUE(appointment->isVisible());
+  EXPECT_EQ(appointment->findChild<QLineEdit*>("txtDescription")->text(), "Still typing");
+  EXPECT_TRUE(window_->isVisible()) << "and so does the program";
+  answers.ThenAnswer(true);
+  appointment->CancelAction()->trigger();
+  FreeClosedWindows();
+}
+
 // An appointment over several days names its dates, on its first, middle and last day alike; one
 // within a day shows its hours alone.
 TEST_F(MainWindowPages, AnAppointmentOverSeveralDaysShowsItsDatesOnEachDay) {

@@ -6,15 +6,18 @@
 
 namespace vex::client {
 
-bool AskSaveBeforeClosing(QWidget& window, Prompts& prompts) {
+CloseAnswer AskSaveBeforeClosing(QWidget& window, Prompts& prompts) {
   if (window.isMinimized()) window.showNormal();
   window.raise();
   window.activateWindow();
   QString title = window.windowTitle();
   title.remove("[*]");
-  if (title.trimmed().isEmpty())
-    return prompts.AskConfirm(Text("CloseQuestion", "Save changes before closing this window?"));
-  return prompts.AskConfirm(Text("CloseQuestion", "Save changes to \"%1\" before closing this window?").arg(title));
+  const QString question = title.trimmed().isEmpty()
+                               ? Text("CloseQuestion", "Save changes before closing this window?")
+                               : Text("CloseQuestion", "Save changes to \"%1\" before closing this window?").arg(title);
+  const std::optional<bool> save = prompts.AskConfirmOrCancel(question);
+  if (!save) return CloseAnswer::kStay;
+  return *save ? CloseAnswer::kSave : CloseAnswer::kDiscard;
 }
 
 }  // namespace vex::client

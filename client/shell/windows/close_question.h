@@ -8,7 +8,9 @@ namespace vex::client {
 
 class Prompts;
 
-// True for Yes: save the window's changes before it closes.
-bool AskSaveBeforeClosing(QWidget& window, Prompts& prompts);
+// Yes saves the window's changes before it closes, No lets them go; Cancel keeps the window open,
+// which also calls off the Exit or Log Out that asked.
+enum class CloseAnswer { kSave, kDiscard, kStay };
+CloseAnswer AskSaveBeforeClosing(QWidget& window, Prompts& prompts);
 
 }  // namespace vex::client

@@ -172,6 +172,33 @@ TEST_F(PeopleWindowsTest, AnAssigneeTheNextTeamLacksShowsByHisOwnName) {
   EXPECT_EQ(Sql("SELECT AssignedToId FROM qmTasks WHERE Description = 'Paint the bollards'"), Text(wade));
 }
 
+// Cancel asks before it lets the user's changes go: not for a new task nobody touched, but once
+// something was typed into it.
+TEST_F(PeopleWindowsTest, CancelAsksOnlyAboutWhatTheUserChanged) {
+  QPointer<TaskWindow> window = TaskWindow::CreateWithReferences(AdminDesk());
+  ASSERT_TRUE(window);
+  {
+    ModalAnswers answers;
+    answers.ThenAnswer(false);
+    window->CancelAction()->trigger();
+    EXPECT_EQ(answers.Said(), QStringList()) << "nothing to lose, nothing asked";
+  }
+  FreeClosedWindows();
+  EXPECT_FALSE(window) << "closed at once";
+
+  window = TaskWindow::CreateWithReferences(AdminDesk());
+  ASSERT_TRUE(window);
+  Type(window, "txtDescription", "Order toner");
+  ModalAnswers answers;
+  answers.ThenAnswer(false);
+  window->CancelAction()->trigger();
+  EXPECT_EQ(answers.Said(),
+            QStringList{"Are you sure you wish to cancel any changes that you've made and close this dialog."});
+  FreeClosedWindows();
+  ASSERT_TRUE(window) << "No keeps the window";
+  delete window.data();
+}
+
 // The times a project plans for its tasks are minutes, and the captions say so.
 TEST_F(PeopleWindowsTest, TheProjectsTaskTimesSayTheyAreMinutes) {
   QPointer<ProjectWindow> window = ProjectWindow::CreateNew(AdminDesk());
