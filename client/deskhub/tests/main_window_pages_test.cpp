@@ -5,6 +5,7 @@
 // Exit closes every window and ends the program, each merge and a claim are stored, the
 // calendar shows the month's appointments and makes one from a slot, and another user logging on
 // after an authentication failure finds nothing of the previous user's.
+#include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QContextMenuEvent>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
@@ -37,10 +39,12 @@
 #include "client/helpdesk/people/organization_merge.h"
 #include "client/shell/pages/calendar_page.h"
 #include "client/shell/pages/category_tree.h"
+#include "client/shell/pages/day_view.h"
 #include "client/shell/pages/folder_tree.h"
 #include "client/shell/pages/home_page.h"
 #include "client/shell/pages/mail_check.h"
 #include "client/shell/pages/tests/page_fixture.h"
+#include "client/shell/session/clock_format.h"
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/windows/logon_window.h"
 #include "client/shell/windows/navigated_pages.h"
@@ -685,6 +689,60 @@ TEST_F(MainWindowPages, ExitClosesEveryWindowAndEndsTheProgram) {
   EXPECT_FALSE(appointment);
   EXPECT_FALSE(window_->isVisible());
   EXPECT_EQ(Sql("SELECT count(*) FROM qmAppointments WHERE Description = 'Left open'"), "0");
+}
+
+// Cancel in the question about a window's changes calls the Exit off: that window and the program
+// stay, the changes with them.
+TEST_F(MainWindowPages, CancelInTheChangesQuestionCallsExitOff) {
+  Open();
+  desk_->openers.Create("qmAppointments");
+  QPointer<AppointmentWindow> appointment = ShownWindow<AppointmentWindow>();
+  ASSERT_TRUE(appointment);
+  Type(appointment, "txtDescription", "Still typing");
+  ModalAnswers answers;
+  answers.Then([](QWidget* question) {
+    auto* cancel = question->findChild<QAbstractButton*>("btnCancel");
+    if (cancel == nullptr) {
+      ADD_FAILURE() << "the question offers no Cancel";
+      return Click(question, "btnNo");
+    }
+    QTest::mouseClick(cancel, Qt::LeftButton);
+  });
+  window_->Command("actClose")->trigger();
+  EXPECT_EQ(answers.Pending(), 0u);
+  FreeClosedWindows();
+  ASSERT_TRUE(appointment) << "the window stays";
+  EXPECT_TRUE(appointment->isVisible());
+  EXPECT_EQ(appointment->findChild<QLineEdit*>("txtDescription")->text(), "Still typing");
+  EXPECT_TRUE(window_->isVisible()) << "and so does the program";
+  answers.ThenAnswer(true);
+  appointment->CancelAction()->trigger();
+  FreeClosedWindows();
+}
+
+// An appointment over several days names its dates, on its first, middle and last day alike; one
+// within a day shows its hours alone.
+TEST_F(MainWindowPages, AnAppointmentOverSeveralDaysShowsItsDatesOnEachDay) {
+  const QDate today = QDate::currentDate();
+  const QDate first(today.year(), today.month(), 10);
+  const QDateTime start(first, QTime(20, 26));
+  const QDateTime end(first.addDays(2), QTime(20, 26));
+  const std::string id = Sql("INSERT INTO qmAppointments (OwnerId, Description, StartDate, EndDate) VALUES (" +
+                             Admin() + ", 'Conference', '" + start.toString(Qt::ISODate).toStdString() + "', '" +
+                             end.toString(Qt::ISODate).toStdString() + "') RETURNING Id");
+  Open();
+  window_->GoTo(DeskhubPage::kAppointments);
+  auto* calendar = window_->findChild<CalendarPage*>();
+  ASSERT_NE(calendar, nullptr);
+  const QString period = QLocale().toString(start, MomentFormat()) + " - " + QLocale().toString(end, MomentFormat());
+  for (int day = 0; day < 3; ++day) {
+    calendar->SelectDate(first.addDays(day));
+    const std::vector<DayAppointment>& shown = calendar->Day()->Appointments();
+    ASSERT_EQ(shown.size(), 1u) << "day " << day;
+    EXPECT_EQ(PeriodText(shown[0].span), period) << "day " << day;
+  }
+  EXPECT_EQ(PeriodText({start, start.addSecs(30 * 60)}), "20:26 - 20:56");
+  Sql("DELETE FROM qmAppointments WHERE Id = " + id);
 }
 
 TEST(DayHours, FitTheDaysAppointments) {

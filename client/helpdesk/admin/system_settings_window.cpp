@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
@@ -40,6 +41,38 @@ class SelectAllOnFocus : public QObject {
     return false;
   }
 };
+
+}  // namespace
+
+// A stored password goes only to the server, port and user it was typed for: the server drops it
+// when one of them changes, so the field shows it gone (empty, asking for it) as soon as one does.
+// A password the user typed stays.
+class KeptPassword : public QObject {
+ public:
+  KeptPassword(QLineEdit* password, const bool& loading) : QObject(password), password_(password), loading_(loading) {}
+
+  void Watch(QLineEdit* server, QSpinBox* port, QLineEdit* user) {
+    for (QLineEdit* line : {server, user}) connect(line, &QLineEdit::textChanged, this, &KeptPassword::Drop);
+    connect(port, &QSpinBox::valueChanged, this, &KeptPassword::Drop);
+  }
+  // Dropped and not typed again.
+  bool Dropped() const { return dropped_ && password_->text().isEmpty(); }
+  QLineEdit* Field() const { return password_; }
+
+ private:
+  void Drop() {
+    if (loading_ || password_->isModified() || password_->text().isEmpty()) return;
+    password_->clear();
+    password_->setPlaceholderText(Text("Admin", "Type the password for this server"));
+    dropped_ = true;
+  }
+
+  QLineEdit* password_;
+  const bool& loading_;
+  bool dropped_ = false;
+};
+
+namespace {
 
 QWidget* Page(const char* name, QLabel* title, std::initializer_list<QWidget*> parts) {
   auto* page = new QWidget;
@@ -162,6 +195,14 @@ QLineEdit* SystemSettingsWindow::Line(QFormLayout& form, const char* editor, std
   return line;
 }
 
+KeptPassword* SystemSettingsWindow::Password(QFormLayout& form, const char* editor, std::string Settings::*field,
+                                             const char* caption) {
+  QLineEdit* line = Line(form, editor, field, caption);
+  line->setEchoMode(QLineEdit::Password);
+  line->installEventFilter(new SelectAllOnFocus(line));
+  return new KeptPassword(line, loading_);
+}
+
 QSpinBox* SystemSettingsWindow::Number(const char* editor, std::int32_t Settings::*field, int minimum, int maximum,
                                        const char* caption) {
   auto* spin = new QSpinBox;
@@ -191,16 +232,16 @@ QWidget* SystemSettingsWindow::OutgoingPage() {
   auto* server = new QWidget;
   auto* form = new QFormLayout(server);
   form->setContentsMargins(0, 0, 0, 0);
-  Line(*form, "txtSMTPServer", &Settings::SMTPServer, QT_TRANSLATE_NOOP("Admin", "SMTP Server"),
-       QT_TRANSLATE_NOOP("Admin", "The name or address of your mail server, for example mail.example.com"));
+  QLineEdit* host =
+      Line(*form, "txtSMTPServer", &Settings::SMTPServer, QT_TRANSLATE_NOOP("Admin", "SMTP Server"),
+           QT_TRANSLATE_NOOP("Admin", "The name or address of your mail server, for example mail.example.com"));
   const char* smtp_port = QT_TRANSLATE_NOOP("Admin", "SMTP Port");
-  form->addRow(captions_.Text(new QLabel, smtp_port), Number("txtSMTPPort", &Settings::SMTPPort, 1, kLastPort, smtp_port));
-  Line(*form, "txtSMTPUsername", &Settings::SMTPUsername, QT_TRANSLATE_NOOP("Admin", "SMTP Username"),
-       QT_TRANSLATE_NOOP("Admin", "Leave empty when your mail server needs no login"));
-  QLineEdit* password =
-      Line(*form, "txtSMTPPassword", &Settings::SMTPPassword, QT_TRANSLATE_NOOP("Admin", "SMTP Password"));
-  password->setEchoMode(QLineEdit::Password);
-  password->installEventFilter(new SelectAllOnFocus(password));
+  QSpinBox* port = Number("txtSMTPPort", &Settings::SMTPPort, 1, kLastPort, smtp_port);
+  form->addRow(captions_.Text(new QLabel, smtp_port), port);
+  QLineEdit* user = Line(*form, "txtSMTPUsername", &Settings::SMTPUsername, QT_TRANSLATE_NOOP("Admin", "SMTP Username"),
+                         QT_TRANSLATE_NOOP("Admin", "Leave empty when your mail server needs no login"));
+  Password(*form, "txtSMTPPassword", &Settings::SMTPPassword, QT_TRANSLATE_NOOP("Admin", "SMTP Password"))
+      ->Watch(host, port, user);
   form->addRow(Flag("chkWrapText", &Settings::WrapText, QT_TRANSLATE_NOOP("Admin", "Wrap Text")));
   const char* line_length = QT_TRANSLATE_NOOP("Admin", "Line Length");
   form->addRow(captions_.Text(new QLabel, line_length),
@@ -226,19 +267,19 @@ QWidget* SystemSettingsWindow::PersonalityPage() {
   Line(*form, "txtSMTPOrganization", &Settings::SMTPOrganization, QT_TRANSLATE_NOOP("Admin", "Organization"));
   Line(*form, "txtSMTPSenderAddress", &Settings::SMTPSenderAddress, QT_TRANSLATE_NOOP("Admin", "Sender Address"),
        QT_TRANSLATE_NOOP("Admin", "The help desk's own address, for example helpdesk@example.com"));
-  Line(*form, "txtPOPServer", &Settings::POPServer, QT_TRANSLATE_NOOP("Admin", "POP Server"),
-       QT_TRANSLATE_NOOP("Admin", "The server of the help desk's mailbox, for example pop.example.com"));
+  QLineEdit* server =
+      Line(*form, "txtPOPServer", &Settings::POPServer, QT_TRANSLATE_NOOP("Admin", "POP Server"),
+           QT_TRANSLATE_NOOP("Admin", "The server of the help desk's mailbox, for example pop.example.com"));
   const char* pop_port = QT_TRANSLATE_NOOP("Admin", "POP Port");
-  form->addRow(captions_.Text(new QLabel, pop_port), Number("txtPopPort", &Settings::POPPort, 1, kLastPort, pop_port));
-  Line(*form, "txtPOPUserName", &Settings::POPUserName, QT_TRANSLATE_NOOP("Admin", "POP Username"));
-  QLineEdit* password =
-      Line(*form, "txtPOPPassword", &Settings::POPPassword, QT_TRANSLATE_NOOP("Admin", "POP Password"));
-  password->setEchoMode(QLineEdit::Password);
-  password->installEventFilter(new SelectAllOnFocus(password));
+  QSpinBox* port = Number("txtPopPort", &Settings::POPPort, 1, kLastPort, pop_port);
+  form->addRow(captions_.Text(new QLabel, pop_port), port);
+  QLineEdit* user = Line(*form, "txtPOPUserName", &Settings::POPUserName, QT_TRANSLATE_NOOP("Admin", "POP Username"));
+  pop_password_ = Password(*form, "txtPOPPassword", &Settings::POPPassword, QT_TRANSLATE_NOOP("Admin", "POP Password"));
+  pop_password_->Watch(server, port, user);
   const char* check_mail = QT_TRANSLATE_NOOP("Admin", "Check mail automatically");
   const char* delete_mail = QT_TRANSLATE_NOOP("Admin", "Delete mail from server");
-  form->addRow(Row({Flag("chkCheckMail", &Settings::CheckMail, check_mail),
-                    captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "every")),
+  check_mail_ = Flag("chkCheckMail", &Settings::CheckMail, check_mail);
+  form->addRow(Row({check_mail_, captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "every")),
                     Number("txtCheckMailMinutes", &Settings::CheckMailMinutes, 1, 1440, check_mail),
                     captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "minutes"))}));
   form->addRow(Row({Flag("chkDeleteMail", &Settings::DeleteMail, delete_mail),
@@ -292,6 +333,7 @@ bool SystemSettingsWindow::Reload() {
 }
 
 void SystemSettingsWindow::Show(const Settings& values, bool keep_edits) {
+  const QScopedValueRollback<bool> loading(loading_, true);
   EachSetting([&](const auto& bound) {
     if (!keep_edits || Taken(bound.editor) == (*loaded_).*bound.field) Put(bound.editor, values.*bound.field);
   });
@@ -328,7 +370,20 @@ bool SystemSettingsWindow::Save() {
   return desk_.check(desk_.access.Service().SetSystemSettings(desk_.access.Token(), current.get()));
 }
 
+// Mail checked without the POP password the server dropped would fail at every check: the window
+// asks for the password first.
+bool SystemSettingsWindow::PopPasswordGiven() {
+  if (!check_mail_->isChecked() || !pop_password_->Dropped()) return true;
+  pages_->ShowPage(1);
+  prompts_.ShowMessage(
+      tr("The POP password is kept only for the server, port and user it was typed for. Type the "
+         "password for this mailbox, or turn off checking mail automatically."));
+  pop_password_->Field()->setFocus();
+  return false;
+}
+
 void SystemSettingsWindow::Ok() {
+  if (!PopPasswordGiven()) return;
   const bool saved = RunShowingErrors(prompts_, [&] {
     prompts_.SetStatus(tr("Saving system settings"));
     const bool accepted = Save();

@@ -24,6 +24,7 @@ class QSpinBox;
 
 namespace vex::client {
 
+class KeptPassword;
 class NavigatedPages;
 
 class SystemSettingsWindow : public QMainWindow {
@@ -61,6 +62,9 @@ class SystemSettingsWindow : public QMainWindow {
 
   QLineEdit* Line(QFormLayout& form, const char* editor, std::string contract::TSystemSettings::*field,
                   const char* caption, const char* hint = nullptr);
+  // A password field, which shows the server's placeholder for a stored password.
+  KeptPassword* Password(QFormLayout& form, const char* editor, std::string contract::TSystemSettings::*field,
+                         const char* caption);
   QSpinBox* Number(const char* editor, std::int32_t contract::TSystemSettings::*field, int minimum, int maximum,
                    const char* caption);
   QCheckBox* Flag(const char* editor, bool contract::TSystemSettings::*field, const char* caption);
@@ -74,6 +78,7 @@ class SystemSettingsWindow : public QMainWindow {
   // or another administrator changed one of them meanwhile (told, and the window then holds the
   // settings read, the user's changes kept).
   bool Save();
+  bool PopPasswordGiven();
   void Ok();
   void RunDiagnostics();
   void Retranslate();
@@ -92,6 +97,9 @@ class SystemSettingsWindow : public QMainWindow {
   QPushButton* ok_;
   QPushButton* cancel_;
   QPushButton* help_;
+  KeptPassword* pop_password_ = nullptr;
+  QCheckBox* check_mail_ = nullptr;
+  bool loading_ = false;  // the server's settings going into the controls
 };
 
 // What the diagnostics memo shows for the server's answer, line by line.

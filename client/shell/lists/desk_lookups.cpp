@@ -15,9 +15,10 @@ std::string LookupText(const ServerList& list, const std::string& key_field, con
   return lib::VarToStr(ToVariant(table.Get(*row, text_field)));
 }
 
-QString UnlistedTechnicianText(const data::Value& name) {
+QString UnlistedTechnicianText(const data::Value& name, const data::Value& archived) {
   const QString shown = name.Holds<std::string>() ? QString::fromStdString(name.AsString()) : QString();
-  return Text("Lists", "%1 (no help-desk right)").arg(shown).trimmed();
+  const bool gone = !archived.IsNull() && archived.AsBoolean();
+  return (gone ? Text("Lists", "%1 (archived)") : Text("Lists", "%1 (no help-desk right)")).arg(shown).trimmed();
 }
 
 std::string DeskLookups::CategoryName(const data::Value& id) { return ListedText("refCategories", id, "Category"); }

@@ -15,9 +15,9 @@ namespace vex::client {
 std::string LookupText(const ServerList& list, const std::string& key_field, const data::Value& key,
                        const std::string& text_field);
 
-// A user the list of technicians does not hold (his help-desk right taken away since), as a box of
-// technicians shows him: by his name, with why he is not offered.
-QString UnlistedTechnicianText(const data::Value& name);
+// A user the list of technicians does not hold (archived, or his help-desk right taken away since),
+// as a box of technicians shows him: by his name, with why he is not offered.
+QString UnlistedTechnicianText(const data::Value& name, const data::Value& archived);
 
 class DeskLookups {
  public:

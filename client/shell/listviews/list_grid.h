@@ -90,9 +90,19 @@ class ListGrid : public QWidget {
   void FitColumns(bool grow_only);
   // The column's caption and texts, up to a limit.
   int FittedWidth(int column) const;
+  // The least that shows the column's caption whole, its sort arrow only where the rows are
+  // ordered by it.
+  int CaptionWidth(int column) const;
   void ChooseWideColumn();
-  // The wide column given the room the other shown columns leave, down to a least width.
-  void FillWidth();
+  // The wide column given the room the other shown columns leave, down to a least width, the others
+  // giving back what they hold beyond their captions before its texts are cut; a column just
+  // sized by hand keeps its width.
+  void FillWidth(int sized_by_hand = -1);
+  // The header's state put back, its widths kept as the columns' own.
+  void RestoreColumns(const QByteArray& state);
+  // A column's own width (fitted, kept or chosen by hand); it shows less where room is short.
+  void KeepNaturalWidth(int column, int width);
+  int NaturalWidth(int column) const;
   void RebuildFilterRow();
   void ShowSortIndicator();
   void ShowGroups();
@@ -112,6 +122,7 @@ class ListGrid : public QWidget {
   FilterNode built_ = FilterNode::Group(FilterJoin::kAnd);
   int columns_set_up_ = -1;  // the field count the columns were set up for
   int wide_column_ = -1;     // the text column that takes the spare width
+  std::vector<int> natural_;  // each column's own width, 0 for none kept
   bool filling_ = false;     // the grid itself sizes columns: no fill for each
   QByteArray stored_columns_;
   QByteArray default_columns_;

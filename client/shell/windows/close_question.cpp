@@ -1,5 +1,7 @@
 #include "client/shell/windows/close_question.h"
 
+#include <optional>
+
 #include <QWidget>
 
 #include "client/shell/session/prompts.h"
@@ -25,17 +27,21 @@ bool ChangesDroppedOnClose::Active() { return dropping_changes != nullptr; }
 
 void ChangesDroppedOnClose::Note(const QWidget& window) { windows_ << TitleOf(window); }
 
-bool AskSaveBeforeClosing(QWidget& window, Prompts& prompts) {
+CloseAnswer AskSaveBeforeClosing(QWidget& window, Prompts& prompts) {
   if (dropping_changes != nullptr) {
     dropping_changes->Note(window);
-    return false;
+    return CloseAnswer::kDiscard;
   }
   if (window.isMinimized()) window.showNormal();
   window.raise();
   window.activateWindow();
   const QString title = TitleOf(window);
-  if (title.isEmpty()) return prompts.AskConfirm(Text("CloseQuestion", "Save changes before closing this window?"));
-  return prompts.AskConfirm(Text("CloseQuestion", "Save changes to \"%1\" before closing this window?").arg(title));
+  const QString question = title.isEmpty()
+                               ? Text("CloseQuestion", "Save changes before closing this window?")
+                               : Text("CloseQuestion", "Save changes to \"%1\" before closing this window?").arg(title);
+  const std::optional<bool> save = prompts.AskConfirmOrCancel(question);
+  if (!save) return CloseAnswer::kStay;
+  return *save ? CloseAnswer::kSave : CloseAnswer::kDiscard;
 }
 
 }  // namespace vex::client

@@ -11,9 +11,11 @@ namespace vex::client {
 
 class Prompts;
 
-// True for Yes: save the window's changes before it closes. False without asking while a
+// Yes saves the window's changes before it closes, No lets them go; Cancel keeps the window open,
+// which also calls off the Exit or Log Out that asked. No, without asking, while a
 // ChangesDroppedOnClose lives.
-bool AskSaveBeforeClosing(QWidget& window, Prompts& prompts);
+enum class CloseAnswer { kSave, kDiscard, kStay };
+CloseAnswer AskSaveBeforeClosing(QWidget& window, Prompts& prompts);
 
 // While it lives, a window that closes drops its unsaved changes without the question (they can
 // no longer be saved as the user who made them), and an editor that would refuse its value is not

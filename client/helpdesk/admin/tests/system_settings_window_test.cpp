@@ -149,6 +149,44 @@ TEST(SystemSettingsWindow, TwoAdministratorsSavingAtOnceKeepEachOthersChanges) {
   EXPECT_EQ(setting::ReadSetting(stored, setting::kSmtpPassword), "new secret");
 }
 
+// The server keeps a POP password only for the server, port and user it was typed for: changing
+// the port alone empties the field, and while mail is checked OK asks for the password instead of
+// saving a mailbox nobody can log on to; typed again, it is saved with the new port.
+TEST(SystemSettingsWindow, ChangingOnlyThePopPortAsksForThePasswordAgain) {
+  AdminDesk admin;
+  SetServerSetting(setting::kPopServer, "127.0.0.1");  // loopback: the server agent may check it
+  SetServerSetting(setting::kPopPort, 110);
+  SetServerSetting(setting::kPopUsername, "desk");
+  SetServerSetting(setting::kPopPassword, "pop secret");
+  SetServerSetting(setting::kCheckMail, true);
+
+  QPointer<SystemSettingsWindow> window = SystemSettingsWindow::ShowSettings(admin.desk);
+  ASSERT_TRUE(window);
+  auto* password = window->findChild<QLineEdit*>("txtPOPPassword");
+  EXPECT_FALSE(password->text().isEmpty()) << "the stored password shows as dots";
+  window->findChild<QSpinBox*>("txtPopPort")->setValue(995);
+  EXPECT_EQ(password->text(), "") << "the password the server drops shows gone";
+  EXPECT_EQ(password->placeholderText(), "Type the password for this server");
+  ModalAnswers answers;
+  answers.ThenOk();
+  window->findChild<QPushButton*>("btnOK")->click();
+  EXPECT_EQ(answers.Said(), QStringList{"The POP password is kept only for the server, port and user it was typed "
+                                        "for. Type the password for this mailbox, or turn off checking mail "
+                                        "automatically."});
+  FreeClosedWindows();
+  ASSERT_TRUE(window) << "the window stays for the password";
+  EXPECT_EQ(setting::ReadSetting(ServerSettings(), setting::kPopPort), 110) << "nothing saved";
+
+  Type(window, "txtPOPPassword", "new secret");
+  window->findChild<QPushButton*>("btnOK")->click();
+  FreeClosedWindows();
+  EXPECT_FALSE(window);
+  const SettingsFile stored = ServerSettings();
+  EXPECT_EQ(setting::ReadSetting(stored, setting::kPopPort), 995);
+  EXPECT_EQ(setting::ReadSetting(stored, setting::kPopPassword), "new secret");
+  SetServerSetting(setting::kCheckMail, false);
+}
+
 TEST(SystemSettingsWindow, DiagnosticsReportAWritableWorkingFolder) {
   AdminDesk admin;
   QPointer<SystemSettingsWindow> window = SystemSettingsWindow::ShowSettings(admin.desk);

@@ -383,6 +383,10 @@
         <translation>Mot de passe POP</translation>
     </message>
     <message>
+        <source>Type the password for this server</source>
+        <translation>Tapez le mot de passe de ce serveur</translation>
+    </message>
+    <message>
         <location filename="../system_settings_window.cpp" line="205"/>
         <source>Check mail automatically</source>
         <translation>Relever le courrier automatiquement</translation>
@@ -720,6 +724,10 @@
         <location filename="../system_settings_window.cpp" line="275"/>
         <source>Saving system settings</source>
         <translation>Enregistrement des paramètres du système</translation>
+    </message>
+    <message>
+        <source>The POP password is kept only for the server, port and user it was typed for. Type the password for this mailbox, or turn off checking mail automatically.</source>
+        <translation>Le mot de passe POP n&apos;est gardé que pour le serveur, le port et l&apos;utilisateur pour lesquels il a été tapé. Tapez le mot de passe de cette boîte aux lettres, ou désactivez la vérification automatique du courrier.</translation>
     </message>
     <message>
         <location filename="../system_settings_window.cpp" line="305"/>

@@ -307,6 +307,21 @@ TEST_F(HelpcallWindowTest, AnAssigneeWithoutTheHelpDeskRightShowsByNameAndStays)
             "Scanner jammed again " + clerk);
 }
 
+// A call assigned to a technician archived since shows him as archived, not as lacking the right
+// he still holds.
+TEST_F(HelpcallWindowTest, AnArchivedAssigneeShowsAsArchived) {
+  const std::int32_t archie = AddUser("archie", contract::TModuleCode::modHelpDesk);
+  Sql("UPDATE qmContacts SET FileAs = 'Archie Tech', IsArchived = 1 WHERE Id = " + std::to_string(archie) +
+      " RETURNING Id");
+  const std::string call = NewCall("Monitor flickers");
+  Sql("UPDATE qmHelpcalls SET AssignedToId = " + std::to_string(archie) + " WHERE Id = " + call + " RETURNING Id");
+  QPointer<HelpcallWindow> window = HelpcallWindow::Open(desk_, std::stoi(call));
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->findChild<QComboBox*>("cboAssignedTo")->currentText(), "Archie Tech (archived)");
+  window->close();
+  FreeClosedWindows();
+}
+
 // A server that cannot be reached, and one that takes the call and never answers: New Task says so
 // once and opens no task window.
 TEST_F(HelpcallWindowTest, NewTaskWithoutTheServerSaysSoOnceAndOpensNoWindow) {

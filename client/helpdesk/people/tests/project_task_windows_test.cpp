@@ -200,5 +200,44 @@ TEST_F(PeopleWindowsTest, EscapeInAnEmptyDatesPopUpLeavesItEmpty) {
             "Renew the certificates none");
 }
 
+// Cancel asks before it lets the user's changes go: not for a new task nobody touched, but once
+// something was typed into it.
+TEST_F(PeopleWindowsTest, CancelAsksOnlyAboutWhatTheUserChanged) {
+  QPointer<TaskWindow> window = TaskWindow::CreateWithReferences(AdminDesk());
+  ASSERT_TRUE(window);
+  {
+    ModalAnswers answers;
+    answers.ThenAnswer(false);
+    window->CancelAction()->trigger();
+    EXPECT_EQ(answers.Said(), QStringList()) << "nothing to lose, nothing asked";
+  }
+  FreeClosedWindows();
+  EXPECT_FALSE(window) << "closed at once";
+
+  window = TaskWindow::CreateWithReferences(AdminDesk());
+  ASSERT_TRUE(window);
+  Type(window, "txtDescription", "Order toner");
+  ModalAnswers answers;
+  answers.ThenAnswer(false);
+  window->CancelAction()->trigger();
+  EXPECT_EQ(answers.Said(),
+            QStringList{"Are you sure you wish to cancel any changes that you've made and close this dialog."});
+  FreeClosedWindows();
+  ASSERT_TRUE(window) << "No keeps the window";
+  delete window.data();
+}
+
+// The times a project plans for its tasks are minutes, and the captions say so.
+TEST_F(PeopleWindowsTest, TheProjectsTaskTimesSayTheyAreMinutes) {
+  QPointer<ProjectWindow> window = ProjectWindow::CreateNew(AdminDesk());
+  ASSERT_TRUE(window);
+  QStringList captions;
+  for (int column = ProjectTasksModel::kScheduled; column <= ProjectTasksModel::kRemaining; ++column)
+    captions << window->Tasks()->headerData(column, Qt::Horizontal).toString();
+  EXPECT_EQ(captions,
+            QStringList({"Scheduled\n(minutes)", "Revised\n(minutes)", "Elapsed\n(minutes)", "Remaining\n(minutes)"}));
+  delete window.data();
+}
+
 }  // namespace
 }  // namespace vex::client::testing

@@ -343,7 +343,7 @@ TEST_F(NetworkWizardsTest, ASnapshotOfAKnownMachineOutsideNetworksIsPostedAsItsN
   EXPECT_EQ(Sql("SELECT string_agg(UserName, ',') FROM qmMachines WHERE MachineName = 'vm'"), "imported");
 }
 
-TEST_F(NetworkWizardsTest, ADamagedOrTruncatedSnapshotIsRefusedWithAMessageAndNothingPosted) {
+TEST_F(NetworkWizardsTest, ASnapshotPathWithoutASoundSnapshotIsRefusedWithAMessageAndNothingPosted) {
   contract::TMachineAudit audit;
   audit.MachineName = "broken-pc";
   const rpc::Bytes whole = audit::SnapshotBytes(audit);
@@ -371,6 +371,18 @@ TEST_F(NetworkWizardsTest, ADamagedOrTruncatedSnapshotIsRefusedWithAMessageAndNo
     EXPECT_FALSE(scan.IsScanning());
   }
   EXPECT_EQ(Sql("SELECT count(*) FROM qmMachines WHERE MachineName = 'broken-pc'"), "0");
+
+  // No path, or one where there is no file, is told too.
+  const QString missing = QString::fromStdString(client_.Folder()) + "missing.vxs";
+  const std::pair<QString, QString> told[] = {{"", "Please specify the snapshot file to import."},
+                                              {missing, "No snapshot file was found at " + missing + "."}};
+  for (const auto& [path, said] : told) {
+    prompts_.said.clear();
+    Set(wizard, "edSnapshotFile", path);
+    Press(wizard, "btnOK");
+    EXPECT_EQ(prompts_.said, QStringList{said});
+    EXPECT_EQ(wizard.CurrentPage(), MachineWizard::kSnapshot);
+  }
 }
 
 TEST_F(NetworkWizardsTest, AMachineToAuditMustBeNamedAndEachNameMustBeAHostName) {
@@ -470,9 +482,9 @@ TEST_F(NetworkWizardsTest, AnAuditPeriodTooLongToKeepIsRefusedAndTheLastPeriodSt
   } cases[] = {
       {"120", "99999999999999999999 Minutes", kEnglish, "2 Hours",
        "Integer overflow: the period can be at most 2147483647 minutes (about 4085 years)."},
-      {"10080", "3000000000 Minutes", kEnglish, "1 Weeks",
+      {"10080", "3000000000 Minutes", kEnglish, "1 Week",
        "Integer overflow: the period can be at most 2147483647 minutes (about 4085 years)."},
-      {"1440", "5000 Years", kEnglish, "1 Days",
+      {"1440", "5000 Years", kEnglish, "1 Day",
        "Integer overflow: the period can be at most 2147483647 minutes (about 4085 years)."},
       {"40320000", "3000000000 Minutes", kFrench, "4000 semaines",
        "Dépassement de capacité : la période ne peut pas dépasser 2147483647 minutes (environ 4085 ans)."},
@@ -522,7 +534,7 @@ TEST_F(NetworkWizardsTest, MonitorDetailsRoundTripEveryFieldAndADefaultMonitorSh
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->windowTitle(), "mon-pc");
   EXPECT_EQ(Child<QLineEdit>(*window, "edMonitoring")->text(), "Monitored LAN");
-  EXPECT_EQ(Child<QLineEdit>(*window, "edAuditPeriod")->text(), "1 Days");
+  EXPECT_EQ(Child<QLineEdit>(*window, "edAuditPeriod")->text(), "1 Day");
   EXPECT_FALSE(window->HasChanges()) << "days without audits keep their stop hour 24 unseen";
 
   Set(*window, "edSnapshotDir", "/srv/snapshots");

@@ -752,6 +752,57 @@
     </message>
 </context>
 <context>
+    <name>Durations</name>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>heure</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>semaine</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>semaines</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>ans</translation>
+    </message>
+</context>
+<context>
     <name>EditRepository</name>
     <message>
         <location filename="../../session/edit_repository.cpp" line="30"/>
@@ -1822,6 +1873,14 @@
     <message>
         <source>%1 (no help-desk right)</source>
         <translation>%1 (sans droit Assistance)</translation>
+    </message>
+    <message>
+        <source>%1 (archived)</source>
+        <translation>%1 (archivé)</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>New item</source>
@@ -2932,6 +2991,10 @@
         <location filename="../confirm_boxes.cpp" line="26"/>
         <source>&amp;No</source>
         <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <location filename="../confirm_boxes.cpp" line="36"/>
