@@ -1,24 +1,29 @@
 #include "agent/command_line.h"
 
-#include "vex/settings/server_paths.h"
+#include <algorithm>
+
 #include "vex/lib/text.h"
+#include "vex/settings/server_paths.h"
 
 namespace vex::agent {
 namespace {
 
-constexpr std::string_view kHelpSwitch = "/?";
+// "/?" and the ways other programs ask for help, which are no folder a user means.
+constexpr std::string_view kHelpSwitches[] = {"/?", "-h", "--help", "help"};
 constexpr std::string_view kEmailSwitch = "-email";
 
-bool IsFolder(const std::string& parameter) {
+bool IsHelpSwitch(std::string_view parameter) {
   const std::string_view trimmed = lib::Trim(parameter);
-  return trimmed != kHelpSwitch && trimmed != kEmailSwitch;
+  return std::find(std::begin(kHelpSwitches), std::end(kHelpSwitches), trimmed) != std::end(kHelpSwitches);
 }
+
+bool IsFolder(const std::string& parameter) { return !IsHelpSwitch(parameter) && lib::Trim(parameter) != kEmailSwitch; }
 
 }  // namespace
 
 AgentCommand ParseCommandLine(const std::vector<std::string>& parameters) {
   AgentCommand command;
-  if (!parameters.empty() && lib::Trim(parameters[0]) == kHelpSwitch) {
+  if (!parameters.empty() && IsHelpSwitch(parameters[0])) {
     command.show_help = true;
     return command;
   }
@@ -39,7 +44,7 @@ const std::vector<std::string_view>& HelpLines() {
       "",
       "VexAudit [/?] | [-email] [pathname]",
       "",
-      "/?         Show the help for VexAudit",
+      "/?         Show the help for VexAudit (so do -h, --help and help)",
       "-email     Sends audit snapshot by email, using the settings specified in the",
       "           settings.ini file located in the same directory as VexAudit.",
       "pathname   Specifies the directory where the snapshot file will be written.",

@@ -14,10 +14,10 @@ struct AgentCommand {
   std::optional<std::string> folder;  // with a trailing "/"; none: the agent's home
 };
 
-// "/?" as the first parameter, trimmed, asks for help. "-email" anywhere, ignoring case, asks for
-// mail. The folder is the first, else the second parameter that, trimmed, is neither "/?" nor
-// "-email" (compared exactly); it is used untrimmed. So "-EMAIL" first is both a folder and the
-// mail switch.
+// "/?", "-h", "--help" or "help" as the first parameter, trimmed, asks for help. "-email" anywhere,
+// ignoring case, asks for mail. The folder is the first, else the second parameter that, trimmed,
+// is neither one of those nor "-email" (compared exactly); it is used untrimmed. So "-EMAIL" first
+// is both a folder and the mail switch.
 AgentCommand ParseCommandLine(const std::vector<std::string>& parameters);
 
 // The help, line by line.

@@ -72,14 +72,17 @@ bool AnyEntryHas(const fs::path& folder, const char* child) {
   return false;
 }
 
+// Each way of asking for help, "/?" and those other programs take, prints it and audits nothing.
 TEST_F(AgentRun, HelpPrintsItsNineLinesAndWritesNothing) {
-  const auto result = Run({"/?"});
-  EXPECT_EQ(result.exit_code, 0);
-  ASSERT_EQ(result.lines.size(), 9u);
-  EXPECT_EQ(result.lines[0], "Audits the hardware and software on a machine and saves the results to a VEX");
-  EXPECT_EQ(result.lines[7], "           settings.ini file located in the same directory as VexAudit.");
-  EXPECT_EQ(result.lines[8], "pathname   Specifies the directory where the snapshot file will be written.");
-  EXPECT_EQ(std::distance(fs::directory_iterator(home_), {}), 2);  // the program and out/
+  for (const char* asked : {"/?", "--help", "-h", "help"}) {
+    const auto result = Run({asked});
+    EXPECT_EQ(result.exit_code, 0) << asked;
+    ASSERT_EQ(result.lines.size(), 9u) << asked;
+    EXPECT_EQ(result.lines[0], "Audits the hardware and software on a machine and saves the results to a VEX");
+    EXPECT_EQ(result.lines[7], "           settings.ini file located in the same directory as VexAudit.");
+    EXPECT_EQ(result.lines[8], "pathname   Specifies the directory where the snapshot file will be written.");
+    EXPECT_EQ(std::distance(fs::directory_iterator(home_), {}), 2) << asked;  // the program and out/
+  }
 }
 
 TEST_F(AgentRun, AuditsThisMachineIntoTheGivenFolder) {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/host/body_budget.h"
 #include "platform/host/extension_abi.h"
-#include "platform/rpc/byte_budget.h"
 
 struct MHD_Response;
 
@@ -20,19 +20,19 @@ struct Extension {
 };
 
 struct Request {
-  // `bodies_without_session` is the host's budget for the bodies of such requests.
-  explicit Request(rpc::ByteBudget* bodies_without_session) : held(bodies_without_session) {}
+  // The body holds its bytes in the host's `bodies`, as a body from the address of key `address`.
+  Request(BodyBudget& bodies, std::string address) : held(bodies, std::move(address)) {}
 
   std::string query;  // after "?", as the client sent it
   bool headers_seen = false;
-  std::chrono::steady_clock::time_point body_start;  // for the least body rate
+  std::chrono::steady_clock::time_point body_start;  // for the body's deadlines
   std::string path_info;
   std::uint64_t declared_length = 0;  // Content-Length, 0 when none
   std::size_t limit = 0;              // the most the body may hold
   bool limit_judged = false;          // whether the library judged the body's first bytes
   std::size_t judge_again_at = 0;     // the body's length at which the library is asked again
   bool with_session = false;          // they carry a session the library checked
-  rpc::ByteBudget::Lease held;        // the budget the body holds while it has no session
+  BodyBudget::Lease held;             // what the body holds of the host's budgets
   std::string content_type;
   std::string remote_address;
   std::string body;

@@ -38,10 +38,13 @@ HostSettings ReadHostSettings(const std::string& data_folder) {
   settings.certificate_file = FileBeside(config, "Certificate", data_folder);
   settings.private_key_file = FileBeside(config, "Private Key", data_folder);
   settings.max_request_bytes = Number(config, "Max Request Size", settings.max_request_bytes);
+  settings.body_budget = Number(config, "Body Budget", settings.body_budget);
   settings.worker_threads = Number(config, "Worker Threads", settings.worker_threads);
   settings.connections_per_address =
       Number(config, "Connections Per Address", settings.connections_per_address, Zero::kAllowed);
   settings.minimum_body_rate = Number(config, "Minimum Body Rate", settings.minimum_body_rate, Zero::kAllowed);
+  settings.sessionless_body_time = std::chrono::seconds(
+      Number(config, "Sessionless Body Time", static_cast<size_t>(settings.sessionless_body_time.count())));
   settings.shutdown_time = std::chrono::seconds(
       Number(config, "Shutdown Time", static_cast<size_t>(settings.shutdown_time.count())));
   return settings;

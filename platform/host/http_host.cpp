@@ -1,6 +1,5 @@
 #include "platform/host/http_host.h"
 
-#include <gnutls/gnutls.h>
 #include <microhttpd.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -18,6 +17,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/host/early_answer.h"
 #include "platform/host/extension_call.h"
 #include "platform/host/library_path_info.h"
 #include "platform/host/request_framing.h"
@@ -131,9 +131,12 @@ std::string TooLargeText(size_t limit) {
   return "The request is larger than " + std::to_string(limit) + " bytes";
 }
 
-constexpr const char* kNoRoomText = "The server is reading too many requests without a session; try again later";
+constexpr const char* kNoRoomWithoutSessionText =
+    "The server is reading too many requests without a session; try again later";
+constexpr const char* kNoRoomText = "The server is reading too many large requests; try again later";
 
-// An answer before the body was read: libmicrohttpd then closes the connection.
+// The answer to a request that is no call of the library (framed two ways, another path or
+// method), given before its body: libmicrohttpd then closes the connection.
 MHD_Result AnswerAtOnce(MHD_Connection* connection, unsigned status, const std::string& text) {
   MHD_Response* response = NewTextResponse(text);
   MHD_Result queued = MHD_queue_response(connection, status, response);
@@ -141,30 +144,21 @@ MHD_Result AnswerAtOnce(MHD_Connection* connection, unsigned status, const std::
   return queued;
 }
 
-// A body refused while it arrives: libmicrohttpd takes no answer until the body has ended, which
-// a hostile client never lets happen, so the answer goes out on the socket (or the TLS session)
-// here, and returning MHD_NO closes the connection unread.
-MHD_Result RefuseTheRestOfTheBody(MHD_Connection* connection, const char* status_line, const std::string& text) {
-  const std::string answer = std::string("HTTP/1.1 ") + status_line + "\r\nConnection: close\r\nContent-Type: text/plain\r\n"
-                             "Content-Length: " + std::to_string(text.size()) + "\r\n\r\n" + text;
-  if (const MHD_ConnectionInfo* tls = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_GNUTLS_SESSION))
-    gnutls_record_send(static_cast<gnutls_session_t>(tls->tls_session), answer.data(), answer.size());
+// What the host does with a request's body, as far as the library has judged it and the budgets
+// hold it.
+enum class Verdict { kRead, kTooLarge, kNoRoomWithoutSession, kNoRoom };
+
+// Refuses a request whose body is not read, which then holds nothing while its client finishes
+// sending; MHD_NO closes the connection.
+MHD_Result Refuse(MHD_Connection* connection, Request& request, Verdict verdict) {
+  request.held.Release();
+  ConnectionDeadlines::Forget(DeadlineOf(connection));
+  if (verdict == Verdict::kTooLarge)
+    SendEarlyAnswer(connection, "413 Content Too Large", TooLargeText(request.limit));
   else
-    send(SocketOf(connection), answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    SendEarlyAnswer(connection, "503 Service Unavailable",
+                    verdict == Verdict::kNoRoomWithoutSession ? kNoRoomWithoutSessionText : kNoRoomText);
   return MHD_NO;
-}
-
-// What the host does with a request's body, as far as the library has judged it.
-enum class Verdict { kRead, kTooLarge, kNoRoom };
-
-MHD_Result RefuseAtOnce(MHD_Connection* connection, Verdict verdict, size_t limit) {
-  return verdict == Verdict::kTooLarge ? AnswerAtOnce(connection, MHD_HTTP_CONTENT_TOO_LARGE, TooLargeText(limit))
-                                       : AnswerAtOnce(connection, MHD_HTTP_SERVICE_UNAVAILABLE, kNoRoomText);
-}
-
-MHD_Result RefuseTheRestOfTheBody(MHD_Connection* connection, Verdict verdict, size_t limit) {
-  return verdict == Verdict::kTooLarge ? RefuseTheRestOfTheBody(connection, "413 Content Too Large", TooLargeText(limit))
-                                       : RefuseTheRestOfTheBody(connection, "503 Service Unavailable", kNoRoomText);
 }
 
 }  // namespace
@@ -195,8 +189,9 @@ struct HostCallbacks {
   }
 
   // The raw URI still holds the query; what this answers is the request's state.
-  static void* OnRequestLine(void* host, const char* uri, MHD_Connection*) {
-    auto* request = new Request(&static_cast<HttpHost*>(host)->bodies_without_session_);
+  static void* OnRequestLine(void* host, const char* uri, MHD_Connection* connection) {
+    const sockaddr* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+    auto* request = new Request(static_cast<HttpHost*>(host)->bodies_, AddressKey(address));
     if (const char* mark = std::strchr(uri, '?')) request->query = mark + 1;
     return request;
   }
@@ -214,10 +209,11 @@ struct HostCallbacks {
     if (!request.headers_seen) return OnHeaders(self, connection, url, method, request);
     if (*upload_data_size > 0) {
       if (*upload_data_size > request.limit - request.body.size())
-        return RefuseTheRestOfTheBody(connection, Verdict::kTooLarge, request.limit);
+        return Refuse(connection, request, Verdict::kTooLarge);
       request.body.append(upload_data, *upload_data_size);
       *upload_data_size = 0;
-      // Judged before the bytes are counted: those that show a session are not.
+      // Judged before the bytes are held: those that show a session hold nothing of the budget of
+      // bodies without one.
       Verdict verdict = Verdict::kRead;
       if (!request.limit_judged && request.body.size() >= request.judge_again_at) {
         verdict = JudgeTheHead(self, request);
@@ -226,12 +222,9 @@ struct HostCallbacks {
         // a few times its length, not its length once a piece.
         request.judge_again_at = request.body.size() + request.body.size() / 4;
       }
-      if (verdict == Verdict::kRead && !request.with_session && !request.held.HoldInAll(request.body.size()))
-        verdict = Verdict::kNoRoom;
-      if (verdict != Verdict::kRead) return RefuseTheRestOfTheBody(connection, verdict, request.limit);
-      if (self.minimum_body_rate_ > 0)
-        self.deadlines_.Await(DeadlineOf(connection), request.body_start + kBodyGraceSeconds +
-                                  std::chrono::milliseconds(request.body.size() * 1000 / self.minimum_body_rate_));
+      if (verdict == Verdict::kRead) verdict = Hold(request);
+      if (verdict != Verdict::kRead) return Refuse(connection, request, verdict);
+      AwaitTheBody(self, connection, request);
       return MHD_YES;
     }
     return Call(self, connection, request);
@@ -251,41 +244,67 @@ struct HostCallbacks {
     // A declared length over the limit is refused before a byte of the body is read.
     const std::string declared = HeaderValue(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
     request.declared_length = declared.empty() ? 0 : std::strtoull(declared.c_str(), nullptr, 10);
-    if (request.declared_length > self.max_request_bytes_)
-      return AnswerAtOnce(connection, MHD_HTTP_CONTENT_TOO_LARGE, TooLargeText(self.max_request_bytes_));
     request.limit = self.max_request_bytes_;
+    if (request.declared_length > request.limit) return Refuse(connection, request, Verdict::kTooLarge);
     request.path_info = std::move(*path_info);
+    request.held.TakeSmallLane(static_cast<size_t>(request.declared_length));
     // Asked before a byte of the body arrives, the library judges a path no service answers at once.
-    if (const Verdict verdict = JudgeTheHead(self, request); verdict != Verdict::kRead)
-      return RefuseAtOnce(connection, verdict, request.limit);
-    if (self.minimum_body_rate_ > 0) {
-      request.body_start = ConnectionDeadlines::Clock::now();
-      self.deadlines_.Await(DeadlineOf(connection), request.body_start + kBodyGraceSeconds);
-    }
+    Verdict verdict = JudgeTheHead(self, request);
+    if (verdict == Verdict::kRead) verdict = Hold(request);
+    if (verdict != Verdict::kRead) return Refuse(connection, request, verdict);
+    request.body_start = ConnectionDeadlines::Clock::now();
+    AwaitTheBody(self, connection, request);
     return MHD_YES;
   }
 
   // Lets the library judge the body's first bytes (a request without a session may be far
   // smaller than the host's limit): too large when the declared or received length passes its
-  // answer; no room when the request has no session and the budget for such bodies cannot hold
-  // what it declared. Once judged, a body within the limit that declared its length is read into
-  // one buffer rather than one that doubles as it grows.
+  // answer.
   static Verdict JudgeTheHead(HttpHost& self, Request& request) {
     std::uint32_t with_session = 0;
     const std::uint64_t judged = self.extension_.request_limit(request.path_info.c_str(), request.body.data(),
                                                                request.body.size(), &with_session);
-    if (with_session != 0) {
-      request.with_session = true;
-      request.held.Release();
-    }
+    if (with_session != 0) request.with_session = true;
     if (judged == 0) return Verdict::kRead;
     request.limit_judged = true;
     request.limit = static_cast<size_t>(std::min<std::uint64_t>(judged, request.limit));
     if (request.declared_length > request.limit || request.body.size() > request.limit) return Verdict::kTooLarge;
-    if (!request.with_session && !request.held.HoldInAll(static_cast<size_t>(request.declared_length)))
-      return Verdict::kNoRoom;
-    request.body.reserve(static_cast<size_t>(request.declared_length));
     return Verdict::kRead;
+  }
+
+  // Holds the body in the budgets: what has come of it, and once the library has judged it or it
+  // shows a session, what it declared. A body that declared its length is then read into one
+  // buffer rather than one that doubles as it grows.
+  static Verdict Hold(Request& request) {
+    const bool told = request.limit_judged || request.with_session;
+    const size_t declared = static_cast<size_t>(request.declared_length);
+    const size_t bytes = told ? std::max(declared, request.body.size()) : request.body.size();
+    switch (request.held.Hold(bytes, request.with_session)) {
+      case BodyBudget::Refusal::kWithoutSession:
+        return Verdict::kNoRoomWithoutSession;
+      case BodyBudget::Refusal::kAllBodies:
+        return Verdict::kNoRoom;
+      case BodyBudget::Refusal::kNone:
+        break;
+    }
+    if (told) request.body.reserve(declared);
+    return Verdict::kRead;
+  }
+
+  // The body's deadline: the least rate's once its first seconds are over, and while it shows no
+  // session the library checked, its whole time: a rate alone lets a body just above it hold its
+  // place for as long as its length allows.
+  static void AwaitTheBody(HttpHost& self, MHD_Connection* connection, const Request& request) {
+    using Clock = ConnectionDeadlines::Clock;
+    Clock::time_point deadline = Clock::time_point::max();
+    if (self.minimum_body_rate_ > 0)
+      deadline = request.body_start + kBodyGraceSeconds +
+                 std::chrono::milliseconds(request.body.size() * 1000 / self.minimum_body_rate_);
+    if (!request.with_session) deadline = std::min(deadline, request.body_start + self.sessionless_body_time_);
+    if (deadline == Clock::time_point::max())
+      ConnectionDeadlines::Forget(DeadlineOf(connection));
+    else
+      self.deadlines_.Await(DeadlineOf(connection), deadline);
   }
 
   // Runs on the connection's own thread, once one of the call slots is free.
@@ -316,9 +335,10 @@ struct HostCallbacks {
 HttpHost::HttpHost(const HostSettings& settings, const Extension& extension)
     : extension_(extension),
       max_request_bytes_(settings.max_request_bytes),
-      bodies_without_session_(settings.max_request_bytes),
+      bodies_(settings.max_request_bytes, settings.body_budget),
       connections_per_address_(settings.connections_per_address),
       minimum_body_rate_(settings.minimum_body_rate),
+      sessionless_body_time_(settings.sessionless_body_time),
       call_slots_(static_cast<std::ptrdiff_t>(std::max<size_t>(settings.worker_threads, 1))) {
   if (settings.certificate_file.empty() != settings.private_key_file.empty())
     throw std::runtime_error("TLS needs both a certificate and a private key");

@@ -13,10 +13,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/host/extension_call.h"
+#include "platform/host/body_budget.h"
 #include "platform/host/connection_deadlines.h"
+#include "platform/host/extension_call.h"
 #include "platform/host/host_settings.h"
-#include "platform/rpc/byte_budget.h"
 
 struct MHD_Connection;
 struct MHD_Daemon;
@@ -57,11 +57,10 @@ class HttpHost {
 
   Extension extension_;
   size_t max_request_bytes_;
-  // Bodies of requests that carry no session the library checked (yet), together: as much as
-  // the largest request.
-  rpc::ByteBudget bodies_without_session_;
+  BodyBudget bodies_;
   size_t connections_per_address_;
   size_t minimum_body_rate_;
+  std::chrono::seconds sessionless_body_time_;
   std::string certificate_;  // PEM text
   std::string private_key_;
   std::string certificate_file_;

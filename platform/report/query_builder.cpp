@@ -28,9 +28,11 @@ const std::string& Identifier(const DataView& view, const std::string& name) {
 
 bool IsTextType(CriterionDataType type) { return type == 9 || type == 10 || type == 11 || type == 14 || type > 17; }
 
+// A Boolean goes untyped, so that the column's own type reads it: a bit kept as a small integer
+// compares as one, a boolean column as a boolean.
 std::string_view Cast(CriterionDataType type) {
   switch (type) {
-    case 0: return "::boolean";
+    case 0: return "";
     case 1: return "::date";
     case 2: return "::time";
     case 3: return "::timestamp";
@@ -53,8 +55,9 @@ std::string CheckedValue(const DataView& view, const Criterion& c, std::string_v
     case 0: {
       std::string lower = value;
       std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
-      if (lower == "true" || lower == "1" || lower == "t") return "true";
-      if (lower == "false" || lower == "0" || lower == "f") return "false";
+      // "1" and "0" read as a boolean and as every integer type.
+      if (lower == "true" || lower == "1" || lower == "t") return "1";
+      if (lower == "false" || lower == "0" || lower == "f") return "0";
       throw bad();
     }
     case 1:
@@ -141,9 +144,9 @@ class Builder {
         break;
       case kLike:
       case kNotLike: {
-        // A text column keeps its own comparison (citext compares without regard to case).
+        // Without regard to case, as the lists' filters match.
         query_.params.emplace_back(c.value);
-        return column + (IsTextType(c.data_type) ? "" : "::text") + (c.op == kLike ? " LIKE $" : " NOT LIKE $") +
+        return column + (IsTextType(c.data_type) ? "" : "::text") + (c.op == kLike ? " ILIKE $" : " NOT ILIKE $") +
                std::to_string(query_.params.size());
       }
       case kBetween:

@@ -45,11 +45,13 @@ const std::vector<Migration>& SchemaMigrations() {
        {EmbeddedScriptText("add_folder_and_alert_list_indexes.sql")}},
       {16, "the alerts' moves filed once a statement, not once a row",
        {EmbeddedScriptText("file_alert_moves_by_statement.sql")}},
-      {17, "the alerts' count kept through the writes of their machines and items that list no alert anew",
+      {17, "an index that finds a user's rights, which every call's session check reads",
+       {EmbeddedScriptText("add_user_rights_index.sql")}},
+      {18, "the alerts' count kept through the writes of their machines and items that list no alert anew",
        {EmbeddedScriptText("keep_alert_moves_across_item_writes.sql")}},
-      {18, "the lists' totals filed once a transaction, through a function per table",
+      {19, "the lists' totals filed once a transaction, through a function per table",
        {EmbeddedScriptText("file_kept_counts_by_transaction.sql")}},
-      {19, "the counting triggers set back to fire for every write after a bulk load enabled them",
+      {20, "the counting triggers set back to fire for every write after a bulk load enabled them",
        {EmbeddedScriptText("set_back_counting_triggers.sql")}},
   };
   return migrations;

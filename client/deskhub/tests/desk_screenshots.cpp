@@ -17,8 +17,13 @@
 #include "client/inventory/software/tests/software_screenshots.h"
 #include "client/inventory/stock/tests/stock_screenshots.h"
 #include "client/shell/pages/deskhub_window.h"
+#include "client/shell/pages/folder_tree.h"
 #include "client/shell/pages/tests/page_screenshots.h"
 #include "client/shell/pages/tests/tree_calendar_screenshots.h"
+#include "client/shell/session/logon_attempt.h"
+#include "server/service/core/service_settings.h"
+#include "server/service/tests/support/service_conversation.h"
+#include "vex/lib/paths.h"
 
 namespace vex::client::testing {
 namespace {
@@ -59,6 +64,42 @@ void NarrowScreenshot(ScreenshotSession& session) {
   window->close();
 }
 
+// The user logs on in the session's client, as the logon window does.
+void LogOn(ScreenshotSession& session, const char* user, const char* password) {
+  DialogPrompts prompts(nullptr, nullptr);
+  if (!LogonAttempt(session.Client().access, prompts, DeskhubModules())
+           .Run({QString::fromStdString(session.Server().Address()), user, password, false}))
+    throw std::runtime_error(std::string("the logon of ") + user + " was refused");
+}
+
+// The main window right after a technician of the calendar and the inventory logged on over the
+// administrator's pages (users, help calls, his private folder) and windows (a help call, a user):
+// only the technician's navigation and home page show. The administrator then takes it back.
+void UserChangeScreenshot(ScreenshotSession& session) {
+  Desk& desk = session.LoggedOnDesk();
+  ServedServer& server = session.Server();
+  const std::string admin = session.Sql("SELECT min(ProfileId) FROM qmUserConfigs");
+  const std::string folder =
+      session.Sql("INSERT INTO qmFolders (OwnerId, Description) VALUES (" + admin + ", 'Personal') RETURNING Id");
+  setting::WriteSetting(SettingsFile(lib::WithTrailingSlash(server.Folder().Path()) + "settings.ini"),
+                        service::kInitialPassword, service::testing::kInitialPasswordForTests);
+  service::testing::CreateUser(server.Service(), server.AdminToken(), "calendar.tech",
+                               {contract::TModuleCode::modCalendar, contract::TModuleCode::modInventory});
+  const std::unique_ptr<MainWindow> window = MakeDeskhubWindow(desk);
+  window->resize(1280, 800);
+  window->show();
+  for (DeskhubPage page : {DeskhubPage::kUsers, DeskhubPage::kHelpcalls, DeskhubPage::kMessages}) window->GoTo(page);
+  window->findChild<FolderTree*>()->SelectFolder(std::stoi(folder));
+  desk.openers.Open("qmHelpcalls", std::stoi(session.Sql("SELECT min(Id) FROM qmHelpcalls")));
+  desk.openers.Open("qmUsers", std::stoi(admin));
+  LogOn(session, "calendar.tech", service::testing::kInitialPasswordForTests);
+  window->FollowLogon();
+  session.Save(*window, "main-window-after-user-change");
+  LogOn(session, kAdmin, kAdminPassword);
+  window->FollowLogon();
+  window->close();
+}
+
 }  // namespace
 
 // A family's scenes are one line here.
@@ -79,6 +120,7 @@ const std::vector<std::function<void(ScreenshotSession&)>>& DeskScreenshotScenes
       NetworksScreenshots,
       SoftwareScreenshots,
       StockScreenshots,
+      UserChangeScreenshot,
   };
   return scenes;
 }

@@ -2,8 +2,10 @@
 // and PostgreSQL: messages and articles dropped on the trees move, folders and categories are
 // renamed and deleted, Delete after a click in the grid deletes the rows and not the folder or
 // category shown, Tools opens the profile and the settings, a user's new group counts him at once,
-// Exit closes every window and ends the program, each merge and a claim are stored, and the
-// calendar shows the month's appointments and makes one from a slot.
+// Exit closes every window and ends the program, each merge and a claim are stored, the
+// calendar shows the month's appointments and makes one from a slot, and another user logging on
+// after an authentication failure finds nothing of the previous user's.
+#include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QContextMenuEvent>
 #include <QComboBox>
@@ -12,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
@@ -23,20 +26,27 @@
 #include <QTest>
 #include <QTextCharFormat>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 
 #include "client/deskhub/desk_windows.h"
 #include "client/helpdesk/admin/profile_window.h"
 #include "client/helpdesk/admin/system_settings_window.h"
 #include "client/helpdesk/admin/user_window.h"
+#include "client/helpdesk/helpcalls/helpcall_window.h"
 #include "client/helpdesk/people/appointment_window.h"
 #include "client/helpdesk/people/list_lookup_box.h"
 #include "client/helpdesk/people/organization_merge.h"
 #include "client/shell/pages/calendar_page.h"
 #include "client/shell/pages/category_tree.h"
+#include "client/shell/pages/day_view.h"
 #include "client/shell/pages/folder_tree.h"
+#include "client/shell/pages/home_page.h"
+#include "client/shell/pages/mail_check.h"
 #include "client/shell/pages/tests/page_fixture.h"
+#include "client/shell/session/clock_format.h"
 #include "client/shell/session/logon_attempt.h"
+#include "client/shell/windows/logon_window.h"
 #include "client/shell/windows/navigated_pages.h"
 #include "client/shell/windows/record_window.h"
 #include "client/shell/windows/tests/modal_answers.h"
@@ -54,6 +64,25 @@ class MainWindowPages : public PageTest {
   }
 
   static std::string Admin() { return Sql("SELECT min(ProfileId) FROM qmUserConfigs"); }
+
+  struct Appointment {
+    const char* description;
+    QDate day;
+    const char* start;
+    const char* end;
+  };
+  // The administrator's appointments, stored behind the program's back.
+  static void AddAppointments(std::initializer_list<Appointment> appointments) {
+    const auto stamp = [](QDate day, const char* time) {
+      return "'" + day.toString(Qt::ISODate).toStdString() + " " + time + "'";
+    };
+    std::string values;
+    for (const Appointment& a : appointments) {
+      values += std::string(values.empty() ? "(" : ", (") + Admin() + ", '" + a.description + "', " +
+                stamp(a.day, a.start) + ", " + stamp(a.day, a.end) + ")";
+    }
+    Sql("INSERT INTO qmAppointments (OwnerId, Description, StartDate, EndDate) VALUES " + values);
+  }
 
   // The page's rows of these ids selected, as a user's clicks leave them.
   static void SelectIds(ListPage& page, const std::vector<std::string>& ids, const char* field = "Id") {
@@ -76,6 +105,11 @@ class MainWindowPages : public PageTest {
     ClickRow(page.Grid(), static_cast<int>(*row));
   }
 
+  // Whether the grid lists the row of this id.
+  static bool Lists(ListGrid& grid, const std::string& id) {
+    return QString::fromStdString(Keys(grid)).split(',').contains(QString::fromStdString(id));
+  }
+
   // The keys of the grid's rows in their order by value, joined by commas.
   static std::string SortedKeys(ListGrid& grid) {
     QStringList keys = QString::fromStdString(Keys(grid)).split(',', Qt::SkipEmptyParts);
@@ -87,12 +121,62 @@ class MainWindowPages : public PageTest {
   static std::function<void(MainWindowPages&)> Command(const char* name) {
     return [name](MainWindowPages& test) { test.window_->Command(name)->trigger(); };
   }
+  // The command chosen in the menu bar's menu, as a user's clicks choose it: the menu opened by a
+  // click, each submenu on its way opened as the pointer resting on it does, the command's item
+  // clicked.
+  static std::function<void(MainWindowPages&)> FromMenu(const char* menu, const char* command) {
+    return [menu, command](MainWindowPages& test) {
+      QMenuBar* bar = test.window_->menuBar();
+      QList<QMenu*> path;
+      for (auto* open = test.window_->findChild<QMenu*>(menu); open != nullptr;
+           open = qobject_cast<QMenu*>(open->parent()))
+        path.prepend(open);
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(path.front()->menuAction()).center());
+      for (int i = 1; i < path.size(); ++i) path[i - 1]->setActiveAction(path[i]->menuAction());
+      QAction* item = test.window_->Command(command);
+      QTest::mouseClick(path.back(), Qt::LeftButton, {}, path.back()->actionGeometry(item).center());
+    };
+  }
   // The first row of the page activated, as a double click on it does.
   static std::function<void(MainWindowPages&)> FirstRow(DeskhubPage page) {
     return [page](MainWindowPages& test) { emit test.Visit(page).Grid().RowActivated(0); };
   }
 
   QAction* ToolbarDelete() const { return window_->findChild<QAction*>("miDelete"); }
+
+  // The administrator's session ends elsewhere, and the page shown is refreshed (F5): the
+  // authentication failure brings the logon window, as the program's own check does.
+  void SessionEndsThenRefresh() {
+    std::unique_ptr<contract::TUser> elsewhere;
+    ASSERT_EQ(server_->Service().Logon(contract::TSessionType::stWindows, kAdmin, kAdminPassword, 0, elsewhere),
+              contract::TResultCode::VEX_RESULT_OK);
+    relogon_ = [this] { LogonAgain(client_->access, DeskhubModules(), window_.get()); };
+    window_->findChild<QAction*>("miRefresh")->trigger();
+  }
+  // What the user does in the logon window.
+  static ModalAnswers::Step LogonAs(const char* user, const char* password) {
+    return [user, password](QWidget* logon) {
+      Type(logon, "txtUserName", user);
+      Type(logon, "txtPassword", password);
+      Click(logon, "btnLogon");
+    };
+  }
+
+  // The help call's window open with its subject typed over, not saved.
+  QPointer<HelpcallWindow> EditedCall(const std::string& call) {
+    desk_->openers.Open("qmHelpcalls", std::stoi(call));
+    QPointer<HelpcallWindow> window = ShownWindow<HelpcallWindow>();
+    if (window) Type(window, "txtSubject", "Printer on fire, smoke everywhere");
+    return window;
+  }
+
+  // The windows shown beside the main window, by name.
+  QStringList OtherWindows() const {
+    QStringList shown;
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window != window_.get() && window->isVisible()) shown << window->objectName();
+    return shown;
+  }
 
   // The main window's command is enabled and shows its window, which is closed again.
   template <class Window>
@@ -274,9 +358,10 @@ TEST_F(MainWindowPages, AfterALogonAgainTheTreesNodeShowsItsOwnRows) {
   }
 }
 
-// A window whose call fails at the gate, whichever of its calls it is: while the window waits on
-// it, the main window shows the hourglass and what is being fetched; then the failure is told once
-// and no window opens.
+// A window whose call fails at the gate, whichever of its calls it is and however the window was
+// asked for (a key, a menu): while the window waits on it, the main window shows the hourglass and
+// what is being fetched, also once the pointer has crossed a button with a hint; then the failure
+// is told once and no window opens.
 TEST_F(MainWindowPages, AWindowWhoseCallFailsDoesNotOpenAndShowedWhatItFetched) {
   const struct {
     const char* name;
@@ -287,6 +372,8 @@ TEST_F(MainWindowPages, AWindowWhoseCallFailsDoesNotOpenAndShowedWhatItFetched) 
       {"New Task's shares", Command("actNewTask"), "GetTaskSharesDA", "Getting shares"},
       {"New Task's projects", Command("actNewTask"), "GetProjectList", "Getting list of projects"},
       {"New Task's team", Command("actNewTask"), "GetUsersInGroups", "Getting list of team members"},
+      {"New Task's team from File > New", FromMenu("mnuNew", "actNewTask"), "GetUsersInGroups",
+       "Getting list of team members"},
       {"New Helpcall's technicians", Command("actNewHelpcall"), "GetTechnicianList", "Getting list of technicians"},
       {"New Helpcall's customers", Command("actNewHelpcall"), "GetCustomerList", "Getting customers"},
       {"New Software's currencies", Command("actNewSoftware"), "GetCurrencies", ""},
@@ -303,6 +390,13 @@ TEST_F(MainWindowPages, AWindowWhoseCallFailsDoesNotOpenAndShowedWhatItFetched) 
     QString status;
     bool busy = false;
     gate.When(one.operation, [&] {
+      // The user's hand on the mouse meanwhile: the pointer enters a toolbar button, which shows its
+      // hint, and leaves it again, as the window system tells the button.
+      QWidget* button = window_->findChild<QToolBar*>("barMain")->widgetForAction(window_->Command("actGoWelcome"));
+      QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), button->mapToGlobal(QPointF(1, 1)));
+      QApplication::sendEvent(button, &enter);
+      QEvent leave(QEvent::Leave);
+      QApplication::sendEvent(button, &leave);
       status = window_->statusBar()->currentMessage();
       busy = QApplication::overrideCursor() != nullptr && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
       return false;
@@ -597,6 +691,60 @@ TEST_F(MainWindowPages, ExitClosesEveryWindowAndEndsTheProgram) {
   EXPECT_EQ(Sql("SELECT count(*) FROM qmAppointments WHERE Description = 'Left open'"), "0");
 }
 
+// Cancel in the question about a window's changes calls the Exit off: that window and the program
+// stay, the changes with them.
+TEST_F(MainWindowPages, CancelInTheChangesQuestionCallsExitOff) {
+  Open();
+  desk_->openers.Create("qmAppointments");
+  QPointer<AppointmentWindow> appointment = ShownWindow<AppointmentWindow>();
+  ASSERT_TRUE(appointment);
+  Type(appointment, "txtDescription", "Still typing");
+  ModalAnswers answers;
+  answers.Then([](QWidget* question) {
+    auto* cancel = question->findChild<QAbstractButton*>("btnCancel");
+    if (cancel == nullptr) {
+      ADD_FAILURE() << "the question offers no Cancel";
+      return Click(question, "btnNo");
+    }
+    QTest::mouseClick(cancel, Qt::LeftButton);
+  });
+  window_->Command("actClose")->trigger();
+  EXPECT_EQ(answers.Pending(), 0u);
+  FreeClosedWindows();
+  ASSERT_TRUE(appointment) << "the window stays";
+  EXPECT_TRUE(appointment->isVisible());
+  EXPECT_EQ(appointment->findChild<QLineEdit*>("txtDescription")->text(), "Still typing");
+  EXPECT_TRUE(window_->isVisible()) << "and so does the program";
+  answers.ThenAnswer(true);
+  appointment->CancelAction()->trigger();
+  FreeClosedWindows();
+}
+
+// An appointment over several days names its dates, on its first, middle and last day alike; one
+// within a day shows its hours alone.
+TEST_F(MainWindowPages, AnAppointmentOverSeveralDaysShowsItsDatesOnEachDay) {
+  const QDate today = QDate::currentDate();
+  const QDate first(today.year(), today.month(), 10);
+  const QDateTime start(first, QTime(20, 26));
+  const QDateTime end(first.addDays(2), QTime(20, 26));
+  const std::string id = Sql("INSERT INTO qmAppointments (OwnerId, Description, StartDate, EndDate) VALUES (" +
+                             Admin() + ", 'Conference', '" + start.toString(Qt::ISODate).toStdString() + "', '" +
+                             end.toString(Qt::ISODate).toStdString() + "') RETURNING Id");
+  Open();
+  window_->GoTo(DeskhubPage::kAppointments);
+  auto* calendar = window_->findChild<CalendarPage*>();
+  ASSERT_NE(calendar, nullptr);
+  const QString period = QLocale().toString(start, MomentFormat()) + " - " + QLocale().toString(end, MomentFormat());
+  for (int day = 0; day < 3; ++day) {
+    calendar->SelectDate(first.addDays(day));
+    const std::vector<DayAppointment>& shown = calendar->Day()->Appointments();
+    ASSERT_EQ(shown.size(), 1u) << "day " << day;
+    EXPECT_EQ(PeriodText(shown[0].span), period) << "day " << day;
+  }
+  EXPECT_EQ(PeriodText({start, start.addSecs(30 * 60)}), "20:26 - 20:56");
+  Sql("DELETE FROM qmAppointments WHERE Id = " + id);
+}
+
 TEST(DayHours, FitTheDaysAppointments) {
   const QDate day(2031, 5, 6);
   const auto at = [&](int hour, int minute, int days = 0) { return QDateTime(day.addDays(days), QTime(hour, minute)); };
@@ -623,13 +771,9 @@ TEST(DayHours, FitTheDaysAppointments) {
 TEST_F(MainWindowPages, TheCalendarShowsTheMonthsAppointmentsAndMakesOneFromASlot) {
   const QDate today = QDate::currentDate();
   const QDate other = today.day() < 15 ? today.addDays(5) : today.addDays(-5);
-  const auto stamp = [](QDate date, const char* time) {
-    return "'" + date.toString(Qt::ISODate).toStdString() + " " + time + "'";
-  };
-  Sql("INSERT INTO qmAppointments (OwnerId, Description, StartDate, EndDate) VALUES (" + Admin() + ", 'Early call', " +
-      stamp(today, "07:15") + ", " + stamp(today, "08:00") + "), (" + Admin() + ", 'Evening backup', " +
-      stamp(today, "20:00") + ", " + stamp(today, "20:30") + "), (" + Admin() + ", 'Supplier visit', " +
-      stamp(other, "10:00") + ", " + stamp(other, "11:00") + ")");
+  AddAppointments({{"Early call", today, "07:15", "08:00"},
+                   {"Evening backup", today, "20:00", "20:30"},
+                   {"Supplier visit", other, "10:00", "11:00"}});
   Open();
   window_->GoTo(DeskhubPage::kAppointments);
   auto* calendar = window_->findChild<CalendarPage*>();
@@ -693,6 +837,65 @@ TEST_F(MainWindowPages, TheCalendarShowsTheMonthsAppointmentsAndMakesOneFromASlo
   EXPECT_EQ(day->Appointments().size(), 2u);
 }
 
+// After an appointment is saved from the page, the month arrows and a grey day of the next month
+// move the page to the month asked for, its appointments loaded and its day chosen.
+TEST_F(MainWindowPages, TheMonthArrowsAndTheNextMonthsDaysMoveThePage) {
+  const QDate today = QDate::currentDate();
+  const QDate next = today.addMonths(1);
+  const QDate next_first(next.year(), next.month(), 1);
+  AddAppointments({{"Stock take", today, "09:00", "10:00"},
+                   {"Month start review", next_first, "10:00", "11:00"},
+                   {"Quarter plan", next, "09:00", "09:30"}});
+  Open();
+  window_->resize(1200, 900);
+  window_->GoTo(DeskhubPage::kAppointments);
+  auto* calendar = window_->findChild<CalendarPage*>();
+  ASSERT_NE(calendar, nullptr);
+  QCalendarWidget* month = calendar->Month();
+  DayView* day = calendar->Day();
+  QTest::mouseDClick(day, Qt::LeftButton, {}, day->SlotRect(QDateTime(today, QTime(15, 0))).center());
+  QPointer<AppointmentWindow> opened = ShownWindow<AppointmentWindow>();
+  ASSERT_TRUE(opened);
+  Type(opened, "txtDescription", "Late call");
+  opened->SaveAndCloseAction()->trigger();
+  FreeClosedWindows();
+
+  ModalAnswers errors;
+  errors.ThenOk();
+  const auto shown = [&] { return std::pair{month->yearShown(), month->monthShown()}; };
+  const auto texts = [&] {
+    QStringList listed;
+    for (const DayAppointment& appointment : day->Appointments()) listed << appointment.text;
+    return listed;
+  };
+  ASSERT_TRUE(texts().contains("Late call")) << texts().join(", ").toStdString();
+  month->findChild<QToolButton*>("qt_calendar_nextmonth")->click();
+  EXPECT_EQ(shown(), (std::pair{next.year(), next.month()}));
+  EXPECT_EQ(day->Day(), next) << "the same day of the next month";
+  EXPECT_TRUE(texts().contains("Quarter plan")) << texts().join(", ").toStdString();
+  EXPECT_EQ(month->dateTextFormat(next_first).fontWeight(), QFont::Bold);
+
+  month->findChild<QToolButton*>("qt_calendar_prevmonth")->click();
+  EXPECT_EQ(shown(), (std::pair{today.year(), today.month()}));
+  EXPECT_EQ(day->Day(), today);
+  EXPECT_TRUE(texts().contains("Late call")) << texts().join(", ").toStdString();
+
+  // The 1st of the next month, grey in the last rows of this month's page.
+  auto* days = month->findChild<QTableView*>("qt_calendar_calendarview");
+  ASSERT_NE(days, nullptr);
+  QModelIndex first_shown;
+  for (int row = days->model()->rowCount() - 1; row > 3 && !first_shown.isValid(); --row)
+    for (int column = 0; column < days->model()->columnCount() && !first_shown.isValid(); ++column)
+      if (days->model()->index(row, column).data().toString() == "1") first_shown = days->model()->index(row, column);
+  ASSERT_TRUE(first_shown.isValid());
+  QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(first_shown).center());
+  EXPECT_EQ(shown(), (std::pair{next.year(), next.month()}));
+  EXPECT_EQ(month->selectedDate(), next_first);
+  EXPECT_EQ(day->Day(), next_first);
+  EXPECT_TRUE(texts().contains("Month start review")) << texts().join(", ").toStdString();
+  EXPECT_TRUE(errors.Said().isEmpty()) << errors.Said().join(" / ").toStdString();
+}
+
 TEST_F(MainWindowPages, TheMonthsKeysChooseTheDayAndNewAppointmentStartsOnTheChosenDayAndSlot) {
   Open();
   window_->GoTo(DeskhubPage::kAppointments);
@@ -725,6 +928,116 @@ TEST_F(MainWindowPages, TheMonthsKeysChooseTheDayAndNewAppointmentStartsOnTheCho
   ASSERT_TRUE(opened);
   EXPECT_EQ(opened->StartEditor()->dateTime().date(), week_on);
   delete opened.data();
+}
+
+// Administrator A leaves pages, a private folder and task, his day's appointment, a contact search,
+// the count of new mail and windows open (a user on his Rights, a help call with a change not
+// saved); his session ends elsewhere, and technician B (Calendar and Inventory) logs on in the
+// window the next call brings. B finds nothing of A's: A's windows closed without a save, which is
+// told once; no list holds a row, no filter, header, count or status text of A's stays; the
+// navigation and the home page are B's, and B's own pages list his rows alone.
+TEST_F(MainWindowPages, AnotherUserLoggingOnFindsNothingOfThePreviousUsersWork) {
+  const std::string admin = Admin();
+  const std::string call =
+      Sql("INSERT INTO qmHelpcalls (Subject, Status, Priority) VALUES ('Printer on fire', 0, 3) RETURNING Id");
+  const std::string task = Sql("INSERT INTO qmTasks (OwnerId, Description, IsPublic, Priority) VALUES (" + admin +
+                               ", 'Private budget review', 0, 1) RETURNING Id");
+  Sql("INSERT INTO qmAppointments (OwnerId, Description, StartDate, EndDate) VALUES (" + admin +
+      ", 'Private dentist', date_trunc('hour', LOCALTIMESTAMP), date_trunc('hour', LOCALTIMESTAMP) + interval '30 "
+      "minutes')");
+  const std::string folder =
+      Sql("INSERT INTO qmFolders (OwnerId, Description) VALUES (" + admin + ", 'Personal') RETURNING Id");
+  Sql("INSERT INTO qmMessages (OwnerId, FolderId, DateSent, Subject, Status) VALUES (" + admin + ", " + folder +
+      ", LOCALTIMESTAMP, 'Private note', 1)");
+  AddUser("calendar.tech", {contract::TModuleCode::modCalendar, contract::TModuleCode::modInventory});
+  const std::string tech = Sql("SELECT ProfileId FROM qmUserConfigs WHERE UserName = 'calendar.tech'");
+  Open();
+  for (DeskhubPage page : {DeskhubPage::kUsers, DeskhubPage::kGroups, DeskhubPage::kHelpcalls, DeskhubPage::kTasks})
+    ASSERT_GT(Visit(page).Grid().List().Model().rowCount(), 0) << PageOf(page).name;
+  ASSERT_TRUE(Lists(Page(DeskhubPage::kTasks).Grid(), task));
+  window_->GoTo(DeskhubPage::kAppointments);
+  window_->findChild<HomePage*>()->SearchContacts("Fox");
+  // Mail came in since the home page counted it: the check tells how much.
+  Sql("INSERT INTO qmMessages (OwnerId, FolderId, DateSent, Subject, Status) SELECT " + admin +
+      ", -1, LOCALTIMESTAMP, 'Unread ' || n, 0 FROM generate_series(1, 4) n");
+  auto* mail = window_->findChild<MailCheck*>();
+  window_->Command("actCheckMail")->trigger();
+  for (const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+       mail->Running() && std::chrono::steady_clock::now() < end;)
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  auto* mail_status = window_->findChild<QLabel*>("statMail");
+  ASSERT_TRUE(mail_status->text().endsWith(" new messages")) << mail_status->text().toStdString();
+  Visit(DeskhubPage::kMessages);
+  window_->findChild<FolderTree*>("treeFolders")->SelectFolder(std::stoi(folder));
+  ASSERT_EQ(window_->HeaderText(DeskhubPage::kMessages), "Personal");
+  desk_->openers.Open("qmUsers", std::stoi(tech));
+  QPointer<UserWindow> user = ShownWindow<UserWindow>();
+  ASSERT_TRUE(user);
+  user->Pages()->ShowPage(1);
+  QPointer<HelpcallWindow> edited = EditedCall(call);
+  ASSERT_TRUE(edited);
+  const QString edited_title = edited->windowTitle();
+
+  ModalAnswers answers;
+  answers.ThenOk().Then(LogonAs("calendar.tech", kInitialPassword)).ThenOk();
+  SessionEndsThenRefresh();
+  const QString name = QString::fromStdString(Sql("SELECT UserName FROM qmUserConfigs WHERE ProfileId = " + admin));
+  EXPECT_EQ(answers.Said(), (QStringList{"Authentication Failure - please login.",
+                                         QString("The windows of %1 were closed: another user has logged on. The "
+                                                 "changes not saved in them can no longer be saved as %1 and were "
+                                                 "dropped:\n\n%2")
+                                             .arg(name, edited_title)}));
+  EXPECT_EQ(client_->access.CurrentUser().UserName, "calendar.tech");
+  FreeClosedWindows();
+  EXPECT_FALSE(user);
+  EXPECT_FALSE(edited);
+  EXPECT_EQ(OtherWindows(), QStringList());
+  EXPECT_EQ(Sql("SELECT Subject FROM qmHelpcalls WHERE Id = " + call), "Printer on fire");
+
+  for (const std::unique_ptr<ServerList>& list : desk_->lists.Lists())
+    EXPECT_EQ(list->Model().rowCount(), 0) << list->Definition().subscriber;
+  QStringList groups;
+  auto* navigation = window_->findChild<QTreeWidget*>("navBar");
+  for (int i = 0; i < navigation->topLevelItemCount(); ++i)
+    if (!navigation->topLevelItem(i)->isHidden()) groups << navigation->topLevelItem(i)->text(0);
+  EXPECT_EQ(groups, (QStringList{"Calendar", "Inventory"}));
+  EXPECT_EQ(window_->CurrentPage(), DeskhubPage::kWelcome);
+  EXPECT_EQ(window_->statusBar()->currentMessage(), "");
+  EXPECT_EQ(mail_status->text(), "");
+  EXPECT_EQ(window_->HeaderText(DeskhubPage::kMessages), "Messages");
+  EXPECT_EQ(window_->findChild<FolderTree*>("treeFolders")->NodeOf(std::stoi(folder)), nullptr);
+  EXPECT_TRUE(Page(DeskhubPage::kContacts).Grid().BuiltFilter().items.empty());
+  EXPECT_EQ(window_->findChild<HomePage*>()->Counter("Today's Appointments")->text(), "0");
+
+  // B's own pages: his rows alone.
+  EXPECT_FALSE(Lists(Visit(DeskhubPage::kTasks).Grid(), task));
+  window_->GoTo(DeskhubPage::kAppointments);
+  EXPECT_TRUE(window_->findChild<CalendarPage*>()->Day()->Appointments().empty());
+}
+
+// The same user logging on again in that window goes on as he was: his window with its change not
+// saved, and his rows.
+TEST_F(MainWindowPages, TheSameUserLoggingOnAgainKeepsHisWindowsAndChanges) {
+  const std::string call =
+      Sql("INSERT INTO qmHelpcalls (Subject, Status, Priority) VALUES ('Printer on fire', 0, 3) RETURNING Id");
+  Open();
+  ListPage& calls = Visit(DeskhubPage::kHelpcalls);
+  QPointer<HelpcallWindow> edited = EditedCall(call);
+  ASSERT_TRUE(edited);
+  ModalAnswers answers;
+  answers.ThenOk().Then(LogonAs(kAdmin, kAdminPassword));
+  SessionEndsThenRefresh();
+  EXPECT_EQ(answers.Said(), QStringList{"Authentication Failure - please login."});
+  FreeClosedWindows();
+  ASSERT_TRUE(edited);
+  EXPECT_TRUE(edited->isVisible());
+  EXPECT_TRUE(edited->HasChanges());
+  EXPECT_EQ(edited->findChild<QLineEdit*>("txtSubject")->text(), "Printer on fire, smoke everywhere");
+  EXPECT_EQ(window_->CurrentPage(), DeskhubPage::kHelpcalls);
+  EXPECT_TRUE(Lists(calls.Grid(), call));
+  answers.ThenAnswer(false);
+  edited->close();
+  FreeClosedWindows();
 }
 
 }  // namespace

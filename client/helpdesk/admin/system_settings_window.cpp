@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
@@ -41,6 +42,38 @@ class SelectAllOnFocus : public QObject {
   }
 };
 
+}  // namespace
+
+// A stored password goes only to the server, port and user it was typed for: the server drops it
+// when one of them changes, so the field shows it gone (empty, asking for it) as soon as one does.
+// A password the user typed stays.
+class KeptPassword : public QObject {
+ public:
+  KeptPassword(QLineEdit* password, const bool& loading) : QObject(password), password_(password), loading_(loading) {}
+
+  void Watch(QLineEdit* server, QSpinBox* port, QLineEdit* user) {
+    for (QLineEdit* line : {server, user}) connect(line, &QLineEdit::textChanged, this, &KeptPassword::Drop);
+    connect(port, &QSpinBox::valueChanged, this, &KeptPassword::Drop);
+  }
+  // Dropped and not typed again.
+  bool Dropped() const { return dropped_ && password_->text().isEmpty(); }
+  QLineEdit* Field() const { return password_; }
+
+ private:
+  void Drop() {
+    if (loading_ || password_->isModified() || password_->text().isEmpty()) return;
+    password_->clear();
+    password_->setPlaceholderText(Text("Admin", "Type the password for this server"));
+    dropped_ = true;
+  }
+
+  QLineEdit* password_;
+  const bool& loading_;
+  bool dropped_ = false;
+};
+
+namespace {
+
 QWidget* Page(const char* name, QLabel* title, std::initializer_list<QWidget*> parts) {
   auto* page = new QWidget;
   page->setObjectName(name);
@@ -57,6 +90,19 @@ QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
   row->addStretch();
   return row;
 }
+
+// A setting's value in its editor, and back.
+void Put(QLineEdit* line, const std::string& value) {
+  line->setText(QString::fromStdString(value));
+  line->setCursorPosition(0);
+}
+void Put(QPlainTextEdit* text, const std::string& value) { text->setPlainText(QString::fromStdString(value)); }
+void Put(QSpinBox* spin, std::int32_t value) { spin->setValue(value); }
+void Put(QCheckBox* flag, bool value) { flag->setChecked(value); }
+std::string Taken(const QLineEdit* line) { return line->text().toStdString(); }
+std::string Taken(const QPlainTextEdit* text) { return text->toPlainText().toStdString(); }
+std::int32_t Taken(const QSpinBox* spin) { return spin->value(); }
+bool Taken(const QCheckBox* flag) { return flag->isChecked(); }
 
 }  // namespace
 
@@ -105,7 +151,8 @@ SystemSettingsWindow::SystemSettingsWindow(Desk& desk)
     : desk_(desk),
       prompts_(this, statusBar()),
       pages_(new NavigatedPages),
-      tag_message_(new QPlainTextEdit),
+      tag_message_{new QPlainTextEdit, &Settings::CallTrackingTagMessage,
+                   QT_TRANSLATE_NOOP("Admin", "Call tracking tag message")},
       diagnosis_(new QPlainTextEdit),
       ok_(new QPushButton),
       cancel_(new QPushButton),
@@ -144,43 +191,61 @@ QLineEdit* SystemSettingsWindow::Line(QFormLayout& form, const char* editor, std
   line->setObjectName(editor);
   if (hint != nullptr) captions_.Hint(line, hint);
   form.addRow(captions_.Text(new QLabel, caption), line);
-  texts_.emplace_back(line, field);
+  texts_.push_back({line, field, caption});
   return line;
 }
 
-QSpinBox* SystemSettingsWindow::Number(const char* editor, std::int32_t Settings::*field, int minimum, int maximum) {
+KeptPassword* SystemSettingsWindow::Password(QFormLayout& form, const char* editor, std::string Settings::*field,
+                                             const char* caption) {
+  QLineEdit* line = Line(form, editor, field, caption);
+  line->setEchoMode(QLineEdit::Password);
+  line->installEventFilter(new SelectAllOnFocus(line));
+  return new KeptPassword(line, loading_);
+}
+
+QSpinBox* SystemSettingsWindow::Number(const char* editor, std::int32_t Settings::*field, int minimum, int maximum,
+                                       const char* caption) {
   auto* spin = new QSpinBox;
   spin->setObjectName(editor);
   spin->setRange(minimum, maximum);
   spin->setMaximumWidth(90);
-  numbers_.emplace_back(spin, field);
+  numbers_.push_back({spin, field, caption});
   return spin;
 }
 
 QCheckBox* SystemSettingsWindow::Flag(const char* editor, bool Settings::*field, const char* caption) {
   auto* flag = captions_.Text(new QCheckBox, caption);
   flag->setObjectName(editor);
-  flags_.emplace_back(flag, field);
+  flags_.push_back({flag, field, caption});
   return flag;
+}
+
+template <typename Visit>
+void SystemSettingsWindow::EachSetting(Visit visit) const {
+  for (const auto& bound : texts_) visit(bound);
+  for (const auto& bound : numbers_) visit(bound);
+  for (const auto& bound : flags_) visit(bound);
+  visit(tag_message_);
 }
 
 QWidget* SystemSettingsWindow::OutgoingPage() {
   auto* server = new QWidget;
   auto* form = new QFormLayout(server);
   form->setContentsMargins(0, 0, 0, 0);
-  Line(*form, "txtSMTPServer", &Settings::SMTPServer, QT_TRANSLATE_NOOP("Admin", "SMTP Server"),
-       QT_TRANSLATE_NOOP("Admin", "The name or address of your mail server, for example mail.example.com"));
-  form->addRow(captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "SMTP Port")),
-               Number("txtSMTPPort", &Settings::SMTPPort, 1, kLastPort));
-  Line(*form, "txtSMTPUsername", &Settings::SMTPUsername, QT_TRANSLATE_NOOP("Admin", "SMTP Username"),
-       QT_TRANSLATE_NOOP("Admin", "Leave empty when your mail server needs no login"));
-  QLineEdit* password =
-      Line(*form, "txtSMTPPassword", &Settings::SMTPPassword, QT_TRANSLATE_NOOP("Admin", "SMTP Password"));
-  password->setEchoMode(QLineEdit::Password);
-  password->installEventFilter(new SelectAllOnFocus(password));
+  QLineEdit* host =
+      Line(*form, "txtSMTPServer", &Settings::SMTPServer, QT_TRANSLATE_NOOP("Admin", "SMTP Server"),
+           QT_TRANSLATE_NOOP("Admin", "The name or address of your mail server, for example mail.example.com"));
+  const char* smtp_port = QT_TRANSLATE_NOOP("Admin", "SMTP Port");
+  QSpinBox* port = Number("txtSMTPPort", &Settings::SMTPPort, 1, kLastPort, smtp_port);
+  form->addRow(captions_.Text(new QLabel, smtp_port), port);
+  QLineEdit* user = Line(*form, "txtSMTPUsername", &Settings::SMTPUsername, QT_TRANSLATE_NOOP("Admin", "SMTP Username"),
+                         QT_TRANSLATE_NOOP("Admin", "Leave empty when your mail server needs no login"));
+  Password(*form, "txtSMTPPassword", &Settings::SMTPPassword, QT_TRANSLATE_NOOP("Admin", "SMTP Password"))
+      ->Watch(host, port, user);
   form->addRow(Flag("chkWrapText", &Settings::WrapText, QT_TRANSLATE_NOOP("Admin", "Wrap Text")));
-  form->addRow(captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "Line Length")),
-               Number("txtLineLength", &Settings::LineLength, 1, 998));
+  const char* line_length = QT_TRANSLATE_NOOP("Admin", "Line Length");
+  form->addRow(captions_.Text(new QLabel, line_length),
+               Number("txtLineLength", &Settings::LineLength, 1, 998, line_length));
 
   auto* alerts = captions_.Text(new QGroupBox, QT_TRANSLATE_NOOP("Admin", "Alert Notification"));
   auto* alert_form = new QFormLayout(alerts);
@@ -202,22 +267,24 @@ QWidget* SystemSettingsWindow::PersonalityPage() {
   Line(*form, "txtSMTPOrganization", &Settings::SMTPOrganization, QT_TRANSLATE_NOOP("Admin", "Organization"));
   Line(*form, "txtSMTPSenderAddress", &Settings::SMTPSenderAddress, QT_TRANSLATE_NOOP("Admin", "Sender Address"),
        QT_TRANSLATE_NOOP("Admin", "The help desk's own address, for example helpdesk@example.com"));
-  Line(*form, "txtPOPServer", &Settings::POPServer, QT_TRANSLATE_NOOP("Admin", "POP Server"),
-       QT_TRANSLATE_NOOP("Admin", "The server of the help desk's mailbox, for example pop.example.com"));
-  form->addRow(captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "POP Port")),
-               Number("txtPopPort", &Settings::POPPort, 1, kLastPort));
-  Line(*form, "txtPOPUserName", &Settings::POPUserName, QT_TRANSLATE_NOOP("Admin", "POP Username"));
-  QLineEdit* password =
-      Line(*form, "txtPOPPassword", &Settings::POPPassword, QT_TRANSLATE_NOOP("Admin", "POP Password"));
-  password->setEchoMode(QLineEdit::Password);
-  password->installEventFilter(new SelectAllOnFocus(password));
-  form->addRow(Row({Flag("chkCheckMail", &Settings::CheckMail, QT_TRANSLATE_NOOP("Admin", "Check mail automatically")),
-                    captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "every")),
-                    Number("txtCheckMailMinutes", &Settings::CheckMailMinutes, 1, 1440),
+  QLineEdit* server =
+      Line(*form, "txtPOPServer", &Settings::POPServer, QT_TRANSLATE_NOOP("Admin", "POP Server"),
+           QT_TRANSLATE_NOOP("Admin", "The server of the help desk's mailbox, for example pop.example.com"));
+  const char* pop_port = QT_TRANSLATE_NOOP("Admin", "POP Port");
+  QSpinBox* port = Number("txtPopPort", &Settings::POPPort, 1, kLastPort, pop_port);
+  form->addRow(captions_.Text(new QLabel, pop_port), port);
+  QLineEdit* user = Line(*form, "txtPOPUserName", &Settings::POPUserName, QT_TRANSLATE_NOOP("Admin", "POP Username"));
+  pop_password_ = Password(*form, "txtPOPPassword", &Settings::POPPassword, QT_TRANSLATE_NOOP("Admin", "POP Password"));
+  pop_password_->Watch(server, port, user);
+  const char* check_mail = QT_TRANSLATE_NOOP("Admin", "Check mail automatically");
+  const char* delete_mail = QT_TRANSLATE_NOOP("Admin", "Delete mail from server");
+  check_mail_ = Flag("chkCheckMail", &Settings::CheckMail, check_mail);
+  form->addRow(Row({check_mail_, captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "every")),
+                    Number("txtCheckMailMinutes", &Settings::CheckMailMinutes, 1, 1440, check_mail),
                     captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "minutes"))}));
-  form->addRow(Row({Flag("chkDeleteMail", &Settings::DeleteMail, QT_TRANSLATE_NOOP("Admin", "Delete mail from server")),
+  form->addRow(Row({Flag("chkDeleteMail", &Settings::DeleteMail, delete_mail),
                     captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "after")),
-                    Number("txtDeleteMailMinutes", &Settings::DeleteMailMinutes, 1, 3650),
+                    Number("txtDeleteMailMinutes", &Settings::DeleteMailMinutes, 1, 3650, delete_mail),
                     captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "days"))}));
   return Page("tabPersonality", captions_.Text(NewPageTitle(), QT_TRANSLATE_NOOP("Admin", "Helpdesk Personality")),
               {fields});
@@ -228,9 +295,9 @@ QWidget* SystemSettingsWindow::HelpcallPage() {
   auto* form = new QFormLayout(fields);
   form->setContentsMargins(0, 0, 0, 0);
   Line(*form, "txtCallTrackingTag", &Settings::CallTrackingTag, QT_TRANSLATE_NOOP("Admin", "Call tracking tag name"));
-  tag_message_->setObjectName("txtCallTrackingTagMessage");
-  tag_message_->setTabChangesFocus(true);
-  form->addRow(captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin", "Call tracking tag message")), tag_message_);
+  tag_message_.editor->setObjectName("txtCallTrackingTagMessage");
+  tag_message_.editor->setTabChangesFocus(true);
+  form->addRow(captions_.Text(new QLabel, tag_message_.caption), tag_message_.editor);
   return Page("tabHelpcalls", captions_.Text(NewPageTitle(), QT_TRANSLATE_NOOP("Admin", "Helpcall Handling")),
               {fields});
 }
@@ -259,31 +326,67 @@ bool SystemSettingsWindow::Reload() {
   return RunShowingErrors(prompts_, [this] {
     std::unique_ptr<Settings> loaded;
     if (!desk_.check(desk_.access.Service().GetSystemSettings(desk_.access.Token(), loaded)) || !loaded) return false;
-    for (const auto& [line, field] : texts_) {
-      line->setText(QString::fromStdString((*loaded).*field));
-      line->setCursorPosition(0);
-    }
-    for (const auto& [spin, field] : numbers_) spin->setValue((*loaded).*field);
-    for (const auto& [flag, field] : flags_) flag->setChecked((*loaded).*field);
-    tag_message_->setPlainText(QString::fromStdString(loaded->CallTrackingTagMessage));
+    loaded_ = std::move(loaded);
+    Show(*loaded_, false);
     return true;
+  });
+}
+
+void SystemSettingsWindow::Show(const Settings& values, bool keep_edits) {
+  const QScopedValueRollback<bool> loading(loading_, true);
+  EachSetting([&](const auto& bound) {
+    if (!keep_edits || Taken(bound.editor) == (*loaded_).*bound.field) Put(bound.editor, values.*bound.field);
   });
 }
 
 std::unique_ptr<Settings> SystemSettingsWindow::Shown() const {
   auto shown = std::make_unique<Settings>();
-  for (const auto& [line, field] : texts_) (*shown).*field = line->text().toStdString();
-  for (const auto& [spin, field] : numbers_) (*shown).*field = spin->value();
-  for (const auto& [flag, field] : flags_) (*shown).*field = flag->isChecked();
-  shown->CallTrackingTagMessage = tag_message_->toPlainText().toStdString();
+  EachSetting([&](const auto& bound) { (*shown).*bound.field = Taken(bound.editor); });
   return shown;
 }
 
+bool SystemSettingsWindow::Save() {
+  std::unique_ptr<Settings> current;
+  if (!desk_.check(desk_.access.Service().GetSystemSettings(desk_.access.Token(), current)) || !current) return false;
+  QStringList changed_meanwhile;
+  EachSetting([&](const auto& bound) {
+    const auto& loaded = (*loaded_).*bound.field;
+    if (Taken(bound.editor) != loaded && (*current).*bound.field != loaded) {
+      changed_meanwhile << Text("Admin", bound.caption);
+    }
+  });
+  if (!changed_meanwhile.isEmpty()) {
+    Show(*current, true);
+    loaded_ = std::move(current);
+    prompts_.ShowMessage(tr("Another administrator changed these settings since you opened this window: %1. Nothing "
+                            "was saved. The window shows your values for them and the others as they are now: press "
+                            "OK again to save yours.")
+                             .arg(changed_meanwhile.join(", ")));
+    return false;
+  }
+  EachSetting([&](const auto& bound) {
+    if (Taken(bound.editor) != (*loaded_).*bound.field) (*current).*bound.field = Taken(bound.editor);
+  });
+  return desk_.check(desk_.access.Service().SetSystemSettings(desk_.access.Token(), current.get()));
+}
+
+// Mail checked without the POP password the server dropped would fail at every check: the window
+// asks for the password first.
+bool SystemSettingsWindow::PopPasswordGiven() {
+  if (!check_mail_->isChecked() || !pop_password_->Dropped()) return true;
+  pages_->ShowPage(1);
+  prompts_.ShowMessage(
+      tr("The POP password is kept only for the server, port and user it was typed for. Type the "
+         "password for this mailbox, or turn off checking mail automatically."));
+  pop_password_->Field()->setFocus();
+  return false;
+}
+
 void SystemSettingsWindow::Ok() {
-  const std::unique_ptr<Settings> shown = Shown();
+  if (!PopPasswordGiven()) return;
   const bool saved = RunShowingErrors(prompts_, [&] {
     prompts_.SetStatus(tr("Saving system settings"));
-    const bool accepted = desk_.check(desk_.access.Service().SetSystemSettings(desk_.access.Token(), shown.get()));
+    const bool accepted = Save();
     prompts_.SetStatus({});
     return accepted;
   });

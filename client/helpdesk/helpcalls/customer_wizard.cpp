@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/list_failure_note.h"
 
 namespace vex::client {
 namespace {
@@ -50,6 +51,7 @@ CustomerWizard::CustomerWizard(Desk& desk, const CustomerDetails& details, QWidg
       company_(new QComboBox),
       email_(new QLineEdit(FromStd(details.email))),
       phone_(new QLineEdit(FromStd(details.phone))),
+      unlisted_(new ListFailureNote),
       next_(new QPushButton(tr("&Next"))),
       ok_(new QPushButton(tr("&OK"))) {
   setObjectName("frmQuickAddCustomer");
@@ -90,9 +92,12 @@ CustomerWizard::CustomerWizard(Desk& desk, const CustomerDetails& details, QWidg
   form->addRow(tr("Organization"), company_);
   form->addRow(tr("Email"), email_);
   form->addRow(tr("Phone"), phone_);
+  unlisted_->SetText(tr("The organizations could not be read, so the Organization box does not list them."));
+  unlisted_->hide();
   auto* details_box = new QVBoxLayout(details_page);
   details_box->addWidget(new QLabel("<b>" + tr("Verify customer details").toHtmlEscaped() + "</b>"));
   details_box->addWidget(details_group);
+  details_box->addWidget(unlisted_);
   details_box->addStretch(1);
   pages_->addWidget(type_page);
   pages_->addWidget(details_page);
@@ -112,6 +117,7 @@ CustomerWizard::CustomerWizard(Desk& desk, const CustomerDetails& details, QWidg
   connect(next_, &QPushButton::clicked, this, &CustomerWizard::Next);
   connect(ok_, &QPushButton::clicked, this, &CustomerWizard::Ok);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(unlisted_, &ListFailureNote::RetryRequested, this, &CustomerWizard::ListOrganizations);
   resize(460, 300);
 }
 
@@ -120,10 +126,21 @@ void CustomerWizard::Next() {
   type_ = individual ? kContacts : kOrganizations;
   name_caption_->setVisible(individual);
   name_->setVisible(individual);
+  ListOrganizations();
+  pages_->setCurrentIndex(1);
+  next_->hide();
+  ok_->show();
+  ok_->setDefault(true);
+}
+
+void CustomerWizard::ListOrganizations() {
   ServerList& organizations = desk_.lists.List("refOrganizations");
-  prompts_.SetStatus(tr("Getting  organization list"));
-  RunShowingErrors(prompts_, [&] { return organizations.Subscriber().EnsureLoaded(); });
-  prompts_.SetStatus({});
+  const bool listed = RunShowingErrors(prompts_, tr("Getting  organization list"), [&] {
+    organizations.Require();
+    return true;
+  });
+  unlisted_->setVisible(!listed);
+  if (!listed) return;
   QStringList names;
   const ListTableModel& rows = organizations.Model();
   for (int row = 0; row < rows.rowCount(); ++row) {
@@ -135,10 +152,6 @@ void CustomerWizard::Next() {
   company_->clear();
   company_->addItems(names);
   company_->setEditText(typed);
-  pages_->setCurrentIndex(1);
-  next_->hide();
-  ok_->show();
-  ok_->setDefault(true);
 }
 
 CustomerDetails CustomerWizard::Details() const {

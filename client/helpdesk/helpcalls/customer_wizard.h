@@ -20,6 +20,8 @@ class QStackedWidget;
 
 namespace vex::client {
 
+class ListFailureNote;
+
 inline constexpr const char* kContacts = "qmContacts";
 inline constexpr const char* kOrganizations = "qmOrganizations";
 
@@ -57,6 +59,9 @@ class CustomerWizard : public QDialog {
   CustomerDetails Details() const;
 
  private:
+  // The organisations in the Organization box, or the note that they could not be read.
+  void ListOrganizations();
+
   Desk& desk_;
   DialogPrompts prompts_;
   QStackedWidget* pages_;
@@ -67,6 +72,7 @@ class CustomerWizard : public QDialog {
   QComboBox* company_;
   QLineEdit* email_;
   QLineEdit* phone_;
+  ListFailureNote* unlisted_;
   QPushButton* next_;
   QPushButton* ok_;
   std::string type_ = kContacts;

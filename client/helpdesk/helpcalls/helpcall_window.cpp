@@ -363,6 +363,7 @@ data::Fields HelpcallWindow::NewItemFields() const {
           {"DateOpened", FieldType::kDateTime},
           {"AssignedToId", FieldType::kInt32},
           {"AssignedTo", FieldType::kString, 100, data::kFieldNotSent},
+          {"AssignedToArchived", FieldType::kBoolean, 0, data::kFieldNotSent},
           {"CategoryId", FieldType::kInt32},
           {"Subject", FieldType::kString, 255},
           {"Status", FieldType::kInt32, 0, data::kFieldRequired},
@@ -392,7 +393,8 @@ void HelpcallWindow::ShowItem() {
   ServerList& technicians = desk_.lists.List("refTechnicians");
   FetchList(tr("Getting list of technicians"), technicians);
   assigned_to_->Load(technicians.Model());
-  assigned_to_->SetKey(OptionalInt(Item().Get("AssignedToId")), UnlistedTechnicianText(Item().Get("AssignedTo")));
+  assigned_to_->SetKey(OptionalInt(Item().Get("AssignedToId")),
+                       UnlistedTechnicianText(Item().Get("AssignedTo"), Item().Get("AssignedToArchived")));
   priority_->SetValue(BoxValue(Item().Get("Priority")));
   const Value& required = Item().Get("ResponseRequired");
   response_required_->setChecked(required.IsNull() || required.AsBoolean());

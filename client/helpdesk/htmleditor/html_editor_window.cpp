@@ -497,8 +497,11 @@ void HtmlEditorWindow::showEvent(QShowEvent* event) {
 }
 
 void HtmlEditorWindow::closeEvent(QCloseEvent* event) {
-  if (!closing_by_action_ && !load_failed_ && control_->IsModified() &&
-      AskSaveBeforeClosing(*this, prompts_)) {
+  const CloseAnswer answer = !closing_by_action_ && !load_failed_ && control_->IsModified()
+                                 ? AskSaveBeforeClosing(*this, prompts_)
+                                 : CloseAnswer::kDiscard;
+  if (answer == CloseAnswer::kStay) return event->ignore();
+  if (answer == CloseAnswer::kSave) {
     Save();
     return;
   }

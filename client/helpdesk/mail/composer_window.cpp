@@ -507,8 +507,9 @@ bool ComposerWindow::SaveDraft() {
 void ComposerWindow::closeEvent(QCloseEvent* event) {
   const bool written = !to_->text().isEmpty() || !cc_->text().isEmpty() || !bcc_->text().isEmpty() ||
                        !subject_->text().isEmpty() || body_->document()->isModified();
-  if (!sent_ && written && AskSaveBeforeClosing(*this, prompts_) &&
-      !SendOrSave(false, TSendOption::sopLeaveStatus)) {
+  const CloseAnswer answer = !sent_ && written ? AskSaveBeforeClosing(*this, prompts_) : CloseAnswer::kDiscard;
+  if (answer == CloseAnswer::kStay ||
+      (answer == CloseAnswer::kSave && !SendOrSave(false, TSendOption::sopLeaveStatus))) {
     event->ignore();
     return;
   }

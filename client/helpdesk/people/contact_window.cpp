@@ -148,7 +148,8 @@ data::Fields ContactWindow::NewItemFields() const {
           {"ParentId", FieldType::kInt32, 0, 0},
           {"CustomerAutoPriority", FieldType::kInt32, 0, data::kFieldRequired},
           {"CustomerAutoAssignToId", FieldType::kInt32, 0, 0},
-          {"CustomerAutoAssignTo", FieldType::kString, 100, data::kFieldNotSent}};
+          {"CustomerAutoAssignTo", FieldType::kString, 100, data::kFieldNotSent},
+          {"CustomerAutoAssignToArchived", FieldType::kBoolean, 0, data::kFieldNotSent}};
 }
 
 void ContactWindow::ShowItem() {

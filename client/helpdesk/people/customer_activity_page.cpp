@@ -59,7 +59,9 @@ CustomerActivityPage::~CustomerActivityPage() { delete history_view_; }
 
 void CustomerActivityPage::ShowItem() {
   desk_.lists.List("refTechnicians").Require();
-  assign_to_->ShowKey(item_.Get("CustomerAutoAssignToId"), UnlistedTechnicianText(item_.Get("CustomerAutoAssignTo")));
+  assign_to_->ShowKey(
+      item_.Get("CustomerAutoAssignToId"),
+      UnlistedTechnicianText(item_.Get("CustomerAutoAssignTo"), item_.Get("CustomerAutoAssignToArchived")));
 }
 
 bool CustomerActivityPage::EnsureHistory() {

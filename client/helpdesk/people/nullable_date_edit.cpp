@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "client/shell/windows/date_popup.h"
+
 namespace vex::client {
 namespace {
 
@@ -15,6 +17,7 @@ NullableDateEdit::NullableDateEdit(QWidget* parent) : QDateEdit(parent) {
   setMinimumDate(kNone);
   setSpecialValueText(QStringLiteral(" "));
   setDate(kNone);
+  OpenPopUpOnTodayWhileEmpty(*this);
   connect(this, &QDateEdit::dateChanged, this, [this](const QDate&) {
     if (!setting_) emit ValueEdited(Value());
   });
@@ -34,11 +37,6 @@ void NullableDateEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDateEdit::keyPressEvent(event);
-}
-
-void NullableDateEdit::mousePressEvent(QMouseEvent* event) {
-  if (date() == kNone) setDate(QDate::currentDate());
-  QDateEdit::mousePressEvent(event);
 }
 
 }  // namespace vex::client

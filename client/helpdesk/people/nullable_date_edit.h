@@ -1,5 +1,5 @@
-// A date editor that can also hold no date, shown blank: Delete or Backspace empties it, and a
-// click on an empty editor starts from today.
+// A date editor that can also hold no date, shown blank: Delete or Backspace empties it, and its
+// pop-up opens on today while it is empty.
 #pragma once
 
 #include <QDateEdit>
@@ -21,7 +21,6 @@ class NullableDateEdit : public QDateEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   bool setting_ = false;

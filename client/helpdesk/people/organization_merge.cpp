@@ -12,8 +12,10 @@
 
 namespace vex::client {
 
-OrganizationMergeWizard::OrganizationMergeWizard(Desk& desk, QWidget* parent)
-    : QDialog(parent), target_(new ListLookupBox(desk.lists.List("refOrganizations").Model(), "Id", "Description", false)) {
+OrganizationMergeWizard::OrganizationMergeWizard(Desk& desk, std::vector<std::int32_t> merged, QWidget* parent)
+    : QDialog(parent),
+      merged_(std::move(merged)),
+      target_(new ListLookupBox(desk.lists.List("refOrganizations").Model(), "Id", "Description", false)) {
   setObjectName("frmMergeOrganizationWizard");
   setWindowTitle(tr("Organization Merge Wizard"));
   target_->setObjectName("cboOrganization");
@@ -44,11 +46,18 @@ void OrganizationMergeWizard::Accept() {
                         "organization that you merge them into and the old organizations will be deleted."));
     return;
   }
+  if (merged_ == std::vector<std::int32_t>{target_->Key().AsInt32()}) {
+    DialogPrompts(this, nullptr)
+        .ShowMessage(tr("An organization cannot be merged into itself. Choose the organization into which the "
+                        "selected organization should be merged."));
+    return;
+  }
   accept();
 }
 
-std::optional<std::int32_t> OrganizationMergeWizard::Execute(Desk& desk, QWidget* parent) {
-  OrganizationMergeWizard wizard(desk, parent);
+std::optional<std::int32_t> OrganizationMergeWizard::Execute(Desk& desk, const std::vector<std::int32_t>& merged,
+                                                             QWidget* parent) {
+  OrganizationMergeWizard wizard(desk, merged, parent);
   if (wizard.exec() != QDialog::Accepted) return std::nullopt;
   return wizard.target_->Key().AsInt32();
 }
@@ -61,10 +70,11 @@ bool MergeOrganizations(Desk& desk, const std::vector<std::int32_t>& ids, QWidge
   }
   WithBusyStatus(desk.prompts, Text("OrganizationMergeWizard", "Getting organizations"),
                  [&] { desk.lists.List("refOrganizations").Require(); });
-  const std::optional<std::int32_t> target = OrganizationMergeWizard::Execute(desk, parent);
+  const std::optional<std::int32_t> target = OrganizationMergeWizard::Execute(desk, ids, parent);
   if (!target) return false;
   contract::TIds merged;
-  for (const std::int32_t id : ids) merged.AddItem(id);
+  for (const std::int32_t id : ids)
+    if (id != *target) merged.AddItem(id);
   const bool done = RunShowingErrors(desk.prompts, [&] {
     return desk.check(desk.access.Service().MergeOrganizations(desk.access.Token(), &merged, *target));
   });

@@ -136,6 +136,7 @@ data::Fields OrganizationWindow::NewItemFields() const {
   fields.push_back({"CustomerAutoPriority", FieldType::kInt32, 0, data::kFieldRequired});
   fields.push_back({"CustomerAutoAssignToId", FieldType::kInt32, 0, 0});
   fields.push_back({"CustomerAutoAssignTo", FieldType::kString, 100, data::kFieldNotSent});
+  fields.push_back({"CustomerAutoAssignToArchived", FieldType::kBoolean, 0, data::kFieldNotSent});
   return fields;
 }
 

@@ -111,10 +111,11 @@ QVariant ProjectTasksModel::headerData(int section, Qt::Orientation orientation,
   switch (section) {
     case kDone: return tr("Done");
     case kTask: return tr("Task");
-    case kScheduled: return tr("Scheduled");
-    case kRevised: return tr("Revised");
-    case kElapsed: return tr("Elapsed");
-    case kRemaining: return tr("Remaining");
+    // The times are counts of minutes, which the captions say under their names.
+    case kScheduled: return tr("Scheduled\n(minutes)");
+    case kRevised: return tr("Revised\n(minutes)");
+    case kElapsed: return tr("Elapsed\n(minutes)");
+    case kRemaining: return tr("Remaining\n(minutes)");
     default: return {};
   }
 }

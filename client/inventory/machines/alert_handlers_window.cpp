@@ -233,14 +233,12 @@ void AlertHandlersWindow::Discard() {
 
 void AlertHandlersWindow::closeEvent(QCloseEvent* event) {
   if (!closing_handled_ && HasChanges()) {
-    if (AskSaveBeforeClosing(*this, prompts_)) {
-      if (!Save()) {
-        event->ignore();
-        return;
-      }
-    } else {
-      Discard();
+    const CloseAnswer answer = AskSaveBeforeClosing(*this, prompts_);
+    if (answer == CloseAnswer::kStay || (answer == CloseAnswer::kSave && !Save())) {
+      event->ignore();
+      return;
     }
+    if (answer == CloseAnswer::kDiscard) Discard();
   }
   event->accept();
 }

@@ -67,7 +67,7 @@ QComboBox* OrganizationEditor(RowBinder& binder, Desk& desk, const char* field, 
                      : kind == Kind::ogtVendor          ? "refVendors"
                      : kind == Kind::ogtServiceProvider ? "refServicors"
                                                         : "refPublishers";
-  return binder.Lookup(field, desk.lists.List(list), "Id", "Description",
+  return binder.Lookup(field, desk.lists.List(list), "Id", "Description", nullptr,
                        [&binder, &desk, field, kind](const std::string& name) {
                          if (const auto id = desk.services.AskCreateOrganization(name, kind))
                            binder.Write(field, data::Value(*id));

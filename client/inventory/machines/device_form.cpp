@@ -197,7 +197,7 @@ QString DeviceReport(const QString& title, const Captions& captions, Desk& desk,
   const auto line = [&](const char* caption, const QString& value) { report.Line(captions.Tr(caption), value); };
   const auto field = [&](const char* caption, const char* name) { line(caption, CellText(device.Get(name), name)); };
   const auto lookup = [&](const char* list, const char* name) {
-    return QString::fromStdString(LookupText(desk.lists.List(list), "Id", device.Get(name), "Description"));
+    return QString::fromStdString(DeskLookups(desk.lists).ListedText(list, device.Get(name), "Description"));
   };
   const char* type = DeviceTypeCaption(kind);
   line(QT_TRANSLATE_NOOP("Machines", "Device Type"),

@@ -130,14 +130,12 @@ void InstalledItemWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   if (!changes_posted_ && HasChanges()) {
-    if (AskSaveBeforeClosing(*this, prompts_)) {
-      if (!PostChanges()) {
-        event->ignore();
-        return;
-      }
-    } else {
-      CancelChanges();
+    const CloseAnswer answer = AskSaveBeforeClosing(*this, prompts_);
+    if (answer == CloseAnswer::kStay || (answer == CloseAnswer::kSave && !PostChanges())) {
+      event->ignore();
+      return;
     }
+    if (answer == CloseAnswer::kDiscard) CancelChanges();
   }
   event->accept();
   emit Closed();

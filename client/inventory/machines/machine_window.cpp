@@ -240,7 +240,7 @@ QWidget* MachineWindow::GeneralPage() {
       OrganizationEditor(binder_, desk_, "LocationId", contract::TOrganizationFilter::ogtSite));
   // A contact is one of the listed users; a name not in the list is refused.
   row(QT_TRANSLATE_NOOP("Machines", "Contact"),
-      binder_.Lookup("ContactId", desk_.lists.List("refUserList"), "Id", "FileAs"));
+      binder_.Lookup("ContactId", desk_.lists.List("refUserList"), "Id", "FileAs", "Contact"));
   QGroupBox* status_group = captions_.Group(QT_TRANSLATE_NOOP("Machines", "Machine Status"));
   auto* status_form = new QFormLayout(status_group);
   status_ = new QLabel;
@@ -417,6 +417,7 @@ void MachineWindow::ShowCustomer() {
 }
 
 void MachineWindow::CustomerChosen() {
+  if (customer_choice_->Untouched()) return;  // a customer shown by name stays
   const QString text = customer_->currentText().trimmed();
   const ListTableModel& customers = desk_.lists.List("refCustomerList").Model();
   data::Value id;
@@ -595,8 +596,7 @@ QString MachineWindow::ItemReport() const {
     return EditText(EditRepositoryItem(list), ToQVariant(row_.Get(field)));
   };
   const auto lookup = [this](const char* list, const char* field, const char* text) {
-    const ServerList& rows = desk_.lists.List(list);
-    return rows.Model().IsOpen() ? QString::fromStdString(LookupText(rows, "Id", row_.Get(field), text)) : QString();
+    return QString::fromStdString(DeskLookups(desk_.lists).ListedText(list, row_.Get(field), text));
   };
   HtmlReport report(text(QT_TRANSLATE_NOOP("Machines", "Machine Details")));
   report.Section(text(QT_TRANSLATE_NOOP("Machines", "General Information")));

@@ -11,12 +11,14 @@
 #include <QSpinBox>
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 #include "client/inventory/machines/machine_tables.h"
 #include "client/shell/listviews/unit_edits.h"
 #include "client/shell/session/edit_repository.h"
 #include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/date_popup.h"
 #include "client/shell/windows/row_choice.h"
 #include "vex/lib/text.h"
 
@@ -234,6 +236,7 @@ QDateTimeEdit* OptionalDateEdit(bool with_time) {
   edit->setMinimumDateTime(kNoDate);
   edit->setSpecialValueText(" ");  // the least date stands for none
   edit->setDateTime(kNoDate);
+  OpenPopUpOnTodayWhileEmpty(*edit);
   return edit;
 }
 
@@ -344,7 +347,7 @@ QComboBox* RowBinder::Suggested(const char* field, const char* list) {
 }
 
 QComboBox* RowBinder::Lookup(const char* field, ServerList& list, const char* key_field, const char* text_field,
-                             std::function<void(const std::string&)> new_text) {
+                             const char* name_field, std::function<void(const std::string&)> new_text) {
   auto* box = new QComboBox;
   box->setObjectName(QString("cbo") + field);
   box->setEditable(true);
@@ -354,14 +357,26 @@ QComboBox* RowBinder::Lookup(const char* field, ServerList& list, const char* ke
   box->setModel(&model);
   box->setModelColumn(std::max(0, model.FieldColumn(text_field)));
   auto* choice = new RowChoice(*box);
-  const auto show = [this, box, field, &model, key_field, choice] {
+  // A key the list does not offer (an archived user, one without the right the list asks) shows
+  // by the name the row carries, or by the row's text it was chosen by.
+  struct Chosen {
+    data::Value key;
+    QString text;
+  };
+  auto chosen = std::make_shared<Chosen>();
+  const auto show = [this, box, field, &model, key_field, name_field, choice, chosen] {
     const data::Value key = source_.Get(field);
     int row = -1;
     for (int r = 0; r < model.rowCount() && !key.IsNull() && row < 0; ++r) {
       if (model.Value(r, key_field) == key) row = r;
     }
     box->setCurrentIndex(row);
-    if (row < 0) box->setEditText({});
+    if (row < 0) {
+      box->setEditText(key.IsNull()            ? QString()
+                       : key == chosen->key    ? chosen->text
+                       : name_field != nullptr ? StringOf(source_.Get(name_field))
+                                               : QString());
+    }
     choice->Shown();
   };
   Bind(field, show);
@@ -370,12 +385,17 @@ QComboBox* RowBinder::Lookup(const char* field, ServerList& list, const char* ke
     show();
     showing_ = false;
   });
-  // The row chosen, never the first of a name several rows share; such a name keeps the value.
-  const auto take = [this, box, field, &model, key_field, new_text, show, choice] {
+  // The row chosen, never the first of a name several rows share; such a name keeps the value,
+  // and so does leaving the box as it shows (a key it shows by name, or blank).
+  const auto take = [this, box, field, &model, key_field, new_text, show, choice, chosen] {
     const QString text = box->currentText().trimmed();
     const int row = choice->Row();
     if (row >= 0) {
-      Write(field, model.Value(row, key_field));
+      chosen->key = model.Value(row, key_field);
+      chosen->text = box->itemText(row);
+      Write(field, chosen->key);
+    } else if (choice->Untouched()) {
+      return;
     } else if (text.isEmpty()) {
       Write(field, data::Value());
       return;

@@ -105,7 +105,8 @@ class EditedRow : public RowSource {
   std::map<std::string, data::Value, std::less<>> edits_;
 };
 
-// A date (and time) editor whose least value shows empty and stands for no date.
+// A date (and time) editor whose least value shows empty and stands for no date; its pop-up opens
+// on today while it is empty.
 QDateTimeEdit* OptionalDateEdit(bool with_time = false);
 // The date shown; none while it shows empty.
 std::optional<QDate> OptionalDate(const QDateTimeEdit& edit);
@@ -132,12 +133,14 @@ class RowBinder : public QObject {
   QComboBox* ValueList(const char* field, const char* list, const char* fallback_list = nullptr);
   // Free text with the entries of the value list (texts stored as their value) as suggestions.
   QComboBox* Suggested(const char* field, const char* list);
-  // A row of the list: the field holds the row's `key_field`, the box shows its `text_field`. A
-  // typed text that names no row goes to `new_text` (the field keeps its value unless the
-  // handler sets it); without a handler it is refused. Both load the list first when it is not
-  // loaded, raising RefusalTold when that fails, so that no window shows a box of no rows.
+  // A row of the list: the field holds the row's `key_field`, the box shows its `text_field`; a
+  // key the list does not hold shows the row's `name_field` when given (the name the server read
+  // with the record), and stays while the box is left as it shows. A typed text that names no
+  // row goes to `new_text` (the field keeps its value unless the handler sets it); without a
+  // handler it is refused. Both load the list first when it is not loaded, raising RefusalTold
+  // when that fails, so that no window shows a box of no rows.
   QComboBox* Lookup(const char* field, ServerList& list, const char* key_field, const char* text_field,
-                    std::function<void(const std::string& text)> new_text = {});
+                    const char* name_field = nullptr, std::function<void(const std::string& text)> new_text = {});
   // A text the list suggests (found without regard to case) or any other typed text; a typed
   // text not in the list goes to `new_text` too.
   QComboBox* TextList(const char* field, ServerList& list, const char* list_field,

@@ -67,7 +67,7 @@ QWidget* SoftwareInstallWindow::DetailsPage() {
   form_->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Software Product")), product_);
   form_->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Specific Version")), binder_.Text("SpecificVersion"));
   form_->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Installed By")),
-                binder_.Lookup("InstalledById", desk_.lists.List("refTechnicians"), "Id", "FileAs"));
+                binder_.Lookup("InstalledById", desk_.lists.List("refTechnicians"), "Id", "FileAs", "InstalledBy"));
   form_->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Date Installed")), binder_.Date("InstallDate"));
   form_->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Notes")), binder_.Memo("Notes"));
   ShowRow();
@@ -112,14 +112,15 @@ QString SoftwareInstallWindow::Report() const {
   const auto field = [&](const char* caption, const char* name) { line(caption, CellText(row_.Get(name))); };
   report.Section(captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Software Details")));
   field(QT_TRANSLATE_NOOP("Machines", "Description"), "Description");
+  DeskLookups lookups(desk_.lists);
   line(QT_TRANSLATE_NOOP("Machines", "Software Product"),
-       QString::fromStdString(LookupText(desk_.lists.List("refProductList"), "Id", row_.Get("SoftwareId"), "Product")));
+       QString::fromStdString(lookups.ListedText("refProductList", row_.Get("SoftwareId"), "Product")));
   field(QT_TRANSLATE_NOOP("Machines", "Specific Version"), "SpecificVersion");
+  // A technician the list no longer offers prints by the name read with the installation.
+  const data::Value installer = row_.Get("InstalledById");
+  const std::string listed = lookups.ListedText("refTechnicians", installer, "FileAs");
   line(QT_TRANSLATE_NOOP("Machines", "Installed By"),
-       desk_.lists.List("refTechnicians").Model().IsOpen()
-           ? QString::fromStdString(
-                 LookupText(desk_.lists.List("refTechnicians"), "Id", row_.Get("InstalledById"), "FileAs"))
-           : QString());
+       listed.empty() && !installer.IsNull() ? CellText(row_.Get("InstalledBy")) : QString::fromStdString(listed));
   field(QT_TRANSLATE_NOOP("Machines", "Date Installed"), "InstallDate");
   if (Audited()) {
     line(QT_TRANSLATE_NOOP("Machines", "Status"), AlertStatusText(row_.Get("AlertStatus")));

@@ -225,7 +225,12 @@ void MachineWizard::BrowseSnapshot() {
 
 void MachineWizard::ImportSnapshot() {
   const QString path = file_->text().trimmed();
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+  if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    desk_.prompts.ShowMessage(
+        path.isEmpty() ? captions_.Tr(QT_TRANSLATE_NOOP("Networks", "Please specify the snapshot file to import."))
+                       : captions_.Tr(QT_TRANSLATE_NOOP("Networks", "No snapshot file was found at %1.")).arg(path));
+    return;
+  }
   std::unique_ptr<contract::TMachineAudit> audit;
   try {
     audit = ReadSnapshotFor(path.toStdString(), network_);

@@ -44,11 +44,6 @@ constexpr const char* kChoices[3] = {QT_TRANSLATE_NOOP("Networks", "at any time"
                                      QT_TRANSLATE_NOOP("Networks", "during these hours"),
                                      QT_TRANSLATE_NOOP("Networks", "outside these hours")};
 
-constexpr const char* kUnitTexts[6] = {
-    QT_TRANSLATE_NOOP("Networks", "Minutes"), QT_TRANSLATE_NOOP("Networks", "Hours"),
-    QT_TRANSLATE_NOOP("Networks", "Days"),    QT_TRANSLATE_NOOP("Networks", "Weeks"),
-    QT_TRANSLATE_NOOP("Networks", "Months"),  QT_TRANSLATE_NOOP("Networks", "Years")};
-
 QTimeEdit* HourEdit(const QString& name) {
   auto* edit = new QTimeEdit;
   edit->setObjectName(name);
@@ -178,12 +173,6 @@ void MonitorDetailsWindow::FillChoices() {
   }
 }
 
-void MonitorDetailsWindow::TranslateUnits() {
-  for (int unit = 0; unit < 6; ++unit)
-    audit_period_->Duration().SetUnitText(static_cast<TimeUnit>(unit), captions_.Tr(kUnitTexts[unit]).toStdString());
-  audit_period_->Rebuild();  // the count and its unit stay
-}
-
 void MonitorDetailsWindow::GoTo(Page page) { pages_->GoTo(page); }
 
 QString MonitorDetailsWindow::Caption() const {
@@ -301,7 +290,6 @@ QString MonitorDetailsWindow::ItemReport() const {
 void MonitorDetailsWindow::Retranslate() {
   captions_.Retranslate();
   FillChoices();
-  TranslateUnits();
   RecordWindow::Retranslate();
 }
 

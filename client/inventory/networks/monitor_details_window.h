@@ -57,7 +57,6 @@ class MonitorDetailsWindow final : public RecordWindow {
   QWidget* RestrictionsPage();
   void FillChoices();
   // The period's unit texts in the client's language; the period's count and unit stay.
-  void TranslateUnits();
   QString NetworkDescription();
   void DeleteMonitor();
 

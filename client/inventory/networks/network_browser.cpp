@@ -23,7 +23,7 @@ BrowseEntry RangeEntry(std::uint32_t first, std::uint32_t last) {
 
 std::vector<BrowseEntry> InventoryNetworkBrowser::Browse(const BrowseEntry* under) {
   if (under != nullptr) return {};
-  networks_.Subscriber().EnsureLoaded();
+  networks_.Require();
   std::vector<BrowseEntry> entries;
   const ListTableModel& model = networks_.Model();
   for (int row = 0; row < model.rowCount(); ++row) {

@@ -38,7 +38,7 @@ class NetworkBrowser {
 };
 
 // The stored networks of the list (loaded on first browse) and the ranges typed, at the top
-// level; nothing lies below them.
+// level; nothing lies below them. A list that cannot be loaded raises RefusalTold (told once).
 class InventoryNetworkBrowser final : public NetworkBrowser {
  public:
   explicit InventoryNetworkBrowser(ServerList& networks) : networks_(networks) {}

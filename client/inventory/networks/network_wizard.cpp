@@ -20,6 +20,7 @@
 #include "client/shell/session/record_item.h"
 #include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/help_topics.h"
+#include "client/shell/windows/list_failure_note.h"
 #include "vex/lib/temp_id.h"
 #include "vex/lib/text.h"
 
@@ -75,6 +76,12 @@ QWidget* NetworkWizard::BuildTypePage() {
   tree_->setObjectName("tvNetworks");
   tree_->setHeaderHidden(true);
   tree_->setExpandsOnDoubleClick(false);
+  unlisted_ = new ListFailureNote;
+  unlisted_->hide();
+  captions_.Add([this](const QString& text) { unlisted_->SetText(text); },
+                QT_TRANSLATE_NOOP("Networks",
+                                  "The networks already in the inventory could not be read, so they are not listed "
+                                  "here."));
   from_ = new QLineEdit("192.168.0.1");
   from_->setObjectName("edFrom");
   to_ = new QLineEdit("192.168.0.254");
@@ -91,11 +98,13 @@ QWidget* NetworkWizard::BuildTypePage() {
   layout->addLayout(domain);
   layout->addWidget(captions_.Label(QT_TRANSLATE_NOOP("Networks", "--> Double click to browse any of the networks below")));
   layout->addWidget(tree_, 1);
+  layout->addWidget(unlisted_, 1);
   layout->addWidget(add_range_);
   layout->addLayout(range);
   connect(remote_name_, &QLineEdit::textEdited, this, [this] { add_domain_->setChecked(true); });
   connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { NodeClicked(node); });
   connect(tree_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* node) { NodeDoubleClicked(node); });
+  connect(unlisted_, &ListFailureNote::RetryRequested, this, &NetworkWizard::ListTopLevel);
   return page;
 }
 
@@ -179,10 +188,16 @@ void NetworkWizard::Prepare() {
   tree_->clear();
   entries_.clear();
   GoTo(kNetworkType);
-  RunShowingErrors(desk_.prompts, [this] {
+  ListTopLevel();
+}
+
+void NetworkWizard::ListTopLevel() {
+  const bool listed = RunShowingErrors(desk_.prompts, [this] {
     BrowseInto(nullptr);
     return true;
   });
+  tree_->setVisible(listed);
+  unlisted_->setVisible(!listed);
 }
 
 int NetworkWizard::Execute() {

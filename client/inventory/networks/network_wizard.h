@@ -24,6 +24,8 @@ class QTreeWidgetItem;
 
 namespace vex::client {
 
+class ListFailureNote;
+
 class NetworkWizard final : public QDialog {
   Q_OBJECT
  public:
@@ -65,6 +67,8 @@ class NetworkWizard final : public QDialog {
   void Finish();
   bool Store();
   void BrowseInto(QTreeWidgetItem* node);
+  // The top level in the tree, or in its place the note that it could not be read.
+  void ListTopLevel();
   const BrowseEntry* EntryOf(const QTreeWidgetItem* node) const;
   void NodeClicked(QTreeWidgetItem* node);
   void NodeDoubleClicked(QTreeWidgetItem* node);
@@ -81,6 +85,7 @@ class NetworkWizard final : public QDialog {
   QRadioButton* add_range_;
   QLineEdit* remote_name_;
   QTreeWidget* tree_;
+  ListFailureNote* unlisted_;
   QLineEdit* from_;
   QLineEdit* to_;
   QLineEdit* user_name_;

@@ -9,7 +9,7 @@ namespace vex::client {
 namespace {
 
 QString NetworkName(const std::string& id, ServerList& networks) {
-  networks.Subscriber().EnsureLoaded();
+  networks.Require();
   const ListTableModel& model = networks.Model();
   for (int row = 0; row < model.rowCount(); ++row) {
     const data::Value& key = model.Value(row, "Id");

@@ -20,8 +20,8 @@ std::unique_ptr<contract::TMachineAudit> ReadSnapshotFor(const std::string& path
                                                          std::optional<std::int32_t> network);
 
 // "Add the machine ... to the network ...?", the network named by its description in the list
-// (loaded when needed) or, when the list has none, by its id; for a machine the inventory holds
-// already, whether to post the snapshot as that machine's new audit.
+// (loaded when needed; RefusalTold when that fails) or, when the list has none, by its id; for a
+// machine the inventory holds already, whether to post the snapshot as that machine's new audit.
 QString SnapshotQuestion(const contract::TMachineAudit& audit, ServerList& networks, bool existing);
 
 }  // namespace vex::client

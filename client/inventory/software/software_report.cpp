@@ -30,8 +30,7 @@ void Lines(HtmlReport& report, const FieldReader& row,
 }  // namespace
 
 QString ListedName(Desk& desk, const char* list, const data::Value& id) {
-  const ServerList& rows = desk.lists.List(list);
-  return rows.Model().IsOpen() ? QString::fromStdString(LookupText(rows, "Id", id, "Description")) : QString();
+  return QString::fromStdString(DeskLookups(desk.lists).ListedText(list, id, "Description"));
 }
 
 QString DateText(const data::Value& date) {

@@ -212,8 +212,22 @@ void MiscellanyWindow::Lend() {
   if (const auto loan = AskLoan(desk_, stock_.Total(), stock_.InUse())) Change([&] { stock_.Lend(*loan); });
 }
 
+std::vector<int> MiscellanyWindow::ChosenLoans(const char* choose) {
+  DetailGrid& loans = Loans();
+  std::vector<int> rows = loans.SelectedModelRows();
+  if (rows.empty() && loans.Rows().rowCount() == 1) {
+    rows.push_back(loans.Rows().ModelRow(0));
+    loans.SelectModelRow(rows.front());
+  }
+  if (rows.empty())
+    Prompts().ShowMessage(captions_.Tr(
+        loans.Rows().rowCount() == 0 ? QT_TRANSLATE_NOOP("Stock", "None of this item is on loan.") : choose));
+  return rows;
+}
+
 void MiscellanyWindow::Return() {
-  const std::vector<int> rows = Loans().SelectedModelRows();
+  const std::vector<int> rows =
+      ChosenLoans(QT_TRANSLATE_NOOP("Stock", "Please select the loan that is being returned."));
   if (rows.empty()) return;
   const int row = rows.front();
   loans_.SetCurrentRow(row);
@@ -222,7 +236,7 @@ void MiscellanyWindow::Return() {
 }
 
 void MiscellanyWindow::WriteOffLoans() {
-  const std::vector<int> rows = Loans().SelectedModelRows();
+  const std::vector<int> rows = ChosenLoans(QT_TRANSLATE_NOOP("Stock", "Please select the loans to write off."));
   if (rows.empty()) return;
   if (!Prompts().AskConfirm(
           captions_.Tr(QT_TRANSLATE_NOOP("Stock", "Are you sure you want to write off the selected loan items?"))))
@@ -249,12 +263,9 @@ void MiscellanyWindow::Retranslate() {
 QString MiscellanyWindow::ItemReport() const {
   const auto text = [this](const char* source) { return captions_.Tr(source); };
   HtmlReport report(text(QT_TRANSLATE_NOOP("Stock", "Miscellany Details")));
-  const ServerList& sites = desk_.lists.List("refSites");
   report.Line(text(QT_TRANSLATE_NOOP("Stock", "Description")), CellText(Item().Get("Description")));
-  report.Line(text(QT_TRANSLATE_NOOP("Stock", "Location")),
-              sites.Model().IsOpen()
-                  ? QString::fromStdString(LookupText(sites, "Id", Item().Get("SiteId"), "Description"))
-                  : QString());
+  const std::string site = DeskLookups(desk_.lists).ListedText("refSites", Item().Get("SiteId"), "Description");
+  report.Line(text(QT_TRANSLATE_NOOP("Stock", "Location")), QString::fromStdString(site));
   report.Line(text(QT_TRANSLATE_NOOP("Stock", "Total")), QString::number(stock_.Total()));
   report.Line(text(QT_TRANSLATE_NOOP("Stock", "Minimum")), Count(Item().Get("Threshhold")));
   report.Line(text(QT_TRANSLATE_NOOP("Stock", "In Use")), QString::number(stock_.InUse()));

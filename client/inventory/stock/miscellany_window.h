@@ -59,6 +59,9 @@ class MiscellanyWindow : public RecordWindow {
   void Restock();
   void WriteOffStock();
   void Lend();
+  // The loans selected, else the only one (selected then); with none, says why: there is no loan,
+  // or the user is to choose one as `choose` asks.
+  std::vector<int> ChosenLoans(const char* choose);
   void Return();
   void WriteOffLoans();
   void DeleteMiscellany();

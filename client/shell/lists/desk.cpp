@@ -11,4 +11,9 @@ Desk::Desk(ServerAccess& access, const ResultCheck& check, Prompts& prompts)
       openers(prompts),
       references(access, check, prompts, openers) {}
 
+void Desk::ForgetPreviousUser() {
+  lists.ForgetPreviousUser();
+  services.ForgetToday();
+}
+
 }  // namespace vex::client

@@ -16,6 +16,10 @@ class Desk {
   Desk(const Desk&) = delete;
   Desk& operator=(const Desk&) = delete;
 
+  // Another user logged on: nothing the previous one was shown stays (lists, selections of his
+  // records, the day's counters).
+  void ForgetPreviousUser();
+
   ServerAccess& access;
   const ResultCheck& check;
   Prompts& prompts;

@@ -8,35 +8,27 @@ namespace vex::client {
 std::string LookupText(const ServerList& list, const std::string& key_field, const data::Value& key,
                        const std::string& text_field) {
   if (key.IsNull()) return {};
-  if (!list.Model().IsOpen()) throw data::DataError("The list " + list.Definition().subscriber + " is not loaded");
+  if (!list.Model().IsOpen()) throw data::DataError("A list of names was looked up before it was read");
   const data::ClientTable& table = list.Model().Table();
   const std::optional<std::size_t> row = table.Locate(key_field, key);
   if (!row) return {};
   return lib::VarToStr(ToVariant(table.Get(*row, text_field)));
 }
 
-QString UnlistedTechnicianText(const data::Value& name) {
+QString UnlistedTechnicianText(const data::Value& name, const data::Value& archived) {
   const QString shown = name.Holds<std::string>() ? QString::fromStdString(name.AsString()) : QString();
-  return Text("Lists", "%1 (no help-desk right)").arg(shown).trimmed();
+  const bool gone = !archived.IsNull() && archived.AsBoolean();
+  return (gone ? Text("Lists", "%1 (archived)") : Text("Lists", "%1 (no help-desk right)")).arg(shown).trimmed();
 }
 
-std::string DeskLookups::SiteName(const data::Value& id) const {
-  return LookupText(lists_.List("refSites"), "Id", id, "Description");
-}
+std::string DeskLookups::CategoryName(const data::Value& id) { return ListedText("refCategories", id, "Category"); }
 
-std::string DeskLookups::ServiceProviderName(const data::Value& id) const {
-  return LookupText(lists_.List("refServicors"), "Id", id, "Description");
-}
+std::string DeskLookups::MachineName(const data::Value& id) { return ListedText("refMachineList", id, "MachineName"); }
 
-std::string DeskLookups::CategoryName(const data::Value& id) { return LoadedLookup("refCategories", id, "Category"); }
-
-std::string DeskLookups::MachineName(const data::Value& id) {
-  return LoadedLookup("refMachineList", id, "MachineName");
-}
-
-std::string DeskLookups::LoadedLookup(const std::string& list, const data::Value& id, const std::string& text_field) {
+std::string DeskLookups::ListedText(const std::string& list, const data::Value& id, const std::string& text_field) {
   ServerList& rows = lists_.List(list);
   rows.Require();
+  if (!rows.Model().IsOpen()) return {};  // a list the user's rights do not let him read
   return LookupText(rows, "Id", id, text_field);
 }
 

@@ -15,19 +15,19 @@ namespace vex::client {
 std::string LookupText(const ServerList& list, const std::string& key_field, const data::Value& key,
                        const std::string& text_field);
 
-// A user the list of technicians does not hold (his help-desk right taken away since), as a box of
-// technicians shows him: by his name, with why he is not offered.
-QString UnlistedTechnicianText(const data::Value& name);
+// A user the list of technicians does not hold (archived, or his help-desk right taken away since),
+// as a box of technicians shows him: by his name, with why he is not offered.
+QString UnlistedTechnicianText(const data::Value& name, const data::Value& archived);
 
 class DeskLookups {
  public:
   explicit DeskLookups(DeskhubLists& lists) : lists_(lists) {}
 
-  // These two expect their list loaded: the windows that show sites and service providers load
-  // them.
-  std::string SiteName(const data::Value& id) const;
-  std::string ServiceProviderName(const data::Value& id) const;
-  // These two load their list first when it is not loaded (raising RefusalTold when that fails).
+  // The text of `text_field` in the row of the list (by its "Id") that holds the id, the list
+  // loaded first when it is not (raising RefusalTold when that fails): what a printout or a
+  // window shows fetches its names itself. Empty for a Null id, an id of no row, or a list the
+  // user's rights do not let him read.
+  std::string ListedText(const std::string& list, const data::Value& id, const std::string& text_field);
   std::string CategoryName(const data::Value& id);
   std::string MachineName(const data::Value& id);
 
@@ -40,7 +40,6 @@ class DeskLookups {
   std::optional<data::Value> DefaultExchange(const std::string& abbreviation);
 
  private:
-  std::string LoadedLookup(const std::string& list, const data::Value& id, const std::string& text_field);
   // The row of the currency in the loaded list, or -1.
   int CurrencyRow(const std::string& abbreviation);
 

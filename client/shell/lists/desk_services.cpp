@@ -79,7 +79,7 @@ void DeskServices::RefreshToday() {
 }
 
 std::string TimeZoneText(std::optional<std::int32_t> minutes) {
-  if (!minutes) return "Unknown";
+  if (!minutes) return Text("Lists", "Unknown").toStdString();
   if (*minutes == 0) return "GMT ";
   const std::int64_t value = *minutes < 0 ? -std::int64_t{*minutes} : *minutes;
   char text[32];

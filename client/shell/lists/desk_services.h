@@ -30,6 +30,8 @@ class DeskServices {
   // The start page's counters, asked afresh on every check.
   const contract::TVEXToday& Today() const { return today_; }
   void RefreshToday();
+  // Another user logged on: the counters are none until asked again.
+  void ForgetToday() { today_.Assign(contract::TVEXToday()); }
 
  private:
   DeskhubLists& lists_;
@@ -39,7 +41,7 @@ class DeskServices {
   contract::TVEXToday today_;
 };
 
-// "GMT -05:00" for -300 minutes, "GMT " for 0, "Unknown" for none.
+// "GMT -05:00" for -300 minutes, "GMT " for 0, "Unknown" (in the language) for none.
 std::string TimeZoneText(std::optional<std::int32_t> minutes);
 // The device manager's text of a problem code 0 to 31; empty for any other code.
 std::string ConfigManagerErrorText(std::uint8_t code);

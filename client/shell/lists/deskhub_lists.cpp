@@ -244,6 +244,15 @@ void DeskhubLists::SetCalendarOrigin(double origin) {
   List("refAppointments").Subscriber().Refresh();
 }
 
+void DeskhubLists::ForgetPreviousUser() {
+  // First the selections: a list that draws again as it empties reads them.
+  selections.network = 0;
+  selections.message_folder = 0;
+  selections.article_category = 0;
+  selections.calendar_slot = 0;
+  for (const std::unique_ptr<ServerList>& list : lists_) list->Forget();
+}
+
 std::vector<int> DeskhubLists::CalendarDayAppointments() const {
   const lib::DateTimeParts day = lib::DecodeDateTime(lib::DateTime{selections.calendar_date});
   const ListTableModel& appointments = List("refAppointments").Model();

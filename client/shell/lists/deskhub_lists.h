@@ -57,6 +57,10 @@ class DeskhubLists {
   // The loaded appointments that start on the calendar's day, by row: the day's printout.
   std::vector<int> CalendarDayAppointments() const;
 
+  // Another user logged on: every list forgets its rows, and the selections that name a record
+  // of the previous user's (a folder, a category, a network, a slot) go back to none.
+  void ForgetPreviousUser();
+
  private:
   ServerAccess& access_;
   ListStateSettings state_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdint>
 #include <stdexcept>
 
@@ -14,6 +15,13 @@ namespace {
 constexpr TimeUnit kUnits[] = {TimeUnit::kMinute, TimeUnit::kHour, TimeUnit::kDay,
                                TimeUnit::kWeek, TimeUnit::kMonth, TimeUnit::kYear};
 }  // namespace
+
+std::string EnglishUnitName(TimeUnit unit, std::int64_t count) {
+  static constexpr const char* kNames[] = {"Minute", "Hour", "Day", "Week", "Month", "Year"};
+  std::string name = kNames[static_cast<std::size_t>(unit)];
+  if (count != 1 && count != -1) name += 's';
+  return name;
+}
 
 std::int64_t UnitMinutes(TimeUnit unit) {
   static constexpr std::int64_t kMinutes[] = {1, 60, 1440, 10080, 43200, 525600};
@@ -64,34 +72,62 @@ std::vector<TimeUnit> DurationValue::OfferedUnits() const {
   return {std::begin(kUnits) + static_cast<int>(smallest_), std::begin(kUnits) + static_cast<int>(biggest_) + 1};
 }
 
-std::string DurationValue::Text() const { return std::to_string(value_) + " " + UnitText(display_); }
+std::vector<std::string> DurationValue::UnitNames(TimeUnit unit) const {
+  std::vector<std::string> names{UnitText(unit, 1), UnitText(unit, 2)};
+  if (names[0] == names[1]) names.pop_back();
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  return names;
+}
+
+std::optional<DurationValue::NamedUnit> DurationValue::UnitNamedAtEnd(std::string_view text) const {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  for (TimeUnit unit : kUnits) {
+    for (const std::string& name : UnitNames(unit)) {
+      if (name.empty() || !text.ends_with(name)) continue;
+      const std::size_t start = text.size() - name.size();
+      // A whole word: "3 ans" names years, never a unit whose name ends in "ans".
+      if (start == 0 || std::isspace(static_cast<unsigned char>(text[start - 1])) ||
+          std::isdigit(static_cast<unsigned char>(text[start - 1])))
+        return NamedUnit{unit, name.size()};
+    }
+  }
+  return std::nullopt;
+}
+
+std::string DurationValue::Text() const { return std::to_string(value_) + " " + UnitText(display_, value_); }
 
 std::string DurationValue::Pattern() const {
   std::string units;
   for (TimeUnit unit : OfferedUnits()) {
-    units += (units.empty() ? "" : "|") + UnitText(unit);
+    for (const std::string& name : UnitNames(unit)) units += (units.empty() ? "" : "|") + name;
   }
   return "\\d+\\s{1}(" + units + ")?";
 }
 
 std::string DurationValue::Completed(std::string_view typed) const {
   std::string text = lib::Trim(typed).empty() ? "0" : std::string(typed);
-  for (TimeUnit unit : OfferedUnits()) {
-    if (text.find(UnitText(unit)) != std::string::npos) return text;
-  }
+  const std::vector<TimeUnit> offered = OfferedUnits();
+  if (const auto named = UnitNamedAtEnd(text);
+      named && std::find(offered.begin(), offered.end(), named->unit) != offered.end())
+    return text;
   std::string digits, rest;
   for (char c : text) (std::isdigit(static_cast<unsigned char>(c)) ? digits : rest) += c;
   const std::string_view letters = lib::Trim(rest);
-  std::string unit_text = UnitText(display_);
+  TimeUnit unit = display_;
   if (!letters.empty()) {
-    for (TimeUnit unit : OfferedUnits()) {
-      if (UnitText(unit).starts_with(letters)) {
-        unit_text = UnitText(unit);
-        break;
-      }
-    }
+    const auto begins = [&](TimeUnit candidate) {
+      const std::vector<std::string> names = UnitNames(candidate);
+      return std::any_of(names.begin(), names.end(),
+                         [&](const std::string& name) { return name.starts_with(letters); });
+    };
+    if (const auto found = std::find_if(offered.begin(), offered.end(), begins); found != offered.end()) unit = *found;
   }
-  return std::string(lib::Trim(digits)) + " " + unit_text;
+  const std::string_view count = lib::Trim(digits);
+  // A count too long for a number is many: it is named in the plural.
+  std::int64_t value = 0;
+  if (std::from_chars(count.data(), count.data() + count.size(), value).ec == std::errc::result_out_of_range)
+    value = INT64_MAX;
+  return std::string(count) + " " + UnitText(unit, value);
 }
 
 void DurationValue::Take(std::string_view text) {
@@ -100,14 +136,11 @@ void DurationValue::Take(std::string_view text) {
     return;
   }
   TimeUnit unit = display_;
-  for (TimeUnit candidate : kUnits) {
-    if (text.find(UnitText(candidate)) != std::string_view::npos) {
-      unit = candidate;
-      break;
-    }
+  std::string_view count = lib::Trim(text);
+  if (const auto named = UnitNamedAtEnd(count)) {
+    unit = named->unit;
+    count.remove_suffix(named->length);
   }
-  std::string count(text);
-  if (const std::size_t at = count.find(UnitText(unit)); at != std::string::npos) count.erase(at, UnitText(unit).size());
   const std::string_view digits = lib::Trim(count);
   std::int64_t units = 0;
   try {

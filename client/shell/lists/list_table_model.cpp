@@ -60,23 +60,32 @@ ListTableModel::ListTableModel(std::string dataset, QObject* parent)
     : QAbstractTableModel(parent), table_(std::move(dataset)) {}
 
 void ListTableModel::Load(const data::Dataset& dataset) {
-  beginResetModel();
-  table_.Load(dataset);
-  open_ = true;
-  state_ = EditState::kBrowse;
-  edit_row_ = -1;
-  endResetModel();
-  SetCurrentRow(table_.RowCount() > 0 ? 0 : -1);
+  const auto loaded = [&] {
+    table_.Load(dataset);
+    open_ = true;
+  };
+  ReplaceRows(loaded, 0);
 }
 
 void ListTableModel::Close() {
+  const auto emptied = [&] {
+    table_.Load(data::Dataset{table_.Name(), table_.GetFields(), {}});
+    open_ = false;
+  };
+  ReplaceRows(emptied, -1);
+}
+
+// Whoever hears of the reset (a page that draws again, a reload it starts) finds the current row
+// among the new rows, never an index into the rows gone.
+void ListTableModel::ReplaceRows(const std::function<void()>& replace, int current) {
   beginResetModel();
-  table_.Load(data::Dataset{table_.Name(), table_.GetFields(), {}});
-  open_ = false;
+  replace();
   state_ = EditState::kBrowse;
   edit_row_ = -1;
+  edit_values_.clear();
+  current_row_ = BoundedRow(current);
   endResetModel();
-  SetCurrentRow(-1);
+  if (controls_disabled_ == 0) emit CurrentRowChanged(current_row_);
 }
 
 int ListTableModel::rowCount(const QModelIndex& parent) const {
@@ -152,8 +161,12 @@ const data::Value& ListTableModel::Value(int row, std::string_view field) const 
   return RowShown(row)[data::FieldIndex(table_.GetFields(), field, table_.Name())];
 }
 
+int ListTableModel::BoundedRow(int row) const {
+  return row < 0 || rowCount() == 0 ? -1 : std::min(row, rowCount() - 1);
+}
+
 void ListTableModel::SetCurrentRow(int row) {
-  const int bounded = row < 0 || rowCount() == 0 ? -1 : std::min(row, rowCount() - 1);
+  const int bounded = BoundedRow(row);
   if (bounded == current_row_) return;
   current_row_ = bounded;
   if (controls_disabled_ == 0) emit CurrentRowChanged(current_row_);
@@ -226,15 +239,7 @@ void ListTableModel::DeleteRow(int row) {
 }
 
 void ListTableModel::CancelChanges() {
-  beginResetModel();
-  state_ = EditState::kBrowse;
-  edit_row_ = -1;
-  edit_values_.clear();
-  table_.CancelChanges();
-  endResetModel();
-  const int current = current_row_;
-  current_row_ = -1;
-  SetCurrentRow(current);
+  ReplaceRows([this] { table_.CancelChanges(); }, current_row_);
   if (subscriber_ != nullptr) subscriber_->EditEnded();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QDateTime>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -90,6 +91,10 @@ class ListTableModel : public QAbstractTableModel, public lib::RefreshDataset {
 
  private:
   const data::Row& RowShown(int row) const;
+  // The row within the rows held; -1 for none.
+  int BoundedRow(int row) const;
+  // Rows replaced whole by `replace`, the current row set to `current` within them.
+  void ReplaceRows(const std::function<void()>& replace, int current);
   void CheckRequiredFields() const;
   void EndEdit();
 

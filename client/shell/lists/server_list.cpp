@@ -72,6 +72,11 @@ void ServerList::Load() {
         if (definition_.way == LoadWay::kPagedClosedFirst) model_.Close();
         return;
       }
+      // The user who logged on may be another one, without the list's rights.
+      if (!ForThisUser()) {
+        model_.Close();
+        return;
+      }
     }
     stream = DecodedStream(answer);
     rows = FirstDataset(stream);
@@ -87,6 +92,13 @@ void ServerList::Load() {
   if (definition_.total == ListTotal::kReported) subscriber_.SetTotalRecords(total);
   if (definition_.total == ListTotal::kRowsRead) subscriber_.SetTotalRecords(static_cast<std::int32_t>(rows->rows.size()));
   model_.Load(*rows);
+}
+
+void ServerList::Forget() {
+  model_.Close();
+  subscriber_.SetCurrentPage(1);
+  subscriber_.SetTotalRecords(0);
+  subscriber_.SetFilterCriteria(nullptr);
 }
 
 void ServerList::AppendNew() {

@@ -2,7 +2,8 @@
 // list asks for the subscriber's page, page size, order and filter in one call and holds only
 // that page; the model's changes go back through the list's update call. A load that fails
 // (no answer, the server's exception) keeps the rows and tells the user why; one refused for a
-// session that a new logon has replaced meanwhile is asked again under the new one.
+// session that a new logon has replaced meanwhile is asked again under the new one, unless the
+// user now logged on lacks the list's rights: then it empties.
 #pragma once
 
 #include <functional>
@@ -74,6 +75,9 @@ class ServerList {
   // Sends the model's changes (posting an edit first); false when the result check refused
   // them. A change the server failed raises ServerError with its message.
   bool ApplyUpdates();
+  // Another user logged on: the rows, changes not sent, page, total and filter go, and the next
+  // load asks for the first page afresh.
+  void Forget();
 
  private:
   void Load();

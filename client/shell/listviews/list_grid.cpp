@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScopedValueRollback>
+#include <QStyleOptionHeader>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -71,9 +72,11 @@ ListGrid::ListGrid(ServerList& list, const GridLayout& layout, QWidget* parent)
   connect(header, &QHeaderView::sectionClicked, this, [this](int section) {
     SortBy(list_.Model().FieldName(section), QApplication::keyboardModifiers() & Qt::ControlModifier);
   });
-  // Another column made wider or narrower takes its room from the wide column or gives it back.
-  connect(header, &QHeaderView::sectionResized, this, [this](int column) {
-    if (column != wide_column_ && !filling_) FillWidth();
+  // Another column made wider or narrower by hand takes its room from the others or gives it back.
+  connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+    if (column == wide_column_ || filling_) return;
+    KeepNaturalWidth(column, size);
+    FillWidth(column);
   });
   view_->viewport()->installEventFilter(this);
   connect(filter_row_, &FilterRow::ApplyRequested, this, &ListGrid::ApplyFilter);
@@ -131,7 +134,7 @@ void ListGrid::SetUpColumns() {
   FitColumns(false);
   // The layout before the kept one is what a reset goes back to.
   default_columns_ = header->saveState();
-  if (!stored_columns_.isEmpty()) header->restoreState(stored_columns_);
+  if (!stored_columns_.isEmpty()) RestoreColumns(stored_columns_);
   ChooseWideColumn();
   ShowSortIndicator();
   view_->PlaceTree();
@@ -176,6 +179,13 @@ void ListGrid::ApplyFilter() {
   filter_row_->MarkApplied();
   list_.Subscriber().SetFilterCriteria(std::move(criteria));
   list_.Subscriber().Refresh();
+}
+
+void ListGrid::ClearFilter() {
+  for (int column = 0; column < filter_row_->Count(); ++column) filter_row_->Box(column)->clear();
+  filter_row_->MarkApplied();
+  SetBuiltFilter(FilterNode::Group(FilterJoin::kAnd));
+  list_.Subscriber().SetFilterCriteria(nullptr);
 }
 
 void ListGrid::SortBy(const QString& field, bool add) {
@@ -300,7 +310,7 @@ void ListGrid::RestoreLayout(const ClientSettings& settings, const QString& wind
     ShowGroups();
   }
   if (columns_set_up_ >= 0 && !stored_columns_.isEmpty()) {
-    view_->header()->restoreState(stored_columns_);
+    RestoreColumns(stored_columns_);
     ChooseWideColumn();
   }
   filter_row_->Place();
@@ -318,7 +328,7 @@ void ListGrid::ResetAllLayouts(ClientSettings& settings) {
 void ListGrid::ResetLayout() {
   stored_columns_.clear();
   if (!default_columns_.isEmpty()) {
-    view_->header()->restoreState(default_columns_);
+    RestoreColumns(default_columns_);
     ChooseWideColumn();
   }
   filter_row_->Place();
@@ -338,11 +348,43 @@ void ListGrid::FitColumns(bool grow_only) {
       // Hidden columns too: one a folder or the field chooser shows later shows its texts whole.
       const GridColumn* shown = rows_.Column(column);
       if (!layout_.columns.empty() && (shown == nullptr || shown->use == ColumnUse::kNever)) continue;
-      const int before = header->isSectionHidden(column) ? 0 : header->sectionSize(column);
-      header->resizeSection(column, grow_only ? std::max(before, FittedWidth(column)) : FittedWidth(column));
+      const int before = header->isSectionHidden(column) ? 0 : NaturalWidth(column);
+      KeepNaturalWidth(column, grow_only ? std::max(before, FittedWidth(column)) : FittedWidth(column));
+      header->resizeSection(column, NaturalWidth(column));
     }
   }
   FillWidth();
+}
+
+void ListGrid::RestoreColumns(const QByteArray& state) {
+  QHeaderView* header = view_->header();
+  {
+    const QScopedValueRollback<bool> restoring(filling_, true);
+    header->restoreState(state);
+  }
+  natural_.clear();
+  for (int column = 0; column < header->count(); ++column) KeepNaturalWidth(column, header->sectionSize(column));
+}
+
+void ListGrid::KeepNaturalWidth(int column, int width) {
+  if (column >= static_cast<int>(natural_.size())) natural_.resize(static_cast<std::size_t>(column) + 1, 0);
+  natural_[static_cast<std::size_t>(column)] = width;
+}
+
+int ListGrid::NaturalWidth(int column) const {
+  const int kept = column < static_cast<int>(natural_.size()) ? natural_[static_cast<std::size_t>(column)] : 0;
+  return kept > 0 ? kept : view_->header()->sectionSize(column);
+}
+
+int ListGrid::CaptionWidth(int column) const {
+  QHeaderView* header = view_->header();
+  if (header->isSortIndicatorShown() && header->sortIndicatorSection() == column)
+    return header->sectionSizeHint(column);
+  QStyleOptionHeader caption;
+  caption.initFrom(header);
+  caption.section = column;
+  caption.text = rows_.headerData(column, Qt::Horizontal).toString();
+  return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &caption, QSize(), header).width();
 }
 
 int ListGrid::FittedWidth(int column) const {
@@ -358,7 +400,10 @@ void ListGrid::SetColumnsShown(const std::vector<std::pair<std::string, bool>>& 
       const int column = list_.Model().FieldColumn(field);
       if (column < 0 || header->isSectionHidden(column) != shown) continue;
       header->setSectionHidden(column, !shown);
-      if (shown) header->resizeSection(column, FittedWidth(column));
+      if (shown) {
+        KeepNaturalWidth(column, FittedWidth(column));
+        header->resizeSection(column, NaturalWidth(column));
+      }
       changed = true;
     }
   }
@@ -387,20 +432,54 @@ void ListGrid::ChooseWideColumn() {
 }
 
 // The wide column's width is what the others leave, whatever it was given or kept before; so it
-// gives room back as the window narrows, down to the least that still shows a little of it.
-void ListGrid::FillWidth() {
+// gives room back as the window narrows, down to the least that still shows a little of it. Where
+// that would cut its texts, the other columns give back what they hold beyond their captions
+// first, the one holding most before the others (a long status before the names), and take their
+// own widths again once there is room.
+void ListGrid::FillWidth(int sized_by_hand) {
   QHeaderView* header = view_->header();
   if (wide_column_ < 0 || wide_column_ >= header->count() || header->isSectionHidden(wide_column_)) return;
-  int others = 0;
-  for (int column = 0; column < header->count(); ++column)
-    if (column != wide_column_ && !header->isSectionHidden(column)) others += header->sectionSize(column);
+  std::vector<int> others, widths;
+  int total = 0;
+  for (int column = 0; column < header->count(); ++column) {
+    if (column == wide_column_ || header->isSectionHidden(column)) continue;
+    others.push_back(column);
+    widths.push_back(NaturalWidth(column));
+    total += widths.back();
+  }
   const int least = std::max(kNarrowestWideColumn, header->sectionSizeHint(wide_column_));
+  // A grid not shown yet has no width of its own to be short of.
+  int short_by =
+      view_->isVisible() ? total + std::max(least, FittedWidth(wide_column_)) - view_->viewport()->width() : 0;
+  while (short_by > 0) {
+    std::size_t most = others.size();
+    int spare = 0, next = 0;
+    for (std::size_t i = 0; i < others.size(); ++i) {
+      if (others[i] == sized_by_hand) continue;
+      const int beyond_caption = widths[i] - CaptionWidth(others[i]);
+      if (beyond_caption > spare) {
+        next = spare;
+        spare = beyond_caption;
+        most = i;
+      } else if (beyond_caption > next) {
+        next = beyond_caption;
+      }
+    }
+    if (most == others.size()) break;
+    const int given = std::min(short_by, std::max(1, spare - next));
+    widths[most] -= given;
+    total -= given;
+    short_by -= given;
+  }
   const QScopedValueRollback<bool> fitting(filling_, true);
-  header->resizeSection(wide_column_, std::max(least, view_->viewport()->width() - others));
+  for (std::size_t i = 0; i < others.size(); ++i)
+    if (header->sectionSize(others[i]) != widths[i]) header->resizeSection(others[i], widths[i]);
+  header->resizeSection(wide_column_, std::max(least, view_->viewport()->width() - total));
 }
 
 bool ListGrid::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == view_->viewport() && event->type() == QEvent::Resize) FillWidth();
+  // A grid shown again may meet widths set while it was hidden.
+  if (watched == view_->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) FillWidth();
   return QWidget::eventFilter(watched, event);
 }
 

@@ -40,6 +40,9 @@ class ListGrid : public QWidget {
   // Hands the filter to the list and reloads; a condition that cannot be sent is told in
   // FilterRefused and nothing is sent.
   void ApplyFilter();
+  // Empties the filter row and the built filter, and the list's next load asks without them
+  // (another user logged on); nothing reloads.
+  void ClearFilter();
   // A header click: alone or added to the order (Ctrl).
   void SortBy(const QString& field, bool add);
   // Groups the rows by the field too (the innermost group), or by nothing; each reloads.
@@ -87,9 +90,19 @@ class ListGrid : public QWidget {
   void FitColumns(bool grow_only);
   // The column's caption and texts, up to a limit.
   int FittedWidth(int column) const;
+  // The least that shows the column's caption whole, its sort arrow only where the rows are
+  // ordered by it.
+  int CaptionWidth(int column) const;
   void ChooseWideColumn();
-  // The wide column given the room the other shown columns leave, down to a least width.
-  void FillWidth();
+  // The wide column given the room the other shown columns leave, down to a least width, the others
+  // giving back what they hold beyond their captions before its texts are cut; a column just
+  // sized by hand keeps its width.
+  void FillWidth(int sized_by_hand = -1);
+  // The header's state put back, its widths kept as the columns' own.
+  void RestoreColumns(const QByteArray& state);
+  // A column's own width (fitted, kept or chosen by hand); it shows less where room is short.
+  void KeepNaturalWidth(int column, int width);
+  int NaturalWidth(int column) const;
   void RebuildFilterRow();
   void ShowSortIndicator();
   void ShowGroups();
@@ -109,6 +122,7 @@ class ListGrid : public QWidget {
   FilterNode built_ = FilterNode::Group(FilterJoin::kAnd);
   int columns_set_up_ = -1;  // the field count the columns were set up for
   int wide_column_ = -1;     // the text column that takes the spare width
+  std::vector<int> natural_;  // each column's own width, 0 for none kept
   bool filling_ = false;     // the grid itself sizes columns: no fill for each
   QByteArray stored_columns_;
   QByteArray default_columns_;

@@ -1,9 +1,11 @@
 #include "client/shell/listviews/unit_edits.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QRegularExpressionValidator>
 #include <stdexcept>
 
+#include "client/shell/lists/duration_names.h"
 #include "vex/lib/number_text.h"
 
 namespace vex::client {
@@ -67,6 +69,7 @@ void ITUnitEdit::Take() {
 }
 
 DurationEdit::DurationEdit(Prompts& prompts, QWidget* parent) : QLineEdit(parent), prompts_(prompts) {
+  duration_.SetUnitNamer(LanguageUnitName);
   setValidator(new PatternValidator(
       [this](const QString& typed) { return QString::fromStdString(duration_.Completed(typed.toStdString())); }, this));
   Rebuild();
@@ -96,6 +99,11 @@ void DurationEdit::Take() {
 void DurationEdit::SetMinutes(std::int32_t minutes) {
   duration_.SetMinutes(minutes);
   Rebuild();
+}
+
+void DurationEdit::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Rebuild();  // the count and its unit stay
+  QLineEdit::changeEvent(event);
 }
 
 void DurationEdit::Rebuild() {

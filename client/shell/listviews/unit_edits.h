@@ -1,7 +1,8 @@
 // The two unit editors: the IT-unit box (an integer field shown with a unit prefix, "1.5 KB") and
-// the duration box (minutes shown as a count and a unit, "3 Weeks"). Both accept only their
-// pattern and hand the value on when a text is accepted; a text whose value the field cannot hold
-// is refused in a sentence, and the box shows the last value it took again, unit included.
+// the duration box (minutes shown as a count and a unit named in the language, "3 Weeks"). Both
+// accept only their pattern and hand the value on when a text is accepted; a text whose value the
+// field cannot hold is refused in a sentence, and the box shows the last value it took again,
+// unit included.
 #pragma once
 
 #include <QLineEdit>
@@ -52,14 +53,18 @@ class DurationEdit : public QLineEdit, public RefusingEditor {
   DurationValue& Duration() { return duration_; }
   void SetMinutes(std::int32_t minutes);
   std::int64_t Minutes() const { return duration_.GetMinutes(); }
-  // After the unit texts or bounds changed.
-  void Rebuild();
 
  signals:
   void MinutesTaken();
 
+ protected:
+  // The units are named in the new language.
+  void changeEvent(QEvent* event) override;
+
  private:
   void Take();
+  // The pattern and the text again, for the count and unit held.
+  void Rebuild();
 
   Prompts& prompts_;
   DurationValue duration_;

@@ -11,6 +11,7 @@
 #include <QTextCharFormat>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "client/shell/pages/row_changes.h"
 #include "client/shell/session/clock_format.h"
@@ -147,7 +148,9 @@ void CalendarPage::FirstLoad() {
 
 void CalendarPage::RefreshView() {
   const QDate chosen = DateOf(window_.TheDesk().lists.selections.calendar_date);
-  month_->setSelectedDate(chosen);  // another month than shown loads its list (ShowMonth)
+  // The chosen day lies in the month shown (ShowMonth keeps it there), so this never turns the
+  // page back; the day chosen elsewhere (the home page's today) turns it once, loading its list.
+  if (month_->selectedDate() != chosen) month_->setSelectedDate(chosen);
   MarkDays();
   std::vector<DayAppointment> day;
   for (DayAppointment& appointment : LoadedAppointments(Appointments(window_).Model()))
@@ -174,8 +177,18 @@ void CalendarPage::SelectDate(QDate date) {
 }
 
 void CalendarPage::ShowMonth(int year, int month) {
-  WithBusyStatus(window_.WindowPrompts(), CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "Getting appointment list")),
-                 [&] { window_.TheDesk().lists.SetCalendarOrigin(OleOf(QDate(year, month, 1))); });
+  DeskhubLists& lists = window_.TheDesk().lists;
+  const QDate first(year, month, 1);
+  // The day clicked in the new month (a grey day of the next one), else the same day of the month
+  // as before, so that the day view shows a day of the appointments loaded.
+  const QDate selected = month_->selectedDate();
+  const int day = std::min(DateOf(lists.selections.calendar_date).day(), first.daysInMonth());
+  const QDate chosen = selected.year() == year && selected.month() == month ? selected : first.addDays(day - 1);
+  lists.SetCalendarDate(OleOf(chosen));
+  WithBusyStatus(window_.WindowPrompts(),
+                 CalendarPageText(QT_TRANSLATE_NOOP("CalendarPage", "Getting appointment list")),
+                 [&] { lists.SetCalendarOrigin(OleOf(first)); });
+  RefreshView();
 }
 
 void CalendarPage::DeleteAppointment() {

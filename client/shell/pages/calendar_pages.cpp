@@ -1,6 +1,6 @@
 // The Calendar group's list pages: projects, tasks (with their owner and activity filter and the
 // notes under each row) and contacts with organisations. Appointments are a calendar, not a list.
-#include "client/shell/lists/duration_value.h"
+#include "client/shell/lists/duration_names.h"
 #include "client/shell/pages/cell_texts.h"
 #include "client/shell/pages/list_page.h"
 #include "client/shell/pages/page_texts.h"
@@ -27,12 +27,9 @@ std::string ContactKind(const GridRow& row) {
   throw std::runtime_error(ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Unknown contact type")).toStdString());
 }
 
-QString DurationText(const GridRow& row) {
+QString TimeRemainingText(const GridRow& row) {
   const data::Value& minutes = row["TimeRemaining"];
-  if (minutes.IsNull()) return {};
-  DurationValue duration;
-  duration.SetMinutes(minutes.AsInt32());
-  return QString::fromStdString(duration.Text());
+  return minutes.IsNull() ? QString() : DurationText(minutes.AsInt32());
 }
 
 }  // namespace
@@ -45,7 +42,8 @@ const std::vector<PageDescriptor>& CalendarPageDescriptors() {
                   .fetch_text = QT_TRANSLATE_NOOP("ListPages", "Getting projects"),
                   .layout = {.columns = {{"ProjectName", QT_TRANSLATE_NOOP("ListPages", "Project Name")},
                                          {"ActiveTasks", QT_TRANSLATE_NOOP("ListPages", "Active Tasks")},
-                                         {"TimeRemaining", QT_TRANSLATE_NOOP("ListPages", "Time Remaining"), U::kShown, DurationText},
+                                         {"TimeRemaining", QT_TRANSLATE_NOOP("ListPages", "Time Remaining"), U::kShown,
+                                          TimeRemainingText},
                                          {"OwnerName", QT_TRANSLATE_NOOP("ListPages", "Owner"), U::kOffered}}},
                   .report_title = QT_TRANSLATE_NOOP("ListPages", "Projects"),
                   .open = {.kind = "qmProjects", .status = QT_TRANSLATE_NOOP("ListPages", "Getting project details")},

@@ -8,6 +8,13 @@
 
 namespace vex::client {
 
+QString PeriodText(const TimeSpan& span) {
+  if (span.start.date() == span.end.date())
+    return span.start.time().toString(kClockFormat) + " - " + span.end.time().toString(kClockFormat);
+  const QLocale locale;
+  return locale.toString(span.start, MomentFormat()) + " - " + locale.toString(span.end, MomentFormat());
+}
+
 DayView::DayView(QWidget* parent) : QWidget(parent), day_(QDate::currentDate()) {
   setObjectName("dayView");
   setFocusPolicy(Qt::StrongFocus);
@@ -156,10 +163,8 @@ void DayView::paintEvent(QPaintEvent*) {
     painter.setBrush(colours.highlight().color().lighter(190));
     painter.drawRoundedRect(box, 3, 3);
     painter.setPen(colours.text().color());
-    const QString period =
-        appointment.span.start.time().toString(kClockFormat) + " - " + appointment.span.end.time().toString(kClockFormat);
     painter.drawText(box.adjusted(4, 2, -4, -2), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     period + "  " + appointment.text);
+                     PeriodText(appointment.span) + "  " + appointment.text);
   }
 }
 

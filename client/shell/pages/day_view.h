@@ -18,6 +18,9 @@ struct DayAppointment {
   QString text;
 };
 
+// "09:00 - 10:30"; a period over several days with its dates, on each day it shows.
+QString PeriodText(const TimeSpan& span);
+
 class DayView : public QWidget {
   Q_OBJECT
 

@@ -107,6 +107,12 @@ HomePage::HomePage(MainWindow& window, std::map<DeskhubPage, ListPage*> pages)
   go->setObjectName("btnSearchContacts");
   connect(go, &QPushButton::clicked, this, [this] { SearchContacts(search_->text()); });
   connect(search_, &QLineEdit::returnPressed, go, &QPushButton::click);
+  // The sections of the new user's rights, no counter until his are in.
+  connect(&window_, &MainWindow::UserChanged, this, [this] {
+    search_->clear();
+    for (const auto& [name, counter] : counters_) counter->clear();
+    ShowSections();
+  });
   quick_row->addWidget(contacts);
   quick_row->addWidget(search_, 1);
   quick_row->addWidget(go);

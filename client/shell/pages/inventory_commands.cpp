@@ -26,7 +26,11 @@ void AutoHandleAlerts(ListPage& alerts) {
 void InstallSelectedParts(ListPage& parts) {
   int skipped = 0;
   const std::vector<std::int32_t> ids = SelectedIds(parts, "Id", skipped);
-  if (ids.empty()) return;
+  if (ids.empty()) {
+    parts.WindowPrompts().ShowMessage(
+        InventoryCommandsText(QT_TRANSLATE_NOOP("InventoryCommands", "Please select the spare parts to install.")));
+    return;
+  }
   const std::optional<std::int32_t> machine = parts.TheDesk().openers.Pick("qmMachines");
   if (!machine) return;
   bool moved = false;

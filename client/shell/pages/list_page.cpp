@@ -96,6 +96,11 @@ ListPage::ListPage(const PageDescriptor& descriptor, MainWindow& window)
   ShowGrid(0);
   Retranslate();
   connect(&window_, &MainWindow::Closing, this, &ListPage::SaveLayouts);
+  // What the previous user filtered by goes with his rows.
+  connect(&window_, &MainWindow::UserChanged, this, [this] {
+    for (ListGrid* grid : grids_) grid->ClearFilter();
+    paging_->UpdateStatus();
+  });
 }
 
 QAction* ListPage::Command(const char* name) const { return commands_.at(name); }

@@ -52,6 +52,11 @@ MailCheck::MailCheck(MainWindow& window, HomePage& home, ListPage& messages)
     });
   });
   connect(&window, &MainWindow::Closing, this, &MailCheck::Stop);
+  // The previous user's check ends, and his count of new messages goes.
+  connect(&window, &MainWindow::UserChanged, this, [this] {
+    Stop();
+    ShowMailStatus({});
+  });
 }
 
 // The window may be half gone here: only the thread is stopped; its calls answer from the desk.

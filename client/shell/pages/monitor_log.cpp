@@ -2,10 +2,13 @@
 
 #include <QLocale>
 
+#include "client/shell/pages/page_texts.h"
+
 namespace vex::client {
 
 QString MonitorLogLine(const QDateTime& at, const QString& text) {
-  return QLocale().toString(at, QStringLiteral("MMM dd hh:mm")) + " - " + text;
+  // The language orders the day and the month.
+  return QLocale().toString(at, NetworksPageText(QT_TRANSLATE_NOOP("NetworksPage", "MMM dd hh:mm"))) + " - " + text;
 }
 
 void MonitorEventLog::Add(int monitor, const QDateTime& at, const QString& description) {

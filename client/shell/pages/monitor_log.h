@@ -11,7 +11,8 @@
 
 namespace vex::client {
 
-// "Mar 02 09:05 - text": the line of the log memo.
+// "Mar 02 09:05 - text": the line of the log memo, the day and month in the order and words of
+// the language (« 02 mars 09:05 »).
 QString MonitorLogLine(const QDateTime& at, const QString& text);
 
 class MonitorEventLog {

@@ -82,6 +82,11 @@ NetworksPage::NetworksPage(MainWindow& window, ListPage& machines)
   for (const char* list : {"refNetworks", "refMonitors"})
     connect(&window_.TheDesk().lists.List(list).Model(), &QAbstractItemModel::modelReset, this, &NetworksPage::LoadNetworkTree);
   connect(&window_, &MainWindow::MonitorEventArrived, this, &NetworksPage::LogMonitorEvent);
+  connect(&window_, &MainWindow::UserChanged, this, [this] {
+    events_ = MonitorEventLog();
+    log_->clear();
+    HideMonitorLog();
+  });
   window_.Handle("actScanNetwork", [this] { ScanNetwork(); });
   window_.Handle("actAuditMachine", [this] { AuditMachine(); });
   window_.Handle("actNewNetworkMachine", [this] { NewMachine(); });

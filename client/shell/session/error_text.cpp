@@ -1,6 +1,7 @@
 #include "client/shell/session/error_text.h"
 
 #include <QLoggingCategory>
+#include <stdexcept>
 
 #include "client/shell/session/prompts.h"
 #include "platform/rpc/errors.h"
@@ -37,6 +38,9 @@ QString UserErrorText(const std::exception& error) {
     return Text("Errors",
                 "The server's answer could not be read. Check that the server address leads to a VEX "
                 "Server.");
+  // A fault of the program itself (an index out of range): the library's words tell the user
+  // nothing; the log keeps them.
+  if (dynamic_cast<const std::logic_error*>(&error) != nullptr) return Text("Errors", "An unexpected error occurred.");
   return QString::fromUtf8(error.what());
 }
 

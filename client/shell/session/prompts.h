@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <chrono>
+#include <optional>
 
 namespace vex::client {
 
@@ -15,6 +16,9 @@ class Prompts {
   virtual void SetStatus(const QString& text) = 0;
   // The confirmation box: true for Yes.
   virtual bool AskConfirm(const QString& text) = 0;
+  // The confirmation box with Cancel: true for Yes, false for No, none for Cancel. Prompts that
+  // offer no Cancel answer as AskConfirm.
+  virtual std::optional<bool> AskConfirmOrCancel(const QString& text) { return AskConfirm(text); }
   // The assistant box: true for Yes; `dont_ask_again` is the check box's state after either answer.
   virtual bool AskAssistant(const QString& text, bool& dont_ask_again) = 0;
   virtual void ShowError(const QString& text) = 0;

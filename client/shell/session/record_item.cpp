@@ -86,6 +86,22 @@ bool RecordItem::HasChanges() const {
   return false;
 }
 
+std::vector<data::Dataset> RecordItem::Snapshots() const {
+  std::vector<data::Dataset> tables{Snapshot(table_)};
+  for (const Kept& kept : details_) tables.push_back(Snapshot(kept.detail->Table()));
+  return tables;
+}
+
+void RecordItem::KeepPrepared() { prepared_ = Snapshots(); }
+
+bool RecordItem::AsPrepared() const {
+  if (prepared_.empty()) return false;
+  for (const Kept& kept : details_) {
+    if (kept.detail->Editing()) return false;
+  }
+  return Snapshots() == prepared_;
+}
+
 ItemFetch::ItemFetch(ServerAccess& access, const FetchCall& fetch, std::int32_t id)
     : id_(id),
       answer_(std::make_shared<Answer>()),
@@ -147,6 +163,7 @@ bool RecordItem::Save() {
   }
   if (before_save) before_save();
   if (!SendChanges(Tables(), access_, check_, operations_.update)) return false;
+  prepared_.clear();  // stored now: no longer the item as prepared
   loaded_ = Snapshot(table_);
   table_.Load(loaded_);
   for (Kept& kept : details_) kept.loaded = Snapshot(kept.detail->Table());

@@ -101,6 +101,10 @@ class RecordItem {
 
   // Also an edit of a detail not yet posted.
   bool HasChanges() const;
+  // Keeps the new item and its details as they stand, with the defaults its window gave them.
+  void KeepPrepared();
+  // Whether they still stand so, unsaved and no detail edit pending: nothing of the user's to lose.
+  bool AsPrepared() const;
   // Back to the item and its details as last loaded or saved.
   void CancelChanges();
   // Posts the details' edits and sends the changes of the item and of its details in one call;
@@ -130,6 +134,8 @@ class RecordItem {
     DetailUse use;
   };
   std::vector<data::ClientTable*> Tables();
+  // The item's rows and each detail's, in that order.
+  std::vector<data::Dataset> Snapshots() const;
   const Kept& FindDetail(const std::string& dataset) const;
   void LoadDetails();
 
@@ -140,6 +146,7 @@ class RecordItem {
   data::Dataset loaded_;
   std::vector<std::unique_ptr<OwnDetail>> own_details_;
   std::vector<Kept> details_;
+  std::vector<data::Dataset> prepared_;  // none until kept
 };
 
 // The stream an answer holds, or an empty one.

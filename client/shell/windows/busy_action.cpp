@@ -1,6 +1,8 @@
 #include "client/shell/windows/busy_action.h"
 
+#include <QCoreApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
 
 #include "client/shell/session/error_text.h"
@@ -34,7 +36,28 @@ bool RunShowingErrors(Prompts& prompts, const std::function<bool()>& action) {
   return RunShowingErrors(prompts, QString(), action);
 }
 
+namespace {
+
+bool HourglassShows() {
+  const QCursor* cursor = QGuiApplication::overrideCursor();
+  return cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+}
+
+// The hint of what the pointer passes over comes as a status tip, which would replace the text of
+// what the program waits for, and its leaving clear it.
+class WaitTextKeeper final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::StatusTip && HourglassShows(); }
+};
+
+}  // namespace
+
 void ShowBusyCursorWhileCallsWait() {
+  QCoreApplication* application = QCoreApplication::instance();
+  application->installEventFilter(new WaitTextKeeper(application));
   SetCallBusyIndicator([](bool busy) {
     if (busy)
       QGuiApplication::setOverrideCursor(Qt::WaitCursor);

@@ -23,7 +23,8 @@ namespace vex::client {
 bool RunShowingErrors(Prompts& prompts, const std::function<bool()>& action);
 bool RunShowingErrors(Prompts& prompts, const QString& status, const std::function<bool()>& action);
 
-// The hourglass for calls that wait (ResponsiveChannel), for the program's whole run.
+// The hourglass for calls that wait (ResponsiveChannel), for the program's whole run. While the
+// hourglass shows, status texts stay: the hints of what the pointer passes over do not show.
 void ShowBusyCursorWhileCallsWait();
 
 // The hourglass and the status text while the action runs; both are restored also when it

@@ -9,7 +9,11 @@
 
 namespace vex::client {
 
-QuestionBox::QuestionBox(const QString& text, bool with_dont_ask, QWidget* parent) : QDialog(parent) {
+namespace {
+constexpr int kAnsweredNo = 2;  // beside Cancel, which rejects
+}  // namespace
+
+QuestionBox::QuestionBox(const QString& text, bool with_dont_ask, QWidget* parent, bool with_cancel) : QDialog(parent) {
   setObjectName(with_dont_ask ? "frmAssistant" : "frmConfirm");
   setWindowTitle(with_dont_ask ? tr("VEX Assistant") : tr("Confirm"));
   auto* picture = new QLabel;
@@ -26,7 +30,10 @@ QuestionBox::QuestionBox(const QString& text, bool with_dont_ask, QWidget* paren
   auto* no = new QPushButton(tr("&No"));
   no->setObjectName("btnNo");
   connect(yes, &QPushButton::clicked, this, &QDialog::accept);
-  connect(no, &QPushButton::clicked, this, &QDialog::reject);  // so do Escape and the close button
+  if (with_cancel)
+    connect(no, &QPushButton::clicked, this, [this] { done(kAnsweredNo); });
+  else
+    connect(no, &QPushButton::clicked, this, &QDialog::reject);  // so do Escape and the close button
 
   auto* top = new QHBoxLayout;
   top->addWidget(picture);
@@ -40,6 +47,12 @@ QuestionBox::QuestionBox(const QString& text, bool with_dont_ask, QWidget* paren
   buttons->addStretch();
   buttons->addWidget(yes);
   buttons->addWidget(no);
+  if (with_cancel) {
+    auto* cancel = new QPushButton(tr("&Cancel"));
+    cancel->setObjectName("btnCancel");
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);  // so do Escape and the close button
+    buttons->addWidget(cancel);
+  }
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top, 1);
   layout->addLayout(buttons);
@@ -53,6 +66,14 @@ bool QuestionBox::Confirm(const QString& text, bool left_align, QWidget* parent)
   QuestionBox box(text, false, parent);
   box.text_->setAlignment(left_align ? Qt::AlignLeft : Qt::AlignHCenter);
   return box.exec() == QDialog::Accepted;
+}
+
+std::optional<bool> QuestionBox::ConfirmOrCancel(const QString& text, QWidget* parent) {
+  QuestionBox box(text, false, parent, true);
+  box.text_->setAlignment(Qt::AlignHCenter);
+  const int answer = box.exec();
+  if (answer == QDialog::Rejected) return std::nullopt;
+  return answer == QDialog::Accepted;
 }
 
 bool QuestionBox::Assistant(const QString& text, bool& dont_ask_again, QWidget* parent) {

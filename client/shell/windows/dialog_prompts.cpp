@@ -25,6 +25,10 @@ void DialogPrompts::SetStatus(const QString& text) {
 
 bool DialogPrompts::AskConfirm(const QString& text) { return QuestionBox::Confirm(text, false, window_); }
 
+std::optional<bool> DialogPrompts::AskConfirmOrCancel(const QString& text) {
+  return QuestionBox::ConfirmOrCancel(text, window_);
+}
+
 bool DialogPrompts::AskAssistant(const QString& text, bool& dont_ask_again) {
   return QuestionBox::Assistant(text, dont_ask_again, window_);
 }

@@ -16,6 +16,7 @@ class DialogPrompts : public Prompts {
 
   void SetStatus(const QString& text) override;
   bool AskConfirm(const QString& text) override;
+  std::optional<bool> AskConfirmOrCancel(const QString& text) override;
   bool AskAssistant(const QString& text, bool& dont_ask_again) override;
   void ShowError(const QString& text) override;
   void ShowMessage(const QString& text) override;

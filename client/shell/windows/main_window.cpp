@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -23,9 +24,11 @@
 #include "client/shell/threads/event_threads.h"
 #include "client/shell/windows/about_box.h"
 #include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/close_question.h"
 #include "client/shell/windows/command_bar.h"
 #include "client/shell/windows/help_topics.h"
 #include "client/shell/windows/language.h"
+#include "client/shell/windows/logon_window.h"
 #include "client/shell/windows/window_placement.h"
 
 namespace vex::client {
@@ -52,6 +55,7 @@ MainWindow::MainWindow(Desk& desk, QWidget* parent)
     : QMainWindow(parent),
       desk_(desk),
       access_(desk.access),
+      user_(LoggedOnUser()),
       prompts_(this, statusBar()),
       navigation_(new QTreeWidget),
       stack_(new QStackedWidget),
@@ -332,10 +336,9 @@ void MainWindow::Retranslate() {
     action->setToolTip(Tr(info.hint));
     action->setStatusTip(Tr(info.hint));
   }
-  for (const PageInfo& info : DeskhubPages()) {
+  for (const PageInfo& info : DeskhubPages())
     if (std::string_view(info.go) != "actGoWelcome") Command(info.go)->setText(Tr(info.caption));
-    headers_.at(info.page)->setText(Tr(info.header));
-  }
+  ShowPageHeaders();
   for (int i = 0; i < navigation_->topLevelItemCount(); ++i) {
     QTreeWidgetItem* group = navigation_->topLevelItem(i);
     group->setText(0, Tr(NavGroups()[i].caption));
@@ -350,6 +353,10 @@ void MainWindow::Retranslate() {
   help_menu_->setTitle(Text("Deskhub", "&Help"));
   for (const auto& [name, language] : kLanguageCommands) Command(name)->setChecked(access_.Language() == language);
   ShowPage(current_);  // the slots take the new texts of their commands
+}
+
+void MainWindow::ShowPageHeaders() {
+  for (const PageInfo& info : DeskhubPages()) headers_.at(info.page)->setText(Tr(info.header));
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -487,6 +494,62 @@ bool MainWindow::CloseOtherWindows() {
   for (QWidget* other : QApplication::topLevelWidgets())
     if (other != this && other->isVisible() && !other->close()) return false;
   return true;
+}
+
+QStringList MainWindow::CloseWindowsOfPreviousUser() {
+  ChangesDroppedOnClose dropping;
+  std::vector<QPointer<QWidget>> others;
+  for (QWidget* other : QApplication::topLevelWidgets())
+    if (other != this && other->isVisible()) others.emplace_back(other);
+  for (const QPointer<QWidget>& other : others) {
+    if (other.isNull() || !other->isVisible() || other->close()) continue;
+    dropping.Note(*other);
+    other->hide();
+  }
+  return dropping.Windows();
+}
+
+MainWindow::SessionUser MainWindow::LoggedOnUser() {
+  const contract::TUser& user = access_.CurrentUser();
+  return {access_.Server(), user.Id, user.UserName};
+}
+
+QStringList MainWindow::ForgetPreviousUser() {
+  const QStringList dropped = CloseWindowsOfPreviousUser();
+  desk_.ForgetPreviousUser();
+  statusBar()->clearMessage();
+  ShowPageHeaders();
+  loaded_.clear();
+  GateByRights();
+  ShowPage(DeskhubPage::kWelcome);
+  emit UserChanged();
+  return dropped;
+}
+
+void MainWindow::FollowLogon() {
+  const SessionUser previous = user_;
+  user_ = LoggedOnUser();
+  const bool another = !user_.SameAs(previous);
+  const QStringList dropped = another ? ForgetPreviousUser() : QStringList();
+  // The events of the new session.
+  if (shown_before_) {
+    StopEventThreads();
+    StartEventThreads();
+  }
+  if (!another) return;
+  RunShowingErrors(prompts_, [this] {
+    GoTo(DeskhubPage::kWelcome);
+    return true;
+  });
+  if (!dropped.isEmpty())
+    prompts_.ShowMessage(Text("Deskhub",
+                              "The windows of %1 were closed: another user has logged on. The changes not "
+                              "saved in them can no longer be saved as %1 and were dropped:\n\n%2")
+                             .arg(QString::fromStdString(previous.name), dropped.join("\n")));
+}
+
+void LogonAgain(ServerAccess& access, lib::ModuleSet modules, MainWindow* window) {
+  if (Logon(access, modules, false) && window != nullptr) window->FollowLogon();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

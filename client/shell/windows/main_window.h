@@ -3,7 +3,8 @@
 // threads that poll the server from the first show until the window closes. Pages bring their
 // views and commands through SetPage; New commands ask the desk's window openers for a new item
 // of their kind, and Tools > Profile Editor and Settings for the "profile" and "system-settings"
-// windows; a command is enabled once its handler is given.
+// windows; a command is enabled once its handler is given. The window belongs to the user logged
+// on: when another one logs on, nothing the previous one was shown stays.
 #pragma once
 
 #include <QMainWindow>
@@ -82,6 +83,12 @@ class MainWindow : public QMainWindow, public lib::IVexServerEventImplementor, p
   void GoTo(DeskhubPage page);
   DeskhubPage CurrentPage() const { return current_; }
   bool EventThreadsRunning() const { return server_events_ != nullptr && monitor_events_ != nullptr; }
+  // After a logon: the event threads poll under the new session. The same user goes on with his
+  // windows as they were; for another user (or server) the previous user's windows close, their
+  // unsaved changes dropped and told once, the commands and navigation follow the new rights, and
+  // every list, tree, count and status text is emptied before the home page loads for him.
+  void FollowLogon();
+
   // The monitor event thread polls every "Poll Monitor Interval" while fast (a monitor's log is
   // shown), else every "Event Check Interval".
   void SetFastMonitorPolling(bool fast);
@@ -93,6 +100,9 @@ class MainWindow : public QMainWindow, public lib::IVexServerEventImplementor, p
   void MonitorEventArrived(int monitor, const contract::TMonitorEvent& event);
   // The window is closing: pages keep their layouts.
   void Closing();
+  // Another user logged on: pages forget what they showed the previous one (the desk's lists are
+  // empty by then, the home page shows).
+  void UserChanged();
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -118,6 +128,7 @@ class MainWindow : public QMainWindow, public lib::IVexServerEventImplementor, p
   void GateByRights();
   void ConnectCommands();
   void Retranslate();
+  void ShowPageHeaders();
   void BindSlot(QAction* slot, QAction* command);
   void ShowBarGroup(const char* group, bool grid_controls);
   // The page, its bar group and its slots, without loading it.
@@ -127,10 +138,26 @@ class MainWindow : public QMainWindow, public lib::IVexServerEventImplementor, p
   void StartEventThreads();
   void StopEventThreads();
   bool CloseOtherWindows();
+  // The previous user's windows closed without a question; one that cannot close now (its save
+  // waits on the server) is hidden. The titles of those whose changes were dropped.
+  QStringList CloseWindowsOfPreviousUser();
+  // Another user logged on: nothing of the previous one stays, and the home page shows, not yet
+  // loaded. The titles of the windows whose changes were dropped.
+  QStringList ForgetPreviousUser();
   void LogOff();
+
+  // Whom the window is for: a user of a server.
+  struct SessionUser {
+    std::string server;
+    std::int32_t id = 0;
+    std::string name;
+    bool SameAs(const SessionUser& other) const { return server == other.server && id == other.id; }
+  };
+  SessionUser LoggedOnUser();
 
   Desk& desk_;
   ServerAccess& access_;
+  SessionUser user_;
   DialogPrompts prompts_;
   MainThreadPump pump_;
   std::map<std::string, QAction*> commands_;
@@ -156,5 +183,9 @@ class MainWindow : public QMainWindow, public lib::IVexServerEventImplementor, p
   std::unique_ptr<ServerEventThread> server_events_;
   std::unique_ptr<MonitorEventThread> monitor_events_;
 };
+
+// The logon asked for by an authentication failure: the logon window again, then the main window
+// (none while it is not made yet) follows the session it opened.
+void LogonAgain(ServerAccess& access, lib::ModuleSet modules, MainWindow* window);
 
 }  // namespace vex::client

@@ -221,9 +221,11 @@ bool AgreesToCancel(Prompts& prompts, ClientSettings& settings) {
   return true;
 }
 
+bool RecordWindow::HasUserChanges() const { return HasChanges() && !item_.AsPrepared(); }
+
 void RecordWindow::CancelAndClose() {
   CommitTypedEditor(*this);
-  if (HasChanges()) {
+  if (HasUserChanges()) {
     if (!AgreesToCancel(prompts_, access_.Settings())) return;
     CancelChanges();
   }
@@ -243,14 +245,12 @@ void RecordWindow::closeEvent(QCloseEvent* event) {
       event->ignore();  // the window stays for the user to correct what was refused
       return;
     }
-    if (HasChanges() && AskSaveBeforeClosing(*this, prompts_)) {
-      if (!ApplyChanges()) {
-        event->ignore();  // the window stays with its changes
-        return;
-      }
-    } else {
-      CancelChanges();
+    const CloseAnswer answer = HasUserChanges() ? AskSaveBeforeClosing(*this, prompts_) : CloseAnswer::kDiscard;
+    if (answer == CloseAnswer::kStay || (answer == CloseAnswer::kSave && !ApplyChanges())) {
+      event->ignore();  // the window stays with its changes
+      return;
     }
+    if (answer == CloseAnswer::kDiscard) CancelChanges();
   }
   StorePlacement(*this, access_.Settings());
   event->accept();

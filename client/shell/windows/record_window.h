@@ -35,6 +35,8 @@ class RecordWindow : public QMainWindow {
   std::int32_t ItemId() const { return item_.ItemId(); }
   // The item's changes, and those a window keeps beside its item (a user's rights).
   virtual bool HasChanges() const { return item_.HasChanges(); }
+  // The changes closing would lose: a new item as its window prepared it holds none of the user's.
+  bool HasUserChanges() const;
   RecordItem& Item() { return item_; }
   const RecordItem& Item() const { return item_; }
 
@@ -186,6 +188,7 @@ template <class W, class Prepare>
 W* RecordWindow::ShowOnceFetched(std::unique_ptr<W> window, Prepare prepare) {
   prepare(*window);
   static_cast<RecordWindow*>(window.get())->Present();
+  if (window->Item().IsNew()) window->Item().KeepPrepared();
   W* shown = window.release();
   static_cast<RecordWindow*>(shown)->shown_ = true;
   shown->ShowYourself();

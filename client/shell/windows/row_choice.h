@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class QComboBox;
 
@@ -19,7 +20,11 @@ class RowChoice : public QObject {
   // The typed text is one that several rows share: the user has to pick one of them from the list.
   bool Shared() const;
   // The program put a row or a text into the box: nothing is typed since.
-  void Shown() { typed_ = false; }
+  void Shown();
+  // The box shows what the program put there, neither typed in nor picked from its list: left so,
+  // it changes nothing (a key shown by a name the list does not hold, or blank, stays), even when
+  // the box itself matched that name to a row on leaving.
+  bool Untouched() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,6 +40,10 @@ class RowChoice : public QObject {
   // The text was typed since a row was shown or the list opened; the box's own look-up of a typed
   // text (the first row of that text) is then not the user's choice.
   bool typed_ = false;
+  bool listed_ = false;  // the list was opened since the program put something there
+  // What the box showed when the program last put something there.
+  QString shown_text_;
+  int shown_row_ = -1;
 };
 
 }  // namespace vex::client

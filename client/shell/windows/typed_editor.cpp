@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "client/shell/lists/refusing_editor.h"
+#include "client/shell/windows/close_question.h"
 
 namespace vex::client {
 
@@ -13,6 +14,8 @@ bool CommitTypedEditor(QWidget& window) {
   QWidget* editor = window.focusWidget();
   if (editor == nullptr) return true;
   auto* refusing = dynamic_cast<RefusingEditor*>(editor);
+  // A value the previous user typed is dropped, never refused in front of the next one.
+  if (refusing != nullptr && ChangesDroppedOnClose::Active()) return true;
   if (refusing != nullptr) refusing->ForgetRefusal();
   QFocusEvent left(QEvent::FocusOut, Qt::OtherFocusReason);
   QCoreApplication::sendEvent(editor, &left);

@@ -120,6 +120,34 @@ std::string BusinessProcessors::TargetTable(const ProcessorDef& processor) const
   return schema_.GetDataset(processor.dataset).target_table;
 }
 
+std::string BusinessProcessors::WriteChange(Connection& connection, const ProcessorDef& processor,
+                                            ChangeContext& context, const Change& arrived, const std::string& table,
+                                            const Fields& dataset_fields) const {
+  const Change& change = context.GetChange();
+  std::string supplied = processor.statement.empty() ? "" : handlers_.Statement(processor.statement)(context);
+  const std::string& command = CommandFor(processor, change.kind);
+  if (supplied.empty() && command.empty() && MayGenerate(processor.options, change.kind)) {
+    supplied = GeneratedStatement(table, dataset_fields, context.GetDelta(), change);
+  }
+  if (supplied.empty() && command.empty()) return {};
+  if (supplied.empty() && change.kind == ChangeKind::kUpdate) {
+    if (const auto& update = schema_.GetCommand(command).field_update) {
+      return ApplyFieldUpdate(connection, *update, context.GetDelta(), arrived, change);
+    }
+  }
+  const ParsedSql sql = !supplied.empty() ? ParseNamedParameters(supplied) : schema_.ParsedCommand(command);
+  if (sql.params.empty() && command.empty()) {
+    connection.ExecuteBatch(sql.text);  // a supplied batch may hold several statements
+    return {};
+  }
+  const CommandResult result = RunStatement(connection, sql, ChangeParameters(sql, context));
+  if (change.kind == ChangeKind::kInsert && !result.identity.IsNull()) {
+    context.SetNewIdentity(result.identity);
+    context.Call().last_identity = result.identity;
+  }
+  return {};
+}
+
 Delta BusinessProcessors::Process(Connection& connection, const ProcessorDef& processor, const Delta& delta,
                                   ApplyCall& call) const {
   const Fields& dataset_fields = schema_.GetDataset(processor.dataset).fields;
@@ -138,22 +166,11 @@ Delta BusinessProcessors::Process(Connection& connection, const ProcessorDef& pr
       continue;
     }
 
-    std::string supplied = processor.statement.empty() ? "" : handlers_.Statement(processor.statement)(context);
-    const std::string& command = CommandFor(processor, change.kind);
-    if (supplied.empty() && command.empty() && MayGenerate(processor.options, change.kind)) {
-      supplied = GeneratedStatement(table, dataset_fields, delta, change);
-    }
-    const ParsedSql sql = !supplied.empty() ? ParseNamedParameters(supplied)
-                          : !command.empty() ? schema_.ParsedCommand(command)
-                                             : ParsedSql{};
-    if (!sql.text.empty() && sql.params.empty() && command.empty()) {
-      connection.ExecuteBatch(sql.text);  // a supplied batch may hold several statements
-    } else if (!sql.text.empty()) {
-      const CommandResult result = RunStatement(connection, sql, ChangeParameters(sql, context));
-      if (change.kind == ChangeKind::kInsert && !result.identity.IsNull()) {
-        context.SetNewIdentity(result.identity);
-        call.last_identity = result.identity;
-      }
+    change.message = WriteChange(connection, processor, context, arrived, table, dataset_fields);
+    if (!change.message.empty()) {
+      change.status = ChangeStatus::kFailed;
+      processed.changes.push_back(std::move(change));
+      continue;
     }
     const bool refresh = (change.kind == ChangeKind::kInsert && processor.options.refresh_after_insert) ||
                          (change.kind == ChangeKind::kUpdate && processor.options.refresh_after_update);

@@ -19,9 +19,10 @@ std::string TaskPermissionSQL(const std::string& user) {
   return " ( Select t.Id FROM qmTasks t LEFT JOIN qmProjects p ON t.ProjectId = p.Id"
          " WHERE (t.InheritsPermissions = 1 AND p.IsPublic = 1)"
          " OR ((t.InheritsPermissions = 0 OR p.Id IS NULL) AND t.IsPublic = 1)"
+         // A task of its own permissions is shared as items of every other kind are, public or not.
          " UNION Select t.Id FROM qmTasks t" +
          SharedWithUser("t.Id", "qmTasks", user) +
-         " AND (t.InheritsPermissions = 0 OR t.ProjectId IS NULL) AND t.IsPublic = 1"
+         " AND (t.InheritsPermissions = 0 OR t.ProjectId IS NULL)"
          " UNION Select t.Id FROM qmTasks t" +
          SharedWithUser("t.ProjectId", "qmProjects", user) +
          " AND t.InheritsPermissions = 1 AND t.ProjectId IS NOT NULL"

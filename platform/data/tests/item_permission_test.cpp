@@ -17,14 +17,17 @@ INSERT INTO qmGroupUsers VALUES (1, 10), (2, 20);
 INSERT INTO qmProjects (Id, IsPublic) VALUES (1, 1), (2, 0), (3, 0), (4, 0);
 INSERT INTO qmContacts VALUES (101), (102);
 INSERT INTO qmGroupItems (GroupId, ItemId, ItemType) VALUES
-  (1, 2, 'qmProjects'), (2, 3, 'qmProjects'), (1, 101, 'qmContacts'), (1, 102, 'qmProjects');
+  (1, 2, 'qmProjects'), (2, 3, 'qmProjects'), (1, 101, 'qmContacts'), (1, 102, 'qmProjects'),
+  (1, 8, 'qmTasks'), (1, 9, 'qmTasks');
 INSERT INTO qmTasks (Id, ProjectId, OwnerId, AssignedToId, IsPublic, InheritsPermissions) VALUES
   (1, 1, 30, 30, 0, 1),    -- inherits a public project
   (2, 2, 30, 30, 0, 1),    -- inherits a project shared with group 1
   (3, 4, 30, 30, 1, 1),    -- inherits a private, unshared project
   (4, NULL, 30, 30, 1, 1), -- no project, public itself
   (6, NULL, 10, 30, 0, 0), -- owned by user 10, assigned to someone else
-  (7, NULL, 10, 10, 0, 0); -- owned by and assigned to user 10
+  (7, NULL, 10, 10, 0, 0), -- owned by and assigned to user 10
+  (8, 4, 30, 30, 0, 0),    -- private, of its own permissions, shared with group 1
+  (9, 4, 30, 30, 0, 1);    -- shared with group 1, but inherits a private, unshared project
 )sql";
 
 struct PermissionCase {
@@ -51,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PermissionCase{"ProjectsPublicOrShared", "qmProjects", 10, {1, 2}},
                       PermissionCase{"ProjectsOfAnotherGroup", "qmProjects", 20, {1, 3}},
                       PermissionCase{"ContactsSharedOnlyOfTheirType", "qmContacts", 10, {101}},
-                      PermissionCase{"TasksOfUser10", "qmTasks", 10, {1, 2, 4, 6}},
+                      PermissionCase{"TasksOfUser10", "qmTasks", 10, {1, 2, 4, 6, 8}},
                       PermissionCase{"TasksOfUser20", "qmTasks", 20, {1, 4}}),
     [](const auto& info) { return info.param.name; });
 

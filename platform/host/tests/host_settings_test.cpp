@@ -24,15 +24,17 @@ TEST(HostSettings, ReadsTheHostSectionWithFilesBesideTheConfig) {
   TempFolder folder;
   folder.WriteFile("config.ini",
                    "[Paths]\nWorking=/elsewhere\n[host]\ncertificate=tls/host.crt\n"
-                   "Private Key=/etc/vex/host.key\nMax Request Size=1048576\nWorker Threads=8\n"
-                   "Connections Per Address=16\nMinimum Body Rate=512\nShutdown Time=3\n");
+                   "Private Key=/etc/vex/host.key\nMax Request Size=1048576\nBody Budget=6\nWorker Threads=8\n"
+                   "Connections Per Address=16\nMinimum Body Rate=512\nSessionless Body Time=20\nShutdown Time=3\n");
   HostSettings settings = ReadHostSettings(folder.Path());
   EXPECT_EQ(settings.certificate_file, folder.Path() + "tls/host.crt");
   EXPECT_EQ(settings.private_key_file, "/etc/vex/host.key");
   EXPECT_EQ(settings.max_request_bytes, 1048576u);
+  EXPECT_EQ(settings.body_budget, 6u);
   EXPECT_EQ(settings.worker_threads, 8u);
   EXPECT_EQ(settings.connections_per_address, 16u);
   EXPECT_EQ(settings.minimum_body_rate, 512u);
+  EXPECT_EQ(settings.sessionless_body_time, std::chrono::seconds(20));
   EXPECT_EQ(settings.shutdown_time, std::chrono::seconds(3));
 }
 

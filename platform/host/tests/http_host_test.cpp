@@ -161,11 +161,11 @@ TEST(HttpHost, BodiesWithoutASessionShareABudgetBeyondWhichTheyAreRefused) {
   ServedEcho served(settings);
   auto client = served.Client();
   const int before = CallsSeen(client);
-  // Five declare 1 KiB each: whichever four come first hold the budget whole, and the fifth is
-  // answered at once.
+  // Five declare 1 KiB each, each from an address of its own (one address holds a share only):
+  // whichever four come first hold the budget whole, and the fifth is answered at once.
   std::vector<int> holding;
   for (int i = 0; i < 5; ++i) {
-    holding.push_back(Connect(served.Port()));
+    holding.push_back(Connect(served.Port(), 5, ("127.0.0." + std::to_string(11 + i)).c_str()));
     ASSERT_TRUE(SendAll(holding.back(), PostHeader("Content-Length: 1024", "/small") + "head"));
   }
   std::vector<pollfd> polled;
@@ -179,7 +179,7 @@ TEST(HttpHost, BodiesWithoutASessionShareABudgetBeyondWhichTheyAreRefused) {
     std::erase(holding, p.fd);
   }
   // With the budget held, a body that arrives in chunks is refused at its first chunk.
-  const int chunked = Connect(served.Port());
+  const int chunked = Connect(served.Port(), 5, "127.0.0.16");
   SendAll(chunked, PostHeader("Transfer-Encoding: chunked", "/small") + Chunk("head"));
   const std::string refused = ReceiveUntil(chunked, "later");
   close(chunked);
@@ -195,6 +195,100 @@ TEST(HttpHost, BodiesWithoutASessionShareABudgetBeyondWhichTheyAreRefused) {
   EXPECT_EQ(StatusOfPost(served.Port(), false, std::string(1024, 'y'), "/small"), "200");
   for (std::size_t i = 1; i < holding.size(); ++i) close(holding[i]);
   EXPECT_EQ(CallsSeen(client), before + 4) << "the refused made no call";
+}
+
+// Sockets of which exactly one is answered once the host has seen them all: the answer it read.
+std::string TheOneAnswered(std::vector<int>& sockets, std::string_view end) {
+  std::vector<pollfd> polled;
+  for (const int sock : sockets) polled.push_back({sock, POLLIN, 0});
+  if (poll(polled.data(), polled.size(), 10'000) != 1) return "";
+  for (const pollfd& p : polled) {
+    if (p.revents == 0) continue;
+    std::erase(sockets, p.fd);
+    const std::string answer = ReceiveUntil(p.fd, end);
+    close(p.fd);
+    return answer;
+  }
+  return "";
+}
+
+// Every body, with a session or without, holds its declared length of one budget, "Body Budget"
+// times the host's limit (2 x 4 KiB here) while it is read and served: the request that would pass
+// it is refused with 503 before its body is read; a small body is read beside them (its own lane);
+// and a place is free once a holder has its answer.
+TEST(HttpHost, TheBodiesInFlightTogetherStayWithinTheirBudget) {
+  HostSettings settings;
+  settings.max_request_bytes = 4096;
+  settings.body_budget = 2;
+  settings.minimum_body_rate = 0;  // the holders wait for their turn however slow the machine
+  ServedEcho served(settings);
+  const std::string body(4096, 'b');
+  std::vector<int> holding;
+  for (int i = 0; i < 3; ++i) {
+    holding.push_back(Connect(served.Port()));
+    ASSERT_TRUE(SendAll(holding.back(), PostHeader("Content-Length: 4096") + body.substr(0, 100)));
+  }
+  const std::string refused = TheOneAnswered(holding, "later");
+  EXPECT_EQ(refused.rfind("HTTP/1.1 503", 0), 0u) << refused;
+  EXPECT_NE(refused.find("too many large requests"), std::string::npos) << refused;
+  ASSERT_EQ(holding.size(), 2u);
+  EXPECT_EQ(StatusOfPost(served.Port(), false, "tiny"), "200") << "a small body waited for the large ones";
+  ASSERT_TRUE(SendAll(holding.front(), body.substr(100)));
+  EXPECT_EQ(ReceiveUntil(holding.front(), "\r\n\r\n").rfind("HTTP/1.1 200", 0), 0u);
+  close(holding.front());
+  EXPECT_EQ(StatusOfPost(served.Port(), false, body), "200");
+  close(holding.back());
+}
+
+// A body without a session must arrive whole within "Sessionless Body Time" (2 s here), however
+// steadily it trickles; one with a session trickles on at the same pace (no least rate here).
+TEST(HttpHost, ABodyWithoutASessionIsCutAtItsDeadlineWhileOneWithASessionGoesOn) {
+  HostSettings settings;
+  settings.minimum_body_rate = 0;
+  settings.sessionless_body_time = std::chrono::seconds(2);
+  ServedEcho served(settings);
+  constexpr int kBody = 400;
+  const int with_session = Connect(served.Port(), 60);
+  const int without = Connect(served.Port(), 60);
+  ASSERT_TRUE(SendAll(with_session, PostHeader("Content-Length: " + std::to_string(kBody))));
+  ASSERT_TRUE(SendAll(without, PostHeader("Content-Length: " + std::to_string(kBody), "/small")));
+  // A byte on each every tenth of a second, at most all but the last (40 s), until the one without
+  // a session is closed.
+  int sent = 0;
+  for (pollfd cut{without, POLLIN, 0}; sent < kBody - 1 && poll(&cut, 1, 100) == 0; ++sent) {
+    ASSERT_TRUE(SendAll(with_session, "x"));
+    SendAll(without, "x");
+  }
+  char byte;
+  EXPECT_LE(recv(without, &byte, 1, 0), 0) << "the body without a session was answered";
+  EXPECT_LT(sent, kBody - 1) << "the body without a session trickled in for " << sent / 10 << " s";
+  close(without);
+  ASSERT_TRUE(SendAll(with_session, std::string(static_cast<std::size_t>(kBody - sent), 'x')));
+  EXPECT_EQ(ReceiveUntil(with_session, "\r\n\r\n").rfind("HTTP/1.1 200", 0), 0u);
+  close(with_session);
+}
+
+// A client that writes its whole body before it reads (no Expect: 100-continue) reads the refusal
+// of a body over the host's limit (1 MiB here), refused as the headers end, and of one over the
+// library's limit ("/small"), refused at its first bytes: the host shuts its sending half and drops
+// the rest, rather than close the connection under the client. Raw, and as cpp-httplib sends.
+TEST(HttpHost, ARefusalReachesAClientThatSendsItsWholeBodyFirst) {
+  HostSettings settings;
+  settings.max_request_bytes = std::size_t{1} << 20;
+  ServedEcho served(settings);
+  const std::string body(std::size_t{12} << 20, 'x');  // more than the sockets' buffers hold
+  for (const char* path_info : {"/BIN", "/small"}) {
+    SCOPED_TRACE(path_info);
+    const int sock = Connect(served.Port(), 30);
+    EXPECT_TRUE(SendAll(sock, PostHeader("Content-Length: " + std::to_string(body.size()), path_info) + body));
+    const std::string answer = ReceiveUntil(sock, "bytes");
+    close(sock);
+    EXPECT_EQ(answer.rfind("HTTP/1.1 413", 0), 0u) << answer;
+    auto client = served.Client();
+    const auto posted = client.Post("/VexServer.dll" + std::string(path_info), body, "text/plain");
+    ASSERT_TRUE(posted) << httplib::to_string(posted.error());
+    EXPECT_EQ(posted->status, 413);
+  }
 }
 
 // A body whose first bytes tell the library nothing yet is shown to it again as it grows, each

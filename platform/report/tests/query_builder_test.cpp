@@ -59,15 +59,16 @@ TEST(QueryBuilder, EveryOperatorBindsItsValues) {
        "(Seen >= $1::timestamp AND Seen < ($2::timestamp + interval '1 day'))", {"2024-01-01 08:00", "2024-01-02"}},
       {Field("Seen", 3, kNotBetween, "2024-01-01 08:00, 2024-01-01 17:00"),
        "Seen NOT BETWEEN $1::timestamp AND $2::timestamp", {"2024-01-01 08:00", "2024-01-01 17:00"}},
-      // A text column keeps its own comparison: citext compares without regard to case.
-      {Field("Name", 10, kLike, "web%"), "Name LIKE $1", {"web%"}},
-      {Field("Name", 10, kNotLike, "'; DROP TABLE x; --"), "Name NOT LIKE $1", {"'; DROP TABLE x; --"}},
-      {Field("Cpu", 4, kLike, "1%"), "Cpu::text LIKE $1", {"1%"}},
+      // Like compares without regard to case, as the lists' filters do.
+      {Field("Name", 10, kLike, "web%"), "Name ILIKE $1", {"web%"}},
+      {Field("Name", 10, kNotLike, "'; DROP TABLE x; --"), "Name NOT ILIKE $1", {"'; DROP TABLE x; --"}},
+      {Field("Cpu", 4, kLike, "1%"), "Cpu::text ILIKE $1", {"1%"}},
       {Field("Cpu", 4, kInList, "1, 2,3"), "Cpu IN ($1::bigint, $2::bigint, $3::bigint)", {"1", "2", "3"}},
       {Field("Name", 10, kNotInList, "a,b"), "Name NOT IN ($1::text, $2::text)", {"a", "b"}},
       {Field("Name", 10, kBlank, ""), "(Name IS NULL OR Name::text = '')", {}},
       {Field("Cpu", 4, kNotBlank, ""), "Cpu IS NOT NULL", {}},
-      {Field("Active", 0, kEqual, "T"), "Active = $1::boolean", {"true"}},
+      // A Boolean is read by the column's own type, a boolean or a bit kept as a small integer.
+      {Field("Active", 0, kEqual, "T"), "Active = $1", {"1"}},
   };
   for (const Case& c : cases) {
     BuiltQuery q = BuildQuery(Machines({c.criterion}), kTables);
@@ -97,7 +98,7 @@ TEST(QueryBuilder, WrapsOneSelectAndBindsTheMasterLink) {
   view.criteria = {Field("Name", 10, CriterionOperator::kLike, "a%")};
   BuiltQuery q = BuildQuery(view, kTables, Cell("42"));
   EXPECT_EQ(q.sql, "SELECT * FROM (SELECT MachineId, Name FROM qmSoftware -- no ; here\n\n) AS view_rows "
-                   "WHERE (Name LIKE $1) AND MachineId = $2");
+                   "WHERE (Name ILIKE $1) AND MachineId = $2");
   EXPECT_EQ(q.params, (std::vector<Cell>{"a%", "42"}));
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
@@ -382,8 +383,76 @@ bool WriteAll(int fd, std::string_view text) {
   return true;
 }
 
+// Names the file, not the folder it lives in: the text may travel to a client.
 [[noreturn]] void FailWrite(const std::string& path, int error) {
-  throw IniWriteError("Unable to write to " + path + ": " + std::strerror(error));
+  throw IniWriteError("Unable to write to " + NameIn(path) + ": " + std::strerror(error));
+}
+
+// The file `path` names, its links followed as the kernel follows them, so that a write replaces
+// the file a link points to and never the link. A missing file is named as it would be created.
+std::string LinkTarget(const std::string& path) {
+  constexpr int kMostLinks = 40;
+  std::string named = path;
+  for (int links = 0; links <= kMostLinks; ++links) {
+    std::string target(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(named.c_str(), target.data(), target.size());
+    if (length < 0 && (errno == EINVAL || errno == ENOENT)) return named;  // no link, or nothing there yet
+    if (length < 0) FailWrite(path, errno);
+    if (static_cast<std::size_t>(length) == target.size()) FailWrite(path, ENAMETOOLONG);
+    target.resize(static_cast<std::size_t>(length));
+    named = target.starts_with('/') ? target : FolderOf(named) + "/" + target;
+  }
+  FailWrite(path, ELOOP);
+}
+
+// A file with other names (hard links) keeps them only when written in place.
+bool HasOtherNames(const std::string& target) {
+  struct stat st {};
+  return ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink > 1;
+}
+
+// `target` opened to be read and written in place under the file's own lock, which the reads
+// take too, and the writers through each of its names: these may live in other folders, whose
+// locks would not make them take turns.
+int LockedForChange(const std::string& path, const std::string& target) {
+  FileDescriptor file(::open(target.c_str(), O_RDWR | O_CLOEXEC));
+  if (file.Get() < 0 || ::flock(file.Get(), LOCK_EX) != 0) FailWrite(path, errno);
+  return file.Release();
+}
+
+IniDocument ReadLocked(const std::string& path, int locked) {
+  std::string text;
+  if (!ReadAll(locked, text)) FailWrite(path, errno);
+  return IniDocument::Parse(text);
+}
+
+// The text as the locked file's new content; the lock ends with the file's closing. The room the
+// text needs is taken first, so that a full disk refuses the write before a byte of it changed.
+FileStamp WriteInPlace(const std::string& path, FileDescriptor& locked, std::string_view text) {
+  if (const int refused = ::posix_fallocate(locked.Get(), 0, static_cast<off_t>(text.size())); refused != 0)
+    FailWrite(path, refused);
+  struct stat st {};
+  if (::lseek(locked.Get(), 0, SEEK_SET) != 0 || !WriteAll(locked.Get(), text) ||
+      ::ftruncate(locked.Get(), static_cast<off_t>(text.size())) != 0 || ::fsync(locked.Get()) != 0 ||
+      ::fstat(locked.Get(), &st) != 0 || ::close(locked.Release()) != 0)
+    FailWrite(path, errno);
+  return FileStamp::Of(st);
+}
+
+// The text in a new file beside `target` that then takes its place, so that no reader sees it
+// half written. A file that cannot be replaced (one mounted over another) keeps its content.
+FileStamp Replace(const std::string& path, const std::string& target, std::string_view text) {
+  std::string temporary = target + ".XXXXXX";
+  FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));  // mkostemp creates it 0600
+  if (file.Get() < 0) FailWrite(path, errno);
+  struct stat st {};
+  if (!WriteAll(file.Get(), text) || ::fsync(file.Get()) != 0 || ::fstat(file.Get(), &st) != 0 ||
+      ::close(file.Release()) != 0 || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    FailWrite(path, error);
+  }
+  return FileStamp::Of(st);
 }
 
 enum class Unreadable { AsEmpty, AsWriteError };
@@ -410,7 +479,8 @@ std::shared_ptr<const IniDocument> ReadFromDisk(const std::string& path, Unreada
   }
   const auto stamp = FileStamp::Of(st);
   std::string text;
-  if (!ReadAll(file.Get(), text)) {
+  // A file with other names is written in place, under this lock: never read half written.
+  if (::flock(file.Get(), LOCK_SH) != 0 || !ReadAll(file.Get(), text)) {
     if (unreadable == Unreadable::AsWriteError) FailWrite(path, errno);
     return std::make_shared<const IniDocument>();
   }
@@ -441,28 +511,21 @@ std::optional<std::string> IniFile::Read(std::string_view section, std::string_v
 void IniFile::Write(std::string_view section, std::string_view key,
                     std::string_view value) const {
   std::lock_guard writing(writeLock);
-  // Other processes (and other copies of this library) that share the folder take turns too:
-  // each write reads the file, changes one key and replaces the file.
-  FileDescriptor folder_lock(::open(FolderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const std::string target = LinkTarget(path_);
+  // Other processes (and other copies of this library) that share the file take turns too:
+  // each write reads the file, changes one key and writes it back.
+  FileDescriptor folder_lock(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder_lock.Get() < 0 || ::flock(folder_lock.Get(), LOCK_EX) != 0) FailWrite(path_, errno);
+  FileDescriptor in_place(HasOtherNames(target) ? LockedForChange(path_, target) : -1);
   // The file as it is now, not the copy the reads share, which may not have seen a change yet
   // (one made through a hard link, say): the write keeps every value it does not set.
-  auto document = *ReadFromDisk(path_, Unreadable::AsWriteError);
+  IniDocument document =
+      in_place.Get() >= 0 ? ReadLocked(path_, in_place.Get()) : *ReadFromDisk(path_, Unreadable::AsWriteError);
   document.SetValue(section, key, value);
   const std::uint64_t generation = CurrentGeneration(path_);
-
-  std::string temporary = path_ + ".XXXXXX";
-  FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));  // mkostemp creates it 0600
-  if (file.Get() < 0) FailWrite(path_, errno);
-  struct stat st {};
-  if (!WriteAll(file.Get(), document.Text()) || ::fsync(file.Get()) != 0 ||
-      ::fstat(file.Get(), &st) != 0 || ::close(file.Release()) != 0 ||
-      ::rename(temporary.c_str(), path_.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    FailWrite(path_, error);
-  }
-  Remember(path_, FileStamp::Of(st), std::make_shared<const IniDocument>(std::move(document)), generation);
+  const std::string text = document.Text();
+  const FileStamp stamp = in_place.Get() >= 0 ? WriteInPlace(path_, in_place, text) : Replace(path_, target, text);
+  Remember(path_, stamp, std::make_shared<const IniDocument>(std::move(document)), generation);
 }
 
 }  // namespace vex

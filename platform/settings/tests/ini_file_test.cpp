@@ -2,23 +2,22 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/settings/tests/mount_namespace.h"
 #include "platform/settings/tests/temp_folder.h"
+#include "vex/settings/ini_document.h"
 
 namespace vex {
 namespace {
@@ -53,28 +52,43 @@ TEST(IniFile, ConcurrentWritersOfDifferentKeysLoseNone) {
                 std::to_string(t * 1000 + k));
 }
 
-// Server processes that share one working folder write its settings.ini too.
-TEST(IniFile, WritersInTwoProcessesLoseNoKey) {
-  testing::TempFolder folder;
-  const IniFile file(folder.Path() + "settings.ini");
-  constexpr int kKeys = 40;
-  const auto write = [&file](const char* prefix) {
-    for (int k = 0; k < kKeys; ++k) file.Write("Settings", prefix + std::to_string(k), "1");
+constexpr int kKeysEachProcess = 40;
+
+// A parent writes keys "Parent 0", "Parent 1"... through `parent_path` while a child process
+// writes keys "Child 0"... through `child_path`, one file by one name or by two.
+void WriteFromTwoProcesses(const std::string& parent_path, const std::string& child_path) {
+  const auto write = [](const std::string& path, const char* prefix) {
+    const IniFile file(path);
+    for (int k = 0; k < kKeysEachProcess; ++k) file.Write("Settings", prefix + std::to_string(k), "1");
   };
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    write("Child ");
+    write(child_path, "Child ");
     _exit(0);
   }
-  write("Parent ");
+  write(parent_path, "Parent ");
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  for (int k = 0; k < kKeys; ++k) {
-    EXPECT_TRUE(file.Read("Settings", "Child " + std::to_string(k))) << k;
-    EXPECT_TRUE(file.Read("Settings", "Parent " + std::to_string(k))) << k;
+}
+
+// Every key both processes wrote is in the file `path` names.
+void ExpectTheKeysOfBothProcesses(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  const IniDocument written = IniDocument::Parse(std::string(std::istreambuf_iterator<char>(file), {}));
+  for (int k = 0; k < kKeysEachProcess; ++k) {
+    EXPECT_TRUE(written.Value("Settings", "Child " + std::to_string(k))) << k;
+    EXPECT_TRUE(written.Value("Settings", "Parent " + std::to_string(k))) << k;
   }
+}
+
+// Server processes that share one working folder write its settings.ini too.
+TEST(IniFile, WritersInTwoProcessesLoseNoKey) {
+  testing::TempFolder folder;
+  const std::string path = folder.Path() + "settings.ini";
+  WriteFromTwoProcesses(path, path);
+  ExpectTheKeysOfBothProcesses(path);
 }
 
 TEST(IniFile, TheNextReadSeesTheValueJustWritten) {
@@ -252,19 +266,103 @@ TEST(IniFile, AFileMountedOverTheSettingsAndEditedOutsideIsSeenSoon) {
   testing::TempFolder container;
   host.WriteFile("settings.ini", "[Settings]\nKey=1\n");
   container.WriteFile("settings.ini", "");
-  std::string no_namespace;
-  std::thread([&] {
+  const std::string no_namespace = testing::InMountNamespaceOfItsOwn([&] {
     const std::string mounted = container.Path() + "settings.ini";
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount((host.Path() + "settings.ini").c_str(), mounted.c_str(), nullptr, MS_BIND, nullptr) != 0) {
-      no_namespace = std::strerror(errno);
-      return;
-    }
+    ASSERT_EQ(testing::MountFileOver(host.Path() + "settings.ini", mounted), "");
     const IniFile file(mounted);
     ASSERT_EQ(file.Read("Settings", "Key"), "1");
     host.WriteFile("settings.ini", "[Settings]\nKey=2\n");
     EXPECT_EQ(ReadOnceItIs(file, "Key", "2"), "2");
-  }).join();
+  });
+  if (!no_namespace.empty()) GTEST_SKIP() << "no mount namespace of its own: " << no_namespace;
+}
+
+// The settings.ini of the folder as a second name of a file kept elsewhere.
+struct LinkedFile {
+  const char* name;
+  // Makes `path` a second name of `elsewhere`, which holds the file.
+  int (*link)(const char* elsewhere, const char* path);
+};
+
+void PrintTo(const LinkedFile& linked, std::ostream* out) { *out << linked.name; }
+
+class LinkedFiles : public ::testing::TestWithParam<LinkedFile> {};
+
+// A write keeps the file the link names, so that an edit made through its other name later is
+// still what the reads see.
+TEST_P(LinkedFiles, StayLinkedThroughAWrite) {
+  testing::TempFolder folder;
+  testing::TempFolder elsewhere;
+  elsewhere.WriteFile("site.ini", "[Settings]\nKept=yes\n");
+  const std::string path = folder.Path() + "settings.ini";
+  ASSERT_EQ(GetParam().link((elsewhere.Path() + "site.ini").c_str(), path.c_str()), 0);
+  const IniFile file(path);
+  file.Write("Settings", "Written", "1");
+
+  struct stat named {};
+  struct stat kept {};
+  ASSERT_EQ(::stat(path.c_str(), &named), 0);
+  ASSERT_EQ(::stat((elsewhere.Path() + "site.ini").c_str(), &kept), 0);
+  EXPECT_EQ(named.st_ino, kept.st_ino) << "still one file";
+  EXPECT_EQ(elsewhere.ReadFile("site.ini"), "[Settings]\nKept=yes\nWritten=1\n");
+  elsewhere.WriteFile("site.ini", "[Settings]\nKept=edited\n");
+  EXPECT_EQ(ReadOnceItIs(file, "Kept", "edited"), "edited");
+}
+
+// Server processes whose folders each hold a name of one settings.ini take turns as well.
+TEST_P(LinkedFiles, WritersInTwoProcessesThroughTwoNamesLoseNoKey) {
+  testing::TempFolder folder;
+  testing::TempFolder elsewhere;
+  elsewhere.WriteFile("site.ini", "[Settings]\n");
+  const std::string kept = elsewhere.Path() + "site.ini";
+  const std::string path = folder.Path() + "settings.ini";
+  ASSERT_EQ(GetParam().link(kept.c_str(), path.c_str()), 0);
+  WriteFromTwoProcesses(path, kept);
+  ExpectTheKeysOfBothProcesses(kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LinkedFiles,
+                         ::testing::Values(LinkedFile{"SymbolicLink", ::symlink}, LinkedFile{"HardLink", ::link}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A link whose file cannot be written beside it: the write is refused, naming the file alone, and
+// the link stays a link.
+TEST(IniFile, AWriteThatCannotKeepTheLinkIsRefused) {
+  testing::TempFolder folder;
+  const std::string path = folder.Path() + "settings.ini";
+  ASSERT_EQ(::symlink((folder.Path() + "missing/site.ini").c_str(), path.c_str()), 0);
+  try {
+    IniFile(path).Write("Settings", "Key", "v");
+    ADD_FAILURE() << "written";
+  } catch (const IniWriteError& e) {
+    EXPECT_EQ(std::string(e.what()), "Unable to write to settings.ini: No such file or directory");
+  }
+  struct stat st {};
+  ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+// A file with other names, written in place on a disk with no room left for what the write adds:
+// the write is refused and the file is left as it was, never cut where the room ended.
+TEST(IniFile, AWriteInPlaceWithoutRoomLeavesTheFileAsItWas) {
+  testing::TempFolder folder;
+  const std::string no_namespace = testing::InMountNamespaceOfItsOwn([&] {
+    ASSERT_EQ(testing::MountSmallFolderOver(folder.Path(), 64 << 10), "");
+    const std::string before = "[Settings]\nKept=" + std::string(4000, 'k') + "\n";  // one page
+    folder.WriteFile("settings.ini", before);
+    const std::string path = folder.Path() + "settings.ini";
+    ASSERT_EQ(::link(path.c_str(), (folder.Path() + "other.ini").c_str()), 0);
+    {
+      std::ofstream filler(folder.Path() + "filler", std::ios::binary);
+      const std::string page(4096, 'f');
+      for (int pages = 0; pages < 64 && filler.write(page.data(), page.size()).flush(); ++pages) {
+      }
+    }
+    EXPECT_THROW(IniFile(path).Write("Settings", "Grown", std::string(200, 'g')), IniWriteError);
+    const std::string after = folder.ReadFile("settings.ini");
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_TRUE(after == before);
+  });
   if (!no_namespace.empty()) GTEST_SKIP() << "no mount namespace of its own: " << no_namespace;
 }
 

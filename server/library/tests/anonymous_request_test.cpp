@@ -101,9 +101,7 @@ std::string SoapHead(std::string_view operation, std::string_view header = "") {
 // A binary request as a client that skips compression writes it, its values starting with
 // `values`.
 std::string PlainRequest(std::string_view operation, const rpc::Bytes& values) {
-  const rpc::Bytes bytes = rpc::testing::ByteBuilder()
-                               .Text("VXBM").U8(1).U8(1).U8(0).Append(rpc::ClientId{})
-                               .Str("VexService").Str(operation).Append(values);
+  const rpc::Bytes bytes = rpc::testing::ByteBuilder::PlainRequest("VexService", operation).Append(values);
   return std::string(bytes.begin(), bytes.end());
 }
 
@@ -207,10 +205,11 @@ TEST(AnonymousRequests, LargeOnesWithoutAValidSessionAreRefusedBeforeTheirBodyIs
   EXPECT_LT(MemoryOf(server.Pid(), "VmRSS"), start + 64 * kMiB);
 }
 
-// Requests without a session that each stay within their size but hold their bodies open: once
-// they hold the server's budget for such bodies ("Max Request Size" here, 4 MiB), the next is
-// refused with 503 before its body is read, while one with a valid session is still read whole;
-// and a place comes free when one of them ends.
+// Requests without a session that each stay within their size but hold their bodies open, each
+// from an address of its own (one address holds a share only): once they hold the server's budget
+// for such bodies ("Max Request Size" here, 4 MiB), the next is refused with 503 before its body
+// is read, while one with a valid session is still read whole; and a place comes free when one of
+// them ends.
 TEST(AnonymousRequests, BeyondTheirBudgetTogetherTheyAreRefusedWith503UntilOneEnds) {
   constexpr std::size_t kBudget = 4 * kMiB;
   constexpr std::size_t kBody = kMiB;  // "Sessionless Request Size" by default
@@ -219,8 +218,9 @@ TEST(AnonymousRequests, BeyondTheirBudgetTogetherTheyAreRefusedWith503UntilOneEn
   // No least body rate: the admitted wait for their turn however slow the machine.
   ServerProgram server("[Host]\nMax Request Size=" + std::to_string(kBudget) + "\nMinimum Body Rate=0\n");
   const std::string head = BinaryRequest("Logon");
+  int sources = 0;
   auto open = [&] {
-    const int sock = Connect(server.Port(), 30);
+    const int sock = Connect(server.Port(), 30, ("127.0.0." + std::to_string(20 + sources++)).c_str());
     EXPECT_TRUE(SendAll(sock, "POST /VexServer.dll/BIN HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
                                   std::to_string(kBody) + "\r\n\r\n" + head));
     return sock;

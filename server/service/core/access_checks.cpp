@@ -1,5 +1,8 @@
 #include "server/service/core/access_checks.h"
 
+#include <optional>
+#include <set>
+
 #include "server/token/session_token.h"
 #include "vex/data/errors.h"
 #include "vex/data/names.h"
@@ -16,19 +19,37 @@ const std::string& CheckedTable(const std::string& table) {
   return table;
 }
 
-bool SessionIsCurrent(data::Connection& db, contract::TSessionType kind, std::int32_t id,
-                      std::int32_t session_number) {
-  if (kind == contract::TSessionType::stMonitor) {
-    return db.Execute("SELECT 1 FROM qmMonitors m WHERE m.Id = $1 AND m.SessionId = $2 AND m.IsArchived = 0",
-                      {id, session_number})
-               .RowCount() == 1;
-  }
-  // The column name comes from the token layout's fixed list, never from the client.
-  const std::string column = SessionColumnName(kind);
-  return db.Execute("SELECT 1 FROM qmUserConfigs u JOIN qmContacts c ON c.Id = u.ProfileId"
-                    " WHERE u.ProfileId = $1 AND u." + column + " = $2 AND c.IsArchived = 0",
+bool MonitorSessionIsCurrent(data::Connection& db, std::int32_t id, std::int32_t session_number) {
+  return db.Execute("SELECT 1 FROM qmMonitors m WHERE m.Id = $1 AND m.SessionId = $2 AND m.IsArchived = 0",
                     {id, session_number})
              .RowCount() == 1;
+}
+
+// The module codes the user holds now, when the session is still his current one. One statement
+// a call, as the session check alone was: rights taken away apply to the sessions already open
+// from their next call.
+std::optional<std::set<int>> RightsOfCurrentSession(data::Connection& db, contract::TSessionType kind,
+                                                    std::int32_t id, std::int32_t session_number) {
+  // The column name comes from the token layout's fixed list, never from the client.
+  const std::string column = SessionColumnName(kind);
+  const data::QueryResult rights = db.Execute(
+      "SELECT mu.ModuleCode FROM qmUserConfigs u JOIN qmContacts c ON c.Id = u.ProfileId"
+      " LEFT JOIN qmModuleUsers mu ON mu.UserId = u.ProfileId"
+      " WHERE u.ProfileId = $1 AND u." + column + " = $2 AND c.IsArchived = 0",
+      {id, session_number});
+  if (rights.RowCount() == 0) return std::nullopt;
+  std::set<int> codes;
+  for (int row = 0; row < rights.RowCount(); ++row)
+    if (!rights.IsNull(row, 0)) codes.insert(std::stoi(std::string(rights.Text(row, 0))));
+  return codes;
+}
+
+// Drops the rights of the token, the user's at his logon, that he no longer holds.
+void KeepHeldRights(contract::TUserAccess& access, const std::set<int>& held) {
+  contract::TUserAccess kept;
+  for (std::int32_t i = 0; i < access.Count(); ++i)
+    if (held.contains(static_cast<int>(access.GetItem(i)))) kept.AddItem(access.GetItem(i));
+  access.Assign(kept);
 }
 
 }  // namespace
@@ -44,8 +65,13 @@ TResultCode CheckAccess(ServiceContext& context, std::string_view token, ModuleS
   context.user_id = id;
   context.session_type = kind;
   context.access.Assign(access);
-  if (!SessionIsCurrent(context.Db(), kind, id, session_number)) {
-    return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
+  if (kind == contract::TSessionType::stMonitor) {
+    if (!MonitorSessionIsCurrent(context.Db(), id, session_number)) return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
+  } else {
+    const auto held = RightsOfCurrentSession(context.Db(), kind, id, session_number);
+    if (!held) return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
+    KeepHeldRights(access, *held);
+    context.access.Assign(access);
   }
   // A monitor's code is no secret: its session passes only the operations monitors use.
   if (kind == contract::TSessionType::stMonitor &&
@@ -75,23 +101,25 @@ TResultCode CheckUserItemAccess(data::Connection& db, std::int32_t user_id, std:
   }
   if ((flags & kItemOwnerOnly) != 0) return TResultCode::VEX_RESULT_ACCESS_DENIED;
   const std::string write = (flags & kItemWrite) != 0 ? " AND gi.ViewOnly = 0" : "";
-  const std::string shared_with_user =
-      "SELECT 1 FROM qmGroupItems gi JOIN qmGroupUsers gu ON gu.GroupId = gi.GroupId"
-      " WHERE gu.UserId = $1 AND gi.ItemId = $2 AND gi.ItemType = $3" + write;
+  // A share of the item with one of the user's groups (a full one to change it).
+  const auto shared_with_user = [&write](const std::string& item, const std::string& type) {
+    return "SELECT 1 FROM qmGroupItems gi JOIN qmGroupUsers gu ON gu.GroupId = gi.GroupId"
+           " WHERE gu.UserId = $1 AND gi.ItemId = " + item + " AND gi.ItemType = " + type + write;
+  };
   if (item_table == "qmTasks") {
+    // A task that inherits follows its project; any other follows its own flag and shares.
     const std::string sql = "SELECT 1 FROM qmTasks t LEFT JOIN qmProjects p ON p.Id = t.ProjectId WHERE t.Id = $2 AND ("
-          " (t.InheritsPermissions = 1 AND p.Id IS NOT NULL AND p.IsPublic = 1)"
-          " OR ((t.InheritsPermissions = 0 OR p.Id IS NULL) AND t.IsPublic = 1)"
-          " OR (t.InheritsPermissions = 1 AND p.Id IS NOT NULL AND EXISTS ("
-          " SELECT 1 FROM qmGroupItems gi JOIN qmGroupUsers gu ON gu.GroupId = gi.GroupId"
-          " WHERE gu.UserId = $1 AND gi.ItemId = p.Id AND gi.ItemType = 'qmProjects'" + write + ")))";
+          " (t.InheritsPermissions = 1 AND p.Id IS NOT NULL AND (p.IsPublic = 1 OR EXISTS (" +
+          shared_with_user("p.Id", "'qmProjects'") + ")))"
+          " OR ((t.InheritsPermissions = 0 OR p.Id IS NULL) AND (t.IsPublic = 1 OR EXISTS (" +
+          shared_with_user("t.Id", "'qmTasks'") + "))))";
     return db.Execute(sql, {user_id, item_id}).RowCount() > 0 ? TResultCode::VEX_RESULT_OK
                                                               : TResultCode::VEX_RESULT_ACCESS_DENIED;
   }
   // A public project is open to every user who passed the module check, for writing too.
+  const std::string shared = shared_with_user("$2", "$3");
   const std::string sql =
-      item_table == "qmProjects" ? shared_with_user + " UNION SELECT 1 FROM qmProjects WHERE Id = $2 AND IsPublic = 1"
-                                 : shared_with_user;
+      item_table == "qmProjects" ? shared + " UNION SELECT 1 FROM qmProjects WHERE Id = $2 AND IsPublic = 1" : shared;
   const bool accessible = db.Execute(sql, {user_id, item_id, std::string(item_table)}).RowCount() > 0;
   return accessible ? TResultCode::VEX_RESULT_OK : TResultCode::VEX_RESULT_ACCESS_DENIED;
 }

@@ -16,7 +16,8 @@ using lib::ModuleSetOf;
 
 // Decodes the token into the context (user, session kind, rights) and answers 1 for a token
 // that does not decode or whose session was replaced, whose user is archived or gone; 2 when
-// the session holds none of `modules`. The empty set admits any user session but no monitor
+// the session holds none of `modules`. A user session's rights are those of its logon that the
+// user still holds: a right taken away is gone from his open sessions' next call. The empty set admits any user session but no monitor
 // session; a monitor's session passes only in the operations the areas list for monitors.
 contract::TResultCode CheckAccess(ServiceContext& context, std::string_view token, ModuleSet modules);
 

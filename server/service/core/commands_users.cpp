@@ -14,10 +14,8 @@ constexpr CommandRow kUsersCommands[] = {
     {"Update_Profile", kUpdate, "qmContacts",
      "FileAs FirstName LastName JobTitle Organization Email WorkPhone HomePhone MobilePhone FaxNumber Address "
      "Postal Notes ParentId"},
-    {"Update_ProfileOptions", kStatement, "qmUserConfigs",
-     "UPDATE qmUserConfigs SET SiteId = :SiteId, PageSize = :PageSize, ShowNavBar = :ShowNavBar, "
-     "StartPage = :StartPage, TimeZoneOffset = :TimeZoneOffset, DefaultLanguage = :DefaultLanguage, "
-     "Signature = :Signature, SMS = :SMS WHERE ProfileId = :OLD_ProfileId"},
+    {"Update_ProfileOptions", kUpdate, "qmUserConfigs",
+     "SiteId PageSize ShowNavBar StartPage TimeZoneOffset DefaultLanguage Signature SMS", {}, "ProfileId"},
 };
 
 }  // namespace

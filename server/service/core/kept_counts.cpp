@@ -1,10 +1,10 @@
 #include "server/service/core/kept_counts.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
 #include "vex/data/errors.h"
+#include "vex/lib/text.h"
 
 namespace vex::service {
 namespace {
@@ -36,16 +36,9 @@ constexpr KeptList kKeptLists[] = {
 // A parameter name no statement of the system uses.
 constexpr std::string_view kTableParam = "VexKeptTable";
 
-// The table as PostgreSQL names it unquoted.
-std::string UnquotedName(std::string_view name) {
-  std::string lower(name);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return lower;
-}
-
 const KeptTable& KeptTableNamed(std::string_view name) {
   for (const KeptTable& table : kKeptTables) {
-    if (table.name == UnquotedName(name)) return table;
+    if (table.name == lib::LowerAscii(name)) return table;
   }
   throw data::DataError("No totals are kept for the table \"" + std::string(name) + "\"");
 }
@@ -74,7 +67,7 @@ std::int64_t Number(std::string_view text) {
 
 std::optional<ListMoves> KeptMoves(const KeptSelection& selection) {
   for (const KeptList& list : kKeptLists) {
-    if (list.moves.list != UnquotedName(selection.table)) continue;
+    if (list.moves.list != lib::LowerAscii(selection.table)) continue;
     // The moves are judged by the condition the triggers were given, and by no other.
     if (list.condition != selection.condition) {
       throw data::DataError("The moves of \"" + std::string(selection.table) + "\" are kept only where " +

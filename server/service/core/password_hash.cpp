@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "server/support/md5_hex.h"
+#include "vex/lib/text.h"
 
 namespace vex::service {
 namespace {
@@ -24,12 +25,6 @@ bool SameText(std::string_view a, std::string_view b) {
 bool IsLegacyDigest(std::string_view stored) {
   return stored.size() == 32 &&
          std::all_of(stored.begin(), stored.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
-}
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
 }
 
 // Hashes run on at most half the cores at once: a flood of logons, each a deliberately costly
@@ -71,7 +66,7 @@ std::string HashPassword(std::string_view password) {
 PasswordMatch VerifyPassword(std::string_view password, std::string_view stored) {
   if (password.find('\0') != std::string_view::npos || stored.empty()) return PasswordMatch::kNo;
   if (IsLegacyDigest(stored)) {
-    return SameText(MD5Hex(password), Lower(stored)) ? PasswordMatch::kYesLegacy : PasswordMatch::kNo;
+    return SameText(MD5Hex(password), lib::LowerAscii(stored)) ? PasswordMatch::kYesLegacy : PasswordMatch::kNo;
   }
   if (stored.front() != '$') return PasswordMatch::kNo;
   const std::string hashed = Crypt(std::string(password), std::string(stored).c_str());

@@ -1,16 +1,23 @@
 #include "server/service/core/processor_handlers.h"
 
 #include "server/service/core/access_checks.h"
+#include "server/service/schema/record_kinds.h"
 #include "vex/data/names.h"
 
 namespace vex::service {
 
+using contract::TResultCode;
 using data::ChangeContext;
 using data::ChangeKind;
 
 namespace {
 
 std::string TextOrEmpty(const data::Value& value) { return value.IsNull() ? std::string() : value.AsString(); }
+
+// `table` is a processor's target, never a client's text.
+bool ItemExists(data::Connection& db, const std::string& table, std::int32_t id) {
+  return db.Execute("SELECT 1 FROM " + table + " WHERE Id = $1", {id}).RowCount() > 0;
+}
 
 }  // namespace
 
@@ -38,8 +45,15 @@ void FillBlankFileAs(ChangeContext& change) {
 bool ProcessItemChange(ChangeContext& change) {
   ServiceContext& service = ServiceOf(change);
   if (service.LastResultOK() && change.Kind() != ChangeKind::kInsert) {
-    service.last_result = CheckUserItemAccess(service.Db(), service.user_id, change.OldValue("Id").AsInt32(),
-                                              kItemWrite, change.TargetTable());
+    const std::int32_t id = change.OldValue("Id").AsInt32();
+    const TResultCode access = CheckUserItemAccess(service.Db(), service.user_id, id, kItemWrite, change.TargetTable());
+    // An item gone since it was read refuses no right of the caller: its change alone fails.
+    if (access != TResultCode::VEX_RESULT_OK && change.Kind() == ChangeKind::kUpdate &&
+        !ItemExists(change.Db(), change.TargetTable(), id)) {
+      change.Refuse(data::GoneMeanwhileMessage(ThisRecord(change.TargetTable())));
+      return false;
+    }
+    service.last_result = access;
   }
   if (!RefuseUnlessResultOK(change)) return false;
   SetOwnerOnInsert(change);

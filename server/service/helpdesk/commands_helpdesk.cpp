@@ -13,17 +13,24 @@ constexpr CommandRow kHelpDeskCommands[] = {
      "OwnerId DateOpened AssignedToId Subject DateClosed CustomerId CustomerType Details CategoryId Status Priority "
      "CustomerName CustomerCompany CustomerEmail CustomerPhone CustomerTimezoneOffset ResponseRequired "
      "PreferedResponseMethod"},
+    // A call of a customer in the address book shows the customer's own name, company, address
+    // and phone in place of those the call keeps.
     {"Update_Helpcalls", kUpdate, "qmHelpcalls",
      "OwnerId DateOpened AssignedToId Subject DateClosed Details CategoryId Status Priority CustomerId CustomerType "
      "CustomerName CustomerCompany CustomerEmail CustomerPhone CustomerTimezoneOffset ResponseRequired "
-     "PreferedResponseMethod"},
+     "PreferedResponseMethod",
+     "CustomerName CustomerCompany CustomerEmail CustomerPhone"},
     {"Delete_Helpcalls", kArchive, "qmHelpcalls", ""},
+    // Opening a message marks it read after reading it, and the list marks its row read only
+    // for the user's eyes.
     {"Update_Messages", kUpdate, "qmMessages",
      "OldMsgId OwnerId FolderId HelpcallId BCCList Body CCList ExtraHeaders MsgId Organization Priority Recipients "
-     "MessageReferences ReplyTo Sender Subject Status UID"},
+     "MessageReferences ReplyTo Sender Subject Status UID",
+     "Status"},
     {"Update_FolderMessages", kUpdate, "qmMessages",
      "OldMsgId OwnerId FolderId HelpcallId BCCList CCList ExtraHeaders MsgId Organization Priority Recipients "
-     "MessageReferences ReplyTo Sender Subject Status UID"},
+     "MessageReferences ReplyTo Sender Subject Status UID",
+     "Status"},
     {"Delete_Messages", kArchive, "qmMessages", ""},
     {"Insert_Message", kInsert, "qmMessages",
      "OwnerId FolderId HelpcallId BCCList Body CCList DateSent ExtraHeaders MsgId Organization Priority Recipients "

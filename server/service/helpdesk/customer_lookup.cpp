@@ -117,6 +117,8 @@ std::int32_t FindOrCreateCustomer(ServiceContext& context, const contract::TCust
       throw data::DataError("Invalid customer type " + lib::Quoted(customer.CustomerType));
     }
     id = schema.RunCommand(db, "Insert_CustomerDetails", CustomerParams(customer, customer.CustomerType)).identity.AsInt32();
+    schema.RunCommand(db, "Own_CustomerDetails",
+                      {{"aId", id}, {"aCustomerType", customer.CustomerType}, {"aOwnerId", context.user_id}});
   }
   schema.RunCommand(db, "Associate_Customer_Helpcalls",
                     {{"aCustomerId", id}, {"aCustomerType", customer.CustomerType},

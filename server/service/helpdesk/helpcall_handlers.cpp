@@ -1,6 +1,7 @@
 #include "server/service/core/access_checks.h"
 #include "server/service/core/module_sets.h"
 #include "server/service/core/processor_handlers.h"
+#include "server/service/core/reference_ends.h"
 #include "server/service/helpdesk/helpcall_status.h"
 #include "server/service/helpdesk/helpdesk_declarations.h"
 #include "server/service/helpdesk/server_time.h"
@@ -76,7 +77,9 @@ void RegisterHelpDeskHandlers(data::HandlerRegistry& handlers) {
     RefuseUnlessResultOK(change);
   });
   handlers.AddBeforeChange("bizHelpcallReferencesBeforeProcessChange", [](ChangeContext& change) {
-    if (RefuseUnlessResultOK(change)) MapHelpcallEnds(change);
+    if (!RefuseUnlessResultOK(change)) return;
+    MapHelpcallEnds(change);
+    RefuseReferenceToDeletedEnd(change);
   });
   handlers.AddBeforeChange("bizHelpcallActivityBeforeProcessChange", [](ChangeContext& change) {
     if (RefuseUnlessResultOK(change)) ArchiveActivityItem(change);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "server/service/core/access_checks.h"
+#include "server/service/core/caller_time.h"
 #include "server/service/core/data_readers.h"
 #include "server/service/core/module_sets.h"
 #include "server/service/helpdesk/helpcall_lists.h"
@@ -28,15 +29,16 @@ std::int32_t Count(const data::QueryResult& result, int column) {
 }
 
 // The caller's tasks (his own and those he may see) that are not done, measured against his
-// present local time, and his own appointments of today.
+// present local time, and his own appointments of today. Active are the tasks the Tasks list shows
+// as active, those started on his day or before: a start date shows as a day.
 void CountCalendar(data::Connection& db, std::int32_t user, contract::TVEXToday& today) {
   const std::string tasks = "FROM qmTasks t CROSS JOIN caller WHERE t.IsArchived = 0 AND t.Completed = 0 "
                             "AND (t.OwnerId = $1 OR t.Id IN " + data::ItemPermissionSQL("qmTasks", user) + ")";
   const data::QueryResult counts = db.Execute(
-      "WITH caller AS (SELECT (now() AT TIME ZONE 'UTC') - make_interval(mins => coalesce("
-      "(SELECT TimeZoneOffset FROM qmUserConfigs WHERE ProfileId = $1), 0)) AS Now) SELECT "
+      "WITH caller AS (SELECT " + CallersNowSql("$1") + " AS Now) SELECT "
       "(SELECT count(*) " + tasks + " AND t.DueDate <= caller.Now), "
-      "(SELECT count(*) " + tasks + " AND (t.StartDate <= caller.Now OR t.StartDate IS NULL)), "
+      "(SELECT count(*) " + tasks +
+      " AND (t.StartDate IS NULL OR CAST(t.StartDate AS date) <= CAST(caller.Now AS date))), "
       "(SELECT count(*) FROM qmAppointments a CROSS JOIN caller WHERE a.OwnerId = $1 AND a.IsArchived = 0 "
       "AND a.StartDate::date = caller.Now::date)",
       {user});

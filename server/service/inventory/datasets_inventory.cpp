@@ -19,7 +19,7 @@ constexpr DatasetRow kInventoryDatasets[] = {
      "SerialNumber:s50 BarcodeNumber:s30 NextCheckup:t VendorId:i OrderNumber:s50 DateAcquired:t Cost:d "
      "Currency:s3 ExchangeRate:d PaymentType:i TerminationDate:t SalvageValue:d DepreciationMethod:s50 "
      "DepreciationRate:d WarrantyExpires:t WarrantyDetails:s50 Notes:m CustomerId:i CustomerType:s30 "
-     "CustomerName:s255 CustomerCompany:s255 CustomerEmail:s255 CustomerPhone:s30",
+     "CustomerName:s255 CustomerCompany:s255 CustomerEmail:s255 CustomerPhone:s30 Contact:s100",
      "SELECT m.Id, m.Tag, m.AuditMethod, m.MachineName, m.PrimaryBus, m.SecondaryBus, m.BiosType, m.BiosVersion, "
      "m.OperatingSystem, m.BuildNumber, m.ServicePack, m.LastBoot, m.DomainRole, m.RegisteredUser, m.ProductCode, "
      "m.SuiteMask, m.Version, m.CurrentTimeZone, m.DomainName, m.Make, m.Model, m.PartOfDomain, "
@@ -30,8 +30,9 @@ constexpr DatasetRow kInventoryDatasets[] = {
      "m.WarrantyExpires, m.WarrantyDetails, m.Notes, m.CustomerId, m.CustomerType, "
      "coalesce(cc.FileAs::varchar, co.Description) AS CustomerName, "
      "coalesce(cc.Organization, co.Description) AS CustomerCompany, "
-     "coalesce(cc.Email, co.RegisteredEmail) AS CustomerEmail, coalesce(cc.WorkPhone, co.GeneralPhone) AS CustomerPhone "
-     "FROM qmMachines m "
+     "coalesce(cc.Email, co.RegisteredEmail) AS CustomerEmail, "
+     "coalesce(cc.WorkPhone, co.GeneralPhone) AS CustomerPhone, u.FileAs AS Contact "
+     "FROM qmMachines m LEFT JOIN qmContacts u ON u.Id = m.ContactId "
      "LEFT JOIN qmContacts cc ON cc.Id = m.CustomerId AND cc.IsCustomer = 1 AND m.CustomerType = 'qmContacts' "
      "LEFT JOIN qmOrganizations co ON co.Id = m.CustomerId AND co.IsCustomer = 1 "
      "AND m.CustomerType = 'qmOrganizations' WHERE m.IsArchived = 0"},
@@ -140,17 +141,20 @@ constexpr DatasetRow kInventoryDatasets[] = {
     {"MachinesSoftware", "qmMachinesSoftware",
      "Id:i:k IsAudited:b:r IsMSI:b:r Description:s255 WmiId:s255 ProductID:s255 RegUser:s255 RegCompany:s255 "
      "SpecificVersion:s50 MachineId:i:r SoftwareId:i:r InstalledById:i InstallDate:t Status:i Notes:m "
-     "AlertLevel:i:r AlertStatus:i:r",
-     "SELECT Id, IsAudited, IsMSI, Description, WmiId, ProductID, RegUser, RegCompany, SpecificVersion, MachineId, "
-     "SoftwareId, InstalledById, InstallDate, Status, Notes, AlertLevel, AlertStatus FROM qmMachinesSoftware "
-     "WHERE IsArchived = 0 AND MachineId = :MachineId"},
+     "AlertLevel:i:r AlertStatus:i:r InstalledBy:s100",
+     "SELECT i.Id, i.IsAudited, i.IsMSI, i.Description, i.WmiId, i.ProductID, i.RegUser, i.RegCompany, "
+     "i.SpecificVersion, i.MachineId, i.SoftwareId, i.InstalledById, i.InstallDate, i.Status, i.Notes, i.AlertLevel, "
+     "i.AlertStatus, u.FileAs AS InstalledBy "
+     "FROM qmMachinesSoftware i LEFT JOIN qmContacts u ON u.Id = i.InstalledById "
+     "WHERE i.IsArchived = 0 AND i.MachineId = :MachineId"},
     {"SoftwareInstalls", "qmMachinesSoftware",
      "Id:i:k IsAudited:b:r IsMSI:b:r Description:s255 WmiId:s255 ProductID:s255 RegUser:s255 RegCompany:s255 "
      "SpecificVersion:s50 MachineId:i:r SoftwareId:i:r InstalledById:i InstallDate:t Status:i Notes:m "
-     "AlertLevel:i:r AlertStatus:i:r",
-     "SELECT Id, IsAudited, IsMSI, Description, WmiId, ProductID, RegUser, RegCompany, SpecificVersion, MachineId, "
-     "SoftwareId, InstalledById, InstallDate, Status, Notes, AlertLevel, AlertStatus FROM qmMachinesSoftware "
-     "WHERE IsArchived = 0"},
+     "AlertLevel:i:r AlertStatus:i:r InstalledBy:s100",
+     "SELECT i.Id, i.IsAudited, i.IsMSI, i.Description, i.WmiId, i.ProductID, i.RegUser, i.RegCompany, "
+     "i.SpecificVersion, i.MachineId, i.SoftwareId, i.InstalledById, i.InstallDate, i.Status, i.Notes, i.AlertLevel, "
+     "i.AlertStatus, u.FileAs AS InstalledBy "
+     "FROM qmMachinesSoftware i LEFT JOIN qmContacts u ON u.Id = i.InstalledById WHERE i.IsArchived = 0"},
     {"Software", "qmSoftware",
      "Id:i:k Product:s255 PublisherId:i HelpLink:s255 Version:s50 Platform:s50 Notes:m",
      "SELECT Id, Product, PublisherId, HelpLink, Version, Platform, Notes FROM qmSoftware WHERE IsArchived = 0"},

@@ -7,6 +7,7 @@
 
 #include "server/service/core/access_checks.h"
 #include "server/service/core/module_sets.h"
+#include "server/service/mail/agent_timers.h"
 #include "server/service/mail/alert_mailing.h"
 #include "server/service/mail/mail_fetch.h"
 #include "server/service/mail/message_files.h"
@@ -25,8 +26,6 @@ using contract::TSendOption;
 using Code = MailArea::Code;
 
 namespace {
-
-constexpr double kMinute = 1.0 / (24 * 60);
 
 SendOptions OptionsOf(TSendOption option, TMessageAction action) {
   if (action == TMessageAction::MESSAGE_ACTION_DRAFT_ONLY) return {TSendOption::sopSaveCopy, TSendOption::sopDraftOnly};
@@ -75,13 +74,11 @@ lib::DateTime Now() {
                               local.tm_sec, 0});
 }
 
-// Moves the timer on and answers true when it was due; a timer that is not due stays.
-bool TimerDue(const SettingsFile& settings, setting::DateTime timer, int minutes) {
-  const lib::DateTime now = Now();
-  const lib::DateTime due = setting::ReadSetting(settings, timer, lib::DateTime{now.value - kMinute});
-  if (now.value <= due.value) return false;
-  setting::WriteSetting(settings, timer, lib::DateTime{now.value + minutes * kMinute});
-  return true;
+// Whether the agent's timer is due now, moved on when it is; a timer settings.ini does not take
+// is logged, and the check it times goes on all the same.
+bool TimerDue(ServiceContext& context, const SettingsFile& settings, setting::DateTime timer, int minutes) {
+  return AgentTimerDue(settings, timer, Now(), minutes,
+                       [&](const std::string& text) { context.Environment().Settings().LogEvent(text); });
 }
 
 }  // namespace
@@ -145,7 +142,7 @@ Code MailArea::AgentCheckAlerts(const std::string& aAgentAuthentication) {
   ServiceContext& context = Context();
   if (ServerStatus() != contract::TServerStatus::SERVER_STATUS_OK) return TResultCode::VEX_RESULT_OK;
   if (!context.Environment().IsAgentCode(aAgentAuthentication)) return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
-  if (TimerDue(context.Settings(), setting::kNextAlertCheck, 5)) {
+  if (TimerDue(context, context.Settings(), setting::kNextAlertCheck, 5)) {
     OutgoingMail smtp(context);
     SendPendingAlerts(context, smtp);
   }
@@ -159,7 +156,7 @@ Code MailArea::AgentCheckMail(const std::string& aAgentAuthentication, std::int3
   if (!context.Environment().IsAgentCode(aAgentAuthentication)) return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
   const SettingsFile settings = context.Settings();
   if (setting::ReadSetting(settings, setting::kCheckMail) &&
-      TimerDue(settings, setting::kNextMailCheck, setting::ReadSetting(settings, setting::kCheckMailInterval))) {
+      TimerDue(context, settings, setting::kNextMailCheck, setting::ReadSetting(settings, setting::kCheckMailInterval))) {
     RetrievePopMail(context);
     OutgoingMail smtp(context);
     SendQueuedMessages(context, smtp);

@@ -1,16 +1,12 @@
 #include "server/service/mail/message_area.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <system_error>
-
-#include <sys/stat.h>
+#include <algorithm>
 
 #include "server/service/core/data_readers.h"
 #include "server/service/core/delta_writers.h"
 #include "server/service/core/module_sets.h"
 #include "server/service/helpdesk/helpcall_reads.h"
+#include "server/service/mail/attachment_file.h"
 #include "server/service/mail/message_files.h"
 #include "vex/data/transaction.h"
 
@@ -24,10 +20,6 @@ using modules::kHelpDesk;
 namespace {
 
 constexpr std::int64_t kChunkSize = 65536;
-
-std::optional<std::string> AttachmentFile(ServiceContext& context, const std::string& name) {
-  return FileInFolder(MessageFileFolder(context), name);
-}
 
 }  // namespace
 
@@ -101,12 +93,10 @@ Code MessageArea::GetAttachment(const std::string& t, const std::string& name, s
   ServiceContext& context = Context();
   const TResultCode result = CheckAccess(context, t, kHelpDesk);
   if (result != TResultCode::VEX_RESULT_OK) return result;
-  const auto path = AttachmentFile(context, name);
-  if (!path) return TResultCode::VEX_RESULT_ERROR;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return TResultCode::VEX_RESULT_ERROR;
+  const AttachmentFile stored(MessageFileFolder(context), name);
+  if (!stored.IsOpen()) return TResultCode::VEX_RESULT_ERROR;
   file = std::make_unique<rpc::Binary>();
-  file->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  file->data = stored.Read(0, stored.Size());
   return result;
 }
 
@@ -116,31 +106,23 @@ Code MessageArea::GetAttachmentChunk(const std::string& t, const std::string& na
   ServiceContext& context = Context();
   const TResultCode result = CheckAccess(context, t, kHelpDesk);
   if (result != TResultCode::VEX_RESULT_OK) return result;
-  const auto path = AttachmentFile(context, name);
-  if (!path || number < 0) return TResultCode::VEX_RESULT_ERROR;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) throw std::system_error(errno, std::generic_category(), "Cannot open " + name);
+  const AttachmentFile stored(MessageFileFolder(context), name);
+  if (!stored.IsOpen() || number < 0) return TResultCode::VEX_RESULT_ERROR;
   chunk = std::make_unique<rpc::Binary>();
-  in.seekg(0, std::ios::end);
-  const std::int64_t size = in.tellg();
   const std::int64_t offset = static_cast<std::int64_t>(number) * kChunkSize;
-  if (offset >= size) return result;
-  chunk->data.resize(static_cast<std::size_t>(std::min(kChunkSize, size - offset)));
-  in.seekg(offset);
-  in.read(reinterpret_cast<char*>(chunk->data.data()), static_cast<std::streamsize>(chunk->data.size()));
-  if (!in) throw std::runtime_error("Cannot read " + name);
+  if (offset < stored.Size()) chunk->data = stored.Read(offset, std::min(kChunkSize, stored.Size() - offset));
   return result;
 }
 
+// A missing file is 0 bytes: the download tells the user it is gone and goes on with the next.
 Code MessageArea::GetAttachmentSize(const std::string& t, const std::string& name, std::int64_t& size) {
   size = 0;
   ServiceContext& context = Context();
   const TResultCode result = CheckAccess(context, t, kHelpDesk);
   if (result != TResultCode::VEX_RESULT_OK) return result;
-  const auto path = AttachmentFile(context, name);
-  if (!path) return TResultCode::VEX_RESULT_ERROR;
-  struct stat st {};
-  if (::stat(path->c_str(), &st) == 0 && S_ISREG(st.st_mode)) size = st.st_size;
+  const AttachmentFile stored(MessageFileFolder(context), name);
+  if (!stored.IsOpen() && !stored.Missing()) return TResultCode::VEX_RESULT_ERROR;
+  size = stored.Size();
   return result;
 }
 

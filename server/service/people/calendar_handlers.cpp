@@ -5,6 +5,7 @@
 #include "server/service/core/access_checks.h"
 #include "server/service/core/item_shares.h"
 #include "server/service/core/processor_handlers.h"
+#include "server/service/core/reference_ends.h"
 #include "server/service/people/people_declarations.h"
 
 namespace vex::service {
@@ -93,9 +94,13 @@ void TaskReferenceChange(ChangeContext& change) {
   }
   const std::string_view end = task_item ? "ItemId" : "RefId";
   const data::Value task = Judged(change, end);
-  if (change.Call().ids.IsNewInBatch(kTasks, task)) return change.MapDeltaId(end, kTasks);
-  CheckChangedItem(change, task, kTasks, false);
-  RefuseUnlessResultOK(change);
+  if (change.Call().ids.IsNewInBatch(kTasks, task)) {
+    change.MapDeltaId(end, kTasks);
+  } else {
+    CheckChangedItem(change, task, kTasks, false);
+    if (!RefuseUnlessResultOK(change)) return;
+  }
+  RefuseReferenceToDeletedEnd(change);
 }
 
 // What the database holds of a task the change updates: its project and its owner.

@@ -16,15 +16,27 @@ constexpr CommandRow kPeopleCommands[] = {
      "SalesPhone SupportPhone FaxNumber GeneralEmail SalesEmail SupportEmail RegisteredEmail WebSite "
      "NewsGroups Address Postal Notes CustomerAutoPriority CustomerAutoAssignToId"},
 
-    // A customer is a contact or an organisation, by CustomerType.
+    // A customer is a contact or an organisation, by CustomerType. A contact's name is also its
+    // first and last names: "First Last" (the last word) or "Last, First"; a single word is a
+    // first name.
     {"Insert_CustomerDetails", kStatement, "qmCustomers",
-     "WITH c AS (INSERT INTO qmContacts (IsCustomer, FileAs, Organization, Email, WorkPhone) "
-     "SELECT 1, :CustomerName::varchar, :CustomerCompany::varchar, :CustomerEmail::varchar, "
-     ":CustomerPhone::varchar WHERE :CustomerType::varchar = 'qmContacts' RETURNING Id), "
+     "WITH n AS (SELECT btrim(coalesce(:CustomerName::varchar, '')) AS Name), "
+     "p AS (SELECT CASE WHEN strpos(Name, ',') > 0 THEN btrim(substr(Name, strpos(Name, ',') + 1)) "
+     "ELSE regexp_replace(Name, '\\s+\\S+$', '') END AS FirstName, "
+     "CASE WHEN strpos(Name, ',') > 0 THEN btrim(split_part(Name, ',', 1)) "
+     "ELSE substring(Name FROM '\\s(\\S+)$') END AS LastName FROM n), "
+     "c AS (INSERT INTO qmContacts (IsCustomer, FileAs, FirstName, LastName, Organization, Email, WorkPhone) "
+     "SELECT 1, :CustomerName::varchar, left(nullif(p.FirstName, ''), 50), left(nullif(p.LastName, ''), 50), "
+     ":CustomerCompany::varchar, :CustomerEmail::varchar, :CustomerPhone::varchar FROM p "
+     "WHERE :CustomerType::varchar = 'qmContacts' RETURNING Id), "
      "o AS (INSERT INTO qmOrganizations (IsCustomer, Description, GeneralEmail, RegisteredEmail, GeneralPhone) "
      "SELECT 1, :CustomerCompany::varchar, :CustomerEmail::varchar, :CustomerEmail::varchar, "
      ":CustomerPhone::varchar WHERE :CustomerType::varchar = 'qmOrganizations' RETURNING Id) "
      "SELECT Id AS NewId, Id FROM c UNION ALL SELECT Id, Id FROM o"},
+    // A customer made by a user is his, as a contact or organisation he makes in its window is.
+    {"Own_CustomerDetails", kStatement, "qmCustomers",
+     "WITH c AS (UPDATE qmContacts SET OwnerId = :aOwnerId WHERE Id = :aId AND :aCustomerType::varchar = 'qmContacts') "
+     "UPDATE qmOrganizations SET OwnerId = :aOwnerId WHERE Id = :aId AND :aCustomerType::varchar = 'qmOrganizations'"},
     {"Update_CustomerDetails", kStatement, "qmCustomers",
      "WITH c AS (UPDATE qmContacts SET FileAs = :CustomerName::varchar, Organization = :CustomerCompany::varchar, "
      "Email = :CustomerEmail::varchar, WorkPhone = :CustomerPhone::varchar "

@@ -48,6 +48,18 @@ void ContactsAndOrgsChange(ChangeContext& change) {
   if (!NamesTable(kind, "qmOrganizations")) change.Refuse("Invalid ItemType!");
 }
 
+// A customer inserted through its list belongs to the caller, as one QuickCreateCustomer makes.
+void CustomerMade(ChangeContext& change) {
+  if (change.Kind() == ChangeKind::kInsert && !change.NewIdentity().IsNull()) {
+    ServiceContext& service = ServiceOf(change);
+    service.Environment().Schema().RunCommand(change.Db(), "Own_CustomerDetails",
+                                              {{"aId", change.NewIdentity()},
+                                               {"aCustomerType", change.NewValue("CustomerType")},
+                                               {"aOwnerId", service.user_id}});
+  }
+  KeepInsertsOnly(change);
+}
+
 // An organisation of the list is archived by its own command; a contact by the processor's.
 std::string ContactsAndOrgsDelete(ChangeContext& change) {
   if (!NamesTable(change.OldValue("ItemType"), "qmOrganizations")) return {};
@@ -60,6 +72,7 @@ void RegisterContactHandlers(data::HandlerRegistry& handlers) {
   handlers.AddBeforeChange("ProcessContactChange", ContactChange);
   handlers.AddBeforeChange("bizContactsAndOrgsBeforeProcessChange", ContactsAndOrgsChange);
   handlers.AddStatement("bizContactsAndOrgsGenerateSQL", ContactsAndOrgsDelete);
+  handlers.AddAfterChange("bizCustomersAfterProcessChange", CustomerMade);
 }
 
 }  // namespace vex::service

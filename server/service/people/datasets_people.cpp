@@ -9,21 +9,25 @@ constexpr DatasetRow kPeopleDatasets[] = {
     {"Contacts", "qmContacts",
      "Id:i:k ProfileId:i OwnerId:i IsCustomer:b:r FileAs:s100 FirstName:s50 LastName:s50 JobTitle:s255 "
      "Organization:s255 Email:s255 WorkPhone:s30 HomePhone:s30 MobilePhone:s30 FaxNumber:s30 Address:m Postal:m "
-     "Notes:m ParentId:i CustomerAutoPriority:i:r CustomerAutoAssignToId:i CustomerAutoAssignTo:s100",
+     "Notes:m ParentId:i CustomerAutoPriority:i:r CustomerAutoAssignToId:i CustomerAutoAssignTo:s100 "
+     "CustomerAutoAssignToArchived:b",
      "SELECT c.Id, u.ProfileId, c.OwnerId, c.IsCustomer, c.FileAs, c.FirstName, c.LastName, c.JobTitle, "
      "c.Organization, c.Email, c.WorkPhone, c.HomePhone, c.MobilePhone, c.FaxNumber, c.Address, c.Postal, c.Notes, "
-     "c.ParentId, c.CustomerAutoPriority, c.CustomerAutoAssignToId, a.FileAs AS CustomerAutoAssignTo "
+     "c.ParentId, c.CustomerAutoPriority, c.CustomerAutoAssignToId, a.FileAs AS CustomerAutoAssignTo, "
+     "a.IsArchived AS CustomerAutoAssignToArchived "
      "FROM qmContacts c LEFT JOIN qmUserConfigs u ON u.ProfileId = c.Id "
      "LEFT JOIN qmContacts a ON a.Id = c.CustomerAutoAssignToId WHERE c.IsArchived = 0"},
     {"Organizations", "qmOrganizations",
      "Id:i:k OwnerId:i IsManagedSite:b:r IsPublisher:b:r IsVendor:b:r IsServiceProvider:b:r IsCustomer:b:r "
      "Description:s255 GeneralPhone:s30 SalesPhone:s30 SupportPhone:s30 FaxNumber:s30 GeneralEmail:s255 "
      "SalesEmail:s255 SupportEmail:s255 RegisteredEmail:s255 WebSite:s255 NewsGroups:s255 Address:m Postal:m "
-     "Notes:m CustomerAutoPriority:i:r CustomerAutoAssignToId:i CustomerAutoAssignTo:s100",
+     "Notes:m CustomerAutoPriority:i:r CustomerAutoAssignToId:i CustomerAutoAssignTo:s100 "
+     "CustomerAutoAssignToArchived:b",
      "SELECT o.Id, o.OwnerId, o.IsManagedSite, o.IsPublisher, o.IsVendor, o.IsServiceProvider, o.IsCustomer, "
      "o.Description, o.GeneralPhone, o.SalesPhone, o.SupportPhone, o.FaxNumber, o.GeneralEmail, o.SalesEmail, "
      "o.SupportEmail, o.RegisteredEmail, o.WebSite, o.NewsGroups, o.Address, o.Postal, o.Notes, "
-     "o.CustomerAutoPriority, o.CustomerAutoAssignToId, a.FileAs AS CustomerAutoAssignTo "
+     "o.CustomerAutoPriority, o.CustomerAutoAssignToId, a.FileAs AS CustomerAutoAssignTo, "
+     "a.IsArchived AS CustomerAutoAssignToArchived "
      "FROM qmOrganizations o LEFT JOIN qmContacts a ON a.Id = o.CustomerAutoAssignToId WHERE o.IsArchived = 0"},
     {"OrganizationList", "", "Id:i:k Description:s255", "SELECT Id, Description FROM qmOrganizations"},
     {"ContactsAndOrganizations", "qmContactsAndOrganizations",

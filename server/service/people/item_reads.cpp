@@ -1,5 +1,6 @@
 #include "server/service/people/item_reads.h"
 
+#include "server/service/core/caller_time.h"
 #include "server/service/core/data_readers.h"
 #include "server/service/core/module_sets.h"
 #include "vex/data/item_permission_sql.h"
@@ -27,7 +28,8 @@ std::string ActivityCondition(TActivityFilter activity, bool whole_days) {
     case TActivityFilter::aftOpen: return "Z.Completed = 0";
     case TActivityFilter::aftActive:
       return std::string("Z.Completed = 0 AND (Z.StartDate IS NULL OR ") +
-             (whole_days ? "CAST(Z.StartDate AS date) <= CURRENT_DATE)" : "Z.StartDate <= LOCALTIMESTAMP)");
+             (whole_days ? "CAST(Z.StartDate AS date) <= CAST(" + CallersNowSql(":aCaller") + " AS date))"
+                         : "Z.StartDate <= LOCALTIMESTAMP)");
     case TActivityFilter::aftAll: break;
   }
   return "1 = 1";

@@ -23,7 +23,8 @@ contract::TResultCode CheckItemRead(ServiceContext& context, std::string_view to
 std::string OwnedOrVisible(const ServiceContext& context, std::string_view table, std::string_view owner_column);
 
 // The condition on Z of the activity filter ("1 = 1" for aftAll): an active task is not
-// completed and starts no later than now, or with `whole_days` no later than today.
+// completed and starts no later than now, or with `whole_days` no later than the caller's day
+// (the caller bound as :aCaller).
 std::string ActivityCondition(contract::TActivityFilter activity, bool whole_days);
 
 // An item's window: its row of `dataset`, then `details`, then its shares (each empty after a

@@ -3,6 +3,7 @@
 #include "server/service/core/data_readers.h"
 #include "server/service/core/delta_writers.h"
 #include "server/service/core/module_sets.h"
+#include "server/service/core/reference_ends.h"
 #include "server/service/people/item_reads.h"
 #include "vex/data/item_permission_sql.h"
 #include "vex/data/transaction.h"
@@ -92,6 +93,9 @@ TResultCode TasksArea::CreateTaskReference(const std::string& aAuthenticationCod
   ServiceContext& context = Context();
   const TResultCode result = CheckItemAccess(context, aAuthenticationCode, modules::kCalendar, kItemWrite, kTasks, aItemId);
   if (result != TResultCode::VEX_RESULT_OK) return result;
+  if (!DeletedEndRefusal(context.Db(), std::string(kTasks), aItemId, ARefType, ARefId).empty()) {
+    return TResultCode::VEX_RESULT_ERROR;
+  }
   const data::Schema& schema = context.Environment().Schema();
   data::RunInTransaction(context.Db(), [&](data::Connection& db) {
     schema.RunCommand(db, "Insert_References",

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "server/service/schema/record_kinds.h"
 #include "server/service/schema/schema_tables.h"
 #include "vex/data/names.h"
 #include "vex/data/schema.h"
@@ -38,8 +39,43 @@ std::string Joined(const std::vector<Assignment>& columns, std::string (*part)(c
   return text;
 }
 
+bool NamesColumn(std::string_view columns, std::string_view column) {
+  for (const Assignment& listed : ReadColumns(columns)) {
+    if (data::EqualsIgnoringCase(listed.column, column)) return true;
+  }
+  return false;
+}
+
+// The field an assignment's value names alone (":Field"), else "".
+std::string FieldOf(const Assignment& assignment) {
+  const std::string_view value = assignment.value;
+  if (value.size() < 2 || value[0] != ':' || !data::IsPlainIdentifier(value.substr(1))) return "";
+  return std::string(value.substr(1));
+}
+
+data::FieldUpdate FieldUpdateOf(const CommandRow& command) {
+  data::FieldUpdate update;
+  update.table = command.target;
+  update.key_column = update.key_field = command.key;
+  for (const Assignment& assignment : ReadColumns(command.text)) {
+    const std::string field = FieldOf(assignment);
+    if (field.empty() && assignment.value.find(':') != std::string::npos) {
+      throw data::SchemaError("The update \"" + std::string(command.name) + "\" cannot write \"" + assignment.column +
+                              "\" field by field");
+    }
+    update.columns.push_back({.column = assignment.column,
+                              .field = field,
+                              .expression = field.empty() ? assignment.value : "",
+                              .compared = !NamesColumn(command.uncompared, assignment.column)});
+  }
+  if (const RecordKind* kind = FindRecordKind(command.target)) update.live = kind->live;
+  update.record = ThisRecord(command.target);
+  return update;
+}
+
 std::string CommandSql(const CommandRow& command) {
   const std::string table(command.target);
+  const std::string row = " WHERE " + std::string(command.key) + " = :OLD_" + std::string(command.key);
   switch (command.pattern) {
     case CommandPattern::kInsert: {
       const std::vector<Assignment> columns = ReadColumns(command.text);
@@ -48,12 +84,11 @@ std::string CommandSql(const CommandRow& command) {
     }
     case CommandPattern::kUpdate:
       return "UPDATE " + table + " SET " +
-             Joined(ReadColumns(command.text), [](const Assignment& a) { return a.column + " = " + a.value; }) +
-             " WHERE Id = :OLD_Id";
+             Joined(ReadColumns(command.text), [](const Assignment& a) { return a.column + " = " + a.value; }) + row;
     case CommandPattern::kArchive:
-      return "UPDATE " + table + " SET IsArchived = 1, ArchivedDate = LOCALTIMESTAMP WHERE Id = :OLD_Id";
+      return "UPDATE " + table + " SET IsArchived = 1, ArchivedDate = LOCALTIMESTAMP" + row;
     case CommandPattern::kDelete:
-      return "DELETE FROM " + table + " WHERE Id = :OLD_Id";
+      return "DELETE FROM " + table + row;
     case CommandPattern::kStatement:
     case CommandPattern::kEditArchive:
     case CommandPattern::kEditDelete:
@@ -62,26 +97,33 @@ std::string CommandSql(const CommandRow& command) {
   return std::string(command.text);
 }
 
-data::CommandDef Def(std::string name, CommandPattern pattern, std::string_view target, std::string_view columns) {
-  return {std::move(name), CommandSql({{}, pattern, target, columns}), std::string(target)};
+// The command of a row whose pattern is neither kEditArchive nor kEditDelete.
+data::CommandDef Def(const CommandRow& command) {
+  if (!data::IsPlainIdentifier(command.key)) {
+    throw data::SchemaError("Cannot read the key \"" + std::string(command.key) + "\"");
+  }
+  data::CommandDef def{std::string(command.name), CommandSql(command), std::string(command.target)};
+  if (command.pattern == CommandPattern::kUpdate) def.field_update = FieldUpdateOf(command);
+  return def;
 }
 
 }  // namespace
 
 std::vector<data::CommandDef> CommandDefs(const CommandRow& command) {
-  const std::string name(command.name);
   if (command.pattern != CommandPattern::kEditArchive && command.pattern != CommandPattern::kEditDelete) {
-    return {Def(name, command.pattern, command.target, command.text)};
+    return {Def(command)};
   }
+  const std::string name(command.name);
   const std::size_t bar = command.text.find('|');
   const std::string_view shared = bar == std::string_view::npos ? command.text : command.text.substr(bar + 1);
   std::string inserted(command.text);
   if (bar != std::string_view::npos) inserted[bar] = ' ';
   const CommandPattern removal =
       command.pattern == CommandPattern::kEditArchive ? CommandPattern::kArchive : CommandPattern::kDelete;
-  return {Def("Insert_" + name, CommandPattern::kInsert, command.target, inserted),
-          Def("Update_" + name, CommandPattern::kUpdate, command.target, shared),
-          Def("Delete_" + name, removal, command.target, "")};
+  const std::string insert = "Insert_" + name, update = "Update_" + name, remove = "Delete_" + name;
+  return {Def({insert, CommandPattern::kInsert, command.target, inserted, {}, command.key}),
+          Def({update, CommandPattern::kUpdate, command.target, shared, command.uncompared, command.key}),
+          Def({remove, removal, command.target, "", {}, command.key})};
 }
 
 }  // namespace vex::service

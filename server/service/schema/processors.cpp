@@ -103,7 +103,7 @@ constexpr ProcessorRow kProcessors[] = {
     {"bizPNPDeviceSummary", "PNPDeviceSummary", "Insert_PNPDevices", "Update_PNPDeviceSummary", "Delete_PNPDevices",
      "SetMachineId", "OKAndRecordId"},
     {"bizCustomers", "CustomerDetails", "Insert_CustomerDetails", "Update_CustomerDetails", "",
-     "bizContactsAndOrgsBeforeProcessChange", "OKProcessChange"},
+     "bizContactsAndOrgsBeforeProcessChange", "bizCustomersAfterProcessChange"},
     {"bizFolderMessages", "FolderMessages", "", "Update_FolderMessages", "Delete_Messages", "SetOwnerBeforeChange",
      "OKAndRecordId"},
     {"bizMonitors", "Monitors", "Insert_Monitors", "Update_Monitors", "Delete_Monitors",

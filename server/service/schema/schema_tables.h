@@ -30,11 +30,16 @@ struct DatasetRow {
 // "Insert_<name>", "Update_<name>" and "Delete_<name>". Their `text` is the columns both the
 // insert and the update write, after the columns only the insert writes and a "|" when there are
 // such ("OwnerId | Description Notes").
+//
+// An update's processors write it field by field (vex/data/field_update.h): only the columns a
+// change alters, while the row still holds in them what its user read and has not been deleted
+// (record_kinds.h). A column given by an expression must then take no parameter but its own field
+// (":Field").
 enum class CommandPattern {
   kInsert,     // INSERT of the columns, answering the new identity through "RETURNING Id"
-  kUpdate,     // UPDATE of the columns for the row "Id = :OLD_Id"
-  kArchive,    // marks the row "Id = :OLD_Id" archived now
-  kDelete,     // deletes the row "Id = :OLD_Id"
+  kUpdate,     // UPDATE of the columns for the row "<key> = :OLD_<key>"
+  kArchive,    // marks the row "<key> = :OLD_<key>" archived now
+  kDelete,     // deletes the row "<key> = :OLD_<key>"
   kStatement,
   kEditArchive,  // insert, update and kArchive
   kEditDelete,   // insert, update and kDelete
@@ -46,6 +51,12 @@ struct CommandRow {
   CommandPattern pattern;
   std::string_view target;
   std::string_view text;
+  // Of an update: columns whose stored value a client need not have read (its processors'
+  // dataset shows another one, or the server changes it as it answers the read), so that the old
+  // value a change carries is no sign of another user's change; written when changed, never
+  // compared.
+  std::string_view uncompared = {};
+  std::string_view key = "Id";
 };
 
 // The commands of a row (three for the kEdit patterns); raises data::SchemaError for a column

@@ -25,12 +25,13 @@ std::vector<std::string> Column(const data::Dataset& dataset, std::string_view f
   return values;
 }
 
-// A "Groups" delta: (kind, old Id, new Id, new name) per change.
+// A "Groups" delta: (kind, old Id, new Id, new name, the name the client read) per change.
 struct GroupChange {
   ChangeKind kind;
   data::Value old_id;
   data::Value new_id;
   data::Value name;
+  data::Value old_name = {};
 };
 
 std::unique_ptr<rpc::Binary> GroupsDelta(const std::vector<GroupChange>& changes) {
@@ -40,7 +41,7 @@ std::unique_ptr<rpc::Binary> GroupsDelta(const std::vector<GroupChange>& changes
     data::Change change;
     change.id = ++change_id;
     change.kind = c.kind;
-    change.old_values = {c.old_id, c.kind == ChangeKind::kInsert ? data::Value() : data::Value("old")};
+    change.old_values = {c.old_id, c.old_name};
     change.new_values = {c.new_id, c.name};
     delta.changes.push_back(change);
   }
@@ -134,7 +135,7 @@ TEST_F(DataOperations, UpdateDataInsertsUpdatesAndDeletesAndAnswersTheNewIds) {
   const data::DataStream processed = Decoded(service_.UpdateData(
       served_.AdminToken(),
       GroupsDelta({{ChangeKind::kInsert, {}, -1, "New one"},
-                   {ChangeKind::kUpdate, 1, 1, "Renamed"},
+                   {ChangeKind::kUpdate, 1, 1, "Renamed", "Team 01"},
                    {ChangeKind::kDelete, 2, {}, {}}})
           .get(),
       code));
@@ -155,8 +156,6 @@ TEST_F(DataOperations, UpdateDataInsertsUpdatesAndDeletesAndAnswersTheNewIds) {
 TEST_F(DataOperations, AnAppliedCategoryChangeWithoutAnIdComesBackWithAMessage) {
   const std::string id = QueryValue(served_.Catalog(), "INSERT INTO qmCategories (Category) VALUES ('Printers') RETURNING Id");
   TResultCode code{};
-  const data::Dataset stored =
-      *Decoded(service_.GetCategoryDA(served_.AdminToken(), std::stoi(id), code)).FindDataset("Categories");
   struct Case {
     data::Value new_id;
     std::string name;
@@ -164,6 +163,8 @@ TEST_F(DataOperations, AnAppliedCategoryChangeWithoutAnIdComesBackWithAMessage) 
   };
   for (const Case& c : {Case{std::stoi(id), "Copiers", {}},
                         Case{data::Value(), "Scanners", {"Cannot use NULL for StoreMasterId"}}}) {
+    const data::Dataset stored =
+        *Decoded(service_.GetCategoryDA(served_.AdminToken(), std::stoi(id), code)).FindDataset("Categories");
     const auto delta = Encoded({UpdateOfFirstRow(stored, {{"Id", c.new_id}, {"Category", data::Value(c.name)}})});
     const data::DataStream processed = Decoded(service_.UpdateData(served_.AdminToken(), delta.get(), code));
     EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
@@ -185,7 +186,7 @@ TEST_F(DataOperations, AChangeWithoutTheRightIsRefusedWithItsMessage) {
   TResultCode code{};
   // A groups delta needs modAdmin whichever operation carries it.
   const data::DataStream processed = Decoded(service_.UpdateArticlesDA(
-      clerk->AuthenticationCode, GroupsDelta({{ChangeKind::kUpdate, 1, 1, "Taken over"}}).get(), code));
+      clerk->AuthenticationCode, GroupsDelta({{ChangeKind::kUpdate, 1, 1, "Taken over", "Team 01"}}).get(), code));
   EXPECT_EQ(code, TResultCode::VEX_RESULT_ACCESS_DENIED);
   const data::Delta* groups = processed.FindDelta("Groups");
   ASSERT_NE(groups, nullptr);

@@ -33,7 +33,12 @@ class People : public ::testing::Test {
   std::string Clerk() const { return std::to_string(clerk_->Id); }
   std::string Admin() const { return std::to_string(served_.Admin().Id); }
 
-  // What a client always sends for a row of the dataset.
+  // The table a dataset's rows are kept in.
+  static std::string TableOf(const std::string& dataset) {
+    return dataset == "ProjectTasks" ? "qmTasks" : "qm" + dataset;
+  }
+
+  // What a client always sends for a new row of the dataset.
   static FieldValues RequiredValues(const std::string& dataset) {
     const Value start = lib::DateTime{At(2026, 3, 1, 10, 0)};
     const Value end = lib::DateTime{At(2026, 3, 1, 11, 0)};
@@ -46,7 +51,8 @@ class People : public ::testing::Test {
     return {};
   }
 
-  // A delta of the dataset's fields, each change given by kind, id and the values it sets.
+  // A delta of the dataset's fields, each change given by kind, id and the values it sets; an
+  // update carries the row as stored for its old values, as a client that read it does.
   struct ChangeOf {
     ChangeKind kind;
     std::int32_t id;
@@ -63,9 +69,18 @@ class People : public ::testing::Test {
       change.old_values.assign(shape->fields.size(), Value());
       change.new_values.assign(shape->fields.size(), Value());
       const std::size_t id_field = data::FieldIndex(shape->fields, "Id", dataset);
-      if (c.kind != ChangeKind::kInsert) change.old_values[id_field] = c.id;
+      if (c.kind == ChangeKind::kUpdate) {
+        change.old_values = StoredRow(served_.Catalog(), TableOf(dataset), c.id, shape->fields);
+        change.new_values = change.old_values;
+      } else if (c.kind == ChangeKind::kDelete) {
+        change.old_values[id_field] = c.id;
+      }
       change.new_values[id_field] = c.id;
-      for (const auto& [field, value] : RequiredValues(dataset)) change.new_values[data::FieldIndex(shape->fields, field, dataset)] = value;
+      if (c.kind == ChangeKind::kInsert) {
+        for (const auto& [field, value] : RequiredValues(dataset)) {
+          change.new_values[data::FieldIndex(shape->fields, field, dataset)] = value;
+        }
+      }
       // A delete describes the row it removes in its old values.
       data::Row& described = c.kind == ChangeKind::kDelete ? change.old_values : change.new_values;
       for (const auto& [field, value] : c.values) described[data::FieldIndex(shape->fields, field, dataset)] = value;

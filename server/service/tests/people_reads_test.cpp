@@ -177,6 +177,46 @@ TEST_F(People, ATaskComesWithItsReferencesSharesAndTeamToThoseWhoMaySeeIt) {
                   .empty());
 }
 
+// A task of its own permissions, private and shared with a group: the group's members list it and
+// open it, and change it only once the share is full; nobody outside the group sees it.
+TEST_F(People, APrivateTaskSharedWithAGroupIsSeenByItsMembersAlone) {
+  const auto outsider = served_.AddUser("Outsider", {contract::TModuleCode::modCalendar});
+  const std::string group = std::to_string(Group("Team", {clerk_->Id}));
+  const std::int32_t task = Insert("INSERT INTO qmTasks (OwnerId, IsPublic, InheritsPermissions, Description) VALUES (" +
+                                   Admin() + ", 0, 0, 'Shared')");
+  Sql("INSERT INTO qmGroupItems (ItemType, ItemId, GroupId, ViewOnly) VALUES ('qmTasks', " + std::to_string(task) +
+      ", " + group + ", 1)");
+  TResultCode code{};
+  const auto listed = [&](const std::string& token, TOwnerFilter owner) {
+    std::int32_t total = -1;
+    return Column(Decoded(service_.GetTaskSummary(token, 1, 50, "Description", owner, TActivityFilter::aftAll, nullptr,
+                                                  total, code)),
+                  "TaskSummary", "Description");
+  };
+  const std::vector<std::string> shared{"Shared"};
+  EXPECT_EQ(listed(clerk_->AuthenticationCode, TOwnerFilter::oftGroup), shared);
+  EXPECT_EQ(listed(clerk_->AuthenticationCode, TOwnerFilter::oftAll), shared);
+  const data::DataStream opened = Decoded(service_.GetTaskEx(clerk_->AuthenticationCode, task, code));
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  ASSERT_EQ(Column(opened, "Tasks", "Description"), shared);
+
+  const auto save = [&](const std::string& description) {
+    service_.UpdateTasksEx(clerk_->AuthenticationCode,
+                           Encoded({UpdateOfFirstRow(*opened.FindDataset("Tasks"), {{"Description", Value(description)}})})
+                               .get(),
+                           code);
+    return code;
+  };
+  EXPECT_EQ(save("Changed through a read-only share"), TResultCode::VEX_RESULT_ACCESS_DENIED);
+  Sql("UPDATE qmGroupItems SET ViewOnly = 0 WHERE ItemType = 'qmTasks' AND ItemId = " + std::to_string(task));
+  EXPECT_EQ(save("Changed through a full share"), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(Sql("SELECT Description FROM qmTasks WHERE Id = " + std::to_string(task)), "Changed through a full share");
+
+  EXPECT_TRUE(listed(outsider->AuthenticationCode, TOwnerFilter::oftAll).empty());
+  EXPECT_TRUE(Column(Decoded(service_.GetTaskEx(outsider->AuthenticationCode, task, code)), "Tasks", "Description").empty());
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_ACCESS_DENIED);
+}
+
 TEST_F(People, ATeamIsSeenByItsMembersOnly) {
   const auto outsider = served_.AddUser("Outsider", {});
   const std::int32_t team = Group("Desk", {clerk_->Id, served_.Admin().Id});

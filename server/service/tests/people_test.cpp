@@ -3,6 +3,8 @@
 // list, organisation merges and quick organisations, contact reads and quick projects.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "server/schema/procedures.h"
 #include "server/service/tests/people_fixture.h"
 #include "vex/data/connection.h"
@@ -236,12 +238,18 @@ TEST_F(People, TaskReferencesFollowTheRightToChangeTheTask) {
   EXPECT_EQ(Sql("SELECT count(*) FROM qmReferences WHERE Id = " + hidden_reference), "1");
   EXPECT_EQ(Sql("SELECT count(*) FROM qmTasks WHERE Description = 'Undone'"), "0");
 
-  // References made from another window: both ways on his task, none on the hidden one.
-  EXPECT_EQ(service_.CreateTaskReference(clerk_->AuthenticationCode, std::stoi(task), 42, "qmHelpcalls", true),
+  // References made from another window: both ways on his task, none on the hidden one, and none
+  // to a call that is not there.
+  const std::string call = std::to_string(Insert("INSERT INTO qmHelpcalls (Subject) VALUES ('Linked')"));
+  EXPECT_EQ(service_.CreateTaskReference(clerk_->AuthenticationCode, std::stoi(task), std::stoi(call), "qmHelpcalls", true),
             TResultCode::VEX_RESULT_OK);
-  EXPECT_EQ(Sql("SELECT count(*) FROM qmReferences WHERE (ItemId = " + task + " AND RefId = 42 AND RefType = 'qmHelpcalls')"
-                " OR (ItemId = 42 AND ItemType = 'qmHelpcalls' AND RefId = " + task + " AND RefType = 'qmTasks')"),
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmReferences WHERE (ItemId = " + task + " AND RefId = " + call +
+                " AND RefType = 'qmHelpcalls') OR (ItemId = " + call + " AND ItemType = 'qmHelpcalls' AND RefId = " +
+                task + " AND RefType = 'qmTasks')"),
             "2");
+  EXPECT_EQ(service_.CreateTaskReference(clerk_->AuthenticationCode, std::stoi(task), 42, "qmHelpcalls", true),
+            TResultCode::VEX_RESULT_ERROR);
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmReferences WHERE RefId = 42 OR ItemId = 42"), "0");
   // The type is taken as text, whatever it holds.
   EXPECT_EQ(service_.CreateTaskReference(clerk_->AuthenticationCode, std::stoi(task), 43, "qm'Odd", false),
             TResultCode::VEX_RESULT_OK);
@@ -492,6 +500,84 @@ TEST_F(People, AUsersContactIsChangedOnlyByHimOrAnAdministrator) {
   EXPECT_EQ(rename(clerk_->AuthenticationCode, plain, "Plain, renamed"), "Plain, renamed");
   EXPECT_EQ(rename(clerk_->AuthenticationCode, clerk_->Id, "Clerk himself"), "Clerk himself");
   EXPECT_EQ(rename(served_.AdminToken(), clerk_->Id, "Clerk, by the administrator"), "Clerk, by the administrator");
+}
+
+// Two sessions on one task, and on one contact: saves of different fields both stand, a later
+// save of a field the other changed since it was read is refused and writes nothing, and a save
+// into the record deleted or gone since says so.
+TEST_F(People, TwoSessionsOnATaskOrAContactKeepEachOthersChangesOrAreToldItChanged) {
+  struct Case {
+    std::string kind;
+    std::string table;
+    std::function<std::unique_ptr<rpc::Binary>(const std::string&, std::int32_t, TResultCode&)> read;
+    std::function<std::unique_ptr<rpc::Binary>(const std::string&, const rpc::Binary*, TResultCode&)> save;
+    std::string row;          // the columns and values of a new record
+    FieldValues first, second;  // what each session changes; both change the first field of `first` later
+    std::string stored;       // its columns once both were saved
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"task", "qmTasks",
+       [&](const std::string& t, std::int32_t id, TResultCode& r) { return service_.GetTaskEx(t, id, r); },
+       [&](const std::string& t, const rpc::Binary* d, TResultCode& r) { return service_.UpdateTasksEx(t, d, r); },
+       "(OwnerId, IsPublic, Description, Priority, EstimatedCost, DueDate) VALUES (" + Admin() +
+           ", 1, 'Order toner', 3, 1234.5678, '2026-02-28 17:30:15.250')",
+       {{"Description", "Order toner and paper"}},
+       {{"Priority", 1}, {"EstimatedCost", 99.95}, {"DueDate", lib::DateTime{At(2026, 3, 2, 9, 0)}}},
+       "Description || '|' || Priority || '|' || EstimatedCost || '|' || DueDate",
+       "Order toner and paper|1|99.9500|2026-03-02 09:00:00"},
+      {"contact", "qmContacts",
+       [&](const std::string& t, std::int32_t id, TResultCode& r) { return service_.GetContactDA(t, id, r); },
+       [&](const std::string& t, const rpc::Binary* d, TResultCode& r) { return service_.UpdateContactsEx(t, d, r); },
+       "(OwnerId, FileAs, Email, Notes) VALUES (" + Admin() + ", 'Dora Eck', 'dora@example.org', 'Rings at noon')",
+       {{"FileAs", "Dora Eck-Lind"}},
+       {{"Email", "dora.eck@example.org"}, {"Notes", "Rings at nine"}},
+       "FileAs || '|' || Email || '|' || Notes",
+       "Dora Eck-Lind|dora.eck@example.org|Rings at nine"},
+  };
+  // Each record is shared with both in full.
+  const std::string both = std::to_string(Group("Both", {served_.Admin().Id, clerk_->Id}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const auto read = [&](const std::string& token, std::int32_t id) {
+      TResultCode code{};
+      const data::DataStream answer = Decoded(c.read(token, id, code));
+      EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+      return *answer.FindDataset(c.table.substr(2));
+    };
+    const auto save = [&](const std::string& token, const data::Delta& delta) {
+      TResultCode code{};
+      const data::DataStream answer = Decoded(c.save(token, Encoded({delta}).get(), code));
+      EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+      return FailureMessages(answer);
+    };
+    const std::string This = "This " + c.kind;
+    const std::int32_t id = Insert("INSERT INTO " + c.table + " " + c.row);
+    Sql("INSERT INTO qmGroupItems (ItemType, ItemId, GroupId, ViewOnly) VALUES ('" + c.table + "', " +
+        std::to_string(id) + ", " + both + ", 0)");
+    const std::string stored = "SELECT " + c.stored + " FROM " + c.table + " WHERE Id = " + std::to_string(id);
+    const data::Dataset by_admin = read(served_.AdminToken(), id);
+    const data::Dataset by_clerk = read(clerk_->AuthenticationCode, id);
+
+    EXPECT_EQ(save(served_.AdminToken(), UpdateOfFirstRow(by_admin, c.first)), std::vector<std::string>{});
+    EXPECT_EQ(save(clerk_->AuthenticationCode, UpdateOfFirstRow(by_clerk, c.second)), std::vector<std::string>{});
+    EXPECT_EQ(Sql(stored), c.expected);
+    EXPECT_EQ(save(clerk_->AuthenticationCode, UpdateOfFirstRow(by_clerk, {{c.first[0].first, "Late"}})),
+              std::vector<std::string>{This + " was changed by another user since you opened it: reopen it and enter "
+                                                "your changes again"});
+    EXPECT_EQ(Sql(stored), c.expected);
+
+    data::Delta removal = UpdateOfFirstRow(read(served_.AdminToken(), id), {});
+    removal.changes[0].kind = ChangeKind::kDelete;
+    EXPECT_EQ(save(served_.AdminToken(), removal), std::vector<std::string>{});
+    EXPECT_EQ(save(clerk_->AuthenticationCode, UpdateOfFirstRow(by_clerk, c.second)),
+              std::vector<std::string>{This + " was deleted by another user since you opened it: your changes were "
+                                                "not saved"});
+    Sql("DELETE FROM " + c.table + " WHERE Id = " + std::to_string(id));
+    EXPECT_EQ(save(clerk_->AuthenticationCode, UpdateOfFirstRow(by_clerk, c.second)),
+              std::vector<std::string>{This + " no longer exists: another user merged or removed it since you opened "
+                                                "it, and your changes were not saved"});
+  }
 }
 
 TEST_F(People, AQuickProjectIsOneTheCallerMaySeeOrHisOwnNewOne) {

@@ -391,6 +391,16 @@ TEST_F(Reports, ACursorReadToItsEndIsClosed) {
   }
 }
 
+// The two outputs are made a moment apart: the time or date they were printed at may differ by
+// its digits (a minute turning between them), so such a word is compared by its shape.
+std::string MomentShape(std::string word) {
+  if (word.find_first_not_of("0123456789:/.-") != std::string::npos || word.find_first_of(":/") == std::string::npos)
+    return word;
+  for (char& c : word)
+    if (c >= '0' && c <= '9') c = '0';
+  return word;
+}
+
 // Every word of the shipped reports reads whole from their PDF; each passes the installation's
 // checks; the open calls are those whose status is not closed.
 TEST_F(Reports, ShippedReportsAreInstalledWithTheSystemAndPrint) {
@@ -420,9 +430,9 @@ TEST_F(Reports, ShippedReportsAreInstalledWithTheSystemAndPrint) {
     ASSERT_TRUE(pdf.starts_with("%PDF-")) << name;
     std::set<std::string> read;
     for (const std::string& page : report::testing::PdfPageTexts(pdf))
-      for (const std::string& word : report::testing::Words(page)) read.insert(word);
+      for (const std::string& word : report::testing::Words(page)) read.insert(MomentShape(word));
     for (const std::string& word : report::testing::HtmlWords(html))
-      EXPECT_EQ(read.count(word), 1u) << name << ": \"" << word << "\" does not read whole";
+      EXPECT_EQ(read.count(MomentShape(word)), 1u) << name << ": \"" << word << "\" does not read whole";
 
     data::Blob stored = data::ParseCell(Sql("SELECT template FROM rb_item WHERE Id = " + std::to_string(id)),
                                         data::FieldType::kBlob).AsBlob();
@@ -432,10 +442,12 @@ TEST_F(Reports, ShippedReportsAreInstalledWithTheSystemAndPrint) {
   }
 }
 
-// Before the fix either the whole day after midnight or the name in capitals missed the machine.
-TEST_F(Reports, ADateCoversItsWholeDayAndLikeComparesAsTheColumnDoes) {
+// Before the fix the whole day after midnight, a name in capitals or a make in another case
+// missed the machine, and a Boolean on a bit kept as a small integer failed the report.
+TEST_F(Reports, ADateCoversItsWholeDayLikeIgnoresCaseAndABooleanReadsAsItsColumn) {
   Sql("UPDATE qmMachines SET LastAudited = '2024-05-01 16:45' WHERE MachineName = 'web1'");
   Sql("UPDATE qmMachines SET LastAudited = '2024-03-01 09:00' WHERE MachineName = '<script>'");
+  Sql("UPDATE qmMachines SET IsDecommissioned = 1 WHERE MachineName = 'old'");
   auto names = [&](const std::string& criterion) {
     const std::string json = R"j({"format":"vex-report","version":1,"name":"C","dataViews":[{"name":"m","table":"qmMachines",
         "fields":["MachineName"],"orderBy":[{"field":"MachineName"}],"criteria":[)j" + criterion + R"j(]}],
@@ -450,7 +462,11 @@ TEST_F(Reports, ADateCoversItsWholeDayAndLikeComparesAsTheColumnDoes) {
   EXPECT_EQ(names(R"j({"field":"LastAudited","dataType":1,"operator":3,"value":"2024-03-01"})j"), (Names{"<script>", "ibm", "old", "tiny"}));
   EXPECT_EQ(names(R"j({"field":"LastAudited","dataType":1,"operator":0,"value":"2024-05-01"})j"), Names{"web1"});
   EXPECT_EQ(names(R"j({"field":"MachineName","dataType":10,"operator":6,"value":"WEB%"})j"), Names{"web1"});
-  EXPECT_EQ(names(R"j({"field":"Make","dataType":10,"operator":6,"value":"hp"})j"), Names{});  // a varchar column keeps its case
+  EXPECT_EQ(names(R"j({"field":"Make","dataType":10,"operator":6,"value":"hp"})j"), (Names{"tiny", "web1"}));  // varchar
+  EXPECT_EQ(names(R"j({"field":"Make","dataType":10,"operator":7,"value":"h%"})j"), (Names{"<script>", "ibm", "old"}));
+  EXPECT_EQ(names(R"j({"field":"IsDecommissioned","dataType":0,"operator":0,"value":"True"})j"), Names{"old"});
+  EXPECT_EQ(names(R"j({"field":"IsDecommissioned","dataType":0,"operator":1,"value":"T"})j"),
+            (Names{"<script>", "ibm", "tiny", "web1"}));
 }
 
 TEST_F(Reports, InstallRefusesWhatCouldNotPrintAndNamesThePlace) {

@@ -4,12 +4,19 @@
 // characters only; and a valid request is never refused for compressing well.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <poll.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <pugixml.hpp>
 
+#include "platform/host/http_host.h"
+#include "platform/host/tests/raw_client.h"
 #include "platform/rpc/binary_message.h"
 #include "platform/rpc/errors.h"
 #include "platform/rpc/tests/byte_builder.h"
@@ -88,14 +95,7 @@ TEST_F(SessionFirst, EveryOperationAnswersAMadeUpTokenWithoutReadingWhatFollows)
       EXPECT_NE(soap->body.find(">VEX_RESULT_AUTHENTICATION_FAILURE<"), std::string::npos) << soap->body.substr(0, 600);
     }
 
-    const auto binary = PostBinary(rpc::testing::ByteBuilder()
-                                       .Text("VXBM")
-                                       .U8(1)
-                                       .U8(1)
-                                       .U8(0)
-                                       .Append(rpc::ClientId{})
-                                       .Str("VexService")
-                                       .Str(operation.name)
+    const auto binary = PostBinary(rpc::testing::ByteBuilder::PlainRequest("VexService", operation.name)
                                        .Str(kMadeUpToken)
                                        .U32(0xFFFFFFFF)
                                        .U32(0xFFFFFFFF));
@@ -172,6 +172,100 @@ TEST_F(SessionFirst, ARequestThatCompressesWellIsNotTakenForABomb) {
                            std::to_string(folder)),
             "Over SOAP:" + std::to_string(bytes.size()) + ",Over the binary channel:" + std::to_string(bytes.size()));
 }
+
+// Bodies without a session held open for as long as the host lets them (here no least rate and a
+// long deadline, as bodies trickled just above that rate were), each sending the start of a
+// ServerStatus envelope: from one address they hold only its share of the budget for such bodies
+// ("Max Request Size", 64 MiB by default); from many, that budget whole, and with bodies of 64 KiB
+// the lane for small ones too. Logons, status queries and portal calls from yet another address
+// are answered all the same.
+struct HeldBodies {
+  const char* name;
+  int addresses;
+  int bodies_each;
+  std::size_t declared;
+  int refused;  // once the host has seen them all
+};
+
+void PrintTo(const HeldBodies& held, std::ostream* out) { *out << held.name; }
+
+// The code a call answered, or the failure that reached the client instead.
+std::string Answered(const std::function<int()>& call) {
+  try {
+    return std::to_string(call());
+  } catch (const std::exception& failure) {
+    return failure.what();
+  }
+}
+
+// Waits, a minute at most, until `count` of `sockets` were answered, each with 503; answers how
+// many were, leaving the others.
+int RefusedAmong(std::vector<int>& sockets, int count) {
+  int refused = 0;
+  for (const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+       refused < count && std::chrono::steady_clock::now() < end;) {
+    std::vector<pollfd> polled;
+    for (const int sock : sockets) polled.push_back({sock, POLLIN, 0});
+    if (poll(polled.data(), polled.size(), 1000) <= 0) continue;
+    for (const pollfd& p : polled) {
+      if (p.revents == 0) continue;
+      EXPECT_EQ(host::testing::ReceiveUntil(p.fd, "\r\n").rfind("HTTP/1.1 503", 0), 0u);
+      close(p.fd);
+      std::erase(sockets, p.fd);
+      ++refused;
+    }
+  }
+  return refused;
+}
+
+class BodiesWithoutASessionHeldOpen : public ::testing::TestWithParam<HeldBodies> {};
+
+TEST_P(BodiesWithoutASessionHeldOpen, LeaveLogonsStatusQueriesAndPortalCallsAnswered) {
+  const HeldBodies& bodies = GetParam();
+  host::RaiseOpenFileLimit();
+  host::HostSettings settings;
+  settings.minimum_body_rate = 0;
+  settings.sessionless_body_time = std::chrono::minutes(10);
+  ServedService served(settings);
+  ServiceClient other(served.Host().Url());
+  TResultCode history{};
+  other->GetSupportHistory(1, "someone@example.org", history);
+  const contract::TServerStatus status = other->ServerStatus();
+
+  const std::string start = SoapRequest("ServerStatus", "");
+  const std::string head =
+      "POST /VexServer.dll/SOAP HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(bodies.declared) +
+      "\r\n\r\n" + start.substr(0, start.find("</NS1:")) + std::string(1000, ' ');
+  std::vector<int> held;
+  for (int a = 0; a < bodies.addresses; ++a) {
+    const std::string from = "127.0.1." + std::to_string(1 + a);
+    for (int b = 0; b < bodies.bodies_each; ++b) {
+      held.push_back(host::testing::Connect(served.Host().Port(), 60, from.c_str()));
+      ASSERT_TRUE(host::testing::SendAll(held.back(), head));
+    }
+  }
+  EXPECT_EQ(RefusedAmong(held, bodies.refused), bodies.refused);
+
+  EXPECT_EQ(Answered([&] { return LogonCode(*other.proxy, kAdminName, kAdminPassword); }), "0");
+  EXPECT_EQ(Answered([&] { return int(other->ServerStatus()); }), std::to_string(int(status)));
+  EXPECT_EQ(Answered([&] {
+              TResultCode code{};
+              other->GetSupportHistory(1, "someone@example.org", code);
+              return int(code);
+            }),
+            std::to_string(int(history)));
+  for (const int sock : held) close(sock);
+}
+
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+
+INSTANTIATE_TEST_SUITE_P(Sources, BodiesWithoutASessionHeldOpen,
+                         ::testing::Values(
+                             // Four of a mebibyte make an address's share.
+                             HeldBodies{"OneAddress", 1, 65, kMiB, 61}, HeldBodies{"ManyAddresses", 65, 1, kMiB, 1},
+                             // The lane holds 1024 of them (16 an address), the budget 1024 more.
+                             HeldBodies{"ManyAddressesFillingTheSmallLaneToo", 65, 32, 64 << 10, 32}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vex::service::testing

@@ -8,8 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <thread>
 
+#include "platform/rpc/errors.h"
+#include "platform/settings/tests/mount_namespace.h"
+#include "server/service/tests/support/linked_settings.h"
 #include "server/service/tests/support/service_conversation.h"
 #include "vex/settings/ini_document.h"
 
@@ -198,6 +202,55 @@ TEST(SystemSettings, AChangeByAPathTheWatchDoesNotSeeIsReadSoonAndKeptByTheNextW
     EXPECT_EQ(written.Value("Settings", "Default Currency"), "EUR");
     EXPECT_EQ(written.Value("Settings", "SMTP Server"), "changed.example");
     EXPECT_EQ(written.Value("Settings", "DB Catalog"), served.Catalog());
+  }
+}
+
+// A settings.ini that is a second name of a file kept elsewhere stays one through the writes, so
+// that an edit made there afterwards is what the server reads.
+TEST(SystemSettings, ALinkedSettingsFileStaysLinkedAndAnEditMadeThroughItsOtherNameIsRead) {
+  for (const LinkedSettings& linked : kLinkedSettings) {
+    SCOPED_TRACE(linked.name);
+    ServedService served;
+    const vex::testing::TempFolder elsewhere;
+    const std::string path = served.Host().Folder().Path() + "settings.ini";
+    const std::string kept = elsewhere.Path() + "site.ini";
+    linked.link(path, kept);
+    contract::TSystemSettings written;
+    written.SMTPServer = "mail.example.org";
+    ASSERT_EQ(served.Service().SetSystemSettings(served.AdminToken(), &written), TResultCode::VEX_RESULT_OK);
+    EXPECT_TRUE(SameFile(path, kept));
+    EXPECT_EQ(SettingIn(kept, "SMTP Server"), "mail.example.org");
+
+    EditSettingIn(kept, "SMTP Server", "edited.example");
+    std::unique_ptr<contract::TSystemSettings> read;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{20};
+    for (;;) {
+      ASSERT_EQ(served.Service().GetSystemSettings(served.AdminToken(), read), TResultCode::VEX_RESULT_OK);
+      if (read->SMTPServer == "edited.example" || std::chrono::steady_clock::now() >= deadline) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds{20});
+    }
+    EXPECT_EQ(read->SMTPServer, "edited.example");
+  }
+}
+
+// A settings.ini mounted over the data folder's own cannot be replaced: the save is refused with
+// the file's name, never the folder the server keeps it in.
+TEST(SystemSettings, ASaveTheFileCannotTakeIsRefusedNamingTheFileAlone) {
+  std::optional<ServedService> served;
+  const std::string no_namespace = vex::testing::InMountNamespaceOfItsOwn([&] {
+    served.emplace();
+    const std::string path = served->Host().Folder().Path() + "settings.ini";
+    ASSERT_EQ(vex::testing::MountFileOver(path, path), "");
+  });
+  if (!no_namespace.empty()) GTEST_SKIP() << "no mount namespace of its own: " << no_namespace;
+  const contract::TSystemSettings written;
+  try {
+    served->Service().SetSystemSettings(served->AdminToken(), &written);
+    ADD_FAILURE() << "saved";
+  } catch (const rpc::ServerException& e) {
+    const std::string text = e.what();
+    EXPECT_NE(text.find("Unable to write to settings.ini: Device or resource busy"), std::string::npos) << text;
+    EXPECT_EQ(text.find(served->Host().Folder().Path()), std::string::npos) << text;
   }
 }
 

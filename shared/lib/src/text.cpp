@@ -28,6 +28,12 @@ std::string UpperAscii(std::string_view text) {
   return result;
 }
 
+std::string LowerAscii(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  return result;
+}
+
 bool SameText(std::string_view text1, std::string_view text2) {
   return std::ranges::equal(text1, text2, [](char a, char b) { return UpperAscii(a) == UpperAscii(b); });
 }

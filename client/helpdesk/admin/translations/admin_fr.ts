@@ -383,6 +383,10 @@
         <translation>Mot de passe POP</translation>
     </message>
     <message>
+        <source>Type the password for this server</source>
+        <translation>Tapez le mot de passe de ce serveur</translation>
+    </message>
+    <message>
         <location filename="../system_settings_window.cpp" line="205"/>
         <source>Check mail automatically</source>
         <translation>Relever le courrier automatiquement</translation>
@@ -712,9 +716,18 @@
 <context>
     <name>vex::client::SystemSettingsWindow</name>
     <message>
+        <location filename="../system_settings_window.cpp" line="319"/>
+        <source>Another administrator changed these settings since you opened this window: %1. Nothing was saved. The window shows your values for them and the others as they are now: press OK again to save yours.</source>
+        <translation>Un autre administrateur a modifié ces paramètres depuis que vous avez ouvert cette fenêtre : %1. Rien n&apos;a été enregistré. La fenêtre montre vos valeurs pour ceux-ci et les autres tels qu&apos;ils sont maintenant : cliquez de nouveau sur OK pour enregistrer les vôtres.</translation>
+    </message>
+    <message>
         <location filename="../system_settings_window.cpp" line="275"/>
         <source>Saving system settings</source>
         <translation>Enregistrement des paramètres du système</translation>
+    </message>
+    <message>
+        <source>The POP password is kept only for the server, port and user it was typed for. Type the password for this mailbox, or turn off checking mail automatically.</source>
+        <translation>Le mot de passe POP n&apos;est gardé que pour le serveur, le port et l&apos;utilisateur pour lesquels il a été tapé. Tapez le mot de passe de cette boîte aux lettres, ou désactivez la vérification automatique du courrier.</translation>
     </message>
     <message>
         <location filename="../system_settings_window.cpp" line="305"/>

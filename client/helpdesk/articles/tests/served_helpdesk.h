@@ -35,21 +35,28 @@ class ServedHelpdeskTest : public ::testing::Test {
     setting::WriteSetting(SettingsFile(WithTrailingSlash(server_->Folder().Path()) + "settings.ini"), key, value);
   }
 
+  // A user of the one right, with the initial password; answers his id.
+  static std::int32_t AddUser(const std::string& name, contract::TModuleCode right) {
+    SetServerSetting(service::kInitialPassword, service::testing::kInitialPasswordForTests);
+    contract::TUser user;
+    user.UserName = name;
+    user.Email = name + "@example.org";
+    user.Access->AddItem(right);
+    bool mailed = false;
+    std::int32_t id = 0;
+    EXPECT_EQ(server_->Service().CreateUser(server_->AdminToken(), &user, mailed, id), contract::TResultCode::VEX_RESULT_OK);
+    return id;
+  }
+
   // The session of a user without the help desk: the help desk's calls made with it are refused
   // with "Access denied.".
   static std::string DeniedToken() {
     if (!denied_token_.empty()) return denied_token_;
-    SetServerSetting(service::kInitialPassword, service::testing::kInitialPasswordForTests);
-    contract::TUser user;
-    user.UserName = "calendar-only";
-    user.Email = "calendar-only@example.org";
-    user.Access->AddItem(contract::TModuleCode::modCalendar);
-    bool mailed = false;
-    std::int32_t id = 0;
-    EXPECT_EQ(server_->Service().CreateUser(server_->AdminToken(), &user, mailed, id), contract::TResultCode::VEX_RESULT_OK);
+    const std::string name = "calendar-only";
+    AddUser(name, contract::TModuleCode::modCalendar);
     std::unique_ptr<contract::TUser> session;
-    EXPECT_EQ(server_->Service().Logon(contract::TSessionType::stWeb, user.UserName,
-                                       service::testing::kInitialPasswordForTests, 0, session),
+    EXPECT_EQ(server_->Service().Logon(contract::TSessionType::stWeb, name, service::testing::kInitialPasswordForTests,
+                                       0, session),
               contract::TResultCode::VEX_RESULT_OK);
     denied_token_ = session ? session->AuthenticationCode : std::string();
     return denied_token_;

@@ -13,9 +13,11 @@
 
 #include "client/helpdesk/articles/tests/served_helpdesk.h"
 #include "client/helpdesk/helpcalls/helpcall_window.h"
+#include "client/helpdesk/people/contact_window.h"
 #include "client/helpdesk/people/people_windows.h"
 #include "client/helpdesk/people/task_window.h"
 #include "client/shell/windows/tests/modal_answers.h"
+#include "client/shell/windows/tests/operation_gate.h"
 #include "client/shell/windows/tests/shown_window.h"
 #include "platform/rpc/tests/stalled_server.h"
 
@@ -141,6 +143,47 @@ TEST_F(HelpcallWindowTest, ARefusedSaveKeepsTheWindowWithTheUsersEdits) {
   EXPECT_EQ(Sql("SELECT Subject FROM qmHelpcalls WHERE Id = " + call), "After") << "the kept edits saved later";
 }
 
+// Two programs with the same call open: the first saves a new subject; the second's save of its
+// own subject is refused with the server's message, and its window stays open with its edits.
+TEST_F(HelpcallWindowTest, TheSecondOfTwoProgramsSavingOneCallIsToldAndKeepsItsWindow) {
+  AddUser("second", contract::TModuleCode::modHelpDesk);
+  ClientDesk second_client{server_->Address()};
+  DialogPrompts second_prompts{nullptr, nullptr};
+  ASSERT_TRUE(LogonAttempt(second_client.access, second_prompts, DeskhubModules())
+                  .Run({QString::fromStdString(server_->Address()), "second",
+                        QString::fromStdString(service::testing::kInitialPasswordForTests), false}));
+  ResultCheck second_check{second_prompts, nullptr};
+  Desk second_desk{second_client.access, second_check, second_prompts};
+
+  const std::string call = NewCall("Printer jams");
+  QPointer<HelpcallWindow> first = HelpcallWindow::Open(desk_, std::stoi(call));
+  ASSERT_TRUE(first);
+  // The other program's window is none of this program's: hidden while this one opens its own.
+  first->hide();
+  QPointer<HelpcallWindow> second = HelpcallWindow::Open(second_desk, std::stoi(call));
+  first->show();
+  ASSERT_TRUE(second);
+  Type(first, "txtSubject", "Printer jams daily");
+  first->SaveAndCloseAction()->trigger();
+  EXPECT_EQ(Sql("SELECT Subject FROM qmHelpcalls WHERE Id = " + call), "Printer jams daily");
+
+  Type(second, "txtSubject", "Paper jam");
+  {
+    ModalAnswers answers;
+    answers.ThenOk();
+    second->SaveAndCloseAction()->trigger();
+    EXPECT_EQ(answers.Said(), QStringList{"This help call was changed by another user since you opened it: reopen it "
+                                          "and enter your changes again"});
+  }
+  FreeClosedWindows();
+  ASSERT_TRUE(second);
+  EXPECT_TRUE(second->isVisible());
+  EXPECT_TRUE(second->HasChanges());
+  EXPECT_EQ(second->findChild<QLineEdit*>("txtSubject")->text(), "Paper jam");
+  EXPECT_EQ(Sql("SELECT Subject FROM qmHelpcalls WHERE Id = " + call), "Printer jams daily");
+  delete second;
+}
+
 TEST_F(HelpcallWindowTest, TheCustomerWizardMakesTheCallerACustomerOfTheCall) {
   const std::string call = NewCall("Printer jams", "'Dora Eck'");
   QPointer<HelpcallWindow> window = HelpcallWindow::Open(desk_, std::stoi(call));
@@ -161,6 +204,67 @@ TEST_F(HelpcallWindowTest, TheCustomerWizardMakesTheCallerACustomerOfTheCall) {
   EXPECT_EQ(Sql("SELECT h.CustomerType || '|' || c.FileAs FROM qmHelpcalls h JOIN qmContacts c ON c.Id = h.CustomerId "
                 "WHERE h.Id = " + call),
             "qmContacts|Dora Eck");
+}
+
+// The contact the wizard makes for an individual is its maker's, who opens it from the call with
+// the first and last names he typed.
+TEST_F(HelpcallWindowTest, TheCustomerWizardsContactOpensForItsMakerWithItsNames) {
+  QPointer<HelpcallWindow> window = HelpcallWindow::NewHelpcall(desk_);
+  ASSERT_TRUE(window);
+  Type(window, "txtSubject", "Laptop will not charge");
+  ModalAnswers answers;
+  answers.Then([](QWidget* wizard) {
+    Click(wizard, "btnNext");
+    wizard->findChild<QLineEdit*>("txtCustomerName")->setText("Zoë O'Brien");
+    Type(wizard, "txtEmail", "zoe@example.org");
+    Click(wizard, "btnOK");
+  });
+  window->AddCustomer();
+  window->SaveAndCloseAction()->trigger();
+  FreeClosedWindows();
+  ASSERT_FALSE(window);
+  const std::string contact = Sql("SELECT Id FROM qmContacts WHERE Email = 'zoe@example.org'");
+  answers.ThenOk();
+  RegisterPeopleWindows(desk_);
+  QPointer<ContactWindow> opened = ContactWindow::Open(desk_, std::stoi(contact));
+  EXPECT_TRUE(answers.Said().isEmpty()) << answers.Said().join(" / ").toStdString();
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->findChild<QLineEdit*>("txtFirstName")->text(), "Zoë");
+  EXPECT_EQ(opened->findChild<QLineEdit*>("txtLastName")->text(), "O'Brien");
+  delete opened.data();
+}
+
+// Organisations the server refused to list: the wizard's details step says so in place of an empty
+// list, and lists them once the user has them read again.
+TEST_F(HelpcallWindowTest, TheCustomerWizardSaysItsOrganizationsWereNotReadAndReadsThemAgain) {
+  Sql("INSERT INTO qmOrganizations (Description) VALUES ('Acme Ltd') RETURNING Id");
+  QPointer<HelpcallWindow> window = HelpcallWindow::NewHelpcall(desk_);
+  ASSERT_TRUE(window);
+  OperationGate gate(server_->Address());
+  gate.Route(client_.access);
+  gate.When("GetOrganizationList", [] { return false; });
+  QStringList listed;
+  bool noted = false;
+  ModalAnswers answers;
+  answers
+      .Then([&](QWidget* wizard) {
+        Click(wizard, "btnNext");
+        auto* note = wizard->findChild<QWidget*>("noteListFailure");
+        noted = note != nullptr && note->isVisibleTo(wizard);
+        gate.When("GetOrganizationList", {});
+        if (note != nullptr) Click(wizard, "btnTryAgain");
+        auto* box = wizard->findChild<QComboBox*>("cboOrganization");
+        for (int i = 0; i < box->count(); ++i) listed << box->itemText(i);
+        noted = noted && !note->isVisibleTo(wizard);
+        Click(wizard, "btnCancel");
+      })
+      .ThenOk();
+  window->AddCustomer();
+  EXPECT_EQ(answers.Said(), QStringList{"The connection to the server failed. Try again; if it keeps happening, "
+                                        "check the server address with your administrator."});
+  EXPECT_TRUE(noted) << "the step said the list was not read, until it was";
+  EXPECT_TRUE(listed.contains("Acme Ltd")) << listed.join(", ").toStdString();
+  delete window.data();
 }
 
 // New Message and New Task need the call's number, so a new call's Activity page says why they
@@ -201,6 +305,21 @@ TEST_F(HelpcallWindowTest, AnAssigneeWithoutTheHelpDeskRightShowsByNameAndStays)
   EXPECT_FALSE(window);
   EXPECT_EQ(Sql("SELECT Subject || ' ' || AssignedToId FROM qmHelpcalls WHERE Id = " + call),
             "Scanner jammed again " + clerk);
+}
+
+// A call assigned to a technician archived since shows him as archived, not as lacking the right
+// he still holds.
+TEST_F(HelpcallWindowTest, AnArchivedAssigneeShowsAsArchived) {
+  const std::int32_t archie = AddUser("archie", contract::TModuleCode::modHelpDesk);
+  Sql("UPDATE qmContacts SET FileAs = 'Archie Tech', IsArchived = 1 WHERE Id = " + std::to_string(archie) +
+      " RETURNING Id");
+  const std::string call = NewCall("Monitor flickers");
+  Sql("UPDATE qmHelpcalls SET AssignedToId = " + std::to_string(archie) + " WHERE Id = " + call + " RETURNING Id");
+  QPointer<HelpcallWindow> window = HelpcallWindow::Open(desk_, std::stoi(call));
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->findChild<QComboBox*>("cboAssignedTo")->currentText(), "Archie Tech (archived)");
+  window->close();
+  FreeClosedWindows();
 }
 
 // A server that cannot be reached, and one that takes the call and never answers: New Task says so

@@ -96,6 +96,11 @@
         <source>Getting  organization list</source>
         <translation>Chargement de la liste des organisations</translation>
     </message>
+    <message>
+        <location filename="../customer_wizard.cpp" line="95"/>
+        <source>The organizations could not be read, so the Organization box does not list them.</source>
+        <translation>Les organisations n&apos;ont pas pu être lues : la liste Organisation ne les propose donc pas.</translation>
+    </message>
 </context>
 <context>
     <name>vex::client::HelpcallWindow</name>

@@ -306,5 +306,28 @@ TEST_F(PeopleWindowsTest, OrganizationsMergeIntoTheOneChosenWithTheirCalls) {
             QStringList{"You must select at least one organization in order to merge organizations."});
 }
 
+// Merging an organisation into itself would merge nothing: the wizard says so and stays for another
+// choice.
+TEST_F(PeopleWindowsTest, AnOrganizationIsNotMergedIntoItself) {
+  const std::int32_t depot = SqlId("INSERT INTO qmOrganizations (Description) VALUES ('East Depot') RETURNING Id");
+  const std::int32_t office = SqlId("INSERT INTO qmOrganizations (Description) VALUES ('East Office') RETURNING Id");
+  const auto choose = [](const char* name) {
+    return [name](QWidget* modal) {
+      auto* wizard = qobject_cast<OrganizationMergeWizard*>(modal);
+      ASSERT_NE(wizard, nullptr);
+      Choose(wizard->Target(), name);
+      wizard->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    };
+  };
+  ModalAnswers answers;
+  answers.Then(choose("East Depot")).ThenOk().Then(choose("East Office"));
+  AdminDesk().openers.Merge("qmOrganizations", {depot});
+  EXPECT_EQ(answers.Said(), QStringList{"An organization cannot be merged into itself. Choose the organization into "
+                                        "which the selected organization should be merged."});
+  EXPECT_EQ(answers.Pending(), 0u);
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmOrganizations WHERE Id = " + std::to_string(depot)), "0");
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmOrganizations WHERE Id = " + std::to_string(office)), "1");
+}
+
 }  // namespace
 }  // namespace vex::client::testing

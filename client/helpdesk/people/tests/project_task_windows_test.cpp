@@ -4,11 +4,14 @@
 // his own name when that team lacks him.
 #include <gtest/gtest.h>
 
+#include <QCalendarWidget>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 #include <algorithm>
 
 #include "client/helpdesk/people/list_lookup_box.h"
@@ -170,6 +173,70 @@ TEST_F(PeopleWindowsTest, AnAssigneeTheNextTeamLacksShowsByHisOwnName) {
   FreeClosedWindows();
   ASSERT_FALSE(window);
   EXPECT_EQ(Sql("SELECT AssignedToId FROM qmTasks WHERE Description = 'Paint the bollards'"), Text(wade));
+}
+
+// A task without an end date: its End Date pop-up opens on today, and Escape leaves the date as it
+// was, saved empty.
+TEST_F(PeopleWindowsTest, EscapeInAnEmptyDatesPopUpLeavesItEmpty) {
+  const std::int32_t me = AdminDesk().access.CurrentUser().Id;
+  const std::int32_t task = SqlId("INSERT INTO qmTasks (OwnerId, Description, StartDate) VALUES (" + Text(me) +
+                                  ", 'Renew the certificate', LOCALTIMESTAMP) RETURNING Id");
+  QPointer<TaskWindow> window = TaskWindow::Open(AdminDesk(), task);
+  ASSERT_TRUE(window);
+  window->show();
+  auto* end = window->findChild<QDateEdit*>("dtEndDate");
+  ASSERT_NE(end, nullptr);
+  QCalendarWidget* calendar = OpenCalendarPopUp(*end);
+  ASSERT_TRUE(calendar->isVisible());
+  EXPECT_EQ(calendar->selectedDate(), QDate::currentDate()) << "the pop-up opens on today";
+  QTest::keyClick(calendar->window(), Qt::Key_Escape);
+  EXPECT_FALSE(calendar->isVisible());
+  EXPECT_EQ(end->text().trimmed(), "") << "the field as it was";
+  Type(window, "txtDescription", "Renew the certificates");
+  window->SaveAndCloseAction()->trigger();
+  FreeClosedWindows();
+  ASSERT_FALSE(window);
+  EXPECT_EQ(Sql("SELECT Description || ' ' || coalesce(EndDate::text, 'none') FROM qmTasks WHERE Id = " + Text(task)),
+            "Renew the certificates none");
+}
+
+// Cancel asks before it lets the user's changes go: not for a new task nobody touched, but once
+// something was typed into it.
+TEST_F(PeopleWindowsTest, CancelAsksOnlyAboutWhatTheUserChanged) {
+  QPointer<TaskWindow> window = TaskWindow::CreateWithReferences(AdminDesk());
+  ASSERT_TRUE(window);
+  {
+    ModalAnswers answers;
+    answers.ThenAnswer(false);
+    window->CancelAction()->trigger();
+    EXPECT_EQ(answers.Said(), QStringList()) << "nothing to lose, nothing asked";
+  }
+  FreeClosedWindows();
+  EXPECT_FALSE(window) << "closed at once";
+
+  window = TaskWindow::CreateWithReferences(AdminDesk());
+  ASSERT_TRUE(window);
+  Type(window, "txtDescription", "Order toner");
+  ModalAnswers answers;
+  answers.ThenAnswer(false);
+  window->CancelAction()->trigger();
+  EXPECT_EQ(answers.Said(),
+            QStringList{"Are you sure you wish to cancel any changes that you've made and close this dialog."});
+  FreeClosedWindows();
+  ASSERT_TRUE(window) << "No keeps the window";
+  delete window.data();
+}
+
+// The times a project plans for its tasks are minutes, and the captions say so.
+TEST_F(PeopleWindowsTest, TheProjectsTaskTimesSayTheyAreMinutes) {
+  QPointer<ProjectWindow> window = ProjectWindow::CreateNew(AdminDesk());
+  ASSERT_TRUE(window);
+  QStringList captions;
+  for (int column = ProjectTasksModel::kScheduled; column <= ProjectTasksModel::kRemaining; ++column)
+    captions << window->Tasks()->headerData(column, Qt::Horizontal).toString();
+  EXPECT_EQ(captions,
+            QStringList({"Scheduled\n(minutes)", "Revised\n(minutes)", "Elapsed\n(minutes)", "Remaining\n(minutes)"}));
+  delete window.data();
 }
 
 }  // namespace

@@ -826,6 +826,10 @@
         <source>Any references to the old organization(s) will then be updated to point to the organization that you merge them into and the old organizations will be deleted.</source>
         <translation>Toutes les références aux anciennes organisations pointeront alors vers l&apos;organisation choisie, et les anciennes organisations seront supprimées.</translation>
     </message>
+    <message>
+        <source>An organization cannot be merged into itself. Choose the organization into which the selected organization should be merged.</source>
+        <translation>Une organisation ne peut pas être fusionnée dans elle-même. Choisissez l&apos;organisation dans laquelle fusionner l&apos;organisation sélectionnée.</translation>
+    </message>
 </context>
 <context>
     <name>vex::client::OrganizationWindow</name>
@@ -891,23 +895,31 @@
     </message>
     <message>
         <location filename="../project_tasks_model.cpp" line="114"/>
-        <source>Scheduled</source>
-        <translation>Prévu</translation>
+        <source>Scheduled
+(minutes)</source>
+        <translation>Prévu
+(minutes)</translation>
     </message>
     <message>
         <location filename="../project_tasks_model.cpp" line="115"/>
-        <source>Revised</source>
-        <translation>Révisé</translation>
+        <source>Revised
+(minutes)</source>
+        <translation>Révisé
+(minutes)</translation>
     </message>
     <message>
         <location filename="../project_tasks_model.cpp" line="116"/>
-        <source>Elapsed</source>
-        <translation>Passé</translation>
+        <source>Elapsed
+(minutes)</source>
+        <translation>Passé
+(minutes)</translation>
     </message>
     <message>
         <location filename="../project_tasks_model.cpp" line="117"/>
-        <source>Remaining</source>
-        <translation>Restant</translation>
+        <source>Remaining
+(minutes)</source>
+        <translation>Restant
+(minutes)</translation>
     </message>
 </context>
 <context>

@@ -7,8 +7,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStyleOptionViewItem>
@@ -540,6 +543,22 @@ TEST_F(MachineWindowTest, EveryItemPrintoutEndsWithWhenItWasPrinted) {
   Freed();
 }
 
+// A machine printed as soon as its window opens prints its vendor, whose list only the Financials
+// page had read.
+TEST_F(MachineWindowTest, AMachinePrintedAsSoonAsItOpensNamesItsVendor) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("vendor-pc", 1));
+  const std::string vendor = Value(
+      "INSERT INTO qmOrganizations (OwnerId, IsVendor, Description) VALUES ((SELECT min(Id) FROM qmUsers), 1, "
+      "'Acme') RETURNING Id");
+  Value("UPDATE qmMachines SET VendorId = " + vendor + " WHERE Id = " + Of(machine) + " RETURNING Id");
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  const QString printed = Printed(*window, client_.Folder());
+  EXPECT_TRUE(printed.contains(QRegularExpression("Vendor +Acme"))) << printed.toStdString();
+  window->close();
+  Freed();
+}
+
 // The machine's report in French: its headings, and the moment it was printed in French's form.
 TEST_F(MachineWindowTest, TheFrenchReportIsFrenchThroughout) {
   const std::int32_t machine = PostAudit(*server_, *SampleAudit("french-pc", 1));
@@ -715,6 +734,62 @@ TEST_F(MachineWindowTest, ALookUpKeepsThePickedRowOfANameTwoRowsShare) {
   EXPECT_EQ(Value("SELECT LocationId FROM qmMachines WHERE Id = " + Of(machine)), second);
 }
 
+// A person the box's list does not offer shows by the name read with the record, and leaving the
+// box as it shows (a tab through it) keeps him: a machine's contact archived since, and an
+// installation's technician without the help-desk right, or archived beside a listed namesake.
+TEST_F(MachineWindowTest, APersonTheLookUpDoesNotOfferShowsByNameAndATabThroughKeepsHim) {
+  const auto user = [this](const std::string& name, bool archived, bool technician) {
+    const std::string id = Value("INSERT INTO qmContacts (FileAs, IsArchived) VALUES ('" + name + "', " +
+                                 (archived ? "1" : "0") + ") RETURNING Id");
+    Value("INSERT INTO qmUserConfigs (ProfileId, UserName) VALUES (" + id + ", 'user" + id + "') RETURNING ProfileId");
+    if (technician) Value("INSERT INTO qmModuleUsers (UserId, ModuleCode) VALUES (" + id + ", 5) RETURNING Id");
+    return id;
+  };
+  user("Tess Tech", false, true);
+  const struct {
+    const char* name;
+    const char* person;
+    bool archived;
+    bool technician;
+    const char* box;
+    bool on_machine;  // else on its installation
+  } cases[] = {
+      {"archived contact", "Ann Archer", true, false, "cboContactId", true},
+      {"installer without the help desk", "Carl Clerk", false, false, "cboInstalledById", false},
+      {"archived installer with a listed namesake", "Tess Tech", true, true, "cboInstalledById", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string person = user(c.person, c.archived, c.technician);
+    const std::int32_t machine = PostAudit(*server_, *SampleAudit("kept-pc", 1));
+    const std::string program = Value("SELECT min(Id) FROM qmMachinesSoftware WHERE MachineId = " + Of(machine));
+    const std::string table = c.on_machine ? "qmMachines" : "qmMachinesSoftware";
+    const std::string column = c.on_machine ? "ContactId" : "InstalledById";
+    const std::string row = c.on_machine ? Of(machine) : program;
+    Value("UPDATE " + table + " SET " + column + " = " + person + " WHERE Id = " + row + " RETURNING Id");
+    NoBoxes quiet;
+    QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+    ASSERT_TRUE(window);
+    QWidget* shown = window;
+    if (!c.on_machine) {
+      desk_->openers.Open("qmMachinesSoftware", std::stoi(program));
+      shown = &window->InstallWindow();
+    }
+    auto* box = shown->findChild<QComboBox*>(c.box);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->currentText(), c.person);
+    emit box->lineEdit()->editingFinished();  // a tab through the box as it shows
+    shown->findChild<QPlainTextEdit*>("txtNotes")->setPlainText("Checked");
+    if (!c.on_machine) window->InstallWindow().Command("actSaveAndClose")->trigger();
+    window->SaveAndCloseAction()->trigger();
+    Freed();
+    ASSERT_FALSE(window);
+    EXPECT_EQ(
+        Value("SELECT coalesce(" + column + "::text, 'NULL') || ' ' || Notes FROM " + table + " WHERE Id = " + row),
+        person + " Checked");
+  }
+}
+
 // Reading and saving a machine take the same right, so the refused save comes from a session of
 // a user without the Inventory module, which the desk's settings carry from the save on (as after
 // that user's logon in another client).
@@ -856,6 +931,39 @@ TEST_F(MachineWindowTest, MovedAndUninstalledComponentsTakeTheirKindsRows) {
   for (int row = 0; row < parts.rowCount(); ++row)
     listed = listed || parts.Value(row, "Id") == data::Value(std::stoi(adapter));
   EXPECT_TRUE(listed);
+}
+
+// An alert's Reminder Date pop-up opens on today, not in 1899, and Escape leaves the date empty; a
+// reminder ticked without a date is stored as shown, and shows so again.
+TEST_F(MachineWindowTest, TheReminderDatePopUpOpensOnTodayAndTheReminderStaysAsShown) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("reminder-pc", 1));
+  const std::string alert =
+      Value("INSERT INTO qmAlerts (MachineId, ItemType, ItemDescription, AlertType, AlertTimeInfo, Sent) VALUES (" +
+            Of(machine) + ", 'qmMachines', 'reminder-pc', 5, LOCALTIMESTAMP, 1) RETURNING Id");
+  QPointer<AlertWindow> window = AlertWindow::Open(*desk_, std::stoi(alert));
+  ASSERT_TRUE(window);
+  window->show();
+  auto* reminder = window->findChild<QCheckBox*>("chkReminder");
+  EXPECT_FALSE(reminder->isChecked());
+  reminder->click();
+  auto* date = window->findChild<QDateTimeEdit*>("datRemindMe");
+  ASSERT_TRUE(date->isVisibleTo(window));
+  QCalendarWidget* calendar = OpenCalendarPopUp(*date);
+  ASSERT_TRUE(calendar->isVisible());
+  const QDate today = QDate::currentDate();
+  EXPECT_EQ((std::pair{calendar->yearShown(), calendar->monthShown()}), (std::pair{today.year(), today.month()}));
+  QTest::keyClick(calendar->window(), Qt::Key_Escape);
+  EXPECT_EQ(date->text().trimmed(), "");
+  window->SaveAndCloseAction()->trigger();
+  Freed();
+  ASSERT_FALSE(window);
+  EXPECT_EQ(Value("SELECT Sent || ' ' || coalesce(RemindMe::text, 'none') FROM qmAlerts WHERE Id = " + alert),
+            "0 none");
+  window = AlertWindow::Open(*desk_, std::stoi(alert));
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(window->findChild<QCheckBox*>("chkReminder")->isChecked());
+  EXPECT_EQ(window->findChild<QDateTimeEdit*>("datRemindMe")->text().trimmed(), "");
+  delete window.data();
 }
 
 TEST_F(MachineWindowTest, AnAlertHandledFromItsWindowIsGoneAndTheMachineListsRefresh) {

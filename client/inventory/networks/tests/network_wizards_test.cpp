@@ -26,6 +26,7 @@
 #include "client/inventory/networks/address_range.h"
 #include "client/inventory/networks/machine_wizard.h"
 #include "client/inventory/networks/monitor_details_window.h"
+#include "client/inventory/networks/network_browser.h"
 #include "client/inventory/networks/network_details_window.h"
 #include "client/inventory/networks/network_wizard.h"
 #include "client/shell/listviews/unit_edits.h"
@@ -342,7 +343,7 @@ TEST_F(NetworkWizardsTest, ASnapshotOfAKnownMachineOutsideNetworksIsPostedAsItsN
   EXPECT_EQ(Sql("SELECT string_agg(UserName, ',') FROM qmMachines WHERE MachineName = 'vm'"), "imported");
 }
 
-TEST_F(NetworkWizardsTest, ADamagedOrTruncatedSnapshotIsRefusedWithAMessageAndNothingPosted) {
+TEST_F(NetworkWizardsTest, ASnapshotPathWithoutASoundSnapshotIsRefusedWithAMessageAndNothingPosted) {
   contract::TMachineAudit audit;
   audit.MachineName = "broken-pc";
   const rpc::Bytes whole = audit::SnapshotBytes(audit);
@@ -370,6 +371,18 @@ TEST_F(NetworkWizardsTest, ADamagedOrTruncatedSnapshotIsRefusedWithAMessageAndNo
     EXPECT_FALSE(scan.IsScanning());
   }
   EXPECT_EQ(Sql("SELECT count(*) FROM qmMachines WHERE MachineName = 'broken-pc'"), "0");
+
+  // No path, or one where there is no file, is told too.
+  const QString missing = QString::fromStdString(client_.Folder()) + "missing.vxs";
+  const std::pair<QString, QString> told[] = {{"", "Please specify the snapshot file to import."},
+                                              {missing, "No snapshot file was found at " + missing + "."}};
+  for (const auto& [path, said] : told) {
+    prompts_.said.clear();
+    Set(wizard, "edSnapshotFile", path);
+    Press(wizard, "btnOK");
+    EXPECT_EQ(prompts_.said, QStringList{said});
+    EXPECT_EQ(wizard.CurrentPage(), MachineWizard::kSnapshot);
+  }
 }
 
 TEST_F(NetworkWizardsTest, AMachineToAuditMustBeNamedAndEachNameMustBeAHostName) {
@@ -413,6 +426,32 @@ TEST_F(NetworkWizardsTest, NetworksThatCannotBeFetchedAreToldAndNotTakenForNone)
   EXPECT_EQ(wizard.CurrentPage(), MachineWizard::kAddMethod);
 }
 
+// Stored networks the server refused to list: New Network says so in place of an empty tree, and
+// lists them once the user has them read again.
+TEST_F(NetworkWizardsTest, StoredNetworksThatCannotBeReadAreSaidSoAndReadAgain) {
+  Sql("INSERT INTO qmNetworks (Description, NetType, RemoteName, DisplayType) VALUES ('Head office', 0, "
+      "'HEADOFFICE', 1) RETURNING Id");
+  InventoryNetworkBrowser stored(desk_->lists.List("refNetworks"));
+  NetworkWizard wizard(*desk_, stored);
+  OperationGate gate(server_->Address());
+  gate.Route(client_.access);
+  gate.When("GetNetworks", [] { return false; });
+  wizard.Prepare();
+  EXPECT_EQ(prompts_.said, QStringList{"The connection to the server failed. Try again; if it keeps happening, check "
+                                       "the server address with your administrator."});
+  auto* tree = Child<QTreeWidget>(wizard, "tvNetworks");
+  auto* note = wizard.findChild<QWidget*>("noteListFailure");
+  ASSERT_NE(note, nullptr) << "the step says the stored networks were not read";
+  EXPECT_TRUE(note->isVisibleTo(&wizard));
+  EXPECT_FALSE(tree->isVisibleTo(&wizard)) << "no empty tree stands for the stored networks";
+  gate.When("GetNetworks", {});
+  Press(wizard, "btnTryAgain");
+  EXPECT_FALSE(note->isVisibleTo(&wizard));
+  ASSERT_TRUE(tree->isVisibleTo(&wizard));
+  EXPECT_FALSE(tree->findItems("HEADOFFICE", Qt::MatchExactly).isEmpty());
+  EXPECT_EQ(prompts_.said.size(), 1) << "the failure told once";
+}
+
 TEST_F(NetworkWizardsTest, AManualMachineOpensAnEmptyMachineWindowOnceTheWizardIsClosed) {
   NetworkScanWindow scan(*desk_);
   MachineWizard wizard(*desk_, [&]() -> NetworkScanWindow& { return scan; });
@@ -443,9 +482,9 @@ TEST_F(NetworkWizardsTest, AnAuditPeriodTooLongToKeepIsRefusedAndTheLastPeriodSt
   } cases[] = {
       {"120", "99999999999999999999 Minutes", kEnglish, "2 Hours",
        "Integer overflow: the period can be at most 2147483647 minutes (about 4085 years)."},
-      {"10080", "3000000000 Minutes", kEnglish, "1 Weeks",
+      {"10080", "3000000000 Minutes", kEnglish, "1 Week",
        "Integer overflow: the period can be at most 2147483647 minutes (about 4085 years)."},
-      {"1440", "5000 Years", kEnglish, "1 Days",
+      {"1440", "5000 Years", kEnglish, "1 Day",
        "Integer overflow: the period can be at most 2147483647 minutes (about 4085 years)."},
       {"40320000", "3000000000 Minutes", kFrench, "4000 semaines",
        "Dépassement de capacité : la période ne peut pas dépasser 2147483647 minutes (environ 4085 ans)."},
@@ -495,7 +534,7 @@ TEST_F(NetworkWizardsTest, MonitorDetailsRoundTripEveryFieldAndADefaultMonitorSh
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->windowTitle(), "mon-pc");
   EXPECT_EQ(Child<QLineEdit>(*window, "edMonitoring")->text(), "Monitored LAN");
-  EXPECT_EQ(Child<QLineEdit>(*window, "edAuditPeriod")->text(), "1 Days");
+  EXPECT_EQ(Child<QLineEdit>(*window, "edAuditPeriod")->text(), "1 Day");
   EXPECT_FALSE(window->HasChanges()) << "days without audits keep their stop hour 24 unseen";
 
   Set(*window, "edSnapshotDir", "/srv/snapshots");

@@ -94,6 +94,14 @@
         <translation>%1 ne peut pas être importé : ce n&apos;est pas un fichier d&apos;instantané, ou il est endommagé.</translation>
     </message>
     <message>
+        <source>Please specify the snapshot file to import.</source>
+        <translation>Veuillez indiquer le fichier d&apos;instantané à importer.</translation>
+    </message>
+    <message>
+        <source>No snapshot file was found at %1.</source>
+        <translation>Aucun fichier d&apos;instantané n&apos;a été trouvé à l&apos;emplacement %1.</translation>
+    </message>
+    <message>
         <location filename="../machine_wizard.cpp" line="259"/>
         <source>You must enter a Machine UNC</source>
         <translation>Vous devez saisir le nom UNC d&apos;une machine</translation>
@@ -152,36 +160,6 @@
         <location filename="../monitor_details_window.cpp" line="44"/>
         <source>outside these hours</source>
         <translation>en dehors de ces heures</translation>
-    </message>
-    <message>
-        <location filename="../monitor_details_window.cpp" line="47"/>
-        <source>Minutes</source>
-        <translation>minutes</translation>
-    </message>
-    <message>
-        <location filename="../monitor_details_window.cpp" line="47"/>
-        <source>Hours</source>
-        <translation>heures</translation>
-    </message>
-    <message>
-        <location filename="../monitor_details_window.cpp" line="48"/>
-        <source>Days</source>
-        <translation>jours</translation>
-    </message>
-    <message>
-        <location filename="../monitor_details_window.cpp" line="48"/>
-        <source>Weeks</source>
-        <translation>semaines</translation>
-    </message>
-    <message>
-        <location filename="../monitor_details_window.cpp" line="49"/>
-        <source>Months</source>
-        <translation>mois</translation>
-    </message>
-    <message>
-        <location filename="../monitor_details_window.cpp" line="49"/>
-        <source>Years</source>
-        <translation>ans</translation>
     </message>
     <message>
         <location filename="../monitor_details_window.cpp" line="66"/>
@@ -468,6 +446,11 @@
         <location filename="../network_wizard.cpp" line="92"/>
         <source>--&gt; Double click to browse any of the networks below</source>
         <translation>--&gt; Double-cliquez sur un des réseaux ci-dessous pour le parcourir</translation>
+    </message>
+    <message>
+        <location filename="../network_wizard.cpp" line="82"/>
+        <source>The networks already in the inventory could not be read, so they are not listed here.</source>
+        <translation>Les réseaux déjà présents dans l&apos;inventaire n&apos;ont pas pu être lus : ils ne figurent donc pas ici.</translation>
     </message>
     <message>
         <location filename="../network_wizard.cpp" line="113"/>

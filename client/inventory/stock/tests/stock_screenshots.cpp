@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPrintPreviewDialog>
+#include <QTimer>
 #include <stdexcept>
 
 #include "client/inventory/machines/detail_grid.h"
@@ -130,6 +132,25 @@ void SpareScenes(ScreenshotSession& session, Desk& desk, const Samples& samples,
   }
 }
 
+// A part's print preview asked for as soon as its window opened from the list, before any page
+// but the first was shown: the vendor and location it prints are fetched for it.
+void SparePrintScene(ScreenshotSession& session, Desk& desk, const Samples& samples) {
+  const auto& [type, id] = samples.parts.front();
+  desk.openers.Open(type, id);
+  auto* window = Shown<SparePartWindow>();
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&poll, &session] {
+    auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+    if (preview == nullptr) return;
+    poll.stop();
+    preview->resize(900, 1000);
+    session.Save(*preview, "spare-print");
+  });
+  poll.start(20);
+  window->findChild<QAction*>("actPreview")->trigger();
+  window->close();
+}
+
 }  // namespace
 
 void StockScreenshots(ScreenshotSession& session) {
@@ -137,6 +158,7 @@ void StockScreenshots(ScreenshotSession& session) {
   RegisterMachineWindows(desk);
   RegisterStockWindows(desk);
   const Samples samples = AddSamples(session);
+  SparePrintScene(session, desk, samples);
   MiscellanyScenes(session, desk, samples, "");
   SpareScenes(session, desk, samples, "");
   SetLanguage(session.Client().settings, kFrench);

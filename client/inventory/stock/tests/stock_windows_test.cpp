@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolBar>
@@ -26,6 +27,7 @@
 #include "client/shell/windows/dialog_prompts.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/tests/modal_answers.h"
+#include "client/shell/windows/tests/printed_text.h"
 #include "client/shell/windows/tests/served_client.h"
 #include "client/shell/windows/tests/shown_window.h"
 
@@ -149,6 +151,53 @@ TEST_F(StockWindowsTest, LoanPartialReturnAndWriteOffsChangeTheStockAsSaved) {
   EXPECT_EQ(Number("SELECT count(*) FROM qmMiscellanyLoans WHERE MiscellanyId = " + item), 0);
 }
 
+// Return and Write Off with no loan chosen say why they do nothing, or take the only loan there is.
+TEST_F(StockWindowsTest, ReturnWithNoLoanChosenSaysWhyOrTakesTheOnlyLoan) {
+  const std::string item = Value(
+      "INSERT INTO qmMiscellany (OwnerId, Description, Total, Threshhold) VALUES ((SELECT "
+      "min(Id) FROM qmUsers), 'Laptop chargers', 5, 1) RETURNING Id");
+  QPointer<MiscellanyWindow> window = MiscellanyWindow::Open(*desk_, std::stoi(item));
+  ASSERT_TRUE(window);
+  window->GoTo(MiscellanyWindow::kLoans);
+  ModalAnswers answers;
+  answers.ThenOk().ThenOk();
+  window->Command("actReturn")->trigger();
+  window->Command("actWriteOff")->trigger();
+  EXPECT_EQ(answers.Said(), QStringList({"None of this item is on loan.", "None of this item is on loan."}));
+
+  // The only loan is the one returned.
+  QString borrower;
+  answers
+      .Then([](QWidget* dialog) {
+        Type(dialog, "edtLoanedTo", "Ann");
+        Amount(2)(dialog);
+      })
+      .Then([&borrower](QWidget* dialog) {
+        borrower = Shown(*dialog, "lblLoanedTo");
+        Amount(1)(dialog);
+      });
+  window->Command("actLoan")->trigger();
+  window->Loans().clearSelection();
+  window->Command("actReturn")->trigger();
+  EXPECT_EQ(borrower, "Ann");
+  EXPECT_EQ(Shown(*window, "lblInUse"), "1");
+
+  // Of two, the user is asked to choose.
+  answers
+      .Then([](QWidget* dialog) {
+        Type(dialog, "edtLoanedTo", "Bob");
+        Amount(1)(dialog);
+      })
+      .ThenOk();
+  window->Command("actLoan")->trigger();
+  window->Loans().clearSelection();
+  window->Command("actReturn")->trigger();
+  EXPECT_EQ(answers.Said().last(), "Please select the loan that is being returned.");
+  EXPECT_EQ(answers.Pending(), 0u);
+  EXPECT_EQ(Shown(*window, "lblInUse"), "2");
+  delete window.data();  // unsaved: closing it would ask
+}
+
 TEST_F(StockWindowsTest, ARestockPastTheLargestCountChangesNothing) {
   QPointer<MiscellanyWindow> window = MiscellanyWindow::CreateNew(*desk_);
   ASSERT_TRUE(window);
@@ -195,6 +244,24 @@ TEST_F(StockWindowsTest, TheWindowFitsBesideTheMainWindowWithEveryCommandShowing
       if (action->isVisible() && !action->isSeparator()) {
         EXPECT_TRUE(bar->widgetForAction(action)->isVisible()) << action->text().toStdString();
       }
+  delete window.data();
+}
+
+// A part printed as soon as its window opens prints its vendor, whose list only the Financials
+// page had read.
+TEST_F(StockWindowsTest, APartPrintedAsSoonAsItOpensNamesItsVendor) {
+  const std::string vendor = Value(
+      "INSERT INTO qmOrganizations (OwnerId, IsVendor, Description) VALUES ((SELECT min(Id) FROM qmUsers), 1, "
+      "'Acme') RETURNING Id");
+  const std::string part =
+      Value("INSERT INTO qmPNPDevices (DeviceType, Description, VendorId) VALUES ('qmPNPDevices', '2 TB hard disk', " +
+            vendor + ") RETURNING Id");
+  desk_->openers.Open("qmPNPDevices", std::stoi(part));
+  QPointer<SparePartWindow> window = ShownWindow<SparePartWindow>();
+  ASSERT_TRUE(window);
+  const QString printed =
+      PrintedText(*window->findChild<QAction*>("actPrint"), QString::fromStdString(client_.Folder()) + "part.pdf");
+  EXPECT_TRUE(printed.contains(QRegularExpression("Vendor +Acme"))) << printed.toStdString();
   delete window.data();
 }
 

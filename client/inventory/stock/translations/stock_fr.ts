@@ -137,6 +137,18 @@
         <translation>Voulez-vous vraiment passer en perte les articles prêtés sélectionnés ?</translation>
     </message>
     <message>
+        <source>None of this item is on loan.</source>
+        <translation>Aucun exemplaire de cet article n&apos;est prêté.</translation>
+    </message>
+    <message>
+        <source>Please select the loan that is being returned.</source>
+        <translation>Veuillez sélectionner le prêt qui est rendu.</translation>
+    </message>
+    <message>
+        <source>Please select the loans to write off.</source>
+        <translation>Veuillez sélectionner les prêts à passer en perte.</translation>
+    </message>
+    <message>
         <location filename="../miscellany_window.cpp" line="221"/>
         <source>Are you sure you want to delete this Miscellany?</source>
         <translation>Voulez-vous vraiment supprimer cet article divers ?</translation>

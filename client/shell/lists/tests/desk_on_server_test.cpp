@@ -37,8 +37,6 @@ TEST_F(DeskOnServerTest, LookupsGiveTheTextOfTheRowWithTheKey) {
   std::int32_t site = 0;
   ASSERT_TRUE(check_(desk_.access.Service().QuickCreateOrganization(desk_.access.Token(), "Head office",
                                                                     contract::TOrganizationFilter::ogtSite, site)));
-  EXPECT_THROW(lookups_.SiteName(data::Value(site)), data::DataError) << "the site list is not loaded for it";
-  ASSERT_TRUE(List("refSites").Subscriber().EnsureLoaded());
 
   struct Case {
     const char* name;
@@ -48,8 +46,10 @@ TEST_F(DeskOnServerTest, LookupsGiveTheTextOfTheRowWithTheKey) {
   };
   const auto category_name = [this](const data::Value& id) { return lookups_.CategoryName(id); };
   const auto machine_name = [this](const data::Value& id) { return lookups_.MachineName(id); };
-  const auto site_name = [this](const data::Value& id) { return lookups_.SiteName(id); };
-  const auto provider_name = [this](const data::Value& id) { return lookups_.ServiceProviderName(id); };
+  const auto site_name = [this](const data::Value& id) { return lookups_.ListedText("refSites", id, "Description"); };
+  const auto provider_name = [this](const data::Value& id) {
+    return lookups_.ListedText("refServicors", id, "Description");
+  };
   for (const Case& c :
        {Case{"category", category_name, category, "Printers"}, Case{"category of a Null key", category_name, {}, ""},
         Case{"missing category", category_name, data::Value(999999), ""},
@@ -57,11 +57,11 @@ TEST_F(DeskOnServerTest, LookupsGiveTheTextOfTheRowWithTheKey) {
         Case{"missing machine", machine_name, data::Value(999999), ""},
         Case{"site", site_name, data::Value(site), "Head office"},
         Case{"missing site", site_name, data::Value(999999), ""},
-        Case{"service provider of a Null key on a list never loaded", provider_name, {}, ""}}) {
+        Case{"service provider of a Null key", provider_name, {}, ""}}) {
     EXPECT_EQ(c.lookup(c.key), c.text) << c.name;
   }
-  EXPECT_TRUE(List("refCategories").Model().IsOpen()) << "loaded by the lookup";
-  EXPECT_TRUE(List("refMachineList").Model().IsOpen()) << "loaded by the lookup";
+  for (const char* list : {"refCategories", "refMachineList", "refSites", "refServicors"})
+    EXPECT_TRUE(List(list).Model().IsOpen()) << list << " loaded by the lookup";
 }
 
 TEST_F(DeskOnServerTest, NetworkFilterReloadsOnlyTheListItNames) {

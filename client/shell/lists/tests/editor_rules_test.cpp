@@ -1,6 +1,7 @@
 // The duration and IT-unit editors' rules, as tables of what is shown, typed and taken.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <regex>
 #include <stdexcept>
 
@@ -40,10 +41,12 @@ TEST_P(DurationShownTest, ShowsTheLargestWholeUnitAndGivesTheMinutesBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Minutes, DurationShownTest,
-    ::testing::Values(MinutesCase{"Day", 1440, TimeUnit::kYear, "1 Days"}, MinutesCase{"Hour", 60, TimeUnit::kYear, "1 Hours"},
+    ::testing::Values(MinutesCase{"Day", 1440, TimeUnit::kYear, "1 Day"},
+                    MinutesCase{"Hour", 60, TimeUnit::kYear, "1 Hour"},
                     MinutesCase{"Zero", 0, TimeUnit::kYear, "0 Minutes"}, MinutesCase{"Negative", -5, TimeUnit::kYear, "-5 Minutes"},
-                    MinutesCase{"YearBeyondTheBiggestOffered", 525600, TimeUnit::kMonth, "1 Years"},
-                    MinutesCase{"Months", 86400, TimeUnit::kYear, "2 Months"}, MinutesCase{"Week", 10080, TimeUnit::kYear, "1 Weeks"},
+                    MinutesCase{"YearBeyondTheBiggestOffered", 525600, TimeUnit::kMonth, "1 Year"},
+                    MinutesCase{"Months", 86400, TimeUnit::kYear, "2 Months"},
+                    MinutesCase{"Week", 10080, TimeUnit::kYear, "1 Week"},
                     MinutesCase{"NinetyMinutes", 90, TimeUnit::kYear, "90 Minutes"},
                     MinutesCase{"LargestMinutes", 2147483647, TimeUnit::kYear, "2147483647 Minutes"},
                     MinutesCase{"LargeHours", 2147483640, TimeUnit::kYear, "35791394 Hours"}),
@@ -77,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedCase{"CompletionIsCaseSensitive", "3 w", "3 Days", 4320},
                     TypedCase{"NoUnitKeepsTheShownOne", "7", "7 Days", 10080},
                     TypedCase{"WholeUnitStays", "5 Hours", "5 Hours", 300},
+                    TypedCase{"SingularUnitStays", "1 Week", "1 Week", 10080},
+                    TypedCase{"OneIsNamedInTheSingular", "1 H", "1 Hour", 60},
                     TypedCase{"ClearedBoxIsZero", "", "0 Days", 0}),
     Named{});
 
@@ -129,12 +134,13 @@ TEST(DurationValueTest, BadCountsAndOverflowsFail) {
 
 TEST(DurationValueTest, UnitBoundsKeepTheDisplayUnitBetweenThem) {
   DurationValue monitor;
-  for (auto [unit, text] : {std::pair{TimeUnit::kMinute, "minutes"}, {TimeUnit::kHour, "hours"}, {TimeUnit::kDay, "days"},
-                            {TimeUnit::kWeek, "weeks"}, {TimeUnit::kMonth, "months"}, {TimeUnit::kYear, "years"}}) {
-    monitor.SetUnitText(unit, text);
-  }
+  monitor.SetUnitNamer([](TimeUnit unit, std::int64_t count) {
+    std::string name = EnglishUnitName(unit, count);
+    name[0] = static_cast<char>(std::tolower(name[0]));
+    return name;
+  });
   monitor.SetBiggestUnit(TimeUnit::kMonth);
-  EXPECT_EQ(monitor.Pattern(), "\\d+\\s{1}(minutes|hours|days|weeks|months)?");
+  EXPECT_EQ(monitor.Pattern(), "\\d+\\s{1}(minutes|minute|hours|hour|days|day|weeks|week|months|month)?");
   monitor.SetMinutes(2880);
   monitor.SetSmallestUnit(TimeUnit::kWeek);
   EXPECT_EQ(monitor.DisplayUnit(), TimeUnit::kWeek);
@@ -142,6 +148,43 @@ TEST(DurationValueTest, UnitBoundsKeepTheDisplayUnitBetweenThem) {
   monitor.SetBiggestUnit(TimeUnit::kHour);
   EXPECT_EQ(monitor.SmallestUnit(), TimeUnit::kHour);
   EXPECT_EQ(monitor.DisplayUnit(), TimeUnit::kHour);
+}
+
+// A language whose nought is singular, whose month has one name for any count and whose year's
+// singular ends another unit's name nowhere but as a word of its own.
+std::string FrenchLikeName(TimeUnit unit, std::int64_t count) {
+  static const char* const kOne[] = {"minute", "heure", "jour", "semaine", "mois", "an"};
+  static const char* const kMany[] = {"minutes", "heures", "jours", "semaines", "mois", "ans"};
+  const auto index = static_cast<std::size_t>(unit);
+  return count >= -1 && count <= 1 ? kOne[index] : kMany[index];
+}
+
+TEST(DurationValueTest, EachCountIsNamedAsTheLanguageNamesIt) {
+  DurationValue duration;
+  duration.SetUnitNamer(FrenchLikeName);
+  const struct {
+    std::int32_t minutes;
+    const char* shown;
+  } shown[] = {{0, "0 minute"}, {1, "1 minute"}, {2, "2 minutes"}, {10080, "1 semaine"}, {20160, "2 semaines"},
+               {43200, "1 mois"}, {86400, "2 mois"}, {525600, "1 an"}, {1051200, "2 ans"}};
+  for (const auto& c : shown) {
+    duration.SetMinutes(c.minutes);
+    EXPECT_EQ(duration.Text(), c.shown);
+  }
+  const struct {
+    const char* typed;
+    const char* completed;
+    std::int64_t minutes;
+  } typed[] = {{"1 s", "1 semaine", 10080}, {"3 s", "3 semaines", 30240}, {"2 mois", "2 mois", 86400},
+               {"1 an", "1 an", 525600}, {"3 ans", "3 ans", 1576800}, {"1 semaines", "1 semaines", 10080}};
+  for (const auto& c : typed) {
+    const std::string completed = duration.Completed(c.typed);
+    EXPECT_EQ(completed, c.completed);
+    EXPECT_TRUE(std::regex_match(completed, std::regex(duration.Pattern()))) << completed;
+    duration.Take(completed);
+    EXPECT_EQ(duration.GetMinutes(), c.minutes) << c.typed;
+  }
+  EXPECT_EQ(duration.Text(), "1 semaine") << "the count named as the language names it once taken";
 }
 
 struct UnitCase {

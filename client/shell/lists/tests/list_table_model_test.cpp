@@ -117,6 +117,21 @@ TEST(ListTableModelTest, ReloadWaitsForTheEditAndKeepsTheRowByKey) {
   EXPECT_EQ(model.Value(model.CurrentRow(), "Id"), data::Value(12)) << "the row moved down by one and is still current";
 }
 
+// A page that hears of a reload (and may start another) reads the current row of the new rows.
+TEST(ListTableModelTest, AReloadMovesTheCurrentRowIntoTheNewRowsBeforeItIsHeardOf) {
+  ListTableModel model("Helpcalls");
+  model.Load(Calls());
+  model.SetCurrentRow(2);
+  std::vector<lib::Variant> heard;
+  QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { heard.push_back(model.CurrentValue("Id")); });
+  data::Dataset one = Calls();
+  one.rows.resize(1);
+  model.Load(one);
+  model.Load(data::Dataset{"Helpcalls", Calls().fields, {}});
+  EXPECT_EQ(heard, (std::vector<lib::Variant>{std::int32_t{11}, lib::Variant{}}));
+  EXPECT_EQ(model.CurrentRow(), -1);
+}
+
 // The flags the client gives each list's fields over those the server sent.
 TEST(TableFieldsTest, KeysFieldsNotSentAndReadOnlyLists) {
   struct Case {

@@ -110,6 +110,30 @@ TEST_F(HomePageTest, CounterLinksSetTheirFiltersOnceAndTheSearchFiltersOnTheServ
   EXPECT_EQ(contacts.List().Model().rowCount(), 0) << "a typed % is a sign to find, not a wildcard";
 }
 
+// Active Tasks counts the very rows its link lists: a task without a priority, and one that starts
+// later on the user's day (a start date shows as a day), among them.
+TEST_F(HomePageTest, ActiveTasksCountsTheRowsItsLinkLists) {
+  OpenWindow();
+  const std::string admin = "FROM qmUserConfigs WHERE UserName = '" + std::string(kAdmin) + "'";
+  const std::string tasks =
+      Sql("WITH t AS (INSERT INTO qmTasks (OwnerId, Description, StartDate, Priority) SELECT ProfileId, "
+          "'No priority set', LOCALTIMESTAMP - interval '1 day', NULL " +
+          admin +
+          " UNION ALL SELECT ProfileId, "
+          "'Starts tonight', CAST((now() AT TIME ZONE 'UTC') - make_interval(mins => TimeZoneOffset) AS date) + "
+          "time '23:59:59', 3 " +
+          admin + " RETURNING Id) SELECT string_agg(Id::text, ',') FROM t");
+  window_->Command("actGoWelcome")->trigger();
+  const QString counted = Home().Counter("Active Tasks")->text();
+  Home().FollowLink("tasks");
+  ListGrid& listed = Page(DeskhubPage::kTasks).Grid();
+  const QStringList described = ColumnTexts(listed, "Description");
+  EXPECT_TRUE(described.contains("No priority set") && described.contains("Starts tonight"))
+      << described.join(", ").toStdString();
+  EXPECT_EQ(QString::number(listed.List().Model().rowCount()), counted);
+  Sql("DELETE FROM qmTasks WHERE Id IN (" + tasks + ")");
+}
+
 // Help Topics (F1) and the home page's help links show the pages built into the client, in the
 // client's language; a topic no page covers says so.
 TEST_F(HomePageTest, HelpShowsThePagesOfTheClientsLanguage) {

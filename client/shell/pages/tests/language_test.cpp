@@ -13,7 +13,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "client/shell/listviews/unit_edits.h"
 #include "client/shell/pages/calendar_page.h"
+#include "client/shell/pages/monitor_log.h"
 #include "client/shell/pages/tests/page_fixture.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/tests/modal_answers.h"
@@ -161,6 +163,51 @@ TEST_F(DeskInFrench, TheAppointmentsPageNamesMonthsAndDaysInTheLanguage) {
   EXPECT_EQ(month(), "December");
   EXPECT_TRUE(day_names().contains("Mon")) << day_names().join(" ").toStdString();
   EXPECT_TRUE(day().contains("Wednesday") && day().contains("December")) << day().toStdString();
+}
+
+// Durations and dates name their units as the language does, in the singular and the plural: the
+// Projects page's Time Remaining, the duration box (a monitor's audit period) and the monitor
+// log's dates.
+TEST_F(DeskInFrench, UnitsAndDatesFollowTheLanguageInTheSingularAndThePlural) {
+  const std::string project = Sql("INSERT INTO qmProjects (OwnerId, IsPublic, ProjectName) SELECT OwnerId, 1, "
+                                  "'Cable audit' FROM qmProjects LIMIT 1 RETURNING Id");
+  Sql("INSERT INTO qmTasks (OwnerId, Description, ProjectId, IsPublic, Revised, ElapsedTime) SELECT OwnerId, "
+      "'Count the cables', Id, 1, 90, 30 FROM qmProjects WHERE Id = " + project);
+  OpenWindow();
+  ListGrid& projects = Visit(DeskhubPage::kProjects).Grid();
+  const auto remaining = [&](const char* name) {
+    return ColumnTexts(projects, "TimeRemaining").value(ColumnTexts(projects, "ProjectName").indexOf(name));
+  };
+  DurationEdit period(*prompts_);
+  const auto period_text = [&](std::int32_t minutes) {
+    period.SetMinutes(minutes);
+    return period.text();
+  };
+  const QDateTime at(QDate(2026, 12, 16), QTime(8, 56));
+  EXPECT_EQ(remaining("Cable audit"), "1 Hour");
+  EXPECT_EQ(remaining("Office move"), "13 Hours");
+  EXPECT_EQ(period_text(10080), "1 Week");
+  EXPECT_EQ(period_text(0), "0 Minutes");
+  EXPECT_TRUE(MonitorLogLine(at, "Scan started").contains("Dec")) << MonitorLogLine(at, "x").toStdString();
+
+  Switch(kFrench);
+  EXPECT_EQ(remaining("Cable audit"), "1 heure");
+  EXPECT_EQ(remaining("Office move"), "13 heures");
+  EXPECT_EQ(period_text(10080), "1 semaine");
+  EXPECT_EQ(period_text(20160), "2 semaines");
+  EXPECT_EQ(period_text(0), "0 minute");
+  EXPECT_EQ(period.Duration().Completed("3 s"), "3 semaines");
+  EXPECT_EQ(period.Duration().Completed("1 h"), "1 heure");
+  {
+    ModalAnswers refusals;
+    refusals.ThenOk();
+    period.setText("1 semaine");
+    emit period.editingFinished();
+    EXPECT_EQ(refusals.Said(), QStringList()) << "the unit's singular is read back";
+  }
+  EXPECT_EQ(period.Minutes(), 10080);
+  EXPECT_EQ(MonitorLogLine(at, "Analyse commencée"), QString::fromUtf8("16 déc. 08:56 - Analyse commencée"));
+  Sql("DELETE FROM qmProjects WHERE Id = " + project);
 }
 
 // At 1280 pixels every page's toolbar shows all its commands, none behind the toolbar's chevron,

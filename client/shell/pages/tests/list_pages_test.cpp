@@ -13,6 +13,7 @@
 #include "client/shell/listviews/filter_builder_dialog.h"
 #include "client/shell/pages/cell_texts.h"
 #include "client/shell/pages/folder_tree.h"
+#include "client/shell/pages/network_page.h"
 #include "client/shell/pages/tests/page_fixture.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/tests/modal_answers.h"
@@ -285,6 +286,66 @@ TEST_F(ListPages, TheSpareWidthColumnGivesItsRoomBackAndEveryColumnStaysInView) 
   ListGrid& again = Visit(DeskhubPage::kHelpcalls).Grid();
   EXPECT_TRUE(AllColumnsInView(again));
   EXPECT_EQ(again.View()->header()->sectionSize(customer), 150) << "the kept widths of the other columns hold";
+}
+
+// The Networks page's machines beside the tree, at 1280 pixels: after a change of language and
+// under a layout kept on a wider screen, every column ends in view, and the names are cut only once
+// no other column holds more than its caption (a long network status gives its room back first).
+TEST_F(ListPages, TheNetworksMachineGridFitsItsPageAt1280Pixels) {
+  const std::string network = Sql("SELECT min(Id) FROM qmNetworks");
+  const auto shown_network = [&] {
+    window_->resize(1280, 800);
+    QCoreApplication::processEvents();
+    desk_->lists.SetNetworkFilter(std::stoi(network));
+    ListPage& networks = Visit(DeskhubPage::kNetworks);
+    networks.ShowGrid(0);
+    QCoreApplication::processEvents();
+    return &networks.Grid(0);
+  };
+  const auto fits = [](ListGrid& grid) -> ::testing::AssertionResult {
+    if (::testing::AssertionResult in_view = AllColumnsInView(grid); !in_view) return in_view;
+    const QHeaderView* header = grid.View()->header();
+    const int remote = grid.List().Model().FieldColumn("RemoteName");
+    if (header->sectionSize(remote) >= grid.View()->ContentWidth(remote)) return ::testing::AssertionSuccess();
+    for (int column = 0; column < header->count(); ++column) {
+      if (column != remote && !header->isSectionHidden(column) &&
+          header->sectionSize(column) > header->sectionSizeHint(column))
+        return ::testing::AssertionFailure()
+               << "Remote Name is cut while " << grid.List().Model().FieldName(column).toStdString() << " holds "
+               << header->sectionSize(column) << " pixels";
+    }
+    return ::testing::AssertionSuccess();
+  };
+  const std::string monitor =
+      Sql("INSERT INTO qmMonitors (NetworkId, MachineName) VALUES (" + network + ", 'MONITOR-1') RETURNING Id");
+  OpenWindow();
+  ListGrid* machines = shown_network();
+  EXPECT_TRUE(fits(*machines));
+  // The monitor's log under the grid, then the language changes while another page shows.
+  auto* page = window_->findChild<NetworksPage*>();
+  page->ChooseNode(page->NodeOf(NetworksPage::NodeKind::kMonitor, std::stoi(monitor)));
+  QCoreApplication::processEvents();
+  window_->GoTo(DeskhubPage::kWelcome);
+  SetLanguage(desk_->access.Settings(), kFrench);
+  QCoreApplication::sendPostedEvents();
+  window_->GoTo(DeskhubPage::kNetworks);  // as it first shows again, before any event
+  EXPECT_TRUE(fits(*machines)) << "in French";
+  SetLanguage(desk_->access.Settings(), kEnglish);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_TRUE(fits(*machines)) << "in English again";
+
+  window_->resize(1900, 800);
+  QCoreApplication::processEvents();
+  const int status = machines->List().Model().FieldColumn("Status");
+  EXPECT_GE(machines->View()->header()->sectionSize(status), machines->View()->ContentWidth(status))
+      << "with room again the statuses show whole";
+  ClientSettings& settings = desk_->access.Settings();
+  machines->SaveLayout(settings, "frmDeskhub", "vwNetworks");
+  const QString kept = settings.ReadLayoutString("frmDeskhub vwNetworks Columns");
+  OpenWindow(kAdmin, kAdminPassword,
+             [&](ClientSettings& fresh) { fresh.WriteLayoutString("frmDeskhub vwNetworks Columns", kept); });
+  EXPECT_TRUE(fits(*shown_network())) << "under the kept layout";
+  Sql("DELETE FROM qmMonitors WHERE Id = " + monitor);
 }
 
 // The Inbox tells who sent a mail and when it came, from its first view on, even under a layout

@@ -349,8 +349,21 @@ TEST_F(NetworksAndMail, InstallPartsLooksUpEveryPartBeforeMovingAny) {
   EXPECT_FALSE(list.Model().Table().HasChanges());
   EXPECT_EQ(Sql("SELECT coalesce(MachineId::text, 'none') FROM qmPNPDevices WHERE Id = " + std::to_string(disk)), "none");
 
-  // The command: the picked machine takes the selected parts.
-  desk_->openers.Register("qmMachines", {.pick = [machine]() -> std::optional<std::int32_t> { return machine; }});
+  // The command: with no part chosen it says so and asks for no machine; the picked machine takes
+  // the selected parts.
+  int picks = 0;
+  desk_->openers.Register("qmMachines", {.pick = [machine, &picks]() -> std::optional<std::int32_t> {
+                            ++picks;
+                            return machine;
+                          }});
+  parts.Grid().View()->clearSelection();
+  {
+    ModalAnswers answers;
+    answers.ThenOk();
+    window_->Command("actInstallParts")->trigger();
+    EXPECT_EQ(answers.Said(), QStringList{"Please select the spare parts to install."});
+    EXPECT_EQ(picks, 0);
+  }
   const int row = RowOfKey(list, disk).value();
   parts.Grid().View()->selectionModel()->select(parts.Grid().Rows().IndexOfRow(row, 0),
                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);

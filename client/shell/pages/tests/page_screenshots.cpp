@@ -77,6 +77,9 @@ void PageScreenshots(ScreenshotSession& session) {
   calls.View()->header()->setSectionHidden(opened_column, true);
   window->GoTo(DeskhubPage::kWelcome);
   session.Save(*window, "home-fr");
+  // The network's connections at 1280 pixels after the change of language.
+  window->GoTo(DeskhubPage::kNetworks);
+  session.Save(*window, "networks-fr");
   SetLanguage(desk.access.Settings(), kEnglish);
   QCoreApplication::sendPostedEvents();
   window->close();

@@ -330,6 +330,10 @@
         <translation>Déplacement des pièces</translation>
     </message>
     <message>
+        <source>Please select the spare parts to install.</source>
+        <translation>Veuillez sélectionner les pièces détachées à installer.</translation>
+    </message>
+    <message>
         <location filename="../inventory_rules.cpp" line="21"/>
         <source>Unable to locate selected connection</source>
         <translation>Impossible de trouver la connexion sélectionnée</translation>
@@ -1724,6 +1728,10 @@
 </context>
 <context>
     <name>NetworksPage</name>
+    <message>
+        <source>MMM dd hh:mm</source>
+        <translation>dd MMM hh:mm</translation>
+    </message>
     <message>
         <location filename="../network_commands.cpp" line="25"/>
         <source>Are you sure you want to delete the selected networks?</source>

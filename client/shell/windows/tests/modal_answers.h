@@ -9,6 +9,9 @@
 #include <deque>
 #include <functional>
 
+class QCalendarWidget;
+class QDateTimeEdit;
+
 namespace vex::client::testing {
 
 class ModalAnswers {
@@ -42,5 +45,7 @@ class ModalAnswers {
 void Click(QWidget* window, const char* button);
 // Types the text into the child line edit of that object name, replacing what it held.
 void Type(QWidget* window, const char* edit, const QString& text);
+// Clicks the arrow of a date editor with a calendar pop-up: the calendar shown.
+QCalendarWidget* OpenCalendarPopUp(QDateTimeEdit& edit);
 
 }  // namespace vex::client::testing

@@ -137,6 +137,15 @@
         <translation>VEX Deskhub</translation>
     </message>
     <message>
+        <location filename="../main_window.cpp" line="545"/>
+        <source>The windows of %1 were closed: another user has logged on. The changes not saved in them can no longer be saved as %1 and were dropped:
+
+%2</source>
+        <translation>Les fenêtres de %1 ont été fermées : un autre utilisateur s&apos;est connecté. Les modifications qui n&apos;y étaient pas enregistrées ne peuvent plus l&apos;être au nom de %1 et ont été abandonnées :
+
+%2</translation>
+    </message>
+    <message>
         <location filename="../main_window.cpp" line="331"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
@@ -740,6 +749,57 @@
     <message>
         <source>Help Topics</source>
         <translation>Aide</translation>
+    </message>
+</context>
+<context>
+    <name>Durations</name>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>heure</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>semaine</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>semaines</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>ans</translation>
     </message>
 </context>
 <context>
@@ -1813,6 +1873,14 @@
     <message>
         <source>%1 (no help-desk right)</source>
         <translation>%1 (sans droit Assistance)</translation>
+    </message>
+    <message>
+        <source>%1 (archived)</source>
+        <translation>%1 (archivé)</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>New item</source>
@@ -2925,9 +2993,21 @@
         <translation>&amp;Non</translation>
     </message>
     <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
         <location filename="../confirm_boxes.cpp" line="36"/>
         <source>Don&apos;t ask me again</source>
         <translation>Ne plus me demander</translation>
+    </message>
+</context>
+<context>
+    <name>vex::client::ListFailureNote</name>
+    <message>
+        <location filename="../list_failure_note.cpp" line="12"/>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // by two technicians at once, closing, reopening, moving a message, merging, and the paged list.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 #include "server/service/helpdesk/tests/helpdesk_scene.h"
@@ -39,9 +40,33 @@ class Helpcalls : public ::testing::Test {
     return {calls, references, activity};
   }
 
+  // The call as the window of that session reads it.
+  data::Dataset ReadCall(const std::string& token, std::int32_t call) {
+    TResultCode code{};
+    return DatasetIn(service_.GetHelpcallEx(token, call, code), "Helpcalls");
+  }
+
+  // The window's save of the call it read, changed in the fields and adding the references: the
+  // messages of the changes that failed.
+  std::vector<std::string> SaveCall(const std::string& token, const data::Dataset& read, const FieldValues& changes,
+                                    const std::vector<FieldValues>& references = {}) {
+    data::Delta added = scene_.EmptyDelta("References");
+    for (const FieldValues& reference : references) AddInsert(added, reference);
+    TResultCode code{};
+    const data::DataStream answer = Decoded(service_.UpdateHelpcallsEx(
+        token, Encoded({UpdateOfFirstRow(read, changes), added, scene_.EmptyDelta("HelpcallActivity")}).get(), code));
+    EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+    return FailureMessages(answer);
+  }
+
   HelpDeskScene scene_;
   contract::IVexService& service_ = scene_.Service();
 };
+
+using Failures = std::vector<std::string>;
+
+constexpr char kCallChanged[] =
+    "This help call was changed by another user since you opened it: reopen it and enter your changes again";
 
 TEST_F(Helpcalls, TheWindowSavesACallWithItsReferencesAndActivityInOneCall) {
   const std::int32_t other = scene_.AddCall("Older call");
@@ -210,6 +235,110 @@ TEST_F(Helpcalls, CloseReopenMoveAMessageAndMerge) {
   EXPECT_EQ(scene_.Value("SELECT string_agg(Id::text, ',') FROM qmHelpcalls WHERE IsArchived = 0"), std::to_string(target));
   EXPECT_EQ(scene_.Value("SELECT HelpcallId FROM qmMessages WHERE Id = " + std::to_string(message)), std::to_string(target));
   EXPECT_EQ(scene_.Value("SELECT ItemId FROM qmReferences WHERE RefType = 'qmMachines'"), std::to_string(target));
+}
+
+// Two technicians with one call open: each save writes only what its technician changed, and a
+// field the other changed since it was read refuses the save, which then writes nothing. A call of
+// an address-book customer shows the customer's own name, so that one is never compared.
+TEST_F(Helpcalls, TwoTechniciansSavingOneCallKeepEachOthersChangesOrAreToldTheCallChanged) {
+  const std::int32_t customer =
+      scene_.Number("INSERT INTO qmContacts (FileAs, IsCustomer) VALUES ('Dora Eck', 1) RETURNING Id");
+  const std::int32_t call = scene_.AddCall("Printer jams");
+  const std::string id = std::to_string(call);
+  scene_.Value("UPDATE qmHelpcalls SET CustomerId = " + std::to_string(customer) +
+               ", CustomerType = 'qmContacts', CustomerName = 'D. Eck', Priority = 3 WHERE Id = " + id);
+  const auto tech = scene_.Served().AddUser("Tech", {TModuleCode::modHelpDesk});
+  const data::Dataset by_admin = ReadCall(scene_.Token(), call);
+  const data::Dataset by_tech = ReadCall(tech->AuthenticationCode, call);
+  const std::string stored = "SELECT Subject || '|' || Priority || '|' || CustomerName FROM qmHelpcalls WHERE Id = " + id;
+
+  EXPECT_EQ(SaveCall(scene_.Token(), by_admin, {{"Subject", "Printer jams daily"}}), Failures{});
+  EXPECT_EQ(SaveCall(tech->AuthenticationCode, by_tech, {{"Priority", 1}, {"CustomerName", "Dora Eck-Lind"}}),
+            Failures{});
+  EXPECT_EQ(scene_.Value(stored), "Printer jams daily|1|Dora Eck-Lind");
+
+  EXPECT_EQ(SaveCall(tech->AuthenticationCode, by_tech, {{"Subject", "Paper jam"}, {"Details", "Tray 2"}}),
+            Failures{kCallChanged});
+  EXPECT_EQ(scene_.Value(stored), "Printer jams daily|1|Dora Eck-Lind");
+  EXPECT_EQ(scene_.Value("SELECT Details IS NULL FROM qmHelpcalls WHERE Id = " + id), "t");
+}
+
+// A call deleted (archived) or merged away while a technician had it open takes nothing of his
+// save, and neither does a reference he adds to it; each failed change says why.
+TEST_F(Helpcalls, ASaveIntoACallDeletedOrMergedMeanwhileIsRefusedSayingSo) {
+  const std::int32_t other = scene_.AddCall("Other call");
+  const std::int32_t target = scene_.AddCall("Merged into");
+  struct Case {
+    std::string name;
+    std::function<void(std::int32_t)> remove;
+    Failures failures;
+  };
+  const Case cases[] = {
+      {"deleted",
+       [&](std::int32_t call) { ASSERT_EQ(service_.EWFDeleteHelpcalls(scene_.Token(), std::to_string(call)), TResultCode::VEX_RESULT_OK); },
+       {"This help call was deleted by another user since you opened it: your changes were not saved",
+        "The help call this reference names was deleted by another user: the reference was not saved"}},
+      {"merged",
+       [&](std::int32_t call) {
+         contract::TIds ids;
+         ids.AddItem(call);
+         ASSERT_EQ(service_.MergeHelpcalls(scene_.Token(), &ids, target), TResultCode::VEX_RESULT_OK);
+       },
+       {"This help call no longer exists: another user merged or removed it since you opened it, and your changes "
+        "were not saved",
+        "The help call this reference names no longer exists: the reference was not saved"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::int32_t call = scene_.AddCall("Printer jams");
+    const data::Dataset read = ReadCall(scene_.Token(), call);
+    c.remove(call);
+    EXPECT_EQ(SaveCall(scene_.Token(), read, {{"Subject", "Late edit"}},
+                       {{{"Id", -1}, {"ItemId", call}, {"ItemType", "qmHelpcalls"}, {"RefId", other}, {"RefType", "qmHelpcalls"}}}),
+              c.failures);
+    EXPECT_EQ(scene_.Value("SELECT count(*) FROM qmHelpcalls WHERE Subject = 'Late edit'"), "0");
+    EXPECT_EQ(scene_.Value("SELECT count(*) FROM qmReferences WHERE ItemId = " + std::to_string(call) +
+                           " OR RefId = " + std::to_string(call)),
+              "0");
+  }
+}
+
+// One UpdateData of thousands of calls read from the list, some of which another technician
+// changed meanwhile: those he changed in another field take this save too, those whose priority
+// he changed refuse it, each with its message, and the rest are saved.
+TEST_F(Helpcalls, ALargeUpdateDataKeepsWhatAnotherSaveChangedMeanwhile) {
+  constexpr int kCalls = 3000;
+  scene_.Value("INSERT INTO qmHelpcalls (Subject, Status, Priority) SELECT 'Call ' || n, 0, 3 "
+               "FROM generate_series(1, " + std::to_string(kCalls) + ") n");
+  std::int32_t total = 0;
+  TResultCode code{};
+  const data::Dataset read = DatasetIn(service_.GetHelpCallsSummary(scene_.Token(), 1, kCalls, "Id", TOwnerFilter::oftAll,
+                                                                    TActivityFilter::aftAll, nullptr, total, code),
+                                       "Helpcalls");
+  ASSERT_EQ(read.rows.size(), std::size_t{kCalls});
+  scene_.Value("UPDATE qmHelpcalls SET Subject = Subject || ' (edited)' WHERE Id % 10 = 0");
+  scene_.Value("UPDATE qmHelpcalls SET Priority = 2 WHERE Id % 7 = 0");
+
+  data::Delta calls{read.name, read.fields, {}};
+  const std::size_t priority = data::FieldIndex(read.fields, "Priority", read.name);
+  for (const data::Row& row : read.rows) {
+    data::Row raised = row;
+    raised[priority] = 1;
+    calls.changes.push_back({static_cast<std::int32_t>(calls.changes.size()) + 1, data::ChangeKind::kUpdate,
+                             data::ChangeStatus::kPending, "", row, raised});
+  }
+  const data::DataStream answer = Decoded(service_.UpdateData(scene_.Token(), Encoded({calls}).get(), code));
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  const data::Delta* processed = answer.FindDelta("Helpcalls");
+  ASSERT_NE(processed, nullptr);
+  const std::string refused = scene_.Value("SELECT count(*) FROM qmHelpcalls WHERE Id % 7 = 0");
+  EXPECT_EQ(std::to_string(processed->changes.size()), refused);
+  for (const data::Change& change : processed->changes) EXPECT_EQ(change.message, kCallChanged);
+  EXPECT_EQ(scene_.Value("SELECT string_agg(DISTINCT Priority || ':' || (Id % 7 = 0), ',' ORDER BY Priority || ':' || "
+                         "(Id % 7 = 0)) FROM qmHelpcalls"),
+            "1:false,2:true");
+  EXPECT_EQ(scene_.Value("SELECT count(*) FROM qmHelpcalls WHERE Subject LIKE '% (edited)'"),
+            scene_.Value("SELECT count(*) FROM qmHelpcalls WHERE Id % 10 = 0"));
 }
 
 TEST_F(Helpcalls, TheListIsPagedAndFilteredByOwnerActivityAndTheClientsFilter) {

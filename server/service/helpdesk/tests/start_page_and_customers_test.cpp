@@ -266,6 +266,36 @@ TEST(Customers, AQuickCustomerTakesOverItsCallsAndShowsItsActivity) {
   EXPECT_EQ(code, TResultCode::VEX_RESULT_ACCESS_DENIED);
 }
 
+// A customer a user makes, by QuickCreateCustomer or as a row of the customers' list, is his: he
+// opens it, as he opens the contacts he makes in their window; a contact carries the first and
+// last names of the name he gave.
+TEST(Customers, ANewCustomerIsItsMakersAndAContactCarriesItsNames) {
+  HelpDeskScene scene;
+  const auto clerk = scene.Served().AddUser("Clerk", {TModuleCode::modHelpDesk, TModuleCode::modCalendar});
+  const std::string& token = clerk->AuthenticationCode;
+  TResultCode code{};
+  contract::TCustomer customer;
+  customer.CustomerType = "qmContacts";
+  customer.CustomerName = "Zoë O'Brien";
+  customer.CustomerEmail = "zoe@example.org";
+  const std::int32_t quick = scene.Service().QuickCreateCustomer(token, &customer, code);
+  ASSERT_EQ(code, TResultCode::VEX_RESULT_OK);
+  data::Delta listed = scene.EmptyDelta("CustomerDetails");
+  AddInsert(listed, {{"Id", -1}, {"CustomerType", "qmContacts"}, {"CustomerName", "O'Brien, Seán"},
+                     {"CustomerEmail", "sean@example.org"}});
+  scene.Service().UpdateData(token, Encoded({listed}).get(), code);
+  ASSERT_EQ(code, TResultCode::VEX_RESULT_OK);
+  const std::int32_t inserted = scene.Number("SELECT Id FROM qmContacts WHERE Email = 'sean@example.org'");
+  const std::string maker = std::to_string(clerk->Id);
+  for (const auto& [id, names] : {std::pair{quick, "Zoë|O'Brien"}, std::pair{inserted, "Seán|O'Brien"}}) {
+    EXPECT_EQ(scene.Value("SELECT OwnerId || '|' || FirstName || '|' || LastName FROM qmContacts WHERE Id = " +
+                          std::to_string(id)),
+              maker + "|" + names);
+    scene.Service().GetContactDA(token, id, code);
+    EXPECT_EQ(code, TResultCode::VEX_RESULT_OK) << names;
+  }
+}
+
 // An empty address is nobody's: it finds no contact or organisation with an empty address field
 // and takes over no call without one.
 TEST(Customers, AnEmptyAddressFindsNoCustomerAndTakesOverNoCall) {

@@ -6,6 +6,7 @@
 #include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/streams.h"
 #include "server/service/tests/support/test_cluster.h"
+#include "vex/lib/date_time.h"
 
 namespace vex::service::testing {
 namespace {
@@ -103,6 +104,51 @@ TEST_F(InventoryRecords, AnUpdateKeepsAMachineManualOrAudited) {
     EXPECT_EQ(Sql("SELECT AuditMethod FROM qmMachines WHERE Id = " + std::to_string(machine)), std::to_string(c.kept))
         << c.stored << " -> " << c.sent;
   }
+}
+
+// Two sessions on one machine: saves of different fields both stand (money, a rate kept as real,
+// a padded currency code and a date among them, each compared in its own type), a later save of
+// a field the other changed since it was read is refused and writes nothing, and a save into the
+// machine deleted since says so.
+TEST_F(InventoryRecords, TwoSessionsOnAMachineKeepEachOthersChangesOrAreToldItChanged) {
+  const std::int32_t machine = Insert(
+      "INSERT INTO qmMachines (MachineName, Cost, Currency, ExchangeRate, DepreciationRate, DateAcquired) VALUES "
+      "('pc-1', 1234.5678, 'EU', 0.1, 0.15, '2024-02-29 13:45:12.345')");
+  const auto tech = served_.AddUser("Tech", {TModuleCode::modInventory});
+  const auto read = [&](const std::string& token) {
+    TResultCode code{};
+    return *Decoded(service_.GetMachine(token, machine, code)).FindDataset("Machines");
+  };
+  const auto save = [&](const std::string& token, const data::Delta& delta) {
+    TResultCode code{};
+    const data::DataStream answer = Decoded(service_.UpdateMachinesEx(token, Encoded({delta}).get(), code));
+    EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+    return FailureMessages(answer);
+  };
+  const data::Dataset by_admin = read(token_);
+  const data::Dataset by_tech = read(tech->AuthenticationCode);
+  const std::string stored = "SELECT MachineName || '|' || Cost || '|' || Currency || '|' || ExchangeRate || '|' || "
+                             "DepreciationRate || '|' || Notes FROM qmMachines WHERE Id = " + std::to_string(machine);
+  const std::vector<std::string> none;
+
+  EXPECT_EQ(save(token_, UpdateOfFirstRow(by_admin, {{"MachineName", "pc-1a"}, {"Cost", 99.5}})), none);
+  EXPECT_EQ(save(tech->AuthenticationCode,
+                 UpdateOfFirstRow(by_tech, {{"DepreciationRate", 0.2}, {"Currency", "USD"}, {"ExchangeRate", 1.25},
+                                            {"DateAcquired", lib::DateTime{45351.5}}, {"Notes", "Desk 4"}})),
+            none);
+  EXPECT_EQ(Sql(stored), "pc-1a|99.5000|USD|1.25|0.2|Desk 4");
+  EXPECT_EQ(save(tech->AuthenticationCode, UpdateOfFirstRow(by_tech, {{"Cost", 100.0}})),
+            std::vector<std::string>{
+                "This machine was changed by another user since you opened it: reopen it and enter your changes again"});
+  EXPECT_EQ(Sql(stored), "pc-1a|99.5000|USD|1.25|0.2|Desk 4");
+
+  data::Delta removal = UpdateOfFirstRow(read(token_), {});
+  removal.changes[0].kind = data::ChangeKind::kDelete;
+  EXPECT_EQ(save(token_, removal), none);
+  EXPECT_EQ(save(tech->AuthenticationCode, UpdateOfFirstRow(by_tech, {{"Notes", "Late"}})),
+            std::vector<std::string>{
+                "This machine was deleted by another user since you opened it: your changes were not saved"});
+  EXPECT_EQ(Sql("SELECT Notes FROM qmMachines WHERE Id = " + std::to_string(machine)), "Desk 4");
 }
 
 TEST_F(InventoryRecords, PartsMoveBetweenMachinesAndAreFoundArchivedOrNot) {

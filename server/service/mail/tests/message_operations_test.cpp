@@ -54,6 +54,7 @@ TEST_F(MessageOperations, SavedMessageChangesMarkMoveAndDeleteMessages) {
   const auto row = [&](const std::string& id) {
     return *Decoded(scene_.Service().GetMessageEx(scene_.Token(), std::stoi(id), code)).FindDataset("Messages");
   };
+  row(kept);  // opened before, and so read: the window marks it unread again
   data::Delta delta = UpdateOfFirstRow(row(kept), {{"Status", 0}, {"FolderId", folder}});
   const data::Dataset gone = row(deleted);
   delta.changes.push_back({2, data::ChangeKind::kDelete, data::ChangeStatus::kPending, "", gone.rows.at(0),
@@ -189,25 +190,44 @@ INSTANTIATE_TEST_SUITE_P(Files, Chunks,
                                            ChunkRow{"ShortLast", 65537, 1, 1}, ChunkRow{"FarPastEnd", 10, 40000, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MessageOperations, NamesWithAPathPartAndNegativeChunksAreRefused) {
-  File("1_0_ok.txt", 3);
-  std::int64_t size = -1;
-  ASSERT_EQ(scene_.Service().GetAttachmentSize(scene_.Token(), "1_0_ok.txt", size), TResultCode::VEX_RESULT_OK);
-  EXPECT_EQ(size, 3);
-  ASSERT_EQ(scene_.Service().GetAttachmentSize(scene_.Token(), "missing.txt", size), TResultCode::VEX_RESULT_OK);
-  EXPECT_EQ(size, 0);
-  std::unique_ptr<rpc::Binary> bytes;
-  ASSERT_EQ(scene_.Service().GetAttachment(scene_.Token(), "1_0_ok.txt", bytes), TResultCode::VEX_RESULT_OK);
-  EXPECT_EQ(bytes->data.size(), 3u);
-  EXPECT_EQ(scene_.Service().GetAttachmentChunk(scene_.Token(), "1_0_ok.txt", -1, bytes), TResultCode::VEX_RESULT_ERROR);
-  for (const char* name : {"..", ".", "../settings.ini", "..\\settings.ini", "/etc/passwd", "a\nb"}) {
-    SCOPED_TRACE(name);
-    EXPECT_EQ(scene_.Service().GetAttachment(scene_.Token(), name, bytes), TResultCode::VEX_RESULT_ERROR);
-    EXPECT_EQ(scene_.Service().GetAttachmentChunk(scene_.Token(), name, 0, bytes), TResultCode::VEX_RESULT_ERROR);
-    EXPECT_EQ(scene_.Service().GetAttachmentSize(scene_.Token(), name, size), TResultCode::VEX_RESULT_ERROR);
-    EXPECT_EQ(size, 0);
+// Only a regular file is read; every other name is refused alike by the three operations, but a
+// missing file's size is 0, which the download takes for a file that is gone. A chunk before the
+// first is refused too.
+TEST_F(MessageOperations, AttachmentsAreReadOnlyFromRegularFiles) {
+  constexpr TResultCode kOk = TResultCode::VEX_RESULT_OK;
+  constexpr TResultCode kRefused = TResultCode::VEX_RESULT_ERROR;
+  enum Stored { kNothing, kFile, kFolder };
+  const struct {
+    const char* name;
+    Stored stored;
+    TResultCode whole, chunk, size;  // a file holds 3 bytes
+  } rows[] = {
+      {"1_0_ok.txt", kFile, kOk, kOk, kOk},
+      {"1_0_folder", kFolder, kRefused, kRefused, kRefused},
+      {"1_0_gone.txt", kNothing, kRefused, kRefused, kOk},
+      {"..", kNothing, kRefused, kRefused, kRefused},
+      {".", kNothing, kRefused, kRefused, kRefused},
+      {"../settings.ini", kNothing, kRefused, kRefused, kRefused},
+      {"..\\settings.ini", kNothing, kRefused, kRefused, kRefused},
+      {"/etc/passwd", kNothing, kRefused, kRefused, kRefused},
+      {"a\nb", kNothing, kRefused, kRefused, kRefused},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.stored == kFile) File(row.name, 3);
+    if (row.stored == kFolder) std::filesystem::create_directories(scene_.MessageFolder() + row.name);
+    const std::size_t bytes = row.stored == kFile ? 3 : 0;
+    std::unique_ptr<rpc::Binary> whole, chunk;
+    std::int64_t size = -1;
+    EXPECT_EQ(scene_.Service().GetAttachment(scene_.Token(), row.name, whole), row.whole);
+    if (row.whole == kOk) EXPECT_EQ(whole->data.size(), bytes);
+    EXPECT_EQ(scene_.Service().GetAttachmentChunk(scene_.Token(), row.name, 0, chunk), row.chunk);
+    if (row.chunk == kOk) EXPECT_EQ(chunk->data.size(), bytes);
+    EXPECT_EQ(scene_.Service().GetAttachmentSize(scene_.Token(), row.name, size), row.size);
+    EXPECT_EQ(size, static_cast<std::int64_t>(bytes));
   }
-  EXPECT_THROW(scene_.Service().GetAttachmentChunk(scene_.Token(), "missing.txt", 0, bytes), rpc::ServerException);
+  std::unique_ptr<rpc::Binary> chunk;
+  EXPECT_EQ(scene_.Service().GetAttachmentChunk(scene_.Token(), "1_0_ok.txt", -1, chunk), kRefused);
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
 // The server agent's checks, beside clients that check mail at the same moment.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <thread>
 
+#include "platform/settings/tests/mount_namespace.h"
+#include "platform/settings/tests/temp_folder.h"
 #include "received_mail.h"
 #include "server/dispatch/event_repository.h"
+#include "server/service/mail/agent_timers.h"
 #include "server/service/mail/server_agent.h"
 #include "server/service/mail/tests/mail_scene.h"
 #include "server/service/service_areas.h"
+#include "server/service/tests/support/linked_settings.h"
 #include "server/service/tvex_service.h"
 #include "vexlib/registry.h"
 
@@ -15,6 +21,105 @@ namespace vex::service::testing {
 namespace {
 
 using contract::TResultCode;
+
+// The server process's agent over the scene's data folder, checking every 20 ms while it lives.
+class RunningAgent {
+ public:
+  explicit RunningAgent(MailScene& scene)
+      : environment_(WithTrailingSlash(scene.Served().Host().Folder().Path()), ServiceAreas()),
+        agent_(environment_, [this] { return std::make_unique<TVexService>(environment_); }, events_,
+               std::chrono::milliseconds{20}) {}
+
+ private:
+  ServiceEnvironment environment_;
+  dispatch::InMemoryEventRepository events_{contract::Registry()};
+  ServerAgent agent_;
+};
+
+// The agent moves its timer on in the file the link names: an edit made there afterwards is what
+// the server reads.
+TEST(ServerAgent, ItsTimerWriteKeepsALinkedSettingsFile) {
+  for (const LinkedSettings& linked : kLinkedSettings) {
+    SCOPED_TRACE(linked.name);
+    MailScene scene;
+    scene.Set(setting::kNextAlertCheck, lib::DateTime{1.0});
+    const vex::testing::TempFolder elsewhere;
+    const std::string served = WithTrailingSlash(scene.Served().Host().Folder().Path()) + "settings.ini";
+    const std::string kept = elsewhere.Path() + "site.ini";
+    linked.link(served, kept);
+    const auto before = SettingIn(kept, setting::kNextAlertCheck.name);
+    {
+      RunningAgent agent(scene);
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{20};
+      while (SettingIn(kept, setting::kNextAlertCheck.name) == before && SameFile(served, kept) &&
+             std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds{20});
+    }
+    EXPECT_NE(SettingIn(kept, setting::kNextAlertCheck.name), before);
+    EXPECT_TRUE(SameFile(served, kept));
+    EditSettingIn(kept, "SMTP Organization", "Edited elsewhere");
+    EXPECT_EQ(SettingIn(served, "SMTP Organization"), "Edited elsewhere");
+  }
+}
+
+// A settings.ini mounted over the data folder's own cannot be replaced: the agent logs that its
+// timers stay, and fetches, sends and mails the alerts all the same.
+TEST(ServerAgent, ChecksMailAndAlertsWhenTheSettingsFileCannotBeReplaced) {
+  MailScene scene;
+  scene.Set(setting::kCheckMail, true);
+  scene.Set(setting::kNextAlertCheck, lib::DateTime{1.0});
+  scene.Set(setting::kNextMailCheck, lib::DateTime{1.0});
+  scene.Sql("INSERT INTO qmMessages (FolderId, Status, Subject, Body, Sender, Recipients, DateReceived) VALUES "
+            "(-2, 3, 'Queued', 'Later', 'Help Desk <desk@example.org>', 'cust@example.org', LOCALTIMESTAMP) RETURNING Id");
+  scene.Sql("INSERT INTO qmAlerts (ItemType, ItemDescription, AlertType, AlertTimeInfo, Email) VALUES "
+            "('qmAppointments', 'Dentist', 3, LOCALTIMESTAMP, 'tech@example.org') RETURNING Id");
+  scene.Mailbox().Deliver("From: cust@example.org\r\nTo: desk@example.org\r\nSubject: Printer\r\n\r\nIt jams.\r\n");
+  const std::string folder = WithTrailingSlash(scene.Served().Host().Folder().Path());
+  const std::string settings = folder + "settings.ini";
+  std::vector<mail::testing::ReceivedMail> mails;
+  const std::string no_namespace = vex::testing::InMountNamespaceOfItsOwn([&] {
+    ASSERT_EQ(vex::testing::MountFileOver(settings, settings), "");
+    RunningAgent agent(scene);
+    mails = scene.Smtp().WaitForMessages(2);
+    for (int wait = 0; wait < 400 && scene.Sql("SELECT count(*) FROM qmMessages WHERE FolderId = -1") != "1"; ++wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds{25});
+  });
+  if (!no_namespace.empty()) GTEST_SKIP() << "no mount namespace of its own: " << no_namespace;
+  std::set<std::string> recipients;
+  for (const auto& mail : mails) recipients.insert(mail.recipients.begin(), mail.recipients.end());
+  EXPECT_TRUE(recipients.contains("cust@example.org")) << "the queued mail sent";
+  EXPECT_TRUE(recipients.contains("tech@example.org")) << "the reminder mailed";
+  EXPECT_EQ(scene.Sql("SELECT count(*) FROM qmMessages WHERE FolderId = -1"), "1") << "the mailbox's mail stored";
+  const std::string log = scene.EventLog();
+  EXPECT_NE(log.find("\"Next Alert Check\" was not moved on: Unable to write to settings.ini: Device or resource busy"),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(log.find(folder), std::string::npos) << "the file named, not where it lives";
+}
+
+// A timer the file does not take is kept by the process: its check waits its interval as before
+// and the failure is told once, not at every pass, until the file takes the timer again.
+TEST(ServerAgent, ATimerTheFileDoesNotTakeStillWaitsItsIntervalAndIsToldOnce) {
+  const vex::testing::TempFolder folder;
+  const std::string missing = folder.Path() + "not yet/";
+  const SettingsFile settings(missing + "settings.ini");
+  std::vector<std::string> told;
+  const auto log = [&](const std::string& text) { told.push_back(text); };
+  constexpr double kAMinute = 1.0 / (24 * 60);
+  const double start = 46000.5;
+  EXPECT_TRUE(AgentTimerDue(settings, setting::kNextAlertCheck, {start}, 5, log));
+  EXPECT_FALSE(AgentTimerDue(settings, setting::kNextAlertCheck, {start + 4 * kAMinute}, 5, log));
+  EXPECT_TRUE(AgentTimerDue(settings, setting::kNextAlertCheck, {start + 6 * kAMinute}, 5, log));
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].rfind("\"Next Alert Check\" was not moved on: Unable to write to settings.ini", 0), 0u) << told[0];
+
+  std::filesystem::create_directory(missing);
+  EXPECT_FALSE(AgentTimerDue(settings, setting::kNextAlertCheck, {start + 10 * kAMinute}, 5, log));
+  EXPECT_TRUE(AgentTimerDue(settings, setting::kNextAlertCheck, {start + 12 * kAMinute}, 5, log));
+  EXPECT_NEAR(setting::ReadSetting(settings, setting::kNextAlertCheck, lib::DateTime{0}).value, start + 17 * kAMinute,
+              kAMinute / 60);
+  EXPECT_EQ(told.size(), 1u);
+}
 
 TEST(ServerAgent, SendsAQueuedMailAndAPendingAlertExactlyOnceBesideClientsCheckingMail) {
   MailScene scene;

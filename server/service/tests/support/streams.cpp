@@ -43,6 +43,16 @@ data::Delta UpdateOfFirstRow(const data::Dataset& rows, const std::vector<std::p
   return delta;
 }
 
+std::vector<std::string> FailureMessages(const data::DataStream& answer) {
+  std::vector<std::string> messages;
+  for (const data::Delta& delta : answer.Deltas()) {
+    for (const data::Change& change : delta.changes) {
+      if (change.status == data::ChangeStatus::kFailed) messages.push_back(change.message);
+    }
+  }
+  return messages;
+}
+
 std::unique_ptr<contract::TqmFilterCriteriaList> LikeFilter(const std::string& field, const std::string& pattern) {
   auto list = std::make_unique<contract::TqmFilterCriteriaList>();
   list->ListItems = std::make_unique<contract::TqmFilterCriteriaItems>();

@@ -25,6 +25,9 @@ data::Delta InsertsOf(const data::Dataset& shape, const std::vector<std::pair<st
 // A delta that changes the first row of `rows` in the named fields.
 data::Delta UpdateOfFirstRow(const data::Dataset& rows, const std::vector<std::pair<std::string, data::Value>>& changes);
 
+// The message of each failed change of the answer's deltas, in their order.
+std::vector<std::string> FailureMessages(const data::DataStream& answer);
+
 // The grid filter "field LIKE pattern".
 std::unique_ptr<contract::TqmFilterCriteriaList> LikeFilter(const std::string& field, const std::string& pattern);
 

@@ -7,6 +7,7 @@
 #include "database_names.h"
 #include "server/schema/tests/test_database.h"
 #include "vex/data/connection.h"
+#include "vex/data/schema.h"
 
 namespace vex::service::testing {
 namespace {
@@ -44,6 +45,15 @@ std::string QueryValue(const std::string& database, const std::string& sql) {
   const data::QueryResult result = session.Execute(sql);
   if (result.ColumnCount() == 0 || result.RowCount() == 0 || result.IsNull(0, 0)) return "";
   return std::string(result.Text(0, 0));
+}
+
+data::Row StoredRow(const std::string& database, const std::string& table, std::int32_t id,
+                    const data::Fields& fields) {
+  data::Connection session(schema::testing::On(database));
+  const data::Dataset row =
+      data::OpenQuery(session, "SELECT * FROM " + table + " WHERE Id = :Id", {{"Id", id}}, table, fields);
+  if (row.rows.size() != 1) throw std::runtime_error(table + " holds no row " + std::to_string(id));
+  return row.rows[0];
 }
 
 }  // namespace vex::service::testing

@@ -4,7 +4,10 @@
 // process of a run).
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "vex/data/dataset.h"
 
 namespace vex::service::testing {
 
@@ -21,5 +24,10 @@ std::string ReadyDatabase();
 // Runs the statement on the database and answers the first column of its first row ("" for
 // none or NULL), for looking behind the service's back.
 std::string QueryValue(const std::string& database, const std::string& sql);
+
+// The row of the table with that Id, each field from the column of its name (null where there is
+// none): what a client read of it through a dataset that shows the columns as they are.
+data::Row StoredRow(const std::string& database, const std::string& table, std::int32_t id,
+                    const data::Fields& fields);
 
 }  // namespace vex::service::testing

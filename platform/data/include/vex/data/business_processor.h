@@ -1,7 +1,8 @@
 // The business-processor engine: applies the changes of client deltas to the database, change
 // by change in delta order, through the named commands of the schema (or statements generated
-// from the dataset's target table and fields where a command is missing), with before- and
-// after-change handlers and statement suppliers that the service areas register by name.
+// from the dataset's target table and fields where a command is missing; an update command with a
+// field update is applied field by field, see field_update.h), with before- and after-change
+// handlers and statement suppliers that the service areas register by name.
 #pragma once
 
 #include <any>
@@ -148,6 +149,10 @@ class BusinessProcessors {
                            const std::vector<Delta>& deltas, ApplyCall& call) const;
 
  private:
+  // Runs the change's statement: "" when it was applied, else why it was not, nothing written.
+  std::string WriteChange(Connection& connection, const ProcessorDef& processor, ChangeContext& context,
+                          const Change& arrived, const std::string& table, const Fields& dataset_fields) const;
+
   const Schema& schema_;
   const HandlerRegistry& handlers_;
   std::vector<ProcessorDef> processors_;

@@ -1,6 +1,6 @@
 // The subquery of the item ids a user may see in a list: public items where the table has a
 // public flag, items shared with any of the user's groups, and for tasks the rules of
-// inherited project permissions.
+// inherited project permissions (a task of its own permissions is seen through its own shares).
 #pragma once
 
 #include <cstdint>

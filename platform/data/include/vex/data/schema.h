@@ -13,6 +13,7 @@
 #include "vex/data/connection.h"
 #include "vex/data/dataset.h"
 #include "vex/data/errors.h"
+#include "vex/data/field_update.h"
 #include "vex/data/named_params.h"
 #include "vex/data/paged_select.h"
 
@@ -36,6 +37,9 @@ struct CommandDef {
   std::string name;
   std::string sql;
   std::string target_table;
+  // An update the business processors apply field by field (`sql` then writes every column and
+  // serves those who run the command by itself).
+  std::optional<FieldUpdate> field_update = {};
 };
 
 // What a command answered: rows affected and, when it returned a row, that row's columns by

@@ -10,7 +10,11 @@
 // again, so a change in place that keeps all of them is not missed either. Writes go through one
 // process-wide lock as read-from-disk, change one key, write-to-temporary-then-rename, so
 // concurrent writers of different keys lose none, a write keeps every value it does not set,
-// and readers never see a half-written file. Written files are 0600.
+// and readers never see a half-written file. Written files are 0600. A write keeps the file's
+// identity: a link is followed and the file it points to replaced in its own folder; a file with
+// other names (hard links) is read and written in place under its own lock, which the reads and
+// the writers through its other names take too; a file that cannot be replaced is left as it was
+// and the write fails.
 #pragma once
 
 #include <memory>
@@ -40,7 +44,8 @@ class IniFile {
   std::shared_ptr<const IniDocument> Document() const;
 
   // Throws std::invalid_argument for a name or value an ini line cannot hold, IniWriteError
-  // when the file cannot be written; the file is then left as it was.
+  // (naming the file, not its folder) when the file cannot be written; the file is then left as
+  // it was, unless a write in place failed midway.
   void Write(std::string_view section, std::string_view key, std::string_view value) const;
 
   const std::string& Path() const { return path_; }

@@ -14,6 +14,7 @@ std::string_view Trim(std::string_view text);
 
 char UpperAscii(char c);
 std::string UpperAscii(std::string_view text);
+std::string LowerAscii(std::string_view text);
 
 // Equal when ASCII letters are compared without regard to case.
 bool SameText(std::string_view text1, std::string_view text2);

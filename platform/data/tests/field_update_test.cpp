@@ -1,0 +1,183 @@
+// An update command applied field by field, on a table with a column of every type the catalog
+// keeps: a value read through the dataset and sent back as old never looks changed, whatever its
+// type, while one another writer changed since fails the change; a change writes only what it
+// alters, so two saves of different fields from the same read both stand; a row archived or gone
+// since it was read takes nothing and says so.
+#include <gtest/gtest.h>
+
+#include "test_database.h"
+#include "value_printer.h"
+#include "vex/data/business_processor.h"
+
+namespace vex::data {
+namespace {
+
+using testing::TestDatabase;
+
+constexpr char kRecord[] = "This kind";
+
+Fields KindFields() {
+  return {{"Id", FieldType::kInt32, 0, kFieldKey}, {"Stamp", FieldType::kDateTime, 0, 0},
+          {"Money", FieldType::kDouble, 0, 0},     {"Ratio", FieldType::kDouble, 0, 0},
+          {"Rate", FieldType::kDouble, 0, 0},      {"Code", FieldType::kString, 3, 0},
+          {"Label", FieldType::kString, 50, 0},    {"Name", FieldType::kString, 50, 0},
+          {"Notes", FieldType::kMemo, 0, 0},       {"Flag", FieldType::kBoolean, 0, 0},
+          {"Count", FieldType::kInt32, 0, 0},      {"Big", FieldType::kInt64, 0, 0},
+          {"Picture", FieldType::kBlob, 0, 0},     {"Touched", FieldType::kDateTime, 0, kFieldReadOnly}};
+}
+
+// The kinds' processor: its before-change handler stamps Count on a change that sets Notes to
+// "stamp", as service handlers set fields their users never typed.
+struct KindProcessing {
+  KindProcessing() {
+    schema.AddDataset({"Kinds", "SELECT * FROM qmKinds WHERE IsArchived = 0 ORDER BY Id", "qmKinds", KindFields()});
+    FieldUpdate update;
+    update.table = "qmKinds";
+    update.live = "IsArchived = 0";
+    update.record = kRecord;
+    for (const FieldDef& field : KindFields()) {
+      if (!field.IsKey() && !field.IsReadOnly()) update.columns.push_back({field.name, field.name, "", true});
+    }
+    update.columns.push_back({"Touched", "", "LOCALTIMESTAMP", true});
+    schema.AddCommand({"Update_Kinds", "UPDATE qmKinds SET Label = :Label WHERE Id = :OLD_Id", "qmKinds", update});
+    handlers.AddBeforeChange("Stamp", [](ChangeContext& change) {
+      if (change.NewValue("Notes") == Value("stamp")) change.SetNewValue("Count", 99);
+    });
+    processors.Add(
+        {.name = "bizKinds", .dataset = "Kinds", .update_command = "Update_Kinds", .before_change = "Stamp"});
+  }
+  Schema schema;
+  HandlerRegistry handlers;
+  BusinessProcessors processors{schema, handlers};
+};
+
+class FieldUpdateTest : public ::testing::Test {
+ protected:
+  FieldUpdateTest() {
+    database_.Run(
+        "CREATE EXTENSION IF NOT EXISTS citext;"
+        "CREATE TABLE qmKinds (Id integer GENERATED ALWAYS AS IDENTITY PRIMARY KEY, IsArchived smallint NOT NULL "
+        "DEFAULT 0, Stamp timestamp(3), Money numeric(19,4), Ratio real, Rate double precision, Code char(3), "
+        "Label varchar(50), Name citext, Notes text, Flag smallint, Count integer, Big bigint, Picture bytea, "
+        "Touched timestamp(3))");
+  }
+
+  // The row as a client reads it.
+  Row Read() {
+    const Dataset kinds = processing_.schema.OpenDataset(database_.Db(), "Kinds");
+    EXPECT_EQ(kinds.rows.size(), 1u);
+    return kinds.rows.empty() ? Row(KindFields().size()) : kinds.rows[0];
+  }
+
+  // Sends one update from `read` setting the fields; answers the processed change.
+  Change Save(const Row& read, const std::vector<std::pair<std::string, Value>>& values) {
+    Row changed = read;
+    for (const auto& [field, value] : values) changed[Index(field)] = value;
+    ApplyCall call;
+    const std::vector<Delta> processed = processing_.processors.Apply(
+        database_.Db(),
+        {Delta{"Kinds", KindFields(), {{1, ChangeKind::kUpdate, ChangeStatus::kPending, "", read, changed}}}}, call);
+    return processed.at(0).changes.at(0);
+  }
+
+  static std::size_t Index(const std::string& field) { return FieldIndex(KindFields(), field, "Kinds"); }
+  std::string Query(const std::string& sql) { return std::string(database_.Db().Execute(sql).Text(0, 0)); }
+
+  TestDatabase database_;
+  KindProcessing processing_;
+};
+
+// A column's stored value (a literal), a value a user puts in its place and another one.
+struct TypeCase {
+  std::string name;
+  std::string column;
+  std::string stored;
+  Value typed;
+  Value other;
+};
+
+void PrintTo(const TypeCase& c, std::ostream* out) { *out << c.name; }
+
+class ColumnTypeTest : public FieldUpdateTest, public ::testing::WithParamInterface<TypeCase> {};
+
+TEST_P(ColumnTypeTest, AValueAsReadNeverLooksChangedAndOneChangedSinceFailsTheChange) {
+  const TypeCase& c = GetParam();
+  database_.Run("INSERT INTO qmKinds (" + c.column + ") VALUES (" + c.stored + ")");
+  const Row read = Read();
+
+  const Change saved = Save(read, {{c.column, c.typed}});
+  EXPECT_EQ(saved.status, ChangeStatus::kApplied) << saved.message;
+  EXPECT_EQ(Read()[Index(c.column)], c.typed);
+
+  // The same read again: the stored value is no longer the one it carries as old, unless it is
+  // already the one it writes.
+  EXPECT_EQ(Save(read, {{c.column, c.typed}}).status, ChangeStatus::kApplied);
+  const Change conflicting = Save(read, {{c.column, c.other}});
+  EXPECT_EQ(conflicting.status, ChangeStatus::kFailed);
+  EXPECT_EQ(conflicting.message, ChangedMeanwhileMessage(kRecord));
+  EXPECT_EQ(Read()[Index(c.column)], c.typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, ColumnTypeTest,
+    ::testing::Values(
+        TypeCase{"TimestampWithMilliseconds", "Stamp", "'2024-02-29 23:59:59.999'", lib::DateTime{45000.25},
+                 lib::DateTime{45001.5}},
+        TypeCase{"Money", "Money", "1234567.8912", 5.5, 6.0},
+        TypeCase{"MoneyWithoutAnExactDouble", "Money", "0.1", 0.7, 0.3},
+        TypeCase{"Real", "Ratio", "0.1", 0.2, 0.3},
+        TypeCase{"DoublePrecision", "Rate", "0.30000000000000004", 1.5, 0.1},
+        TypeCase{"CharPaddedWithBlanks", "Code", "'EU'", "USD", "GBP"},
+        TypeCase{"VarcharWithTrailingBlanks", "Label", "'abc  '", "abc", "abd"},
+        TypeCase{"Citext", "Name", "'MiXeD Case'", "mixed case, changed", "other"},
+        TypeCase{"TextOfManyLines", "Notes", "E'line\\n\u00e9t\u00e9 \\\\ '' :OLD_Id'", "other", "third"},
+        TypeCase{"SmallintFlag", "Flag", "1", false, Value()},
+        TypeCase{"IntegerAtItsLeast", "Count", "-2147483648", 1, 2},
+        TypeCase{"BigintBeyondADouble", "Big", "9007199254740993", std::int64_t{1}, std::int64_t{2}},
+        TypeCase{"Bytea", "Picture", "'\\x00ff10'::bytea", Blob{1, 2}, Blob{}},
+        TypeCase{"Null", "Label", "NULL", "set", "other"}),
+    [](const ::testing::TestParamInfo<TypeCase>& info) { return info.param.name; });
+
+TEST_F(FieldUpdateTest, TwoSavesOfDifferentFieldsFromOneReadBothStand) {
+  database_.Run("INSERT INTO qmKinds (Label, Notes, Count) VALUES ('first', 'notes', 1)");
+  const Row read = Read();
+  EXPECT_EQ(Save(read, {{"Label", "by A"}}).status, ChangeStatus::kApplied);
+  EXPECT_EQ(Save(read, {{"Notes", "by B"}}).status, ChangeStatus::kApplied);
+  EXPECT_EQ(Query("SELECT Label || '|' || Notes || '|' || Count || '|' || (Touched IS NOT NULL) FROM qmKinds"),
+            "by A|by B|1|true");
+}
+
+TEST_F(FieldUpdateTest, AValueAHandlerSetsIsWrittenButNeverCompared) {
+  database_.Run("INSERT INTO qmKinds (Notes, Count) VALUES ('plain', 1)");
+  const Row read = Read();
+  database_.Run("UPDATE qmKinds SET Count = 2");
+  EXPECT_EQ(Save(read, {{"Notes", "stamp"}}).status, ChangeStatus::kApplied);
+  EXPECT_EQ(Query("SELECT Notes || '|' || Count FROM qmKinds"), "stamp|99");
+}
+
+TEST_F(FieldUpdateTest, AChangeThatAltersNothingWritesNothing) {
+  database_.Run("INSERT INTO qmKinds (Label) VALUES ('same')");
+  const Row read = Read();
+  EXPECT_EQ(Save(read, {}).status, ChangeStatus::kApplied);
+  EXPECT_EQ(Query("SELECT count(*) FROM qmKinds WHERE Touched IS NULL"), "1");
+}
+
+// A change that alters something and one that alters nothing alike.
+TEST_F(FieldUpdateTest, ARowArchivedOrGoneSinceItWasReadTakesNothingAndSaysSo) {
+  database_.Run("INSERT INTO qmKinds (Label) VALUES ('kept')");
+  const Row read = Read();
+  database_.Run("UPDATE qmKinds SET IsArchived = 1");
+  for (const Change& change : {Save(read, {{"Label", "late"}}), Save(read, {})}) {
+    EXPECT_EQ(change.status, ChangeStatus::kFailed);
+    EXPECT_EQ(change.message, ArchivedMeanwhileMessage(kRecord));
+  }
+  EXPECT_EQ(Query("SELECT Label FROM qmKinds"), "kept");
+  database_.Run("DELETE FROM qmKinds");
+  for (const Change& change : {Save(read, {{"Label", "late"}}), Save(read, {})}) {
+    EXPECT_EQ(change.status, ChangeStatus::kFailed);
+    EXPECT_EQ(change.message, GoneMeanwhileMessage(kRecord));
+  }
+}
+
+}  // namespace
+}  // namespace vex::data

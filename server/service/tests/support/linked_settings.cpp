@@ -1,0 +1,47 @@
+#include "server/service/tests/support/linked_settings.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "vex/settings/ini_document.h"
+
+namespace vex::service::testing {
+namespace {
+
+IniDocument ParsedFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(file), {}};
+  return IniDocument::Parse(text);
+}
+
+}  // namespace
+
+const LinkedSettings kLinkedSettings[2] = {
+    {"a symbolic link",
+     [](const std::string& served, const std::string& kept) {
+       std::filesystem::rename(served, kept);
+       std::filesystem::create_symlink(kept, served);
+     }},
+    {"a hard link",
+     [](const std::string& served, const std::string& kept) { std::filesystem::create_hard_link(served, kept); }},
+};
+
+bool SameFile(const std::string& one, const std::string& other) {
+  struct stat a {};
+  struct stat b {};
+  return ::stat(one.c_str(), &a) == 0 && ::stat(other.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+std::optional<std::string> SettingIn(const std::string& path, std::string_view key) {
+  return ParsedFile(path).Value("Settings", key);
+}
+
+void EditSettingIn(const std::string& path, std::string_view key, std::string_view value) {
+  IniDocument document = ParsedFile(path);
+  document.SetValue("Settings", key, value);
+  std::ofstream(path, std::ios::binary) << document.Text();
+}
+
+}  // namespace vex::service::testing
