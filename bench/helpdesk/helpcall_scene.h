@@ -2,9 +2,11 @@
 // customers (one in five closed, every other one about a printer), made once per process.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "bench/service/bench_service.h"
+#include "vex/data/dataset.h"
 
 namespace vex::service::testing {
 
@@ -18,6 +20,10 @@ constexpr int kOpenPrinterCalls = kCalls / 2 - kCalls / 10;
 // customer organisations (every eleventh call an organisation's), the contacts owned by and two
 // calls in three assigned to the administrator if there is one yet, and analyses it.
 void FillHelpcalls(const std::string& catalog, int calls, int contacts, int organizations);
+
+// Two deltas over every call of the catalog's "Helpcalls" dataset, each change carrying every
+// value its row was read with: the first moves each priority on, the second moves it back.
+std::array<data::Delta, 2> PriorityDeltas(const std::string& catalog);
 
 struct HelpcallScene : BenchService {
   HelpcallScene();

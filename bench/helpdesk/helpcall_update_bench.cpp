@@ -9,10 +9,8 @@
 #include <stdexcept>
 
 #include "bench/helpdesk/helpcall_scene.h"
-#include "server/service/service_areas.h"
 #include "server/service/tests/support/streams.h"
 #include "server/service/tests/support/test_cluster.h"
-#include "vex/data/connection.h"
 
 namespace vex::service::testing {
 namespace {
@@ -21,27 +19,13 @@ using contract::TResultCode;
 
 constexpr int kUpdatedCalls = 20'000;
 
-// The calls read as the "Helpcalls" dataset, and the two deltas that move every priority there
-// and back.
+// The calls and the two deltas that move every priority there and back.
 struct UpdateScene : BenchService {
   UpdateScene() {
     FillHelpcalls(catalog, kUpdatedCalls, 1'000, 100);
-    data::Schema schema;
-    RegisterServiceSchema(schema);
-    data::ConnectionSettings settings;
-    settings.dbname = catalog;
-    data::Connection db(settings);
-    const data::Dataset calls = schema.OpenDataset(db, "Helpcalls");
-    const std::size_t priority = data::FieldIndex(calls.fields, "Priority", calls.name);
-    for (std::size_t way = 0; way < deltas.size(); ++way) deltas[way] = {calls.name, calls.fields, {}};
-    std::int32_t id = 1;
-    for (const data::Row& row : calls.rows) {
-      data::Row moved = row;
-      moved[priority] = data::Value(row[priority].AsInt32() % 5 + 1);
-      deltas[0].changes.push_back({id, data::ChangeKind::kUpdate, data::ChangeStatus::kPending, "", row, moved});
-      deltas[1].changes.push_back({id++, data::ChangeKind::kUpdate, data::ChangeStatus::kPending, "", moved, row});
-    }
-    if (calls.rows.size() != kUpdatedCalls) throw std::runtime_error("the scene holds the wrong number of calls");
+    deltas = PriorityDeltas(catalog);
+    if (deltas[0].changes.size() != kUpdatedCalls)
+      throw std::runtime_error("the scene holds the wrong number of calls");
   }
   std::array<data::Delta, 2> deltas;
 };

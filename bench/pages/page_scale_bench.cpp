@@ -1,14 +1,18 @@
 // The main window's pages as it asks for each of them: page 1 of 100 in the list's default order
-// and selection (the Inbox newest first, the alerts it lists, the start page's counters, the
-// active help calls newest first, the machines by name), over the binary channel from outside to
-// vexserverd on 127.0.0.1. Two catalogues on one cluster, each served by a program of its own:
-// 10,000 help calls, messages and machines with 1,000 alerts, and 1,000,000 of each with 100,000
-// alerts (a minute or so to make). A page costs the page, not the table, when its large case is
-// close to its small one, warm (nothing changed since the page before) and after a one-row write
-// to what it shows (committed by another connection between the calls, outside the timing).
-// Beside each page, its statement (for the start page its counts) on bare libpq. The cases run
-// three times in a random order, so that large and small alternate, and the medians are
-// reported. Run under scripts/with-postgres; --explain prints the plans of the bare statements.
+// and selection (the Inbox newest first, the folder tree, the alerts it lists, the start page's
+// counters, the active help calls newest first, the machines by name), over the binary channel
+// from outside to vexserverd on 127.0.0.1. Two catalogues on one cluster, each served by a program
+// of its own: 10,000 help calls, messages and machines with 1,000 alerts, and 1,000,000 of each
+// with 100,000 alerts (a minute or so to make). A page costs the page, not the table, when its
+// large case is close to its small one, warm (nothing changed since the page before) and after
+// each one-row write that users make before they meet it (committed by another connection between
+// the calls, outside the timing): one to what it shows, a message read or unread again for the
+// folder tree, and an audit of a machine for the alerts and the start page. Beside each page, its
+// statement (for the start page its counts) on bare libpq. Then one save of 20,000 help calls
+// (UpdateData, a delta changing each call's priority) on two catalogues of their own, one of them
+// without the triggers that keep the help calls' totals. The cases run three times in a random
+// order, so that large and small alternate, and the medians are reported. Run under
+// scripts/with-postgres; --explain prints the plans of the bare statements.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -22,12 +26,14 @@
 #include <utility>
 #include <vector>
 
+#include "bench/helpdesk/helpcall_scene.h"
 #include "bench/pages/page_catalog.h"
 #include "bench/service/bench_service.h"
 #include "server/schema/tests/test_database.h"
 #include "server/service/core/data_readers.h"
 #include "server/service/service_areas.h"
 #include "server/service/tests/support/server_program.h"
+#include "server/service/tests/support/streams.h"
 #include "server/service/tests/support/test_cluster.h"
 #include "vex/data/connection.h"
 #include "vex/data/named_params.h"
@@ -48,16 +54,17 @@ struct Scale {
 };
 constexpr std::array kScales = {Scale{"10k", {10'000, 1'000}}, Scale{"1M", {1'000'000, 100'000}}};
 
-// A catalogue served by vexserverd, its administrator logged on, and a connection of its own for
-// the writes between pages.
+// A catalogue served by vexserverd, filled once its administrator is logged on, and a connection of
+// its own for the writes between pages.
 struct Site {
-  explicit Site(const Scale& scale) : catalog(ReadyDatabase()) {
+  explicit Site(const std::function<void(const std::string&)>& fill) : catalog(ReadyDatabase()) {
     if (StatusOnceServing(client) != contract::TServerStatus::SERVER_STATUS_DATABASE_FAILED ||
-        client->InitializeDatabaseSettings("", ClusterServer(), catalog, ClusterUser(), "") != TResultCode::VEX_RESULT_OK ||
+        client->InitializeDatabaseSettings("", ClusterServer(), catalog, ClusterUser(), "") !=
+            TResultCode::VEX_RESULT_OK ||
         client->InitializeAdminUser("Admin", "pw", "") != TResultCode::VEX_RESULT_OK ||
         client->Logon(contract::TSessionType::stWindows, "Admin", "pw", 0, admin) != TResultCode::VEX_RESULT_OK)
       throw std::runtime_error("the server did not set up");
-    FillPageCatalog(catalog, scale.size);
+    fill(catalog);
     writer = std::make_unique<data::Connection>(schema::testing::On(catalog));
   }
   const std::string& Token() const { return admin->AuthenticationCode; }
@@ -76,7 +83,9 @@ std::array<std::unique_ptr<Site>, kScales.size()>& Sites() {
 
 Site& SiteOf(std::size_t scale) {
   std::unique_ptr<Site>& site = Sites()[scale];
-  if (!site) site = std::make_unique<Site>(kScales[scale]);
+  if (!site)
+    site =
+        std::make_unique<Site>([scale](const std::string& catalog) { FillPageCatalog(catalog, kScales[scale].size); });
   return *site;
 }
 
@@ -86,9 +95,10 @@ bool ListAnswered(const std::unique_ptr<rpc::Binary>& page, std::int32_t total, 
 }
 
 // A list that takes no more than its page, order and filters.
-using PagedList = std::unique_ptr<rpc::Binary> (contract::IVexService::*)(
-    const std::string&, std::int32_t, std::int32_t, const std::string&, const contract::TqmFilterCriteriaList*,
-    std::int32_t&, TResultCode&);
+using PagedList = std::unique_ptr<rpc::Binary> (contract::IVexService::*)(const std::string&, std::int32_t,
+                                                                          std::int32_t, const std::string&,
+                                                                          const contract::TqmFilterCriteriaList*,
+                                                                          std::int32_t&, TResultCode&);
 
 std::function<bool(Site&)> Paged(PagedList list, const char* order) {
   return [list, order](Site& site) {
@@ -99,13 +109,19 @@ std::function<bool(Site&)> Paged(PagedList list, const char* order) {
   };
 }
 
+// A one-row change made between two calls of a page; $1 picks the row among `rows_of` the
+// catalogue's.
+struct Write {
+  const char* name;
+  const char* sql;
+  int CatalogSize::*rows_of;
+};
+
 struct Page {
   const char* name;
-  std::function<bool(Site&)> call;  // true when the answer is right
-  // A one-row change to what the page shows; $1 picks the row among `rows_of` the catalogue's.
-  const char* write;
-  int CatalogSize::*rows_of;
-  std::string bare;  // the page's statement, or what it counts, with its named parameters
+  std::function<bool(Site&)> call;                 // true when the answer is right
+  std::vector<Write> writes;                       // the first to what the page shows
+  std::string bare;                                // the page's statement, or what it counts, with its named parameters
   std::map<std::string, std::string> bare_values;  // by name, as text
 };
 
@@ -121,8 +137,20 @@ std::string PageOf(const char* dataset, const std::string& condition, const char
                        kPageSize * 100);
 }
 
-constexpr char kCallWrite[] =
-    "UPDATE qmHelpcalls SET Priority = Priority % 5 + 1 WHERE Id = (SELECT min(Id) FROM qmHelpcalls) + $1";
+constexpr Write kCallWrite{
+    "write", "UPDATE qmHelpcalls SET Priority = Priority % 5 + 1 WHERE Id = (SELECT min(Id) FROM qmHelpcalls) + $1",
+    &CatalogSize::rows};
+// What an audit writes to the machine it audited.
+constexpr Write kAuditWrite{
+    "audit",
+    "UPDATE qmMachines SET LastAudited = LOCALTIMESTAMP, IsAudited = 1, "
+    "TotalPhysicalMemory = TotalPhysicalMemory + 1 WHERE Id = (SELECT min(Id) FROM qmMachines) + $1",
+    &CatalogSize::rows};
+// A message read, or marked unread again.
+constexpr Write kReadFlip{"read_flip",
+                          "UPDATE qmMessages SET Status = 1 - Status WHERE Id = (SELECT min(Id) FROM qmMessages "
+                          "WHERE Status IN (0, 1) AND Id >= (SELECT min(Id) FROM qmMessages) + $1)",
+                          &CatalogSize::rows};
 
 const std::vector<Page>& Pages() {
   static const std::vector<Page> pages = {
@@ -134,19 +162,34 @@ const std::vector<Page>& Pages() {
                                                       total, code);
          return ListAnswered(page, total, code);
        },
-       "UPDATE qmMessages SET Priority = Priority % 3 + 1 WHERE Id = (SELECT min(Id) FROM qmMessages) + $1",
-       &CatalogSize::rows, PageOf("FolderMessages", "1 = 1", "DateSent Desc"),
+       {{"write", "UPDATE qmMessages SET Priority = Priority % 3 + 1 WHERE Id = (SELECT min(Id) FROM qmMessages) + $1",
+         &CatalogSize::rows}},
+       PageOf("FolderMessages", "1 = 1", "DateSent Desc"),
        {{"aFolderId", std::to_string(kInbox)}, {"aTimeOffset", "0"}}},
-      {"Alerts", Paged(&contract::IVexService::GetAlertsSummary, "AlertTimeInfo ASC"),
-       "UPDATE qmAlerts SET Sent = 1 - Sent WHERE Id = (SELECT min(Id) FROM qmAlerts) + $1", &CatalogSize::alerts,
-       PageOf("AlertSummary", "Z.AlertType <> 3", "AlertTimeInfo ASC"), {}},
+      {"Folders",
+       [](Site& site) {
+         std::int32_t total = 0;
+         TResultCode code{};
+         auto page = site.client->GetFolders(site.Token(), 1, kPageSize, "Description ASC", total, code);
+         return code == TResultCode::VEX_RESULT_OK && page && !page->data.empty() && total > 0;
+       },
+       {kReadFlip},
+       PageOf("Folders", "1 = 1", "Description ASC"),
+       {}},
+      {"Alerts",
+       Paged(&contract::IVexService::GetAlertsSummary, "AlertTimeInfo ASC"),
+       {{"write", "UPDATE qmAlerts SET Sent = 1 - Sent WHERE Id = (SELECT min(Id) FROM qmAlerts) + $1",
+         &CatalogSize::alerts},
+        kAuditWrite},
+       PageOf("AlertSummary", "Z.AlertType <> 3", "AlertTimeInfo ASC"),
+       {}},
       {"StartPage",
        [](Site& site) {
          std::unique_ptr<contract::TVEXToday> today;
          return site.client->GetVEXToday(site.Token(), today) == TResultCode::VEX_RESULT_OK && today &&
                 today->OpenHelpcalls > 0;
        },
-       kCallWrite, &CatalogSize::rows,
+       {kCallWrite, kAuditWrite},
        "SELECT (SELECT count(*) FROM qmMessages WHERE Status = 0 AND IsArchived = 0 AND FolderId = -1), "
        "(SELECT count(*) FROM qmHelpcalls WHERE IsArchived = 0 AND Status <> 1), "
        "(SELECT count(*) FROM qmMachines WHERE IsArchived = 0), (SELECT count(*) FROM qmAlerts)",
@@ -160,26 +203,33 @@ const std::vector<Page>& Pages() {
                                                       contract::TActivityFilter::aftActive, nullptr, total, code);
          return ListAnswered(page, total, code);
        },
-       kCallWrite, &CatalogSize::rows, PageOf("Helpcalls", "1 = 1 AND Z.Status <> :aClosed", "DateOpened Desc"),
+       {kCallWrite},
+       PageOf("Helpcalls", "1 = 1 AND Z.Status <> :aClosed", "DateOpened Desc"),
        {{"aClosed", std::to_string(static_cast<int>(contract::TCallStatus::hcsClosed))}}},
-      {"Machines", Paged(&contract::IVexService::GetMachineSummary, "MachineName ASC"),
-       "UPDATE qmMachines SET Description = 'Changed ' || $1::integer WHERE Id = (SELECT min(Id) FROM qmMachines) + $1",
-       &CatalogSize::rows, PageOf("MachineSummary", "1 = 1", "MachineName ASC"), {}},
+      {"Machines",
+       Paged(&contract::IVexService::GetMachineSummary, "MachineName ASC"),
+       {{"write",
+         "UPDATE qmMachines SET Description = 'Changed ' || $1::integer WHERE Id = (SELECT min(Id) FROM qmMachines) + "
+         "$1",
+         &CatalogSize::rows}},
+       PageOf("MachineSummary", "1 = 1", "MachineName ASC"),
+       {}},
   };
   return pages;
 }
 
-void PageOverHttp(benchmark::State& state, const Page& page, std::size_t scale, bool after_write) {
+// The page warm, or after `write` each time when there is one.
+void PageOverHttp(benchmark::State& state, const Page& page, std::size_t scale, const Write* write) {
   Site& site = SiteOf(scale);
-  const int rows = kScales[scale].size.*page.rows_of;
   std::int64_t step = 0;
   // The first call counts what a later one may keep.
   if (!page.call(site)) state.SkipWithError("wrong answer");
   for (auto _ : state) {
-    if (after_write) {
+    if (write) {
       state.PauseTiming();
       // Rows spread over the table, a different one each time.
-      site.writer->Execute(page.write, {data::Value(static_cast<std::int32_t>(++step * 7919 % rows))});
+      const int rows = kScales[scale].size.*write->rows_of;
+      site.writer->Execute(write->sql, {data::Value(static_cast<std::int32_t>(++step * 7919 % rows))});
       state.ResumeTiming();
     }
     if (!page.call(site)) state.SkipWithError("wrong answer");
@@ -212,15 +262,66 @@ void ExplainStatements() {
   }
 }
 
+constexpr int kDeltaCalls = 20'000;
+
+// A catalogue of the delta's calls, with the triggers that keep their totals or without them, and
+// the deltas that move every priority there and back, sent in turn.
+struct DeltaSite {
+  explicit DeltaSite(bool kept_totals)
+      : site([kept_totals](const std::string& catalog) {
+          FillHelpcalls(catalog, kDeltaCalls, 1'000, 100);
+          if (kept_totals) return;
+          for (const char* trigger :
+               {"qmKeptCounts_Insert", "qmKeptCounts_Update", "qmKeptCounts_Delete", "qmKeptCounts_Truncate"})
+            QueryValue(catalog, std::string("DROP TRIGGER ") + trigger + " ON qmHelpcalls");
+        }),
+        deltas(PriorityDeltas(site.catalog)) {
+    if (deltas[0].changes.size() != kDeltaCalls) throw std::runtime_error("the catalogue holds the wrong calls");
+  }
+  Site site;
+  std::array<data::Delta, 2> deltas;
+  std::size_t next = 0;
+};
+
+std::array<std::unique_ptr<DeltaSite>, 2>& DeltaSites() {
+  static std::array<std::unique_ptr<DeltaSite>, 2> sites;
+  return sites;
+}
+
+DeltaSite& DeltaSiteOf(bool kept_totals) {
+  std::unique_ptr<DeltaSite>& site = DeltaSites()[kept_totals];
+  if (!site) site = std::make_unique<DeltaSite>(kept_totals);
+  return *site;
+}
+
+void DeltaOverHttp(benchmark::State& state, bool kept_totals) {
+  DeltaSite& delta = DeltaSiteOf(kept_totals);
+  for (auto _ : state) {
+    state.PauseTiming();
+    const auto sent = Encoded({delta.deltas[delta.next++ % 2]});
+    state.ResumeTiming();
+    TResultCode code{};
+    const data::DataStream answer = Decoded(delta.site.client->UpdateData(delta.site.Token(), sent.get(), code));
+    if (code != TResultCode::VEX_RESULT_OK) state.SkipWithError("update refused");
+    for (const data::Delta& left : answer.Deltas()) {
+      if (!left.changes.empty()) state.SkipWithError("a change failed");
+    }
+  }
+}
+
 void RegisterCases() {
   for (const Page& page : Pages()) {
     for (std::size_t scale = 0; scale < kScales.size(); ++scale) {
       const std::string name = std::string(page.name) + "/" + kScales[scale].name;
-      for (const bool after_write : {false, true}) {
-        benchmark::RegisterBenchmark(("PageOverHttp/" + name + (after_write ? "/after_write" : "/warm")).c_str(),
-                                     [&page, scale, after_write](benchmark::State& state) {
-                                       PageOverHttp(state, page, scale, after_write);
-                                     })
+      benchmark::RegisterBenchmark(
+          ("PageOverHttp/" + name + "/warm").c_str(),
+          [&page, scale](benchmark::State& state) { PageOverHttp(state, page, scale, nullptr); })
+          ->Unit(benchmark::kMillisecond)
+          ->UseRealTime();
+      for (const Write& write : page.writes) {
+        benchmark::RegisterBenchmark(
+            ("PageOverHttp/" + name + "/after_" + write.name).c_str(),
+            [&page, scale, &write](benchmark::State& state) { PageOverHttp(state, page, scale, &write); })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
       }
@@ -229,6 +330,14 @@ void RegisterCases() {
           ->Unit(benchmark::kMillisecond)
           ->UseRealTime();
     }
+  }
+  for (const bool kept_totals : {true, false}) {
+    benchmark::RegisterBenchmark(
+        (std::string("DeltaOverHttp/20000_calls/") + (kept_totals ? "kept_totals" : "no_kept_totals")).c_str(),
+        [kept_totals](benchmark::State& state) { DeltaOverHttp(state, kept_totals); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
   }
 }
 
@@ -257,6 +366,7 @@ int main(int argc, char** argv) {
   vex::service::testing::RegisterCases();
   benchmark::RunSpecifiedBenchmarks();
   vex::service::testing::Sites() = {};
+  vex::service::testing::DeltaSites() = {};
   benchmark::Shutdown();
   return 0;
 }
