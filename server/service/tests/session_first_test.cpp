@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -18,6 +19,7 @@
 #include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/stored_reports.h"
 #include "server/service/tests/support/test_cluster.h"
+#include "vex/lib/text.h"
 #include "vexlib/definition.h"
 #include "vexlib/registry.h"
 
@@ -140,6 +142,47 @@ TEST_F(SessionFirst, TheOrderOfAListIsLookedAtOnlyAfterTheSessionAndEchoedShort)
     const std::string text = e.ServerMessage();
     EXPECT_LT(text.size(), 200u) << text.substr(0, 300);
     EXPECT_NE(text.find("nosuchyyyy"), std::string::npos) << text.substr(0, 300);
+  }
+}
+
+// An operation or interface the service does not have is named by its first characters, over
+// SOAP (an operation name of 100,000 characters) and over the binary channel (names of the most
+// bytes a message may give them), without a session.
+TEST_F(SessionFirst, AnUnknownNameIsEchoedByItsFirstCharacters) {
+  const std::string operation = "NoSuch" + std::string(100'000, 'o');
+  const auto soap = PostSoap(SoapRequest(operation, ""));
+  ASSERT_TRUE(soap);
+  EXPECT_EQ(soap->status, 500);
+  EXPECT_NE(soap->body.find("Unknown method " + operation.substr(0, lib::kQuotedCharacters) +
+                            "... for interface "
+                            "VexService"),
+            std::string::npos)
+      << soap->body.substr(0, 600);
+  EXPECT_LT(soap->body.size(), 1000u);
+
+  const std::string name(rpc::ReaderOptions{}.max_name_length, 'n');
+  for (const auto& [interface_name, operation_name, text] :
+       {std::tuple{std::string("VexService"), name,
+                   "Unknown method " + name.substr(0, lib::kQuotedCharacters) + "... for interface VexService"},
+        std::tuple{name, std::string("ServerVersion"),
+                   "Class factory for interface " + name.substr(0, lib::kQuotedCharacters) + "... not found"}}) {
+    const auto binary = PostBinary(rpc::testing::ByteBuilder()
+                                       .Text("VXBM")
+                                       .U8(1)
+                                       .U8(1)
+                                       .U8(0)
+                                       .Append(rpc::ClientId{})
+                                       .Str(interface_name)
+                                       .Str(operation_name));
+    ASSERT_TRUE(binary);
+    EXPECT_EQ(binary->status, 500);
+    try {
+      rpc::BinaryMessage answer(contract::Registry());
+      answer.Read(rpc::Bytes(binary->body.begin(), binary->body.end()));
+      ADD_FAILURE() << "no exception answer";
+    } catch (const rpc::ServerException& e) {
+      EXPECT_EQ(e.ServerMessage(), text);
+    }
   }
 }
 
