@@ -17,6 +17,7 @@
 #include "server/dispatch/class_factory.h"
 #include "server/dispatch/event_operations.h"
 #include "server/dispatch/operation_catalog.h"
+#include "server/dispatch/soap_head.h"
 #include "server/dispatch/soap_transcoder.h"
 
 namespace vex::dispatch {
@@ -74,6 +75,11 @@ class MessageDispatcher {
   // takes a session, is `token` (nullopt while its bytes have not come); `seen` bytes arrived.
   RequestJudgement Judge(const std::optional<std::string>& operation, const std::optional<std::string>& token,
                          std::size_t seen) const;
+  // The judgement of a SOAP request of `seen` bytes whose head shows `call`.
+  RequestJudgement JudgeSoap(const std::optional<soap::SoapHead>& call, std::size_t seen) const;
+  // Raises when a whole SOAP request holds more than the judgement of its head allows: the host
+  // last looked at the head when it was up to a quarter smaller.
+  void RefuseBeyondItsJudgement(std::string_view request) const;
   // For the reader of a whole binary request.
   rpc::BinaryMessage::Narrowing Narrow(const std::string& operation, rpc::ByteView body_start) const;
   bool Admits(std::string_view token) const { return !token_checker_ || token_checker_(token); }
