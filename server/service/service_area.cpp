@@ -25,7 +25,8 @@ ServiceArea MakeServiceArea(const std::string& data_folder) {
     std::int32_t user_id = 0;
     std::int32_t session_number = 0;
     contract::TUserAccess access;
-    return DecodeSessionToken(environment->Key(), token, kind, user_id, session_number, access);
+    return DecodeSessionToken(environment->Key(), token, kind, user_id, session_number, access) &&
+           !environment->Ended().Holds(kind, user_id, session_number);
   };
   area.sessionless_size = [environment] { return service::SessionlessRequestSize(environment->Settings()); };
   // The agent lives from the first web request until the host terminates the library.

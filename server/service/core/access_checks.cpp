@@ -1,5 +1,7 @@
 #include "server/service/core/access_checks.h"
 
+#include <charconv>
+
 #include "server/token/session_token.h"
 #include "vex/data/errors.h"
 #include "vex/data/names.h"
@@ -45,6 +47,7 @@ TResultCode CheckAccess(ServiceContext& context, std::string_view token, ModuleS
   context.session_type = kind;
   context.access.Assign(access);
   if (!SessionIsCurrent(context.Db(), kind, id, session_number)) {
+    context.Environment().Ended().Add(kind, id, session_number);
     return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
   }
   // A monitor's code is no secret: its session passes only the operations monitors use.
@@ -55,6 +58,17 @@ TResultCode CheckAccess(ServiceContext& context, std::string_view token, ModuleS
   if (modules == 0) return TResultCode::VEX_RESULT_OK;
   return lib::AccessIncludesAny(access, modules) ? TResultCode::VEX_RESULT_OK
                                                  : TResultCode::VEX_RESULT_ACCESS_DENIED;
+}
+
+void RecordReplacedSession(ServiceContext& context, contract::TSessionType kind, std::int32_t id, std::int32_t started,
+                           const data::QueryResult& replaced) {
+  EndedSessions& ended = context.Environment().Ended();
+  ended.Forget(kind, id, started);
+  if (replaced.RowCount() != 1 || replaced.IsNull(0, 0)) return;
+  std::int32_t number = 0;
+  const std::string_view text = replaced.Text(0, 0);
+  if (std::from_chars(text.data(), text.data() + text.size(), number).ec == std::errc() && number != started)
+    ended.Add(kind, id, number);
 }
 
 TResultCode CheckItemOwner(data::Connection& db, std::int32_t user_id, std::int32_t item_id,
