@@ -101,6 +101,11 @@ std::size_t MessageDispatcher::SessionlessLimit() const {
   return sessionless_size_ ? std::min(sessionless_size_(), options_.max_message_size) : options_.max_message_size;
 }
 
+rpc::BinaryMessage::Judge MessageDispatcher::RequestJudge() const {
+  if (!sessionless_size_) return {};
+  return [this](const std::string& operation, rpc::ByteView start) { return Narrow(operation, start); };
+}
+
 rpc::BinaryMessage::Narrowing MessageDispatcher::Narrow(const std::string& operation, rpc::ByteView body_start) const {
   // The whole body is there: a token it does not hold is none.
   const RequestJudgement judged = Judge(operation, FirstText(body_start).value_or(""), body_start.size());
@@ -115,11 +120,9 @@ DispatchAnswer MessageDispatcher::ProcessBinary(rpc::ByteView request, const Cal
     return {rpc::Bytes(definition.begin(), definition.end()), false};
   }
   if (request.size() == 5) return {BytesOf(kProbeAcknowledgement), false};
-  rpc::BinaryMessage::Judge judge;
-  if (sessionless_size_) judge = [this](const std::string& operation, rpc::ByteView start) { return Narrow(operation, start); };
   rpc::BinaryMessage message(registry_, options_);
   rpc::AnswerMessage(
-      message, request, [&](rpc::BinaryMessage& received) { Dispatch(received, caller); }, judge);
+      message, request, [&](rpc::BinaryMessage& received) { Dispatch(received, caller); }, RequestJudge());
   if (file_folder && message.HoldsFiles()) {
     try {
       auto file = rpc::FileBytes::Anonymous(file_folder());
@@ -149,14 +152,20 @@ void MessageDispatcher::Dispatch(rpc::BinaryMessage& message, const Caller& call
 
 DispatchAnswer MessageDispatcher::ProcessSoap(std::string_view request, const Caller& caller) {
   // SOAP comes only over HTTP, whose host held the body to JudgeHead's answer as it arrived; the
-  // binary request it becomes is judged again as ProcessBinary reads it.
+  // binary request it becomes is judged again as it is read.
   try {
     RefuseBeyondItsJudgement(request);
-    soap::SoapRequest soap_request(request, registry_, options_);
-    if (soap_request.InterfaceName().empty()) throw NoInterfaceName();
-    rpc::Bytes binary = transcoder_.ToBinaryRequest(soap_request, token_checker_);
-    DispatchAnswer answer = ProcessBinary(binary, caller);
-    return {BytesOf(transcoder_.ToSoapResponse(answer.body, soap_request)), false};
+    rpc::BinaryMessage message(registry_, options_);
+    std::string operation;
+    {
+      soap::SoapRequest soap_request(request, registry_, options_);
+      if (soap_request.InterfaceName().empty()) throw NoInterfaceName();
+      transcoder_.WriteBinaryRequest(soap_request, message, token_checker_);
+      operation = soap_request.MessageName();
+    }  // the parsed document is gone before the call runs
+    rpc::AnswerWritten(
+        message, [&](rpc::BinaryMessage& received) { Dispatch(received, caller); }, RequestJudge());
+    return {BytesOf(transcoder_.ToSoapResponse(message, operation)), false};
   } catch (const rpc::ServerException& e) {
     return {BytesOf(soap::SoapFault(e.ServerClassName(), e.ServerMessage())), true};
   } catch (const std::exception& e) {

@@ -80,7 +80,8 @@ class MessageDispatcher {
   // Raises when a whole SOAP request holds more than the judgement of its head allows: the host
   // last looked at the head when it was up to a quarter smaller.
   void RefuseBeyondItsJudgement(std::string_view request) const;
-  // For the reader of a whole binary request.
+  // For the reader of a whole binary request: none when every request may hold the limit.
+  rpc::BinaryMessage::Judge RequestJudge() const;
   rpc::BinaryMessage::Narrowing Narrow(const std::string& operation, rpc::ByteView body_start) const;
   bool Admits(std::string_view token) const { return !token_checker_ || token_checker_(token); }
   // What a request without a valid session may hold: the sessionless size, within the dispatcher's own.

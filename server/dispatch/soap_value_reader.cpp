@@ -24,6 +24,17 @@ std::string TextOf(pugi::xml_node node) {
   return text;
 }
 
+// The element's character data as the document holds it when it is one part, without a copy;
+// else joined into `joined`.
+std::string_view TextView(pugi::xml_node node, std::string& joined) {
+  const pugi::xml_node part = node.first_child();
+  if (!part) return {};
+  if (!part.next_sibling() && (part.type() == pugi::node_pcdata || part.type() == pugi::node_cdata))
+    return part.value();
+  joined = TextOf(node);
+  return joined;
+}
+
 // Numbers, Booleans, date-times and enumeration names may stand between blanks.
 std::string TrimmedText(pugi::xml_node node) { return std::string(lib::Trim(TextOf(node))); }
 
@@ -119,7 +130,8 @@ std::uint8_t SoapValueReader::ReadEnum(std::string_view name, const rpc::EnumInf
 std::unique_ptr<rpc::Binary> SoapValueReader::ReadBinary(std::string_view name) {
   pugi::xml_node content = TakeObject(name);
   if (!content) return nullptr;
-  auto bytes = DecodeBase64(TextOf(content));
+  std::string joined;
+  auto bytes = DecodeBase64(TextView(content, joined));
   if (!bytes) Fail(name, "not base64 text");
   auto binary = std::make_unique<rpc::Binary>();
   binary->data = std::move(*bytes);
