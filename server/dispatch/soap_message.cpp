@@ -42,7 +42,7 @@ pugi::xml_node StartEnvelope(pugi::xml_document& document) {
 
 SoapRequest::SoapRequest(std::string_view text, const rpc::ClassRegistry& registry,
                          const rpc::ReaderOptions& options)
-    : context_{registry, options, {}, 0} {
+    : context_{registry, options, {}, 0, text.size()} {
   ParseDocument(document_, text, options.max_message_size);
   pugi::xml_node envelope = FirstElement(document_);
   if (!IsEnvelopeElement(envelope, "Envelope")) throw rpc::StreamError("Not a SOAP envelope");
