@@ -13,11 +13,11 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
-#include <vector>
 
+#include "bench/median_reporter.h"
 #include "platform/host/tests/raw_client.h"
 #include "server/service/tests/support/server_program.h"
 
@@ -121,32 +121,19 @@ void RegisterRuns() {
 
 // The console report, then per shape the median processor time of the repetitions at each size
 // and the larger over the smaller.
-class ScanReporter : public benchmark::ConsoleReporter {
+class ScanReporter : public bench::MedianReporter {
  public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type != Run::RT_Aggregate && run.counters.count("server_cpu_ms"))
-        samples_[run.run_name.function_name].push_back(run.counters.at("server_cpu_ms").value);
-  }
+  ScanReporter() : MedianReporter("server_cpu_ms") {}
   void Finalize() override {
     ConsoleReporter::Finalize();
     for (const Shape shape : {Shape::kHostile, Shape::kBlank}) {
-      const auto small = samples_.find(RunName(shape, kSizes[0]));
-      const auto large = samples_.find(RunName(shape, kSizes[1]));
-      if (small == samples_.end() || large == samples_.end()) continue;
-      const double times[] = {Median(small->second), Median(large->second)};
+      const std::optional<double> small = Median(RunName(shape, kSizes[0]));
+      const std::optional<double> large = Median(RunName(shape, kSizes[1]));
+      if (!small || !large) continue;
       std::printf("%-7s head refused at %zu KB: %.2f ms, at %zu KB: %.2f ms, %.2fx for 4x the bytes\n", NameOf(shape),
-                  kSizes[0] / 1000, times[0], kSizes[1] / 1000, times[1], times[1] / std::max(times[0], 0.001));
+                  kSizes[0] / 1000, *small, kSizes[1] / 1000, *large, *large / std::max(*small, 0.001));
     }
   }
-
- private:
-  static double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-  }
-  std::map<std::string, std::vector<double>> samples_;
 };
 
 }  // namespace

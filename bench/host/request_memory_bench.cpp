@@ -8,10 +8,8 @@
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <microhttpd.h>
-#include <netinet/in.h>
 #include <signal.h>
 #include <sys/prctl.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,11 +19,14 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/loopback_listener.h"
+#include "bench/median_reporter.h"
 #include "platform/rpc/binary_message.h"
 #include "server/dispatch/base64.h"
 #include "server/service/tests/support/served_server.h"
@@ -49,15 +50,7 @@ const char* NameOf(Door door) { return door == Door::kBinary ? "binary" : door =
 class BareHoldingServer {
  public:
   BareHoldingServer() {
-    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(listener, 64) != 0 ||
-        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-      throw std::runtime_error("the bare server cannot listen");
-    port_ = ntohs(address.sin_port);
+    const int listener = bench::ListenOnLoopback(port_);
     pid_ = ::fork();
     if (pid_ == 0) {
       ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // dies with the benchmark, however it ends
@@ -250,32 +243,20 @@ void RegisterRuns() {
 }
 
 // The console report, then per run the median multiple of the repetitions beside the bare one's.
-class PeakReporter : public benchmark::ConsoleReporter {
+class PeakReporter : public bench::MedianReporter {
  public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type != Run::RT_Aggregate && run.counters.count("peak/request"))
-        samples_[run.run_name.function_name].push_back(run.counters.at("peak/request").value);
-  }
+  PeakReporter() : MedianReporter("peak/request") {}
   void Finalize() override {
     ConsoleReporter::Finalize();
     for (const long megabytes : {20L, 60L})
       for (const Door door : {Door::kBinary, Door::kSoap}) {
-        const auto measured = samples_.find(RunName(door, megabytes));
-        const auto bare = samples_.find(RunName(Door::kBare, megabytes));
-        if (measured == samples_.end() || bare == samples_.end()) continue;
-        std::printf("%-6s %2ld MB: peak %.2f times the request, bare %.2f times\n", NameOf(door), megabytes,
-                    Median(measured->second), Median(bare->second));
+        const std::optional<double> measured = Median(RunName(door, megabytes));
+        const std::optional<double> bare = Median(RunName(Door::kBare, megabytes));
+        if (!measured || !bare) continue;
+        std::printf("%-6s %2ld MB: peak %.2f times the request, bare %.2f times\n", NameOf(door), megabytes, *measured,
+                    *bare);
       }
   }
-
- private:
-  static double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-  }
-  std::map<std::string, std::vector<double>> samples_;
 };
 
 }  // namespace
