@@ -27,6 +27,17 @@ class ByteBuilder {
     bytes_.insert(bytes_.end(), more.begin(), more.end());
     return *this;
   }
+  // The start of a request to `operation` of `interface` as a client that skips compression
+  // writes it, with a client id of zeros: its values follow.
+  static ByteBuilder PlainRequest(std::string_view interface, std::string_view operation) {
+    ByteBuilder start;
+    start
+        .Append(Bytes{'V', 'X', 'B', 'M', 1, 1, 0})  // magic, version, a request, not compressed
+        .Append(Bytes(16, 0))
+        .Str(interface)
+        .Str(operation);
+    return start;
+  }
   const Bytes& bytes() const { return bytes_; }
   operator const Bytes&() const { return bytes_; }
 

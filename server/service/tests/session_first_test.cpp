@@ -57,18 +57,6 @@ std::vector<Operation> OperationsTakingASession() {
   return operations;
 }
 
-// The start of a binary request as a client that skips compression writes it, its values to follow.
-rpc::testing::ByteBuilder PlainRequest(std::string_view interface_name, std::string_view operation) {
-  return rpc::testing::ByteBuilder()
-      .Text("VXBM")
-      .U8(1)
-      .U8(1)
-      .U8(0)
-      .Append(rpc::ClientId{})
-      .Str(interface_name)
-      .Str(operation);
-}
-
 std::string SoapRequest(std::string_view operation, std::string_view values) {
   return "<?xml version=\"1.0\" encoding=\"utf-8\"?><SOAP-ENV:Envelope "
          "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body><NS1:" +
@@ -106,8 +94,10 @@ TEST_F(SessionFirst, EveryOperationAnswersAMadeUpTokenWithoutReadingWhatFollows)
       EXPECT_NE(soap->body.find(">VEX_RESULT_AUTHENTICATION_FAILURE<"), std::string::npos) << soap->body.substr(0, 600);
     }
 
-    const auto binary =
-        PostBinary(PlainRequest("VexService", operation.name).Str(kMadeUpToken).U32(0xFFFFFFFF).U32(0xFFFFFFFF));
+    const auto binary = PostBinary(rpc::testing::ByteBuilder::PlainRequest("VexService", operation.name)
+                                       .Str(kMadeUpToken)
+                                       .U32(0xFFFFFFFF)
+                                       .U32(0xFFFFFFFF));
     ASSERT_TRUE(binary);
     rpc::BinaryMessage answer(contract::Registry());
     try {
@@ -156,7 +146,8 @@ TEST_F(SessionFirst, TheOrderOfAListIsLookedAtOnlyAfterTheSessionAndEchoedShort)
 // compression writes it, posted with its whole length declared: answers the reply's start, and
 // whether the whole body went out before it came.
 std::pair<std::string, bool> PostLargeOrder(int port, const std::string& token, std::uint32_t order_bytes) {
-  const rpc::Bytes head = PlainRequest("VexService", "GetUsers").Str(token).U32(1).U32(50).U32(order_bytes);
+  const rpc::Bytes head =
+      rpc::testing::ByteBuilder::PlainRequest("VexService", "GetUsers").Str(token).U32(1).U32(50).U32(order_bytes);
   const int sock = host::testing::Connect(port, 60);
   bool sent = host::testing::SendAll(sock, "POST /VexServer.dll/BIN HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
                                                std::to_string(head.size() + order_bytes) + "\r\n\r\n" +
@@ -224,7 +215,7 @@ TEST_F(SessionFirst, AnUnknownNameIsEchoedByItsFirstCharacters) {
                    "Unknown method " + name.substr(0, lib::kQuotedCharacters) + "... for interface VexService"},
         std::tuple{name, std::string("ServerVersion"),
                    "Class factory for interface " + name.substr(0, lib::kQuotedCharacters) + "... not found"}}) {
-    const auto binary = PostBinary(PlainRequest(interface_name, operation_name));
+    const auto binary = PostBinary(rpc::testing::ByteBuilder::PlainRequest(interface_name, operation_name));
     ASSERT_TRUE(binary);
     EXPECT_EQ(binary->status, 500);
     try {
