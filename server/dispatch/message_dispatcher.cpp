@@ -65,7 +65,7 @@ RequestJudgement MessageDispatcher::Judge(const std::optional<std::string>& oper
                                           const std::optional<std::string>& token, std::size_t seen) const {
   if (!sessionless_size_) return {options_.max_message_size, true};
   const bool takes_session = operation && contract::TVexService_Invoker::TakesSession(*operation);
-  if (takes_session && token && Admits(*token)) return {options_.max_message_size, true};
+  if (takes_session && token && Admits(*token) && !HasEnded(*token)) return {options_.max_message_size, true};
   const bool untold = !operation || (takes_session && !token);
   // Nothing has come yet (the host asks as the headers end): not yet, without a look at the settings.
   if (untold && seen == 0) return {};

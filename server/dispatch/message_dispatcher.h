@@ -55,6 +55,9 @@ class MessageDispatcher {
   // Set before the first request: the check of the tokens of the operations that take a session,
   // made before anything after the token is read; none admits every token.
   void SetTokenChecker(TokenChecker checker) { token_checker_ = std::move(checker); }
+  // Set before the first request: whether a token that checks names a session known to have
+  // ended, which is held to the sessionless size all the same; none knows of no ended session.
+  void SetEndedSessionCheck(TokenChecker ended) { session_ended_ = std::move(ended); }
 
   // A request whose body starts with `head`, judged before the rest arrives: not yet while the
   // head ends before its operation (and, for one that takes a session, its token), unless it
@@ -84,6 +87,7 @@ class MessageDispatcher {
   rpc::BinaryMessage::Judge RequestJudge() const;
   rpc::BinaryMessage::Narrowing Narrow(const std::string& operation, rpc::ByteView body_start) const;
   bool Admits(std::string_view token) const { return !token_checker_ || token_checker_(token); }
+  bool HasEnded(std::string_view token) const { return session_ended_ && session_ended_(token); }
   // What a request without a valid session may hold: the sessionless size, within the dispatcher's own.
   std::size_t SessionlessLimit() const;
 
@@ -95,6 +99,7 @@ class MessageDispatcher {
   const SoapTranscoder transcoder_;
   SessionlessSize sessionless_size_;
   TokenChecker token_checker_;
+  TokenChecker session_ended_;
 };
 
 }  // namespace vex::dispatch
