@@ -19,7 +19,6 @@
 #include <fcntl.h>
 #include <libpq-fe.h>
 #include <microhttpd.h>
-#include <netinet/in.h>
 #include <pango/pangocairo.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -37,6 +36,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "bench/loopback_listener.h"
 #include "platform/report/html_renderer.h"
 #include "platform/rpc/http_channel.h"
 #include "server/service/reports/report_limits.h"
@@ -142,15 +142,7 @@ void WriteBareHtml(std::ostream& out, const std::string& catalog, long rows) {
 class BareReportServer {
  public:
   explicit BareReportServer(std::string catalog) : catalog_(std::move(catalog)) {
-    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(listener, 64) != 0 ||
-        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-      throw std::runtime_error("the bare server cannot listen");
-    port_ = ntohs(address.sin_port);
+    const int listener = bench::ListenOnLoopback(port_);
     pid_ = Start([&] {
       MHD_Daemon* daemon = MHD_start_daemon(MHD_USE_POLL_INTERNAL_THREAD | MHD_USE_THREAD_PER_CONNECTION, 0, nullptr, nullptr,
                                             &Answer, this, MHD_OPTION_LISTEN_SOCKET, listener, MHD_OPTION_END);

@@ -212,16 +212,7 @@ ValueReader& BinaryMessage::Read(ByteView stream, const Judge& judge) {
     throw StreamError("Message name longer than " + std::to_string(options_.max_name_length) + " bytes");
   const ByteView body = rest.subspan(rest.size() - header.Remaining());
   const bool compressed = (flags & kCompressed) != 0;
-  std::string refusal;  // of the narrower limit the judgement set
-  if (judge) {
-    Narrowing narrowing = judge(message_name, BodyStart(body, compressed));
-    if (narrowing.limit != 0 && narrowing.limit < options_.max_message_size) {
-      options_.max_message_size = narrowing.limit;
-      options_.max_decompressed_size = std::min(options_.max_decompressed_size, narrowing.limit);
-      refusal = std::move(narrowing.refusal);
-      if (stream.size() > narrowing.limit) throw StreamError(refusal);
-    }
-  }
+  const std::string refusal = Narrow(judge, message_name, BodyStart(body, compressed), stream.size());
   try {
     body_in_ = compressed ? Decompress(body, options_.max_decompressed_size, &body_lease_) : Bytes(body.begin(), body.end());
   } catch (const StreamError& e) {
@@ -232,12 +223,42 @@ ValueReader& BinaryMessage::Read(ByteView stream, const Judge& judge) {
     body_lease_.Release();
     throw;
   }
-  kind_ = static_cast<MessageKind>(kind);
   client_id_.emplace();
   std::memcpy(client_id_->data(), stream.data() + 7, client_id_->size());
   interface_name_ = std::move(interface_name);
   message_name_ = std::move(message_name);
-  reader_.emplace(body_in_, registry_, options_);
+  return StartReading(static_cast<MessageKind>(kind));
+}
+
+ValueReader& BinaryMessage::ReadWritten(const Judge& judge) {
+  if (!body_files_.empty()) return Read(Finish(), judge);
+  reader_.reset();
+  body_in_ = Bytes();
+  body_lease_.Release();
+  options_ = given_options_;
+  const std::size_t size = body_out_.size();
+  Narrow(judge, message_name_, ByteView(body_out_).first(std::min(size, kJudgedBodyBytes)), size);
+  if (size > options_.max_decompressed_size)
+    throw StreamError("Message of " + std::to_string(size) + " bytes exceeds the limit of " +
+                      std::to_string(options_.max_decompressed_size));
+  body_in_ = std::exchange(body_out_, Bytes());
+  return StartReading(kind_);
+}
+
+std::string BinaryMessage::Narrow(const Judge& judge, const std::string& message_name, ByteView body_start,
+                                  std::size_t body_size) {
+  if (!judge) return {};
+  Narrowing narrowing = judge(message_name, body_start);
+  if (narrowing.limit == 0 || narrowing.limit >= options_.max_message_size) return {};
+  options_.max_message_size = narrowing.limit;
+  options_.max_decompressed_size = std::min(options_.max_decompressed_size, narrowing.limit);
+  if (body_size > narrowing.limit) throw StreamError(narrowing.refusal);
+  return std::move(narrowing.refusal);
+}
+
+ValueReader& BinaryMessage::StartReading(MessageKind kind) {
+  kind_ = kind;
+  reader_.emplace(body_in_, registry_, options_, &body_in_);
   if (kind_ == MessageKind::Exception) {
     std::string class_name = reader_->ReadString("ClassName");
     std::string text = reader_->ReadString("Message");

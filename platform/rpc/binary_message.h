@@ -76,6 +76,10 @@ class BinaryMessage {
   // reader in the order they were written. An exception message raises ServerException with
   // the server's class name and text.
   ValueReader& Read(ByteView stream, const Judge& judge = {});
+  // Reads back what was written into the message since it was initialized, as Read reads the
+  // message it would travel as, without encoding it: a request carried into this form within
+  // the process, and then its answer, cost no copy of their values.
+  ValueReader& ReadWritten(const Judge& judge = {});
   // The reader of the message last read; raises when none was read.
   ValueReader& Reader();
   // Raises StreamError when bytes follow the values read so far: a request is answered only
@@ -93,6 +97,12 @@ class BinaryMessage {
  private:
   // Everything before the body.
   Bytes Header() const;
+  // Sets the options for a message named `message_name` as the judgement narrows them for a body
+  // of `body_size` bytes that starts with `body_start`; raises the refusal when the body is larger,
+  // else answers it for the failures to come (empty when nothing was narrowed).
+  std::string Narrow(const Judge& judge, const std::string& message_name, ByteView body_start, std::size_t body_size);
+  // The reader of body_in_, for a message of `kind`.
+  ValueReader& StartReading(MessageKind kind);
 
   const ClassRegistry& registry_;
   const ReaderOptions given_options_;

@@ -24,8 +24,8 @@ class DepthScope {
 
 }  // namespace
 
-BinaryReader::BinaryReader(ByteView data, const ClassRegistry& registry, const ReaderOptions& options)
-    : data_(data), registry_(registry), options_(options) {}
+BinaryReader::BinaryReader(ByteView data, const ClassRegistry& registry, const ReaderOptions& options, Bytes* owner)
+    : data_(data), owner_(owner), registry_(registry), options_(options) {}
 
 void BinaryReader::Need(std::size_t size) const {
   if (size > Remaining())
@@ -102,6 +102,17 @@ std::unique_ptr<Binary> BinaryReader::ReadBinary(std::string_view) {
   if (length < 0 || static_cast<std::size_t>(length) > Remaining())
     throw StreamError("Invalid binary length " + std::to_string(length));
   auto value = std::make_unique<Binary>();
+  // Only a value that is most of the buffer takes it over, which would otherwise keep room for
+  // what came before it.
+  const auto size = static_cast<std::size_t>(length);
+  if (owner_ != nullptr && pos_ + size == data_.size() && size >= pos_) {
+    value->data = std::move(*owner_);
+    value->data.erase(value->data.begin(), value->data.begin() + static_cast<std::ptrdiff_t>(pos_));
+    owner_ = nullptr;
+    data_ = {};
+    pos_ = 0;
+    return value;
+  }
   value->data.assign(data_.begin() + static_cast<std::ptrdiff_t>(pos_),
                      data_.begin() + static_cast<std::ptrdiff_t>(pos_) + length);
   pos_ += static_cast<std::size_t>(length);

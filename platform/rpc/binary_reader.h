@@ -12,8 +12,10 @@ namespace vex::rpc {
 
 class BinaryReader final : public ValueReader {
  public:
-  // `data` and `registry` must outlive the reader.
-  BinaryReader(ByteView data, const ClassRegistry& registry, const ReaderOptions& options);
+  // `data` and `registry` must outlive the reader. Given `owner`, the buffer that `data` is the
+  // whole of: a Binary that runs to the end of the data and is most of it takes that buffer over
+  // instead of a copy (the large value of a request is its last), and the reader is then at its end.
+  BinaryReader(ByteView data, const ClassRegistry& registry, const ReaderOptions& options, Bytes* owner = nullptr);
 
   std::int32_t ReadInteger(std::string_view name) override;
   std::int64_t ReadInt64(std::string_view name) override;
@@ -40,6 +42,7 @@ class BinaryReader final : public ValueReader {
   void EnterNested();
 
   ByteView data_;
+  Bytes* owner_;
   std::size_t pos_ = 0;
   const ClassRegistry& registry_;
   ReaderOptions options_;

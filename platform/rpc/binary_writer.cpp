@@ -1,5 +1,6 @@
 #include "platform/rpc/binary_writer.h"
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 #include <string>
@@ -9,6 +10,13 @@
 #include "platform/rpc/file_bytes.h"
 
 namespace vex::rpc {
+
+namespace {
+
+// A value from which the buffer grows by exactly what it needs.
+constexpr std::size_t kLargeValue = std::size_t{64} << 10;
+
+}  // namespace
 
 void BinaryWriter::PutU32(std::uint32_t value) {
   const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
@@ -23,6 +31,11 @@ void BinaryWriter::PutU64(std::uint64_t value) {
 
 void BinaryWriter::PutBytes(const void* data, std::size_t size) {
   const auto* p = static_cast<const std::uint8_t*>(data);
+  // A large value that does not fit is given its room and a little more (the buffer still at least
+  // doubles): the small values after it then fit, rather than the next one copying the body into
+  // a buffer of twice its size.
+  if (size >= kLargeValue && size > out_.capacity() - out_.size())
+    out_.reserve(std::max(out_.size() + size + kLargeValue, 2 * out_.capacity()));
   out_.insert(out_.end(), p, p + size);
 }
 

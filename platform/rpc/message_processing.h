@@ -16,6 +16,9 @@ using MessageHandler = std::function<void(BinaryMessage& message)>;
 void AnswerMessage(BinaryMessage& message, ByteView request, const MessageHandler& handle,
                    const BinaryMessage::Judge& judge = {});
 
+// As AnswerMessage, for a request written into `message` within the process (ReadWritten).
+void AnswerWritten(BinaryMessage& message, const MessageHandler& handle, const BinaryMessage::Judge& judge = {});
+
 // The finished answer of AnswerMessage.
 Bytes ProcessMessage(ByteView request, const ClassRegistry& registry, const ReaderOptions& options,
                      const MessageHandler& handle, const BinaryMessage::Judge& judge = {});

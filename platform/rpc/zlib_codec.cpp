@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 
 #include "platform/rpc/errors.h"
@@ -93,19 +94,66 @@ int LevelFor(ByteView data) {
   return Z_DEFAULT_COMPRESSION;
 }
 
+// What CompressInto makes room for at a time.
+constexpr std::size_t kCompressStep = std::size_t{1} << 20;
+
+using ByteSpan = std::span<std::uint8_t>;
+
+// Inflates the whole of `data`, writing into the room `room(made)` gives once `made` bytes came
+// out (all of it, or raising); answers the bytes that came out. Raises StreamError for a corrupt
+// body, one that ends early, or bytes after its end.
+template <typename Room>
+std::size_t Inflate(ByteView data, const Room& room) {
+  z_stream& z = Inflater().Reset();
+  std::size_t in_pos = 0;
+  std::size_t made = 0;
+  Bytef none = 0;  // where no room is left, for the stream's end
+  for (;;) {
+    const ByteSpan out = room(made);
+    z.next_in = const_cast<Bytef*>(data.data() + in_pos);
+    z.avail_in = static_cast<uInt>(std::min(kSlice, data.size() - in_pos));
+    z.next_out = out.empty() ? &none : out.data();
+    z.avail_out = static_cast<uInt>(std::min(kSlice, out.size()));
+    const uInt in_before = z.avail_in;
+    const uInt out_before = z.avail_out;
+    const int rc = inflate(&z, Z_NO_FLUSH);
+    in_pos += in_before - z.avail_in;
+    made += out_before - z.avail_out;
+    if (rc == Z_STREAM_END) break;
+    if (rc != Z_OK && rc != Z_BUF_ERROR) throw StreamError("Corrupt compressed message body");
+    if (rc == Z_BUF_ERROR && in_pos == data.size() && z.avail_out > 0)
+      throw StreamError("Compressed message body ends early");
+    if (rc == Z_BUF_ERROR && z.avail_in == in_before && z.avail_out == out_before)
+      throw StreamError("Corrupt compressed message body");
+  }
+  if (in_pos != data.size()) throw StreamError("Unexpected bytes after the compressed message body");
+  return made;
+}
+
 }  // namespace
 
 void CompressInto(ByteView data, Bytes& out) {
   if (data.size() > kSlice) throw StreamError("Message body too large to compress");
   z_stream& z = DeflaterAt(LevelFor(data)).Reset();
   const std::size_t start = out.size();
-  out.resize(start + deflateBound(&z, static_cast<uLong>(data.size())));
+  const std::size_t bound = start + deflateBound(&z, static_cast<uLong>(data.size()));
+  // The bound is reserved, and made room in a step at a time ahead of what deflate wrote: the
+  // pages a body does not fill are never touched, so a body that shrinks costs what it became.
+  out.reserve(bound);
   z.next_in = const_cast<Bytef*>(data.data());
   z.avail_in = static_cast<uInt>(data.size());
-  z.next_out = out.data() + start;
-  z.avail_out = static_cast<uInt>(std::min(kSlice, out.size() - start));
-  if (deflate(&z, Z_FINISH) != Z_STREAM_END) throw StreamError("Compression failed");
-  out.resize(start + z.total_out);
+  std::size_t end = start;
+  for (;;) {
+    out.resize(std::min(bound, end + kCompressStep));
+    z.next_out = out.data() + end;
+    z.avail_out = static_cast<uInt>(out.size() - end);
+    const uInt room = z.avail_out;
+    const int rc = deflate(&z, Z_FINISH);
+    end += room - z.avail_out;
+    if (rc == Z_STREAM_END) break;
+    if ((rc != Z_OK && rc != Z_BUF_ERROR) || out.size() == bound) throw StreamError("Compression failed");
+  }
+  out.resize(end);
 }
 
 struct PieceCompressor::State {
@@ -153,40 +201,23 @@ Bytes Compress(ByteView data) {
 }
 
 Bytes Decompress(ByteView data, std::size_t max_size, ByteBudget::Lease* lease) {
-  z_stream& z = Inflater().Reset();
-  Bytes out;
-  const auto grow_to = [&out, lease](std::size_t size) {
-    if (lease != nullptr && !lease->Grow(size - out.size()))
-      throw StreamError("The server is inflating too many messages at once (" + std::to_string(lease->Budget()->Total()) +
-                        " bytes); try again later");
-    out.resize(size);
+  // Inflated twice: once to learn the size without keeping the bytes, then into one buffer of
+  // that size. A bomb is refused before anything is allocated for it, and a body costs its size,
+  // not the room a guess at it would take.
+  thread_local Bytes scratch(std::size_t{64} << 10);
+  const auto refuse_beyond_limit = [max_size](std::size_t made) {
+    if (made > max_size) throw StreamError("Decompressed message larger than " + std::to_string(max_size) + " bytes");
   };
-  // A first guess from the input size; growth below is bounded by max_size.
-  grow_to(std::min(max_size, std::max<std::size_t>(data.size() * 4, 4096)));
-  std::size_t in_pos = 0;
-  std::size_t out_pos = 0;
-  for (;;) {
-    if (out_pos == out.size()) {
-      if (out.size() >= max_size)
-        throw StreamError("Decompressed message larger than " + std::to_string(max_size) + " bytes");
-      grow_to(std::min(max_size, out.size() * 2));
-    }
-    z.next_in = const_cast<Bytef*>(data.data() + in_pos);
-    z.avail_in = static_cast<uInt>(std::min(kSlice, data.size() - in_pos));
-    z.next_out = out.data() + out_pos;
-    z.avail_out = static_cast<uInt>(std::min(kSlice, out.size() - out_pos));
-    const uInt in_before = z.avail_in;
-    const uInt out_before = z.avail_out;
-    const int rc = inflate(&z, Z_NO_FLUSH);
-    in_pos += in_before - z.avail_in;
-    out_pos += out_before - z.avail_out;
-    if (rc == Z_STREAM_END) break;
-    if (rc != Z_OK && rc != Z_BUF_ERROR) throw StreamError("Corrupt compressed message body");
-    if (rc == Z_BUF_ERROR && in_pos == data.size() && z.avail_out > 0)
-      throw StreamError("Compressed message body ends early");
-  }
-  if (in_pos != data.size()) throw StreamError("Unexpected bytes after the compressed message body");
-  out.resize(out_pos);
+  const std::size_t size = Inflate(data, [&](std::size_t made) {
+    refuse_beyond_limit(made);
+    return ByteSpan(scratch);
+  });
+  refuse_beyond_limit(size);
+  if (lease != nullptr && !lease->Grow(size))
+    throw StreamError("The server is inflating too many messages at once (" + std::to_string(lease->Budget()->Total()) +
+                      " bytes); try again later");
+  Bytes out(size);
+  Inflate(data, [&](std::size_t made) { return ByteSpan(out).subspan(made); });
   return out;
 }
 

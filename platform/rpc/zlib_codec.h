@@ -12,7 +12,8 @@ namespace vex::rpc {
 // A zlib stream at the level the data pays for: stored blocks for small data or data whose
 // sample does not shrink, the default level otherwise.
 Bytes Compress(ByteView data);
-// Appends the compressed `data` to `out`, compressing straight into its free capacity.
+// Appends the compressed `data` to `out`, compressing straight into its free capacity, of which
+// it touches only what the compressed bytes take.
 void CompressInto(ByteView data, Bytes& out);
 // Compresses a body given in pieces into the stream Compress makes of them whole, handing the
 // compressed bytes to `sink` a slice at a time, so that no piece need be in memory long.
@@ -35,8 +36,9 @@ class PieceCompressor {
   ByteSink sink_;
 };
 
-// Raises StreamError for corrupt data, trailing bytes, or output beyond `max_size`. The output
-// buffer is taken from `lease` as it grows, so an exhausted budget stops inflating at once.
+// Raises StreamError for corrupt data, trailing bytes, or output beyond `max_size`, before
+// anything is allocated for the output; the output's size is taken from `lease` before it is
+// allocated, so an exhausted budget refuses the body without holding it.
 Bytes Decompress(ByteView data, std::size_t max_size, ByteBudget::Lease* lease = nullptr);
 // The first `wanted` bytes `data` inflates to, or fewer when it ends sooner, is cut short or is
 // corrupt (which Decompress tells): a look at a body's start before it is inflated whole.

@@ -38,28 +38,30 @@ std::string EncodeBase64(std::span<const std::uint8_t> bytes) {
   return text;
 }
 
+// Decoded as the text is read, so that a large value costs its bytes and no copy of its text.
 std::optional<std::vector<std::uint8_t>> DecodeBase64(std::string_view text) {
-  std::string digits;
-  digits.reserve(text.size());
-  for (char c : text)
-    if (!IsSpace(c)) digits += c;
-  if (digits.size() % 4 != 0) return std::nullopt;
-  size_t padding = 0;
-  while (padding < 2 && padding < digits.size() && digits[digits.size() - 1 - padding] == '=')
-    ++padding;
   std::vector<std::uint8_t> bytes;
-  bytes.reserve(digits.size() / 4 * 3);
+  bytes.reserve(text.size() / 4 * 3);
   std::uint32_t group = 0;
-  for (size_t i = 0; i < digits.size() - padding; ++i) {
-    std::int8_t value = kDecode[static_cast<unsigned char>(digits[i])];
-    if (value < 0) return std::nullopt;
+  std::size_t count = 0;    // digits and padding read, blanks left out
+  std::size_t padding = 0;  // at the end only, at most two
+  for (const char c : text) {
+    if (IsSpace(c)) continue;
+    ++count;
+    if (c == '=') {
+      if (++padding > 2) return std::nullopt;
+      continue;
+    }
+    const std::int8_t value = kDecode[static_cast<unsigned char>(c)];
+    if (value < 0 || padding > 0) return std::nullopt;
     group = group << 6 | static_cast<std::uint32_t>(value);
-    if (i % 4 == 3) {
+    if (count % 4 == 0) {
       bytes.push_back(static_cast<std::uint8_t>(group >> 16));
       bytes.push_back(static_cast<std::uint8_t>(group >> 8));
       bytes.push_back(static_cast<std::uint8_t>(group));
     }
   }
+  if (count % 4 != 0) return std::nullopt;
   if (padding == 1) {  // 3 digits: 18 bits, 2 bytes
     bytes.push_back(static_cast<std::uint8_t>(group >> 10));
     bytes.push_back(static_cast<std::uint8_t>(group >> 2));

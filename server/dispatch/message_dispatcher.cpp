@@ -26,6 +26,12 @@ std::optional<std::string> FirstText(rpc::ByteView values) {
   return std::string(reinterpret_cast<const char*>(values.data()) + 4, length);
 }
 
+// Why a request to `operation` (empty: none) without a valid session is refused beyond `limit`.
+std::string SessionlessRefusal(const std::string& operation, std::size_t limit) {
+  return "Without a valid session, " + (operation.empty() ? std::string("a request") : lib::Shortened(operation)) +
+         " takes a message of at most " + std::to_string(limit) + " bytes";
+}
+
 // Activates a service object that asks for it, and deactivates it when the call ends,
 // however it ends.
 class Activation {
@@ -59,7 +65,7 @@ RequestJudgement MessageDispatcher::Judge(const std::optional<std::string>& oper
                                           const std::optional<std::string>& token, std::size_t seen) const {
   if (!sessionless_size_) return {options_.max_message_size, true};
   const bool takes_session = operation && contract::TVexService_Invoker::TakesSession(*operation);
-  if (takes_session && token && Admits(*token)) return {options_.max_message_size, true};
+  if (takes_session && token && Admits(*token) && !HasEnded(*token)) return {options_.max_message_size, true};
   const bool untold = !operation || (takes_session && !token);
   // Nothing has come yet (the host asks as the headers end): not yet, without a look at the settings.
   if (untold && seen == 0) return {};
@@ -68,14 +74,22 @@ RequestJudgement MessageDispatcher::Judge(const std::optional<std::string>& oper
   return {sessionless, false};
 }
 
+RequestJudgement MessageDispatcher::JudgeSoap(const std::optional<soap::SoapHead>& call, std::size_t seen) const {
+  if (!call) return Judge(std::nullopt, std::nullopt, seen);
+  // A token given after other values is not looked for: such a call is sized without a session.
+  const bool token_first = call->first_parameter.empty() || lib::SameText(call->first_parameter, contract::kSessionParameter);
+  return Judge(call->operation, token_first ? call->first_text : std::string(), seen);
+}
+
+void MessageDispatcher::RefuseBeyondItsJudgement(std::string_view request) const {
+  const std::optional<soap::SoapHead> call = soap::ReadSoapHead(request);
+  const RequestJudgement judged = JudgeSoap(call, request.size());
+  if (!judged.with_session && judged.limit != 0 && request.size() > judged.limit)
+    throw rpc::StreamError(SessionlessRefusal(call ? call->operation : std::string(), judged.limit));
+}
+
 RequestJudgement MessageDispatcher::JudgeHead(bool soap, rpc::ByteView head) const {
-  if (soap) {
-    const std::optional<soap::SoapHead> call = soap::ReadSoapHead({reinterpret_cast<const char*>(head.data()), head.size()});
-    if (!call) return Judge(std::nullopt, std::nullopt, head.size());
-    // A token given after other values is not looked for: such a call is sized without a session.
-    const bool token_first = call->first_parameter.empty() || lib::SameText(call->first_parameter, contract::kSessionParameter);
-    return Judge(call->operation, token_first ? call->first_text : std::string(), head.size());
-  }
+  if (soap) return JudgeSoap(soap::ReadSoapHead({reinterpret_cast<const char*>(head.data()), head.size()}), head.size());
   const std::optional<rpc::MessageHead> message = rpc::ReadMessageHead(head, options_.max_name_length);
   if (!message) return Judge(std::nullopt, std::nullopt, head.size());
   return Judge(message->name, FirstText(message->body_start), head.size());
@@ -87,12 +101,16 @@ std::size_t MessageDispatcher::SessionlessLimit() const {
   return sessionless_size_ ? std::min(sessionless_size_(), options_.max_message_size) : options_.max_message_size;
 }
 
+rpc::BinaryMessage::Judge MessageDispatcher::RequestJudge() const {
+  if (!sessionless_size_) return {};
+  return [this](const std::string& operation, rpc::ByteView start) { return Narrow(operation, start); };
+}
+
 rpc::BinaryMessage::Narrowing MessageDispatcher::Narrow(const std::string& operation, rpc::ByteView body_start) const {
   // The whole body is there: a token it does not hold is none.
   const RequestJudgement judged = Judge(operation, FirstText(body_start).value_or(""), body_start.size());
   if (judged.with_session) return {};
-  return {judged.limit, "Without a valid session, " + (operation.empty() ? std::string("a request") : operation) +
-                            " takes a message of at most " + std::to_string(judged.limit) + " bytes"};
+  return {judged.limit, SessionlessRefusal(operation, judged.limit)};
 }
 
 DispatchAnswer MessageDispatcher::ProcessBinary(rpc::ByteView request, const Caller& caller,
@@ -102,11 +120,9 @@ DispatchAnswer MessageDispatcher::ProcessBinary(rpc::ByteView request, const Cal
     return {rpc::Bytes(definition.begin(), definition.end()), false};
   }
   if (request.size() == 5) return {BytesOf(kProbeAcknowledgement), false};
-  rpc::BinaryMessage::Judge judge;
-  if (sessionless_size_) judge = [this](const std::string& operation, rpc::ByteView start) { return Narrow(operation, start); };
   rpc::BinaryMessage message(registry_, options_);
   rpc::AnswerMessage(
-      message, request, [&](rpc::BinaryMessage& received) { Dispatch(received, caller); }, judge);
+      message, request, [&](rpc::BinaryMessage& received) { Dispatch(received, caller); }, RequestJudge());
   if (file_folder && message.HoldsFiles()) {
     try {
       auto file = rpc::FileBytes::Anonymous(file_folder());
@@ -136,13 +152,20 @@ void MessageDispatcher::Dispatch(rpc::BinaryMessage& message, const Caller& call
 
 DispatchAnswer MessageDispatcher::ProcessSoap(std::string_view request, const Caller& caller) {
   // SOAP comes only over HTTP, whose host held the body to JudgeHead's answer as it arrived; the
-  // binary request it becomes is judged again as ProcessBinary reads it.
+  // binary request it becomes is judged again as it is read.
   try {
-    soap::SoapRequest soap_request(request, registry_, options_);
-    if (soap_request.InterfaceName().empty()) throw NoInterfaceName();
-    rpc::Bytes binary = transcoder_.ToBinaryRequest(soap_request, token_checker_);
-    DispatchAnswer answer = ProcessBinary(binary, caller);
-    return {BytesOf(transcoder_.ToSoapResponse(answer.body, soap_request)), false};
+    RefuseBeyondItsJudgement(request);
+    rpc::BinaryMessage message(registry_, options_);
+    std::string operation;
+    {
+      soap::SoapRequest soap_request(request, registry_, options_);
+      if (soap_request.InterfaceName().empty()) throw NoInterfaceName();
+      transcoder_.WriteBinaryRequest(soap_request, message, token_checker_);
+      operation = soap_request.MessageName();
+    }  // the parsed document is gone before the call runs
+    rpc::AnswerWritten(
+        message, [&](rpc::BinaryMessage& received) { Dispatch(received, caller); }, RequestJudge());
+    return {BytesOf(transcoder_.ToSoapResponse(message, operation)), false};
   } catch (const rpc::ServerException& e) {
     return {BytesOf(soap::SoapFault(e.ServerClassName(), e.ServerMessage())), true};
   } catch (const std::exception& e) {

@@ -17,6 +17,7 @@
 #include "server/dispatch/class_factory.h"
 #include "server/dispatch/event_operations.h"
 #include "server/dispatch/operation_catalog.h"
+#include "server/dispatch/soap_head.h"
 #include "server/dispatch/soap_transcoder.h"
 
 namespace vex::dispatch {
@@ -54,6 +55,9 @@ class MessageDispatcher {
   // Set before the first request: the check of the tokens of the operations that take a session,
   // made before anything after the token is read; none admits every token.
   void SetTokenChecker(TokenChecker checker) { token_checker_ = std::move(checker); }
+  // Set before the first request: whether a token that checks names a session known to have
+  // ended, which is held to the sessionless size all the same; none knows of no ended session.
+  void SetEndedSessionCheck(TokenChecker ended) { session_ended_ = std::move(ended); }
 
   // A request whose body starts with `head`, judged before the rest arrives: not yet while the
   // head ends before its operation (and, for one that takes a session, its token), unless it
@@ -74,9 +78,16 @@ class MessageDispatcher {
   // takes a session, is `token` (nullopt while its bytes have not come); `seen` bytes arrived.
   RequestJudgement Judge(const std::optional<std::string>& operation, const std::optional<std::string>& token,
                          std::size_t seen) const;
-  // For the reader of a whole binary request.
+  // The judgement of a SOAP request of `seen` bytes whose head shows `call`.
+  RequestJudgement JudgeSoap(const std::optional<soap::SoapHead>& call, std::size_t seen) const;
+  // Raises when a whole SOAP request holds more than the judgement of its head allows: the host
+  // last looked at the head when it was up to a quarter smaller.
+  void RefuseBeyondItsJudgement(std::string_view request) const;
+  // For the reader of a whole binary request: none when every request may hold the limit.
+  rpc::BinaryMessage::Judge RequestJudge() const;
   rpc::BinaryMessage::Narrowing Narrow(const std::string& operation, rpc::ByteView body_start) const;
   bool Admits(std::string_view token) const { return !token_checker_ || token_checker_(token); }
+  bool HasEnded(std::string_view token) const { return session_ended_ && session_ended_(token); }
   // What a request without a valid session may hold: the sessionless size, within the dispatcher's own.
   std::size_t SessionlessLimit() const;
 
@@ -88,6 +99,7 @@ class MessageDispatcher {
   const SoapTranscoder transcoder_;
   SessionlessSize sessionless_size_;
   TokenChecker token_checker_;
+  TokenChecker session_ended_;
 };
 
 }  // namespace vex::dispatch

@@ -42,12 +42,14 @@ pugi::xml_node StartEnvelope(pugi::xml_document& document) {
 
 SoapRequest::SoapRequest(std::string_view text, const rpc::ClassRegistry& registry,
                          const rpc::ReaderOptions& options)
-    : context_{registry, options, {}, 0} {
+    : context_{registry, options, {}, 0, text.size()} {
   ParseDocument(document_, text, options.max_message_size);
   pugi::xml_node envelope = FirstElement(document_);
   if (!IsEnvelopeElement(envelope, "Envelope")) throw rpc::StreamError("Not a SOAP envelope");
-  pugi::xml_node body =
-      envelope.find_child([](pugi::xml_node child) { return IsEnvelopeElement(child, "Body"); });
+  const ChildBindings bindings(envelope);
+  pugi::xml_node body = envelope.find_child([&bindings](pugi::xml_node child) {
+    return LocalName(child.name()) == "Body" && bindings.NamespaceOfChild(child) == kEnvelopeNamespace;
+  });
   if (!body) throw rpc::StreamError("The SOAP envelope has no Body");
   pugi::xml_node operation = FirstElement(body);
   if (!operation) throw rpc::StreamError("The SOAP Body names no operation");

@@ -6,37 +6,33 @@
 
 namespace vex::dispatch {
 
-const OperationInfo& SoapTranscoder::Operation(const soap::SoapRequest& request) const {
-  const OperationInfo* operation = catalog_.FindOperation(request.MessageName());
-  if (operation == nullptr) throw UnknownMethod(request.MessageName(), contract::kServiceName);
+const OperationInfo& SoapTranscoder::Operation(std::string_view name) const {
+  const OperationInfo* operation = catalog_.FindOperation(name);
+  if (operation == nullptr) throw UnknownMethod(name, contract::kServiceName);
   return *operation;
 }
 
-rpc::Bytes SoapTranscoder::ToBinaryRequest(soap::SoapRequest& request, const contract::SessionCheck& admits) const {
-  const OperationInfo& operation = Operation(request);
-  rpc::BinaryMessage message(registry_, options_);
+void SoapTranscoder::WriteBinaryRequest(soap::SoapRequest& request, rpc::BinaryMessage& message,
+                                        const contract::SessionCheck& admits) const {
+  const OperationInfo& operation = Operation(request.MessageName());
   rpc::ValueWriter& values =
       message.Initialize(rpc::MessageKind::Request, request.InterfaceName(), operation.name);
   auto parameter = operation.parameters.begin();
   if (contract::TVexService_Invoker::TakesSession(operation.name)) {
     const std::string token = request.Values().ReadString(parameter->name);
     values.WriteString(parameter->name, token);
-    if (admits && !admits(token)) return message.Finish();
+    if (admits && !admits(token)) return;
     ++parameter;
   }
   for (; parameter != operation.parameters.end(); ++parameter)
     if (parameter->flag != ParameterFlag::Out) Copy(parameter->name, parameter->type, request.Values(), values);
-  return message.Finish();
 }
 
-std::string SoapTranscoder::ToSoapResponse(rpc::ByteView answer,
-                                           const soap::SoapRequest& request) const {
-  const OperationInfo& operation = Operation(request);
-  rpc::BinaryMessage message(registry_, options_);
-  rpc::ValueReader& values = message.Read(answer);
+std::string SoapTranscoder::ToSoapResponse(rpc::BinaryMessage& answered, std::string_view operation_name) const {
+  const OperationInfo& operation = Operation(operation_name);
+  rpc::ValueReader& values = answered.ReadWritten();
   soap::SoapResponse response;
-  rpc::ValueWriter& out =
-      response.Initialize(contract::kLibraryName, message.InterfaceName(), message.MessageName());
+  rpc::ValueWriter& out = response.Initialize(contract::kLibraryName, answered.InterfaceName(), answered.MessageName());
   if (!operation.result_type.empty()) Copy("Result", operation.result_type, values, out);
   for (const ParameterInfo& parameter : operation.parameters)
     if (parameter.flag != ParameterFlag::In) Copy(parameter.name, parameter.type, values, out);

@@ -19,18 +19,19 @@ class SoapTranscoder {
                  const rpc::ReaderOptions& options)
       : catalog_(catalog), registry_(registry), options_(options) {}
 
-  // The binary request for the SOAP request's operation; raises "Unknown method %s for
-  // interface %s" for an operation the catalog lacks and rpc::StreamError for a value that
-  // does not read. Of an operation that takes a session whose token `admits` refuses, only the
+  // Writes the binary request for the SOAP request's operation into `message`; raises "Unknown
+  // method %s for interface %s" for an operation the catalog lacks and rpc::StreamError for a value
+  // that does not read. Of an operation that takes a session whose token `admits` refuses, only the
   // token is read, as the invoker reads it.
-  rpc::Bytes ToBinaryRequest(soap::SoapRequest& request, const contract::SessionCheck& admits = {}) const;
+  void WriteBinaryRequest(soap::SoapRequest& request, rpc::BinaryMessage& message,
+                          const contract::SessionCheck& admits = {}) const;
 
-  // The SOAP answer for a binary answer to `request`; raises rpc::ServerException for an
-  // exception answer.
-  std::string ToSoapResponse(rpc::ByteView answer, const soap::SoapRequest& request) const;
+  // The SOAP answer of `operation` for the binary answer written into `answered`; raises
+  // rpc::ServerException for an exception answer.
+  std::string ToSoapResponse(rpc::BinaryMessage& answered, std::string_view operation) const;
 
  private:
-  const OperationInfo& Operation(const soap::SoapRequest& request) const;
+  const OperationInfo& Operation(std::string_view name) const;
   void Copy(std::string_view name, std::string_view type, rpc::ValueReader& from,
             rpc::ValueWriter& to) const;
 

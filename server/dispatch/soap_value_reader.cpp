@@ -24,8 +24,19 @@ std::string TextOf(pugi::xml_node node) {
   return text;
 }
 
-// Numbers, Booleans, date-times and enumeration names may stand between blanks.
-std::string TrimmedText(pugi::xml_node node) { return std::string(lib::Trim(TextOf(node))); }
+// The element's character data as the document holds it when it is one part, without a copy;
+// else joined into `joined`.
+std::string_view TextView(pugi::xml_node node, std::string& joined) {
+  const pugi::xml_node part = node.first_child();
+  if (!part) return {};
+  if (!part.next_sibling() && (part.type() == pugi::node_pcdata || part.type() == pugi::node_cdata))
+    return part.value();
+  joined = TextOf(node);
+  return joined;
+}
+
+// The least an element takes in a message ("<a/>"), for what reading one costs.
+constexpr std::size_t kElementBytes = 4;
 
 bool IsNil(pugi::xml_node node) {
   std::string_view nil = AttributeByLocalName(node, "nil").value();
@@ -57,6 +68,7 @@ pugi::xml_node SoapValueReader::Take(std::string_view name) {
     return node.type() == pugi::node_element &&
            (order_ == Order::InOrder || lib::SameText(LocalName(node.name()), name));
   };
+  Spend(name, kElementBytes);
   pugi::xml_node start = last_taken_ ? last_taken_.next_sibling() : element_.first_child();
   for (pugi::xml_node node = start; node; node = node.next_sibling())
     if (matches(node)) return last_taken_ = node;
@@ -64,6 +76,17 @@ pugi::xml_node SoapValueReader::Take(std::string_view name) {
     for (pugi::xml_node node = element_.first_child(); node != start; node = node.next_sibling())
       if (matches(node)) return last_taken_ = node;
   Fail(name, "missing");
+}
+
+void SoapValueReader::Spend(std::string_view name, std::size_t bytes) {
+  if (bytes > context_.unread) Fail(name, "the message refers to more values than it holds");
+  context_.unread -= bytes;
+}
+
+std::string SoapValueReader::Text(std::string_view name) {
+  std::string text = TextOf(Take(name));
+  Spend(name, text.size());
+  return text;
 }
 
 pugi::xml_node SoapValueReader::TakeObject(std::string_view name) {
@@ -79,7 +102,7 @@ pugi::xml_node SoapValueReader::TakeObject(std::string_view name) {
 
 template <typename Integer>
 Integer SoapValueReader::ReadNumber(std::string_view name) {
-  std::string text = TrimmedText(Take(name));
+  const std::string text(lib::Trim(Text(name)));
   Integer value{};
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || text.empty())
@@ -96,22 +119,22 @@ std::int64_t SoapValueReader::ReadInt64(std::string_view name) {
 }
 
 bool SoapValueReader::ReadBoolean(std::string_view name) {
-  std::string text = TrimmedText(Take(name));
+  const std::string text(lib::Trim(Text(name)));
   if (text == "true" || text == "1") return true;
   if (text == "false" || text == "0") return false;
   Fail(name, lib::Quoted(text) + " is not a Boolean");
 }
 
 double SoapValueReader::ReadDateTime(std::string_view name) {
-  std::string text = TrimmedText(Take(name));
+  const std::string text(lib::Trim(Text(name)));
   if (auto value = ParseDateTime(text)) return *value;
   Fail(name, lib::Quoted(text) + " is not a date-time of the form yyyy-mm-ddThh:nn:ss.zzz");
 }
 
-std::string SoapValueReader::ReadString(std::string_view name) { return TextOf(Take(name)); }
+std::string SoapValueReader::ReadString(std::string_view name) { return Text(name); }
 
 std::uint8_t SoapValueReader::ReadEnum(std::string_view name, const rpc::EnumInfo& info) {
-  std::string text = TrimmedText(Take(name));
+  const std::string text(lib::Trim(Text(name)));
   if (auto ordinal = info.OrdinalOf(text)) return *ordinal;
   Fail(name, lib::Quoted(text) + " is not a value of " + std::string(info.name));
 }
@@ -119,7 +142,10 @@ std::uint8_t SoapValueReader::ReadEnum(std::string_view name, const rpc::EnumInf
 std::unique_ptr<rpc::Binary> SoapValueReader::ReadBinary(std::string_view name) {
   pugi::xml_node content = TakeObject(name);
   if (!content) return nullptr;
-  auto bytes = DecodeBase64(TextOf(content));
+  std::string joined;
+  const std::string_view text = TextView(content, joined);
+  Spend(name, text.size());
+  auto bytes = DecodeBase64(text);
   if (!bytes) Fail(name, "not base64 text");
   auto binary = std::make_unique<rpc::Binary>();
   binary->data = std::move(*bytes);

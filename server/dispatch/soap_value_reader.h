@@ -21,6 +21,10 @@ struct ReadContext {
   const rpc::ReaderOptions& options;
   std::unordered_map<std::string, pugi::xml_node> multi_refs;  // by id
   int depth = 0;
+  // The bytes values may still take when read: the message's size. Values read once never take
+  // more; an element referred to again and again would make a message of kilobytes into
+  // gigabytes of values.
+  std::size_t unread = 0;
 };
 
 class SoapValueReader final : public rpc::ValueReader {
@@ -49,6 +53,10 @@ class SoapValueReader final : public rpc::ValueReader {
   // The next child element named `name`, searched from the child taken last and wrapping
   // around; in order, simply the next child element.
   pugi::xml_node Take(std::string_view name);
+  // Counts `bytes` of values read against what the message holds.
+  void Spend(std::string_view name, std::size_t bytes);
+  // The character data of the value named `name`, counted.
+  std::string Text(std::string_view name);
   // The element that holds the content of the object named `name`: the multi-reference
   // element its value points at, or the value itself; a null node for an absent object.
   pugi::xml_node TakeObject(std::string_view name);

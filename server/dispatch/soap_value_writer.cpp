@@ -20,7 +20,7 @@ pugi::xml_node SoapValueWriter::Add(std::string_view name, std::string_view type
                                     std::string_view text) {
   pugi::xml_node value = element_.append_child(std::string(name).c_str());
   value.append_attribute("xsi:type").set_value(std::string(type).c_str());
-  if (!text.empty()) value.append_child(pugi::node_pcdata).set_value(std::string(text).c_str());
+  if (!text.empty()) value.append_child(pugi::node_pcdata).set_value(text.data(), text.size());
   return value;
 }
 

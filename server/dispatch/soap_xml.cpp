@@ -29,14 +29,38 @@ std::string_view LocalName(std::string_view qualified_name) {
   return colon == std::string_view::npos ? qualified_name : qualified_name.substr(colon + 1);
 }
 
-std::string NamespaceOf(pugi::xml_node node, std::string_view qualified_name) {
+namespace {
+
+// The attribute that binds the prefix of `qualified_name`.
+std::string BindingName(std::string_view qualified_name) {
   size_t colon = qualified_name.find(':');
-  std::string attribute = colon == std::string_view::npos
-                              ? std::string("xmlns")
-                              : "xmlns:" + std::string(qualified_name.substr(0, colon));
+  return colon == std::string_view::npos ? std::string("xmlns")
+                                         : "xmlns:" + std::string(qualified_name.substr(0, colon));
+}
+
+std::string BoundAt(pugi::xml_node node, const std::string& binding) {
   for (; node; node = node.parent())
-    if (pugi::xml_attribute binding = node.attribute(attribute.c_str())) return binding.value();
+    if (pugi::xml_attribute bound = node.attribute(binding.c_str())) return bound.value();
   return {};
+}
+
+}  // namespace
+
+std::string NamespaceOf(pugi::xml_node node, std::string_view qualified_name) {
+  return BoundAt(node, BindingName(qualified_name));
+}
+
+ChildBindings::ChildBindings(pugi::xml_node element) : element_(element) {
+  for (pugi::xml_attribute attribute : element.attributes())
+    if (std::string_view(attribute.name()).starts_with("xmlns"))
+      bound_.try_emplace(attribute.name(), attribute.value());
+}
+
+std::string ChildBindings::NamespaceOfChild(pugi::xml_node child) const {
+  const std::string binding = BindingName(child.name());
+  if (pugi::xml_attribute own = child.attribute(binding.c_str())) return own.value();
+  if (const auto found = bound_.find(binding); found != bound_.end()) return std::string(found->second);
+  return BoundAt(element_.parent(), binding);
 }
 
 pugi::xml_attribute AttributeByLocalName(pugi::xml_node node, std::string_view local_name) {

@@ -3,10 +3,11 @@
 // survives a standard parser.
 #pragma once
 
-#include <pugixml.hpp>
-
 #include <string>
 #include <string_view>
+#include <unordered_map>
+
+#include <pugixml.hpp>
 
 namespace vex::dispatch::soap {
 
@@ -22,6 +23,19 @@ std::string_view LocalName(std::string_view qualified_name);
 // The namespace URI that the prefix of `qualified_name` is bound to at `node` (the default
 // namespace when it has no prefix); empty when unbound.
 std::string NamespaceOf(pugi::xml_node node, std::string_view qualified_name);
+// The namespaces one element binds, read once, so that each of its many children finds its prefix
+// in one look rather than through all of the element's attributes.
+class ChildBindings {
+ public:
+  explicit ChildBindings(pugi::xml_node element);
+  // NamespaceOf(child, child.name()) for a child of the element.
+  std::string NamespaceOfChild(pugi::xml_node child) const;
+
+ private:
+  pugi::xml_node element_;
+  std::unordered_map<std::string_view, std::string_view> bound_;  // by attribute name, the first of each
+};
+
 // The attribute whose local name is `local_name` (xsi:type, SOAP-ENC:arrayType, ...).
 pugi::xml_attribute AttributeByLocalName(pugi::xml_node node, std::string_view local_name);
 

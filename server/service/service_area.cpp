@@ -3,6 +3,8 @@
 // environment for the process.
 #include "server/library/service_area.h"
 
+#include <optional>
+
 #include "server/service/core/sessionless_requests.h"
 #include "server/service/core/startup_fault.h"
 #include "server/service/mail/server_agent.h"
@@ -20,13 +22,19 @@ ServiceArea MakeServiceArea(const std::string& data_folder) {
   area.create_service = [environment]() -> std::unique_ptr<contract::IVexService> {
     return std::make_unique<service::TVexService>(*environment);
   };
-  area.check_token = [environment](std::string_view token) {
+  // Whether the session of a token whose signature checks is known to have ended; nullopt for any
+  // other token.
+  const auto ended = [environment](std::string_view token) -> std::optional<bool> {
     contract::TSessionType kind{};
     std::int32_t user_id = 0;
     std::int32_t session_number = 0;
     contract::TUserAccess access;
-    return DecodeSessionToken(environment->Key(), token, kind, user_id, session_number, access);
+    if (!DecodeSessionToken(environment->Key(), token, kind, user_id, session_number, access)) return std::nullopt;
+    return environment->Ended().Holds(kind, user_id, session_number);
   };
+  area.check_token = [ended](std::string_view token) { return ended(token).has_value(); };
+  // A call with such a token still runs, and tells its caller its session has ended.
+  area.session_ended = [ended](std::string_view token) { return ended(token).value_or(false); };
   area.sessionless_size = [environment] { return service::SessionlessRequestSize(environment->Settings()); };
   // The agent lives from the first web request until the host terminates the library.
   auto agent = std::make_shared<std::unique_ptr<service::ServerAgent>>();

@@ -125,6 +125,46 @@ TEST(Message, ExceptionAnswerRaisesTheServerTextOnRead) {
   }
 }
 
+// What a message was written with reads back as from the bytes it would travel as: its names and
+// values (a Binary inside the values and one that ends them), the judgement's limit, an exception.
+TEST(Message, WhatWasWrittenReadsBackAsItWouldTravel) {
+  Binary inside;
+  inside.data = {1, 2, 3};
+  Binary last;
+  last.data = Bytes(4000, 7);
+  BinaryMessage message(TestRegistry());
+  ValueWriter& w = message.Initialize(MessageKind::Request, "Svc", "Op");
+  w.WriteString("s", "text");
+  w.WriteBinary("inside", &inside);
+  w.WriteInteger("i", 9);
+  w.WriteBinary("last", &last);
+  const Bytes travelled = message.Finish();
+  BinaryMessage copy(message);
+
+  ValueReader& r = message.ReadWritten();
+  EXPECT_EQ(message.Kind(), MessageKind::Request);
+  EXPECT_EQ(message.MessageName(), "Op");
+  EXPECT_EQ(r.ReadString("s"), "text");
+  EXPECT_EQ(r.ReadBinary("inside")->data, inside.data);
+  EXPECT_EQ(r.ReadInteger("i"), 9);
+  EXPECT_EQ(r.ReadBinary("last")->data, last.data);
+  EXPECT_NO_THROW(message.ExpectNoMoreValues());
+  BinaryMessage received(TestRegistry());
+  received.Read(travelled).ReadString("s");
+  EXPECT_EQ(received.Reader().ReadBinary("inside")->data, inside.data);
+  received.Reader().ReadInteger("i");
+  EXPECT_EQ(received.Reader().ReadBinary("last")->data, last.data);
+
+  EXPECT_EQ(
+      ErrorTextOf<StreamError>([&] {
+        copy.ReadWritten([](const std::string&, ByteView) { return BinaryMessage::Narrowing{100, "Op takes 100"}; });
+      }),
+      "Op takes 100");
+  message.InitializeException("EDatabaseError", "table missing");
+  EXPECT_EQ(ErrorTextOf<ServerException>([&] { message.ReadWritten(); }),
+            "An exception was raised on the server: table missing");
+}
+
 // Zeros that inflate to `size` bytes. The cases are made in every process of this program, so a
 // case's bomb stays just past its limit.
 Bytes ZlibBomb(std::size_t size = std::size_t{64} << 20) { return HeaderWith(Compress(Bytes(size, 0))); }

@@ -256,6 +256,38 @@ TEST(ServerDispatch, JudgesARequestFromItsFirstBytes) {
   EXPECT_FALSE(unserved.with_session);
 }
 
+// A whole SOAP request that holds more than the judgement of its head allows (the host looked at
+// the head last when it was up to a quarter smaller) is refused before it is parsed, naming its
+// operation by its first characters; one with a session that checks is read.
+TEST(ServerDispatch, AWholeSoapRequestBeyondItsJudgementIsRefusedUnparsed) {
+  constexpr std::size_t kSessionless = 1000;
+  ServerDispatch dispatch("/srv/vex/", [] { return std::unique_ptr<contract::IVexService>(); },
+                          [](std::string_view token) { return token == "valid token"; }, {}, std::size_t{1} << 20);
+  dispatch.Dispatcher().SetSessionlessSize([] { return kSessionless; });
+  auto envelope = [](const std::string& body) {
+    const std::string text = "<s:Envelope xmlns:s=\"" + std::string(soap::kEnvelopeNamespace) + "\"><s:Body>" + body;
+    return text + std::string(kSessionless + 100 - text.size(), ' ') + "</s:Body></s:Envelope>";
+  };
+  const std::string call = "<v:" + std::string(60, 'L') + " xmlns:v=\"urn:VexLib-VexService\"/>";
+  struct Case {
+    std::string request;
+    std::string refusal;  // empty: read
+  };
+  for (const Case& c : {
+           Case{envelope(""), "Without a valid session, a request takes a message of at most 1000 bytes"},
+           Case{envelope(call), "Without a valid session, " + std::string(40, 'L') +
+                                    "... takes a message of at most 1000 bytes"},
+           Case{envelope("<v:GetUsers xmlns:v=\"urn:VexLib-VexService\"><aAuthenticationCode>valid token"
+                         "</aAuthenticationCode></v:GetUsers>"),
+                ""},
+       }) {
+    const DispatchAnswer answer = dispatch.Dispatcher().ProcessSoap(c.request, {});
+    EXPECT_EQ(answer.Text().find("Without a valid session") != std::string_view::npos, !c.refusal.empty())
+        << answer.Text();
+    if (!c.refusal.empty()) EXPECT_NE(answer.Text().find(c.refusal), std::string_view::npos) << answer.Text();
+  }
+}
+
 class NoServiceTest : public ::testing::Test {
  protected:
   ServerDispatch dispatch_{"/srv/vex/", [] { return std::unique_ptr<contract::IVexService>(); }};

@@ -18,6 +18,20 @@ std::string Envelope(std::string_view inside) {
   return "<?xml version=\"1.0\"?><s:Envelope " + std::string(kEnvelope) + ">" + std::string(inside) + "</s:Envelope>";
 }
 
+// `piece` `count` times.
+std::string Repeated(std::size_t count, const std::string& piece) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) text += piece;
+  return text;
+}
+
+// `before`, a number and `after`, `count` times, numbered from 0.
+std::string Numbered(std::size_t count, const std::string& before, const std::string& after) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) text += before + std::to_string(i) + after;
+  return text;
+}
+
 struct HeadCase {
   const char* name;
   std::string text;
@@ -83,6 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "xmlns=\"urn:VexLib-VexService\"><aAuthenticationCode>T2</aAuthenticationCode></GetUsers></Body></"
                  "Envelope>",
                  "GetUsers", "T2"},
+        HeadCase{"EmptyPrefixIsNotTheDefaultNamespace",
+                 "<Envelope xmlns=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:=\"urn:x\"><:Body>" +
+                     std::string(kCall) +
+                     "</:Body><Body><v:Logon xmlns:v=\"urn:VexLib-VexService\"/></Body></Envelope>",
+                 "Logon", ""},
         HeadCase{"WrappedCall",
                  Envelope("<s:Body><w:Wrap xmlns:w=\"urn:x\">" + std::string(kCall) + "</w:Wrap></s:Body>"), "Wrap",
                  ""},
@@ -109,6 +128,8 @@ TEST(SoapHead, WhatItCannotFollowNamesNoOperation) {
            Envelope("<s:Body/>" + std::string(kCall)),
            Envelope("<s:Body></s:Body><s:Body>" + std::string(kCall)),
            "<s:Envelope " + std::string(kEnvelope) + "/>",
+           "<s:Envelope " + std::string(kEnvelope) + Numbered(kMostEnvelopeBindings, " xmlns:p", "=\"urn:x\"") +
+               "><s:Body>" + std::string(kCall),
            "<s:Envelope " + std::string(kEnvelope) + "><s:Body><v:GetUsers a=b>",
        }) {
     const std::optional<SoapHead> head = ReadSoapHead(text);
@@ -116,6 +137,73 @@ TEST(SoapHead, WhatItCannotFollowNamesNoOperation) {
     EXPECT_EQ(head->operation, "") << text;
   }
 }
+
+// A head shaped to make a scan work hard, `count` pieces of each of its parts.
+struct HostileShape {
+  const char* name;
+  std::string (*head)(std::size_t count);
+};
+
+std::string EnvelopeStart(const std::string& attributes) {
+  return "<s:Envelope " + std::string(kEnvelope) + attributes + ">";
+}
+
+class SoapHeadWork : public ::testing::TestWithParam<HostileShape> {};
+
+// However the head is shaped, the bytes a scan looks at grow as the head does: one four times as
+// long costs about four times as much, not sixteen.
+TEST_P(SoapHeadWork, GrowsAsTheHeadDoes) {
+  constexpr std::size_t kCount = 2000;
+  std::size_t work[2] = {0, 0};
+  std::size_t size[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    const std::string head = GetParam().head(kCount << (2 * i));
+    size[i] = head.size();
+    ReadSoapHead(head, &work[i]);
+  }
+  ASSERT_GT(size[1], 3 * size[0]);
+  EXPECT_LT(static_cast<double>(work[1]) / static_cast<double>(work[0]), 4.5 * size[1] / (4.0 * size[0]))
+      << work[0] << " bytes looked at for " << size[0] << ", " << work[1] << " for " << size[1];
+  EXPECT_LT(work[1], 8 * size[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, SoapHeadWork,
+    ::testing::Values(
+        HostileShape{"AttributesOnTheEnvelopeAndBodiesOfNoNamespace",
+                     [](std::size_t n) { return EnvelopeStart(Numbered(n, " a", "=''")) + Repeated(n, "<b:Body/>"); }},
+        HostileShape{"BindingsOnTheEnvelopeAndBodiesOfOtherNamespaces",
+                     [](std::size_t n) {
+                       return EnvelopeStart(Numbered(std::min<std::size_t>(n, kMostEnvelopeBindings - 1), " xmlns:b",
+                                                     "='urn:x'") +
+                                            Numbered(n, " a", "=''")) +
+                              Numbered(n, "<b", ":Body/>");
+                     }},
+        HostileShape{"BindingsBeyondWhatTheScanFollows",
+                     [](std::size_t n) {
+                       return EnvelopeStart(Numbered(n, " xmlns:p", "='urn:x'")) + Repeated(n, "<p1:Body/>");
+                     }},
+        HostileShape{"BodiesBindingTheirOwnPrefix",
+                     [](std::size_t n) {
+                       return EnvelopeStart(Numbered(n, " a", "=''")) +
+                              Repeated(n, "<b:Body xmlns:b='urn:x' c='' d=''></b:Body>");
+                     }},
+        HostileShape{"DeepNesting",
+                     [](std::size_t n) { return EnvelopeStart("") + Repeated(n, "<s:Body xmlns:s='urn:x'>"); }},
+        HostileShape{"CommentsAndCharacterData",
+                     [](std::size_t n) {
+                       return EnvelopeStart("") + Repeated(n, "<!-- <s:Body> --><h><![CDATA[<s:Body>]]></h>");
+                     }},
+        HostileShape{
+            "AnOpenAttributeValue",
+            [](std::size_t n) { return EnvelopeStart(Numbered(n, " a", "=''")) + Repeated(n, " b='<s:Body>"); }},
+        HostileShape{"AFirstParameterWithManyAttributes",
+                     [](std::size_t n) {
+                       return EnvelopeStart("") +
+                              "<s:Body><v:GetUsers xmlns:v='urn:VexLib-VexService'><aAuthenticationCode" +
+                              Numbered(n, " a", "=''");
+                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vex::dispatch::soap

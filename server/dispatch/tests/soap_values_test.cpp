@@ -167,6 +167,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Envelope("<v:Paint><aShape><Children xsi:nil='true'/><Color>Green</Color>"
                                "</aShape></v:Paint>"),
                       "\"Green\" is not a value of TColor"},
+        MalformedCase{"AnElementReferredToAgainAndAgain",
+                      Envelope("<v:Paint><aShape href='#1'/></v:Paint><TShape id='1'>" +
+                               kShapeFields.substr(0, kShapeFields.find("<Children")) + "<Children href='#2'/>" +
+                               "<Picture>" + std::string(4000, 'A') + "</Picture></TShape><TShapes id='2'>" +
+                               [] {
+                                 std::string items;
+                                 for (int i = 0; i < 64; ++i) items += "<item href='#3'/>";
+                                 return items;
+                               }() +
+                               "</TShapes><TShape id='3'>" + kShapeFields.substr(0, kShapeFields.find("<Picture")) +
+                               "<Picture>" + std::string(4000, 'A') + "</Picture></TShape>"),
+                      "the message refers to more values than it holds"},
         MalformedCase{"ReferenceCycle",
                       Envelope("<v:Paint><aShape href='#1'/></v:Paint><TShape id='1'>" +
                                kShapeFields.substr(0, kShapeFields.find("<Children")) +

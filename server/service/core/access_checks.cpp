@@ -1,5 +1,6 @@
 #include "server/service/core/access_checks.h"
 
+#include <charconv>
 #include <optional>
 #include <set>
 
@@ -52,6 +53,14 @@ void KeepHeldRights(contract::TUserAccess& access, const std::set<int>& held) {
   access.Assign(kept);
 }
 
+// The process remembers the session as ended, so that its token's next large request is held to
+// the sessionless size without asking the database.
+TResultCode SessionEnded(ServiceContext& context, contract::TSessionType kind, std::int32_t id,
+                         std::int32_t session_number) {
+  context.Environment().Ended().Add(kind, id, session_number);
+  return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
+}
+
 }  // namespace
 
 TResultCode CheckAccess(ServiceContext& context, std::string_view token, ModuleSet modules) {
@@ -66,10 +75,10 @@ TResultCode CheckAccess(ServiceContext& context, std::string_view token, ModuleS
   context.session_type = kind;
   context.access.Assign(access);
   if (kind == contract::TSessionType::stMonitor) {
-    if (!MonitorSessionIsCurrent(context.Db(), id, session_number)) return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
+    if (!MonitorSessionIsCurrent(context.Db(), id, session_number)) return SessionEnded(context, kind, id, session_number);
   } else {
     const auto held = RightsOfCurrentSession(context.Db(), kind, id, session_number);
-    if (!held) return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
+    if (!held) return SessionEnded(context, kind, id, session_number);
     KeepHeldRights(access, *held);
     context.access.Assign(access);
   }
@@ -81,6 +90,17 @@ TResultCode CheckAccess(ServiceContext& context, std::string_view token, ModuleS
   if (modules == 0) return TResultCode::VEX_RESULT_OK;
   return lib::AccessIncludesAny(access, modules) ? TResultCode::VEX_RESULT_OK
                                                  : TResultCode::VEX_RESULT_ACCESS_DENIED;
+}
+
+void RecordReplacedSession(ServiceContext& context, contract::TSessionType kind, std::int32_t id, std::int32_t started,
+                           const data::QueryResult& replaced) {
+  EndedSessions& ended = context.Environment().Ended();
+  ended.Forget(kind, id, started);
+  if (replaced.RowCount() != 1 || replaced.IsNull(0, 0)) return;
+  std::int32_t number = 0;
+  const std::string_view text = replaced.Text(0, 0);
+  if (std::from_chars(text.data(), text.data() + text.size(), number).ec == std::errc() && number != started)
+    ended.Add(kind, id, number);
 }
 
 TResultCode CheckItemOwner(data::Connection& db, std::int32_t user_id, std::int32_t item_id,

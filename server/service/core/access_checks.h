@@ -21,6 +21,12 @@ using lib::ModuleSetOf;
 // session; a monitor's session passes only in the operations the areas list for monitors.
 contract::TResultCode CheckAccess(ServiceContext& context, std::string_view token, ModuleSet modules);
 
+// After a logon wrote `started` as the current session of its kind for `id`, with `replaced` the
+// row its statement returned holding the number it replaced (null: none): that session has ended
+// from now on, and `started` has not, whatever ended before under its number.
+void RecordReplacedSession(ServiceContext& context, contract::TSessionType kind, std::int32_t id, std::int32_t started,
+                           const data::QueryResult& replaced);
+
 enum ItemAccessFlag : std::uint8_t {
   kItemWrite = 1,      // change rights instead of read rights
   kItemSkipOwner = 2,  // ownership grants nothing

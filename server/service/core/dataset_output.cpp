@@ -50,9 +50,8 @@ void DatasetOutput::AddKeepingPassword(data::Dataset dataset) {
 void DatasetOutput::Add(const data::Delta& delta) { writer_.Add(delta); }
 
 std::unique_ptr<rpc::Binary> DatasetOutput::Finish() && {
-  const std::string bytes = std::move(writer_).Finish();
   auto binary = std::make_unique<rpc::Binary>();
-  binary->data.assign(bytes.begin(), bytes.end());
+  binary->data = std::move(writer_).Finish();
   return binary;
 }
 

@@ -24,7 +24,7 @@ class DatasetOutput {
   std::unique_ptr<rpc::Binary> Finish() &&;
 
  private:
-  data::StreamWriter writer_;
+  data::ByteStreamWriter writer_;
 };
 
 // A stream holding this one dataset.

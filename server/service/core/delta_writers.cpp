@@ -50,24 +50,31 @@ ModuleSet ModulesOfDelta(std::string_view delta) {
   return 0;
 }
 
-}  // namespace
-
-std::unique_ptr<rpc::Binary> ApplyDeltaDA(ServiceContext& context, std::string_view token, const rpc::Binary* deltas,
-                                          ModuleSet modules, TResultCode& result) {
-  context.last_result = CheckAccess(context, token, modules);
+// The stream's deltas as applied (one for each), after each delta's modules were looked up in the
+// rights of the session checked before.
+std::vector<data::Delta> AppliedDeltas(ServiceContext& context, const rpc::Binary* deltas, TResultCode& result) {
   const std::vector<data::Delta> received = ReadStream(context, deltas).Deltas();
-  // The session was checked above; each delta's modules are looked up in the rights it decoded.
   for (const data::Delta& delta : received) {
     const ModuleSet needed = ModulesOfDelta(delta.name);
     if (context.LastResultOK() && needed != 0 && !lib::AccessIncludesAny(context.access, needed))
       context.last_result = TResultCode::VEX_RESULT_ACCESS_DENIED;
   }
   result = context.last_result;
-  if (received.empty()) return nullptr;
-  const std::vector<data::Delta> processed =
+  if (received.empty()) return {};
+  std::vector<data::Delta> processed =
       context.Environment().Processors().Apply(context.Db(), received, context.Applied());
   result = context.last_result;
-  return DeltasToBinary(processed);
+  return processed;
+}
+
+}  // namespace
+
+// What arrived is gone before the answer is written, so that a large call holds one of them beside it.
+std::unique_ptr<rpc::Binary> ApplyDeltaDA(ServiceContext& context, std::string_view token, const rpc::Binary* deltas,
+                                          ModuleSet modules, TResultCode& result) {
+  context.last_result = CheckAccess(context, token, modules);
+  const std::vector<data::Delta> processed = AppliedDeltas(context, deltas, result);
+  return processed.empty() ? nullptr : DeltasToBinary(processed);
 }
 
 std::vector<data::Delta> ProcessNamedDeltas(ServiceContext& context, const data::DataStream& stream,
@@ -89,9 +96,11 @@ std::unique_ptr<rpc::Binary> UpdateNamedDeltas(ServiceContext& context, std::str
                                                std::initializer_list<std::string_view> processors,
                                                TResultCode& result) {
   context.last_result = CheckAccess(context, token, modules);
-  const data::DataStream stream = ReadStream(context, deltas);
-  const std::vector<data::Delta> processed = data::RunInTransaction(
-      context.Db(), [&](data::Connection&) { return ProcessNamedDeltas(context, stream, processors); });
+  const std::vector<data::Delta> processed = [&] {
+    const data::DataStream stream = ReadStream(context, deltas);
+    return data::RunInTransaction(context.Db(),
+                                  [&](data::Connection&) { return ProcessNamedDeltas(context, stream, processors); });
+  }();
   result = context.last_result;
   return DeltasToBinary(processed);
 }

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "server/service/core/access_checks.h"
 #include "server/service/core/password_hash.h"
 #include "server/service/core/printable_text.h"
 #include "server/service/core/service_settings.h"
@@ -75,9 +76,14 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
     rehash = ", Password = $4";
     params.emplace_back(HashPassword(aPassword));
   }
-  db.Execute("UPDATE qmUserConfigs SET " + session_column + " = $1, TimeZoneOffset = $2" + rehash +
-                 " WHERE ProfileId = $3",
-             params);
+  // The statement answers the session it replaced, which has ended from now on.
+  const data::QueryResult replaced =
+      db.Execute("UPDATE qmUserConfigs u SET " + session_column + " = $1, TimeZoneOffset = $2" + rehash +
+                     " FROM (SELECT ProfileId, " + session_column +
+                     " AS Replaced FROM qmUserConfigs WHERE ProfileId = $3 FOR UPDATE) o"
+                     " WHERE u.ProfileId = o.ProfileId RETURNING o.Replaced",
+                 params);
+  RecordReplacedSession(context, aSessionType, user->Id, session_number, replaced);
   user->TimeZoneOffset = aTimeOffset;
   ReadUserAccess(db, user->Id, *user->Access);
   user->AuthenticationCode =

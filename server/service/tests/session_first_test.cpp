@@ -1,16 +1,19 @@
 // What a caller without a valid session learns and costs, through vexserverd over loopback: the
 // token is checked before any other value of the request is read, so every operation answers a
-// made-up token with the failed check whatever follows it; a refusal names a value by its first
-// characters only; and a valid request is never refused for compressing well.
+// made-up token with the failed check whatever follows it; an ended session's token is held to
+// the size of a request without a session; a refusal names a value by its first characters only;
+// and a valid request is never refused for compressing well.
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -25,6 +28,7 @@
 #include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/stored_reports.h"
 #include "server/service/tests/support/test_cluster.h"
+#include "vex/lib/text.h"
 #include "vexlib/definition.h"
 #include "vexlib/registry.h"
 
@@ -140,6 +144,92 @@ TEST_F(SessionFirst, TheOrderOfAListIsLookedAtOnlyAfterTheSessionAndEchoedShort)
     const std::string text = e.ServerMessage();
     EXPECT_LT(text.size(), 200u) << text.substr(0, 300);
     EXPECT_NE(text.find("nosuchyyyy"), std::string::npos) << text.substr(0, 300);
+  }
+}
+
+// A binary GetUsers with `token` whose order declares `order_bytes`, as a client that skips
+// compression writes it, posted with its whole length declared: answers the reply's start, and
+// whether the whole body went out before it came.
+std::pair<std::string, bool> PostLargeOrder(int port, const std::string& token, std::uint32_t order_bytes) {
+  const rpc::Bytes head =
+      rpc::testing::ByteBuilder::PlainRequest("VexService", "GetUsers").Str(token).U32(1).U32(50).U32(order_bytes);
+  const int sock = host::testing::Connect(port, 60);
+  bool sent = host::testing::SendAll(sock, "POST /VexServer.dll/BIN HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
+                                               std::to_string(head.size() + order_bytes) + "\r\n\r\n" +
+                                               std::string(head.begin(), head.end()));
+  const std::string piece(64 << 10, 'o');
+  for (std::size_t left = order_bytes; sent && left > 0; left -= std::min(left, piece.size()))
+    sent = host::testing::SendAll(sock, std::string_view(piece).substr(0, std::min(left, piece.size())));
+  const std::string answer = host::testing::ReceiveUntil(sock, "\r\n\r\n");
+  close(sock);
+  return {answer, sent};
+}
+
+// A token of a session that has ended (replaced by a later logon, or no longer the one the
+// database holds, as after a logon through another server) is held to the size of a request
+// without a session, refused before its body is read, once the server has seen it end; the
+// current session's request is read whole.
+TEST_F(SessionFirst, AnEndedSessionIsHeldToTheSizeOfARequestWithoutOne) {
+  contract::IVexService& service = server_.Service();
+  std::unique_ptr<contract::TUser> replaced;
+  std::unique_ptr<contract::TUser> current;
+  std::unique_ptr<contract::TUser> elsewhere;
+  for (auto* user : {&replaced, &current})
+    ASSERT_EQ(service.Logon(contract::TSessionType::stWindows, kAdminName, kAdminPassword, 0, *user),
+              TResultCode::VEX_RESULT_OK);
+  ASSERT_EQ(service.Logon(contract::TSessionType::stSOAP, kAdminName, kAdminPassword, 0, elsewhere),
+            TResultCode::VEX_RESULT_OK);
+  QueryValue(server_.Catalog(), "UPDATE qmUserConfigs SET SOAPSession = SOAPSession # 1 WHERE ProfileId = " +
+                                    std::to_string(elsewhere->Id) + " RETURNING 1");
+  std::int32_t total = 0;
+  TResultCode code{};
+  service.GetUsers(elsewhere->AuthenticationCode, 1, 50, "", nullptr, total, code);
+  ASSERT_EQ(code, TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
+
+  constexpr std::uint32_t kLarge = 60u << 20;
+  for (const auto& [name, token] : {std::pair{"replaced", replaced->AuthenticationCode},
+                                    std::pair{"no longer in the database", elsewhere->AuthenticationCode}}) {
+    SCOPED_TRACE(name);
+    const auto [answer, sent_whole] = PostLargeOrder(server_.Program().Port(), token, kLarge);
+    EXPECT_EQ(answer.rfind("HTTP/1.1 413", 0), 0u) << answer;
+    EXPECT_FALSE(sent_whole) << "the server read the whole body";
+  }
+  const auto [answer, sent_whole] = PostLargeOrder(server_.Program().Port(), current->AuthenticationCode, 2u << 20);
+  EXPECT_TRUE(sent_whole);
+  EXPECT_EQ(answer.rfind("HTTP/1.1 500", 0), 0u) << answer;  // the order names no field
+}
+
+// An operation or interface the service does not have is named by its first characters, over
+// SOAP (an operation name of 100,000 characters) and over the binary channel (names of the most
+// bytes a message may give them), without a session.
+TEST_F(SessionFirst, AnUnknownNameIsEchoedByItsFirstCharacters) {
+  const std::string operation = "NoSuch" + std::string(100'000, 'o');
+  const auto soap = PostSoap(SoapRequest(operation, ""));
+  ASSERT_TRUE(soap);
+  EXPECT_EQ(soap->status, 500);
+  EXPECT_NE(soap->body.find("Unknown method " + operation.substr(0, lib::kQuotedCharacters) +
+                            "... for interface "
+                            "VexService"),
+            std::string::npos)
+      << soap->body.substr(0, 600);
+  EXPECT_LT(soap->body.size(), 1000u);
+
+  const std::string name(rpc::ReaderOptions{}.max_name_length, 'n');
+  for (const auto& [interface_name, operation_name, text] :
+       {std::tuple{std::string("VexService"), name,
+                   "Unknown method " + name.substr(0, lib::kQuotedCharacters) + "... for interface VexService"},
+        std::tuple{name, std::string("ServerVersion"),
+                   "Class factory for interface " + name.substr(0, lib::kQuotedCharacters) + "... not found"}}) {
+    const auto binary = PostBinary(rpc::testing::ByteBuilder::PlainRequest(interface_name, operation_name));
+    ASSERT_TRUE(binary);
+    EXPECT_EQ(binary->status, 500);
+    try {
+      rpc::BinaryMessage answer(contract::Registry());
+      answer.Read(rpc::Bytes(binary->body.begin(), binary->body.end()));
+      ADD_FAILURE() << "no exception answer";
+    } catch (const rpc::ServerException& e) {
+      EXPECT_EQ(e.ServerMessage(), text);
+    }
   }
 }
 

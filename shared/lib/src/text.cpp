@@ -72,15 +72,17 @@ std::string PadLeft(std::string_view text, std::size_t length, char fill) {
   return std::string(length - characters, fill) + std::string(text);
 }
 
-std::string Quoted(std::string_view value) {
+std::string Shortened(std::string_view value) {
   std::size_t characters = 0;
   std::size_t end = 0;
   for (; end < value.size(); ++end) {
     const bool starts_character = (static_cast<unsigned char>(value[end]) & 0xC0) != 0x80;
     if (starts_character && ++characters > kQuotedCharacters) break;
   }
-  return "\"" + std::string(value.substr(0, end)) + (end < value.size() ? "...\"" : "\"");
+  return std::string(value.substr(0, end)) + (end < value.size() ? "..." : "");
 }
+
+std::string Quoted(std::string_view value) { return "\"" + Shortened(value) + "\""; }
 
 bool IsEmailAddress(std::string_view text) {
   const std::string_view trimmed = Trim(text);

@@ -89,11 +89,15 @@ def _invoker(model, op, session_parameter):
         elif p.flag == "inout" and t.is_object:
             lines.append(f"  std::shared_ptr<{cpp.value_type(t)}> {p.name} = {cpp.read_value('reader', p.name, t)};\n")
         else:
-            constness = "const " if p.flag == "in" else ""
+            constness = "const " if p.flag == "in" and not t.is_object else ""
             lines.append(f"  {constness}auto {p.name} = {cpp.read_value('reader', p.name, t)};\n")
         args.append(f"{p.name}.get()" if p.flag == "in" and t.is_object else p.name)
     lines.append(f"  {'if (admitted) ' if session else ''}message.ExpectNoMoreValues();\n")
     lines.append(f"  const auto result = service.{op.name}({', '.join(args)});\n")
+    released = [p.name for p in op.params if p.flag == "in" and p.type.is_object]
+    if released:
+        lines.append("  // The request's objects go before the answer is written: a large call holds one at a time.\n")
+        lines.extend(f"  {name}.reset();\n" for name in released)
     lines.append(f'  rpc::ValueWriter& writer = message.Initialize(rpc::MessageKind::Response, kServiceName, '
                  f'"{op.name}Response");\n')
     lines.append("  " + cpp.write_value("writer", "Result", "result.get()" if op.result.is_object else "result",

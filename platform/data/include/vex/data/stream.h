@@ -49,19 +49,24 @@ struct StreamLimits {
 
 using StreamEntry = std::variant<Dataset, Delta>;
 
-// Writes entries one after the other; the server streams its datasets through it directly.
-class StreamWriter {
+// Writes entries one after the other into a std::string or a byte vector, the buffer a large
+// answer is then moved on in; the server streams its datasets through it directly.
+template <typename Buffer>
+class BasicStreamWriter {
  public:
-  StreamWriter();
+  BasicStreamWriter();
   // Raises DataError when a value does not fit its field or a row has the wrong width.
   void Add(const Dataset& dataset);
   void Add(const Delta& delta);
-  std::string Finish() &&;
+  Buffer Finish() &&;
 
  private:
-  std::string bytes_;
+  Buffer bytes_;
   std::uint32_t entries_ = 0;
 };
+
+using StreamWriter = BasicStreamWriter<std::string>;
+using ByteStreamWriter = BasicStreamWriter<std::vector<std::uint8_t>>;
 
 class DataStream {
  public:

@@ -42,6 +42,8 @@ std::string PadLeft(std::string_view text, std::size_t length, char fill);
 // back the whole of what was sent.
 inline constexpr std::size_t kQuotedCharacters = 40;
 std::string Quoted(std::string_view value);
+// The same without the quotes, for a message whose wording names the value bare.
+std::string Shortened(std::string_view value);
 
 // The trimmed text has an at sign after its first and before its last character.
 bool IsEmailAddress(std::string_view text);

@@ -41,11 +41,13 @@ void Invoke_SaveItem(IMiniService& service, rpc::BinaryMessage& message, const S
 void Invoke_GetPicture(IMiniService& service, rpc::BinaryMessage& message, const SessionCheck&) {
   rpc::ValueReader& reader = message.Reader();
   const auto aName = reader.ReadString("aName");
-  const auto aPicture = reader.ReadBinary("aPicture");
+  auto aPicture = reader.ReadBinary("aPicture");
   std::unique_ptr<TTags> aTags;
   double aWhen = 0.0;
   message.ExpectNoMoreValues();
   const auto result = service.GetPicture(aName, aPicture.get(), aTags, aWhen);
+  // The request's objects go before the answer is written: a large call holds one at a time.
+  aPicture.reset();
   rpc::ValueWriter& writer = message.Initialize(rpc::MessageKind::Response, kServiceName, "GetPictureResponse");
   writer.WriteBinary("Result", result.get());
   writer.WriteArray("aTags", aTags.get());
