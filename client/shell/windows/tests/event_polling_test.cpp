@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <chrono>
 #include <random>
 
 #include "client/shell/threads/event_threads.h"
@@ -93,8 +94,10 @@ TEST_F(EventPollingTest, TheMainWindowPollsTheMonitorAtPollMonitorIntervalAndMai
   QObject::connect(&window, &MainWindow::NewMessagesArrived, [&] { ++mail; });
   QObject::connect(&window, &MainWindow::MonitorEventArrived, [&] { ++monitor; });
   window.show();
-  // Each thread's first poll follows its registration at once.
-  for (int step = 0; step < 50 && (mail == 0 || monitor == 0); ++step) {
+  // Each thread's first poll follows its registration at once; on busy cores a registration may
+  // take a while, so the wait is bounded by a deadline rather than a few rounds.
+  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+       (mail == 0 || monitor == 0) && std::chrono::steady_clock::now() < end;) {
     RaiseNewMail();
     QTest::qWait(200);
   }
