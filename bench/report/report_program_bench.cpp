@@ -225,9 +225,7 @@ struct Scene {
       machines_reports[rows] = service::testing::StoreTemplate(catalog, folder, text);
     }
     for (const char* name : kShippedReports)
-      shipped.push_back(std::stoi(service::testing::QueryValue(
-          catalog, "SELECT i.Id FROM rb_item i JOIN rb_folder f ON f.Id = i.folder_id "
-                   "WHERE f.folder_name = 'Standard Reports' AND i.item_name = '" + std::string(name) + "'")));
+      shipped.push_back(service::testing::ShippedReportId(catalog, name));
   }
   service::testing::ServedServer server;
   data::DatabaseLogin login;

@@ -64,8 +64,8 @@ std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
-std::vector<std::string> HtmlWords(const std::string& html) {
-  std::vector<std::string> words;
+std::vector<std::string> HtmlTexts(const std::string& html) {
+  std::vector<std::string> texts;
   const std::string mark = "<div class=\"t\"";
   for (std::size_t at = html.find(mark); at != std::string::npos; at = html.find(mark, at + 1)) {
     std::size_t open = html.find('>', at) + 1;
@@ -73,8 +73,15 @@ std::vector<std::string> HtmlWords(const std::string& html) {
     for (std::size_t br; (br = text.find("<br>")) != std::string::npos;) text.replace(br, 4, " ");
     for (const auto& [entity, character] : kEntities)
       for (std::size_t found; (found = text.find(entity)) != std::string::npos;) text.replace(found, entity.size(), character);
-    for (std::string& word : Words(text)) words.push_back(std::move(word));
+    texts.push_back(std::move(text));
   }
+  return texts;
+}
+
+std::vector<std::string> HtmlWords(const std::string& html) {
+  std::vector<std::string> words;
+  for (const std::string& text : HtmlTexts(html))
+    for (std::string& word : Words(text)) words.push_back(std::move(word));
   return words;
 }
 

@@ -17,6 +17,8 @@ std::string Render(const Template& report, DataSource& data, OutputKind kind);
 std::vector<std::string> PdfPageTexts(const std::string& pdf);
 // The words of a text, split at white space.
 std::vector<std::string> Words(const std::string& text);
+// The texts of the HTML document's elements, in document order (a line break as a blank).
+std::vector<std::string> HtmlTexts(const std::string& html);
 // The words of the HTML document's texts, in document order (a line break separates too).
 std::vector<std::string> HtmlWords(const std::string& html);
 // Each page's part of the HTML document.

@@ -1,6 +1,7 @@
 #include "server/service/inventory/network_connections.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "server/service/inventory/audit_values.h"
@@ -13,6 +14,13 @@ using contract::TMachineExistsResult;
 
 constexpr std::int32_t kRemoteNameTaken = 97;
 
+// A machine of the name (in any case) whose serial number, where both have one, is the given one;
+// with $3 = 1 only one on no network.
+constexpr std::string_view kMachineByIdentity =
+    "SELECT m.Id FROM qmMachines m WHERE m.IsArchived = 0 AND m.MachineName = $1"
+    " AND ($2 = '' OR coalesce(m.SerialNumber, '') IN ('', $2)) AND ($3 = 0 OR NOT EXISTS"
+    " (SELECT 1 FROM qmNetworkMachines nm WHERE nm.MachineId = m.Id AND nm.IsArchived = 0)) ORDER BY m.Id LIMIT 1";
+
 bool HasNetwork(const contract::TMachineAudit& audit) { return !lib::Trim(audit.NetworkId).empty(); }
 
 }  // namespace
@@ -24,16 +32,20 @@ TMachineExistsResult FindMachine(data::Connection& db, contract::TMachineAudit& 
   std::vector<data::Connection::Statement> statements(before.begin(), before.end());
   std::vector<LookUp> look_ups;
   std::vector<data::Value> by_name;
+  std::vector<data::Value> by_snapshot_identity;
   std::vector<data::Value> by_remote_name;
+  // By name and serial number: how a snapshot finds its machine, and how an audit on a network
+  // finds one stored outside networks (imported from its snapshot, or made by hand), which then
+  // joins the network.
+  const auto by_identity = [&](bool outside_networks_only) {
+    if (lib::Trim(audit.MachineName).empty()) return;
+    by_snapshot_identity = {audit.MachineName, std::string(lib::Trim(audit.SerialNumber)),
+                            std::int32_t{outside_networks_only}};
+    statements.push_back({kMachineByIdentity, by_snapshot_identity});
+    look_ups.push_back(LookUp::kMachine);
+  };
   if (!HasNetwork(audit)) {
-    if (!lib::Trim(audit.MachineName).empty()) {
-      by_name = {audit.MachineName, std::string(lib::Trim(audit.SerialNumber))};
-      statements.push_back(
-          {"SELECT Id FROM qmMachines WHERE IsArchived = 0 AND MachineName = $1"
-           " AND ($2 = '' OR coalesce(SerialNumber, '') IN ('', $2)) ORDER BY Id LIMIT 1",
-           by_name});
-      look_ups.push_back(LookUp::kMachine);
-    }
+    by_identity(false);
   } else {
     const std::int32_t network = ParseId(audit.NetworkId);
     if (!audit.MachineName.empty()) {
@@ -45,6 +57,8 @@ TMachineExistsResult FindMachine(data::Connection& db, contract::TMachineAudit& 
            by_name});
       look_ups.push_back(LookUp::kMachine);
     }
+    // Before the remote name: a known machine is that machine, whoever held its address.
+    by_identity(true);
     if (!audit.RemoteName.empty()) {
       by_remote_name = {network, audit.RemoteName};
       statements.push_back(
@@ -76,9 +90,15 @@ void UpdateKnownMachineConnection(data::Connection& db, const contract::TMachine
   db.Execute("UPDATE qmNetworkMachines SET Status = $4, RemoteName = NULL WHERE IsArchived = 0 AND NetworkId = $1"
              " AND lower(RemoteName) = lower($2) AND MachineId <> $3",
              {network, audit.RemoteName, machine, kRemoteNameTaken});
-  db.Execute("UPDATE qmNetworkMachines SET Status = $3, RemoteName = $4 WHERE IsArchived = 0 AND NetworkId = $1"
-             " AND MachineId = $2",
-             {network, machine, audit.NetworkStatus, audit.RemoteName});
+  const data::QueryResult updated =
+      db.Execute("UPDATE qmNetworkMachines SET Status = $3, RemoteName = $4 WHERE IsArchived = 0 AND NetworkId = $1"
+                 " AND MachineId = $2",
+                 {network, machine, audit.NetworkStatus, audit.RemoteName});
+  // A machine found outside networks joins this one under the remote name.
+  if (updated.AffectedRows() == 0) {
+    CreateNetworkConnection(db, audit);
+    return;
+  }
   db.Execute("DELETE FROM qmNetworkMachines WHERE RemoteName IS NULL AND MachineId IS NULL");
 }
 

@@ -14,6 +14,7 @@
 #include "server/schema/tests/test_database.h"
 #include "server/service/reports/worker/report_data_source.h"
 #include "server/service/tests/support/service_conversation.h"
+#include "server/service/tests/support/stored_reports.h"
 #include "server/service/tests/support/streams.h"
 #include "server/service/tests/support/test_cluster.h"
 #include "vex/data/result_reader.h"
@@ -420,8 +421,7 @@ TEST_F(Reports, ShippedReportsAreInstalledWithTheSystemAndPrint) {
       {"Open help calls per technician", {">Printer &lt;jammed&gt;<", ">Urgent<", ">Unassigned<", ">Very Low<", ">2<"}},
   };
   for (const auto& [name, texts] : shipped) {
-    const std::int32_t id = std::stoi(Sql(std::string("SELECT i.Id FROM rb_item i JOIN rb_folder f ON f.Id = i.folder_id "
-                                                      "WHERE f.folder_name = 'Standard Reports' AND i.item_name = '") + name + "'"));
+    const std::int32_t id = ShippedReportId(served_.Catalog(), name);
     const std::string html = Generate(served_.AdminToken(), id, TOutputStyle::rosHTML);
     for (const char* text : texts) EXPECT_NE(html.find(text), std::string::npos) << name << ": " << text;
     EXPECT_EQ(html.find("Solved long ago"), std::string::npos) << name;

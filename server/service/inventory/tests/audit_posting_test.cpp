@@ -13,11 +13,17 @@
 #include <thread>
 
 #include "client/inventory/audit/snapshot_file.h"
+#include "client/inventory/scan/scan_thread.h"
+#include "client/inventory/scan/tests/scan_owner.h"
 #include "platform/rpc/errors.h"
 #include "server/schema/tests/test_database.h"
 #include "server/service/tests/support/service_conversation.h"
+#include "server/service/tests/support/stored_reports.h"
 #include "server/service/tests/support/test_cluster.h"
 #include "vex/data/connection.h"
+#include "vex/lib/dotted_ip.h"
+#include "vex/sysinfo/machine_transport.h"
+#include "vex/sysinfo/ping.h"
 
 namespace vex::service::testing {
 namespace {
@@ -343,6 +349,45 @@ TEST_F(AuditPosting, NameOnTheNetworkDecidesBeforeTheRemoteName) {
   EXPECT_EQ(Count("FROM qmMachines"), "1");
 }
 
+// On a network, a machine stored outside networks is found as its snapshot finds it (by name and
+// serial number) before a remote name decides, and joins the network under the audit's remote name,
+// taking the connection a sweep left for it; one on another network stays that network's.
+TEST_F(AuditPosting, OnANetworkAMachineStoredOutsideNetworksIsFoundAndJoinsIt) {
+  const std::string lan = NewNetwork();
+  TMachineAudit imported;
+  imported.MachineName = "vm";
+  imported.SerialNumber = "SN-1";
+  ASSERT_EQ(Post(imported), TMachineExistsResult::MACHINE_NOT_FOUND);
+  const std::string vm = QueryValue(served_.Catalog(), "SELECT Id FROM qmMachines");
+  ASSERT_EQ(Post(*OnNetwork(NewNetwork(), "pc", "pc")), TMachineExistsResult::MACHINE_NOT_FOUND);
+  const struct {
+    const char* name;
+    std::string machine;
+    std::string serial;
+    TMachineExistsResult found;
+  } cases[] = {
+      {"its name in another case, no serial number", "VM", "", TMachineExistsResult::MACHINE_EXISTS},
+      {"its serial number", "vm", "SN-1", TMachineExistsResult::MACHINE_EXISTS},
+      {"another serial number", "vm", "SN-2", TMachineExistsResult::MACHINE_NOT_FOUND},
+      {"a machine of another network", "pc", "", TMachineExistsResult::MACHINE_NOT_FOUND},
+  };
+  for (const auto& c : cases) {
+    auto asked = OnNetwork(lan, c.machine, "");
+    asked->SerialNumber = c.serial;
+    EXPECT_EQ(Exists(asked), c.found) << c.name;
+    EXPECT_EQ(asked->Id, c.found == TMachineExistsResult::MACHINE_EXISTS ? vm : "") << c.name;
+  }
+
+  EXPECT_EQ(Scan(*OnNetwork(lan, "", "10.0.0.9")), TMachineExistsResult::MACHINE_NOT_FOUND);
+  EXPECT_EQ(Post(*OnNetwork(lan, "vm", "10.0.0.9")), TMachineExistsResult::MACHINE_EXISTS);
+  EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT string_agg(coalesce(MachineId::text, '-') || ' ' || RemoteName, ',')"
+                                          " FROM qmNetworkMachines WHERE NetworkId = " + lan),
+            vm + " 10.0.0.9");
+  EXPECT_EQ(Count("FROM qmMachines"), "2");
+  EXPECT_EQ(Post(*OnNetwork(lan, "vm", "10.0.0.9")), TMachineExistsResult::MACHINE_EXISTS);
+  EXPECT_EQ(Count("FROM qmNetworkMachines WHERE NetworkId = " + lan), "1");
+}
+
 // A look-up without a network finds what the post of the same snapshot finds: the machine of that
 // name (in any case) whose serial number, where both have one, is the snapshot's, names and serial
 // number taken as their columns hold them.
@@ -374,6 +419,34 @@ TEST_F(AuditPosting, ALookUpOutsideNetworksFindsTheMachineThePostFinds) {
   }
   EXPECT_EQ(Post(posted), TMachineExistsResult::MACHINE_EXISTS);
   EXPECT_EQ(Count("FROM qmMachines"), "1");
+}
+
+// This machine imported from the agent's snapshot outside networks, then its network's scan of
+// 127.0.0.1, audited in-process as the scan audits this machine: the scan finds the machine the
+// import stored, which joins the network, and the licence report counts its programs once.
+TEST_F(AuditPosting, AScanFindsTheMachineImportedFromItsSnapshot) {
+  const TMachineAudit& snapshot = AgentSnapshot();
+  ASSERT_EQ(Post(snapshot), TMachineExistsResult::MACHINE_NOT_FOUND);
+  const std::string machine = QueryValue(served_.Catalog(), "SELECT Id FROM qmMachines");
+  const std::string product = QueryValue(
+      served_.Catalog(), "SELECT min(s.Product) FROM qmSoftware s WHERE s.Version <> '' AND s.Product !~ '\\s' AND"
+                         " (SELECT count(*) FROM qmMachinesSoftware ms WHERE ms.SoftwareId = s.Id) = 1");
+  ASSERT_FALSE(product.empty());
+
+  lib::Network network;
+  network.Id = std::stoi(NewNetwork());
+  network.NetType = lib::NetworkType::Range;
+  network.RangeStart = network.RangeEnd = *lib::StrToIP("127.0.0.1");
+  network.ThreadMax = 1;
+  scan_testing::ScanOwner owner(served_.Host().Url(), served_.AdminToken());
+  sysinfo::MachineTransport transport({});
+  ScanThread::StartForNetwork(owner, network, 7, {{transport, sysinfo::PingHost}}, &owner.queue);
+  ASSERT_TRUE(owner.RunUntilFinished(std::chrono::seconds(120)));
+
+  EXPECT_EQ(Count("FROM qmMachines"), "1");
+  EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT string_agg(MachineId || ' ' || RemoteName, ',') FROM qmNetworkMachines"),
+            machine + " 127.0.0.1");
+  EXPECT_EQ(LicenceReportInstalls(served_.Service(), served_.AdminToken(), served_.Catalog(), product), "1") << product;
 }
 
 // A scanned name with bytes that are not UTF-8, or NUL, is stored as the audit's texts are, and

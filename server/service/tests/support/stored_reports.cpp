@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/report/tests/render_support.h"
 #include "server/service/tests/support/test_cluster.h"
 
 namespace vex::service::testing {
@@ -34,6 +37,20 @@ std::string GeneratedText(contract::IVexService& service, const std::string& tok
   } catch (const std::exception& e) {
     return e.what();
   }
+}
+
+std::int32_t ShippedReportId(const std::string& catalog, const std::string& name) {
+  return std::stoi(QueryValue(catalog, "SELECT i.Id FROM rb_item i JOIN rb_folder f ON f.Id = i.folder_id "
+                                       "WHERE f.folder_name = 'Standard Reports' AND i.item_name = '" + name + "'"));
+}
+
+std::string LicenceReportInstalls(contract::IVexService& service, const std::string& token, const std::string& catalog,
+                                  const std::string& product) {
+  const std::vector<std::string> texts = report::testing::HtmlTexts(
+      GeneratedText(service, token, ShippedReportId(catalog, "Software licences against installs")));
+  // A row shows the product, its version, its licences and its installs, in that order.
+  const auto row = std::find(texts.begin(), texts.end(), product);
+  return texts.end() - row > 3 ? row[3] : std::string();
 }
 
 }  // namespace vex::service::testing
