@@ -1,4 +1,7 @@
 // Merging help calls, organisations and products: the first item is folded into the second.
+#include <set>
+#include <string>
+
 #include "server/schema/procedures.h"
 #include "vex/data/errors.h"
 #include "vex/data/transaction.h"
@@ -35,6 +38,59 @@ data::Value Field(const data::QueryResult& result, int column) {
   if (result.IsNull(0, column)) return {};
   return data::Value(result.Text(0, column));
 }
+
+// Each live installation of product $1 on a machine that holds product $2 live, with the
+// target's first installation there, which it folds into.
+#define VEX_FOLDS                                                                                    \
+  "WITH f AS (SELECT d.Id AS Dropped, (SELECT min(t.Id) FROM qmMachinesSoftware t"                  \
+  " WHERE t.SoftwareId = $2 AND t.MachineId = d.MachineId AND t.IsArchived = 0) AS Kept"              \
+  " FROM qmMachinesSoftware d WHERE d.SoftwareId = $1 AND d.IsArchived = 0),"                         \
+  " folds AS (SELECT * FROM f WHERE Kept IS NOT NULL) "
+
+// A machine holds one installation of a title: where it has both products, the merged product's
+// installations fold into the target's. The kept installation keeps what audits find of its own
+// package and takes what users entered on them (who installed it and its status where it has
+// none, their notes after its own, the references to them); their alerts go with them, and a rule
+// of the machine keeps its audits from finding them new again (an audit still reports both
+// packages, now of one title).
+void FoldInstallations(data::Connection& db, int aId, int aMergeId) {
+  MoveAll(db,
+          {VEX_FOLDS
+           "UPDATE qmMachinesSoftware k SET"
+           " InstalledById = coalesce(k.InstalledById, d.InstalledById), Status = coalesce(k.Status, d.Status),"
+           " Notes = concat_ws(E'\\n', nullif(k.Notes, ''), d.Notes)"
+           " FROM (SELECT folds.Kept, min(s.InstalledById) AS InstalledById, min(s.Status) AS Status,"
+           " string_agg(nullif(s.Notes, ''), E'\\n' ORDER BY s.Id) AS Notes"
+           " FROM folds JOIN qmMachinesSoftware s ON s.Id = folds.Dropped GROUP BY folds.Kept) d"
+           " WHERE k.Id = d.Kept",
+           VEX_FOLDS
+           "UPDATE qmReferences r SET ItemId = folds.Kept FROM folds"
+           " WHERE r.ItemType = 'qmMachinesSoftware' AND r.ItemId = folds.Dropped AND NOT EXISTS (SELECT 1 FROM"
+           " qmReferences x WHERE x.ItemType = r.ItemType AND x.ItemId = folds.Kept AND x.RefType = r.RefType"
+           " AND x.RefId = r.RefId)",
+           VEX_FOLDS
+           "UPDATE qmReferences r SET RefId = folds.Kept FROM folds"
+           " WHERE r.RefType = 'qmMachinesSoftware' AND r.RefId = folds.Dropped AND NOT EXISTS (SELECT 1 FROM"
+           " qmReferences x WHERE x.RefType = r.RefType AND x.RefId = folds.Kept AND x.ItemType = r.ItemType"
+           " AND x.ItemId = r.ItemId)",
+           VEX_FOLDS
+           "INSERT INTO qmAlertIgnores (AlertType, MachineId, WmiId, ItemType, ItemDescription, AutoChange)"
+           " SELECT DISTINCT 1, d.MachineId, btrim(d.WmiId), 'qmMachinesSoftwareEx', d.Description, 0"
+           " FROM folds JOIN qmMachinesSoftware d ON d.Id = folds.Dropped WHERE btrim(coalesce(d.WmiId, '')) <> ''"
+           " AND NOT EXISTS (SELECT 1 FROM qmAlertIgnores x WHERE x.MachineId = d.MachineId"
+           " AND btrim(x.WmiId) = btrim(d.WmiId))"},
+          aId, aMergeId);
+  const data::QueryResult alerted = db.Execute(
+      VEX_FOLDS
+      "DELETE FROM qmAlerts a USING folds WHERE a.ItemType = 'qmMachinesSoftwareEx' AND a.ItemId = folds.Dropped"
+      " RETURNING a.MachineId",
+      {aId, aMergeId});
+  db.Execute(VEX_FOLDS "DELETE FROM qmMachinesSoftware d USING folds WHERE d.Id = folds.Dropped", {aId, aMergeId});
+  std::set<int> machines;
+  for (int r = 0; r < alerted.RowCount(); ++r) machines.insert(std::stoi(std::string(alerted.Text(r, 0))));
+  for (const int machine : machines) qm_UpdateMachineStatus(db, machine);
+}
+#undef VEX_FOLDS
 
 }  // namespace
 
@@ -126,6 +182,7 @@ MergeResult qm_MergeSoftware(data::Connection& db, int aId, int aMergeId) {
     db.Execute("INSERT INTO qmSoftwareAliases (Id, AliasType, Product, Version, Publisher, ItemId)"
             " SELECT coalesce(max(Id), 0) + 1, 'qmSoftware', $1, $2, $3, $4 FROM qmSoftwareAliases",
             alias);
+    FoldInstallations(db, aId, aMergeId);
     MoveAll(db,
             {"UPDATE qmSoftwareAliases SET ItemId = $2 WHERE ItemId = $1",
              "UPDATE qmSoftwareItems SET SoftwareId = $2 WHERE SoftwareId = $1",

@@ -35,7 +35,8 @@ MergeResult qm_MergeHelpcalls(data::Connection& db, int aId, int aMergeId);
 MergeResult qm_MergeOrganizations(data::Connection& db, int aId, int aMergeId);
 
 // Folds product aId into aMergeId: its name becomes a software alias of the target, its
-// assets, contracts, installations and aliases move over, and it is deleted.
+// assets, contracts, installations and aliases move over, and it is deleted. A machine that held
+// both keeps one installation, the target's, into which its installation of aId folds.
 MergeResult qm_MergeSoftware(data::Connection& db, int aId, int aMergeId);
 
 // Rebuilds the Ancestry paths of the category and project trees from their ParentId. Rows on

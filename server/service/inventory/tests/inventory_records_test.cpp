@@ -4,6 +4,7 @@
 
 #include "platform/rpc/errors.h"
 #include "server/service/tests/support/service_conversation.h"
+#include "server/service/tests/support/stored_reports.h"
 #include "server/service/tests/support/streams.h"
 #include "server/service/tests/support/test_cluster.h"
 #include "vex/lib/date_time.h"
@@ -213,6 +214,73 @@ TEST_F(InventoryRecords, ProductsAreMadeOnceReadWithTheirItemsAndMerged) {
   ids.AddItem(made);
   EXPECT_EQ(service_.MergeSoftware(token_, &ids, target), TResultCode::VEX_RESULT_OK);
   EXPECT_EQ(Sql("SELECT count(*) FROM qmSoftwareItems WHERE SoftwareId = " + std::to_string(target)), "2");
+}
+
+// Two titles that two machines have both of (one with an alert on the merged installation), and
+// a third machine the merged one only, as audits post them: after the merge each machine holds one installation of the title that remains, the
+// target's, which takes what users entered on the merged one (who installed it, its notes, the
+// references to it); the licence report counts each machine once, and the next audit of a machine
+// with both packages finds nothing new.
+TEST_F(InventoryRecords, AMergeLeavesEachMachineOneInstallationOfTheTitle) {
+  const auto audit_of = [](const std::string& machine, bool with_target) {
+    auto audit = std::make_unique<contract::TMachineAudit>();
+    audit->MachineName = machine;
+    const auto install = [&](const char* package) {
+      contract::TSoftwareInstall& item = audit->Software->Add();
+      item.Description = package;
+      item.WmiId = std::string(package) + ":amd64";
+      item.SpecificVersion = "2.40";
+    };
+    if (with_target) install("binutils");
+    install("binutils-common");
+    return audit;
+  };
+  const auto post = [&](const contract::TMachineAudit& audit) {
+    contract::TMachineExistsResult found{};
+    ASSERT_EQ(service_.PostAuditResults(token_, &audit, found), TResultCode::VEX_RESULT_OK);
+  };
+  for (const char* machine : {"pc-1", "pc-2"}) post(*audit_of(machine, true));
+  post(*audit_of("pc-3", false));
+  // An alert on pc-2's installation of the merged title.
+  const auto changed = audit_of("pc-2", true);
+  changed->Software->GetItem(1)->ProductID = "PID-2";
+  post(*changed);
+  ASSERT_EQ(Sql("SELECT AlertStatus FROM qmMachines WHERE MachineName = 'pc-2'"), "1");
+  const std::string target = Sql("SELECT Id FROM qmSoftware WHERE Product = 'binutils'");
+  const std::string merged = Sql("SELECT Id FROM qmSoftware WHERE Product = 'binutils-common'");
+  const std::string kept = Sql("SELECT ms.Id FROM qmMachinesSoftware ms JOIN qmMachines m ON m.Id = ms.MachineId"
+                               " WHERE m.MachineName = 'pc-1' AND ms.SoftwareId = " + target);
+  const std::string dropped = Sql("SELECT ms.Id FROM qmMachinesSoftware ms JOIN qmMachines m ON m.Id = ms.MachineId"
+                                  " WHERE m.MachineName = 'pc-1' AND ms.SoftwareId = " + merged);
+  Sql("UPDATE qmMachinesSoftware SET Notes = 'on the desk' WHERE Id = " + kept);
+  Sql("UPDATE qmMachinesSoftware SET Notes = 'key in the drawer', InstalledById = " +
+      std::to_string(served_.Admin().Id) + " WHERE Id = " + dropped);
+  const std::string call = std::to_string(
+      Insert("INSERT INTO qmHelpcalls (OwnerId, Subject) VALUES (" + std::to_string(served_.Admin().Id) + ", 'ld')"));
+  Sql("INSERT INTO qmReferences (ItemId, ItemType, RefId, RefType) VALUES (" + call + ", 'qmHelpcalls', " + dropped +
+      ", 'qmMachinesSoftware')");
+  Sql("INSERT INTO qmSoftwareItems (SoftwareId, Type, LicenseType, LicenseCount) VALUES (" + target + ", 0, 0, 2)");
+
+  contract::TIds ids;
+  ids.AddItem(std::stoi(merged));
+  ASSERT_EQ(service_.MergeSoftware(token_, &ids, std::stoi(target)), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(Sql("SELECT string_agg(m.MachineName || ' ' || ms.SoftwareId, ',' ORDER BY m.MachineName)"
+                " FROM qmMachinesSoftware ms JOIN qmMachines m ON m.Id = ms.MachineId"),
+            "pc-1 " + target + ",pc-2 " + target + ",pc-3 " + target);
+  EXPECT_EQ(Sql("SELECT Notes || '|' || InstalledById FROM qmMachinesSoftware WHERE Id = " + kept),
+            "on the desk\nkey in the drawer|" + std::to_string(served_.Admin().Id));
+  EXPECT_EQ(Sql("SELECT string_agg(RefId::text, ',') FROM qmReferences WHERE ItemId = " + call), kept);
+  EXPECT_EQ(LicenceReportInstalls(service_, token_, served_.Catalog(), "binutils"), "3");
+  EXPECT_EQ(Sql("SELECT (SELECT count(*) FROM qmAlerts) || ' ' || AlertStatus FROM qmMachines WHERE MachineName = 'pc-2'"),
+            "0 0")
+      << "the dropped installation's alert goes with it";
+
+  post(*audit_of("pc-1", true));
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmMachinesSoftware ms JOIN qmMachines m ON m.Id = ms.MachineId"
+                " WHERE m.MachineName = 'pc-1' AND ms.IsArchived = 0"),
+            "1");
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmAlerts"), "0");
+  EXPECT_EQ(LicenceReportInstalls(service_, token_, served_.Catalog(), "binutils"), "3");
 }
 
 // A target that is missing or archived refuses the merge, whose products stay as they were.
