@@ -39,6 +39,7 @@ void NetworksPage::DeleteMonitor() {
   monitor_node_ = nullptr;
   HideMonitorLog();
   LoadNetworkTree();
+  BindTreeDelete();
 }
 
 void NetworksPage::ScanNetwork() {

@@ -160,7 +160,7 @@ MainWindow::PageContent NetworksPage::Content() {
   content.visit = [this, visit = content.visit] {
     visit();
     UpdateNetworkActions();
-    window_.BindDelete(DeskhubPage::kNetworks, Command("actDeleteNetworks"));
+    BindTreeDelete();
   };
   return content;
 }
@@ -260,7 +260,11 @@ void NetworksPage::SelectNetworkNode() {
     ShowDisconnectedMachines();
   }
   UpdateNetworkActions();
-  window_.BindDelete(DeskhubPage::kNetworks, Command("actDeleteNetworks"));
+  BindTreeDelete();
+}
+
+void NetworksPage::BindTreeDelete() {
+  window_.BindDelete(DeskhubPage::kNetworks, Command(monitor_node_ != nullptr ? "actDeleteMonitors" : "actDeleteNetworks"));
 }
 
 void NetworksPage::ShowNetworkConnections(std::int32_t network) {

@@ -74,6 +74,8 @@ class NetworksPage final : public QWidget {
   // The node becomes the choice: a monitor with its parent network.
   void SetChoice(QTreeWidgetItem* node);
   void SelectNetworkNode();
+  // File > Delete and the toolbar's take the chosen node's Delete: the monitor's, else the networks'.
+  void BindTreeDelete();
   void ShowNetworkConnections(std::int32_t network);
   void ShowDisconnectedMachines();
   void OfferScan();

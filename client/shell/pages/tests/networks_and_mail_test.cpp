@@ -327,6 +327,27 @@ TEST_F(NetworksAndMail, DeletingTheSelectedNetworksLeavesTheDisconnectedNodeAndS
   EXPECT_EQ(tree->topLevelItem(0)->text(0), "Disconnected Machines");
 }
 
+// File > Delete and the toolbar's Delete (one command) delete the monitor chosen in the tree, with
+// the question of its own Delete, and then the chosen network again.
+TEST_F(NetworksAndMail, DeleteWhileAMonitorIsChosenDeletesTheMonitor) {
+  const std::string monitor =
+      Sql("INSERT INTO qmMonitors (NetworkId, MachineName) VALUES (" + branch_ + ", 'MONITOR-BRANCH') RETURNING Id");
+  window_->RefreshWithStatus("refMonitors", "");
+  Choose(Node(NetworksPage::NodeKind::kMonitor, monitor));
+  ASSERT_TRUE(ToolbarDelete()->isVisible() && ToolbarDelete()->isEnabled());
+  EXPECT_EQ(ToolbarDelete()->toolTip(), "Delete the selected monitor");
+  ModalAnswers answers;
+  answers.ThenAnswer(false).ThenAnswer(true);
+  ToolbarDelete()->trigger();
+  EXPECT_EQ(Sql("SELECT IsArchived FROM qmMonitors WHERE Id = " + monitor), "0") << "kept when the user says no";
+  ToolbarDelete()->trigger();
+  ASSERT_EQ(answers.Said().size(), 2);
+  EXPECT_TRUE(answers.Said().back().endsWith("Are you sure you want to delete the selected monitor?"));
+  EXPECT_EQ(Sql("SELECT IsArchived FROM qmMonitors WHERE Id = " + monitor), "1");
+  EXPECT_EQ(Node(NetworksPage::NodeKind::kMonitor, monitor), nullptr);
+  EXPECT_EQ(ToolbarDelete()->toolTip(), "Delete the selected network");
+}
+
 TEST_F(NetworksAndMail, SettingTheAlertLevelSavesTheFoundConnectionsAndTellsEachMissingOne) {
   ServerList& connections = desk_->lists.List("refConnections");
   Choose(Node(NetworksPage::NodeKind::kNetwork, network_));
