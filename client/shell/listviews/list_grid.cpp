@@ -75,6 +75,7 @@ ListGrid::ListGrid(ServerList& list, const GridLayout& layout, QWidget* parent)
   // Another column made wider or narrower by hand takes its room from the others or gives it back.
   connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int size) {
     if (column == wide_column_ || filling_) return;
+    sized_by_hand_.insert(column);
     KeepNaturalWidth(column, size);
     FillWidth(column);
   });
@@ -101,6 +102,8 @@ ListGrid::ListGrid(ServerList& list, const GridLayout& layout, QWidget* parent)
   });
   connect(&rows_, &QAbstractItemModel::modelReset, this, [this] {
     SetUpColumns();
+    // Columns set up before any row came have their spare-width column chosen by the first rows.
+    if (!wide_by_texts_ && list_.Model().rowCount() > 0) ChooseWideColumn();
     if (filter_row_->Count() != rows_.columnCount()) RebuildFilterRow();
     // Selected without scrolling to it, which would open a collapsed group.
     const QModelIndex current = rows_.IndexOfRow(list_.Model().CurrentRow());
@@ -131,7 +134,7 @@ void ListGrid::SetUpColumns() {
       if (logical >= 0) header->moveSection(header->visualIndex(logical), visual++);
     }
   }
-  FitColumns(false);
+  FitColumns();
   // The layout before the kept one is what a reset goes back to.
   default_columns_ = header->saveState();
   if (!stored_columns_.isEmpty()) RestoreColumns(stored_columns_);
@@ -327,6 +330,7 @@ void ListGrid::ResetAllLayouts(ClientSettings& settings) {
 
 void ListGrid::ResetLayout() {
   stored_columns_.clear();
+  sized_by_hand_.clear();
   if (!default_columns_.isEmpty()) {
     RestoreColumns(default_columns_);
     ChooseWideColumn();
@@ -340,7 +344,7 @@ void ListGrid::ResetLayout() {
   ApplyOrder();
 }
 
-void ListGrid::FitColumns(bool grow_only) {
+void ListGrid::FitColumns() {
   QHeaderView* header = view_->header();
   {
     const QScopedValueRollback<bool> fitting(filling_, true);
@@ -348,8 +352,8 @@ void ListGrid::FitColumns(bool grow_only) {
       // Hidden columns too: one a folder or the field chooser shows later shows its texts whole.
       const GridColumn* shown = rows_.Column(column);
       if (!layout_.columns.empty() && (shown == nullptr || shown->use == ColumnUse::kNever)) continue;
-      const int before = header->isSectionHidden(column) ? 0 : NaturalWidth(column);
-      KeepNaturalWidth(column, grow_only ? std::max(before, FittedWidth(column)) : FittedWidth(column));
+      if (sized_by_hand_.contains(column)) continue;
+      KeepNaturalWidth(column, FittedWidth(column));
       header->resizeSection(column, NaturalWidth(column));
     }
   }
@@ -412,22 +416,25 @@ void ListGrid::SetColumnsShown(const std::vector<std::pair<std::string, bool>>& 
 }
 
 // The shown text column with the widest texts takes the room the others leave, instead of the
-// last column: a subject or a name is what gets cut.
+// last column: a subject or a name is what gets cut. Without texts yet, the first shown one does.
 void ListGrid::ChooseWideColumn() {
   QHeaderView* header = view_->header();
   header->setStretchLastSection(false);
   wide_column_ = -1;
   int widest = 0;
   const data::Fields& fields = list_.Model().Table().GetFields();
-  for (int column = 0; column < header->count() && column < static_cast<int>(fields.size()); ++column) {
+  for (int visual = 0; visual < header->count(); ++visual) {
+    const int column = header->logicalIndex(visual);
+    if (column >= static_cast<int>(fields.size())) continue;
     const data::FieldType type = fields[static_cast<std::size_t>(column)].type;
     if (header->isSectionHidden(column) || (type != data::FieldType::kString && type != data::FieldType::kMemo)) continue;
     const int natural = view_->ContentWidth(column);
-    if (natural > widest) {
+    if (wide_column_ < 0 || natural > widest) {
       widest = natural;
       wide_column_ = column;
     }
   }
+  wide_by_texts_ = widest > 0;
   FillWidth();
 }
 
@@ -486,8 +493,12 @@ bool ListGrid::eventFilter(QObject* watched, QEvent* event) {
 void ListGrid::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     rows_.Retranslate();
-    // Longer texts of the new language are not cut; widths the user chose otherwise stay.
-    if (columns_set_up_ >= 0) FitColumns(true);
+    // The columns sized again for the new language's texts, as for the first ones; widths the user
+    // chose by hand stay.
+    if (columns_set_up_ >= 0) {
+      FitColumns();
+      ChooseWideColumn();
+    }
   }
   QWidget::changeEvent(event);
 }

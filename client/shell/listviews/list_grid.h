@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QWidget>
+#include <set>
 #include <vector>
 
 #include "client/shell/lists/grid_filter.h"
@@ -85,9 +86,9 @@ class ListGrid : public QWidget {
 
  private:
   void SetUpColumns();
-  // Each column the grid may show sized to its caption and texts (up to a limit), or only grown
-  // to them.
-  void FitColumns(bool grow_only);
+  // Each column the grid may show but those sized by hand to its caption and texts (up to a
+  // limit), then the spare width filled.
+  void FitColumns();
   // The column's caption and texts, up to a limit.
   int FittedWidth(int column) const;
   // The least that shows the column's caption whole, its sort arrow only where the rows are
@@ -122,6 +123,8 @@ class ListGrid : public QWidget {
   FilterNode built_ = FilterNode::Group(FilterJoin::kAnd);
   int columns_set_up_ = -1;  // the field count the columns were set up for
   int wide_column_ = -1;     // the text column that takes the spare width
+  bool wide_by_texts_ = false;  // chosen by its texts, not for want of any
+  std::set<int> sized_by_hand_;  // columns the user sized in this run
   std::vector<int> natural_;  // each column's own width, 0 for none kept
   bool filling_ = false;     // the grid itself sizes columns: no fill for each
   QByteArray stored_columns_;

@@ -288,6 +288,26 @@ TEST_F(ListPages, TheSpareWidthColumnGivesItsRoomBackAndEveryColumnStaysInView) 
   EXPECT_EQ(again.View()->header()->sectionSize(customer), 150) << "the kept widths of the other columns hold";
 }
 
+// The Networks page's machines at 1280 pixels fit their page: every column ends in view, the grid
+// is filled, and the remote names are cut only once no other column holds more than its caption.
+::testing::AssertionResult NetworksGridFits(ListGrid& grid) {
+  if (::testing::AssertionResult in_view = AllColumnsInView(grid); !in_view) return in_view;
+  const QHeaderView* header = grid.View()->header();
+  if (header->length() != grid.View()->viewport()->width())
+    return ::testing::AssertionFailure() << "the columns fill " << header->length() << " of "
+                                         << grid.View()->viewport()->width() << " pixels";
+  const int remote = grid.List().Model().FieldColumn("RemoteName");
+  if (header->sectionSize(remote) >= grid.View()->ContentWidth(remote)) return ::testing::AssertionSuccess();
+  for (int column = 0; column < header->count(); ++column) {
+    if (column != remote && !header->isSectionHidden(column) &&
+        header->sectionSize(column) > header->sectionSizeHint(column))
+      return ::testing::AssertionFailure()
+             << "Remote Name is cut while " << grid.List().Model().FieldName(column).toStdString() << " holds "
+             << header->sectionSize(column) << " pixels";
+  }
+  return ::testing::AssertionSuccess();
+}
+
 // The Networks page's machines beside the tree, at 1280 pixels: after a change of language and
 // under a layout kept on a wider screen, every column ends in view, and the names are cut only once
 // no other column holds more than its caption (a long network status gives its room back first).
@@ -302,20 +322,7 @@ TEST_F(ListPages, TheNetworksMachineGridFitsItsPageAt1280Pixels) {
     QCoreApplication::processEvents();
     return &networks.Grid(0);
   };
-  const auto fits = [](ListGrid& grid) -> ::testing::AssertionResult {
-    if (::testing::AssertionResult in_view = AllColumnsInView(grid); !in_view) return in_view;
-    const QHeaderView* header = grid.View()->header();
-    const int remote = grid.List().Model().FieldColumn("RemoteName");
-    if (header->sectionSize(remote) >= grid.View()->ContentWidth(remote)) return ::testing::AssertionSuccess();
-    for (int column = 0; column < header->count(); ++column) {
-      if (column != remote && !header->isSectionHidden(column) &&
-          header->sectionSize(column) > header->sectionSizeHint(column))
-        return ::testing::AssertionFailure()
-               << "Remote Name is cut while " << grid.List().Model().FieldName(column).toStdString() << " holds "
-               << header->sectionSize(column) << " pixels";
-    }
-    return ::testing::AssertionSuccess();
-  };
+  const auto fits = NetworksGridFits;
   const std::string monitor =
       Sql("INSERT INTO qmMonitors (NetworkId, MachineName) VALUES (" + network + ", 'MONITOR-1') RETURNING Id");
   OpenWindow();
@@ -346,6 +353,37 @@ TEST_F(ListPages, TheNetworksMachineGridFitsItsPageAt1280Pixels) {
              [&](ClientSettings& fresh) { fresh.WriteLayoutString("frmDeskhub vwNetworks Columns", kept); });
   EXPECT_TRUE(fits(*shown_network())) << "under the kept layout";
   Sql("DELETE FROM qmMonitors WHERE Id = " + monitor);
+}
+
+// As the program meets it: the page shows a network while it has no machines yet, its scan brings
+// them, and the user switches to French from the menu while the page shows: the columns are sized
+// again for the new texts as they were for the first ones, and the grid fits its page.
+TEST_F(ListPages, TheNetworksGridShownEmptyFitsItsPageAfterTheLanguageIsSwitchedFromTheMenu) {
+  const std::string sample = Sql("SELECT min(Id) FROM qmNetworks");
+  const std::string lab = Sql("INSERT INTO qmNetworks (OwnerId, Description, NetType) SELECT OwnerId, 'Lab', 1 "
+                              "FROM qmNetworks WHERE Id = " + sample + " RETURNING Id");
+  OpenWindow(kAdmin, kAdminPassword, [](ClientSettings& settings) { settings.WriteBool("Suppress Scan Assistant", true); });
+  window_->resize(1280, 800);
+  window_->GoTo(DeskhubPage::kNetworks);
+  auto* page = window_->findChild<NetworksPage*>();
+  page->ChooseNode(page->NodeOf(NetworksPage::NodeKind::kNetwork, std::stoi(lab)));
+  QCoreApplication::processEvents();
+  ListGrid& machines = page->Machines().Grid(0);
+  ASSERT_EQ(machines.List().Model().rowCount(), 0);
+  Sql("INSERT INTO qmNetworkMachines (NetworkId, MachineId, RemoteName, AlertLevel, Status) SELECT " + lab +
+      ", MachineId, RemoteName, AlertLevel, Status FROM qmNetworkMachines WHERE NetworkId = " + sample);
+  window_->RefreshWithStatus("refConnections", "");
+  QCoreApplication::processEvents();
+  ASSERT_GT(machines.List().Model().rowCount(), 0);
+  EXPECT_TRUE(NetworksGridFits(machines));
+  window_->Command("actLangFrench")->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(NetworksGridFits(machines)) << "in French";
+  window_->Command("actLangEnglish")->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(NetworksGridFits(machines)) << "in English again";
+  Sql("DELETE FROM qmNetworkMachines WHERE NetworkId = " + lab);
+  Sql("DELETE FROM qmNetworks WHERE Id = " + lab);
 }
 
 // The Inbox tells who sent a mail and when it came, from its first view on, even under a layout

@@ -49,6 +49,14 @@ void PageScreenshots(ScreenshotSession& session) {
   tasks->Command("actViewNotes")->trigger();
   session.Save(*window, "page-tasks-preview");
   NetworkTreeScreenshots(session, *window);
+  // The network's connections after the user switched to French from the menu while they showed.
+  window->GoTo(DeskhubPage::kNetworks);
+  networks->ChooseNode(networks->NodeOf(NetworksPage::NodeKind::kNetwork, std::stoi(session.Sql("SELECT min(Id) FROM qmNetworks"))));
+  window->Command("actLangFrench")->trigger();
+  QCoreApplication::processEvents();
+  session.Save(*window, "networks-after-switch");
+  window->Command("actLangEnglish")->trigger();
+  QCoreApplication::processEvents();
 
   // Help Topics (F1) shows the main window's help page.
   window->GoTo(DeskhubPage::kWelcome);
