@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "client/inventory/machines/alert_advice.h"
+#include "client/inventory/machines/alert_values.h"
 #include "client/inventory/machines/detail_grid.h"
 #include "client/inventory/machines/html_report.h"
 #include "client/shell/lists/audit_difference_texts.h"
@@ -166,8 +167,8 @@ void AlertWindow::ShowItem() {
   binder_.Show();
   item_->setText(Shown(row_.Get("ItemDescription")));
   discovered_->setText(Shown(row_.Get("AlertTimeInfo")));
-  old_value_->setText(Shown(row_.Get("OldValue")));
-  new_value_->setText(Shown(row_.Get("NewValue")));
+  old_value_->setText(AlertValueText(AlertType(), row_.Get("OldValue")));
+  new_value_->setText(AlertValueText(AlertType(), row_.Get("NewValue")));
   hint_->setText(Advice());
   const data::Value sent = row_.Get("Sent");
   {

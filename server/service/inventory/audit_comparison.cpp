@@ -61,6 +61,19 @@ bool SameStoredText(const lib::Variant& new_value, const lib::Variant& old_value
   return lib::VarToStr(new_value) == lib::VarToStr(old_value);
 }
 
+// What an alert calls its item: its description, else what it has (its maker and its type), else
+// its WmiId, so that no alert names an empty item.
+std::string AlertItemName(const TAlertable& item) {
+  if (!lib::Trim(item.Description).empty()) return item.Description;
+  std::string type;
+  if (const auto* disk = dynamic_cast<const contract::TDisk*>(&item)) type = lib::Trim(disk->InterfaceType);
+  if (const auto* adapter = dynamic_cast<const contract::TNetworkAdapter*>(&item)) type = lib::Trim(adapter->AdapterType);
+  std::string name;
+  if (const auto* device = dynamic_cast<const contract::TPNPDevice*>(&item)) name = lib::Trim(device->Make);
+  if (!type.empty()) name += (name.empty() ? "" : " ") + type;
+  return name.empty() ? std::string(lib::Trim(item.WmiId)) : name;
+}
+
 // The keys view the items' WmiIds, which outlive the index.
 using WmiIndex = std::unordered_map<std::string_view, std::size_t>;
 
@@ -126,15 +139,15 @@ class Comparison {
       if (item->AlertLevel == kNotCompared) continue;
       const auto match = posted_index.find(lib::Trim(item->WmiId));
       if (match == posted_index.end()) {
-        Raise(item->Id, std::string(kind.item_type), item->Description, kMissingComponent);
+        Raise(item->Id, std::string(kind.item_type), AlertItemName(*item), kMissingComponent);
         continue;
       }
       CompareItem(kind, *posted_items[match->second], *item);
-      if (item->AlertStatus == kUnaccepted) Raise(item->Id, std::string(kind.item_type), item->Description, kNewComponent);
+      if (item->AlertStatus == kUnaccepted) Raise(item->Id, std::string(kind.item_type), AlertItemName(*item), kNewComponent);
     }
     for (TAlertable* item : posted_items) {
       if (rules_.Excludes(item->WmiId) || stored_index.contains(lib::Trim(item->WmiId))) continue;
-      Raise({}, std::string(kind.item_type), item->Description, kNewComponent);
+      Raise({}, std::string(kind.item_type), AlertItemName(*item), kNewComponent);
       out_.new_items.push_back({kind.id, item, out_.alerts.size() - 1});
     }
   }
@@ -150,7 +163,7 @@ class Comparison {
         AddFieldUpdate(kind, field, posted, stored);
         continue;
       }
-      Describe(Raise(stored.Id, std::string(kind.item_type), stored.Description, field.alert_type),
+      Describe(Raise(stored.Id, std::string(kind.item_type), AlertItemName(stored), field.alert_type),
                TrimVariant(old_value), TrimVariant(new_value));
     }
     for (const ItemField& field : kind.fields)
@@ -158,7 +171,7 @@ class Comparison {
     if (kind.id == KindId::kDevices) {
       const auto code = static_cast<const contract::TPNPDevice&>(posted).ConfigManagerErrorCode;
       if (code > 0) {
-        RaisedAlert& alert = Raise(stored.Id, std::string(kind.item_type), stored.Description, kConfigurationProblem);
+        RaisedAlert& alert = Raise(stored.Id, std::string(kind.item_type), AlertItemName(stored), kConfigurationProblem);
         alert.new_value = std::to_string(code);
         alert.value_type = static_cast<std::int32_t>(lib::VarType::Integer);
       }

@@ -22,10 +22,11 @@ struct Samples {
   std::int32_t machine;    // this machine
   std::int32_t reception;  // a made-up machine with an alert and every kind of component
   std::int32_t alert;
+  std::int32_t memory_alert;  // the reception machine's memory grew
 };
 
-// This machine with a few asset details, a second machine whose new program raised an alert, and
-// a handled alert of a third, so that the handlers list one rule.
+// This machine with a few asset details, a second machine whose new program and larger memory
+// raised alerts, and a handled alert of a third, so that the handlers list one rule.
 Samples AddSamples(ScreenshotSession& session) {
   ServedServer& server = session.Server();
   const std::int32_t machine = PostAudit(server, *ThisMachineSnapshot());
@@ -35,7 +36,9 @@ Samples AddSamples(ScreenshotSession& session) {
       "Notes = 'Second screen on the left arm.' WHERE Id = " +
       std::to_string(machine));
   auto audit = SampleAudit("reception-pc", 12);
+  audit->TotalPhysicalMemory = 25274486784;
   const std::int32_t reception = PostAudit(server, *audit);
+  audit->TotalPhysicalMemory = 26348228608;
   contract::TSoftwareInstall& added = audit->Software->Add();
   added.WmiId = "vlc:amd64";
   added.Description = "vlc";
@@ -48,8 +51,11 @@ Samples AddSamples(ScreenshotSession& session) {
   const std::string changed =
       session.Sql("SELECT min(Id) FROM qmAlerts WHERE MachineId = " + std::to_string(lab_machine));
   server.Service().HandleAlert(server.AdminToken(), std::stoi(changed), contract::TAlertAction::alhIgnore);
-  return {machine, reception,
-          std::stoi(session.Sql("SELECT min(Id) FROM qmAlerts WHERE MachineId = " + std::to_string(reception)))};
+  const auto alert_of = [&](int type) {
+    return std::stoi(session.Sql("SELECT min(Id) FROM qmAlerts WHERE MachineId = " + std::to_string(reception) +
+                                 " AND AlertType = " + std::to_string(type)));
+  };
+  return {machine, reception, alert_of(1), alert_of(17)};
 }
 
 template <class W>
@@ -124,6 +130,10 @@ void AlertScenes(ScreenshotSession& session, Desk& desk, const Samples& samples,
   desk.openers.Open("qmAlerts", samples.alert);
   AlertWindow* alert = Shown<AlertWindow>();
   session.Save(*alert, "alert-details" + suffix);
+  alert->close();
+  desk.openers.Open("qmAlerts", samples.memory_alert);
+  alert = Shown<AlertWindow>();
+  session.Save(*alert, "alert-memory" + suffix);
   alert->close();
   if (!suffix.isEmpty()) return;
   AlertHandlersWindow* handlers = AlertHandlersWindow::ShowHandlers(desk);

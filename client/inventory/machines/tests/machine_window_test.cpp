@@ -933,6 +933,49 @@ TEST_F(MachineWindowTest, MovedAndUninstalledComponentsTakeTheirKindsRows) {
   EXPECT_TRUE(listed);
 }
 
+// A changed size, clock speed or coded value shows in the alert window as the machine window shows
+// the field, and prints so; other values as the audit found them.
+TEST_F(MachineWindowTest, AnAlertsValuesShowAsTheMachineWindowShowsTheirField) {
+  auto audit = SampleAudit("values-pc", 1);
+  audit->TotalPhysicalMemory = 25274486784;
+  const std::int32_t machine = PostAudit(*server_, *audit);
+  audit->TotalPhysicalMemory = 26348228608;
+  audit->OperatingSystem->DomainRole = 3;
+  audit->Disks->GetItem(0)->DiskSize = 1000204886016;
+  contract::TProcessor& cpu = *audit->Processors->GetItem(0);
+  cpu.MaxClockSpeed = 3600;
+  cpu.ExtClock = 100;
+  cpu.Architecture = 12;
+  audit->VideoControllers->GetItem(0)->AdapterRAM = 512 << 20;
+  audit->NetworkAdapters->GetItem(0)->MACAddress = "52:54:00:12:34:57";
+  PostAudit(*server_, *audit);
+  const struct {
+    int alert_type;
+    const char* old_value;
+    const char* new_value;
+  } cases[] = {
+      {17, "23.5387 GB", "24.5387 GB"},
+      {10, "Standalone Workstation", "Member Server"},
+      {19, "500 GB", "1.0002 TB"},
+      {22, "3 GHz", "3.6 GHz"},
+      {25, "0 Hz", "100 MHz"},
+      {26, "x64", "ARM64"},
+      {20, "256 MB", "512 MB"},
+      {29, "52:54:00:12:34:56", "52:54:00:12:34:57"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.alert_type);
+    const std::string alert = Value("SELECT Id FROM qmAlerts WHERE MachineId = " + Of(machine) +
+                                    " AND AlertType = " + std::to_string(c.alert_type));
+    ASSERT_FALSE(alert.empty());
+    QPointer<AlertWindow> window = AlertWindow::Open(*desk_, std::stoi(alert));
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->findChild<QLabel*>("lblOldValue")->text(), c.old_value);
+    EXPECT_EQ(window->findChild<QLabel*>("lblNewValue")->text(), c.new_value);
+    delete window.data();
+  }
+}
+
 // An alert's Reminder Date pop-up opens on today, not in 1899, and Escape leaves the date empty; a
 // reminder ticked without a date is stored as shown, and shows so again.
 TEST_F(MachineWindowTest, TheReminderDatePopUpOpensOnTodayAndTheReminderStaysAsShown) {

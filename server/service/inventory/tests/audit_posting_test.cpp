@@ -149,6 +149,41 @@ TEST_F(AuditPosting, AgentSnapshotStoredComparedAndAlerted) {
 
 // A snapshot posted again as it was writes nothing, not even a table's write generation; a later
 // audit of the same machine moves its LastAudited, and its alert status follows the alerts it leaves.
+// A device without a description is named in its alerts by what it has: its maker and its type,
+// else its WmiId; missing from the next audit, or new in it.
+TEST_F(AuditPosting, AnAlertNamesANamelessItemByWhatItHas) {
+  TMachineAudit audit;
+  audit.MachineName = "nameless-pc";
+  contract::TPNPDevice& device = audit.PNPDevices->Add();
+  device.WmiId = "pci-0000:00:1f.3";
+  device.Make = "Contoso";
+  device.DeviceType = "qmPNPDevices";
+  contract::TDisk& disk = audit.Disks->Add();
+  disk.WmiId = "disk-1";
+  disk.InterfaceType = "SCSI";
+  disk.DeviceType = "qmDisks";
+  contract::TNetworkAdapter& adapter = audit.NetworkAdapters->Add();
+  adapter.WmiId = "eth-1";
+  adapter.Make = "Intel";
+  adapter.AdapterType = "Ethernet 802.3";
+  adapter.DeviceType = "qmNetworkAdapters";
+  contract::TProcessor& cpu = audit.Processors->Add();
+  cpu.WmiId = "CPU1";
+  cpu.DeviceType = "qmProcessors";
+  ASSERT_EQ(Post(audit), TMachineExistsResult::MACHINE_NOT_FOUND);
+
+  TMachineAudit next;
+  next.MachineName = "nameless-pc";
+  contract::TPNPDevice& added = next.PNPDevices->Add();
+  added.WmiId = "usb-1-2";
+  added.Make = "Fabrikam";
+  added.DeviceType = "qmPNPDevices";
+  Post(next);
+  EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT string_agg(AlertType || ' ' || ItemDescription, ', '"
+                                          " ORDER BY AlertType, ItemDescription) FROM qmAlerts"),
+            "1 Fabrikam, 2 CPU1, 2 Contoso, 2 Intel Ethernet 802.3, 2 SCSI");
+}
+
 TEST_F(AuditPosting, AnUnchangedRepostWritesNothing) {
   TMachineAudit audit;
   audit.MachineName = "pc-unchanged";
