@@ -10,8 +10,14 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <cmath>
+#include <memory>
+#include <optional>
 
 #include "client/shell/session/prompts.h"
 
@@ -38,7 +44,50 @@ NoPrinterChoice AskWithoutPrinter(QWidget* parent) {
   return NoPrinterChoice::kNothing;
 }
 
-void SaveAsPdf(QWidget* parent, QTextDocument& report, const QString& name) {
+// The last block before `block` that shows text.
+QTextBlock ContentBefore(const QTextBlock& block) {
+  QTextBlock content = block.previous();
+  while (content.isValid() && content.text().trimmed().isEmpty()) content = content.previous();
+  return content;
+}
+
+// Whether the report's last line would stand alone on the printer's last page. Measured on a copy
+// laid out as QTextDocument::print lays out an unpaginated document: the printer's page, margins
+// of 2 cm at the screen's resolution, which the layout scales to the printer's.
+bool LastLineAlone(const QTextDocument& report, QPrinter& printer) {
+  const std::unique_ptr<QTextDocument> laid(report.clone());
+  laid->documentLayout()->setPaintDevice(&printer);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const qreal margin = static_cast<int>(2 / 2.54 * (screen != nullptr ? screen->logicalDotsPerInchY() : 96));
+  QTextFrameFormat frame = laid->rootFrame()->frameFormat();
+  frame.setMargin(margin);
+  laid->rootFrame()->setFrameFormat(frame);
+  laid->setPageSize(QSizeF(printer.width(), printer.height()));
+  const QTextBlock last = laid->lastBlock();
+  const QTextBlock content = ContentBefore(last);
+  if (!content.isValid()) return false;
+  const auto page = [&](const QTextBlock& block) {
+    return std::floor(laid->documentLayout()->blockBoundingRect(block).top() / laid->pageSize().height());
+  };
+  return page(last) > page(content);
+}
+
+// Prints the report; with `keep_last_line` its last line never stands alone on a page: where it
+// would, the block before it (a paragraph, or a table's last row) goes over to that page with it.
+void PrintOn(QTextDocument& report, QPrinter& printer, bool keep_last_line) {
+  const QTextBlock content = ContentBefore(report.lastBlock());
+  std::optional<QTextBlockFormat> before;
+  if (keep_last_line && content.isValid() && LastLineAlone(report, printer)) {
+    before = content.blockFormat();
+    QTextBlockFormat moved = *before;
+    moved.setPageBreakPolicy(moved.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(content).setBlockFormat(moved);
+  }
+  report.print(&printer);
+  if (before) QTextCursor(content).setBlockFormat(*before);
+}
+
+void SaveAsPdf(QWidget* parent, QTextDocument& report, const QString& name, bool keep_last_line) {
   const QString file =
       QFileDialog::getSaveFileName(parent, Text("PrintReport", "Save as PDF"), QDir::home().filePath(name + ".pdf"),
                                    Text("PrintReport", "PDF files (*.pdf)"));
@@ -46,7 +95,31 @@ void SaveAsPdf(QWidget* parent, QTextDocument& report, const QString& name) {
   QPrinter printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(file);
-  report.print(&printer);
+  PrintOn(report, printer, keep_last_line);
+}
+
+void Print(QWidget* parent, QTextDocument& report, bool preview, const QString& name, bool keep_last_line) {
+  if (!preview && QPrinterInfo::availablePrinterNames().isEmpty()) {
+    switch (AskWithoutPrinter(parent)) {
+      case NoPrinterChoice::kPreview:
+        preview = true;
+        break;
+      case NoPrinterChoice::kPdf:
+        SaveAsPdf(parent, report, name, keep_last_line);
+        return;
+      case NoPrinterChoice::kNothing:
+        return;
+    }
+  }
+  QPrinter printer;
+  if (!preview) {
+    PrintOn(report, printer, keep_last_line);
+    return;
+  }
+  QPrintPreviewDialog dialog(&printer, parent);
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                   [&report, keep_last_line](QPrinter* target) { PrintOn(report, *target, keep_last_line); });
+  dialog.exec();
 }
 
 }  // namespace
@@ -60,27 +133,7 @@ QString PrintedNote() {
 }
 
 void PrintReport(QWidget* parent, QTextDocument& report, bool preview, const QString& name) {
-  if (!preview && QPrinterInfo::availablePrinterNames().isEmpty()) {
-    switch (AskWithoutPrinter(parent)) {
-      case NoPrinterChoice::kPreview:
-        preview = true;
-        break;
-      case NoPrinterChoice::kPdf:
-        SaveAsPdf(parent, report, name);
-        return;
-      case NoPrinterChoice::kNothing:
-        return;
-    }
-  }
-  QPrinter printer;
-  if (!preview) {
-    report.print(&printer);
-    return;
-  }
-  QPrintPreviewDialog dialog(&printer, parent);
-  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                   [&report](QPrinter* target) { report.print(target); });
-  dialog.exec();
+  Print(parent, report, preview, name, false);
 }
 
 void PrintRecordReport(QWidget* parent, QTextDocument& report, bool preview, const QString& name) {
@@ -88,7 +141,7 @@ void PrintRecordReport(QWidget* parent, QTextDocument& report, bool preview, con
   end.movePosition(QTextCursor::End);
   end.insertBlock();
   end.insertHtml(PrintedNote());
-  PrintReport(parent, report, preview, name);
+  Print(parent, report, preview, name, true);
 }
 
 }  // namespace vex::client

@@ -14,8 +14,8 @@ void PrintReport(QWidget* parent, QTextDocument& report, bool preview, const QSt
 // The line a printout ends with, list and record printouts alike: when it was printed (HTML).
 QString PrintedNote();
 
-// A record's report printed as PrintReport does, ending with the PrintedNote line: every record
-// window and item window prints through this.
+// A record's report printed as PrintReport does, ending with the PrintedNote line, which is kept
+// on its page with the content before it: every record window and item window prints through this.
 void PrintRecordReport(QWidget* parent, QTextDocument& report, bool preview, const QString& name);
 
 }  // namespace vex::client
