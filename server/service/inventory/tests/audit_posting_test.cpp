@@ -147,43 +147,35 @@ TEST_F(AuditPosting, AgentSnapshotStoredComparedAndAlerted) {
   EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT string_agg(Id::text, ',' ORDER BY Id) FROM qmAlerts"), first_ids);
 }
 
-// A snapshot posted again as it was writes nothing, not even a table's write generation; a later
-// audit of the same machine moves its LastAudited, and its alert status follows the alerts it leaves.
 // A device without a description is named in its alerts by what it has: its maker and its type,
 // else its WmiId; missing from the next audit, or new in it.
 TEST_F(AuditPosting, AnAlertNamesANamelessItemByWhatItHas) {
+  const auto add = [](auto& list, const char* wmi_id, const char* make, const char* type) -> auto& {
+    auto& device = list.Add();
+    device.WmiId = wmi_id;
+    device.Make = make;
+    device.DeviceType = type;
+    return device;
+  };
   TMachineAudit audit;
   audit.MachineName = "nameless-pc";
-  contract::TPNPDevice& device = audit.PNPDevices->Add();
-  device.WmiId = "pci-0000:00:1f.3";
-  device.Make = "Contoso";
-  device.DeviceType = "qmPNPDevices";
-  contract::TDisk& disk = audit.Disks->Add();
-  disk.WmiId = "disk-1";
-  disk.InterfaceType = "SCSI";
-  disk.DeviceType = "qmDisks";
-  contract::TNetworkAdapter& adapter = audit.NetworkAdapters->Add();
-  adapter.WmiId = "eth-1";
-  adapter.Make = "Intel";
-  adapter.AdapterType = "Ethernet 802.3";
-  adapter.DeviceType = "qmNetworkAdapters";
-  contract::TProcessor& cpu = audit.Processors->Add();
-  cpu.WmiId = "CPU1";
-  cpu.DeviceType = "qmProcessors";
+  add(*audit.PNPDevices, "pci-0000:00:1f.3", "Contoso", "qmPNPDevices");
+  add(*audit.Disks, "disk-1", "", "qmDisks").InterfaceType = "SCSI";
+  add(*audit.NetworkAdapters, "eth-1", "Intel", "qmNetworkAdapters").AdapterType = "Ethernet 802.3";
+  add(*audit.Processors, "CPU1", "", "qmProcessors");
   ASSERT_EQ(Post(audit), TMachineExistsResult::MACHINE_NOT_FOUND);
 
   TMachineAudit next;
   next.MachineName = "nameless-pc";
-  contract::TPNPDevice& added = next.PNPDevices->Add();
-  added.WmiId = "usb-1-2";
-  added.Make = "Fabrikam";
-  added.DeviceType = "qmPNPDevices";
+  add(*next.PNPDevices, "usb-1-2", "Fabrikam", "qmPNPDevices");
   Post(next);
   EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT string_agg(AlertType || ' ' || ItemDescription, ', '"
                                           " ORDER BY AlertType, ItemDescription) FROM qmAlerts"),
             "1 Fabrikam, 2 CPU1, 2 Contoso, 2 Intel Ethernet 802.3, 2 SCSI");
 }
 
+// A snapshot posted again as it was writes nothing, not even a table's write generation; a later
+// audit of the same machine moves its LastAudited, and its alert status follows the alerts it leaves.
 TEST_F(AuditPosting, AnUnchangedRepostWritesNothing) {
   TMachineAudit audit;
   audit.MachineName = "pc-unchanged";
