@@ -41,10 +41,10 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
   LogonThrottle& throttle = context.Environment().Throttle();
   const LogonLimits limits = ReadLogonLimits(context.Settings());
   if (throttle.Refuses(aUserName, address, limits)) {
-    context.Environment().Settings().LogEvent("Logon refused for " + PrintableText(aUserName) +
-                                              (address.empty() ? "" : " from " + address) + ": " +
-                                              std::to_string(limits.failures) + " failed logons within " +
-                                              std::to_string(limits.window.count()) + " minutes");
+    const std::string line = "Logon refused for " + PrintableText(aUserName) +
+                             (address.empty() ? "" : " from " + address) + ": " + std::to_string(limits.failures) +
+                             " failed logons within " + std::to_string(limits.window.count()) + " minutes";
+    context.Environment().Settings().LogRepeated("logons refused", address, {line});
     return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
   }
   // User names are citext: they match without regard to case.

@@ -132,15 +132,16 @@ TEST_F(Logon, RepeatedFailuresRefuseTheNameAndTheAddressEvenWithTheRightPassword
       {"first wrong password", [](auto& s) { return LogonCode(s, kAdminName, "a"); }, 1},
       {"second", [](auto& s) { return LogonCode(s, kAdminName, "b"); }, 1},
       {"third", [](auto& s) { return LogonCode(s, kAdminName, "c"); }, 1},
+      {"a name of 100,000 letters", [](auto& s) { return LogonCode(s, std::string(100000, 'x'), "d"); }, 1},
       {"the right password while refused", [](auto& s) { return LogonCode(s, kAdminName, kAdminPassword); }, 1},
       {"another name from the same address", [](auto& s) { return LogonCode(s, "Clerk", kInitialPasswordForTests); }, 1},
-      {"a name of 100,000 letters", [](auto& s) { return LogonCode(s, std::string(100000, 'x'), "d"); }, 1},
   });
   const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
-  EXPECT_NE(log.find("Logon refused for \"Admin\" from 127.0.0.1: 3 failed logons within 10 minutes"), std::string::npos) << log;
-  EXPECT_NE(log.find("Logon refused for \"Clerk\" from 127.0.0.1"), std::string::npos) << log;
-  // A refused name is written as a message names it, by its first characters.
-  EXPECT_NE(log.find("Logon refused for \"" + std::string(40, 'x') + "...\" from 127.0.0.1"), std::string::npos);
+  // A refused name is written as a message names it, by its first characters; the refusals after
+  // it from the same address within the minute are counted, not written.
+  EXPECT_NE(log.find("Logon refused for \"" + std::string(40, 'x') + "...\" from 127.0.0.1: 3 failed logons within 10 minutes"),
+            std::string::npos) << log;
+  EXPECT_EQ(log.find("Logon refused for \"Clerk\""), std::string::npos) << log;
   EXPECT_LT(log.size(), 2000u);
   // Lifting the limit shows that the right password was never lost.
   WriteServedSetting(served_.Host(), kLogonFailureLimit, 0);
