@@ -537,9 +537,8 @@ void IniFile::Write(std::string_view section, std::string_view key,
     if (stamp) Remember(path_, *stamp, std::make_shared<const IniDocument>(std::move(document)), generation);
     return stamp.has_value();
   };
-  if (!WrittenInPlace(target) &&
-      write(*ReadFromDisk(path_, Unreadable::AsWriteError),
-            [&](std::string_view text) { return Replace(path_, target, text); }))
+  if (!WrittenInPlace(target) && write(*ReadFromDisk(path_, Unreadable::AsWriteError),
+                                       [&](std::string_view text) { return Replace(path_, target, text); }))
     return;
   FileDescriptor in_place(LockedForChange(path_, target));
   write(ReadLocked(path_, in_place.Get()),

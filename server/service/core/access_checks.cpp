@@ -107,7 +107,8 @@ std::vector<EndedSession> EndUserSessions(data::Connection& db, std::int32_t use
                                           std::optional<contract::TSessionType> kept) {
   using contract::TSessionType;
   std::vector<TSessionType> kinds;
-  for (const TSessionType kind : {TSessionType::stWeb, TSessionType::stWindows, TSessionType::stSOAP, TSessionType::stMonitorGUI})
+  for (const TSessionType kind :
+       {TSessionType::stWeb, TSessionType::stWindows, TSessionType::stSOAP, TSessionType::stMonitorGUI})
     if (kind != kept) kinds.push_back(kind);
   // The column names come from the token layout's fixed list.
   std::string cleared, before;

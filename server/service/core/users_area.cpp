@@ -80,8 +80,8 @@ TResultCode UsersArea::UpdateProfilePassword(const std::string& aAuthenticationC
   if (result != TResultCode::VEX_RESULT_OK) return result;
   if (ANewPassword.empty()) return TResultCode::VEX_RESULT_PASSWORD_FAILURE;
   // His other sessions end with the old password; the one that changed it stays.
-  const std::optional<std::vector<EndedSession>> ended = data::RunInTransaction(
-      context.Db(), [&](data::Connection& db) -> std::optional<std::vector<EndedSession>> {
+  const std::optional<std::vector<EndedSession>> ended =
+      data::RunInTransaction(context.Db(), [&](data::Connection& db) -> std::optional<std::vector<EndedSession>> {
         const data::QueryResult stored =
             db.Execute("SELECT Password FROM qmUserConfigs WHERE ProfileId = $1 FOR UPDATE", {context.user_id});
         if (stored.RowCount() != 1 || stored.IsNull(0, 0) ||

@@ -199,9 +199,9 @@ TEST_F(DataOperations, AChangeWithoutTheRightIsRefusedWithItsMessage) {
 // Any session reads the currencies; writing one (an exchange rate every cost in that currency is
 // shown by) takes the right of the inventory windows that keep them.
 TEST_F(DataOperations, CurrenciesAreReadByAnySessionAndWrittenOnlyWithTheInventoryRight) {
-  const std::string euro =
-      QueryValue(served_.Catalog(), "INSERT INTO qmCurrencies (Description, Abbreviation, DefaultExchange) "
-                                    "VALUES ('Euro', 'EUR', 1) RETURNING Id");
+  const std::string euro = QueryValue(served_.Catalog(),
+                                      "INSERT INTO qmCurrencies (Description, Abbreviation, DefaultExchange) "
+                                      "VALUES ('Euro', 'EUR', 1) RETURNING Id");
   const auto stored = [&] {
     return QueryValue(served_.Catalog(),
                       "SELECT string_agg(Abbreviation || '=' || DefaultExchange, ',' ORDER BY Id) FROM qmCurrencies");
@@ -209,10 +209,12 @@ TEST_F(DataOperations, CurrenciesAreReadByAnySessionAndWrittenOnlyWithTheInvento
   const auto clerk = served_.AddUser("Clerk", {TModuleCode::modHelpDesk, TModuleCode::modCalendar});
   const auto keeper = served_.AddUser("Keeper", {TModuleCode::modInventory});
   TResultCode code{};
-  const data::Dataset read = *Decoded(service_.GetCurrencies(clerk->AuthenticationCode, code)).FindDataset("Currencies");
+  const data::Dataset read =
+      *Decoded(service_.GetCurrencies(clerk->AuthenticationCode, code)).FindDataset("Currencies");
   ASSERT_EQ(code, TResultCode::VEX_RESULT_OK);
   ASSERT_EQ(read.rows.size(), 1u);
-  data::Change removal{1, ChangeKind::kDelete, data::ChangeStatus::kPending, "", read.rows[0], data::Row(read.fields.size())};
+  const data::Change removal{1, ChangeKind::kDelete, data::ChangeStatus::kPending, "", read.rows[0],
+                             data::Row(read.fields.size())};
   const struct {
     const char* change;
     data::Delta delta;

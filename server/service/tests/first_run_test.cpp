@@ -182,7 +182,8 @@ TEST(FirstRun, ALoginThatMayNotCreateInTheSchemaFindsTheCurrentCatalogueCurrent)
   ServedService served;
   const std::string login = served.Catalog() + "_limited";
   for (const std::string& statement :
-       {"CREATE ROLE " + login + " LOGIN", "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO " + login,
+       {"CREATE ROLE " + login + " LOGIN",
+        "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO " + login,
         "GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA public TO " + login})
     QueryValue(served.Catalog(), statement);
   WriteServedSetting(served.Host(), setting::kDbUserId, login);

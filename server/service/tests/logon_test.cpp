@@ -142,8 +142,10 @@ TEST_F(Logon, RepeatedFailuresRefuseTheNameAndTheAddressEvenWithTheRightPassword
   const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
   // A refused name is written as a message names it, by its first characters; the refusals after
   // it from the same address within the minute are counted, not written.
-  EXPECT_NE(log.find("Logon refused for \"" + std::string(40, 'x') + "...\" from 127.0.0.1: 3 failed logons within 10 minutes"),
-            std::string::npos) << log;
+  EXPECT_NE(log.find("Logon refused for \"" + std::string(40, 'x') +
+                     "...\" from 127.0.0.1: 3 failed logons within 10 minutes"),
+            std::string::npos)
+      << log;
   EXPECT_EQ(log.find("Logon refused for \"Clerk\""), std::string::npos) << log;
   EXPECT_LT(log.size(), 2000u);
   // Lifting the limit shows that the right password was never lost.
@@ -188,12 +190,14 @@ TEST_F(Logon, ALogonWhosePasswordWasChangedMeanwhileOpensNoSession) {
   });
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{30};
   bool waits = false;
-  while (!(waits = QueryValue(served_.Catalog(), "SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
-                                                 "AND query LIKE 'UPDATE qmUserConfigs u SET WinSession%'") == "1") &&
+  while (!(waits = QueryValue(served_.Catalog(),
+                              "SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
+                              "AND query LIKE 'UPDATE qmUserConfigs u SET WinSession%'") == "1") &&
          std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds{10});
   EXPECT_TRUE(waits) << "the logon never waited on the user's row";
-  change.Execute("UPDATE qmUserConfigs SET Password = '" + HashPassword("changed") + "', WinSession = NULL WHERE ProfileId = " + id);
+  change.Execute("UPDATE qmUserConfigs SET Password = '" + HashPassword("changed") +
+                 "', WinSession = NULL WHERE ProfileId = " + id);
   changing.Commit();
   logon.join();
   EXPECT_EQ(code, 1);

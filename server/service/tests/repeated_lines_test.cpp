@@ -45,8 +45,8 @@ TEST_F(Repeated, TheFirstLineOfAMinuteIsWrittenAndTheOthersAreToldAsOneCountOnce
   EXPECT_EQ(Written(), (std::vector<std::string>{"refused Ann", "second line"}));
   now_ += seconds(1);
   lines_.Write("logons refused", "198.51.100.7", {"refused Cy"});
-  EXPECT_EQ(Written(), (std::vector<std::string>{
-                           "12,034 more logons refused from 198.51.100.7 in the minute from T", "refused Cy"}))
+  EXPECT_EQ(Written(), (std::vector<std::string>{"12,034 more logons refused from 198.51.100.7 in the minute from T",
+                                                 "refused Cy"}))
       << "the next minute starts with a line of its own";
   now_ += seconds(60);
   lines_.WriteCounts();
@@ -74,8 +74,11 @@ TEST_F(Repeated, EachKindAndAddressIsCountedApartAnIPv6CallerByItsNetwork) {
 
 // However many addresses call, those beyond the ones counted apart share one count.
 TEST_F(Repeated, AddressesBeyondTheMostCountedApartShareOneCount) {
-  const auto address = [](std::size_t i) { return "10." + std::to_string(i / 256) + "." + std::to_string(i % 256) + ".1"; };
-  for (std::size_t i = 0; i < RepeatedLines::kMostAddresses + 500; ++i) lines_.Write("logons refused", address(i), {"refused"});
+  const auto address = [](std::size_t i) {
+    return "10." + std::to_string(i / 256) + "." + std::to_string(i % 256) + ".1";
+  };
+  for (std::size_t i = 0; i < RepeatedLines::kMostAddresses + 500; ++i)
+    lines_.Write("logons refused", address(i), {"refused"});
   EXPECT_EQ(Written().size(), RepeatedLines::kMostAddresses + 1);
   lines_.WriteAllCounts();
   EXPECT_EQ(Written(), std::vector<std::string>{"499 more logons refused from other addresses in the minute from T"});
@@ -138,9 +141,9 @@ TEST(RepeatedLinesOfTheServer, AFloodOfSessionlessCallsLeavesALineAMinuteAndTheR
     std::string line;
     std::string counted;
   };
-  for (const Kind& kind : {Kind{"Logon refused for ", "logons refused"},
-                           Kind{"Monitor logon refused for ", "monitor logons refused"},
-                           Kind{"Running server diagnostics", "server diagnoses"}}) {
+  for (const Kind& kind :
+       {Kind{"Logon refused for ", "logons refused"}, Kind{"Monitor logon refused for ", "monitor logons refused"},
+        Kind{"Running server diagnostics", "server diagnoses"}}) {
     SCOPED_TRACE(kind.counted);
     const int written = Occurrences(log, kind.line);
     const auto [counted, count_lines] = CountedIn(log, kind.counted);

@@ -134,7 +134,8 @@ TEST_F(Users, APasswordChangeEndsTheUsersOtherSessionsAndAResetEndsEveryOne) {
   const auto soap = served_.LogOn("Clerk", kInitialPasswordForTests, TSessionType::stSOAP);
   const auto monitor_gui = served_.LogOn("Clerk", kInitialPasswordForTests, TSessionType::stMonitorGUI);
   const auto other = served_.AddUser("Other", {TModuleCode::modHelpDesk});
-  ASSERT_EQ(service_.UpdateProfilePassword(web->AuthenticationCode, kInitialPasswordForTests, "mine"), TResultCode::VEX_RESULT_OK);
+  ASSERT_EQ(service_.UpdateProfilePassword(web->AuthenticationCode, kInitialPasswordForTests, "mine"),
+            TResultCode::VEX_RESULT_OK);
   EXPECT_EQ(check(web), 5) << "the session that changed it";
   EXPECT_EQ(check(clerk), 1);
   EXPECT_EQ(check(soap), 1);
