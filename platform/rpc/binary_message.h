@@ -48,7 +48,10 @@ class BinaryMessage {
 
   // Starts a new message; its values are written through the returned writer.
   ValueWriter& Initialize(MessageKind kind, std::string_view interface_name, std::string_view message_name);
-  // Starts an exception answer carrying `class_name` and `text`, keeping the names.
+  // Starts an exception answer carrying `class_name` and `text`, keeping the names cut to their
+  // first kExceptionNameCharacters characters: they come from the request, and a refusal hands
+  // back no more of what was sent than its text does.
+  static constexpr std::size_t kExceptionNameCharacters = 40;
   void InitializeException(std::string_view class_name, std::string_view text);
   // The whole message as it travels.
   Bytes Finish() const;

@@ -112,6 +112,7 @@ void ServerLibrary::Terminate() {
       WriteEventLog("Stopping: the statements running on " + std::to_string(running) + " database connections were cancelled");
   }
   if (area_.stop_agent) area_.stop_agent();
+  if (area_.stopped) area_.stopped();
 }
 
 }  // namespace vex::server

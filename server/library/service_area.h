@@ -17,6 +17,7 @@ struct ServiceArea {
   // Run on the first web request, never in-process, with the process's event store.
   std::function<void(dispatch::InMemoryEventRepository& events)> start_agent;
   std::function<void()> stop_agent;         // run when the host terminates the library
+  std::function<void()> stopped;            // run last then: what the process still holds for its log
   // Run first when the host terminates the library: cancels the statements of the calls still
   // running and answers how many there were.
   std::function<std::size_t()> cancel_calls;

@@ -56,6 +56,9 @@ UpgradeResult UpgradeDatabase(data::Connection& db, std::string_view patchDataba
 UpgradeResult UpgradeDatabase(data::Connection& db, std::string_view patchDatabases,
                               std::span<const Migration> migrations) {
   if (patchDatabases == "0") return {UpgradeStatus::NotRequested, "0", {}};
+  // A current catalogue needs nothing, not even the lock or the version table's creation, which
+  // a login that may read and write the catalogue but not create in its schema is refused.
+  if (migrations.empty() || SchemaVersion(db) >= migrations.back().version) return {UpgradeStatus::Upgraded, "0", {}};
   bool loaded_rows = false;
   for (const Migration& migration : migrations) {
     try {

@@ -42,6 +42,7 @@ ServiceArea MakeServiceArea(const std::string& data_folder) {
     *agent = std::make_unique<service::ServerAgent>(*environment, create, events);
   };
   area.stop_agent = [agent] { agent->reset(); };
+  area.stopped = [environment] { environment->Settings().LogCounts(); };
   // The report programs first: they hold connections of their own, and output files.
   area.cancel_calls = [environment] {
     if (const std::size_t reports = service::ReportPrograms::OfProcess().Stop(); reports > 0)

@@ -347,6 +347,29 @@ TEST_P(MessageProcessingError, AnswersAnExceptionMessage) {
             "An exception was raised on the server: " + GetParam().server_text);
 }
 
+// An exception answer names the call by the first 40 characters of its names, as its text names a
+// value: however long the names were, the caller still reads the server's exception.
+TEST(MessageProcessing, AnExceptionAnswerCutsTheNamesOfTheRequest) {
+  const std::string accented = "\xC3\xA9";  // two bytes, one character
+  std::string long_accented;
+  for (int i = 0; i < 128; ++i) long_accented += accented;
+  std::string forty_accented;
+  for (int i = 0; i < 40; ++i) forty_accented += accented;
+  const std::pair<std::string, std::string> cases[] = {
+      {std::string(256, 'n'), std::string(40, 'n')}, {long_accented, forty_accented}, {"Op", "Op"}};
+  for (const auto& [name, answered] : cases) {
+    const Bytes answer = ProcessMessage(Request(name, name), TestRegistry(), {},
+                                        [](BinaryMessage&) { throw std::runtime_error("refused"); });
+    const Bytes expected_header =
+        ByteBuilder().Text("VXBM").U8(1).U8(3).U8(1).Append(ClientId{}).Str(answered).Str(answered);
+    ASSERT_GT(answer.size(), expected_header.size());
+    EXPECT_TRUE(std::equal(expected_header.begin() + 23, expected_header.end(), answer.begin() + 23)) << answered;
+    BinaryMessage client(TestRegistry());
+    EXPECT_EQ(ErrorTextOf<ServerException>([&] { client.Read(answer); }),
+              "An exception was raised on the server: refused");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     All, MessageProcessingError,
     ::testing::Values(ProcessingErrorCase{"NoInterfaceName", Request("", "Op"), "The message does not have an interface name"},

@@ -5,6 +5,7 @@
 #include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -405,10 +406,18 @@ std::string LinkTarget(const std::string& path) {
   FailWrite(path, ELOOP);
 }
 
-// A file with other names (hard links) keeps them only when written in place.
-bool HasOtherNames(const std::string& target) {
-  struct stat st {};
-  return ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink > 1;
+// A file with other names (hard links) keeps them only when written in place; so does one mounted
+// over another (a bind mount, as a container is handed its settings), which cannot be replaced.
+bool WrittenInPlace(const std::string& target) {
+  struct statx file {};
+  if (::statx(AT_FDCWD, target.c_str(), 0, STATX_TYPE | STATX_NLINK, &file) != 0 || !S_ISREG(file.stx_mode))
+    return false;
+  if (file.stx_nlink > 1) return true;
+  if (file.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) return (file.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+  // A kernel that does not tell mount roots: a file of another file system than its folder's.
+  struct stat folder {};
+  return ::stat(FolderOf(target).c_str(), &folder) == 0 &&
+         (folder.st_dev != ::makedev(file.stx_dev_major, file.stx_dev_minor));
 }
 
 // `target` opened to be read and written in place under the file's own lock, which the reads
@@ -440,8 +449,9 @@ FileStamp WriteInPlace(const std::string& path, FileDescriptor& locked, std::str
 }
 
 // The text in a new file beside `target` that then takes its place, so that no reader sees it
-// half written. A file that cannot be replaced (one mounted over another) keeps its content.
-FileStamp Replace(const std::string& path, const std::string& target, std::string_view text) {
+// half written. Nullopt, the file as it was, when it cannot be replaced beside itself (a mount
+// point the check above did not tell, a file of another file system): it is written in place.
+std::optional<FileStamp> Replace(const std::string& path, const std::string& target, std::string_view text) {
   std::string temporary = target + ".XXXXXX";
   FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));  // mkostemp creates it 0600
   if (file.Get() < 0) FailWrite(path, errno);
@@ -450,6 +460,7 @@ FileStamp Replace(const std::string& path, const std::string& target, std::strin
       ::close(file.Release()) != 0 || ::rename(temporary.c_str(), target.c_str()) != 0) {
     const int error = errno;
     ::unlink(temporary.c_str());
+    if (error == EBUSY || error == EXDEV) return std::nullopt;
     FailWrite(path, error);
   }
   return FileStamp::Of(st);
@@ -516,16 +527,22 @@ void IniFile::Write(std::string_view section, std::string_view key,
   // each write reads the file, changes one key and writes it back.
   FileDescriptor folder_lock(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder_lock.Get() < 0 || ::flock(folder_lock.Get(), LOCK_EX) != 0) FailWrite(path_, errno);
-  FileDescriptor in_place(HasOtherNames(target) ? LockedForChange(path_, target) : -1);
   // The file as it is now, not the copy the reads share, which may not have seen a change yet
-  // (one made through a hard link, say): the write keeps every value it does not set.
-  IniDocument document =
-      in_place.Get() >= 0 ? ReadLocked(path_, in_place.Get()) : *ReadFromDisk(path_, Unreadable::AsWriteError);
-  document.SetValue(section, key, value);
-  const std::uint64_t generation = CurrentGeneration(path_);
-  const std::string text = document.Text();
-  const FileStamp stamp = in_place.Get() >= 0 ? WriteInPlace(path_, in_place, text) : Replace(path_, target, text);
-  Remember(path_, stamp, std::make_shared<const IniDocument>(std::move(document)), generation);
+  // (one made through a hard link, say): the write keeps every value it does not set. `put`
+  // writes the new text and answers the file's stamp, or nullopt when it left the file as it was.
+  const auto write = [&](IniDocument document, const auto& put) {
+    document.SetValue(section, key, value);
+    const std::uint64_t generation = CurrentGeneration(path_);
+    const std::optional<FileStamp> stamp = put(document.Text());
+    if (stamp) Remember(path_, *stamp, std::make_shared<const IniDocument>(std::move(document)), generation);
+    return stamp.has_value();
+  };
+  if (!WrittenInPlace(target) && write(*ReadFromDisk(path_, Unreadable::AsWriteError),
+                                       [&](std::string_view text) { return Replace(path_, target, text); }))
+    return;
+  FileDescriptor in_place(LockedForChange(path_, target));
+  write(ReadLocked(path_, in_place.Get()),
+        [&](std::string_view text) { return std::optional(WriteInPlace(path_, in_place, text)); });
 }
 
 }  // namespace vex

@@ -70,6 +70,30 @@ TEST(EventLog, ConcurrentWritersProduceWholeLines) {
   for (const auto& line : lines) EXPECT_TRUE(std::regex_match(line, whole)) << line;
 }
 
+// Lines beyond the bound are dropped, and the first dropped is told once, within the bound; an
+// emptied file takes lines again.
+TEST(EventLog, TheFileStopsAtItsBoundSayingSoAndTakesLinesAgainOnceEmptied) {
+  testing::TempFolder folder;
+  const std::string path = folder.Path() + "EventLog.txt";
+  constexpr std::size_t kBound = 1000;
+  EventLogWriter writer(kBound);
+  const std::string payload(60, 'x');
+  int written = 0;
+  for (int i = 0; i < 100; ++i) written += writer.Write(path, payload) ? 1 : 0;
+  const std::string content = folder.ReadFile("EventLog.txt");
+  EXPECT_LE(content.size(), kBound);
+  const auto lines = SplitLines(content);
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(written) + 1);
+  EXPECT_GT(written, 5);
+  EXPECT_TRUE(lines.back().ends_with(
+      " EventLog.txt is full (1000 bytes): later lines are dropped until it is emptied or the program starts again"))
+      << lines.back();
+
+  folder.WriteFile("EventLog.txt", "");
+  ASSERT_TRUE(writer.Write(path, "after emptying"));
+  EXPECT_TRUE(folder.ReadFile("EventLog.txt").ends_with(" after emptying\r\n"));
+}
+
 TEST(EventLog, AnUnwritableFileIsReportedAsFailure) {
   testing::TempFolder folder;
   EventLogWriter writer;

@@ -258,10 +258,11 @@ TEST(IniFile, AFolderLinkSwitchedIsSeenSoonAndTheNewFolderWatched) {
 }
 
 // A container gets settings.ini as a file mounted over its own, and the host edits it in place:
-// the container's folder sees no change, but the reads see it within a second. The mount is made
-// in a mount namespace of one thread's own, which ends with the thread; without the right to make
-// one (not root) the test is skipped.
-TEST(IniFile, AFileMountedOverTheSettingsAndEditedOutsideIsSeenSoon) {
+// the container's folder sees no change, but the reads see it within a second. The mounted file
+// cannot be replaced: a write goes into it in place, keeping what the host wrote. The mount is
+// made in a mount namespace of one thread's own, which ends with the thread; without the right to
+// make one (not root) the test is skipped.
+TEST(IniFile, AFileMountedOverTheSettingsIsWrittenInPlaceAndAnEditOutsideIsSeenSoon) {
   testing::TempFolder host;
   testing::TempFolder container;
   host.WriteFile("settings.ini", "[Settings]\nKey=1\n");
@@ -273,6 +274,10 @@ TEST(IniFile, AFileMountedOverTheSettingsAndEditedOutsideIsSeenSoon) {
     ASSERT_EQ(file.Read("Settings", "Key"), "1");
     host.WriteFile("settings.ini", "[Settings]\nKey=2\n");
     EXPECT_EQ(ReadOnceItIs(file, "Key", "2"), "2");
+    file.Write("Settings", "Written", "yes");
+    EXPECT_EQ(host.ReadFile("settings.ini"), "[Settings]\nKey=2\nWritten=yes\n");
+    host.WriteFile("settings.ini", "[Settings]\nKey=3\n");
+    EXPECT_EQ(ReadOnceItIs(file, "Key", "3"), "3");
   });
   if (!no_namespace.empty()) GTEST_SKIP() << "no mount namespace of its own: " << no_namespace;
 }

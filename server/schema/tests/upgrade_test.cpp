@@ -109,6 +109,34 @@ TEST_F(UpgradeTest, FailedMigrationKeepsTheFlagAndTheEarlierSchema) {
   EXPECT_EQ(Query(kSchemaFingerprint), schema);
 }
 
+// A site's login that reads and writes the catalogue but may not create in its schema (nor take
+// the upgrade's lock): a current catalogue needs nothing of it, and one that lacks a migration
+// says what refused the login.
+TEST(UpgradeByALimitedLogin, FindsACurrentCatalogueCurrentAndNamesTheRefusalOtherwise) {
+  std::string login;
+  {
+    TestDatabase database;
+    data::Connection& owner = database.Db();
+    const std::string catalogue = QueryText(owner, "SELECT current_database()");
+    login = catalogue + "_limited";
+    owner.ExecuteBatch("CREATE ROLE " + login + " LOGIN;"
+                       "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO " + login + ";"
+                       "GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA public TO " + login);
+    data::ConnectionSettings as_login = On(catalogue);
+    as_login.user = login;
+    data::Connection limited(as_login);
+    const UpgradeResult current = UpgradeDatabase(limited, "1");
+    EXPECT_EQ(current.status, UpgradeStatus::Upgraded) << current.error;
+    EXPECT_EQ(current.patchDatabases, "0");
+
+    owner.ExecuteBatch("DELETE FROM qmSchemaVersion WHERE Version = (SELECT max(Version) FROM qmSchemaVersion)");
+    const UpgradeResult behind = UpgradeDatabase(limited, "1");
+    EXPECT_EQ(behind.status, UpgradeStatus::Failed);
+    EXPECT_NE(behind.error.find(") failed: permission denied for "), std::string::npos) << behind.error;
+  }
+  data::Connection(On("postgres")).ExecuteBatch("DROP ROLE " + login);
+}
+
 // A database at the first version, filled by an earlier release, gets the data steps.
 TEST_F(UpgradeTest, LaterMigrationRepairsHelpcallsOfEarlierVersions) {
   const std::span<const Migration> firstOnly(SchemaMigrations().data(), 1);

@@ -103,6 +103,36 @@ void RecordReplacedSession(ServiceContext& context, contract::TSessionType kind,
     ended.Add(kind, id, number);
 }
 
+std::vector<EndedSession> EndUserSessions(data::Connection& db, std::int32_t user_id,
+                                          std::optional<contract::TSessionType> kept) {
+  using contract::TSessionType;
+  std::vector<TSessionType> kinds;
+  for (const TSessionType kind :
+       {TSessionType::stWeb, TSessionType::stWindows, TSessionType::stSOAP, TSessionType::stMonitorGUI})
+    if (kind != kept) kinds.push_back(kind);
+  // The column names come from the token layout's fixed list.
+  std::string cleared, before;
+  for (const TSessionType kind : kinds) {
+    const std::string column = SessionColumnName(kind);
+    cleared += (cleared.empty() ? "" : ", ") + column + " = NULL";
+    before += (before.empty() ? "" : ", ") + column;
+  }
+  const data::QueryResult open = db.Execute(
+      "UPDATE qmUserConfigs u SET " + cleared + " FROM (SELECT ProfileId, " + before +
+          " FROM qmUserConfigs WHERE ProfileId = $1 FOR UPDATE) o WHERE u.ProfileId = o.ProfileId RETURNING o.*",
+      {user_id});
+  std::vector<EndedSession> ended;
+  for (std::size_t i = 0; open.RowCount() == 1 && i < kinds.size(); ++i) {
+    const int column = static_cast<int>(i) + 1;  // after ProfileId
+    if (!open.IsNull(0, column)) ended.push_back({kinds[i], std::stoi(std::string(open.Text(0, column)))});
+  }
+  return ended;
+}
+
+void RecordEndedSessions(ServiceContext& context, std::int32_t user_id, const std::vector<EndedSession>& ended) {
+  for (const EndedSession& session : ended) context.Environment().Ended().Add(session.kind, user_id, session.number);
+}
+
 TResultCode CheckItemOwner(data::Connection& db, std::int32_t user_id, std::int32_t item_id,
                            std::string_view item_table) {
   const std::string table(item_table);

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "server/service/core/service_context.h"
 #include "vex/lib/module_rights.h"
@@ -26,6 +28,20 @@ contract::TResultCode CheckAccess(ServiceContext& context, std::string_view toke
 // from now on, and `started` has not, whatever ended before under its number.
 void RecordReplacedSession(ServiceContext& context, contract::TSessionType kind, std::int32_t id, std::int32_t started,
                            const data::QueryResult& replaced);
+
+// A session of a user that a statement ended.
+struct EndedSession {
+  contract::TSessionType kind;
+  std::int32_t number;
+};
+
+// In `db`'s transaction: every session of the user ends but the one of `kept`'s kind (none: every
+// one), as a change of his password ends them. Answers those that were open, for
+// RecordEndedSessions once the transaction committed.
+std::vector<EndedSession> EndUserSessions(data::Connection& db, std::int32_t user_id,
+                                          std::optional<contract::TSessionType> kept);
+// The process remembers them as ended, as it does a replaced one.
+void RecordEndedSessions(ServiceContext& context, std::int32_t user_id, const std::vector<EndedSession>& ended);
 
 enum ItemAccessFlag : std::uint8_t {
   kItemWrite = 1,      // change rights instead of read rights

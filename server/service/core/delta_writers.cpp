@@ -41,6 +41,8 @@ constexpr DeltaModules kDeltaModules[] = {
     {"SoftwareAssets", kInventory}, {"SoftwareAsset", kInventory}, {"Miscellany", kInventory},
     {"MiscellanySummary", kInventory}, {"MiscellanyLoans", kInventory}, {"Alerts", kInventory},
     {"AlertHandlers", kInventory}, {"Monitors", kInventory},
+    // The financial records' windows keep a currency's rate; any session reads them.
+    {"Currencies", kInventory},
 };
 
 ModuleSet ModulesOfDelta(std::string_view delta) {

@@ -41,10 +41,10 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
   LogonThrottle& throttle = context.Environment().Throttle();
   const LogonLimits limits = ReadLogonLimits(context.Settings());
   if (throttle.Refuses(aUserName, address, limits)) {
-    context.Environment().Settings().LogEvent("Logon refused for " + PrintableText(aUserName) +
-                                              (address.empty() ? "" : " from " + address) + ": " +
-                                              std::to_string(limits.failures) + " failed logons within " +
-                                              std::to_string(limits.window.count()) + " minutes");
+    const std::string line = "Logon refused for " + PrintableText(aUserName) +
+                             (address.empty() ? "" : " from " + address) + ": " + std::to_string(limits.failures) +
+                             " failed logons within " + std::to_string(limits.window.count()) + " minutes";
+    context.Environment().Settings().LogRepeated("logons refused", address, {line});
     return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
   }
   // User names are citext: they match without regard to case.
@@ -70,19 +70,21 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
   FillUserProfile(found, 0, NameFields::kTrimmed, *user);
   data::Connection& db = context.Db();
   const std::int32_t session_number = NewSessionNumber();
-  std::vector<data::Value> params{session_number, aTimeOffset, user->Id};
+  std::vector<data::Value> params{session_number, aTimeOffset, user->Id, stored};
   std::string rehash;
   if (match == PasswordMatch::kYesLegacy) {
-    rehash = ", Password = $4";
+    rehash = ", Password = $5";
     params.emplace_back(HashPassword(aPassword));
   }
-  // The statement answers the session it replaced, which has ended from now on.
+  // The statement answers the session it replaced, which has ended from now on. It opens none
+  // when the password it checked was changed meanwhile: that change ended the user's sessions.
   const data::QueryResult replaced =
       db.Execute("UPDATE qmUserConfigs u SET " + session_column + " = $1, TimeZoneOffset = $2" + rehash +
                      " FROM (SELECT ProfileId, " + session_column +
-                     " AS Replaced FROM qmUserConfigs WHERE ProfileId = $3 FOR UPDATE) o"
+                     " AS Replaced FROM qmUserConfigs WHERE ProfileId = $3 AND Password = $4 FOR UPDATE) o"
                      " WHERE u.ProfileId = o.ProfileId RETURNING o.Replaced",
                  params);
+  if (replaced.RowCount() != 1) return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
   RecordReplacedSession(context, aSessionType, user->Id, session_number, replaced);
   user->TimeZoneOffset = aTimeOffset;
   ReadUserAccess(db, user->Id, *user->Access);

@@ -31,18 +31,32 @@ bool IsLoopback(const NetworkAddress& address) {
   return address.bytes == kLoopback;
 }
 
-std::string NetworkBlock(std::string_view text) {
-  std::optional<NetworkAddress> address = ParseNetworkAddress(text);
-  if (!address) return {};
+namespace {
+
+// The address with all but its first `bits` set to zero, as text with its prefix length.
+std::string Network(NetworkAddress address, std::size_t bits) {
+  const std::size_t bytes = bits / 8;
+  std::memset(address.bytes.data() + bytes, 0, address.bytes.size() - bytes);
   char printed[INET6_ADDRSTRLEN] = "";
-  if (address->v4) {
-    address->bytes[3] = 0;
-    inet_ntop(AF_INET, address->bytes.data(), printed, sizeof printed);
-    return std::string(printed) + "/24";
-  }
-  std::memset(address->bytes.data() + 8, 0, 8);
-  inet_ntop(AF_INET6, address->bytes.data(), printed, sizeof printed);
-  return std::string(printed) + "/64";
+  inet_ntop(address.v4 ? AF_INET : AF_INET6, address.bytes.data(), printed, sizeof printed);
+  return std::string(printed) + "/" + std::to_string(bits);
+}
+
+}  // namespace
+
+std::string NetworkBlock(std::string_view text) {
+  const std::optional<NetworkAddress> address = ParseNetworkAddress(text);
+  if (!address) return {};
+  return Network(*address, address->v4 ? 24 : 64);
+}
+
+std::string CountedAddress(std::string_view text) {
+  const std::optional<NetworkAddress> address = ParseNetworkAddress(text);
+  if (!address) return std::string(text);
+  if (!address->v4) return Network(*address, 64);
+  char printed[INET_ADDRSTRLEN] = "";
+  inet_ntop(AF_INET, address->bytes.data(), printed, sizeof printed);
+  return printed;
 }
 
 bool AddressListed(std::string_view list, std::string_view text) {

@@ -26,6 +26,11 @@ bool IsLoopback(const NetworkAddress& address);
 // ("10.1.2.0/24"); empty for a text that is not an address.
 std::string NetworkBlock(std::string_view address);
 
+// A caller's address as the limits count callers: an IPv4 address as itself ("10.0.0.5", also for
+// its mapped IPv6 form), an IPv6 address by its /64 ("2001:db8:1:2::/64"), which a site is given
+// whole; a text that is not an address as it is.
+std::string CountedAddress(std::string_view address);
+
 // Whether `address` is one of the addresses in `list` (separated by commas, semicolons or
 // blanks). An entry that is not an address matches nothing.
 bool AddressListed(std::string_view list, std::string_view address);

@@ -55,7 +55,13 @@ data::DatabaseLogin ServiceSettings::DatabaseLogin() {
 }
 
 bool ServiceSettings::LogEvent(std::string_view text) {
-  return WriteEventLogTo(Paths().AppPath + "EventLog.txt", text);
+  repeated_.WriteCounts();
+  return WriteEventLogTo(EventLogPath(), text);
+}
+
+bool ServiceSettings::LogRepeated(std::string_view kind, std::string_view address,
+                                  std::initializer_list<std::string_view> lines) {
+  return repeated_.Write(kind, address, lines);
 }
 
 }  // namespace vex::service

@@ -36,9 +36,10 @@ std::string StatusArea::ServerVersion() {
 
 std::unique_ptr<contract::TVexDiagnosis> StatusArea::Diagnose() {
   auto diagnosis = std::make_unique<contract::TVexDiagnosis>();
-  ServiceSettings& settings = Context().Environment().Settings();
-  diagnosis->WorkingDirectory = settings.LogEvent("Running server diagnostics");
-  settings.LogEvent("Server diagnostics complete");
+  // Any caller may ask, without a session: a flood of them is counted, not written line by line.
+  diagnosis->WorkingDirectory =
+      Context().Environment().Settings().LogRepeated("server diagnoses", Context().Caller().remote_address,
+                                                     {"Running server diagnostics", "Server diagnostics complete"});
   return diagnosis;
 }
 

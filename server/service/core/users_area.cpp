@@ -55,13 +55,21 @@ TResultCode UsersArea::CreateUser(const std::string& aAuthenticationCode, const 
   return TResultCode::VEX_RESULT_OK;
 }
 
-// An empty initial password would lock the user out: the reset is refused instead.
+// An empty initial password would lock the user out: the reset is refused instead. Every session
+// of the user ends with his password (but the administrator's own, when he resets his own).
 TResultCode UsersArea::ResetPassword(const std::string& aAuthenticationCode, std::int32_t aUserId) {
-  const TResultCode result = CheckAccess(Context(), aAuthenticationCode, kAdmin);
+  ServiceContext& context = Context();
+  const TResultCode result = CheckAccess(context, aAuthenticationCode, kAdmin);
   if (result != TResultCode::VEX_RESULT_OK) return result;
-  const std::string password = setting::ReadSetting(Context().Settings(), kInitialPassword);
+  const std::string password = setting::ReadSetting(context.Settings(), kInitialPassword);
   if (password.empty()) return TResultCode::VEX_RESULT_PASSWORD_FAILURE;
-  Context().Db().Execute("UPDATE qmUserConfigs SET Password = $1 WHERE ProfileId = $2", {StoredPassword(password), aUserId});
+  const std::optional<contract::TSessionType> kept =
+      aUserId == context.user_id ? std::optional(context.session_type) : std::nullopt;
+  const std::vector<EndedSession> ended = data::RunInTransaction(context.Db(), [&](data::Connection& db) {
+    db.Execute("UPDATE qmUserConfigs SET Password = $1 WHERE ProfileId = $2", {StoredPassword(password), aUserId});
+    return EndUserSessions(db, aUserId, kept);
+  });
+  RecordEndedSessions(context, aUserId, ended);
   return TResultCode::VEX_RESULT_OK;
 }
 
@@ -71,16 +79,22 @@ TResultCode UsersArea::UpdateProfilePassword(const std::string& aAuthenticationC
   const TResultCode result = CheckAccess(context, aAuthenticationCode, modules::kAnySession);
   if (result != TResultCode::VEX_RESULT_OK) return result;
   if (ANewPassword.empty()) return TResultCode::VEX_RESULT_PASSWORD_FAILURE;
-  return data::RunInTransaction(context.Db(), [&](data::Connection& db) {
-    const data::QueryResult stored =
-        db.Execute("SELECT Password FROM qmUserConfigs WHERE ProfileId = $1 FOR UPDATE", {context.user_id});
-    if (stored.RowCount() != 1 || stored.IsNull(0, 0) ||
-        VerifyPassword(AOldPassword, stored.Text(0, 0)) == PasswordMatch::kNo) {
-      return TResultCode::VEX_RESULT_PASSWORD_FAILURE;
-    }
-    db.Execute("UPDATE qmUserConfigs SET Password = $1 WHERE ProfileId = $2", {HashPassword(ANewPassword), context.user_id});
-    return TResultCode::VEX_RESULT_OK;
-  });
+  // His other sessions end with the old password; the one that changed it stays.
+  const std::optional<std::vector<EndedSession>> ended =
+      data::RunInTransaction(context.Db(), [&](data::Connection& db) -> std::optional<std::vector<EndedSession>> {
+        const data::QueryResult stored =
+            db.Execute("SELECT Password FROM qmUserConfigs WHERE ProfileId = $1 FOR UPDATE", {context.user_id});
+        if (stored.RowCount() != 1 || stored.IsNull(0, 0) ||
+            VerifyPassword(AOldPassword, stored.Text(0, 0)) == PasswordMatch::kNo) {
+          return std::nullopt;
+        }
+        db.Execute("UPDATE qmUserConfigs SET Password = $1 WHERE ProfileId = $2",
+                   {HashPassword(ANewPassword), context.user_id});
+        return EndUserSessions(db, context.user_id, context.session_type);
+      });
+  if (!ended) return TResultCode::VEX_RESULT_PASSWORD_FAILURE;
+  RecordEndedSessions(context, context.user_id, *ended);
+  return TResultCode::VEX_RESULT_OK;
 }
 
 TResultCode UsersArea::SetUserAccess(const std::string& aAuthenticationCode, std::int32_t aUserId,

@@ -66,9 +66,10 @@ TResultCode InventoryArea::MonitorLogon(const std::string& aMonitorName, std::in
   if (!setting::ReadSetting(settings, kMonitorNameCodeLogon)) return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
   const std::string& address = context.Caller().remote_address;
   if (!AddressListed(setting::ReadSetting(settings, kMonitorHosts), address)) {
-    context.Environment().Settings().LogEvent(
-        "Monitor logon refused for " + PrintableText(aMonitorName) + " of network " + std::to_string(aNetworkId) +
-        " from " + (address.empty() ? "this process" : address) + ": the address is not one of the \"Monitor Hosts\"");
+    const std::string line = "Monitor logon refused for " + PrintableText(aMonitorName) + " of network " +
+                             std::to_string(aNetworkId) + " from " + (address.empty() ? "this process" : address) +
+                             ": the address is not one of the \"Monitor Hosts\"";
+    context.Environment().Settings().LogRepeated("monitor logons refused", address, {line});
     return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
   }
   if (aAuthenticationCode != MD5Hex(aMonitorName + std::to_string(aNetworkId))) {

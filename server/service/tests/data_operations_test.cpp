@@ -196,6 +196,53 @@ TEST_F(DataOperations, AChangeWithoutTheRightIsRefusedWithItsMessage) {
   EXPECT_EQ(GroupName(1), "Team 01");
 }
 
+// Any session reads the currencies; writing one (an exchange rate every cost in that currency is
+// shown by) takes the right of the inventory windows that keep them.
+TEST_F(DataOperations, CurrenciesAreReadByAnySessionAndWrittenOnlyWithTheInventoryRight) {
+  const std::string euro = QueryValue(served_.Catalog(),
+                                      "INSERT INTO qmCurrencies (Description, Abbreviation, DefaultExchange) "
+                                      "VALUES ('Euro', 'EUR', 1) RETURNING Id");
+  const auto stored = [&] {
+    return QueryValue(served_.Catalog(),
+                      "SELECT string_agg(Abbreviation || '=' || DefaultExchange, ',' ORDER BY Id) FROM qmCurrencies");
+  };
+  const auto clerk = served_.AddUser("Clerk", {TModuleCode::modHelpDesk, TModuleCode::modCalendar});
+  const auto keeper = served_.AddUser("Keeper", {TModuleCode::modInventory});
+  TResultCode code{};
+  const data::Dataset read =
+      *Decoded(service_.GetCurrencies(clerk->AuthenticationCode, code)).FindDataset("Currencies");
+  ASSERT_EQ(code, TResultCode::VEX_RESULT_OK);
+  ASSERT_EQ(read.rows.size(), 1u);
+  const data::Change removal{1, ChangeKind::kDelete, data::ChangeStatus::kPending, "", read.rows[0],
+                             data::Row(read.fields.size())};
+  const struct {
+    const char* change;
+    data::Delta delta;
+    std::string after;
+  } cases[] = {
+      {"insert",
+       InsertsOf(read, {{-1, {{"Description", std::string("Dollar")}, {"Abbreviation", std::string("USD")},
+                              {"DefaultExchange", 1.1}}}}),
+       "EUR=1,USD=1.1"},
+      {"update", UpdateOfFirstRow(read, {{"DefaultExchange", 1000.0}}), "EUR=1000"},
+      {"delete", {"Currencies", read.fields, {removal}}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    QueryValue(served_.Catalog(), "DELETE FROM qmCurrencies WHERE Id <> " + euro);
+    QueryValue(served_.Catalog(), "INSERT INTO qmCurrencies (Id, Description, Abbreviation, DefaultExchange) "
+                                  "OVERRIDING SYSTEM VALUE VALUES (" + euro + ", 'Euro', 'EUR', 1) "
+                                  "ON CONFLICT (Id) DO UPDATE SET DefaultExchange = 1");
+    const auto delta = Encoded({c.delta});
+    Decoded(service_.UpdateData(clerk->AuthenticationCode, delta.get(), code));
+    EXPECT_EQ(code, TResultCode::VEX_RESULT_ACCESS_DENIED);
+    EXPECT_EQ(stored(), "EUR=1");
+    Decoded(service_.UpdateData(keeper->AuthenticationCode, delta.get(), code));
+    EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+    EXPECT_EQ(stored(), c.after);
+  }
+}
+
 TEST_F(DataOperations, ValuesThatLookLikeSqlAreStoredExactly) {
   const std::string tricky = "O'Brien :Subject :GroupName --";
   ASSERT_EQ(service_.CreateGroup(served_.AdminToken(), tricky), TResultCode::VEX_RESULT_OK);

@@ -176,6 +176,27 @@ TEST(FirstRun, AFailedUpgradeAnswersPatchFailedAndTriesAgainLater) {
   EXPECT_NE(host.Folder().ReadFile("EventLog.txt").find("Error upgrading database: migration 1"), std::string::npos);
 }
 
+// A site's login that reads and writes the catalogue but may not create in its schema: the
+// server finds the current catalogue current at its status check, and logs no failed upgrade.
+TEST(FirstRun, ALoginThatMayNotCreateInTheSchemaFindsTheCurrentCatalogueCurrent) {
+  ServedService served;
+  const std::string login = served.Catalog() + "_limited";
+  for (const std::string& statement :
+       {"CREATE ROLE " + login + " LOGIN",
+        "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO " + login,
+        "GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA public TO " + login})
+    QueryValue(served.Catalog(), statement);
+  WriteServedSetting(served.Host(), setting::kDbUserId, login);
+  WriteServedSetting(served.Host(), setting::kPatchDatabases, "1");
+  EXPECT_EQ(served.Service().ServerStatus(), contract::TServerStatus::SERVER_STATUS_OK);
+  EXPECT_EQ(served.Host().Folder().ReadFile("EventLog.txt").find("Error upgrading database"), std::string::npos)
+      << served.Host().Folder().ReadFile("EventLog.txt");
+  EXPECT_NE(served.Host().Folder().ReadFile("settings.ini").find("Patch Databases=0"), std::string::npos);
+  served.StopServing();
+  QueryValue(served.Catalog(), "DROP OWNED BY " + login);
+  QueryValue("postgres", "DROP ROLE " + login);
+}
+
 // More first status checks at once than the pool has connections: one upgrades on its own
 // pooled connection, the others wait for it, none waits on the pool for ever, and the database
 // never sees more sessions of the service than the pool holds.

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
+#include "server/schema/tests/test_database.h"
 #include "server/service/core/service_settings.h"
 
 #include "server/service/tests/support/service_conversation.h"
@@ -11,6 +13,7 @@
 #include "server/service/tests/support/test_cluster.h"
 #include "server/service/core/password_hash.h"
 #include "server/support/md5_hex.h"
+#include "vex/data/transaction.h"
 
 namespace vex::service::testing {
 namespace {
@@ -132,15 +135,18 @@ TEST_F(Logon, RepeatedFailuresRefuseTheNameAndTheAddressEvenWithTheRightPassword
       {"first wrong password", [](auto& s) { return LogonCode(s, kAdminName, "a"); }, 1},
       {"second", [](auto& s) { return LogonCode(s, kAdminName, "b"); }, 1},
       {"third", [](auto& s) { return LogonCode(s, kAdminName, "c"); }, 1},
+      {"a name of 100,000 letters", [](auto& s) { return LogonCode(s, std::string(100000, 'x'), "d"); }, 1},
       {"the right password while refused", [](auto& s) { return LogonCode(s, kAdminName, kAdminPassword); }, 1},
       {"another name from the same address", [](auto& s) { return LogonCode(s, "Clerk", kInitialPasswordForTests); }, 1},
-      {"a name of 100,000 letters", [](auto& s) { return LogonCode(s, std::string(100000, 'x'), "d"); }, 1},
   });
   const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
-  EXPECT_NE(log.find("Logon refused for \"Admin\" from 127.0.0.1: 3 failed logons within 10 minutes"), std::string::npos) << log;
-  EXPECT_NE(log.find("Logon refused for \"Clerk\" from 127.0.0.1"), std::string::npos) << log;
-  // A refused name is written as a message names it, by its first characters.
-  EXPECT_NE(log.find("Logon refused for \"" + std::string(40, 'x') + "...\" from 127.0.0.1"), std::string::npos);
+  // A refused name is written as a message names it, by its first characters; the refusals after
+  // it from the same address within the minute are counted, not written.
+  EXPECT_NE(log.find("Logon refused for \"" + std::string(40, 'x') +
+                     "...\" from 127.0.0.1: 3 failed logons within 10 minutes"),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(log.find("Logon refused for \"Clerk\""), std::string::npos) << log;
   EXPECT_LT(log.size(), 2000u);
   // Lifting the limit shows that the right password was never lost.
   WriteServedSetting(served_.Host(), kLogonFailureLimit, 0);
@@ -166,6 +172,36 @@ TEST_F(Logon, FailuresFromManyAddressesOfOneNetworkBlockRefuseTheBlock) {
       << "a new address of the block logged on";
   EXPECT_EQ(logon("127.0.10.1", kAdminName, kAdminPassword), contract::TResultCode::VEX_RESULT_OK)
       << "another block is refused too";
+}
+
+// A logon that checked the password while a change replaced it opens no session: the change
+// ended the user's sessions, and one opened under the old password would outlive it. The change
+// holds the user's row (here a transaction of the test's own) until the logon waits on it.
+TEST_F(Logon, ALogonWhosePasswordWasChangedMeanwhileOpensNoSession) {
+  const auto clerk = served_.AddUser("Clerk", {TModuleCode::modHelpDesk});
+  const std::string id = std::to_string(clerk->Id);
+  data::Connection change(schema::testing::On(served_.Catalog()));
+  data::Transaction changing(change);
+  change.Execute("SELECT 1 FROM qmUserConfigs WHERE ProfileId = " + id + " FOR UPDATE");
+  int code = -1;
+  std::thread logon([&] {
+    ServiceClient client(served_.Host().Url());
+    code = LogonCode(*client.proxy, "Clerk", kInitialPasswordForTests);
+  });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{30};
+  bool waits = false;
+  while (!(waits = QueryValue(served_.Catalog(),
+                              "SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
+                              "AND query LIKE 'UPDATE qmUserConfigs u SET WinSession%'") == "1") &&
+         std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds{10});
+  EXPECT_TRUE(waits) << "the logon never waited on the user's row";
+  change.Execute("UPDATE qmUserConfigs SET Password = '" + HashPassword("changed") +
+                 "', WinSession = NULL WHERE ProfileId = " + id);
+  changing.Commit();
+  logon.join();
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT WinSession IS NULL FROM qmUserConfigs WHERE ProfileId = " + id), "t");
 }
 
 TEST_F(Logon, NoAccountOpensWithTheEmptyPassword) {

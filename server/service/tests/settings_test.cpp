@@ -11,7 +11,6 @@
 #include <optional>
 #include <thread>
 
-#include "platform/rpc/errors.h"
 #include "platform/settings/tests/mount_namespace.h"
 #include "server/service/tests/support/linked_settings.h"
 #include "server/service/tests/support/service_conversation.h"
@@ -205,6 +204,18 @@ TEST(SystemSettings, AChangeByAPathTheWatchDoesNotSeeIsReadSoonAndKeptByTheNextW
   }
 }
 
+// The "SMTP Server" the server reads once it is `expected`; a change made behind the folder's
+// watch shows within a second (the bound here only ends a test that fails).
+std::string SmtpServerOnceItIs(ServedService& served, const std::string& expected) {
+  std::unique_ptr<contract::TSystemSettings> read;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{20};
+  for (;;) {
+    if (served.Service().GetSystemSettings(served.AdminToken(), read) != TResultCode::VEX_RESULT_OK) return "refused";
+    if (read->SMTPServer == expected || std::chrono::steady_clock::now() >= deadline) return read->SMTPServer;
+    std::this_thread::sleep_for(std::chrono::milliseconds{20});
+  }
+}
+
 // A settings.ini that is a second name of a file kept elsewhere stays one through the writes, so
 // that an edit made there afterwards is what the server reads.
 TEST(SystemSettings, ALinkedSettingsFileStaysLinkedAndAnEditMadeThroughItsOtherNameIsRead) {
@@ -222,36 +233,33 @@ TEST(SystemSettings, ALinkedSettingsFileStaysLinkedAndAnEditMadeThroughItsOtherN
     EXPECT_EQ(SettingIn(kept, "SMTP Server"), "mail.example.org");
 
     EditSettingIn(kept, "SMTP Server", "edited.example");
-    std::unique_ptr<contract::TSystemSettings> read;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{20};
-    for (;;) {
-      ASSERT_EQ(served.Service().GetSystemSettings(served.AdminToken(), read), TResultCode::VEX_RESULT_OK);
-      if (read->SMTPServer == "edited.example" || std::chrono::steady_clock::now() >= deadline) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds{20});
-    }
-    EXPECT_EQ(read->SMTPServer, "edited.example");
+    EXPECT_EQ(SmtpServerOnceItIs(served, "edited.example"), "edited.example");
   }
 }
 
-// A settings.ini mounted over the data folder's own cannot be replaced: the save is refused with
-// the file's name, never the folder the server keeps it in.
-TEST(SystemSettings, ASaveTheFileCannotTakeIsRefusedNamingTheFileAlone) {
+// A container is handed its settings.ini as a file mounted over the data folder's own, which
+// cannot be replaced: the save is written into the mounted file in place, and an edit made to
+// it from outside afterwards is what the server reads. The server runs in a mount namespace of
+// the test's own (only root may make one; the test is skipped otherwise).
+TEST(SystemSettings, ASettingsFileMountedOverTheFoldersOwnIsSavedInPlaceAndAnOutsideEditIsRead) {
   std::optional<ServedService> served;
+  const vex::testing::TempFolder outside;
+  const std::string mounted = outside.Path() + "settings.ini";
   const std::string no_namespace = vex::testing::InMountNamespaceOfItsOwn([&] {
     served.emplace();
     const std::string path = served->Host().Folder().Path() + "settings.ini";
-    ASSERT_EQ(vex::testing::MountFileOver(path, path), "");
+    std::filesystem::copy_file(path, mounted);
+    ASSERT_EQ(vex::testing::MountFileOver(mounted, path), "");
   });
   if (!no_namespace.empty()) GTEST_SKIP() << "no mount namespace of its own: " << no_namespace;
-  const contract::TSystemSettings written;
-  try {
-    served->Service().SetSystemSettings(served->AdminToken(), &written);
-    ADD_FAILURE() << "saved";
-  } catch (const rpc::ServerException& e) {
-    const std::string text = e.what();
-    EXPECT_NE(text.find("Unable to write to settings.ini: Device or resource busy"), std::string::npos) << text;
-    EXPECT_EQ(text.find(served->Host().Folder().Path()), std::string::npos) << text;
-  }
+  contract::TSystemSettings written;
+  written.SMTPServer = "mail.example.org";
+  ASSERT_EQ(served->Service().SetSystemSettings(served->AdminToken(), &written), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(SettingIn(mounted, "SMTP Server"), "mail.example.org");
+  EXPECT_EQ(SettingIn(mounted, "DB Catalog"), served->Catalog()) << "the other values kept";
+
+  EditSettingIn(mounted, "SMTP Server", "edited.example");
+  EXPECT_EQ(SmtpServerOnceItIs(*served, "edited.example"), "edited.example");
 }
 
 TEST(SystemSettings, AUserWithoutAdminGetsNothing) {

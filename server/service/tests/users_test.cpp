@@ -120,6 +120,41 @@ TEST_F(Users, AResetPasswordIsTheInitialOne) {
   served_.LogOn("Clerk", kInitialPasswordForTests);
 }
 
+// A user who changes his password ends his other sessions (a stolen token among them), not the one
+// he changed it in; an administrator's reset ends every session of the user, and no one else's
+// (but his own he made the reset in, when he resets his own password).
+TEST_F(Users, APasswordChangeEndsTheUsersOtherSessionsAndAResetEndsEveryOne) {
+  using contract::TSessionType;
+  // 5 (the old password is wrong) while the session lives, 1 once it has ended; changes nothing.
+  const auto check = [&](const std::unique_ptr<contract::TUser>& user) {
+    return int(service_.UpdateProfilePassword(user->AuthenticationCode, "not his password", "x"));
+  };
+  const auto clerk = served_.AddUser("Clerk", {TModuleCode::modHelpDesk});
+  const auto web = served_.LogOn("Clerk", kInitialPasswordForTests, TSessionType::stWeb);
+  const auto soap = served_.LogOn("Clerk", kInitialPasswordForTests, TSessionType::stSOAP);
+  const auto monitor_gui = served_.LogOn("Clerk", kInitialPasswordForTests, TSessionType::stMonitorGUI);
+  const auto other = served_.AddUser("Other", {TModuleCode::modHelpDesk});
+  ASSERT_EQ(service_.UpdateProfilePassword(web->AuthenticationCode, kInitialPasswordForTests, "mine"),
+            TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(check(web), 5) << "the session that changed it";
+  EXPECT_EQ(check(clerk), 1);
+  EXPECT_EQ(check(soap), 1);
+  EXPECT_EQ(check(monitor_gui), 1);
+  EXPECT_EQ(check(other), 5);
+
+  const auto again = served_.LogOn("Clerk", "mine");
+  ASSERT_EQ(service_.ResetPassword(served_.AdminToken(), clerk->Id), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(check(web), 1);
+  EXPECT_EQ(check(again), 1);
+  EXPECT_EQ(check(other), 5);
+
+  const auto admin_web = served_.LogOn(kAdminName, kAdminPassword, TSessionType::stWeb);
+  ASSERT_EQ(service_.ResetPassword(served_.AdminToken(), served_.Admin().Id), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(check(admin_web), 1);
+  EXPECT_EQ(int(service_.UpdateProfilePassword(served_.AdminToken(), "not his password", "x")), 5)
+      << "the administrator's own session he reset it in";
+}
+
 TEST_F(Users, UpdateUserExWritesDeltaRightsAndGroupsTogether) {
   service_.CreateGroup(served_.AdminToken(), "Alpha");
   const auto clerk = served_.AddUser("Clerk", {TModuleCode::modHelpDesk});

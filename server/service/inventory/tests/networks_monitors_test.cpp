@@ -133,7 +133,7 @@ TEST_F(NetworksAndMonitors, ANameCodeLogonIsAdmittedOnlyFromAListedMonitorHost) 
   for (std::size_t at = log.find("Monitor logon refused"); at != std::string::npos;
        at = log.find("Monitor logon refused", at + 1))
     ++refusals;
-  EXPECT_EQ(refusals, 3u) << log;
+  EXPECT_EQ(refusals, 1u) << "the others from the same address within the minute are counted: " << log;
   EXPECT_NE(log.find("\"mon-1\" of network " + std::to_string(lan) + " from 127.0.0.1"), std::string::npos) << log;
   EXPECT_EQ(Sql("SELECT count(*) FROM qmMonitors WHERE SessionId IS NOT NULL"), "0");
 

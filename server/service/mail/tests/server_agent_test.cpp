@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <set>
 #include <thread>
 
 #include "platform/settings/tests/mount_namespace.h"
@@ -62,39 +61,27 @@ TEST(ServerAgent, ItsTimerWriteKeepsALinkedSettingsFile) {
   }
 }
 
-// A settings.ini mounted over the data folder's own cannot be replaced: the agent logs that its
-// timers stay, and fetches, sends and mails the alerts all the same.
-TEST(ServerAgent, ChecksMailAndAlertsWhenTheSettingsFileCannotBeReplaced) {
+// A settings.ini mounted over the data folder's own, as a container is handed it, cannot be
+// replaced: the agent's timer moves on in the mounted file, written in place, and nothing is
+// logged. The agent runs in a mount namespace of the test's own (root only; skipped otherwise).
+TEST(ServerAgent, ItsTimerWriteMovesOnInASettingsFileMountedOverTheFoldersOwn) {
   MailScene scene;
-  scene.Set(setting::kCheckMail, true);
   scene.Set(setting::kNextAlertCheck, lib::DateTime{1.0});
-  scene.Set(setting::kNextMailCheck, lib::DateTime{1.0});
-  scene.Sql("INSERT INTO qmMessages (FolderId, Status, Subject, Body, Sender, Recipients, DateReceived) VALUES "
-            "(-2, 3, 'Queued', 'Later', 'Help Desk <desk@example.org>', 'cust@example.org', LOCALTIMESTAMP) RETURNING Id");
-  scene.Sql("INSERT INTO qmAlerts (ItemType, ItemDescription, AlertType, AlertTimeInfo, Email) VALUES "
-            "('qmAppointments', 'Dentist', 3, LOCALTIMESTAMP, 'tech@example.org') RETURNING Id");
-  scene.Mailbox().Deliver("From: cust@example.org\r\nTo: desk@example.org\r\nSubject: Printer\r\n\r\nIt jams.\r\n");
-  const std::string folder = WithTrailingSlash(scene.Served().Host().Folder().Path());
-  const std::string settings = folder + "settings.ini";
-  std::vector<mail::testing::ReceivedMail> mails;
+  const std::string settings = WithTrailingSlash(scene.Served().Host().Folder().Path()) + "settings.ini";
+  const vex::testing::TempFolder outside;
+  const std::string mounted = outside.Path() + "settings.ini";
+  std::filesystem::copy_file(settings, mounted);
+  const auto before = SettingIn(mounted, setting::kNextAlertCheck.name);
   const std::string no_namespace = vex::testing::InMountNamespaceOfItsOwn([&] {
-    ASSERT_EQ(vex::testing::MountFileOver(settings, settings), "");
+    ASSERT_EQ(vex::testing::MountFileOver(mounted, settings), "");
     RunningAgent agent(scene);
-    mails = scene.Smtp().WaitForMessages(2);
-    for (int wait = 0; wait < 400 && scene.Sql("SELECT count(*) FROM qmMessages WHERE FolderId = -1") != "1"; ++wait)
-      std::this_thread::sleep_for(std::chrono::milliseconds{25});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{20};
+    while (SettingIn(mounted, setting::kNextAlertCheck.name) == before && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds{20});
   });
   if (!no_namespace.empty()) GTEST_SKIP() << "no mount namespace of its own: " << no_namespace;
-  std::set<std::string> recipients;
-  for (const auto& mail : mails) recipients.insert(mail.recipients.begin(), mail.recipients.end());
-  EXPECT_TRUE(recipients.contains("cust@example.org")) << "the queued mail sent";
-  EXPECT_TRUE(recipients.contains("tech@example.org")) << "the reminder mailed";
-  EXPECT_EQ(scene.Sql("SELECT count(*) FROM qmMessages WHERE FolderId = -1"), "1") << "the mailbox's mail stored";
-  const std::string log = scene.EventLog();
-  EXPECT_NE(log.find("\"Next Alert Check\" was not moved on: Unable to write to settings.ini: Device or resource busy"),
-            std::string::npos)
-      << log;
-  EXPECT_EQ(log.find(folder), std::string::npos) << "the file named, not where it lives";
+  EXPECT_NE(SettingIn(mounted, setting::kNextAlertCheck.name), before);
+  EXPECT_EQ(scene.EventLog().find("was not moved on"), std::string::npos) << scene.EventLog();
 }
 
 // A timer the file does not take is kept by the process: its check waits its interval as before

@@ -51,6 +51,8 @@ class ServedService {
   const contract::TUser& Admin() const { return *admin_; }
   const std::string& Catalog() const { return catalog_; }
   const HostedService& Host() const { return host_; }
+  // Stops serving and lets the library go, as vexserverd does at a stop signal.
+  void StopServing() { host_.Stop(); }
 
   // Logs the user on; fails the test when the server refuses.
   std::unique_ptr<contract::TUser> LogOn(const std::string& name, const std::string& password,

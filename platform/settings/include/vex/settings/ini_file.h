@@ -12,9 +12,9 @@
 // concurrent writers of different keys lose none, a write keeps every value it does not set,
 // and readers never see a half-written file. Written files are 0600. A write keeps the file's
 // identity: a link is followed and the file it points to replaced in its own folder; a file with
-// other names (hard links) is read and written in place under its own lock, which the reads and
-// the writers through its other names take too; a file that cannot be replaced is left as it was
-// and the write fails.
+// other names (hard links), and one that cannot be replaced beside itself (a file mounted over
+// another, as a container is handed its settings), is read and written in place under its own
+// lock, which the reads and the writers through its other names take too.
 #pragma once
 
 #include <memory>

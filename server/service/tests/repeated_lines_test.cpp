@@ -1,0 +1,158 @@
+// Log lines any caller can repeat at will: counted with a clock the test moves, and a flood of the
+// three sessionless calls that write them through the real server.
+#include "server/service/core/repeated_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "server/service/tests/support/service_conversation.h"
+
+namespace vex::service::testing {
+namespace {
+
+using std::chrono::seconds;
+
+class Repeated : public ::testing::Test {
+ protected:
+  // The lines written since the last call, without the minute's time stamp of a count.
+  std::vector<std::string> Written() {
+    std::vector<std::string> lines;
+    for (std::string& line : std::exchange(log_, {}))
+      lines.push_back(std::regex_replace(line, kMinute, "in the minute from T"));
+    return lines;
+  }
+
+  const std::regex kMinute{R"(in the minute from \d{4}-\d\d-\d\d \d\d:\d\d:\d\d$)"};
+  std::chrono::steady_clock::time_point now_{};
+  std::vector<std::string> log_;
+  bool log_takes_ = true;
+  RepeatedLines lines_{[this](std::string_view line) {
+                         log_.emplace_back(line);
+                         return log_takes_;
+                       },
+                       [this] { return now_; }};
+};
+
+TEST_F(Repeated, TheFirstLineOfAMinuteIsWrittenAndTheOthersAreToldAsOneCountOnceItPassed) {
+  EXPECT_TRUE(lines_.Write("logons refused", "198.51.100.7", {"refused Ann", "second line"}));
+  for (int i = 0; i < 12'034; ++i) EXPECT_TRUE(lines_.Write("logons refused", "198.51.100.7", {"refused Bob"}));
+  now_ += seconds(59);
+  lines_.WriteCounts();
+  EXPECT_EQ(Written(), (std::vector<std::string>{"refused Ann", "second line"}));
+  now_ += seconds(1);
+  lines_.Write("logons refused", "198.51.100.7", {"refused Cy"});
+  EXPECT_EQ(Written(), (std::vector<std::string>{"12,034 more logons refused from 198.51.100.7 in the minute from T",
+                                                 "refused Cy"}))
+      << "the next minute starts with a line of its own";
+  now_ += seconds(60);
+  lines_.WriteCounts();
+  EXPECT_EQ(Written(), std::vector<std::string>{}) << "a minute without repeats tells no count";
+}
+
+// Kinds and addresses are counted apart; an IPv6 caller counts by its /64, an IPv4 one the same
+// in its mapped form; the server's own calls by themselves. The stop tells every count.
+TEST_F(Repeated, EachKindAndAddressIsCountedApartAnIPv6CallerByItsNetwork) {
+  for (const char* address : {"2001:db8:1:2::1", "2001:db8:1:2:ffff::9", "10.0.0.5", "::ffff:10.0.0.5", "", ""}) {
+    lines_.Write("logons refused", address, {"refused"});
+    lines_.Write("server diagnoses", address, {"diagnosed"});
+  }
+  EXPECT_EQ(Written().size(), 6u);
+  lines_.WriteAllCounts();
+  EXPECT_EQ(Written(), (std::vector<std::string>{
+                           "1 more logons refused from 2001:db8:1:2::/64 in the minute from T",
+                           "1 more server diagnoses from 2001:db8:1:2::/64 in the minute from T",
+                           "1 more logons refused from 10.0.0.5 in the minute from T",
+                           "1 more server diagnoses from 10.0.0.5 in the minute from T",
+                           "1 more logons refused from this process in the minute from T",
+                           "1 more server diagnoses from this process in the minute from T",
+                       }));
+}
+
+// However many addresses call, those beyond the ones counted apart share one count.
+TEST_F(Repeated, AddressesBeyondTheMostCountedApartShareOneCount) {
+  const auto address = [](std::size_t i) {
+    return "10." + std::to_string(i / 256) + "." + std::to_string(i % 256) + ".1";
+  };
+  for (std::size_t i = 0; i < RepeatedLines::kMostAddresses + 500; ++i)
+    lines_.Write("logons refused", address(i), {"refused"});
+  EXPECT_EQ(Written().size(), RepeatedLines::kMostAddresses + 1);
+  lines_.WriteAllCounts();
+  EXPECT_EQ(Written(), std::vector<std::string>{"499 more logons refused from other addresses in the minute from T"});
+}
+
+// A counted call answers what the log answered for the line of its minute.
+TEST_F(Repeated, ACountedLineAnswersWhetherTheLogTookTheFirst) {
+  log_takes_ = false;
+  EXPECT_FALSE(lines_.Write("server diagnoses", "10.0.0.5", {"diagnosed"}));
+  log_takes_ = true;
+  EXPECT_FALSE(lines_.Write("server diagnoses", "10.0.0.5", {"diagnosed"}));
+  now_ += seconds(60);
+  EXPECT_TRUE(lines_.Write("server diagnoses", "10.0.0.5", {"diagnosed"}));
+}
+
+// The count of `kind` from 127.0.0.1 that the log's lines give, added up, and how many count lines
+// there were.
+std::pair<std::size_t, int> CountedIn(const std::string& log, const std::string& kind) {
+  const std::regex count("(\\d[\\d,]*) more " + kind + " from 127\\.0\\.0\\.1 in the minute from ");
+  std::size_t counted = 0;
+  int lines = 0;
+  for (std::sregex_iterator it(log.begin(), log.end(), count), end; it != end; ++it, ++lines) {
+    std::string digits = (*it)[1];
+    std::erase(digits, ',');
+    counted += std::stoul(digits);
+  }
+  return {counted, lines};
+}
+
+int Occurrences(const std::string& log, const std::string& text) {
+  int found = 0;
+  for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++found;
+  return found;
+}
+
+// A refused logon, a monitor's logon from an address not listed and a diagnosis, each called in a
+// flood from one address: the log holds a line of each a minute and the count of the others,
+// told at the latest when the server stops.
+TEST(RepeatedLinesOfTheServer, AFloodOfSessionlessCallsLeavesALineAMinuteAndTheRightCount) {
+  ServedService served;
+  WriteServedSetting(served.Host(), kLogonFailureLimit, 1);
+  contract::IVexService& service = served.Service();
+  EXPECT_EQ(LogonCode(service, kAdminName, "wrong"), 1) << "the failure the refusals follow";
+  constexpr int kCalls = 400;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kCalls; ++i) {
+    ASSERT_EQ(LogonCode(service, "guess " + std::to_string(i), "wrong"), 1);
+    std::unique_ptr<contract::TMonitorUser> monitor;
+    ASSERT_EQ(service.MonitorLogon("mon-" + std::to_string(i), 1, "code", 0, monitor),
+              contract::TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
+    ASSERT_TRUE(service.Diagnose()->WorkingDirectory);
+  }
+  // A flood that outlasted a minute has a line for each minute it began.
+  const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(std::chrono::steady_clock::now() - start);
+  const int most_lines = 1 + static_cast<int>(minutes.count());
+  served.StopServing();
+
+  const std::string log = served.Host().Folder().ReadFile("EventLog.txt");
+  struct Kind {
+    std::string line;
+    std::string counted;
+  };
+  for (const Kind& kind :
+       {Kind{"Logon refused for ", "logons refused"}, Kind{"Monitor logon refused for ", "monitor logons refused"},
+        Kind{"Running server diagnostics", "server diagnoses"}}) {
+    SCOPED_TRACE(kind.counted);
+    const int written = Occurrences(log, kind.line);
+    const auto [counted, count_lines] = CountedIn(log, kind.counted);
+    EXPECT_EQ(static_cast<std::size_t>(written) + counted, static_cast<std::size_t>(kCalls));
+    EXPECT_LE(written, most_lines);
+    EXPECT_LE(count_lines, most_lines);
+  }
+  EXPECT_LT(log.size(), 2000u * most_lines) << log;
+}
+
+}  // namespace
+}  // namespace vex::service::testing
