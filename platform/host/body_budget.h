@@ -10,10 +10,8 @@
 // - of these, one of at most 4 KiB (a logon, a status query), less than its connection costs
 //   anyway, is held by nobody: the connections an address and the host may have bound them, so
 //   that such calls are read however full the lane and the budgets are.
-// An address is an IPv4 address, or an IPv6 address's /64 network, which a site is given whole.
+// An address counts by its key (address_key.h).
 #pragma once
-
-#include <sys/socket.h>
 
 #include <cstddef>
 #include <mutex>
@@ -21,9 +19,6 @@
 #include <unordered_map>
 
 namespace vex::host {
-
-// The key of the address `address` belongs to, as above.
-std::string AddressKey(const sockaddr* address);
 
 class BodyBudget {
  public:

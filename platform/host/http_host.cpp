@@ -12,11 +12,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <utility>
 #include <stdexcept>
 #include <vector>
 
+#include "platform/host/address_key.h"
 #include "platform/host/early_answer.h"
 #include "platform/host/extension_call.h"
 #include "platform/host/library_path_info.h"
@@ -92,8 +94,12 @@ int SocketOf(MHD_Connection* connection) {
   return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
 }
 
+const sockaddr* ClientAddress(MHD_Connection* connection) {
+  return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+}
+
 std::string RemoteAddress(MHD_Connection* connection) {
-  const sockaddr* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+  const sockaddr* address = ClientAddress(connection);
   char text[NI_MAXHOST] = "";
   socklen_t length = address->sa_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
   getnameinfo(address, length, text, sizeof text, nullptr, 0, NI_NUMERICHOST);
@@ -118,9 +124,21 @@ std::vector<HeaderField> HeaderFields(MHD_Connection* connection) {
   return fields;
 }
 
-ConnectionDeadlines::Watch* DeadlineOf(MHD_Connection* connection) {
-  return static_cast<ConnectionDeadlines::Watch*>(
+// What the host keeps of an open connection: its socket context.
+struct OpenConnection {
+  std::string address;  // its key
+  ConnectionDeadlines::Watch* deadline;
+};
+
+// Null once the connection has closed.
+OpenConnection* OpenConnectionOf(MHD_Connection* connection) {
+  return static_cast<OpenConnection*>(
       MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
+}
+
+ConnectionDeadlines::Watch* DeadlineOf(MHD_Connection* connection) {
+  const OpenConnection* open = OpenConnectionOf(connection);
+  return open ? open->deadline : nullptr;
 }
 
 ConnectionDeadlines::Clock::time_point Later(std::chrono::seconds seconds) {
@@ -172,26 +190,35 @@ void RaiseOpenFileLimit() {
 
 // libmicrohttpd calls these on its listening thread and on the connections' threads.
 struct HostCallbacks {
-  // The connection's deadline is its socket context.
-  static void OnConnection(void* host, MHD_Connection* connection, void** deadline,
+  // On the listening thread, before the connection is taken.
+  static MHD_Result OnAccept(void* host, const sockaddr* address, socklen_t) {
+    return static_cast<HttpHost*>(host)->connections_.Admits(AddressKey(address)) ? MHD_YES : MHD_NO;
+  }
+
+  // Opening runs on the listening thread too, right after OnAccept admitted the connection, so
+  // that no other connection of its address is admitted in between. The socket context is the
+  // connection's OpenConnection.
+  static void OnConnection(void* host, MHD_Connection* connection, void** context,
                            MHD_ConnectionNotificationCode event) {
     auto& self = *static_cast<HttpHost*>(host);
     if (event == MHD_CONNECTION_NOTIFY_CLOSED) {
-      self.deadlines_.Close(static_cast<ConnectionDeadlines::Watch*>(std::exchange(*deadline, nullptr)));
+      const std::unique_ptr<OpenConnection> open(static_cast<OpenConnection*>(std::exchange(*context, nullptr)));
+      self.deadlines_.Close(open->deadline);
+      self.connections_.Closed(open->address);
       return;
     }
     int sock = SocketOf(connection);
     int yes = 1;
     setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-    auto* watch = self.deadlines_.Open(sock);
-    *deadline = watch;
-    self.deadlines_.Await(watch, Later(kIdleSeconds));
+    auto* open = new OpenConnection{AddressKey(ClientAddress(connection)), self.deadlines_.Open(sock)};
+    self.connections_.Opened(open->address);
+    *context = open;
+    self.deadlines_.Await(open->deadline, Later(kIdleSeconds));
   }
 
   // The raw URI still holds the query; what this answers is the request's state.
   static void* OnRequestLine(void* host, const char* uri, MHD_Connection* connection) {
-    const sockaddr* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
-    auto* request = new Request(static_cast<HttpHost*>(host)->bodies_, AddressKey(address));
+    auto* request = new Request(static_cast<HttpHost*>(host)->bodies_, OpenConnectionOf(connection)->address);
     if (const char* mark = std::strchr(uri, '?')) request->query = mark + 1;
     return request;
   }
@@ -336,7 +363,7 @@ HttpHost::HttpHost(const HostSettings& settings, const Extension& extension)
     : extension_(extension),
       max_request_bytes_(settings.max_request_bytes),
       bodies_(settings.max_request_bytes, settings.body_budget),
-      connections_per_address_(settings.connections_per_address),
+      connections_(settings.connections_per_address),
       minimum_body_rate_(settings.minimum_body_rate),
       sessionless_body_time_(settings.sessionless_body_time),
       call_slots_(static_cast<std::ptrdiff_t>(std::max<size_t>(settings.worker_threads, 1))) {
@@ -362,8 +389,6 @@ int HttpHost::Start(const std::string& address, int port) {
       {MHD_OPTION_URI_LOG_CALLBACK, reinterpret_cast<intptr_t>(&HostCallbacks::OnRequestLine), this},
       {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&HostCallbacks::OnRequestDone), this},
   };
-  if (connections_per_address_ > 0)
-    options.push_back({MHD_OPTION_PER_IP_CONNECTION_LIMIT, static_cast<intptr_t>(connections_per_address_), nullptr});
   unsigned flags = MHD_USE_POLL_INTERNAL_THREAD | MHD_USE_THREAD_PER_CONNECTION | MHD_USE_ITC;
   if (UsesTls()) {
     flags |= MHD_USE_TLS;
@@ -371,7 +396,7 @@ int HttpHost::Start(const std::string& address, int port) {
     options.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, private_key_.data()});
   }
   options.push_back({MHD_OPTION_END, 0, nullptr});
-  daemon_ = MHD_start_daemon(flags, 0, nullptr, nullptr, &HostCallbacks::OnRequest, this, MHD_OPTION_ARRAY,
+  daemon_ = MHD_start_daemon(flags, 0, &HostCallbacks::OnAccept, this, &HostCallbacks::OnRequest, this, MHD_OPTION_ARRAY,
                              options.data(), MHD_OPTION_END);
   if (!daemon_) {
     close(sock);

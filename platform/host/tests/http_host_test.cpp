@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/host/extension_library.h"
+#include "platform/host/tests/own_network.h"
 #include "platform/host/tests/raw_client.h"
 #include "platform/host/tests/self_signed_certificate.h"
 #include "platform/host/tests/served_library.h"
@@ -440,6 +441,64 @@ TEST(HttpHost, BoundsTheConnectionsOfOneAddress) {
   EXPECT_EQ(ReceiveUntil(other, "\r\n\r\nother").rfind("HTTP/1.1 200", 0), 0u);
   close(other);
   for (int sock : held) close(sock);
+}
+
+// The answer that `sock`, which sent a request, reads first: its status line, or "" when the
+// connection was closed without one.
+std::string StatusLineOf(int sock) {
+  const std::string answer = ReceiveUntil(sock, "\r\n");
+  return answer.substr(0, answer.find("\r\n"));
+}
+
+// Connections count by the key of their address, as the body budgets do: the addresses of one IPv6
+// /64 hold "Connections Per Address" (4 here) together, and another /64 is served beside them; a
+// connection that closes gives its place back. In a network namespace of the test's own, whose
+// loopback holds the addresses.
+TEST(HttpHost, BoundsTheConnectionsOfOneIpv6NetworkAsOfOneAddress) {
+  const std::string server = "2001:db8:0:1::1";
+  std::vector<std::string> site;
+  for (int i = 0; i < 10; ++i) site.push_back("2001:db8:0:2::" + std::to_string(10 + i));
+  const std::string neighbour = "2001:db8:0:3::10";
+  std::vector<std::string> addresses = site;
+  addresses.push_back(server);
+  addresses.push_back(neighbour);
+  std::string why_not;
+  const bool ran = testing::RunInOwnNetwork(addresses, [&] {
+    HostSettings settings;
+    settings.connections_per_address = 4;
+    settings.minimum_body_rate = 0;  // a connection is held by a body that never comes
+    TempFolder folder;
+    ExtensionLibrary library(VEX_ECHO_EXTENSION, folder.Path(), settings.max_request_bytes);
+    HttpHost host(settings, library.Entries());
+    const int port = host.Start(server, 0);
+    // Whether a connection from `from` is served: its request is let send its body.
+    const auto held = [&](const std::string& from) {
+      const int sock = Connect(port, 10, from.c_str(), server.c_str());
+      SendAll(sock, PostHeader("Content-Length: 2\r\nExpect: 100-continue"));
+      const bool served = StatusLineOf(sock) == "HTTP/1.1 100 Continue";
+      if (!served) close(sock);
+      return served ? sock : -1;
+    };
+    std::vector<int> open;
+    for (int i = 0; i < 4; ++i) {
+      open.push_back(held(site[static_cast<std::size_t>(i)]));
+      ASSERT_GE(open.back(), 0) << site[static_cast<std::size_t>(i)];
+    }
+    for (std::size_t i = 4; i < site.size(); ++i) EXPECT_EQ(held(site[i]), -1) << site[i] << " was served";
+    const int other = held(neighbour);
+    EXPECT_GE(other, 0) << "another network was refused";
+    close(other);
+    close(open.front());
+    open.erase(open.begin());
+    int again = -1;
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         again < 0 && std::chrono::steady_clock::now() < end;)
+      again = held(site.back());
+    EXPECT_GE(again, 0) << "a closed connection kept its place";
+    if (again >= 0) close(again);
+    for (const int sock : open) close(sock);
+  }, why_not);
+  if (!ran) GTEST_SKIP() << why_not;
 }
 
 // A body that trickles in slower than the least rate is cut off, and holds no call while it
