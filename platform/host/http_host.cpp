@@ -145,6 +145,11 @@ ConnectionDeadlines::Clock::time_point Later(std::chrono::seconds seconds) {
   return ConnectionDeadlines::Clock::now() + seconds;
 }
 
+// How long `bytes` take at `rate` bytes a second.
+std::chrono::milliseconds AtRate(size_t bytes, size_t rate) {
+  return std::chrono::milliseconds(bytes / rate * 1000 + bytes % rate * 1000 / rate);
+}
+
 std::string TooLargeText(size_t limit) {
   return "The request is larger than " + std::to_string(limit) + " bytes";
 }
@@ -288,10 +293,10 @@ struct HostCallbacks {
   // smaller than the host's limit): too large when the declared or received length passes its
   // answer.
   static Verdict JudgeTheHead(HttpHost& self, Request& request) {
-    std::uint32_t with_session = 0;
+    std::uint64_t holder = 0;
     const std::uint64_t judged = self.extension_.request_limit(request.path_info.c_str(), request.body.data(),
-                                                               request.body.size(), &with_session);
-    if (with_session != 0) request.with_session = true;
+                                                               request.body.size(), &holder);
+    if (request.session_holder == 0) request.session_holder = holder;
     if (judged == 0) return Verdict::kRead;
     request.limit_judged = true;
     request.limit = static_cast<size_t>(std::min<std::uint64_t>(judged, request.limit));
@@ -303,10 +308,10 @@ struct HostCallbacks {
   // shows a session, what it declared. A body that declared its length is then read into one
   // buffer rather than one that doubles as it grows.
   static Verdict Hold(Request& request) {
-    const bool told = request.limit_judged || request.with_session;
+    const bool told = request.limit_judged || request.session_holder != 0;
     const size_t declared = static_cast<size_t>(request.declared_length);
     const size_t bytes = told ? std::max(declared, request.body.size()) : request.body.size();
-    switch (request.held.Hold(bytes, request.with_session)) {
+    switch (request.held.Hold(bytes, request.session_holder)) {
       case BodyBudget::Refusal::kWithoutSession:
         return Verdict::kNoRoomWithoutSession;
       case BodyBudget::Refusal::kAllBodies:
@@ -318,16 +323,21 @@ struct HostCallbacks {
     return Verdict::kRead;
   }
 
-  // The body's deadline: the least rate's once its first seconds are over, and while it shows no
-  // session the library checked, its whole time: a rate alone lets a body just above it hold its
-  // place for as long as its length allows.
+  // The body's deadline: the least rate's once its first seconds are over, and a whole time: a rate
+  // alone lets a body just above it hold its place for as long as its length allows. While it
+  // shows no session the library checked, that is "Sessionless Body Time"; with one, its first
+  // seconds and its length (declared, else the most it may hold) at "Whole Body Rate".
   static void AwaitTheBody(HttpHost& self, MHD_Connection* connection, const Request& request) {
     using Clock = ConnectionDeadlines::Clock;
     Clock::time_point deadline = Clock::time_point::max();
     if (self.minimum_body_rate_ > 0)
-      deadline = request.body_start + kBodyGraceSeconds +
-                 std::chrono::milliseconds(request.body.size() * 1000 / self.minimum_body_rate_);
-    if (!request.with_session) deadline = std::min(deadline, request.body_start + self.sessionless_body_time_);
+      deadline = request.body_start + kBodyGraceSeconds + AtRate(request.body.size(), self.minimum_body_rate_);
+    if (request.session_holder == 0) {
+      deadline = std::min(deadline, request.body_start + self.sessionless_body_time_);
+    } else if (self.whole_body_rate_ > 0) {
+      const size_t length = request.declared_length > 0 ? static_cast<size_t>(request.declared_length) : request.limit;
+      deadline = std::min(deadline, request.body_start + kBodyGraceSeconds + AtRate(length, self.whole_body_rate_));
+    }
     if (deadline == Clock::time_point::max())
       ConnectionDeadlines::Forget(DeadlineOf(connection));
     else
@@ -365,6 +375,7 @@ HttpHost::HttpHost(const HostSettings& settings, const Extension& extension)
       bodies_(settings.max_request_bytes, settings.body_budget),
       connections_(settings.connections_per_address),
       minimum_body_rate_(settings.minimum_body_rate),
+      whole_body_rate_(settings.whole_body_rate),
       sessionless_body_time_(settings.sessionless_body_time),
       call_slots_(static_cast<std::ptrdiff_t>(std::max<size_t>(settings.worker_threads, 1))) {
   if (settings.certificate_file.empty() != settings.private_key_file.empty())

@@ -61,6 +61,7 @@ class HttpHost {
   BodyBudget bodies_;
   AddressConnections connections_;
   size_t minimum_body_rate_;
+  size_t whole_body_rate_;
   std::chrono::seconds sessionless_body_time_;
   std::string certificate_;  // PEM text
   std::string private_key_;

@@ -76,14 +76,10 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
     rehash = ", Password = $4";
     params.emplace_back(HashPassword(aPassword));
   }
-  // The statement answers the session it replaced, which has ended from now on.
-  const data::QueryResult replaced =
-      db.Execute("UPDATE qmUserConfigs u SET " + session_column + " = $1, TimeZoneOffset = $2" + rehash +
-                     " FROM (SELECT ProfileId, " + session_column +
-                     " AS Replaced FROM qmUserConfigs WHERE ProfileId = $3 FOR UPDATE) o"
-                     " WHERE u.ProfileId = o.ProfileId RETURNING o.Replaced",
-                 params);
-  RecordReplacedSession(context, aSessionType, user->Id, session_number, replaced);
+  db.Execute("UPDATE qmUserConfigs SET " + session_column + " = $1, TimeZoneOffset = $2" + rehash +
+                 " WHERE ProfileId = $3",
+             params);
+  RecordStartedSession(context, aSessionType, user->Id, session_number);
   user->TimeZoneOffset = aTimeOffset;
   ReadUserAccess(db, user->Id, *user->Access);
   user->AuthenticationCode =
