@@ -264,27 +264,31 @@ TEST(HttpHost, AUserAndAnAddressHoldOnlyTheirSharesOfTheBodiesWithASession) {
     const char* from;
     const char* path_info;
     std::size_t declared;
-    const char* status;  // "": held unanswered
+    const char* status;  // as its headers end: 100 Continue once it is held
   };
+  constexpr const char* kHeld = "HTTP/1.1 100 Continue";
   std::vector<int> holding;
   for (const Body& body : {
-           Body{"a user's first body, as large as a request may be", "127.0.0.31", "/user1", 4096, ""},
+           Body{"a user's first body, as large as a request may be", "127.0.0.31", "/user1", 4096, kHeld},
            Body{"his next, from another address", "127.0.0.32", "/user1", 1024, "HTTP/1.1 503 Service Unavailable"},
-           Body{"another user's, from the first address", "127.0.0.31", "/user2", 3072, ""},
+           Body{"another user's, from the first address", "127.0.0.31", "/user2", 3072, kHeld},
            Body{"a third user's there, past the address's half", "127.0.0.31", "/user3", 2048,
                 "HTTP/1.1 503 Service Unavailable"},
-           Body{"the third user's from another address", "127.0.0.33", "/user3", 4096, ""},
+           Body{"the third user's from another address", "127.0.0.33", "/user3", 4096, kHeld},
        }) {
     SCOPED_TRACE(body.name);
     const int sock = Connect(served.Port(), 10, body.from);
-    ASSERT_TRUE(SendAll(sock, PostHeader("Content-Length: " + std::to_string(body.declared), body.path_info) + "b"));
-    if (*body.status != '\0') {
-      EXPECT_EQ(StatusLineOf(sock), body.status);
+    ASSERT_TRUE(SendAll(
+        sock, PostHeader("Content-Length: " + std::to_string(body.declared) + "\r\nExpect: 100-continue", body.path_info)));
+    const std::string head = ReceiveUntil(sock, "\r\n\r\n");
+    const std::string status = head.substr(0, head.find("\r\n"));
+    EXPECT_EQ(status, body.status);
+    if (status != kHeld) {
       close(sock);
       continue;
     }
-    // The body held, the rest of it makes the answer come.
-    ASSERT_TRUE(SendAll(sock, std::string(body.declared - 2, 'b')));
+    // All but its last byte, which makes the answer come.
+    ASSERT_TRUE(SendAll(sock, std::string(body.declared - 1, 'b')));
     holding.push_back(sock);
   }
   ASSERT_EQ(holding.size(), 3u);

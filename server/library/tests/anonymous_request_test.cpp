@@ -259,9 +259,9 @@ TEST(AnonymousRequests, BeyondTheirBudgetTogetherTheyAreRefusedWith503UntilOneEn
   close(late);
   const TokenKey key = LoadOrCreateTokenKey(server.Folder());
   const std::string token = BuildSessionToken(key, contract::TSessionType::stWindows, 1, 1, contract::TUserAccess());
-  const std::string with_session =
+  const std::string signed_request =
       PlainRequest("GetUsers", rpc::testing::ByteBuilder().Str(token).U32(1).U32(50).U32(2 * kBody));
-  const Outcome session = Post(server.Port(), "/BIN", with_session, with_session.size() + 2 * kBody, "\r\n\r\n");
+  const Outcome session = Post(server.Port(), "/BIN", signed_request, signed_request.size() + 2 * kBody, "\r\n\r\n");
   EXPECT_EQ(session.answer.rfind("HTTP/1.1 413", 0), 0u) << session.answer;
   // Each admitted request is read whole and answered by the library.
   for (const int sock : waiting) {
