@@ -385,12 +385,24 @@ std::string Answered(const std::function<int()>& call) {
   }
 }
 
-// Waits, a minute at most, until `count` of `sockets` were answered, each with 503; answers how
-// many were, leaving the others.
+// Sends a space more of each body that `sockets` hold open and unanswered, so that the host's
+// time-out for a connection gone silent (30 s) ends none of them while a busy machine opens and
+// looks at the others.
+void TrickleInto(const std::vector<int>& sockets) {
+  std::vector<pollfd> polled;
+  for (const int sock : sockets) polled.push_back({sock, POLLIN, 0});
+  poll(polled.data(), polled.size(), 0);
+  for (const pollfd& p : polled)
+    if (p.revents == 0) host::testing::SendAll(p.fd, " ");
+}
+
+// Waits, a minute at most, until `count` of `sockets` were answered, each with 503, trickling into
+// the others meanwhile; answers how many were, leaving the others.
 int RefusedAmong(std::vector<int>& sockets, int count) {
   int refused = 0;
   for (const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
        refused < count && std::chrono::steady_clock::now() < end;) {
+    TrickleInto(sockets);
     std::vector<pollfd> polled;
     for (const int sock : sockets) polled.push_back({sock, POLLIN, 0});
     if (poll(polled.data(), polled.size(), 1000) <= 0) continue;
@@ -464,6 +476,7 @@ TEST_P(BodiesWithoutASessionHeldOpen, LeaveLogonsStatusQueriesPortalCallsAndLogg
   for (int a = 0; a < bodies.addresses; ++a) {
     const std::string from = "127.0.1." + std::to_string(1 + a);
     for (int b = 0; b < bodies.bodies_each; ++b) {
+      if (held.size() % 256 == 255) TrickleInto(held);
       held.push_back(host::testing::Connect(served.Host().Port(), 60, from.c_str()));
       ASSERT_TRUE(host::testing::SendAll(held.back(), head));
     }
