@@ -1,7 +1,6 @@
 #include "platform/host/body_budget.h"
 
-#include <netinet/in.h>
-
+#include <algorithm>
 #include <limits>
 
 namespace vex::host {
@@ -10,6 +9,8 @@ namespace {
 constexpr std::size_t kSmallBodiesInMaxRequest = 1024;
 constexpr std::size_t kSmallLaneShares = 64;
 constexpr std::size_t kWithoutSessionShares = 16;
+constexpr std::size_t kSessionHolderShares = 4;
+constexpr std::size_t kSessionAddressShares = 2;
 // An open connection costs some 20 KiB (its thread and the engine's buffers); a body of a fifth of
 // that adds little to what the bounds on connections allow.
 constexpr std::size_t kConnectionSizedBody = 4 << 10;
@@ -21,41 +22,46 @@ std::size_t Times(std::size_t bytes, std::size_t count) {
 
 }  // namespace
 
-std::string AddressKey(const sockaddr* address) {
-  if (address->sa_family == AF_INET) {
-    const auto& ipv4 = reinterpret_cast<const sockaddr_in*>(address)->sin_addr;
-    return std::string(reinterpret_cast<const char*>(&ipv4), sizeof ipv4);
-  }
-  if (address->sa_family != AF_INET6) return {};
-  const in6_addr& ipv6 = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
-  // An IPv4 client of a socket listening on both families keeps its IPv4 key.
-  if (IN6_IS_ADDR_V4MAPPED(&ipv6)) return std::string(reinterpret_cast<const char*>(ipv6.s6_addr) + 12, 4);
-  return std::string(reinterpret_cast<const char*>(ipv6.s6_addr), 8);
-}
-
 BodyBudget::BodyBudget(std::size_t max_request_bytes, std::size_t body_budget)
     : small_body_(max_request_bytes / kSmallBodiesInMaxRequest),
       small_lane_{max_request_bytes, max_request_bytes / kSmallLaneShares},
       without_session_{max_request_bytes, max_request_bytes / kWithoutSessionShares},
-      all_total_(Times(max_request_bytes, body_budget)) {}
+      all_total_(Times(max_request_bytes, body_budget)),
+      session_holders_(all_total_ / kSessionHolderShares),
+      session_addresses_(all_total_ / kSessionAddressShares) {}
 
-bool BodyBudget::Shared::Spares(const std::string& address, std::size_t held, std::size_t more) const {
-  if (more > total - used) return false;
-  const auto mine = by_address.find(address);
-  const std::size_t others = mine == by_address.end() ? 0 : mine->second - held;
-  // An address's first body may take more than its share: a share never stops one request.
-  return others == 0 || others + held + more <= share;
+template <class Key>
+bool BodyBudget::Shares<Key>::Spares(const Key& key, std::size_t mine, std::size_t more) const {
+  const auto found = held.find(key);
+  const std::size_t others = found == held.end() ? 0 : found->second - mine;
+  // A key's first body may take more than its share: a share never stops one request.
+  return others == 0 || others + mine + more <= share;
+}
+
+template <class Key>
+void BodyBudget::Shares<Key>::Take(const Key& key, std::size_t bytes) {
+  if (bytes > 0) held[key] += bytes;
+}
+
+template <class Key>
+void BodyBudget::Shares<Key>::Give(const Key& key, std::size_t bytes) {
+  if (bytes == 0) return;
+  const auto found = held.find(key);
+  if ((found->second -= bytes) == 0) held.erase(found);
+}
+
+bool BodyBudget::Shared::Spares(const std::string& address, std::size_t mine, std::size_t more) const {
+  return more <= total - used && addresses.Spares(address, mine, more);
 }
 
 void BodyBudget::Shared::Take(const std::string& address, std::size_t bytes) {
   used += bytes;
-  by_address[address] += bytes;
+  addresses.Take(address, bytes);
 }
 
 void BodyBudget::Shared::Give(const std::string& address, std::size_t bytes) {
   used -= bytes;
-  const auto mine = by_address.find(address);
-  if ((mine->second -= bytes) == 0) by_address.erase(mine);
+  addresses.Give(address, bytes);
 }
 
 bool BodyBudget::Lease::TakeSmallLane(std::size_t declared) {
@@ -70,23 +76,30 @@ bool BodyBudget::Lease::TakeSmallLane(std::size_t declared) {
   return true;
 }
 
-BodyBudget::Refusal BodyBudget::Lease::Hold(std::size_t bytes, bool with_session) {
+BodyBudget::Refusal BodyBudget::Lease::Hold(std::size_t bytes, std::uint64_t holder) {
   if (place_ == Place::kSmallLane) return Refusal::kNone;
   const std::lock_guard lock(budget_.mutex_);
-  if (with_session && place_ == Place::kWithoutSession) {
-    budget_.without_session_.Give(address_, held_);
-    place_ = Place::kWithSession;
-  }
-  if (bytes <= held_) return Refusal::kNone;
-  const std::size_t more = bytes - held_;
+  const std::size_t target = std::max(bytes, held_);
+  const std::size_t more = target - held_;
   if (more > budget_.all_total_ - budget_.all_used_) return Refusal::kAllBodies;
-  if (!with_session) {
+  if (holder != 0) {
+    // What the body holds as its session's: nothing until it showed the session.
+    const std::size_t mine = place_ == Place::kWithSession ? held_ : 0;
+    if (!budget_.session_holders_.Spares(holder, mine, target - mine) ||
+        !budget_.session_addresses_.Spares(address_, mine, target - mine))
+      return Refusal::kAllBodies;
+    if (place_ == Place::kWithoutSession) budget_.without_session_.Give(address_, held_);
+    budget_.session_holders_.Take(holder, target - mine);
+    budget_.session_addresses_.Take(address_, target - mine);
+    holder_ = holder;
+    place_ = Place::kWithSession;
+  } else {
     if (!budget_.without_session_.Spares(address_, held_, more)) return Refusal::kWithoutSession;
     budget_.without_session_.Take(address_, more);
+    place_ = Place::kWithoutSession;
   }
   budget_.all_used_ += more;
-  held_ = bytes;
-  place_ = with_session ? Place::kWithSession : Place::kWithoutSession;
+  held_ = target;
   return Refusal::kNone;
 }
 
@@ -96,11 +109,21 @@ void BodyBudget::Lease::Release() {
     return;
   }
   const std::lock_guard lock(budget_.mutex_);
-  if (place_ == Place::kSmallLane) {
-    budget_.small_lane_.Give(address_, held_);
-  } else {
-    budget_.all_used_ -= held_;
-    if (place_ == Place::kWithoutSession) budget_.without_session_.Give(address_, held_);
+  switch (place_) {
+    case Place::kSmallLane:
+      budget_.small_lane_.Give(address_, held_);
+      break;
+    case Place::kWithSession:
+      budget_.all_used_ -= held_;
+      budget_.session_holders_.Give(holder_, held_);
+      budget_.session_addresses_.Give(address_, held_);
+      break;
+    case Place::kWithoutSession:
+      budget_.all_used_ -= held_;
+      budget_.without_session_.Give(address_, held_);
+      break;
+    case Place::kNowhere:
+      break;
   }
   place_ = Place::kNowhere;
   held_ = 0;

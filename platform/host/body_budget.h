@@ -1,33 +1,36 @@
 // The memory the bodies of requests being read or served may hold, and how much of it one address
-// may take. Whoever reaches the port can open requests and send their bodies slowly, so:
+// or one user may take. Whoever reaches the port can open requests and send their bodies slowly,
+// and so can whoever holds a session, whatever his rights, so:
 // - every body holds a part of one budget, "Body Budget" times "Max Request Size": what has come
 //   of it, and its declared length once the library has judged it or it shows a session;
-// - a body not shown to carry a session the library checked holds the same bytes in a budget of
-//   one "Max Request Size", of which an address holding another such body takes a sixteenth;
+// - a body shown to carry a session the library checked holds that part for the session's holder
+//   (its user, whichever of his sessions it is, or its monitor) and for its address: a holder takes
+//   at most a quarter of the budget and an address half, so that what one user or one site holds
+//   leaves the rest to the others;
+// - a body not shown to carry such a session holds the same bytes in a budget of one "Max Request
+//   Size", of which an address takes a sixteenth;
 // - a body that declares at most a 1024th of "Max Request Size" (64 KiB by default: a portal
 //   call) is held instead in a lane of its own of one "Max Request Size", of which an address
 //   takes a 64th; a body the lane cannot take holds the budgets like any other;
 // - of these, one of at most 4 KiB (a logon, a status query), less than its connection costs
 //   anyway, is held by nobody: the connections an address and the host may have bound them, so
 //   that such calls are read however full the lane and the budgets are.
-// An address is an IPv4 address, or an IPv6 address's /64 network, which a site is given whole.
+// A share never stops one request: the first body of a holder or an address may take more.
+// An address counts by its key (address_key.h).
 #pragma once
 
-#include <sys/socket.h>
-
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <unordered_map>
 
 namespace vex::host {
 
-// The key of the address `address` belongs to, as above.
-std::string AddressKey(const sockaddr* address);
-
 class BodyBudget {
  public:
-  // Which budget had no room for a body.
+  // Which budget had no room for a body: that of bodies without a session (or an address's share
+  // of it), or that of all bodies (or the share of a session's holder or address).
   enum class Refusal { kNone, kWithoutSession, kAllBodies };
 
   BodyBudget(std::size_t max_request_bytes, std::size_t body_budget);
@@ -46,9 +49,10 @@ class BodyBudget {
     // false when it is no small body or the lane or the address's share of it has no room.
     bool TakeSmallLane(std::size_t declared);
     // Holds `bytes` in all, or keeps what it holds when that is more; a body in the small lane
-    // holds nothing more. A body shown to carry a session gives back its part of the budget of
-    // those without one. Takes nothing when a budget has no room.
-    [[nodiscard]] Refusal Hold(std::size_t bytes, bool with_session);
+    // holds nothing more. `holder` names who holds the session the body was shown to carry (0:
+    // none yet); once it is shown, the body gives back its part of the budget of those without
+    // one. Takes nothing when a budget or a share has no room.
+    [[nodiscard]] Refusal Hold(std::size_t bytes, std::uint64_t holder);
     void Release();
 
    private:
@@ -56,19 +60,29 @@ class BodyBudget {
     BodyBudget& budget_;
     const std::string address_;
     Place place_ = Place::kNowhere;
+    std::uint64_t holder_ = 0;
     std::size_t held_ = 0;
   };
 
  private:
-  // An address's part of a budget shared by addresses.
-  struct Shared {
-    Shared(std::size_t total_bytes, std::size_t share_bytes) : total(total_bytes), share(share_bytes) {}
-    const std::size_t total;
+  // What each key holds of a budget, of which one key takes at most `share`.
+  template <class Key>
+  struct Shares {
+    explicit Shares(std::size_t share_bytes) : share(share_bytes) {}
     const std::size_t share;
+    std::unordered_map<Key, std::size_t> held;
+    // Whether `key`, which holds `mine` of it in one body, may take `more` for that body.
+    bool Spares(const Key& key, std::size_t mine, std::size_t more) const;
+    void Take(const Key& key, std::size_t bytes);
+    void Give(const Key& key, std::size_t bytes);
+  };
+  // A budget of its own, shared by addresses.
+  struct Shared {
+    Shared(std::size_t total_bytes, std::size_t share_bytes) : total(total_bytes), addresses(share_bytes) {}
+    const std::size_t total;
     std::size_t used = 0;
-    std::unordered_map<std::string, std::size_t> by_address;
-    // Whether `address`, which holds `held` of it in one body, may take `more` for that body.
-    bool Spares(const std::string& address, std::size_t held, std::size_t more) const;
+    Shares<std::string> addresses;
+    bool Spares(const std::string& address, std::size_t mine, std::size_t more) const;
     void Take(const std::string& address, std::size_t bytes);
     void Give(const std::string& address, std::size_t bytes);
   };
@@ -79,6 +93,9 @@ class BodyBudget {
   Shared without_session_;
   const std::size_t all_total_;
   std::size_t all_used_ = 0;
+  // The parts of all_total_ that bodies with a session hold, by holder and by address.
+  Shares<std::uint64_t> session_holders_;
+  Shares<std::string> session_addresses_;
 };
 
 }  // namespace vex::host

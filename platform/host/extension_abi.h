@@ -11,7 +11,7 @@
 extern "C" {
 #endif
 
-#define VEX_EXTENSION_ABI_VERSION 4u
+#define VEX_EXTENSION_ABI_VERSION 5u
 
 // Answers of HttpExtensionProc.
 #define VEX_EXTENSION_STATUS_SUCCESS 1u
@@ -56,11 +56,13 @@ typedef int (*VexGetExtensionVersion)(VexExtensionVersion* version);
 // The most bytes the body of a request to `path_info` may hold, judged from its first `length`
 // bytes (the body so far; none yet when the host asks as the headers end), or 0 while these do not
 // tell yet: the host asks again as more arrives, and refuses the request unread once its declared
-// or received length passes the answer. Sets *with_session to 1 once the bytes carry a session
-// the library checked (else 0): the bodies of all other requests share the host's budget for
-// bodies without a session. Runs on the connection's thread, before the request takes a call slot.
+// or received length passes the answer. Sets *session_holder, once the bytes carry a session the
+// library checked, to a number other than 0 that names who holds it (one number for every session
+// of one user), else to 0: the bodies of one holder take a share of the host's budget, and those
+// of all other requests share its budget for bodies without a session. Runs on the connection's
+// thread, before the request takes a call slot.
 typedef uint64_t (*VexHttpRequestLimit)(const char* path_info, const void* head, uint64_t length,
-                                        uint32_t* with_session);
+                                        uint64_t* session_holder);
 typedef uint32_t (*VexHttpExtensionProc)(VexExtensionControlBlock* ecb);
 typedef int (*VexTerminateExtension)(uint32_t flags);
 

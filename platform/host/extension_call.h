@@ -31,7 +31,7 @@ struct Request {
   std::size_t limit = 0;              // the most the body may hold
   bool limit_judged = false;          // whether the library judged the body's first bytes
   std::size_t judge_again_at = 0;     // the body's length at which the library is asked again
-  bool with_session = false;          // they carry a session the library checked
+  std::uint64_t session_holder = 0;   // who holds the session they carry, which the library checked; 0: none
   BodyBudget::Lease held;             // what the body holds of the host's budgets
   std::string content_type;
   std::string remote_address;

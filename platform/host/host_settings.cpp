@@ -43,6 +43,7 @@ HostSettings ReadHostSettings(const std::string& data_folder) {
   settings.connections_per_address =
       Number(config, "Connections Per Address", settings.connections_per_address, Zero::kAllowed);
   settings.minimum_body_rate = Number(config, "Minimum Body Rate", settings.minimum_body_rate, Zero::kAllowed);
+  settings.whole_body_rate = Number(config, "Whole Body Rate", settings.whole_body_rate, Zero::kAllowed);
   settings.sessionless_body_time = std::chrono::seconds(
       Number(config, "Sessionless Body Time", static_cast<size_t>(settings.sessionless_body_time.count())));
   settings.shutdown_time = std::chrono::seconds(

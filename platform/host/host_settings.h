@@ -21,6 +21,9 @@ struct HostSettings {
   size_t connections_per_address = 128;
   // Bytes a second a body must average once its first seconds are over; 0 for no bound.
   size_t minimum_body_rate = 1024;
+  // Bytes a second at which a body with a checked session must arrive whole once its first
+  // seconds are over, counting its declared length (else the most it may hold); 0 for no bound.
+  size_t whole_body_rate = 65536;
   // How long a body not shown to carry a checked session may take to arrive whole.
   std::chrono::seconds sessionless_body_time{30};
   // How long a stop waits for the calls still running before it abandons them.
@@ -29,8 +32,8 @@ struct HostSettings {
 
 // Reads keys "Certificate", "Private Key" (files; relative to the data folder), "Max Request
 // Size" (bytes), "Body Budget", "Worker Threads", "Connections Per Address" (0: no bound), "Minimum
-// Body Rate" (bytes a second, 0: none), "Sessionless Body Time" and "Shutdown Time" (seconds) of
-// section "Host"; a missing file or key keeps the default. Throws std::runtime_error naming the key
+// Body Rate" and "Whole Body Rate" (bytes a second, 0: none), "Sessionless Body Time" and "Shutdown
+// Time" (seconds) of section "Host"; a missing file or key keeps the default. Throws std::runtime_error naming the key
 // for a value that is not a number, or 0 where 0 means nothing.
 HostSettings ReadHostSettings(const std::string& data_folder);
 

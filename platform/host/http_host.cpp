@@ -12,11 +12,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <utility>
 #include <stdexcept>
 #include <vector>
 
+#include "platform/host/address_key.h"
 #include "platform/host/early_answer.h"
 #include "platform/host/extension_call.h"
 #include "platform/host/library_path_info.h"
@@ -92,8 +94,12 @@ int SocketOf(MHD_Connection* connection) {
   return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
 }
 
+const sockaddr* ClientAddress(MHD_Connection* connection) {
+  return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+}
+
 std::string RemoteAddress(MHD_Connection* connection) {
-  const sockaddr* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+  const sockaddr* address = ClientAddress(connection);
   char text[NI_MAXHOST] = "";
   socklen_t length = address->sa_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
   getnameinfo(address, length, text, sizeof text, nullptr, 0, NI_NUMERICHOST);
@@ -118,13 +124,30 @@ std::vector<HeaderField> HeaderFields(MHD_Connection* connection) {
   return fields;
 }
 
-ConnectionDeadlines::Watch* DeadlineOf(MHD_Connection* connection) {
-  return static_cast<ConnectionDeadlines::Watch*>(
+// What the host keeps of an open connection: its socket context.
+struct OpenConnection {
+  std::string address;  // its key
+  ConnectionDeadlines::Watch* deadline;
+};
+
+// Null once the connection has closed.
+OpenConnection* OpenConnectionOf(MHD_Connection* connection) {
+  return static_cast<OpenConnection*>(
       MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
+}
+
+ConnectionDeadlines::Watch* DeadlineOf(MHD_Connection* connection) {
+  const OpenConnection* open = OpenConnectionOf(connection);
+  return open ? open->deadline : nullptr;
 }
 
 ConnectionDeadlines::Clock::time_point Later(std::chrono::seconds seconds) {
   return ConnectionDeadlines::Clock::now() + seconds;
+}
+
+// How long `bytes` take at `rate` bytes a second.
+std::chrono::milliseconds AtRate(size_t bytes, size_t rate) {
+  return std::chrono::milliseconds(bytes / rate * 1000 + bytes % rate * 1000 / rate);
 }
 
 std::string TooLargeText(size_t limit) {
@@ -172,26 +195,35 @@ void RaiseOpenFileLimit() {
 
 // libmicrohttpd calls these on its listening thread and on the connections' threads.
 struct HostCallbacks {
-  // The connection's deadline is its socket context.
-  static void OnConnection(void* host, MHD_Connection* connection, void** deadline,
+  // On the listening thread, before the connection is taken.
+  static MHD_Result OnAccept(void* host, const sockaddr* address, socklen_t) {
+    return static_cast<HttpHost*>(host)->connections_.Admits(AddressKey(address)) ? MHD_YES : MHD_NO;
+  }
+
+  // Opening runs on the listening thread too, right after OnAccept admitted the connection, so
+  // that no other connection of its address is admitted in between. The socket context is the
+  // connection's OpenConnection.
+  static void OnConnection(void* host, MHD_Connection* connection, void** context,
                            MHD_ConnectionNotificationCode event) {
     auto& self = *static_cast<HttpHost*>(host);
     if (event == MHD_CONNECTION_NOTIFY_CLOSED) {
-      self.deadlines_.Close(static_cast<ConnectionDeadlines::Watch*>(std::exchange(*deadline, nullptr)));
+      const std::unique_ptr<OpenConnection> open(static_cast<OpenConnection*>(std::exchange(*context, nullptr)));
+      self.deadlines_.Close(open->deadline);
+      self.connections_.Closed(open->address);
       return;
     }
     int sock = SocketOf(connection);
     int yes = 1;
     setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-    auto* watch = self.deadlines_.Open(sock);
-    *deadline = watch;
-    self.deadlines_.Await(watch, Later(kIdleSeconds));
+    auto* open = new OpenConnection{AddressKey(ClientAddress(connection)), self.deadlines_.Open(sock)};
+    self.connections_.Opened(open->address);
+    *context = open;
+    self.deadlines_.Await(open->deadline, Later(kIdleSeconds));
   }
 
   // The raw URI still holds the query; what this answers is the request's state.
   static void* OnRequestLine(void* host, const char* uri, MHD_Connection* connection) {
-    const sockaddr* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
-    auto* request = new Request(static_cast<HttpHost*>(host)->bodies_, AddressKey(address));
+    auto* request = new Request(static_cast<HttpHost*>(host)->bodies_, OpenConnectionOf(connection)->address);
     if (const char* mark = std::strchr(uri, '?')) request->query = mark + 1;
     return request;
   }
@@ -261,10 +293,10 @@ struct HostCallbacks {
   // smaller than the host's limit): too large when the declared or received length passes its
   // answer.
   static Verdict JudgeTheHead(HttpHost& self, Request& request) {
-    std::uint32_t with_session = 0;
+    std::uint64_t holder = 0;
     const std::uint64_t judged = self.extension_.request_limit(request.path_info.c_str(), request.body.data(),
-                                                               request.body.size(), &with_session);
-    if (with_session != 0) request.with_session = true;
+                                                               request.body.size(), &holder);
+    if (request.session_holder == 0) request.session_holder = holder;
     if (judged == 0) return Verdict::kRead;
     request.limit_judged = true;
     request.limit = static_cast<size_t>(std::min<std::uint64_t>(judged, request.limit));
@@ -276,10 +308,10 @@ struct HostCallbacks {
   // shows a session, what it declared. A body that declared its length is then read into one
   // buffer rather than one that doubles as it grows.
   static Verdict Hold(Request& request) {
-    const bool told = request.limit_judged || request.with_session;
+    const bool told = request.limit_judged || request.session_holder != 0;
     const size_t declared = static_cast<size_t>(request.declared_length);
     const size_t bytes = told ? std::max(declared, request.body.size()) : request.body.size();
-    switch (request.held.Hold(bytes, request.with_session)) {
+    switch (request.held.Hold(bytes, request.session_holder)) {
       case BodyBudget::Refusal::kWithoutSession:
         return Verdict::kNoRoomWithoutSession;
       case BodyBudget::Refusal::kAllBodies:
@@ -291,16 +323,21 @@ struct HostCallbacks {
     return Verdict::kRead;
   }
 
-  // The body's deadline: the least rate's once its first seconds are over, and while it shows no
-  // session the library checked, its whole time: a rate alone lets a body just above it hold its
-  // place for as long as its length allows.
+  // The body's deadline: the least rate's once its first seconds are over, and a whole time: a rate
+  // alone lets a body just above it hold its place for as long as its length allows. While it
+  // shows no session the library checked, that is "Sessionless Body Time"; with one, its first
+  // seconds and its length (declared, else the most it may hold) at "Whole Body Rate".
   static void AwaitTheBody(HttpHost& self, MHD_Connection* connection, const Request& request) {
     using Clock = ConnectionDeadlines::Clock;
     Clock::time_point deadline = Clock::time_point::max();
     if (self.minimum_body_rate_ > 0)
-      deadline = request.body_start + kBodyGraceSeconds +
-                 std::chrono::milliseconds(request.body.size() * 1000 / self.minimum_body_rate_);
-    if (!request.with_session) deadline = std::min(deadline, request.body_start + self.sessionless_body_time_);
+      deadline = request.body_start + kBodyGraceSeconds + AtRate(request.body.size(), self.minimum_body_rate_);
+    if (request.session_holder == 0) {
+      deadline = std::min(deadline, request.body_start + self.sessionless_body_time_);
+    } else if (self.whole_body_rate_ > 0) {
+      const size_t length = request.declared_length > 0 ? static_cast<size_t>(request.declared_length) : request.limit;
+      deadline = std::min(deadline, request.body_start + kBodyGraceSeconds + AtRate(length, self.whole_body_rate_));
+    }
     if (deadline == Clock::time_point::max())
       ConnectionDeadlines::Forget(DeadlineOf(connection));
     else
@@ -336,8 +373,9 @@ HttpHost::HttpHost(const HostSettings& settings, const Extension& extension)
     : extension_(extension),
       max_request_bytes_(settings.max_request_bytes),
       bodies_(settings.max_request_bytes, settings.body_budget),
-      connections_per_address_(settings.connections_per_address),
+      connections_(settings.connections_per_address),
       minimum_body_rate_(settings.minimum_body_rate),
+      whole_body_rate_(settings.whole_body_rate),
       sessionless_body_time_(settings.sessionless_body_time),
       call_slots_(static_cast<std::ptrdiff_t>(std::max<size_t>(settings.worker_threads, 1))) {
   if (settings.certificate_file.empty() != settings.private_key_file.empty())
@@ -362,8 +400,6 @@ int HttpHost::Start(const std::string& address, int port) {
       {MHD_OPTION_URI_LOG_CALLBACK, reinterpret_cast<intptr_t>(&HostCallbacks::OnRequestLine), this},
       {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&HostCallbacks::OnRequestDone), this},
   };
-  if (connections_per_address_ > 0)
-    options.push_back({MHD_OPTION_PER_IP_CONNECTION_LIMIT, static_cast<intptr_t>(connections_per_address_), nullptr});
   unsigned flags = MHD_USE_POLL_INTERNAL_THREAD | MHD_USE_THREAD_PER_CONNECTION | MHD_USE_ITC;
   if (UsesTls()) {
     flags |= MHD_USE_TLS;
@@ -371,7 +407,7 @@ int HttpHost::Start(const std::string& address, int port) {
     options.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, private_key_.data()});
   }
   options.push_back({MHD_OPTION_END, 0, nullptr});
-  daemon_ = MHD_start_daemon(flags, 0, nullptr, nullptr, &HostCallbacks::OnRequest, this, MHD_OPTION_ARRAY,
+  daemon_ = MHD_start_daemon(flags, 0, &HostCallbacks::OnAccept, this, &HostCallbacks::OnRequest, this, MHD_OPTION_ARRAY,
                              options.data(), MHD_OPTION_END);
   if (!daemon_) {
     close(sock);

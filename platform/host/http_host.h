@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/host/address_connections.h"
 #include "platform/host/body_budget.h"
 #include "platform/host/connection_deadlines.h"
 #include "platform/host/extension_call.h"
@@ -58,8 +59,9 @@ class HttpHost {
   Extension extension_;
   size_t max_request_bytes_;
   BodyBudget bodies_;
-  size_t connections_per_address_;
+  AddressConnections connections_;
   size_t minimum_body_rate_;
+  size_t whole_body_rate_;
   std::chrono::seconds sessionless_body_time_;
   std::string certificate_;  // PEM text
   std::string private_key_;

@@ -63,9 +63,12 @@ MessageDispatcher::MessageDispatcher(std::string data_folder, PooledClassFactory
 
 RequestJudgement MessageDispatcher::Judge(const std::optional<std::string>& operation,
                                           const std::optional<std::string>& token, std::size_t seen) const {
-  if (!sessionless_size_) return {options_.max_message_size, true};
+  if (!sessionless_size_) return {options_.max_message_size, 0};
   const bool takes_session = operation && contract::TVexService_Invoker::TakesSession(*operation);
-  if (takes_session && token && Admits(*token) && !HasEnded(*token)) return {options_.max_message_size, true};
+  if (takes_session && token && session_holder_) {
+    if (const std::uint64_t holder = session_holder_(*operation, *token); holder != 0)
+      return {options_.max_message_size, holder};
+  }
   const bool untold = !operation || (takes_session && !token);
   // Nothing has come yet (the host asks as the headers end): not yet, without a look at the settings.
   if (untold && seen == 0) return {};
@@ -82,9 +85,10 @@ RequestJudgement MessageDispatcher::JudgeSoap(const std::optional<soap::SoapHead
 }
 
 void MessageDispatcher::RefuseBeyondItsJudgement(std::string_view request) const {
+  if (!sessionless_size_) return;
   const std::optional<soap::SoapHead> call = soap::ReadSoapHead(request);
   const RequestJudgement judged = JudgeSoap(call, request.size());
-  if (!judged.with_session && judged.limit != 0 && request.size() > judged.limit)
+  if (judged.session_holder == 0 && judged.limit != 0 && request.size() > judged.limit)
     throw rpc::StreamError(SessionlessRefusal(call ? call->operation : std::string(), judged.limit));
 }
 
@@ -109,7 +113,7 @@ rpc::BinaryMessage::Judge MessageDispatcher::RequestJudge() const {
 rpc::BinaryMessage::Narrowing MessageDispatcher::Narrow(const std::string& operation, rpc::ByteView body_start) const {
   // The whole body is there: a token it does not hold is none.
   const RequestJudgement judged = Judge(operation, FirstText(body_start).value_or(""), body_start.size());
-  if (judged.with_session) return {};
+  if (judged.session_holder != 0) return {};
   return {judged.limit, SessionlessRefusal(operation, judged.limit)};
 }
 

@@ -5,6 +5,7 @@
 // failure becomes an exception answer of the request's own kind.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,10 +37,15 @@ struct DispatchAnswer {
 // The most bytes a request without a valid session may hold, as received and as inflated.
 using SessionlessSize = std::function<std::size_t()>;
 
+// Who holds the session that `token` names, when the token may send `operation` a request of the
+// dispatcher's own limit (its session is known to be current, and may call that operation): a
+// number other than 0, one for every session of one user; else 0.
+using SessionHolder = std::function<std::uint64_t(std::string_view operation, std::string_view token)>;
+
 // What a request may hold, judged from its first bytes.
 struct RequestJudgement {
-  std::size_t limit = 0;      // as received and as inflated; 0 while its first bytes do not tell yet
-  bool with_session = false;  // they carry a session token that checks
+  std::size_t limit = 0;             // as received and as inflated; 0 while its first bytes do not tell yet
+  std::uint64_t session_holder = 0;  // who holds the session their token names, as above; 0: none
 };
 
 class MessageDispatcher {
@@ -50,14 +56,14 @@ class MessageDispatcher {
                     const rpc::ClassRegistry& registry, rpc::ReaderOptions options = {});
 
   // Set before the first request. Then only a request to an operation that takes a session, with
-  // a token that checks, may hold the dispatcher's own limit; any other is held to `size`.
+  // a token whose session has a holder (SetSessionHolder), may hold the dispatcher's own limit; any
+  // other is held to `size`.
   void SetSessionlessSize(SessionlessSize size) { sessionless_size_ = std::move(size); }
   // Set before the first request: the check of the tokens of the operations that take a session,
   // made before anything after the token is read; none admits every token.
   void SetTokenChecker(TokenChecker checker) { token_checker_ = std::move(checker); }
-  // Set before the first request: whether a token that checks names a session known to have
-  // ended, which is held to the sessionless size all the same; none knows of no ended session.
-  void SetEndedSessionCheck(TokenChecker ended) { session_ended_ = std::move(ended); }
+  // Set before the first request: who holds the session of a token; none: no token has a holder.
+  void SetSessionHolder(SessionHolder holder) { session_holder_ = std::move(holder); }
 
   // A request whose body starts with `head`, judged before the rest arrives: not yet while the
   // head ends before its operation (and, for one that takes a session, its token), unless it
@@ -86,8 +92,6 @@ class MessageDispatcher {
   // For the reader of a whole binary request: none when every request may hold the limit.
   rpc::BinaryMessage::Judge RequestJudge() const;
   rpc::BinaryMessage::Narrowing Narrow(const std::string& operation, rpc::ByteView body_start) const;
-  bool Admits(std::string_view token) const { return !token_checker_ || token_checker_(token); }
-  bool HasEnded(std::string_view token) const { return session_ended_ && session_ended_(token); }
   // What a request without a valid session may hold: the sessionless size, within the dispatcher's own.
   std::size_t SessionlessLimit() const;
 
@@ -99,7 +103,7 @@ class MessageDispatcher {
   const SoapTranscoder transcoder_;
   SessionlessSize sessionless_size_;
   TokenChecker token_checker_;
-  TokenChecker session_ended_;
+  SessionHolder session_holder_;
 };
 
 }  // namespace vex::dispatch

@@ -94,12 +94,12 @@ __attribute__((visibility("default"))) int GetExtensionVersion(VexExtensionVersi
 }
 
 __attribute__((visibility("default"))) uint64_t HttpRequestLimit(const char* path_info, const void* head,
-                                                                  uint64_t length, uint32_t* with_session) {
-  *with_session = 0;
+                                                                  uint64_t length, uint64_t* session_holder) {
+  *session_holder = 0;
   try {
     const vex::dispatch::RequestJudgement judged = TheLibrary().JudgeRequest(
         path_info, {static_cast<const std::uint8_t*>(head), static_cast<std::size_t>(length)});
-    *with_session = judged.with_session ? 1 : 0;
+    *session_holder = judged.session_holder;
     return judged.limit;
   } catch (...) {
     // The call itself meets the fault (a settings file it cannot read) and answers it; until then

@@ -58,7 +58,7 @@ ServerLibrary::ServerLibrary(const std::string& data_folder, std::size_t max_req
       area_(MakeServiceArea(data_folder_)),
       dispatch_(data_folder_, area_.create_service, area_.check_token, {}, max_request_bytes) {
   dispatch_.Dispatcher().SetSessionlessSize(area_.sessionless_size);
-  dispatch_.Dispatcher().SetEndedSessionCheck(area_.session_ended);
+  dispatch_.Dispatcher().SetSessionHolder(area_.session_holder);
   if (!area_.startup_fault.empty()) ReportStartupFault(area_.startup_fault);
 }
 

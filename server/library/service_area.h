@@ -22,9 +22,9 @@ struct ServiceArea {
   // running and answers how many there were.
   std::function<std::size_t()> cancel_calls;
   dispatch::TokenChecker check_token;       // "RegisterClient"'s token check; empty: none
-  // Whether a token's session is known to have ended, without a database round trip: its
-  // requests are held to the sessionless size. Empty: none is.
-  dispatch::TokenChecker session_ended;
+  // Who holds a token's session, when its requests may hold the full size (MessageDispatcher's
+  // SetSessionHolder); any other is held to the sessionless size. Empty: no token's session.
+  dispatch::SessionHolder session_holder;
   // What a request without a valid session may hold; empty: no such limit.
   dispatch::SessionlessSize sessionless_size;
   std::string startup_fault;                // what start-up found wrong, naming the file; empty: nothing

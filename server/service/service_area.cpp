@@ -3,8 +3,11 @@
 // environment for the process.
 #include "server/library/service_area.h"
 
+#include <cstdint>
+#include <exception>
 #include <optional>
 
+#include "server/service/core/access_checks.h"
 #include "server/service/core/sessionless_requests.h"
 #include "server/service/core/startup_fault.h"
 #include "server/service/mail/server_agent.h"
@@ -15,6 +18,23 @@
 #include "server/token/session_token.h"
 
 namespace vex::server {
+namespace {
+
+// The session a token names, when its signature checks.
+struct TokenSession {
+  contract::TSessionType kind{};
+  std::int32_t id = 0;
+  std::int32_t number = 0;
+};
+
+std::optional<TokenSession> SessionOf(const TokenKey& key, std::string_view token) {
+  TokenSession session;
+  contract::TUserAccess access;
+  if (!DecodeSessionToken(key, token, session.kind, session.id, session.number, access)) return std::nullopt;
+  return session;
+}
+
+}  // namespace
 
 ServiceArea MakeServiceArea(const std::string& data_folder) {
   auto environment = std::make_shared<service::ServiceEnvironment>(data_folder, service::ServiceAreas());
@@ -22,19 +42,26 @@ ServiceArea MakeServiceArea(const std::string& data_folder) {
   area.create_service = [environment]() -> std::unique_ptr<contract::IVexService> {
     return std::make_unique<service::TVexService>(*environment);
   };
-  // Whether the session of a token whose signature checks is known to have ended; nullopt for any
-  // other token.
-  const auto ended = [environment](std::string_view token) -> std::optional<bool> {
-    contract::TSessionType kind{};
-    std::int32_t user_id = 0;
-    std::int32_t session_number = 0;
-    contract::TUserAccess access;
-    if (!DecodeSessionToken(environment->Key(), token, kind, user_id, session_number, access)) return std::nullopt;
-    return environment->Ended().Holds(kind, user_id, session_number);
+  area.check_token = [environment](std::string_view token) { return SessionOf(environment->Key(), token).has_value(); };
+  // A token earns the full size only while its session is known to be current, a monitor's only
+  // for the operations monitors use; any other call with it still runs, held to the sessionless
+  // size, and tells its caller what its check found. A session's holder is its user (or monitor).
+  area.session_holder = [environment](std::string_view operation, std::string_view token) -> std::uint64_t {
+    const std::optional<TokenSession> session = SessionOf(environment->Key(), token);
+    if (!session) return 0;
+    const bool monitor = session->kind == contract::TSessionType::stMonitor;
+    if (monitor && !environment->IsMonitorOperation(operation)) return 0;
+    try {
+      if (!environment->Live().IsCurrent(session->kind, session->id, session->number, [&] {
+            return service::CurrentSessionNumber(*environment, session->kind, session->id);
+          }))
+        return 0;
+    } catch (const std::exception&) {
+      // Without its database the session is not known to be current; the call meets the fault itself.
+      return 0;
+    }
+    return (std::uint64_t{monitor} << 32 | static_cast<std::uint32_t>(session->id)) + 1;
   };
-  area.check_token = [ended](std::string_view token) { return ended(token).has_value(); };
-  // A call with such a token still runs, and tells its caller its session has ended.
-  area.session_ended = [ended](std::string_view token) { return ended(token).value_or(false); };
   area.sessionless_size = [environment] { return service::SessionlessRequestSize(environment->Settings()); };
   // The agent lives from the first web request until the host terminates the library.
   auto agent = std::make_shared<std::unique_ptr<service::ServerAgent>>();

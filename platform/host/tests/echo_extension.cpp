@@ -1,13 +1,14 @@
 // A server library for the host's tests: echoes each request back, describing what reached it.
 // Path info "/fail" answers the error status without writing an answer; "/small" takes a body of
 // at most 1 KiB, judged once its first 4 bytes are there, and carries no session (every other
-// path carries one); "/undecided" carries none and is never judged, and its answer tells in
-// "X-Judged-Bytes" how many body bytes the host showed the library in all; "/slow" writes the file
-// "slow" into the data folder and echoes after a second; "/hang" writes the file "hanging" and
-// echoes after a minute.
+// path carries one, held by 1, or by n for "/user<n>"); "/undecided" carries none and is never
+// judged, and its answer tells in "X-Judged-Bytes" how many body bytes the host showed the library
+// in all; "/slow" writes the file "slow" into the data folder and echoes after a second; "/hang"
+// writes the file "hanging" and echoes after a minute.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -33,16 +34,15 @@ __attribute__((visibility("default"))) int GetExtensionVersion(VexExtensionVersi
 }
 
 __attribute__((visibility("default"))) uint64_t HttpRequestLimit(const char* path_info, const void*, uint64_t length,
-                                                                  uint32_t* with_session) {
+                                                                  uint64_t* session_holder) {
+  *session_holder = 0;
   if (std::strcmp(path_info, "/undecided") == 0) {
-    *with_session = 0;
     undecided_bytes += length;
     return 0;
   }
-  const bool small = std::strcmp(path_info, "/small") == 0;
-  *with_session = small ? 0 : 1;
-  if (!small) return 0;
-  return length < 4 ? 0 : 1024;
+  if (std::strcmp(path_info, "/small") == 0) return length < 4 ? 0 : 1024;
+  *session_holder = std::strncmp(path_info, "/user", 5) == 0 ? std::strtoull(path_info + 5, nullptr, 10) : 1;
+  return 0;
 }
 
 __attribute__((visibility("default"))) uint32_t HttpExtensionProc(VexExtensionControlBlock* ecb) {

@@ -25,7 +25,8 @@ TEST(HostSettings, ReadsTheHostSectionWithFilesBesideTheConfig) {
   folder.WriteFile("config.ini",
                    "[Paths]\nWorking=/elsewhere\n[host]\ncertificate=tls/host.crt\n"
                    "Private Key=/etc/vex/host.key\nMax Request Size=1048576\nBody Budget=6\nWorker Threads=8\n"
-                   "Connections Per Address=16\nMinimum Body Rate=512\nSessionless Body Time=20\nShutdown Time=3\n");
+                   "Connections Per Address=16\nMinimum Body Rate=512\nWhole Body Rate=2048\nSessionless Body Time=20\n"
+                   "Shutdown Time=3\n");
   HostSettings settings = ReadHostSettings(folder.Path());
   EXPECT_EQ(settings.certificate_file, folder.Path() + "tls/host.crt");
   EXPECT_EQ(settings.private_key_file, "/etc/vex/host.key");
@@ -34,6 +35,7 @@ TEST(HostSettings, ReadsTheHostSectionWithFilesBesideTheConfig) {
   EXPECT_EQ(settings.worker_threads, 8u);
   EXPECT_EQ(settings.connections_per_address, 16u);
   EXPECT_EQ(settings.minimum_body_rate, 512u);
+  EXPECT_EQ(settings.whole_body_rate, 2048u);
   EXPECT_EQ(settings.sessionless_body_time, std::chrono::seconds(20));
   EXPECT_EQ(settings.shutdown_time, std::chrono::seconds(3));
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/host/extension_library.h"
+#include "platform/host/tests/own_network.h"
 #include "platform/host/tests/raw_client.h"
 #include "platform/host/tests/self_signed_certificate.h"
 #include "platform/host/tests/served_library.h"
@@ -215,7 +216,8 @@ std::string TheOneAnswered(std::vector<int>& sockets, std::string_view end) {
 // Every body, with a session or without, holds its declared length of one budget, "Body Budget"
 // times the host's limit (2 x 4 KiB here) while it is read and served: the request that would pass
 // it is refused with 503 before its body is read; a small body is read beside them (its own lane);
-// and a place is free once a holder has its answer.
+// and a place is free once a holder has its answer. (Each of another user and address, which hold
+// shares of the budget.)
 TEST(HttpHost, TheBodiesInFlightTogetherStayWithinTheirBudget) {
   HostSettings settings;
   settings.max_request_bytes = 4096;
@@ -225,8 +227,9 @@ TEST(HttpHost, TheBodiesInFlightTogetherStayWithinTheirBudget) {
   const std::string body(4096, 'b');
   std::vector<int> holding;
   for (int i = 0; i < 3; ++i) {
-    holding.push_back(Connect(served.Port()));
-    ASSERT_TRUE(SendAll(holding.back(), PostHeader("Content-Length: 4096") + body.substr(0, 100)));
+    holding.push_back(Connect(served.Port(), 5, ("127.0.0." + std::to_string(21 + i)).c_str()));
+    ASSERT_TRUE(SendAll(holding.back(), PostHeader("Content-Length: 4096", "/user" + std::to_string(i + 1)) +
+                                            body.substr(0, 100)));
   }
   const std::string refused = TheOneAnswered(holding, "later");
   EXPECT_EQ(refused.rfind("HTTP/1.1 503", 0), 0u) << refused;
@@ -240,11 +243,69 @@ TEST(HttpHost, TheBodiesInFlightTogetherStayWithinTheirBudget) {
   close(holding.back());
 }
 
+// The answer that `sock`, which sent a request, reads first: its status line, or "" when the
+// connection was closed without one.
+std::string StatusLineOf(int sock) {
+  const std::string answer = ReceiveUntil(sock, "\r\n");
+  return answer.substr(0, answer.find("\r\n"));
+}
+
+// Bodies with a session hold at most a quarter of the budget for all bodies (4 x 4 KiB here) for
+// one user, whichever of his sessions sends them, and half for one address: the next of theirs is
+// refused with 503 before it is read, while another user's, or another address's, is read; their
+// first body may take more, as one whole request.
+TEST(HttpHost, AUserAndAnAddressHoldOnlyTheirSharesOfTheBodiesWithASession) {
+  HostSettings settings;
+  settings.max_request_bytes = 4096;
+  settings.minimum_body_rate = 0;
+  ServedEcho served(settings);
+  struct Body {
+    const char* name;
+    const char* from;
+    const char* path_info;
+    std::size_t declared;
+    const char* status;  // as its headers end: 100 Continue once it is held
+  };
+  constexpr const char* kHeld = "HTTP/1.1 100 Continue";
+  std::vector<int> holding;
+  for (const Body& body : {
+           Body{"a user's first body, as large as a request may be", "127.0.0.31", "/user1", 4096, kHeld},
+           Body{"his next, from another address", "127.0.0.32", "/user1", 1024, "HTTP/1.1 503 Service Unavailable"},
+           Body{"another user's, from the first address", "127.0.0.31", "/user2", 3072, kHeld},
+           Body{"a third user's there, past the address's half", "127.0.0.31", "/user3", 2048,
+                "HTTP/1.1 503 Service Unavailable"},
+           Body{"the third user's from another address", "127.0.0.33", "/user3", 4096, kHeld},
+       }) {
+    SCOPED_TRACE(body.name);
+    const int sock = Connect(served.Port(), 10, body.from);
+    ASSERT_TRUE(SendAll(
+        sock, PostHeader("Content-Length: " + std::to_string(body.declared) + "\r\nExpect: 100-continue", body.path_info)));
+    const std::string head = ReceiveUntil(sock, "\r\n\r\n");
+    const std::string status = head.substr(0, head.find("\r\n"));
+    EXPECT_EQ(status, body.status);
+    if (status != kHeld) {
+      close(sock);
+      continue;
+    }
+    // All but its last byte, which makes the answer come.
+    ASSERT_TRUE(SendAll(sock, std::string(body.declared - 1, 'b')));
+    holding.push_back(sock);
+  }
+  ASSERT_EQ(holding.size(), 3u);
+  ASSERT_TRUE(SendAll(holding.front(), "b"));
+  EXPECT_EQ(StatusLineOf(holding.front()), "HTTP/1.1 200 OK");
+  close(holding.front());
+  EXPECT_EQ(StatusOfPost(served.Port(), false, std::string(1024, 'b'), "/user1"), "200") << "the user's share came back";
+  for (std::size_t i = 1; i < holding.size(); ++i) close(holding[i]);
+}
+
 // A body without a session must arrive whole within "Sessionless Body Time" (2 s here), however
-// steadily it trickles; one with a session trickles on at the same pace (no least rate here).
+// steadily it trickles; one with a session trickles on at the same pace (no least rate here, and no
+// whole time for bodies with a session).
 TEST(HttpHost, ABodyWithoutASessionIsCutAtItsDeadlineWhileOneWithASessionGoesOn) {
   HostSettings settings;
   settings.minimum_body_rate = 0;
+  settings.whole_body_rate = 0;
   settings.sessionless_body_time = std::chrono::seconds(2);
   ServedEcho served(settings);
   constexpr int kBody = 400;
@@ -266,6 +327,28 @@ TEST(HttpHost, ABodyWithoutASessionIsCutAtItsDeadlineWhileOneWithASessionGoesOn)
   ASSERT_TRUE(SendAll(with_session, std::string(static_cast<std::size_t>(kBody - sent), 'x')));
   EXPECT_EQ(ReceiveUntil(with_session, "\r\n\r\n").rfind("HTTP/1.1 200", 0), 0u);
   close(with_session);
+}
+
+// A body with a session must arrive whole within its first 10 s and its declared length at "Whole
+// Body Rate" (1000 bytes a second here, so 11 s for 1000 bytes), however steadily it trickles (a
+// byte every tenth of a second, no least rate here), while one that comes at that rate is read.
+TEST(HttpHost, ABodyWithASessionIsCutWhenItsLengthTakesLongerThanTheWholeBodyRateAllows) {
+  HostSettings settings;
+  settings.minimum_body_rate = 0;
+  settings.whole_body_rate = 1000;
+  ServedEcho served(settings);
+  constexpr int kBody = 1000;
+  const int trickling = Connect(served.Port(), 60);
+  ASSERT_TRUE(SendAll(trickling, PostHeader("Content-Length: " + std::to_string(kBody))));
+  int sent = 0;
+  for (pollfd cut{trickling, POLLIN, 0}; sent < kBody - 1 && poll(&cut, 1, 100) == 0; ++sent)
+    SendAll(trickling, "x");
+  char byte;
+  EXPECT_LE(recv(trickling, &byte, 1, 0), 0) << "the trickled body was answered";
+  EXPECT_LT(sent, kBody - 1) << "the body trickled in for " << sent / 10 << " s";
+  EXPECT_GE(sent, 100) << "the body was cut within its first 10 s";
+  close(trickling);
+  EXPECT_EQ(StatusOfPost(served.Port(), false, std::string(kBody, 'x')), "200");
 }
 
 // A client that writes its whole body before it reads (no Expect: 100-continue) reads the refusal
@@ -440,6 +523,58 @@ TEST(HttpHost, BoundsTheConnectionsOfOneAddress) {
   EXPECT_EQ(ReceiveUntil(other, "\r\n\r\nother").rfind("HTTP/1.1 200", 0), 0u);
   close(other);
   for (int sock : held) close(sock);
+}
+
+// Connections count by the key of their address, as the body budgets do: the addresses of one IPv6
+// /64 hold "Connections Per Address" (4 here) together, and another /64 is served beside them; a
+// connection that closes gives its place back. In a network namespace of the test's own, whose
+// loopback holds the addresses.
+TEST(HttpHost, BoundsTheConnectionsOfOneIpv6NetworkAsOfOneAddress) {
+  const std::string server = "2001:db8:0:1::1";
+  std::vector<std::string> site;
+  for (int i = 0; i < 10; ++i) site.push_back("2001:db8:0:2::" + std::to_string(10 + i));
+  const std::string neighbour = "2001:db8:0:3::10";
+  std::vector<std::string> addresses = site;
+  addresses.push_back(server);
+  addresses.push_back(neighbour);
+  std::string why_not;
+  const bool ran = testing::RunInOwnNetwork(addresses, [&] {
+    HostSettings settings;
+    settings.connections_per_address = 4;
+    settings.minimum_body_rate = 0;  // a connection is held by a body that never comes
+    settings.whole_body_rate = 0;
+    TempFolder folder;
+    ExtensionLibrary library(VEX_ECHO_EXTENSION, folder.Path(), settings.max_request_bytes);
+    HttpHost host(settings, library.Entries());
+    const int port = host.Start(server, 0);
+    // Whether a connection from `from` is served: its request is let send its body.
+    const auto held = [&](const std::string& from) {
+      const int sock = Connect(port, 10, from.c_str(), server.c_str());
+      SendAll(sock, PostHeader("Content-Length: 2\r\nExpect: 100-continue"));
+      const bool served = StatusLineOf(sock) == "HTTP/1.1 100 Continue";
+      if (!served) close(sock);
+      return served ? sock : -1;
+    };
+    std::vector<int> open;
+    for (int i = 0; i < 4; ++i) {
+      open.push_back(held(site[static_cast<std::size_t>(i)]));
+      ASSERT_GE(open.back(), 0) << site[static_cast<std::size_t>(i)];
+    }
+    for (std::size_t i = 4; i < site.size(); ++i) EXPECT_EQ(held(site[i]), -1) << site[i] << " was served";
+    const int other = held(neighbour);
+    EXPECT_GE(other, 0) << "another network was refused";
+    close(other);
+    close(open.front());
+    open.erase(open.begin());
+    int again = -1;
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         again < 0 && std::chrono::steady_clock::now() < end;)
+      again = held(site.back());
+    EXPECT_GE(again, 0) << "a closed connection kept its place";
+    if (again >= 0) close(again);
+    for (const int sock : open) close(sock);
+  }, why_not);
+  if (!ran) GTEST_SKIP() << why_not;
 }
 
 // A body that trickles in slower than the least rate is cut off, and holds no call while it

@@ -9,24 +9,40 @@
 
 namespace vex::host::testing {
 
-int Connect(int port, int seconds, const char* from) {
-  int sock = socket(AF_INET, SOCK_STREAM, 0);
+namespace {
+
+// `text` with `port` as a socket address of its family; the family is 0 when it is no address.
+sockaddr_storage SocketAddress(const char* text, int port) {
+  sockaddr_storage address{};
+  auto& ipv4 = reinterpret_cast<sockaddr_in&>(address);
+  auto& ipv6 = reinterpret_cast<sockaddr_in6&>(address);
+  if (inet_pton(AF_INET, text, &ipv4.sin_addr) == 1) {
+    ipv4.sin_family = AF_INET;
+    ipv4.sin_port = htons(static_cast<uint16_t>(port));
+  } else if (inet_pton(AF_INET6, text, &ipv6.sin6_addr) == 1) {
+    ipv6.sin6_family = AF_INET6;
+    ipv6.sin6_port = htons(static_cast<uint16_t>(port));
+  }
+  return address;
+}
+
+}  // namespace
+
+int Connect(int port, int seconds, const char* from, const char* to) {
+  const sockaddr_storage source = SocketAddress(from, 0);
+  const sockaddr_storage target = SocketAddress(to, port);
+  if (source.ss_family == 0 || source.ss_family != target.ss_family) throw std::runtime_error("no address pair");
+  const socklen_t length = target.ss_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
+  int sock = socket(target.ss_family, SOCK_STREAM, 0);
   if (sock < 0) throw std::runtime_error("no socket");
   timeval timeout{seconds, 0};
   setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
   setsockopt(sock, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-  sockaddr_in source{};
-  source.sin_family = AF_INET;
-  inet_pton(AF_INET, from, &source.sin_addr);
-  if (bind(sock, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0) {
+  if (bind(sock, reinterpret_cast<const sockaddr*>(&source), length) != 0) {
     close(sock);
     throw std::runtime_error("cannot bind");
   }
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(static_cast<uint16_t>(port));
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+  if (connect(sock, reinterpret_cast<const sockaddr*>(&target), length) != 0) {
     close(sock);
     throw std::runtime_error("cannot connect");
   }

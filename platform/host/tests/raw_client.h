@@ -7,9 +7,9 @@
 
 namespace vex::host::testing {
 
-// A TCP connection to `port` on 127.0.0.1 from the loopback address `from` that gives up
-// reading or writing after `seconds`; throws when it cannot connect.
-int Connect(int port, int seconds = 5, const char* from = "127.0.0.1");
+// A TCP connection to `port` on `to` from the address `from` (both numeric, IPv4 or IPv6, of one
+// family) that gives up reading or writing after `seconds`; throws when it cannot connect.
+int Connect(int port, int seconds = 5, const char* from = "127.0.0.1", const char* to = "127.0.0.1");
 
 // Whether all of `bytes` went out before the connection failed.
 bool SendAll(int sock, std::string_view bytes);

@@ -188,16 +188,20 @@ TEST(ServerDispatch, ReadsRequestsUpToTheLimitItIsGiven) {
   }
 }
 
-// A request's limit is known from its first bytes on, on both channels: the dispatcher's own for
-// an operation that takes a session and a token that checks, the sessionless size for any other
-// (an operation that takes none, a token that does not check, bytes that name none by the time
-// they reach that size), and not yet while the bytes end before the operation or its token.
+// A request's limit is known from its first bytes on, on both channels: the dispatcher's own, with
+// its holder, for an operation that takes a session and a token whose session has a holder for it
+// ("valid token", held by 7, for any operation but GetAlert here), the sessionless size for any other
+// (an operation that takes none, a token without a holder, bytes that name none by the time they
+// reach that size), and not yet while the bytes end before the operation or its token.
 TEST(ServerDispatch, JudgesARequestFromItsFirstBytes) {
   constexpr std::size_t kMax = std::size_t{1} << 20;
   constexpr std::size_t kSessionless = 1000;
   ServerDispatch dispatch("/srv/vex/", [] { return std::unique_ptr<contract::IVexService>(); },
                           [](std::string_view token) { return token == "valid token"; }, {}, kMax);
   dispatch.Dispatcher().SetSessionlessSize([] { return kSessionless; });
+  dispatch.Dispatcher().SetSessionHolder([](std::string_view operation, std::string_view token) -> std::uint64_t {
+    return token == "valid token" && operation != "GetAlert" ? 7 : 0;
+  });
   auto binary = [](std::string_view operation, std::optional<std::string_view> token = std::nullopt) {
     rpc::BinaryMessage message(contract::Registry());
     rpc::ValueWriter& values = message.Initialize(rpc::MessageKind::Request, "VexService", operation);
@@ -218,12 +222,13 @@ TEST(ServerDispatch, JudgesARequestFromItsFirstBytes) {
     std::string head;
     RequestJudgement judged;
   };
-  const RequestJudgement session{kMax, true};
-  const RequestJudgement sessionless{kSessionless, false};
-  const RequestJudgement not_yet{0, false};
+  const RequestJudgement session{kMax, 7};
+  const RequestJudgement sessionless{kSessionless, 0};
+  const RequestJudgement not_yet{0, 0};
   for (const Case& c : {
            Case{"a valid token", false, binary("GetUsers", "valid token"), session},
            Case{"a made-up token", false, binary("GetUsers", "made up"), sessionless},
+           Case{"a token without a holder for the operation", false, binary("GetAlert", "valid token"), sessionless},
            Case{"a text too long for a token", false, binary("GetUsers", std::string(300, 't')), sessionless},
            Case{"a head that ends in the token", false, binary("GetUsers", "valid token").substr(0, named_only.size() + 9), not_yet},
            Case{"a head that ends before the token", false, named_only, not_yet},
@@ -249,21 +254,23 @@ TEST(ServerDispatch, JudgesARequestFromItsFirstBytes) {
     const rpc::ByteView head(reinterpret_cast<const std::uint8_t*>(c.head.data()), c.head.size());
     const RequestJudgement judged = dispatch.Dispatcher().JudgeHead(c.soap, head);
     EXPECT_EQ(judged.limit, c.judged.limit) << c.name;
-    EXPECT_EQ(judged.with_session, c.judged.with_session) << c.name;
+    EXPECT_EQ(judged.session_holder, c.judged.session_holder) << c.name;
   }
   const RequestJudgement unserved = dispatch.Dispatcher().JudgeUnserved();
   EXPECT_EQ(unserved.limit, kSessionless);
-  EXPECT_FALSE(unserved.with_session);
+  EXPECT_EQ(unserved.session_holder, 0u);
 }
 
 // A whole SOAP request that holds more than the judgement of its head allows (the host looked at
 // the head last when it was up to a quarter smaller) is refused before it is parsed, naming its
-// operation by its first characters; one with a session that checks is read.
+// operation by its first characters; one whose session has a holder is read.
 TEST(ServerDispatch, AWholeSoapRequestBeyondItsJudgementIsRefusedUnparsed) {
   constexpr std::size_t kSessionless = 1000;
   ServerDispatch dispatch("/srv/vex/", [] { return std::unique_ptr<contract::IVexService>(); },
                           [](std::string_view token) { return token == "valid token"; }, {}, std::size_t{1} << 20);
   dispatch.Dispatcher().SetSessionlessSize([] { return kSessionless; });
+  dispatch.Dispatcher().SetSessionHolder(
+      [](std::string_view, std::string_view token) -> std::uint64_t { return token == "valid token" ? 1 : 0; });
   auto envelope = [](const std::string& body) {
     const std::string text = "<s:Envelope xmlns:s=\"" + std::string(soap::kEnvelopeNamespace) + "\"><s:Body>" + body;
     return text + std::string(kSessionless + 100 - text.size(), ' ') + "</s:Body></s:Envelope>";

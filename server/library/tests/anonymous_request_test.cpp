@@ -208,8 +208,9 @@ TEST(AnonymousRequests, LargeOnesWithoutAValidSessionAreRefusedBeforeTheirBodyIs
 // Requests without a session that each stay within their size but hold their bodies open, each
 // from an address of its own (one address holds a share only): once they hold the server's budget
 // for such bodies ("Max Request Size" here, 4 MiB), the next is refused with 503 before its body
-// is read, while one with a valid session is still read whole; and a place comes free when one of
-// them ends.
+// is read; and a place comes free when one of them ends. A token of the server's own key does not
+// pass for a session by its signature: without a database no session is known to be current, so
+// its request of 2 MiB is held to the size of one without a session and refused (413).
 TEST(AnonymousRequests, BeyondTheirBudgetTogetherTheyAreRefusedWith503UntilOneEnds) {
   constexpr std::size_t kBudget = 4 * kMiB;
   constexpr std::size_t kBody = kMiB;  // "Sessionless Request Size" by default
@@ -258,12 +259,10 @@ TEST(AnonymousRequests, BeyondTheirBudgetTogetherTheyAreRefusedWith503UntilOneEn
   close(late);
   const TokenKey key = LoadOrCreateTokenKey(server.Folder());
   const std::string token = BuildSessionToken(key, contract::TSessionType::stWindows, 1, 1, contract::TUserAccess());
-  const std::string with_session =
+  const std::string signed_request =
       PlainRequest("GetUsers", rpc::testing::ByteBuilder().Str(token).U32(1).U32(50).U32(2 * kBody));
-  const Outcome session = Post(server.Port(), "/BIN", with_session, with_session.size() + 2 * kBody, "\r\n\r\n");
-  EXPECT_TRUE(session.sent_whole);
-  EXPECT_EQ(session.answer.find("HTTP/1.1 503"), std::string::npos) << session.answer;
-  EXPECT_EQ(session.answer.find("HTTP/1.1 413"), std::string::npos) << session.answer;
+  const Outcome session = Post(server.Port(), "/BIN", signed_request, signed_request.size() + 2 * kBody, "\r\n\r\n");
+  EXPECT_EQ(session.answer.rfind("HTTP/1.1 413", 0), 0u) << session.answer;
   // Each admitted request is read whole and answered by the library.
   for (const int sock : waiting) {
     const std::string answer = finish(sock);

@@ -20,9 +20,14 @@ const std::string& CheckedTable(const std::string& table) {
   return table;
 }
 
+// A monitor's row while it is not archived, and a user's configuration row while he is not;
+// `$1` is the id.
+constexpr const char* kLiveMonitor = " FROM qmMonitors m WHERE m.Id = $1 AND m.IsArchived = 0";
+constexpr const char* kLiveUser =
+    " FROM qmUserConfigs u JOIN qmContacts c ON c.Id = u.ProfileId AND c.IsArchived = 0";
+
 bool MonitorSessionIsCurrent(data::Connection& db, std::int32_t id, std::int32_t session_number) {
-  return db.Execute("SELECT 1 FROM qmMonitors m WHERE m.Id = $1 AND m.SessionId = $2 AND m.IsArchived = 0",
-                    {id, session_number})
+  return db.Execute(std::string("SELECT 1") + kLiveMonitor + " AND m.SessionId = $2", {id, session_number})
              .RowCount() == 1;
 }
 
@@ -33,11 +38,10 @@ std::optional<std::set<int>> RightsOfCurrentSession(data::Connection& db, contra
                                                     std::int32_t id, std::int32_t session_number) {
   // The column name comes from the token layout's fixed list, never from the client.
   const std::string column = SessionColumnName(kind);
-  const data::QueryResult rights = db.Execute(
-      "SELECT mu.ModuleCode FROM qmUserConfigs u JOIN qmContacts c ON c.Id = u.ProfileId"
-      " LEFT JOIN qmModuleUsers mu ON mu.UserId = u.ProfileId"
-      " WHERE u.ProfileId = $1 AND u." + column + " = $2 AND c.IsArchived = 0",
-      {id, session_number});
+  const data::QueryResult rights = db.Execute(std::string("SELECT mu.ModuleCode") + kLiveUser +
+                                                 " LEFT JOIN qmModuleUsers mu ON mu.UserId = u.ProfileId"
+                                                 " WHERE u.ProfileId = $1 AND u." + column + " = $2",
+                                             {id, session_number});
   if (rights.RowCount() == 0) return std::nullopt;
   std::set<int> codes;
   for (int row = 0; row < rights.RowCount(); ++row)
@@ -53,11 +57,11 @@ void KeepHeldRights(contract::TUserAccess& access, const std::set<int>& held) {
   access.Assign(kept);
 }
 
-// The process remembers the session as ended, so that its token's next large request is held to
-// the sessionless size without asking the database.
+// The process no longer knows the session current, so that its token's next large request is held
+// to the sessionless size.
 TResultCode SessionEnded(ServiceContext& context, contract::TSessionType kind, std::int32_t id,
-                         std::int32_t session_number) {
-  context.Environment().Ended().Add(kind, id, session_number);
+                         std::int32_t session_number, LiveSessions::Clock::time_point checked) {
+  context.Environment().Live().Ended(kind, id, session_number, checked);
   return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
 }
 
@@ -74,14 +78,17 @@ TResultCode CheckAccess(ServiceContext& context, std::string_view token, ModuleS
   context.user_id = id;
   context.session_type = kind;
   context.access.Assign(access);
+  const LiveSessions::Clock::time_point checked = LiveSessions::Clock::now();
   if (kind == contract::TSessionType::stMonitor) {
-    if (!MonitorSessionIsCurrent(context.Db(), id, session_number)) return SessionEnded(context, kind, id, session_number);
+    if (!MonitorSessionIsCurrent(context.Db(), id, session_number))
+      return SessionEnded(context, kind, id, session_number, checked);
   } else {
     const auto held = RightsOfCurrentSession(context.Db(), kind, id, session_number);
-    if (!held) return SessionEnded(context, kind, id, session_number);
+    if (!held) return SessionEnded(context, kind, id, session_number, checked);
     KeepHeldRights(access, *held);
     context.access.Assign(access);
   }
+  context.Environment().Live().Current(kind, id, session_number, checked);
   // A monitor's code is no secret: its session passes only the operations monitors use.
   if (kind == contract::TSessionType::stMonitor &&
       (modules == 0 || !context.Environment().IsMonitorOperation(context.Operation()))) {
@@ -92,15 +99,24 @@ TResultCode CheckAccess(ServiceContext& context, std::string_view token, ModuleS
                                                  : TResultCode::VEX_RESULT_ACCESS_DENIED;
 }
 
-void RecordReplacedSession(ServiceContext& context, contract::TSessionType kind, std::int32_t id, std::int32_t started,
-                           const data::QueryResult& replaced) {
-  EndedSessions& ended = context.Environment().Ended();
-  ended.Forget(kind, id, started);
-  if (replaced.RowCount() != 1 || replaced.IsNull(0, 0)) return;
+void RecordStartedSession(ServiceContext& context, contract::TSessionType kind, std::int32_t id, std::int32_t started) {
+  context.Environment().Live().Current(kind, id, started, LiveSessions::Clock::now());
+}
+
+std::optional<std::int32_t> CurrentSessionNumber(ServiceEnvironment& environment, contract::TSessionType kind,
+                                                 std::int32_t id) {
+  const data::DatabaseLogin login = environment.Settings().DatabaseLogin();
+  if (!data::IsComplete(login)) throw NoDatabaseError();
+  const data::PooledConnection db = environment.Pool().Acquire(data::SettingsOf(login));
+  const data::QueryResult current =
+      kind == contract::TSessionType::stMonitor
+          ? db->Execute(std::string("SELECT m.SessionId") + kLiveMonitor, {id})
+          : db->Execute("SELECT u." + SessionColumnName(kind) + kLiveUser + " WHERE u.ProfileId = $1", {id});
   std::int32_t number = 0;
-  const std::string_view text = replaced.Text(0, 0);
-  if (std::from_chars(text.data(), text.data() + text.size(), number).ec == std::errc() && number != started)
-    ended.Add(kind, id, number);
+  if (current.RowCount() != 1 || current.IsNull(0, 0)) return std::nullopt;
+  const std::string_view text = current.Text(0, 0);
+  if (std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc()) return std::nullopt;
+  return number;
 }
 
 std::vector<EndedSession> EndUserSessions(data::Connection& db, std::int32_t user_id,
@@ -130,7 +146,8 @@ std::vector<EndedSession> EndUserSessions(data::Connection& db, std::int32_t use
 }
 
 void RecordEndedSessions(ServiceContext& context, std::int32_t user_id, const std::vector<EndedSession>& ended) {
-  for (const EndedSession& session : ended) context.Environment().Ended().Add(session.kind, user_id, session.number);
+  const LiveSessions::Clock::time_point now = LiveSessions::Clock::now();
+  for (const EndedSession& session : ended) context.Environment().Live().Ended(session.kind, user_id, session.number, now);
 }
 
 TResultCode CheckItemOwner(data::Connection& db, std::int32_t user_id, std::int32_t item_id,

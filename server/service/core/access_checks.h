@@ -23,11 +23,15 @@ using lib::ModuleSetOf;
 // session; a monitor's session passes only in the operations the areas list for monitors.
 contract::TResultCode CheckAccess(ServiceContext& context, std::string_view token, ModuleSet modules);
 
-// After a logon wrote `started` as the current session of its kind for `id`, with `replaced` the
-// row its statement returned holding the number it replaced (null: none): that session has ended
-// from now on, and `started` has not, whatever ended before under its number.
-void RecordReplacedSession(ServiceContext& context, contract::TSessionType kind, std::int32_t id, std::int32_t started,
-                           const data::QueryResult& replaced);
+// After a logon wrote `started` as the current session of its kind for `id`: the process knows it
+// current, and the one it replaced ended.
+void RecordStartedSession(ServiceContext& context, contract::TSessionType kind, std::int32_t id, std::int32_t started);
+
+// The number of the current session of `kind` for `id` (a user, or a monitor for stMonitor) as
+// the database holds it, on a connection of the environment's pool; nullopt for none, or for an
+// archived or missing user or monitor. Raises when the database cannot be reached.
+std::optional<std::int32_t> CurrentSessionNumber(ServiceEnvironment& environment, contract::TSessionType kind,
+                                                 std::int32_t id);
 
 // A session of a user that a statement ended.
 struct EndedSession {

@@ -76,16 +76,14 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
     rehash = ", Password = $5";
     params.emplace_back(HashPassword(aPassword));
   }
-  // The statement answers the session it replaced, which has ended from now on. It opens none
-  // when the password it checked was changed meanwhile: that change ended the user's sessions.
-  const data::QueryResult replaced =
-      db.Execute("UPDATE qmUserConfigs u SET " + session_column + " = $1, TimeZoneOffset = $2" + rehash +
-                     " FROM (SELECT ProfileId, " + session_column +
-                     " AS Replaced FROM qmUserConfigs WHERE ProfileId = $3 AND Password = $4 FOR UPDATE) o"
-                     " WHERE u.ProfileId = o.ProfileId RETURNING o.Replaced",
+  // It opens no session when the password it checked was changed meanwhile: that change ended
+  // the user's sessions.
+  const data::QueryResult opened =
+      db.Execute("UPDATE qmUserConfigs SET " + session_column + " = $1, TimeZoneOffset = $2" + rehash +
+                     " WHERE ProfileId = $3 AND Password = $4 RETURNING ProfileId",
                  params);
-  if (replaced.RowCount() != 1) return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
-  RecordReplacedSession(context, aSessionType, user->Id, session_number, replaced);
+  if (opened.RowCount() != 1) return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
+  RecordStartedSession(context, aSessionType, user->Id, session_number);
   user->TimeZoneOffset = aTimeOffset;
   ReadUserAccess(db, user->Id, *user->Access);
   user->AuthenticationCode =

@@ -1,5 +1,5 @@
 // What every service object of one server process shares: the data folder, its settings, the
-// session-token key, the sessions known to have ended, the connection pool, the schema lock, the
+// session-token key, the sessions known to be current, the connection pool, the schema lock, the
 // failed-logon counts, the lists' kept counts, the statistics refresher, and what the areas
 // declared: the schema with its business processors and the generic data operations by name.
 // Made once by the server library's service area and outliving every service object.
@@ -18,7 +18,7 @@
 #include "server/service/core/service_settings.h"
 #include "server/service/core/statistics_refresher.h"
 #include "server/service/schema/service_processors.h"
-#include "server/token/ended_sessions.h"
+#include "server/token/live_sessions.h"
 #include "server/token/token_key.h"
 #include "vex/data/business_processor.h"
 #include "vex/data/connection_pool.h"
@@ -37,7 +37,7 @@ class ServiceEnvironment {
   const std::string& DataFolder() const { return data_folder_; }
   ServiceSettings& Settings() { return settings_; }
   const TokenKey& Key() const { return token_key_; }
-  EndedSessions& Ended() { return ended_; }
+  LiveSessions& Live() { return live_; }
   data::ConnectionPool& Pool() { return pool_; }
   // Serialises schema upgrades within the process (the database lock covers other servers).
   std::mutex& PatchLock() { return patch_lock_; }
@@ -60,7 +60,7 @@ class ServiceEnvironment {
   const std::string data_folder_;
   ServiceSettings settings_;
   const TokenKey token_key_;
-  EndedSessions ended_;
+  LiveSessions live_;
   data::ConnectionPool pool_;
   std::mutex patch_lock_;
   LogonThrottle throttle_;

@@ -87,13 +87,9 @@ TResultCode InventoryArea::MonitorLogon(const std::string& aMonitorName, std::in
   user->Network->Id = aNetworkId;
   user->Access->AddItem(contract::TModuleCode::modMonitor);
   const std::int32_t session_number = NewSessionNumber();
-  // The statement answers the session it replaced, which has ended from now on.
-  const data::QueryResult replaced = context.Db().Execute(
-      "UPDATE qmMonitors m SET SessionId = $1, TimeZoneOffset = $2"
-      " FROM (SELECT Id, SessionId AS Replaced FROM qmMonitors WHERE Id = $3 FOR UPDATE) o"
-      " WHERE m.Id = o.Id RETURNING o.Replaced",
-      {session_number, aTimeOffset, user->Id});
-  RecordReplacedSession(context, contract::TSessionType::stMonitor, user->Id, session_number, replaced);
+  context.Db().Execute("UPDATE qmMonitors SET SessionId = $1, TimeZoneOffset = $2 WHERE Id = $3",
+                       {session_number, aTimeOffset, user->Id});
+  RecordStartedSession(context, contract::TSessionType::stMonitor, user->Id, session_number);
   user->AuthenticationCode = BuildSessionToken(context.Environment().Key(), contract::TSessionType::stMonitor, user->Id,
                                                session_number, *user->Access);
   context.Environment().Settings().LogEvent("Monitor " + PrintableText(aMonitorName) + " of network " +

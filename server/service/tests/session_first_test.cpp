@@ -1,18 +1,23 @@
 // What a caller without a valid session learns and costs, through vexserverd over loopback: the
 // token is checked before any other value of the request is read, so every operation answers a
 // made-up token with the failed check whatever follows it; an ended session's token is held to
-// the size of a request without a session; a refusal names a value by its first characters only;
-// and a valid request is never refused for compressing well.
+// the size of a request without a session, however many sessions ended since, and a monitor's to
+// what its operations need; a refusal names a value by its first characters only; a valid request
+// is never refused for compressing well; and neither callers without a session nor a logged-on
+// user holding large bodies open keep others' requests out.
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -22,14 +27,20 @@
 #include "platform/host/tests/raw_client.h"
 #include "platform/rpc/binary_message.h"
 #include "platform/rpc/errors.h"
+#include "platform/rpc/library_channel.h"
 #include "platform/rpc/tests/byte_builder.h"
 #include "server/dispatch/base64.h"
 #include "server/service/tests/support/served_server.h"
 #include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/stored_reports.h"
 #include "server/service/tests/support/test_cluster.h"
+#include "server/service/inventory/monitor_logon.h"
+#include "server/support/md5_hex.h"
+#include "server/token/session_token.h"
+#include "server/token/token_key.h"
 #include "vex/lib/text.h"
 #include "vexlib/definition.h"
+#include "vexlib/proxy.h"
 #include "vexlib/registry.h"
 
 namespace vex::service::testing {
@@ -147,12 +158,13 @@ TEST_F(SessionFirst, TheOrderOfAListIsLookedAtOnlyAfterTheSessionAndEchoedShort)
   }
 }
 
-// A binary GetUsers with `token` whose order declares `order_bytes`, as a client that skips
-// compression writes it, posted with its whole length declared: answers the reply's start, and
-// whether the whole body went out before it came.
-std::pair<std::string, bool> PostLargeOrder(int port, const std::string& token, std::uint32_t order_bytes) {
+// A binary `list` (GetUsers unless named) with `token` whose order declares `order_bytes`, as a
+// client that skips compression writes it, posted with its whole length declared: answers the
+// reply's start, and whether the whole body went out before it came.
+std::pair<std::string, bool> PostLargeOrder(int port, const std::string& token, std::uint32_t order_bytes,
+                                            const char* list = "GetUsers") {
   const rpc::Bytes head =
-      rpc::testing::ByteBuilder::PlainRequest("VexService", "GetUsers").Str(token).U32(1).U32(50).U32(order_bytes);
+      rpc::testing::ByteBuilder::PlainRequest("VexService", list).Str(token).U32(1).U32(50).U32(order_bytes);
   const int sock = host::testing::Connect(port, 60);
   bool sent = host::testing::SendAll(sock, "POST /VexServer.dll/BIN HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
                                                std::to_string(head.size() + order_bytes) + "\r\n\r\n" +
@@ -197,6 +209,91 @@ TEST_F(SessionFirst, AnEndedSessionIsHeldToTheSizeOfARequestWithoutOne) {
   const auto [answer, sent_whole] = PostLargeOrder(server_.Program().Port(), current->AuthenticationCode, 2u << 20);
   EXPECT_TRUE(sent_whole);
   EXPECT_EQ(answer.rfind("HTTP/1.1 500", 0), 0u) << answer;  // the order names no field
+}
+
+// A network with a monitor "mon-1", which may log on from this machine: answers the network.
+std::string MonitoredNetwork(const ServedService& served) {
+  WriteServedSetting(served.Host(), kMonitorHosts, "127.0.0.1");
+  const std::string network =
+      QueryValue(served.Catalog(), "INSERT INTO qmNetworks (Description, RemoteName) VALUES ('LAN', 'LAN') RETURNING Id");
+  QueryValue(served.Catalog(), "INSERT INTO qmMonitors (NetworkId, MachineName) VALUES (" + network + ", 'mon-1') RETURNING Id");
+  return network;
+}
+
+// The name code logon of the network's monitor.
+std::unique_ptr<contract::TMonitorUser> MonitorLogon(contract::IVexService& service, const std::string& network) {
+  std::unique_ptr<contract::TMonitorUser> monitor;
+  EXPECT_EQ(service.MonitorLogon("mon-1", std::stoi(network), MD5Hex("mon-1" + network), 0, monitor),
+            TResultCode::VEX_RESULT_OK);
+  if (!monitor) throw std::runtime_error("the monitor's logon was refused");
+  return monitor;
+}
+
+// A monitor's code is no secret: its current session earns the full size only for the operations
+// monitors use (a list of its networks ordered by 2 MiB is read, to be told the order names no
+// field), and any other request of it is held to the size of one without a session, refused
+// before its body is read (GetUsers ordered by 60 MB).
+TEST(MonitorSession, IsHeldToTheSizeOfTheOperationsMonitorsUse) {
+  ServedService served;
+  const std::unique_ptr<contract::TMonitorUser> monitor = MonitorLogon(served.Service(), MonitoredNetwork(served));
+  const auto [refused, sent_whole] = PostLargeOrder(served.Host().Port(), monitor->AuthenticationCode, 60u << 20);
+  EXPECT_EQ(refused.rfind("HTTP/1.1 413", 0), 0u) << refused;
+  EXPECT_FALSE(sent_whole) << "the server read the whole body";
+  const auto [read, read_whole] =
+      PostLargeOrder(served.Host().Port(), monitor->AuthenticationCode, 2u << 20, "GetNetworks");
+  EXPECT_TRUE(read_whole);
+  EXPECT_EQ(read.rfind("HTTP/1.1 500", 0), 0u) << read;
+}
+
+// Ended tokens are held to the size of a request without a session however many sessions ended
+// since: here 66,000 sessions of a monitor found ended by their calls' checks, more than a server
+// could once remember, after which an administrator's replaced session and the monitor's replaced
+// one still have their 60 MB requests refused before their bodies are read, and the current ones
+// are read. (Sessions of the server's own key, as a client replaying old tokens would hold them.)
+TEST(EndedSessions, StayHeldAfterManyMoreSessionsEnded) {
+  ServedService served;
+  contract::IVexService& service = served.Service();
+  const std::string network = MonitoredNetwork(served);
+  const std::unique_ptr<contract::TMonitorUser> replaced_monitor = MonitorLogon(service, network);
+  const std::unique_ptr<contract::TMonitorUser> monitor = MonitorLogon(service, network);
+  const std::unique_ptr<contract::TUser> replaced_admin = served.LogOn(kAdminName, kAdminPassword);
+  const std::unique_ptr<contract::TUser> admin = served.LogOn(kAdminName, kAdminPassword);
+
+  constexpr int kEnded = 66'000;
+  constexpr int kClients = 4;
+  const TokenKey key = LoadOrCreateTokenKey(served.Host().Folder().Path());
+  std::atomic<int> refused = 0;
+  std::vector<std::thread> clients;
+  for (int c = 0; c < kClients; ++c)
+    clients.emplace_back([&, c] {
+      rpc::LibraryChannel channel(VEX_SERVICE_LIBRARY);
+      rpc::BinaryMessage message(contract::Registry());
+      const std::unique_ptr<contract::IVexService> client = contract::CoVexService::Create(message, channel);
+      contract::TUserAccess access;
+      access.AddItem(contract::TModuleCode::modMonitor);
+      for (int number = c; number < kEnded; number += kClients) {
+        const std::string token =
+            BuildSessionToken(key, contract::TSessionType::stMonitor, monitor->Id, 1'000'000 + number, access);
+        if (client->LogMonitorEvent(token, nullptr) == TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE) ++refused;
+      }
+    });
+  for (std::thread& client : clients) client.join();
+  ASSERT_EQ(refused, kEnded);
+
+  for (const auto& [name, token] : {std::pair{"the administrator's replaced session", replaced_admin->AuthenticationCode},
+                                    std::pair{"the monitor's replaced session", replaced_monitor->AuthenticationCode}}) {
+    SCOPED_TRACE(name);
+    const auto [answer, sent_whole] = PostLargeOrder(served.Host().Port(), token, 60u << 20,
+                                                     token == replaced_admin->AuthenticationCode ? "GetUsers" : "GetNetworks");
+    EXPECT_EQ(answer.rfind("HTTP/1.1 413", 0), 0u) << answer;
+    EXPECT_FALSE(sent_whole) << "the server read the whole body";
+  }
+  for (const auto& [token, list] : {std::pair{admin->AuthenticationCode, "GetUsers"},
+                                    std::pair{monitor->AuthenticationCode, "GetNetworks"}}) {
+    const auto [answer, sent_whole] = PostLargeOrder(served.Host().Port(), token, 2u << 20, list);
+    EXPECT_TRUE(sent_whole) << list;
+    EXPECT_EQ(answer.rfind("HTTP/1.1 500", 0), 0u) << answer;
+  }
 }
 
 // An operation or interface the service does not have is named by its first characters, over
@@ -267,8 +364,8 @@ TEST_F(SessionFirst, ARequestThatCompressesWellIsNotTakenForABomb) {
 // long deadline, as bodies trickled just above that rate were), each sending the start of a
 // ServerStatus envelope: from one address they hold only its share of the budget for such bodies
 // ("Max Request Size", 64 MiB by default); from many, that budget whole, and with bodies of 64 KiB
-// the lane for small ones too. Logons, status queries and portal calls from yet another address
-// are answered all the same.
+// the lane for small ones too. Logons, status queries, portal calls and a logged-on user's large
+// call from yet another address are answered all the same.
 struct HeldBodies {
   const char* name;
   int addresses;
@@ -288,12 +385,24 @@ std::string Answered(const std::function<int()>& call) {
   }
 }
 
-// Waits, a minute at most, until `count` of `sockets` were answered, each with 503; answers how
-// many were, leaving the others.
+// Sends a space more of each body that `sockets` hold open and unanswered, so that the host's
+// time-out for a connection gone silent (30 s) ends none of them while a busy machine opens and
+// looks at the others.
+void TrickleInto(const std::vector<int>& sockets) {
+  std::vector<pollfd> polled;
+  for (const int sock : sockets) polled.push_back({sock, POLLIN, 0});
+  poll(polled.data(), polled.size(), 0);
+  for (const pollfd& p : polled)
+    if (p.revents == 0) host::testing::SendAll(p.fd, " ");
+}
+
+// Waits, a minute at most, until `count` of `sockets` were answered, each with 503, trickling into
+// the others meanwhile; answers how many were, leaving the others.
 int RefusedAmong(std::vector<int>& sockets, int count) {
   int refused = 0;
   for (const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
        refused < count && std::chrono::steady_clock::now() < end;) {
+    TrickleInto(sockets);
     std::vector<pollfd> polled;
     for (const int sock : sockets) polled.push_back({sock, POLLIN, 0});
     if (poll(polled.data(), polled.size(), 1000) <= 0) continue;
@@ -308,9 +417,46 @@ int RefusedAmong(std::vector<int>& sockets, int count) {
   return refused;
 }
 
+// A user without any right logs on and opens five UpdateData requests declaring 64 MiB each (the
+// largest request, his token first) from an address of his own, then trickles into what the
+// server holds of them: he holds his share of the budget for bodies with a session, a quarter, so
+// one of them, and the rest are refused with 503 before they are read. Meanwhile another user's
+// (the administrator's) call of 200 KB and an anonymous caller's are read and answered.
+TEST(BodiesWithASessionHeldOpen, LeaveOtherUsersAndAnonymousCallersAnswered) {
+  host::HostSettings settings;
+  settings.minimum_body_rate = 0;  // the held body waits for the others however slow the machine
+  ServedService served(settings);
+  const std::unique_ptr<contract::TUser> idle = served.AddUser("Idle Hands", {});
+  constexpr std::size_t kBody = std::size_t{64} << 20;
+  rpc::testing::ByteBuilder head = rpc::testing::ByteBuilder::PlainRequest("VexService", "UpdateData");
+  head.Str(idle->AuthenticationCode).U8(1);
+  head.U32(static_cast<std::uint32_t>(kBody - head.bytes().size() - 4));
+  std::vector<int> his;
+  for (int i = 0; i < 5; ++i) {
+    his.push_back(host::testing::Connect(served.Host().Port(), 60, "127.0.1.1"));
+    ASSERT_TRUE(host::testing::SendAll(
+        his.back(), "POST /VexServer.dll/BIN HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(kBody) +
+                        "\r\n\r\n" + std::string(head.bytes().begin(), head.bytes().end())));
+  }
+  ASSERT_EQ(RefusedAmong(his, 4), 4);
+  ASSERT_EQ(his.size(), 1u);
+  const std::string trickle(1100, 'd');
+  for (const auto& [caller, token] : {std::pair{"the administrator", served.AdminToken()},
+                                      std::pair{"an anonymous caller", std::string()}}) {
+    SCOPED_TRACE(caller);
+    ASSERT_TRUE(host::testing::SendAll(his.front(), trickle));
+    const auto [answer, sent_whole] = PostLargeOrder(served.Host().Port(), token, 200u << 10);
+    EXPECT_TRUE(sent_whole);
+    EXPECT_EQ(answer.find("HTTP/1.1 503"), std::string::npos) << answer;
+    EXPECT_EQ(answer.rfind(token.empty() ? "HTTP/1.1 200" : "HTTP/1.1 500", 0), 0u) << answer;
+  }
+  EXPECT_TRUE(host::testing::SendAll(his.front(), trickle)) << "the held body was cut";
+  close(his.front());
+}
+
 class BodiesWithoutASessionHeldOpen : public ::testing::TestWithParam<HeldBodies> {};
 
-TEST_P(BodiesWithoutASessionHeldOpen, LeaveLogonsStatusQueriesAndPortalCallsAnswered) {
+TEST_P(BodiesWithoutASessionHeldOpen, LeaveLogonsStatusQueriesPortalCallsAndLoggedOnUsersAnswered) {
   const HeldBodies& bodies = GetParam();
   host::RaiseOpenFileLimit();
   host::HostSettings settings;
@@ -330,11 +476,17 @@ TEST_P(BodiesWithoutASessionHeldOpen, LeaveLogonsStatusQueriesAndPortalCallsAnsw
   for (int a = 0; a < bodies.addresses; ++a) {
     const std::string from = "127.0.1." + std::to_string(1 + a);
     for (int b = 0; b < bodies.bodies_each; ++b) {
+      if (held.size() % 256 == 255) TrickleInto(held);
       held.push_back(host::testing::Connect(served.Host().Port(), 60, from.c_str()));
       ASSERT_TRUE(host::testing::SendAll(held.back(), head));
     }
   }
   EXPECT_EQ(RefusedAmong(held, bodies.refused), bodies.refused);
+
+  // Before the logon below, which replaces the administrator's session.
+  const auto [answer, sent_whole] = PostLargeOrder(served.Host().Port(), served.AdminToken(), 200u << 10);
+  EXPECT_TRUE(sent_whole);
+  EXPECT_EQ(answer.rfind("HTTP/1.1 500", 0), 0u) << "a logged-on user's large call: " << answer;
 
   EXPECT_EQ(Answered([&] { return LogonCode(*other.proxy, kAdminName, kAdminPassword); }), "0");
   EXPECT_EQ(Answered([&] { return int(other->ServerStatus()); }), std::to_string(int(status)));
