@@ -18,7 +18,7 @@ data::Dataset HelpcallActivity(ServiceContext& context, std::int32_t call_id, st
   params.Set("aDraft", kStatusDraft);
   return OpenDatasetWhere(context, "HelpcallActivity",
                           "Z.ActionType = 2 OR NOT EXISTS (SELECT 1 FROM qmMessages d WHERE d.Id = Z.RefId "
-                          "AND d.Status = :aDraft)",
+                          "AND (d.Status = :aDraft OR d.FolderId IS NULL))",
                           params);
 }
 

@@ -10,7 +10,8 @@
 namespace vex::service {
 
 // Who reads a call's activity: a technician sees every row; the customer on the portal does not
-// see the drafts that were never sent.
+// see the drafts that were never sent, nor the notes the help desk keeps in no folder (the text
+// of a call merged into this one, which may have been another customer's).
 enum class ActivityReader { kTechnician, kCustomer };
 
 // "HelpcallActivity" of the call, message dates moved to the reader's time by `time_offset`
