@@ -22,10 +22,6 @@ data::Dataset HelpcallActivity(ServiceContext& context, std::int32_t call_id, st
                           params);
 }
 
-bool HelpcallExists(data::Connection& db, std::int32_t id) {
-  return db.Execute("SELECT 1 FROM qmHelpcalls WHERE Id = $1", {id}).RowCount() > 0;
-}
-
 std::int32_t CallerTimeOffset(ServiceContext& context) {
   const contract::TUser* user = context.CurrentUser();
   return user == nullptr ? 0 : user->TimeZoneOffset;

@@ -19,9 +19,6 @@ enum class ActivityReader { kTechnician, kCustomer };
 data::Dataset HelpcallActivity(ServiceContext& context, std::int32_t call_id, std::int32_t time_offset,
                                ActivityReader reader = ActivityReader::kTechnician);
 
-// Whether a help call of that id exists; an archived (deleted) call counts.
-bool HelpcallExists(data::Connection& db, std::int32_t id);
-
 // The time-zone offset of the calling user's profile, 0 without one.
 std::int32_t CallerTimeOffset(ServiceContext& context);
 
