@@ -54,9 +54,9 @@ MergeResult qm_MergeHelpcalls(data::Connection& db, int aId, int aMergeId) {
     db.Execute("INSERT INTO qmMessages (FolderId, HelpcallId, Subject, Body, Status, ContentType, DateSent,"
                " DateReceived)"
                " SELECT NULL, $2, left('Merged help call ' || Id || ': ' || coalesce(Subject, ''), 255),"
-               " 'Help call ' || Id || ' was merged into this call.' || E'\\r\\n\\r\\nSubject: ' || coalesce(Subject, '')"
-               " || E'\\r\\n\\r\\nDetails:\\r\\n' || coalesce(Details, ''), 1, 'text/plain', LOCALTIMESTAMP, LOCALTIMESTAMP"
-               " FROM qmHelpcalls WHERE Id = $1",
+               " 'Help call ' || Id || ' was merged into this call.' || E'\\r\\n\\r\\nSubject: '"
+               " || coalesce(Subject, '') || E'\\r\\n\\r\\nDetails:\\r\\n' || coalesce(Details, ''),"
+               " 1, 'text/plain', LOCALTIMESTAMP, LOCALTIMESTAMP FROM qmHelpcalls WHERE Id = $1",
                {aId, aMergeId});
     MoveAll(db,
             {"UPDATE qmMessages SET HelpcallId = $2 WHERE HelpcallId = $1",

@@ -187,7 +187,8 @@ Delta BusinessProcessors::Process(Connection& connection, const ProcessorDef& pr
     }
 
     change.message = TooLongValue(dataset_fields, delta, change);
-    if (change.message.empty()) change.message = WriteChange(connection, processor, context, arrived, table, dataset_fields);
+    if (change.message.empty())
+      change.message = WriteChange(connection, processor, context, arrived, table, dataset_fields);
     if (!change.message.empty()) {
       change.status = ChangeStatus::kFailed;
       processed.changes.push_back(std::move(change));

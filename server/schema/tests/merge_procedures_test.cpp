@@ -37,8 +37,9 @@ TEST_F(MergeHelpcallsTest, MovesMessagesAndLinksThenDeletesTheCall) {
   EXPECT_EQ(qm_MergeHelpcalls(db(), 10001, 10003).returnValue, 1);  // there is no 10003
   Exec("INSERT INTO qmHelpcalls (Id, Subject) OVERRIDING SYSTEM VALUE VALUES (10003, 'Third')");
   EXPECT_EQ(qm_MergeHelpcalls(db(), 10001, 10003).returnValue, 0);
-  EXPECT_EQ(Query("SELECT string_agg(HelpcallId || '>' || MergedIntoId, ',' ORDER BY HelpcallId) FROM qmHelpcallMerges"),
-            "10000>10003,10001>10003");
+  EXPECT_EQ(
+      Query("SELECT string_agg(HelpcallId || '>' || MergedIntoId, ',' ORDER BY HelpcallId) FROM qmHelpcallMerges"),
+      "10000>10003,10001>10003");
 }
 
 // Organisation 1 "Acme" (service provider, alias "ACME Corp") merges into 2 "Acme Inc"

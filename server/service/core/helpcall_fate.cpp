@@ -14,8 +14,9 @@ std::string NameOf(std::int32_t number) { return "help call " + std::to_string(n
 
 std::string HelpcallFate::Text() const {
   if (IsLive()) return {};
-  if (!merged_into) return state == State::kDeleted ? "Help call " + std::to_string(number) + " was deleted"
-                                                    : "There is no " + NameOf(number);
+  if (!merged_into)
+    return state == State::kDeleted ? "Help call " + std::to_string(number) + " was deleted"
+                                    : "There is no " + NameOf(number);
   const std::string merged = "Help call " + std::to_string(number) + " was merged into " + NameOf(*merged_into);
   if (state == State::kLive) return merged;
   return merged + (state == State::kDeleted ? ", which was deleted" : ", which no longer exists");

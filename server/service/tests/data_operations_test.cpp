@@ -206,7 +206,8 @@ TEST_F(DataOperations, ATextLongerThanItsColumnIsRefusedNamingItsFieldOnEverySav
     return *Decoded(service_.GetDatasetSchema(dataset)).FindDataset(dataset);
   };
   const auto empty = [&](const std::string& dataset) { return InsertsOf(shape(dataset), {}); };
-  const std::string call = QueryValue(served_.Catalog(), "INSERT INTO qmHelpcalls (Subject) VALUES ('Toner') RETURNING Id");
+  const std::string call =
+      QueryValue(served_.Catalog(), "INSERT INTO qmHelpcalls (Subject) VALUES ('Toner') RETURNING Id");
   std::string accents;
   for (int i = 0; i < 255; ++i) accents += "\xC3\xA9";
   TResultCode code{};
@@ -216,39 +217,47 @@ TEST_F(DataOperations, ATextLongerThanItsColumnIsRefusedNamingItsFieldOnEverySav
     std::vector<std::string> failures;
     std::string stored;  // a count the save leaves as it was when refused
   };
-  const std::string subject_fails = "The value of \"Subject\" is too long: it holds at most 255 characters, and 300 were given";
+  const std::string subject_fails =
+      "The value of \"Subject\" is too long: it holds at most 255 characters, and 300 were given";
   const Case cases[] = {
       {"HelpCallWindow",
        [&] {
+         const data::Delta fresh = InsertsOf(shape("Helpcalls"), {{-1,
+                                                                   {{"Subject", std::string(300, 'S')},
+                                                                    {"Status", 0},
+                                                                    {"Priority", 3},
+                                                                    {"ResponseRequired", true},
+                                                                    {"PreferedResponseMethod", 0}}}});
          return service_.UpdateHelpcallsEx(
-             token,
-             Encoded({InsertsOf(shape("Helpcalls"), {{-1, {{"Subject", std::string(300, 'S')}, {"Status", 0},
-                                                          {"Priority", 3}, {"ResponseRequired", true},
-                                                          {"PreferedResponseMethod", 0}}}}),
-                      empty("References"), empty("HelpcallActivity")})
-                 .get(),
-             code);
+             token, Encoded({fresh, empty("References"), empty("HelpcallActivity")}).get(), code);
        },
        {subject_fails},
        "SELECT count(*) FROM qmHelpcalls"},
       {"HelpCallList",
        [&] {
-         const data::Dataset read = *Decoded(service_.GetHelpcallDA(token, std::stoi(call), code)).FindDataset("Helpcalls");
-         return service_.UpdateData(token, Encoded({UpdateOfFirstRow(read, {{"Subject", std::string(300, 'S')}})}).get(),
-                                    code);
+         const data::Dataset read =
+             *Decoded(service_.GetHelpcallDA(token, std::stoi(call), code)).FindDataset("Helpcalls");
+         return service_.UpdateData(
+             token, Encoded({UpdateOfFirstRow(read, {{"Subject", std::string(300, 'S')}})}).get(), code);
        },
        {subject_fails},
        "SELECT count(*) FROM qmHelpcalls WHERE Subject = 'Toner'"},
       {"GroupList",
-       [&] { return service_.UpdateData(token, GroupsDelta({{ChangeKind::kInsert, {}, -1, std::string(51, 'G')}}).get(), code); },
+       [&] {
+         return service_.UpdateData(token, GroupsDelta({{ChangeKind::kInsert, {}, -1, std::string(51, 'G')}}).get(),
+                                    code);
+       },
        {"The value of \"GroupName\" is too long: it holds at most 50 characters, and 51 were given"},
        "SELECT count(*) FROM qmGroups"},
       {"MachineWindow",
        [&] {
          return service_.UpdateMachinesEx(
              token,
-             Encoded({InsertsOf(shape("Machines"), {{-1, {{"MachineName", std::string(128, 'm')}, {"AuditMethod", 0},
-                                                          {"AlertLevel", 0}, {"AlertStatus", 0}}}})})
+             Encoded({InsertsOf(shape("Machines"), {{-1,
+                                                     {{"MachineName", std::string(128, 'm')},
+                                                      {"AuditMethod", 0},
+                                                      {"AlertLevel", 0},
+                                                      {"AlertStatus", 0}}}})})
                  .get(),
              code);
        },
@@ -264,7 +273,8 @@ TEST_F(DataOperations, ATextLongerThanItsColumnIsRefusedNamingItsFieldOnEverySav
   }
   // 255 two-byte characters fill the column without going beyond it.
   const data::Dataset read = *Decoded(service_.GetHelpcallDA(token, std::stoi(call), code)).FindDataset("Helpcalls");
-  EXPECT_EQ(FailureMessages(Decoded(service_.UpdateData(token, Encoded({UpdateOfFirstRow(read, {{"Subject", accents}})}).get(), code))),
+  EXPECT_EQ(FailureMessages(Decoded(
+                service_.UpdateData(token, Encoded({UpdateOfFirstRow(read, {{"Subject", accents}})}).get(), code))),
             std::vector<std::string>{});
   EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT Subject FROM qmHelpcalls WHERE Id = " + call), accents);
 }

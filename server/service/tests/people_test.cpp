@@ -248,18 +248,19 @@ TEST_F(People, TaskReferencesFollowTheRightToChangeTheTask) {
                 task + " AND RefType = 'qmTasks')"),
             "2");
   // One to a call deleted, merged away or never there is refused saying so.
-  const std::string archived = std::to_string(Insert("INSERT INTO qmHelpcalls (Subject, IsArchived) VALUES ('Gone', 1)"));
+  const std::string archived =
+      std::to_string(Insert("INSERT INTO qmHelpcalls (Subject, IsArchived) VALUES ('Gone', 1)"));
   const std::string merged = std::to_string(Insert("INSERT INTO qmHelpcalls (Subject) VALUES ('Twin')"));
   contract::TIds twins;
   twins.AddItem(std::stoi(merged));
   ASSERT_EQ(service_.MergeHelpcalls(served_.AdminToken(), &twins, std::stoi(call)), TResultCode::VEX_RESULT_OK);
-  for (const auto& [gone, refusal] : std::vector<std::pair<std::string, std::string>>{
-           {archived, "was deleted by another user"},
-           {merged, "was merged into help call " + call},
-           {"42", "no longer exists"}}) {
+  for (const auto& [gone, refusal] :
+       std::vector<std::pair<std::string, std::string>>{{archived, "was deleted by another user"},
+                                                        {merged, "was merged into help call " + call},
+                                                        {"42", "no longer exists"}}) {
     EXPECT_EQ(RefusalOf([&] {
-                service_.CreateTaskReference(clerk_->AuthenticationCode, std::stoi(task), std::stoi(gone), "qmHelpcalls",
-                                             true);
+                service_.CreateTaskReference(clerk_->AuthenticationCode, std::stoi(task), std::stoi(gone),
+                                             "qmHelpcalls", true);
               }),
               "The help call this reference names " + refusal + ": the reference was not saved");
     EXPECT_EQ(Sql("SELECT count(*) FROM qmReferences WHERE " + gone + " IN (RefId, ItemId)"), "0");

@@ -278,7 +278,9 @@ TEST_F(Helpcalls, ASaveIntoACallDeletedOrMergedMeanwhileIsRefusedSayingSo) {
   };
   const Case cases[] = {
       {"deleted",
-       [&](std::int32_t call) { ASSERT_EQ(service_.EWFDeleteHelpcalls(scene_.Token(), std::to_string(call)), TResultCode::VEX_RESULT_OK); },
+       [&](std::int32_t call) {
+         ASSERT_EQ(service_.EWFDeleteHelpcalls(scene_.Token(), std::to_string(call)), TResultCode::VEX_RESULT_OK);
+       },
        {"This help call was deleted by another user since you opened it: your changes were not saved",
         "The help call this reference names was deleted by another user: the reference was not saved"}},
       {"merged",
@@ -316,8 +318,8 @@ TEST_F(Helpcalls, AReferenceMadeAsItsCallIsMergedAwayEndsOnTheCallThatRemainsOrI
   data::Connection holder(schema::testing::On(scene_.Served().Catalog()));
   data::Connection watcher(schema::testing::On(scene_.Served().Catalog()));
   const auto sql = [&](const std::string& statement) { return schema::testing::QueryText(watcher, statement); };
-  const std::string task = sql("INSERT INTO qmTasks (OwnerId, Description) VALUES (" + std::to_string(scene_.AdminId()) +
-                               ", 'Order toner') RETURNING Id");
+  const std::string task = sql("INSERT INTO qmTasks (OwnerId, Description) VALUES (" +
+                               std::to_string(scene_.AdminId()) + ", 'Order toner') RETURNING Id");
   const std::string url = scene_.Served().Host().Url();
   // Until `count` calls wait for a lock, or `call` answered without waiting; bounded.
   const auto until_waiting = [&](int count, std::future<std::string>& call) {
@@ -361,11 +363,12 @@ TEST_F(Helpcalls, AReferenceMadeAsItsCallIsMergedAwayEndsOnTheCallThatRemainsOrI
     EXPECT_EQ(merge_refusal, "");
     EXPECT_EQ(sql("SELECT count(*) FROM qmHelpcalls WHERE Id = " + merged), "0");
     EXPECT_EQ(sql("SELECT count(*) FROM qmReferences WHERE " + merged + " IN (ItemId, RefId)"), "0");
-    const std::string stored = sql("SELECT count(*) FROM qmReferences WHERE (ItemId = " + task + " AND RefId = " +
-                                   target + ") OR (ItemId = " + target + " AND RefId = " + task + ")");
+    const std::string stored =
+        sql("SELECT count(*) FROM qmReferences WHERE (ItemId = " + task + " AND RefId = " + target +
+            ") OR (ItemId = " + target + " AND RefId = " + task + ")");
     if (merge_first) {
-      EXPECT_EQ(reference_refusal,
-                "The help call this reference names was merged into help call " + target + ": the reference was not saved");
+      EXPECT_EQ(reference_refusal, "The help call this reference names was merged into help call " + target +
+                                       ": the reference was not saved");
       EXPECT_EQ(stored, "0");
     } else {
       EXPECT_EQ(reference_refusal, "");
@@ -387,15 +390,17 @@ TEST_F(Helpcalls, AMergeKeepsTheMergedCallsSubjectAndDetailsAsANoteOnTheCallThat
   ASSERT_EQ(service_.MergeHelpcalls(scene_.Token(), &ids, target), TResultCode::VEX_RESULT_OK);
 
   TResultCode code{};
-  const data::Dataset activity = DatasetIn(service_.GetHelpcallActivityDA(scene_.Token(), target, code), "HelpcallActivity");
+  const data::Dataset activity =
+      DatasetIn(service_.GetHelpcallActivityDA(scene_.Token(), target, code), "HelpcallActivity");
   const std::string name = std::to_string(merged);
   ASSERT_EQ(activity.rows.size(), 1u);
   EXPECT_EQ(Cell(activity, 0, "Summary").AsString(), "Merged help call " + name + ": Printer jams (doublon)");
   const std::int32_t note = Cell(activity, 0, "RefId").AsInt32();
   const data::Dataset message = DatasetIn(service_.GetMessageEx(scene_.Token(), note, code), "Messages");
   EXPECT_EQ(Cell(message, 0, "Body").AsString(),
-            "Help call " + name + " was merged into this call.\r\n\r\nSubject: Printer jams (doublon)\r\n\r\n"
-            "Details:\r\nTray 2 jams on A3.\nSince Monday.");
+            "Help call " + name +
+                " was merged into this call.\r\n\r\nSubject: Printer jams (doublon)\r\n\r\n"
+                "Details:\r\nTray 2 jams on A3.\nSince Monday.");
   EXPECT_EQ(scene_.Value("SELECT coalesce(FolderId::text, 'none') || '|' || Status FROM qmMessages WHERE Id = " +
                          std::to_string(note)),
             "none|1");

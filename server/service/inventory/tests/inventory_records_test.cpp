@@ -156,8 +156,10 @@ TEST_F(InventoryRecords, TwoSessionsOnAMachineKeepEachOthersChangesOrAreToldItCh
 // keeps the rest.
 TEST_F(InventoryRecords, TheMachinesListSavesWhatItsRowsCarryAndKeepsTheRest) {
   const std::string site = std::to_string(Insert("INSERT INTO qmOrganizations (Description) VALUES ('Head office')"));
-  const std::int32_t machine = Insert("INSERT INTO qmMachines (MachineName, SuiteMask, Notes, LocationId) VALUES "
-                                      "('pc-1', 272, 'Desk 4', " + site + ")");
+  const std::int32_t machine = Insert(
+      "INSERT INTO qmMachines (MachineName, SuiteMask, Notes, LocationId) VALUES "
+      "('pc-1', 272, 'Desk 4', " +
+      site + ")");
   TResultCode code{};
   std::int32_t total = 0;
   data::Dataset page =
@@ -172,7 +174,8 @@ TEST_F(InventoryRecords, TheMachinesListSavesWhatItsRowsCarryAndKeepsTheRest) {
   EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
   EXPECT_EQ(FailureMessages(answer), std::vector<std::string>{});
   EXPECT_EQ(Sql("SELECT Description || '|' || MachineName || '|' || SuiteMask || '|' || Notes || '|' || LocationId "
-                "FROM qmMachines WHERE Id = " + std::to_string(machine)),
+                "FROM qmMachines WHERE Id = " +
+                std::to_string(machine)),
             "Reception|pc-1|272|Desk 4|" + site);
 }
 

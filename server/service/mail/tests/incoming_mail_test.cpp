@@ -197,8 +197,10 @@ TEST_F(IncomingMail, AReplyWithItsTrackingTagLandsOnItsCallAndReopensIt) {
 // there: it opens a new call, and nothing is hidden in the archived one.
 TEST_F(IncomingMail, AReplyToACallMergedAwayFindsTheCallThatRemainsAndOneToADeletedCallOpensANewOne) {
   const auto call = [&](const std::string& subject) {
-    return scene_.Sql("INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority, CategoryId) "
-                      "VALUES (LOCALTIMESTAMP, '" + subject + "', 4, 3, -2) RETURNING Id");
+    return scene_.Sql(
+        "INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority, CategoryId) "
+        "VALUES (LOCALTIMESTAMP, '" +
+        subject + "', 4, 3, -2) RETURNING Id");
   };
   const auto merge = [&](const std::string& merged, const std::string& into) {
     contract::TIds ids;
@@ -221,9 +223,9 @@ TEST_F(IncomingMail, AReplyToACallMergedAwayFindsTheCallThatRemainsAndOneToADele
   EXPECT_EQ(scene_.Sql("SELECT Status FROM qmHelpcalls WHERE Id = " + remaining), "3");
   const std::string opened = MessageOf(scene_, "Re: Scanner", "min(HelpcallId)");
   EXPECT_NE(opened, deleted);
-  EXPECT_EQ(scene_.Sql("SELECT CustomerEmail || '|' || Subject || '|' || IsArchived FROM qmHelpcalls WHERE Id = " +
-                       opened),
-            "cust@example.org|Re: Scanner|0");
+  EXPECT_EQ(
+      scene_.Sql("SELECT CustomerEmail || '|' || Subject || '|' || IsArchived FROM qmHelpcalls WHERE Id = " + opened),
+      "cust@example.org|Re: Scanner|0");
   EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmMessages WHERE HelpcallId = " + deleted), "0");
 }
 

@@ -86,9 +86,7 @@ TEST_F(MessageOperations, SavedMessageChangesMarkMoveAndDeleteMessages) {
 // A message moved into a call deleted or merged away, by the message window's save or by its call
 // box, is refused saying so and stays with its call; moved into a live call, it goes.
 TEST_F(MessageOperations, AMessageMovedIntoACallThatIsGoneIsRefusedSayingSoAndStays) {
-  const auto call = [&] {
-    return scene_.Sql("INSERT INTO qmHelpcalls (Subject) VALUES ('Printer') RETURNING Id");
-  };
+  const auto call = [&] { return scene_.Sql("INSERT INTO qmHelpcalls (Subject) VALUES ('Printer') RETURNING Id"); };
   const std::string home = call(), deleted = call(), merged = call(), remaining = call();
   ASSERT_EQ(scene_.Service().EWFDeleteHelpcalls(scene_.Token(), deleted), TResultCode::VEX_RESULT_OK);
   contract::TIds ids;
@@ -107,7 +105,8 @@ TEST_F(MessageOperations, AMessageMovedIntoACallThatIsGoneIsRefusedSayingSoAndSt
     return FailureMessages(answer);
   };
   const auto reassign = [&](const std::string& target) {
-    return RefusalOf([&] { scene_.Service().ReassignCallNumber(scene_.Token(), std::stoi(message), std::stoi(target)); });
+    return RefusalOf(
+        [&] { scene_.Service().ReassignCallNumber(scene_.Token(), std::stoi(message), std::stoi(target)); });
   };
   struct Case {
     std::string target, gone;

@@ -200,7 +200,8 @@ TEST_F(ProcessorTest, EveryTextFieldASaveWritesDeclaresTheSizeOfItsColumn) {
     const data::ProcessorDef& processor = *processors_.Engine().Named(row.name);
     const std::string table = processors_.Engine().TargetTable(processor);
     std::vector<std::pair<std::string, std::string>> columns;  // (field, column)
-    for (const data::FieldDef& field : Schema().GetDataset(row.dataset).fields) columns.emplace_back(field.name, field.name);
+    for (const data::FieldDef& field : Schema().GetDataset(row.dataset).fields)
+      columns.emplace_back(field.name, field.name);
     if (!row.update_command.empty()) {
       if (const auto& update = Schema().GetCommand(row.update_command).field_update) {
         for (const data::UpdatedColumn& column : update->columns)
@@ -209,9 +210,10 @@ TEST_F(ProcessorTest, EveryTextFieldASaveWritesDeclaresTheSizeOfItsColumn) {
     }
     const data::Fields& fields = Schema().GetDataset(row.dataset).fields;
     for (const auto& [field_name, column] : columns) {
-      const std::string size = Query("SELECT character_maximum_length FROM information_schema.columns WHERE "
-                                     "table_schema = current_schema() AND table_name = lower('" + table +
-                                     "') AND column_name = lower('" + column + "') AND data_type = 'character varying'");
+      const std::string size = Query(
+          "SELECT character_maximum_length FROM information_schema.columns WHERE "
+          "table_schema = current_schema() AND table_name = lower('" +
+          table + "') AND column_name = lower('" + column + "') AND data_type = 'character varying'");
       const std::optional<std::size_t> index = data::FindField(fields, field_name);
       if (size.empty() || !index) continue;  // a summary writes the fields it carries
       const data::FieldDef& field = fields[*index];
