@@ -16,11 +16,15 @@ bool IsLiveRow(data::Connection& db, const std::string& table, int id) {
 // What every merge shares: merging an item into itself does nothing, a missing or archived
 // target is refused with the informational message, and the rest is one unit of work that
 // folds the item in and then deletes it (its delete trigger or keys clear what still names it).
+// Both rows are locked first, in the order of their ids: a write that files something under
+// either one locks it too before it checks it (FOR SHARE), so that it lands before the merge and
+// is moved along, or waits and finds the item gone; never in a row the merge removes.
 template <typename Fold>
 MergeResult Merge(data::Connection& db, const std::string& table, int aId, int aMergeId,
                   const char* refusal, Fold fold) {
   if (aId == aMergeId) return {};
   data::Transaction transaction(db, data::Nesting::kSavepoint);
+  db.Execute("SELECT 1 FROM " + table + " WHERE Id IN ($1, $2) ORDER BY Id FOR UPDATE", {aId, aMergeId});
   if (!IsLiveRow(db, table, aMergeId)) return {1, refusal};
   fold();
   db.Execute("DELETE FROM " + table + " WHERE Id = $1", {aId});
@@ -101,10 +105,22 @@ void MergeResult::RaiseIfRefused() const {
 MergeResult qm_MergeHelpcalls(data::Connection& db, int aId, int aMergeId) {
   return Merge(db, "qmHelpcalls", aId, aMergeId,
                "Unable to merge helpcalls - merge target does not exist.", [&] {
+    // The call's own subject and details stay on the target as a note of its activity: a message
+    // in no folder, which no mail list shows and the customer's history leaves out.
+    db.Execute("INSERT INTO qmMessages (FolderId, HelpcallId, Subject, Body, Status, ContentType, DateSent,"
+               " DateReceived)"
+               " SELECT NULL, $2, left('Merged help call ' || Id || ': ' || coalesce(Subject, ''), 255),"
+               " 'Help call ' || Id || ' was merged into this call.' || E'\\r\\n\\r\\nSubject: '"
+               " || coalesce(Subject, '') || E'\\r\\n\\r\\nDetails:\\r\\n' || coalesce(Details, ''),"
+               " 1, 'text/plain', LOCALTIMESTAMP, LOCALTIMESTAMP FROM qmHelpcalls WHERE Id = $1",
+               {aId, aMergeId});
     MoveAll(db,
             {"UPDATE qmMessages SET HelpcallId = $2 WHERE HelpcallId = $1",
              "UPDATE qmReferences SET ItemId = $2 WHERE ItemType = 'qmHelpcalls' AND ItemId = $1",
-             "UPDATE qmReferences SET RefId = $2 WHERE RefType = 'qmHelpcalls' AND RefId = $1"},
+             "UPDATE qmReferences SET RefId = $2 WHERE RefType = 'qmHelpcalls' AND RefId = $1",
+             // Mail that names the call, or a call merged into it before, finds the target.
+             "UPDATE qmHelpcallMerges SET MergedIntoId = $2 WHERE MergedIntoId = $1",
+             "INSERT INTO qmHelpcallMerges (HelpcallId, MergedIntoId) VALUES ($1, $2)"},
             aId, aMergeId);
   });
 }

@@ -53,6 +53,8 @@ const std::vector<Migration>& SchemaMigrations() {
        {EmbeddedScriptText("file_kept_counts_by_transaction.sql")}},
       {20, "the counting triggers set back to fire for every write after a bulk load enabled them",
        {EmbeddedScriptText("set_back_counting_triggers.sql")}},
+      {21, "where each merged help call went, for the mail that still names it",
+       {EmbeddedScriptText("add_helpcall_merges.sql")}},
   };
   return migrations;
 }

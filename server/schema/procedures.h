@@ -27,7 +27,9 @@ void qm_AddAppointmentAlerts(data::Connection& db);
 // Sets the machine's AlertStatus to 1 while it has alerts, else 0.
 void qm_UpdateMachineStatus(data::Connection& db, int machineId);
 
-// Folds help call aId into aMergeId: its messages and links move over and it is deleted.
+// Folds help call aId into aMergeId: its subject and details become a note on the target (a
+// message in no folder), its messages and links move over, the target is recorded as where it
+// went (qmHelpcallMerges), and it is deleted.
 MergeResult qm_MergeHelpcalls(data::Connection& db, int aId, int aMergeId);
 
 // Folds organisation aId into aMergeId: its name becomes an alias of the target, every

@@ -13,12 +13,17 @@ MergeHelpcallsWizard::MergeHelpcallsWizard(Desk& desk, QWidget* parent)
       prompts_(this, nullptr),
       caption_(new QLabel(tr("Merge into which helpcall"))),
       box_(new LookupBox("Id", {{"Id", 70}, {"DateOpened", 100}, {"Subject", 200}})),
+      outcome_(new QLabel(tr("The messages and references of the selected helpcall(s) move to the helpcall you "
+                             "choose, where the subject and details of each are kept as a note in its activity. "
+                             "The selected helpcall(s) are then deleted."))),
       ok_(new QPushButton(tr("OK"))),
       cancel_(new QPushButton(tr("Cancel"))) {
   setObjectName("frmMergeHelpcallsWizard");
   setWindowTitle(tr("Helpcall Merge Wizard"));
   box_->setObjectName("cboHelpcall");
   caption_->setBuddy(box_);
+  outcome_->setObjectName("lblOutcome");
+  outcome_->setWordWrap(true);
   ok_->setObjectName("btnOK");
   ok_->setDefault(true);
   cancel_->setObjectName("btnCancel");
@@ -29,6 +34,7 @@ MergeHelpcallsWizard::MergeHelpcallsWizard(Desk& desk, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(caption_);
   layout->addWidget(box_);
+  layout->addWidget(outcome_);
   layout->addStretch(1);
   layout->addLayout(buttons);
   connect(ok_, &QPushButton::clicked, this, &MergeHelpcallsWizard::Ok);
@@ -36,7 +42,7 @@ MergeHelpcallsWizard::MergeHelpcallsWizard(Desk& desk, QWidget* parent)
   ServerList& calls = desk_.lists.List("refHelpcalls");
   calls.Require();
   box_->Load(calls.Model());
-  resize(420, 150);
+  resize(420, 190);
 }
 
 std::optional<std::int32_t> MergeHelpcallsWizard::ChosenHelpcall() const { return box_->Key(); }

@@ -1,6 +1,6 @@
 // "Helpcall Merge Wizard": asks for the help call into which the selected calls are merged, out
-// of the help call list the main window shows (call id, date opened, subject). OK without a
-// choice explains the merge and keeps the wizard open.
+// of the help call list the main window shows (call id, date opened, subject), and says what the
+// merge does with them. OK without a choice explains the merge and keeps the wizard open.
 #pragma once
 
 #include <QDialog>
@@ -31,6 +31,7 @@ class MergeHelpcallsWizard : public QDialog {
   DialogPrompts prompts_;
   QLabel* caption_;
   LookupBox* box_;
+  QLabel* outcome_;
   QPushButton* ok_;
   QPushButton* cancel_;
 };

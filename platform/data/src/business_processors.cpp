@@ -68,6 +68,26 @@ void CheckValueTypes(const Delta& delta, const std::vector<FieldType>& types, co
   }
 }
 
+// A text longer than its field is declared to hold would fail the whole call in the database, which
+// names no column: the change alone is refused, naming the field. Only the values the change
+// writes anew are looked at, against the size the schema's dataset gives them.
+std::string TooLongValue(const Fields& dataset_fields, const Delta& delta, const Change& change) {
+  if (change.kind == ChangeKind::kDelete) return {};
+  for (std::size_t f = 0; f < delta.fields.size() && f < change.new_values.size(); ++f) {
+    const Value& value = change.new_values[f];
+    if (!value.Holds<std::string>()) continue;
+    if (change.kind == ChangeKind::kUpdate && f < change.old_values.size() && value == change.old_values[f]) continue;
+    const auto index = FindField(dataset_fields, delta.fields[f].name);
+    if (!index || dataset_fields[*index].type != FieldType::kString || dataset_fields[*index].size <= 0) continue;
+    const auto size = static_cast<std::size_t>(dataset_fields[*index].size);
+    if (const std::size_t given = lib::CharacterCount(value.AsString()); given > size) {
+      return "The value of \"" + dataset_fields[*index].name + "\" is too long: it holds at most " +
+             std::to_string(size) + " characters, and " + std::to_string(given) + " were given";
+    }
+  }
+  return {};
+}
+
 // Reads the stored row back into the change's new values; fields without a column keep theirs.
 void Refresh(ChangeContext& context, Change& change, const std::string& table, const Fields& dataset_fields) {
   const ParsedSql sql = ParseNamedParameters(RefreshStatement(table, dataset_fields));
@@ -166,7 +186,9 @@ Delta BusinessProcessors::Process(Connection& connection, const ProcessorDef& pr
       continue;
     }
 
-    change.message = WriteChange(connection, processor, context, arrived, table, dataset_fields);
+    change.message = TooLongValue(dataset_fields, delta, change);
+    if (change.message.empty())
+      change.message = WriteChange(connection, processor, context, arrived, table, dataset_fields);
     if (!change.message.empty()) {
       change.status = ChangeStatus::kFailed;
       processed.changes.push_back(std::move(change));

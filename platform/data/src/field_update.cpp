@@ -24,7 +24,9 @@ Statement ChangedColumns(const FieldUpdate& update, const Delta& delta, const Ch
   Statement statement;
   for (const UpdatedColumn& column : update.columns) {
     if (column.field.empty()) continue;
-    const std::size_t f = FieldIndex(delta.fields, column.field, delta.name);
+    const std::optional<std::size_t> carried = FindField(delta.fields, column.field);
+    if (!carried) continue;  // a list that carries part of the record's fields writes what it carries
+    const std::size_t f = *carried;
     if (change.new_values[f] == change.old_values[f]) continue;
     statement.assignments += (statement.assignments.empty() ? "" : ", ") + column.column + " = :" + column.field;
     statement.values.Set(column.field, change.new_values[f]);

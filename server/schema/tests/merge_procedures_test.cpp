@@ -12,6 +12,7 @@ constexpr const char* kHelpcalls = R"(
 INSERT INTO qmHelpcalls (Id, Subject, IsArchived) OVERRIDING SYSTEM VALUE
   VALUES (10000, 'First', 0), (10001, 'Second', 0), (10002, 'Old', 1);
 INSERT INTO qmMessages (Id, HelpcallId) OVERRIDING SYSTEM VALUE VALUES (1, 10000), (2, 10001);
+SELECT setval(pg_get_serial_sequence('qmMessages', 'id'), 2);
 INSERT INTO qmReferences (ItemId, ItemType, RefId, RefType) VALUES
   (10000, 'qmHelpcalls', 7, 'qmTasks'), (7, 'qmTasks', 10000, 'qmHelpcalls');
 )";
@@ -19,7 +20,8 @@ INSERT INTO qmReferences (ItemId, ItemType, RefId, RefType) VALUES
 constexpr const char* kHelpcallState =
     "SELECT (SELECT string_agg(Id::text, ',' ORDER BY Id) FROM qmHelpcalls),"
     " (SELECT string_agg(Id || ':' || HelpcallId, ',' ORDER BY Id) FROM qmMessages),"
-    " (SELECT string_agg(ItemId || '>' || RefId, ',' ORDER BY Id) FROM qmReferences)";
+    " (SELECT string_agg(ItemId || '>' || RefId, ',' ORDER BY Id) FROM qmReferences),"
+    " (SELECT string_agg(HelpcallId || '>' || MergedIntoId, ',' ORDER BY HelpcallId) FROM qmHelpcallMerges)";
 
 class MergeHelpcallsTest : public SchemaTest {
  protected:
@@ -29,7 +31,15 @@ class MergeHelpcallsTest : public SchemaTest {
 TEST_F(MergeHelpcallsTest, MovesMessagesAndLinksThenDeletesTheCall) {
   const MergeResult result = qm_MergeHelpcalls(db(), 10000, 10001);
   EXPECT_EQ(result.returnValue, 0);
-  EXPECT_EQ(Query(kHelpcallState), "10001,10002|1:10001,2:10001|10001>7,7>10001");
+  EXPECT_EQ(Query(kHelpcallState), "10001,10002|1:10001,2:10001,3:10001|10001>7,7>10001|10000>10001");
+  EXPECT_EQ(Query("SELECT Subject FROM qmMessages WHERE Id = 3"), "Merged help call 10000: First");
+  // Merged on, the target takes the calls merged into it along.
+  EXPECT_EQ(qm_MergeHelpcalls(db(), 10001, 10003).returnValue, 1);  // there is no 10003
+  Exec("INSERT INTO qmHelpcalls (Id, Subject) OVERRIDING SYSTEM VALUE VALUES (10003, 'Third')");
+  EXPECT_EQ(qm_MergeHelpcalls(db(), 10001, 10003).returnValue, 0);
+  EXPECT_EQ(
+      Query("SELECT string_agg(HelpcallId || '>' || MergedIntoId, ',' ORDER BY HelpcallId) FROM qmHelpcallMerges"),
+      "10000>10003,10001>10003");
 }
 
 // Organisation 1 "Acme" (service provider, alias "ACME Corp") merges into 2 "Acme Inc"

@@ -40,8 +40,8 @@ TEST_F(UpgradeTest, CreatesTheCatalogOnAnEmptyDatabase) {
   EXPECT_EQ(result.error, "");
   EXPECT_EQ(SchemaVersion(db()), static_cast<int>(SchemaMigrations().size()));
   // The 41 of the system, qmMessageUIDs, qmSchemaVersion, qmTableGenerations, qmKeptCounts,
-  // qmKeptCountTables and qmKeptMoves.
-  EXPECT_EQ(Tables(), "47");
+  // qmKeptCountTables, qmKeptMoves and qmHelpcallMerges.
+  EXPECT_EQ(Tables(), "48");
   // The rows the upgrade loaded are in the planner's statistics already (-1: never analysed).
   EXPECT_EQ(Query("SELECT reltuples FROM pg_class WHERE relname = 'rb_item'"), "3");
 }

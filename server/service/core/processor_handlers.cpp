@@ -1,6 +1,7 @@
 #include "server/service/core/processor_handlers.h"
 
 #include "server/service/core/access_checks.h"
+#include "server/service/core/helpcall_fate.h"
 #include "server/service/schema/record_kinds.h"
 #include "vex/data/names.h"
 
@@ -13,6 +14,18 @@ using data::ChangeKind;
 namespace {
 
 std::string TextOrEmpty(const data::Value& value) { return value.IsNull() ? std::string() : value.AsString(); }
+
+// A message moved to another call: that call must be there, not deleted or merged away. The call
+// stays locked until the move is stored, so that a merge at the same moment moves the message along.
+bool RefuseMessageIntoGoneCall(ChangeContext& change) {
+  if (change.Kind() == ChangeKind::kDelete || !data::FindField(change.GetDelta().fields, "HelpcallId")) return true;
+  const data::Value& call = change.NewValue("HelpcallId");
+  if (call.IsNull() || (change.Kind() == ChangeKind::kUpdate && call == change.OldValue("HelpcallId"))) return true;
+  const HelpcallFate fate = LockHelpcall(change.Db(), call.AsInt32());
+  if (fate.IsLive()) return true;
+  change.Refuse(fate.Text() + ": the message was not moved");
+  return false;
+}
 
 // `table` is a processor's target, never a client's text.
 bool ItemExists(data::Connection& db, const std::string& table, std::int32_t id) {
@@ -95,8 +108,9 @@ ServiceContext& ServiceOf(data::ChangeContext& change) {
 
 void RegisterCoreHandlers(data::HandlerRegistry& handlers) {
   handlers.AddBeforeChange("ProcessIfResultOK", [](ChangeContext& change) { RefuseUnlessResultOK(change); });
+  // Messages' processors.
   handlers.AddBeforeChange("SetOwnerBeforeChange", [](ChangeContext& change) {
-    if (RefuseUnlessResultOK(change)) SetOwnerOnInsert(change);
+    if (RefuseUnlessResultOK(change) && RefuseMessageIntoGoneCall(change)) SetOwnerOnInsert(change);
   });
   handlers.AddBeforeChange("ProcessItemChange", ProcessItemChange);
   handlers.AddBeforeChange("ProcessUsersChange", [](ChangeContext& change) {

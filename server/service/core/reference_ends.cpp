@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "server/service/core/helpcall_fate.h"
 #include "server/service/schema/record_kinds.h"
 
 namespace vex::service {
@@ -17,11 +18,21 @@ End EndOf(const data::Value& type, const data::Value& id) {
   return {type.IsNull() || !type.Holds<std::string>() ? nullptr : FindRecordKind(type.AsString()), id};
 }
 
-// 1 for a record there and not deleted, 0 for one deleted, null for none.
+// 1 for a record there and not deleted, 0 for one deleted, null for none. The row stays locked
+// until the reference is stored with it, as a merge locks the rows it folds: the reference lands
+// before the merge, which moves it along, or finds the record gone.
 std::string StateOf(const End& end, int parameter) {
   const std::string live = end.kind->live.empty() ? "TRUE" : std::string(end.kind->live);
   return "(SELECT CASE WHEN " + live + " THEN 1 ELSE 0 END FROM " + std::string(end.kind->table) + " WHERE Id = $" +
-         std::to_string(parameter) + ")";
+         std::to_string(parameter) + " FOR SHARE)";
+}
+
+// What became of a record that is not there: a help call names the call it was merged into.
+std::string GoneText(data::Connection& db, const End& end) {
+  if (end.kind->table == "qmHelpcalls" && end.id.Holds<std::int32_t>()) {
+    if (const auto into = MergedInto(db, end.id.AsInt32())) return "was merged into help call " + std::to_string(*into);
+  }
+  return "no longer exists";
 }
 
 }  // namespace
@@ -44,7 +55,7 @@ std::string DeletedEndRefusal(data::Connection& db, const data::Value& item_type
     const int column = static_cast<int>(i);
     if (!row.IsNull(0, column) && row.Text(0, column) == "1") continue;
     const std::string item = "The " + std::string(checked[i]->kind->name) + " this reference names ";
-    return item + (row.IsNull(0, column) ? "no longer exists" : "was deleted by another user") +
+    return item + (row.IsNull(0, column) ? GoneText(db, *checked[i]) : "was deleted by another user") +
            ": the reference was not saved";
   }
   return {};

@@ -7,6 +7,7 @@
 #include "server/schema/procedures.h"
 #include "server/service/core/data_readers.h"
 #include "server/service/core/delta_writers.h"
+#include "server/service/core/helpcall_fate.h"
 #include "server/service/core/id_list.h"
 #include "server/service/core/module_sets.h"
 #include "server/service/helpdesk/helpcall_lists.h"
@@ -156,9 +157,14 @@ Code HelpcallArea::CloseHelpcall(const std::string& t, std::int32_t number) {
   });
 }
 
+// A call that is not there changes nothing; one deleted or merged away refuses the move saying so.
 Code HelpcallArea::ReassignCallNumber(const std::string& t, std::int32_t message, std::int32_t call) {
   return RunIfAllowed(Context(), t, [&](data::Connection& db) {
-    if (HelpcallExists(db, call)) db.Execute("UPDATE qmMessages SET HelpcallId = $1 WHERE Id = $2", {call, message});
+    data::RunInTransaction(db, [&](data::Connection& tx) {
+      const HelpcallFate fate = LockHelpcall(tx, call);
+      if (fate.IsGone()) throw data::DataError(fate.Text() + ": the message stays with its call");
+      if (fate.IsLive()) tx.Execute("UPDATE qmMessages SET HelpcallId = $1 WHERE Id = $2", {call, message});
+    });
   });
 }
 

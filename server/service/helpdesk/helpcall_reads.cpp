@@ -18,12 +18,8 @@ data::Dataset HelpcallActivity(ServiceContext& context, std::int32_t call_id, st
   params.Set("aDraft", kStatusDraft);
   return OpenDatasetWhere(context, "HelpcallActivity",
                           "Z.ActionType = 2 OR NOT EXISTS (SELECT 1 FROM qmMessages d WHERE d.Id = Z.RefId "
-                          "AND d.Status = :aDraft)",
+                          "AND (d.Status = :aDraft OR d.FolderId IS NULL))",
                           params);
-}
-
-bool HelpcallExists(data::Connection& db, std::int32_t id) {
-  return db.Execute("SELECT 1 FROM qmHelpcalls WHERE Id = $1", {id}).RowCount() > 0;
 }
 
 std::int32_t CallerTimeOffset(ServiceContext& context) {

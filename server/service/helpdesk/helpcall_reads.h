@@ -10,16 +10,14 @@
 namespace vex::service {
 
 // Who reads a call's activity: a technician sees every row; the customer on the portal does not
-// see the drafts that were never sent.
+// see the drafts that were never sent, nor the notes the help desk keeps in no folder (the text
+// of a call merged into this one, which may have been another customer's).
 enum class ActivityReader { kTechnician, kCustomer };
 
 // "HelpcallActivity" of the call, message dates moved to the reader's time by `time_offset`
 // (UTC minus local time, in minutes).
 data::Dataset HelpcallActivity(ServiceContext& context, std::int32_t call_id, std::int32_t time_offset,
                                ActivityReader reader = ActivityReader::kTechnician);
-
-// Whether a help call of that id exists; an archived (deleted) call counts.
-bool HelpcallExists(data::Connection& db, std::int32_t id);
 
 // The time-zone offset of the calling user's profile, 0 without one.
 std::int32_t CallerTimeOffset(ServiceContext& context);

@@ -4,6 +4,7 @@
 
 #include "server/service/core/column_text.h"
 #include "server/service/core/data_readers.h"
+#include "server/service/core/helpcall_fate.h"
 #include "server/service/helpdesk/customer_lookup.h"
 #include "server/service/helpdesk/helpcall_reads.h"
 #include "server/service/helpdesk/message_codes.h"
@@ -115,6 +116,8 @@ Code SupportArea::NewSupportActivity(const contract::TSupportRequestActivity* ac
   Steps steps;
   return RunSteps(context, steps, [&] {
     steps.current = "Get support request for Support Activity";
+    // The call stays locked until the message is stored: a merge at the same moment moves it along.
+    LockHelpcall(context.Db(), activity->HelpcallId);
     const auto request = CustomersRequest(context, activity->HelpcallId, activity->CustomerEmail);
     if (request == nullptr) return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
     steps.current = "Insert support request message record";

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "server/service/core/helpcall_fate.h"
 #include "server/service/helpdesk/customer_lookup.h"
-#include "server/service/helpdesk/helpcall_reads.h"
 #include "server/service/mail/message_files.h"
 #include "server/support/call_tracking.h"
 #include "server/support/mail_address.h"
@@ -24,22 +24,24 @@ namespace {
 
 constexpr double kUnixEpochDays = 25569.0;  // 1970-01-01 as a date-time
 
-// A call number is a positive 32-bit number; anything else names no call.
-std::optional<std::int32_t> CallNumber(std::string_view text) {
-  text = lib::Trim(text);
-  std::int32_t number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size() || number <= 0) return std::nullopt;
-  return number;
-}
-
-// The existing call whose tracking tag the text carries.
+// The live call the text's tracking tag leads to: the call tagged, or the call it was merged
+// into. A deleted call takes no more mail: its tag names no call, as an unknown number does.
 std::optional<std::int32_t> TaggedCall(ServiceContext& context, const std::string& tag, std::string_view body) {
   const auto tagged = ExtractTaggedNumber(tag, body);
   if (!tagged) return std::nullopt;
   const auto number = CallNumber(*tagged);
-  if (!number || !HelpcallExists(context.Db(), *number)) return std::nullopt;
-  return number;
+  if (!number) return std::nullopt;
+  const HelpcallFate fate = LockHelpcall(context.Db(), *number);
+  if (fate.state != HelpcallFate::State::kLive) return std::nullopt;
+  return fate.Call();
+}
+
+// The call a technician's own call number files his message under: the call, or the call it was
+// merged into since SendMessage checked it; none for a number that names no call.
+std::optional<std::int32_t> FiledCall(data::Connection& db, std::int32_t number) {
+  const HelpcallFate fate = LockHelpcall(db, number);
+  if (fate.state == HelpcallFate::State::kMissing) return std::nullopt;
+  return fate.Call();
 }
 
 // The new call a mail opens.
@@ -69,9 +71,11 @@ CallChoice HelpcallFor(ServiceContext& context, const mail::IncomingMail& mail, 
     if (lib::Trim(request.call_number).empty()) return {std::nullopt, nullptr};
     const auto number = CallNumber(request.call_number);
     if (!number) throw data::DataError(lib::Quoted(request.call_number) + " is not a call number");
-    return {HelpcallExists(db, *number) ? number : std::nullopt, nullptr};
+    return {FiledCall(db, *number), nullptr};
   }
-  if (const auto number = CallNumber(request.call_number); number && HelpcallExists(db, *number)) return {number, nullptr};
+  if (const auto number = CallNumber(request.call_number)) {
+    if (const auto call = FiledCall(db, *number)) return {call, nullptr};
+  }
   if (const auto tagged = body.tagged_call) {
     if (request.folder == kInboxFolder) {
       context.last_action = "Flag helpcall as awaiting helpdesk response";
@@ -199,6 +203,14 @@ data::NamedValues MessageRow(data::Connection& db, const MailToStore& item, cons
 }
 
 }  // namespace
+
+std::optional<std::int32_t> CallNumber(std::string_view text) {
+  text = lib::Trim(text);
+  std::int32_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size() || number <= 0) return std::nullopt;
+  return number;
+}
 
 std::string TextArray(const std::vector<std::optional<std::string>>& items) {
   std::string array = "{";

@@ -55,6 +55,9 @@ struct ChosenBody {
   std::optional<std::int32_t> tagged_call;  // the existing call whose tracking tag it carries
 };
 
+// A call number is a positive 32-bit number; anything else names no call.
+std::optional<std::int32_t> CallNumber(std::string_view text);
+
 // The text parts' choice: HTML over plain text, a part carrying the tag of an existing call over
 // one without; the mail's own body when it has no text part.
 ChosenBody ChooseMessageBody(ServiceContext& context, const mail::IncomingMail& mail);

@@ -87,17 +87,17 @@ Binary TasksArea::UpdateTasksEx(const std::string& aAuthenticationCode, const rp
   return DeltasToBinary(processed);
 }
 
-// The reference from the task, and with `ABidirectional` the one back to it, both or neither.
+// The reference from the task, and with `ABidirectional` the one back to it, both or neither; one
+// to an item deleted or merged away is refused saying so.
 TResultCode TasksArea::CreateTaskReference(const std::string& aAuthenticationCode, std::int32_t aItemId,
                                            std::int32_t ARefId, const std::string& ARefType, bool ABidirectional) {
   ServiceContext& context = Context();
   const TResultCode result = CheckItemAccess(context, aAuthenticationCode, modules::kCalendar, kItemWrite, kTasks, aItemId);
   if (result != TResultCode::VEX_RESULT_OK) return result;
-  if (!DeletedEndRefusal(context.Db(), std::string(kTasks), aItemId, ARefType, ARefId).empty()) {
-    return TResultCode::VEX_RESULT_ERROR;
-  }
   const data::Schema& schema = context.Environment().Schema();
   data::RunInTransaction(context.Db(), [&](data::Connection& db) {
+    const std::string refusal = DeletedEndRefusal(db, std::string(kTasks), aItemId, ARefType, ARefId);
+    if (!refusal.empty()) throw data::DataError(refusal);
     schema.RunCommand(db, "Insert_References",
                       {{"ItemId", aItemId}, {"ItemType", kTasks}, {"RefId", ARefId}, {"RefType", ARefType}});
     if (ABidirectional) {

@@ -97,8 +97,10 @@ std::string RefusalFor(const data::Schema& schema, const ProcessorRow& processor
     }
     return "";
   }
-  // A delta that lacks a field its command takes is an error of the call, not a refusal of
-  // one change: the whole call rolls back.
+  // An update written field by field writes the fields the delta carries. Otherwise a delta that
+  // lacks a field its command takes is an error of the call, not a refusal of one change: the
+  // whole call rolls back.
+  if (change.Kind() == ChangeKind::kUpdate && schema.GetCommand(command).field_update) return "";
   const std::string field = MissingField(schema.ParsedCommand(command), change.GetDelta().fields);
   if (!field.empty()) {
     throw data::DataError("Business processor \"" + name + "\" cannot apply " + kind + " changes: \"" +

@@ -3,6 +3,8 @@
 // like SQL staying data.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/rpc/errors.h"
 #include "server/schema/tests/test_database.h"
 #include "server/service/tests/support/service_conversation.h"
@@ -241,6 +243,87 @@ TEST_F(DataOperations, CurrenciesAreReadByAnySessionAndWrittenOnlyWithTheInvento
     EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
     EXPECT_EQ(stored(), c.after);
   }
+}
+
+// A text longer than its column is refused naming the field, whichever save carries it: the
+// change fails, nothing of it is stored, and the call answers. Characters are counted, not bytes.
+TEST_F(DataOperations, ATextLongerThanItsColumnIsRefusedNamingItsFieldOnEverySave) {
+  const std::string& token = served_.AdminToken();
+  const auto shape = [&](const std::string& dataset) {
+    return *Decoded(service_.GetDatasetSchema(dataset)).FindDataset(dataset);
+  };
+  const auto empty = [&](const std::string& dataset) { return InsertsOf(shape(dataset), {}); };
+  const std::string call =
+      QueryValue(served_.Catalog(), "INSERT INTO qmHelpcalls (Subject) VALUES ('Toner') RETURNING Id");
+  std::string accents;
+  for (int i = 0; i < 255; ++i) accents += "\xC3\xA9";
+  TResultCode code{};
+  struct Case {
+    std::string name;
+    std::function<std::unique_ptr<rpc::Binary>()> save;
+    std::vector<std::string> failures;
+    std::string stored;  // a count the save leaves as it was when refused
+  };
+  const std::string subject_fails =
+      "The value of \"Subject\" is too long: it holds at most 255 characters, and 300 were given";
+  const Case cases[] = {
+      {"HelpCallWindow",
+       [&] {
+         const data::Delta fresh = InsertsOf(shape("Helpcalls"), {{-1,
+                                                                   {{"Subject", std::string(300, 'S')},
+                                                                    {"Status", 0},
+                                                                    {"Priority", 3},
+                                                                    {"ResponseRequired", true},
+                                                                    {"PreferedResponseMethod", 0}}}});
+         return service_.UpdateHelpcallsEx(
+             token, Encoded({fresh, empty("References"), empty("HelpcallActivity")}).get(), code);
+       },
+       {subject_fails},
+       "SELECT count(*) FROM qmHelpcalls"},
+      {"HelpCallList",
+       [&] {
+         const data::Dataset read =
+             *Decoded(service_.GetHelpcallDA(token, std::stoi(call), code)).FindDataset("Helpcalls");
+         return service_.UpdateData(
+             token, Encoded({UpdateOfFirstRow(read, {{"Subject", std::string(300, 'S')}})}).get(), code);
+       },
+       {subject_fails},
+       "SELECT count(*) FROM qmHelpcalls WHERE Subject = 'Toner'"},
+      {"GroupList",
+       [&] {
+         return service_.UpdateData(token, GroupsDelta({{ChangeKind::kInsert, {}, -1, std::string(51, 'G')}}).get(),
+                                    code);
+       },
+       {"The value of \"GroupName\" is too long: it holds at most 50 characters, and 51 were given"},
+       "SELECT count(*) FROM qmGroups"},
+      {"MachineWindow",
+       [&] {
+         return service_.UpdateMachinesEx(
+             token,
+             Encoded({InsertsOf(shape("Machines"), {{-1,
+                                                     {{"MachineName", std::string(128, 'm')},
+                                                      {"AuditMethod", 0},
+                                                      {"AlertLevel", 0},
+                                                      {"AlertStatus", 0}}}})})
+                 .get(),
+             code);
+       },
+       {"The value of \"MachineName\" is too long: it holds at most 127 characters, and 128 were given"},
+       "SELECT count(*) FROM qmMachines"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string before = QueryValue(served_.Catalog(), c.stored);
+    EXPECT_EQ(FailureMessages(Decoded(c.save())), c.failures);
+    EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+    EXPECT_EQ(QueryValue(served_.Catalog(), c.stored), before);
+  }
+  // 255 two-byte characters fill the column without going beyond it.
+  const data::Dataset read = *Decoded(service_.GetHelpcallDA(token, std::stoi(call), code)).FindDataset("Helpcalls");
+  EXPECT_EQ(FailureMessages(Decoded(
+                service_.UpdateData(token, Encoded({UpdateOfFirstRow(read, {{"Subject", accents}})}).get(), code))),
+            std::vector<std::string>{});
+  EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT Subject FROM qmHelpcalls WHERE Id = " + call), accents);
 }
 
 TEST_F(DataOperations, ValuesThatLookLikeSqlAreStoredExactly) {

@@ -247,9 +247,24 @@ TEST_F(People, TaskReferencesFollowTheRightToChangeTheTask) {
                 " AND RefType = 'qmHelpcalls') OR (ItemId = " + call + " AND ItemType = 'qmHelpcalls' AND RefId = " +
                 task + " AND RefType = 'qmTasks')"),
             "2");
-  EXPECT_EQ(service_.CreateTaskReference(clerk_->AuthenticationCode, std::stoi(task), 42, "qmHelpcalls", true),
-            TResultCode::VEX_RESULT_ERROR);
-  EXPECT_EQ(Sql("SELECT count(*) FROM qmReferences WHERE RefId = 42 OR ItemId = 42"), "0");
+  // One to a call deleted, merged away or never there is refused saying so.
+  const std::string archived =
+      std::to_string(Insert("INSERT INTO qmHelpcalls (Subject, IsArchived) VALUES ('Gone', 1)"));
+  const std::string merged = std::to_string(Insert("INSERT INTO qmHelpcalls (Subject) VALUES ('Twin')"));
+  contract::TIds twins;
+  twins.AddItem(std::stoi(merged));
+  ASSERT_EQ(service_.MergeHelpcalls(served_.AdminToken(), &twins, std::stoi(call)), TResultCode::VEX_RESULT_OK);
+  for (const auto& [gone, refusal] :
+       std::vector<std::pair<std::string, std::string>>{{archived, "was deleted by another user"},
+                                                        {merged, "was merged into help call " + call},
+                                                        {"42", "no longer exists"}}) {
+    EXPECT_EQ(RefusalOf([&] {
+                service_.CreateTaskReference(clerk_->AuthenticationCode, std::stoi(task), std::stoi(gone),
+                                             "qmHelpcalls", true);
+              }),
+              "The help call this reference names " + refusal + ": the reference was not saved");
+    EXPECT_EQ(Sql("SELECT count(*) FROM qmReferences WHERE " + gone + " IN (RefId, ItemId)"), "0");
+  }
   // The type is taken as text, whatever it holds.
   EXPECT_EQ(service_.CreateTaskReference(clerk_->AuthenticationCode, std::stoi(task), 43, "qm'Odd", false),
             TResultCode::VEX_RESULT_OK);

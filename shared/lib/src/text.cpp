@@ -65,9 +65,13 @@ std::size_t SearchText(std::string_view pattern, std::string_view text, std::uin
   }
 }
 
-std::string PadLeft(std::string_view text, std::size_t length, char fill) {
-  const auto characters = static_cast<std::size_t>(
+std::size_t CharacterCount(std::string_view text) {
+  return static_cast<std::size_t>(
       std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string PadLeft(std::string_view text, std::size_t length, char fill) {
+  const std::size_t characters = CharacterCount(text);
   if (characters >= length) return std::string(text);
   return std::string(length - characters, fill) + std::string(text);
 }

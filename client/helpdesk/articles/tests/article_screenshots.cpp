@@ -57,9 +57,9 @@ void ArticleScenes(ScreenshotSession& session, Desk& desk, std::int32_t article,
 }
 
 // Each dialog as its command opens it, with a name typed.
-void DialogScenes(ScreenshotSession& session, Desk& desk) {
-  const auto saved = [&session](const char* name, const QString& typed = {}) {
-    return [&session, name, typed](QWidget* dialog) {
+void DialogScenes(ScreenshotSession& session, Desk& desk, const QString& suffix) {
+  const auto saved = [&session, suffix](const char* name, const QString& typed = {}) {
+    return [&session, name = name + suffix, typed](QWidget* dialog) {
       if (!typed.isEmpty()) Type(dialog, "txtName", typed);
       session.Save(*dialog, name);  // hidden again, the dialog is cancelled
     };
@@ -68,10 +68,10 @@ void DialogScenes(ScreenshotSession& session, Desk& desk) {
   answers.Then(saved("folder-dialog", "Suppliers"))
       .Then(saved("category-dialog", "Network printers"))
       .Then(saved("rename-dialog"))
-      .Then([&session](QWidget* dialog) {
+      .Then([&session, suffix](QWidget* dialog) {
         auto* wizard = qobject_cast<MergeHelpcallsWizard*>(dialog);
         if (wizard != nullptr && wizard->Helpcalls()->count() > 0) wizard->Helpcalls()->setCurrentIndex(0);
-        session.Save(*dialog, "merge-dialog");
+        session.Save(*dialog, "merge-dialog" + suffix);
       });
   NewMessageFolder(desk);
   NewArticleCategory(desk, std::nullopt);
@@ -88,9 +88,10 @@ void ArticleScreenshots(ScreenshotSession& session) {
   const std::int32_t article = AddSampleArticle(session);
   desk.lists.List("refCategories").Subscriber().Refresh();  // as its speaker would after a change
   ArticleScenes(session, desk, article, "");
-  DialogScenes(session, desk);
+  DialogScenes(session, desk, "");
   SetLanguage(session.Client().settings, kFrench);
   ArticleScenes(session, desk, article, "-fr");
+  DialogScenes(session, desk, "-fr");
   SetLanguage(session.Client().settings, kEnglish);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -4,17 +4,17 @@
 <context>
     <name>ArticleWindow</name>
     <message>
-        <location filename="../article_window.cpp" line="51"/>
+        <location filename="../article_window.cpp" line="52"/>
         <source>Subject</source>
         <translation>Objet</translation>
     </message>
     <message>
-        <location filename="../article_window.cpp" line="52"/>
+        <location filename="../article_window.cpp" line="53"/>
         <source>The subject of the article, as the FAQ lists it</source>
         <translation>L&apos;objet de l&apos;article, tel que la FAQ l&apos;affiche</translation>
     </message>
     <message>
-        <location filename="../report_pictures.cpp" line="68"/>
+        <location filename="../report_pictures.cpp" line="70"/>
         <source>Receiving %1</source>
         <translation>Réception de %1</translation>
     </message>
@@ -32,18 +32,18 @@
         <translation>Renommage de la catégorie</translation>
     </message>
     <message>
-        <location filename="../helpdesk_commands.cpp" line="34"/>
+        <location filename="../helpdesk_commands.cpp" line="35"/>
         <source>Getting Folders</source>
         <translation>Chargement des dossiers</translation>
     </message>
     <message>
-        <location filename="../helpdesk_commands.cpp" line="35"/>
+        <location filename="../helpdesk_commands.cpp" line="36"/>
         <source>Getting categories</source>
         <translation>Chargement des catégories</translation>
     </message>
     <message>
-        <location filename="../helpdesk_commands.cpp" line="48"/>
-        <location filename="../helpdesk_commands.cpp" line="58"/>
+        <location filename="../helpdesk_commands.cpp" line="49"/>
+        <location filename="../helpdesk_commands.cpp" line="59"/>
         <source>Getting helpcalls</source>
         <translation>Chargement des appels d&apos;assistance</translation>
     </message>
@@ -105,64 +105,64 @@
 <context>
     <name>vex::client::ArticleWindow</name>
     <message>
-        <location filename="../article_window.cpp" line="139"/>
-        <location filename="../article_window.cpp" line="208"/>
+        <location filename="../article_window.cpp" line="138"/>
+        <location filename="../article_window.cpp" line="207"/>
         <source>Article Details</source>
         <translation>Détails de l&apos;article</translation>
     </message>
     <message>
-        <location filename="../article_window.cpp" line="165"/>
-        <location filename="../article_window.cpp" line="224"/>
+        <location filename="../article_window.cpp" line="164"/>
+        <location filename="../article_window.cpp" line="223"/>
         <source>Unpublished</source>
         <translation>Non publié</translation>
     </message>
     <message>
-        <location filename="../article_window.cpp" line="178"/>
+        <location filename="../article_window.cpp" line="177"/>
         <source>You must enter a subject for the article</source>
         <translation>Vous devez saisir un objet pour l&apos;article</translation>
     </message>
     <message>
-        <location filename="../article_window.cpp" line="199"/>
+        <location filename="../article_window.cpp" line="198"/>
         <source>Are you sure you want to delete this article?</source>
         <translation>Voulez-vous vraiment supprimer cet article ?</translation>
     </message>
     <message>
-        <location filename="../article_window.cpp" line="199"/>
+        <location filename="../article_window.cpp" line="198"/>
         <source>Deleting article</source>
         <translation>Suppression de l&apos;article</translation>
     </message>
     <message>
-        <location filename="../article_window.cpp" line="206"/>
+        <location filename="../article_window.cpp" line="205"/>
         <source>Last updated</source>
         <translation>Dernière mise à jour</translation>
     </message>
     <message>
-        <location filename="../article_window.cpp" line="222"/>
+        <location filename="../article_window.cpp" line="221"/>
         <source>Category</source>
         <translation>Catégorie</translation>
     </message>
     <message>
-        <location filename="../article_window.cpp" line="223"/>
+        <location filename="../article_window.cpp" line="222"/>
         <source>The category the article is published under</source>
         <translation>La catégorie sous laquelle l&apos;article est publié</translation>
     </message>
     <message>
-        <location filename="../article_window.cpp" line="225"/>
+        <location filename="../article_window.cpp" line="224"/>
         <source>Question</source>
         <translation>Question</translation>
     </message>
     <message>
-        <location filename="../article_window.cpp" line="226"/>
+        <location filename="../article_window.cpp" line="225"/>
         <source>Edit Question</source>
         <translation>Modifier la question</translation>
     </message>
     <message>
-        <location filename="../article_window.cpp" line="227"/>
+        <location filename="../article_window.cpp" line="226"/>
         <source>Article</source>
         <translation>Article</translation>
     </message>
     <message>
-        <location filename="../article_window.cpp" line="228"/>
+        <location filename="../article_window.cpp" line="227"/>
         <source>Edit Article</source>
         <translation>Modifier l&apos;article</translation>
     </message>
@@ -176,31 +176,36 @@
     </message>
     <message>
         <location filename="../merge_helpcalls_wizard.cpp" line="16"/>
+        <source>The messages and references of the selected helpcall(s) move to the helpcall you choose, where the subject and details of each are kept as a note in its activity. The selected helpcall(s) are then deleted.</source>
+        <translation>Les messages et les références des appels sélectionnés passent dans l&apos;appel choisi, où l&apos;objet et les détails de chacun sont conservés en note dans son activité. Les appels sélectionnés sont ensuite supprimés.</translation>
+    </message>
+    <message>
+        <location filename="../merge_helpcalls_wizard.cpp" line="19"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../merge_helpcalls_wizard.cpp" line="17"/>
+        <location filename="../merge_helpcalls_wizard.cpp" line="20"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../merge_helpcalls_wizard.cpp" line="19"/>
+        <location filename="../merge_helpcalls_wizard.cpp" line="22"/>
         <source>Helpcall Merge Wizard</source>
         <translation>Assistant de fusion d&apos;appels</translation>
     </message>
     <message>
-        <location filename="../merge_helpcalls_wizard.cpp" line="50"/>
+        <location filename="../merge_helpcalls_wizard.cpp" line="56"/>
         <source>The helpcall Merge Wizard will merge two or more helpcalls into a single helpcall on your VEX Server.</source>
         <translation>L&apos;assistant de fusion réunit deux appels d&apos;assistance ou plus en un seul appel sur votre serveur VEX.</translation>
     </message>
     <message>
-        <location filename="../merge_helpcalls_wizard.cpp" line="51"/>
+        <location filename="../merge_helpcalls_wizard.cpp" line="57"/>
         <source>In order to continue, you must select the helpcall into which the selected helpcall(s) should be merged.</source>
         <translation>Pour continuer, choisissez l&apos;appel dans lequel le ou les appels sélectionnés doivent être fusionnés.</translation>
     </message>
     <message>
-        <location filename="../merge_helpcalls_wizard.cpp" line="53"/>
+        <location filename="../merge_helpcalls_wizard.cpp" line="59"/>
         <source>Any references to the old helpcall(s) will then be updated to point to the helpcall that you merge them into and the old helpcalls will be deleted.</source>
         <translation>Les références aux anciens appels pointeront ensuite vers l&apos;appel choisi, et les anciens appels seront supprimés.</translation>
     </message>

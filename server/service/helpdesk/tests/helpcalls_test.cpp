@@ -2,9 +2,12 @@
 // by two technicians at once, closing, reopening, moving a message, merging, and the paged list.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <thread>
 
+#include "server/schema/tests/test_database.h"
 #include "server/service/helpdesk/tests/helpdesk_scene.h"
 #include "server/service/tests/support/streams.h"
 #include "vex/lib/date_time.h"
@@ -275,7 +278,9 @@ TEST_F(Helpcalls, ASaveIntoACallDeletedOrMergedMeanwhileIsRefusedSayingSo) {
   };
   const Case cases[] = {
       {"deleted",
-       [&](std::int32_t call) { ASSERT_EQ(service_.EWFDeleteHelpcalls(scene_.Token(), std::to_string(call)), TResultCode::VEX_RESULT_OK); },
+       [&](std::int32_t call) {
+         ASSERT_EQ(service_.EWFDeleteHelpcalls(scene_.Token(), std::to_string(call)), TResultCode::VEX_RESULT_OK);
+       },
        {"This help call was deleted by another user since you opened it: your changes were not saved",
         "The help call this reference names was deleted by another user: the reference was not saved"}},
       {"merged",
@@ -286,7 +291,8 @@ TEST_F(Helpcalls, ASaveIntoACallDeletedOrMergedMeanwhileIsRefusedSayingSo) {
        },
        {"This help call no longer exists: another user merged or removed it since you opened it, and your changes "
         "were not saved",
-        "The help call this reference names no longer exists: the reference was not saved"}},
+        "The help call this reference names was merged into help call " + std::to_string(target) +
+            ": the reference was not saved"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -301,6 +307,106 @@ TEST_F(Helpcalls, ASaveIntoACallDeletedOrMergedMeanwhileIsRefusedSayingSo) {
                            " OR RefId = " + std::to_string(call)),
               "0");
   }
+}
+
+// A merge and a new reference to the call it merges away, at the same moment, take the call in
+// turns. The test holds the call's row so that both wait for it, arriving in the order the round
+// chooses: a reference that comes first is stored and moved to the call that remains; one that
+// comes second is refused saying where the call went. None is left on the removed call, and none
+// is answered OK and lost.
+TEST_F(Helpcalls, AReferenceMadeAsItsCallIsMergedAwayEndsOnTheCallThatRemainsOrIsRefused) {
+  data::Connection holder(schema::testing::On(scene_.Served().Catalog()));
+  data::Connection watcher(schema::testing::On(scene_.Served().Catalog()));
+  const auto sql = [&](const std::string& statement) { return schema::testing::QueryText(watcher, statement); };
+  const std::string task = sql("INSERT INTO qmTasks (OwnerId, Description) VALUES (" +
+                               std::to_string(scene_.AdminId()) + ", 'Order toner') RETURNING Id");
+  const std::string url = scene_.Served().Host().Url();
+  // Until `count` calls wait for a lock, or `call` answered without waiting; bounded.
+  const auto until_waiting = [&](int count, std::future<std::string>& call) {
+    for (int poll = 0; poll < 2000; ++poll) {
+      if (std::stoi(sql("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
+                        "AND wait_event_type = 'Lock'")) >= count ||
+          call.wait_for(std::chrono::milliseconds(2)) == std::future_status::ready)
+        return;
+    }
+    ADD_FAILURE() << "the call neither waited nor answered";
+  };
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    const bool merge_first = round % 2 == 0;
+    const std::string merged = sql("INSERT INTO qmHelpcalls (Subject) VALUES ('Toner (doublon)') RETURNING Id");
+    const std::string target = sql("INSERT INTO qmHelpcalls (Subject) VALUES ('Toner') RETURNING Id");
+    holder.ExecuteBatch("BEGIN; SELECT 1 FROM qmHelpcalls WHERE Id = " + merged + " FOR UPDATE");
+    const std::function<std::string()> merge = [&] {
+      ServiceClient client(url);
+      contract::TIds ids;
+      ids.AddItem(std::stoi(merged));
+      return RefusalOf([&] {
+        EXPECT_EQ(client->MergeHelpcalls(scene_.Token(), &ids, std::stoi(target)), TResultCode::VEX_RESULT_OK);
+      });
+    };
+    const std::function<std::string()> reference = [&] {
+      ServiceClient client(url);
+      return RefusalOf([&] {
+        EXPECT_EQ(client->CreateTaskReference(scene_.Token(), std::stoi(task), std::stoi(merged), "qmHelpcalls", true),
+                  TResultCode::VEX_RESULT_OK);
+      });
+    };
+    std::future<std::string> first = std::async(std::launch::async, merge_first ? merge : reference);
+    until_waiting(1, first);
+    std::future<std::string> second = std::async(std::launch::async, merge_first ? reference : merge);
+    until_waiting(2, second);
+    holder.ExecuteBatch("COMMIT");
+    const std::string merge_refusal = (merge_first ? first : second).get();
+    const std::string reference_refusal = (merge_first ? second : first).get();
+
+    EXPECT_EQ(merge_refusal, "");
+    EXPECT_EQ(sql("SELECT count(*) FROM qmHelpcalls WHERE Id = " + merged), "0");
+    EXPECT_EQ(sql("SELECT count(*) FROM qmReferences WHERE " + merged + " IN (ItemId, RefId)"), "0");
+    const std::string stored =
+        sql("SELECT count(*) FROM qmReferences WHERE (ItemId = " + task + " AND RefId = " + target +
+            ") OR (ItemId = " + target + " AND RefId = " + task + ")");
+    if (merge_first) {
+      EXPECT_EQ(reference_refusal, "The help call this reference names was merged into help call " + target +
+                                       ": the reference was not saved");
+      EXPECT_EQ(stored, "0");
+    } else {
+      EXPECT_EQ(reference_refusal, "");
+      EXPECT_EQ(stored, "2");
+    }
+    sql("DELETE FROM qmReferences");
+  }
+}
+
+// A merged call's own subject and details stay on the call that remains, as a note in its
+// activity that names the call; the customer's history on the portal does not show it.
+TEST_F(Helpcalls, AMergeKeepsTheMergedCallsSubjectAndDetailsAsANoteOnTheCallThatRemains) {
+  const std::int32_t target = scene_.AddCall("Printer jams", 0, 0, "dora@example.org");
+  const std::int32_t merged = scene_.AddCall("Printer jams (doublon)", 0, 0, "dora@example.org");
+  scene_.Value("UPDATE qmHelpcalls SET Details = 'Tray 2 jams on A3.' || chr(10) || 'Since Monday.' WHERE Id = " +
+               std::to_string(merged) + " RETURNING 1");
+  contract::TIds ids;
+  ids.AddItem(merged);
+  ASSERT_EQ(service_.MergeHelpcalls(scene_.Token(), &ids, target), TResultCode::VEX_RESULT_OK);
+
+  TResultCode code{};
+  const data::Dataset activity =
+      DatasetIn(service_.GetHelpcallActivityDA(scene_.Token(), target, code), "HelpcallActivity");
+  const std::string name = std::to_string(merged);
+  ASSERT_EQ(activity.rows.size(), 1u);
+  EXPECT_EQ(Cell(activity, 0, "Summary").AsString(), "Merged help call " + name + ": Printer jams (doublon)");
+  const std::int32_t note = Cell(activity, 0, "RefId").AsInt32();
+  const data::Dataset message = DatasetIn(service_.GetMessageEx(scene_.Token(), note, code), "Messages");
+  EXPECT_EQ(Cell(message, 0, "Body").AsString(),
+            "Help call " + name +
+                " was merged into this call.\r\n\r\nSubject: Printer jams (doublon)\r\n\r\n"
+                "Details:\r\nTray 2 jams on A3.\nSince Monday.");
+  EXPECT_EQ(scene_.Value("SELECT coalesce(FolderId::text, 'none') || '|' || Status FROM qmMessages WHERE Id = " +
+                         std::to_string(note)),
+            "none|1");
+  const data::DataStream history = Decoded(service_.GetSupportHistory(target, "dora@example.org", code));
+  ASSERT_EQ(code, TResultCode::VEX_RESULT_OK);
+  EXPECT_TRUE(history.FindDataset("HelpcallActivity")->rows.empty());
 }
 
 // One UpdateData of thousands of calls read from the list, some of which another technician

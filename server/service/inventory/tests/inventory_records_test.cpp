@@ -152,6 +152,34 @@ TEST_F(InventoryRecords, TwoSessionsOnAMachineKeepEachOthersChangesOrAreToldItCh
   EXPECT_EQ(Sql("SELECT Notes FROM qmMachines WHERE Id = " + std::to_string(machine)), "Desk 4");
 }
 
+// The machines list saves its rows through UpdateData in the summary's fields, fewer than a
+// machine has and without those the list never sends: the update writes what it carries and
+// keeps the rest.
+TEST_F(InventoryRecords, TheMachinesListSavesWhatItsRowsCarryAndKeepsTheRest) {
+  const std::string site = std::to_string(Insert("INSERT INTO qmOrganizations (Description) VALUES ('Head office')"));
+  const std::int32_t machine = Insert(
+      "INSERT INTO qmMachines (MachineName, SuiteMask, Notes, LocationId) VALUES "
+      "('pc-1', 272, 'Desk 4', " +
+      site + ")");
+  TResultCode code{};
+  std::int32_t total = 0;
+  data::Dataset page =
+      *Decoded(service_.GetMachineSummary(token_, 1, 100, "Id", nullptr, total, code)).FindDataset("MachineSummary");
+  for (const char* not_sent : {"Location", "Contact", "Vendor"}) {
+    const std::size_t f = data::FieldIndex(page.fields, not_sent, page.name);
+    page.fields.erase(page.fields.begin() + static_cast<std::ptrdiff_t>(f));
+    for (data::Row& row : page.rows) row.erase(row.begin() + static_cast<std::ptrdiff_t>(f));
+  }
+  const data::DataStream answer = Decoded(
+      service_.UpdateData(token_, Encoded({UpdateOfFirstRow(page, {{"Description", "Reception"}})}).get(), code));
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(FailureMessages(answer), std::vector<std::string>{});
+  EXPECT_EQ(Sql("SELECT Description || '|' || MachineName || '|' || SuiteMask || '|' || Notes || '|' || LocationId "
+                "FROM qmMachines WHERE Id = " +
+                std::to_string(machine)),
+            "Reception|pc-1|272|Desk 4|" + site);
+}
+
 TEST_F(InventoryRecords, PartsMoveBetweenMachinesAndAreFoundArchivedOrNot) {
   const std::int32_t machine = Insert("INSERT INTO qmMachines (MachineName) VALUES ('pc-1')");
   const std::int32_t other = Insert("INSERT INTO qmMachines (MachineName) VALUES ('pc-2')");

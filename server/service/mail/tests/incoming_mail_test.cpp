@@ -192,15 +192,41 @@ TEST_F(IncomingMail, AReplyWithItsTrackingTagLandsOnItsCallAndReopensIt) {
   }
 }
 
-// A deleted call is archived, not gone: its tag still names it.
-TEST_F(IncomingMail, ATagNamingAnArchivedCallLandsOnThatCall) {
-  const std::string archived = scene_.Sql(
-      "INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority, CategoryId, IsArchived) "
-      "VALUES (LOCALTIMESTAMP, 'Printer', 4, 3, -2, 1) RETURNING Id");
-  scene_.Mailbox().Deliver(Tagged(archived, "Re: Printer"));
+// A reply tagged with a call merged away lands on the call that remains, also after that one was
+// merged on in turn, and reopens it. One tagged with a deleted call is a reply whose call is not
+// there: it opens a new call, and nothing is hidden in the archived one.
+TEST_F(IncomingMail, AReplyToACallMergedAwayFindsTheCallThatRemainsAndOneToADeletedCallOpensANewOne) {
+  const auto call = [&](const std::string& subject) {
+    return scene_.Sql(
+        "INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority, CategoryId) "
+        "VALUES (LOCALTIMESTAMP, '" +
+        subject + "', 4, 3, -2) RETURNING Id");
+  };
+  const auto merge = [&](const std::string& merged, const std::string& into) {
+    contract::TIds ids;
+    ids.AddItem(std::stoi(merged));
+    ASSERT_EQ(scene_.Service().MergeHelpcalls(scene_.Token(), &ids, std::stoi(into)),
+              contract::TResultCode::VEX_RESULT_OK);
+  };
+  const std::string first = call("Toner"), second = call("Toner again"), remaining = call("Toner empty");
+  merge(first, second);
+  merge(second, remaining);
+  const std::string deleted = call("Scanner");
+  ASSERT_EQ(scene_.Service().EWFDeleteHelpcalls(scene_.Token(), deleted), contract::TResultCode::VEX_RESULT_OK);
+  scene_.Mailbox().Deliver(Tagged(first, "Re: Toner"));
+  scene_.Mailbox().Deliver(Tagged(second, "Re: Toner again"));
+  scene_.Mailbox().Deliver(Tagged(deleted, "Re: Scanner"));
   scene_.CheckMail();
-  EXPECT_EQ(MessageOf(scene_, "Re: Printer", "min(HelpcallId)"), archived);
-  EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmHelpcalls"), "1");
+
+  EXPECT_EQ(MessageOf(scene_, "Re: Toner", "min(HelpcallId)"), remaining);
+  EXPECT_EQ(MessageOf(scene_, "Re: Toner again", "min(HelpcallId)"), remaining);
+  EXPECT_EQ(scene_.Sql("SELECT Status FROM qmHelpcalls WHERE Id = " + remaining), "3");
+  const std::string opened = MessageOf(scene_, "Re: Scanner", "min(HelpcallId)");
+  EXPECT_NE(opened, deleted);
+  EXPECT_EQ(
+      scene_.Sql("SELECT CustomerEmail || '|' || Subject || '|' || IsArchived FROM qmHelpcalls WHERE Id = " + opened),
+      "cust@example.org|Re: Scanner|0");
+  EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmMessages WHERE HelpcallId = " + deleted), "0");
 }
 
 // A mail from a@example.org dated `days_ago` days back, its headers followed by `rest`.

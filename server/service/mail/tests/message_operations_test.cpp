@@ -83,6 +83,52 @@ TEST_F(MessageOperations, SavedMessageChangesMarkMoveAndDeleteMessages) {
   EXPECT_EQ(scene_.Sql(state), "0/" + std::to_string(folder) + "/0,1/-1/1");
 }
 
+// A message moved into a call deleted or merged away, by the message window's save or by its call
+// box, is refused saying so and stays with its call; moved into a live call, it goes.
+TEST_F(MessageOperations, AMessageMovedIntoACallThatIsGoneIsRefusedSayingSoAndStays) {
+  const auto call = [&] { return scene_.Sql("INSERT INTO qmHelpcalls (Subject) VALUES ('Printer') RETURNING Id"); };
+  const std::string home = call(), deleted = call(), merged = call(), remaining = call();
+  ASSERT_EQ(scene_.Service().EWFDeleteHelpcalls(scene_.Token(), deleted), TResultCode::VEX_RESULT_OK);
+  contract::TIds ids;
+  ids.AddItem(std::stoi(merged));
+  ASSERT_EQ(scene_.Service().MergeHelpcalls(scene_.Token(), &ids, std::stoi(remaining)), TResultCode::VEX_RESULT_OK);
+  const std::string message = Unread();
+  scene_.Sql("UPDATE qmMessages SET HelpcallId = " + home + " WHERE Id = " + message + " RETURNING Id");
+  const std::string filed = "SELECT HelpcallId FROM qmMessages WHERE Id = " + message;
+  TResultCode code{};
+  const auto save = [&](const std::string& target) {
+    const data::Dataset read =
+        *Decoded(scene_.Service().GetMessageEx(scene_.Token(), std::stoi(message), code)).FindDataset("Messages");
+    const data::DataStream answer = Decoded(scene_.Service().UpdateMessagesEx(
+        scene_.Token(), Encoded({UpdateOfFirstRow(read, {{"HelpcallId", std::stoi(target)}})}).get(), code));
+    EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+    return FailureMessages(answer);
+  };
+  const auto reassign = [&](const std::string& target) {
+    return RefusalOf(
+        [&] { scene_.Service().ReassignCallNumber(scene_.Token(), std::stoi(message), std::stoi(target)); });
+  };
+  struct Case {
+    std::string target, gone;
+  };
+  for (const Case& c : {Case{deleted, "Help call " + deleted + " was deleted"},
+                        Case{merged, "Help call " + merged + " was merged into help call " + remaining}}) {
+    SCOPED_TRACE(c.gone);
+    EXPECT_EQ(save(c.target), std::vector<std::string>{c.gone + ": the message was not moved"});
+    EXPECT_EQ(reassign(c.target), c.gone + ": the message stays with its call");
+    EXPECT_EQ(scene_.Sql(filed), home);
+  }
+  // A call that never was: the save is refused, the call box changes nothing.
+  EXPECT_EQ(save("999999"), std::vector<std::string>{"There is no help call 999999: the message was not moved"});
+  EXPECT_EQ(reassign("999999"), "");
+  EXPECT_EQ(scene_.Sql(filed), home);
+
+  EXPECT_EQ(reassign(remaining), "");
+  EXPECT_EQ(scene_.Sql(filed), remaining);
+  EXPECT_EQ(save(home), std::vector<std::string>{});
+  EXPECT_EQ(scene_.Sql(filed), home);
+}
+
 TEST_F(MessageOperations, FoldersKeepTheirNamesAsGivenAndCountPendingMessages) {
   ASSERT_EQ(scene_.Service().CreateFolder(scene_.Token(), "Vendors"), TResultCode::VEX_RESULT_OK);
   const std::string folder = scene_.Sql("SELECT Id FROM qmFolders WHERE Description = 'Vendors'");

@@ -202,17 +202,50 @@ TEST_F(OutgoingMail, ACopyWithoutACallOpensOneForTheRecipientNeverTheHelpDesk) {
             "Cust|cust@example.org");
 }
 
-TEST_F(OutgoingMail, ACallNumberOfAnArchivedCallIsThatCall) {
-  const std::string call = NewCall(scene_);
-  scene_.Sql("UPDATE qmHelpcalls SET IsArchived = 1 WHERE Id = " + call + " RETURNING Id");
-  for (const TMessageAction action : {TMessageAction::MESSAGE_ACTION_SEND, TMessageAction::MESSAGE_ACTION_DRAFT_ONLY}) {
+// A technician's message under a call deleted or merged away, sent or drafted, is refused saying
+// so before anything is sent or saved; under the call that remains it goes.
+TEST_F(OutgoingMail, AMessageUnderACallDeletedOrMergedAwayIsRefusedSayingSo) {
+  const std::string deleted = NewCall(scene_);
+  ASSERT_EQ(scene_.Service().EWFDeleteHelpcalls(scene_.Token(), deleted), contract::TResultCode::VEX_RESULT_OK);
+  const std::string merged = NewCall(scene_);
+  const std::string remaining = NewCall(scene_);
+  contract::TIds ids;
+  ids.AddItem(std::stoi(merged));
+  ASSERT_EQ(scene_.Service().MergeHelpcalls(scene_.Token(), &ids, std::stoi(remaining)),
+            contract::TResultCode::VEX_RESULT_OK);
+  const std::string messages = scene_.Sql("SELECT count(*) FROM qmMessages");  // the merge's note
+  struct Case {
+    std::string call;
+    TMessageAction action;
+    std::string refusal;
+  };
+  const std::string not_sent = ": the message was neither sent nor saved";
+  const Case cases[] = {
+      {deleted, TMessageAction::MESSAGE_ACTION_DRAFT_ONLY, "Help call " + deleted + " was deleted" + not_sent},
+      {deleted, TMessageAction::MESSAGE_ACTION_SEND, "Help call " + deleted + " was deleted" + not_sent},
+      {merged, TMessageAction::MESSAGE_ACTION_DRAFT_ONLY,
+       "Help call " + merged + " was merged into help call " + remaining + not_sent},
+      {merged, TMessageAction::MESSAGE_ACTION_SEND,
+       "Help call " + merged + " was merged into help call " + remaining + not_sent},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal);
     Outgoing mail;
-    mail.call = call;
-    mail.action = action;
-    ASSERT_EQ(Send(scene_, mail), contract::TResultCode::VEX_RESULT_OK);
+    mail.call = c.call;
+    mail.action = c.action;
+    EXPECT_EQ(RefusalOf([&] { Send(scene_, mail); }), c.refusal);
   }
-  EXPECT_EQ(Message("string_agg(HelpcallId::text, ',')"), call + "," + call);
-  EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmHelpcalls"), "1");
+  EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmMessages"), messages);
+
+  Outgoing mail;
+  mail.call = remaining;
+  mail.subject = "Under the call that remains";
+  ASSERT_EQ(Send(scene_, mail), contract::TResultCode::VEX_RESULT_OK);
+  const auto received = scene_.Smtp().WaitForMessages(1);
+  ASSERT_EQ(received.size(), 1u);  // the refused mails went nowhere before it
+  EXPECT_EQ(mail::testing::ParseMail(received[0].data).subject, "Under the call that remains");
+  EXPECT_EQ(scene_.Sql("SELECT HelpcallId FROM qmMessages WHERE Subject = 'Under the call that remains'"), remaining);
+  EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmHelpcalls"), "2");
 }
 
 // A line break would end a header and start another: the mail is refused, neither sent nor stored.

@@ -1,8 +1,9 @@
 // A processor fills each parameter of its commands from the change it applies ("OLD_x" from
 // the old value of field x, any other from the new value of its field), so every parameter
 // must name a field of the processor's delta. The machines' summary shares the full commands but
-// not their fields, and so does the devices' summary for its insert: those fail the call when
-// applied (the devices' summary updates through a command of its own: parts are installed).
+// not their fields, and so does the devices' summary for its insert: an insert fails the call when
+// applied, and the machines' summary's update, written field by field, writes the fields it
+// carries (the devices' summary updates through a command of its own: parts are installed).
 #include <gtest/gtest.h>
 
 #include "server/service/schema/service_processors.h"

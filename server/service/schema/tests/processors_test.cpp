@@ -191,6 +191,39 @@ TEST_F(ProcessorTest, ACommandTakingAFieldTheDeltaLacksFailsTheWholeCall) {
   EXPECT_EQ(Query("SELECT count(*) FROM qmMachines WHERE Id = 2"), "1");
 }
 
+// A save refuses a text longer than the size its dataset declares for the field, so every text
+// field a processor writes into a column of its table declares that column's size: a larger one
+// would leave the database to fail the whole call, a smaller one would refuse what the column
+// keeps. A field written to a column of another name is matched through its command's field list.
+TEST_F(ProcessorTest, EveryTextFieldASaveWritesDeclaresTheSizeOfItsColumn) {
+  for (const ProcessorRow& row : ServiceProcessorRows()) {
+    const data::ProcessorDef& processor = *processors_.Engine().Named(row.name);
+    const std::string table = processors_.Engine().TargetTable(processor);
+    std::vector<std::pair<std::string, std::string>> columns;  // (field, column)
+    for (const data::FieldDef& field : Schema().GetDataset(row.dataset).fields)
+      columns.emplace_back(field.name, field.name);
+    if (!row.update_command.empty()) {
+      if (const auto& update = Schema().GetCommand(row.update_command).field_update) {
+        for (const data::UpdatedColumn& column : update->columns)
+          if (!column.field.empty()) columns.emplace_back(column.field, column.column);
+      }
+    }
+    const data::Fields& fields = Schema().GetDataset(row.dataset).fields;
+    for (const auto& [field_name, column] : columns) {
+      const std::string size = Query(
+          "SELECT character_maximum_length FROM information_schema.columns WHERE "
+          "table_schema = current_schema() AND table_name = lower('" +
+          table + "') AND column_name = lower('" + column + "') AND data_type = 'character varying'");
+      const std::optional<std::size_t> index = data::FindField(fields, field_name);
+      if (size.empty() || !index) continue;  // a summary writes the fields it carries
+      const data::FieldDef& field = fields[*index];
+      EXPECT_TRUE(field.type == data::FieldType::kString && std::to_string(field.size) == size)
+          << row.dataset << "." << field.name << " (" << data::FieldTypeName(field.type) << " " << field.size
+          << ") is written to " << table << "." << column << " of " << size << " characters";
+    }
+  }
+}
+
 TEST_F(ProcessorTest, AMissingAfterChangeHandlerRefusesTheChangeToo) {
   data::HandlerRegistry handlers = StandInHandlers();
   handlers.AddBeforeChange("bizMonitorsBeforeProcessChange", [](ChangeContext&) {});

@@ -2,12 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/rpc/errors.h"
 #include "server/service/core/service_settings.h"
 #include "server/service/tests/support/test_cluster.h"
 
 namespace vex::service::testing {
 
 using contract::TResultCode;
+
+std::string RefusalOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const rpc::ServerException& e) {
+    return e.ServerMessage();
+  }
+  return {};
+}
 
 void Converse(contract::IVexService& service, const std::vector<Step>& steps) {
   for (const Step& step : steps) {

@@ -22,6 +22,9 @@ struct Step {
 // Runs the steps in order; a wrong answer names its step.
 void Converse(contract::IVexService& service, const std::vector<Step>& steps);
 
+// The server's words when it answers the call with an exception; "" when it answers.
+std::string RefusalOf(const std::function<void()>& call);
+
 // A Windows-session logon's answer code.
 int LogonCode(contract::IVexService& service, const std::string& name, const std::string& password);
 

@@ -133,7 +133,8 @@ class BusinessProcessors {
   std::string TargetTable(const ProcessorDef& processor) const;
 
   // Applies the delta's changes in order within the caller's transaction and answers the
-  // processed delta: every change with its status and message, less the removable ones.
+  // processed delta: every change with its status and message, less the removable ones. A change
+  // that writes a text longer than the dataset declares its field fails naming the field.
   // Statement errors are raised, and so is a value that does not fit the type its field is
   // declared with (a blob for a string, a non-finite number for a double or a date-time).
   Delta Process(Connection& connection, const ProcessorDef& processor, const Delta& delta,

@@ -38,8 +38,9 @@ std::string ArchivedMeanwhileMessage(std::string_view record);
 std::string GoneMeanwhileMessage(std::string_view record);
 
 // Writes the update change `change` (its new values as the handlers left them) whose user made
-// `arrived`: "" when it was applied, else the message of the change, nothing of it written.
-// Raises DataError for a field the delta lacks.
+// `arrived`: "" when it was applied, else the message of the change, nothing of it written. A
+// column whose field the delta lacks keeps its value; a delta without the key field raises
+// DataError.
 std::string ApplyFieldUpdate(Connection& connection, const FieldUpdate& update, const Delta& delta,
                              const Change& arrived, const Change& change);
 

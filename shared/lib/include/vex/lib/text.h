@@ -34,6 +34,9 @@ enum SearchOptions : std::uint8_t {
 // hit counts only between word breaks or the ends of the text.
 std::size_t SearchText(std::string_view pattern, std::string_view text, std::uint8_t options);
 
+// The characters (UTF-8 code points) of the text, as a varchar column counts them.
+std::size_t CharacterCount(std::string_view text);
+
 // The text with `fill` put in front until it has `length` characters (UTF-8 code points).
 std::string PadLeft(std::string_view text, std::size_t length, char fill);
 
