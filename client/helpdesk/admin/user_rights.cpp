@@ -65,6 +65,16 @@ std::unique_ptr<contract::TUserAccess> UserRights::Access() const {
   return access;
 }
 
+std::vector<data::Dataset> UserRights::AsRead() const {
+  using data::FieldType;
+  data::Dataset modules{"UserModuleCodes", {{"ModuleCode", FieldType::kInt32, 0, data::kFieldKey}}, {}};
+  for (const contract::TModuleCode module : kept_.modules) modules.rows.push_back({static_cast<std::int32_t>(module)});
+  data::Dataset groups{
+      "UserGroups", {{"id", FieldType::kInt32, 0, data::kFieldKey}, {"IsMember", FieldType::kInt32, 0, 0}}, {}};
+  for (const Group& group : kept_.groups) groups.rows.push_back({group.id, group.member ? 1 : 0});
+  return {std::move(modules), std::move(groups)};
+}
+
 std::string UserRights::GroupIds() const {
   std::string ids;
   for (const Group& group : state_.groups) {

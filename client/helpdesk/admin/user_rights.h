@@ -1,5 +1,6 @@
 // The rights of a user as his window edits them: the modules he may use and the groups he is in,
-// loaded with two calls and sent with his record in one save. Each group keeps its id.
+// loaded with two calls and sent with his record in one save, beside what was last loaded or
+// saved of them, so that the server changes only what the window changed. Each group keeps its id.
 #pragma once
 
 #include <QString>
@@ -12,6 +13,7 @@
 
 #include "client/shell/session/result_check.h"
 #include "client/shell/session/server_access.h"
+#include "vex/data/dataset.h"
 
 namespace vex::client {
 
@@ -50,6 +52,9 @@ class UserRights {
   std::unique_ptr<contract::TUserAccess> Access() const;
   // The ids of the groups he is in, "1,3", empty for none.
   std::string GroupIds() const;
+  // What was last loaded or saved, as the save sends it back: "UserModuleCodes" (ModuleCode)
+  // and "UserGroups" (id, IsMember).
+  std::vector<data::Dataset> AsRead() const;
 
  private:
   struct State {

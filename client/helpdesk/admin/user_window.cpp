@@ -68,6 +68,7 @@ UserWindow::UserWindow(Desk& desk)
       groups_(new QListWidget),
       reset_password_(new QAction(this)) {
   details_ = new FieldEditors(Item().Table(), "Admin", this);
+  Item().sent_as_read = [this] { return rights_.AsRead(); };
   reset_password_->setObjectName("actResetPassword");
   AddCommand(reset_password_);
   DeleteAction()->setVisible(true);

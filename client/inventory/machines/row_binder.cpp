@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "client/inventory/machines/machine_tables.h"
+#include "client/shell/lists/number_text.h"
 #include "client/shell/listviews/unit_edits.h"
 #include "client/shell/session/edit_repository.h"
 #include "client/shell/windows/busy_action.h"
@@ -216,7 +217,11 @@ QLineEdit* RowBinder::Number(const char* field) {
   auto* edit = new QLineEdit;
   edit->setObjectName(QString("txt") + field);
   const QString separator = QRegularExpression::escape(NumberLocale().decimalPoint());
-  edit->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d*(" + separator + "\\d*)?"), edit));
+  // A money column keeps fifteen digits and four decimals: the box takes no more, so that what
+  // it shows is what is kept.
+  const QString pattern =
+      IsMoneyField(field) ? "\\d{0,15}(" + separator + "\\d{0,4})?" : "\\d*(" + separator + "\\d*)?";
+  edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
   Bind(field, [this, edit, field] {
     const data::Value value = source_.Get(field);
     edit->setText(value.IsNull() ? QString()

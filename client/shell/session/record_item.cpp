@@ -162,7 +162,10 @@ bool RecordItem::Save() {
     if (kept.detail->Editing()) kept.detail->Post();
   }
   if (before_save) before_save();
-  if (!SendChanges(Tables(), access_, check_, operations_.update)) return false;
+  if (!SendChanges(Tables(), access_, check_, operations_.update,
+                   sent_as_read ? sent_as_read() : std::vector<data::Dataset>{})) {
+    return false;
+  }
   prepared_.clear();  // stored now: no longer the item as prepared
   loaded_ = Snapshot(table_);
   table_.Load(loaded_);
@@ -187,9 +190,10 @@ bool RecordItem::Delete() {
 }
 
 bool SendChanges(const std::vector<data::ClientTable*>& tables, ServerAccess& access, const ResultCheck& check,
-                 const UpdateCall& update) {
+                 const UpdateCall& update, const std::vector<data::Dataset>& as_read) {
   data::DataStream sent;
   for (data::ClientTable* table : tables) sent.Add(table->BuildDelta());
+  for (const data::Dataset& read : as_read) sent.Add(read);
   const std::string bytes = sent.Encode();
   rpc::Binary request;
   request.data.assign(bytes.begin(), bytes.end());

@@ -120,6 +120,9 @@ class RecordItem {
   // server took.
   std::function<void()> before_save;
   std::function<void()> after_save;
+  // Datasets each save sends beside its deltas: what the window read of lists its call sends
+  // whole (a user's rights), so that the server changes of them only what the window changed.
+  std::function<std::vector<data::Dataset>()> sent_as_read;
 
   const data::ClientTable& Table() const { return table_; }
   // For editors bound to the item's fields; the table stays the same object for the item's life.
@@ -152,10 +155,11 @@ class RecordItem {
 // The stream an answer holds, or an empty one.
 data::DataStream DecodedStream(const BinaryAnswer& binary);
 
-// Sends the changes of the tables that have some as one stream of deltas through `update` and
-// merges the processed deltas back; false when the result check refused them. A change the server failed raises
-// ServerError with its message; the changes stay to be sent again.
+// Sends the changes of the tables that have some as one stream of deltas, with the datasets
+// `as_read`, through `update` and merges the processed deltas back; false when the result check
+// refused them. A change the server failed raises ServerError with its message; the changes stay
+// to be sent again.
 bool SendChanges(const std::vector<data::ClientTable*>& tables, ServerAccess& access, const ResultCheck& check,
-                 const UpdateCall& update);
+                 const UpdateCall& update, const std::vector<data::Dataset>& as_read = {});
 
 }  // namespace vex::client

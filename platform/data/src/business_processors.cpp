@@ -151,9 +151,8 @@ std::string BusinessProcessors::WriteChange(Connection& connection, const Proces
   }
   if (supplied.empty() && command.empty()) return {};
   if (supplied.empty() && change.kind == ChangeKind::kUpdate) {
-    if (const auto& update = schema_.GetCommand(command).field_update) {
-      return ApplyFieldUpdate(connection, *update, context.GetDelta(), arrived, change);
-    }
+    const std::vector<FieldUpdate>& updates = schema_.GetCommand(command).field_updates;
+    if (!updates.empty()) return ApplyFieldUpdates(connection, updates, context.GetDelta(), arrived, change);
   }
   const ParsedSql sql = !supplied.empty() ? ParseNamedParameters(supplied) : schema_.ParsedCommand(command);
   if (sql.params.empty() && command.empty()) {

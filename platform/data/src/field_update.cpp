@@ -1,17 +1,71 @@
 #include "vex/data/field_update.h"
 
+#include <map>
+#include <optional>
+
 #include "parameter_text.h"
+#include "vex/data/names.h"
 #include "vex/data/schema.h"
+#include "vex/data/transaction.h"
+#include "vex/lib/text.h"
 
 namespace vex::data {
 
 namespace {
 
-// An old value as text of no type, which the database reads as the type of the column it is
-// compared with: a stored real, numeric, char(n) or citext equals the value it was read as.
+// A value as text of no type, which the database reads as the type of the column it is compared
+// with: a stored real, char(n) or citext equals the value it was read as.
 Value Untyped(const Value& value) {
   if (value.IsNull() || value.Holds<Blob>()) return value;
   return Value(ParameterText(value));
+}
+
+// The declared types of the table's numeric columns, by lower-case name, read from the catalog the
+// first time a change compares a number. The catalog writes them "numeric" or "numeric(19,4)",
+// which a statement may take as they are.
+class NumericColumns {
+ public:
+  NumericColumns(Connection& connection, const std::string& table) : connection_(connection), table_(table) {}
+
+  const std::string* TypeOf(const std::string& column) {
+    if (!types_) Read();
+    const auto found = types_->find(lib::LowerAscii(column));
+    return found == types_->end() ? nullptr : &found->second;
+  }
+
+ private:
+  void Read() {
+    types_.emplace();
+    const QueryResult result = connection_.Execute(
+        "SELECT attname, format_type(atttypid, atttypmod) FROM pg_attribute WHERE attrelid = CAST($1 AS regclass)"
+        " AND atttypid = 'numeric'::regtype AND attnum > 0 AND NOT attisdropped",
+        {table_});
+    for (int row = 0; row < result.RowCount(); ++row) {
+      types_->emplace(lib::LowerAscii(result.Text(row, 0)), std::string(result.Text(row, 1)));
+    }
+  }
+
+  Connection& connection_;
+  const std::string& table_;
+  std::optional<std::map<std::string, std::string>> types_;
+};
+
+// The condition that the column holds `value` as a client reads it back. A flag compares by its
+// truth: a bulk load may have stored -1 or 2, which reads as true. A number of a numeric column
+// compares at the column's scale, which the value sent was rounded to, and then as a double: a
+// value beyond a double's digits reads back as its nearest double.
+std::string Holds(const std::string& column, const Value& value, const std::string& parameter, NumericColumns& numeric,
+                  NamedValues& values) {
+  if (value.IsNull()) return column + " IS NULL";
+  if (value.Holds<bool>()) return "CAST(" + column + " AS integer) " + (value.AsBoolean() ? "<> 0" : "= 0");
+  values.Set(parameter, Untyped(value));
+  if (value.Holds<double>()) {
+    if (const std::string* type = numeric.TypeOf(column)) {
+      return "CAST(" + column + " AS double precision) = CAST(CAST(:" + parameter + " AS " + *type +
+             ") AS double precision)";
+    }
+  }
+  return column + " = :" + parameter;
 }
 
 // The statement and its values: the changed columns set, each one its user changed compared.
@@ -20,8 +74,10 @@ struct Statement {
   NamedValues values;
 };
 
-Statement ChangedColumns(const FieldUpdate& update, const Delta& delta, const Change& arrived, const Change& change) {
+Statement ChangedColumns(Connection& connection, const FieldUpdate& update, const Delta& delta, const Change& arrived,
+                         const Change& change) {
   Statement statement;
+  NumericColumns numeric(connection, update.table);
   for (const UpdatedColumn& column : update.columns) {
     if (column.field.empty()) continue;
     const std::optional<std::size_t> carried = FindField(delta.fields, column.field);
@@ -32,10 +88,9 @@ Statement ChangedColumns(const FieldUpdate& update, const Delta& delta, const Ch
     statement.values.Set(column.field, change.new_values[f]);
     if (!column.compared || arrived.new_values[f] == arrived.old_values[f]) continue;
     // Another change to the very value this one writes loses nothing.
-    statement.comparisons += " AND (" + column.column + " IS NOT DISTINCT FROM :OLD_" + column.field + " OR " +
-                             column.column + " IS NOT DISTINCT FROM :NEW_" + column.field + ")";
-    statement.values.Set("OLD_" + column.field, Untyped(change.old_values[f]));
-    statement.values.Set("NEW_" + column.field, Untyped(change.new_values[f]));
+    statement.comparisons +=
+        " AND (" + Holds(column.column, change.old_values[f], "OLD_" + column.field, numeric, statement.values) +
+        " OR " + Holds(column.column, change.new_values[f], "NEW_" + column.field, numeric, statement.values) + ")";
   }
   if (statement.assignments.empty()) return statement;
   for (const UpdatedColumn& column : update.columns) {
@@ -45,6 +100,31 @@ Statement ChangedColumns(const FieldUpdate& update, const Delta& delta, const Ch
 }
 
 std::string LiveCondition(const FieldUpdate& update) { return update.live.empty() ? "TRUE" : update.live; }
+
+std::string ApplyFieldUpdate(Connection& connection, const FieldUpdate& update, const Delta& delta,
+                             const Change& arrived, const Change& change) {
+  Statement statement = ChangedColumns(connection, update, delta, arrived, change);
+  const std::string key = update.key_column + " = :OLD_" + update.key_field;
+  statement.values.Set("OLD_" + update.key_field,
+                       change.old_values[FieldIndex(delta.fields, update.key_field, delta.name)]);
+  if (!statement.assignments.empty()) {
+    const std::string sql = "UPDATE " + update.table + " SET " + statement.assignments + " WHERE " + key +
+                            statement.comparisons + (update.live.empty() ? "" : " AND " + update.live);
+    if (RunStatement(connection, ParseNamedParameters(sql), statement.values).affected_rows > 0) return {};
+  }
+  // Nothing written: the row is gone, no longer live, or holds another value than was read.
+  const std::string probe = "SELECT " + LiveCondition(update) + " FROM " + update.table + " WHERE " + key;
+  const QueryResult row = connection.Execute(ParseNamedParameters(probe), statement.values);
+  if (row.RowCount() == 0) return GoneMeanwhileMessage(update.record);
+  if (row.Text(0, 0) != "t") return ArchivedMeanwhileMessage(update.record);
+  return statement.assignments.empty() ? std::string() : ChangedMeanwhileMessage(update.record);
+}
+
+bool Takes(const FieldUpdate& update, const Delta& delta, const Change& change) {
+  if (update.kind_field.empty()) return true;
+  const Value& kind = change.old_values[FieldIndex(delta.fields, update.kind_field, delta.name)];
+  return kind.Holds<std::string>() && EqualsIgnoringCase(kind.AsString(), update.kind);
+}
 
 }  // namespace
 
@@ -62,23 +142,22 @@ std::string GoneMeanwhileMessage(std::string_view record) {
          " no longer exists: another user merged or removed it since you opened it, and your changes were not saved";
 }
 
-std::string ApplyFieldUpdate(Connection& connection, const FieldUpdate& update, const Delta& delta,
-                             const Change& arrived, const Change& change) {
-  Statement statement = ChangedColumns(update, delta, arrived, change);
-  const std::string key = update.key_column + " = :OLD_" + update.key_field;
-  statement.values.Set("OLD_" + update.key_field,
-                       change.old_values[FieldIndex(delta.fields, update.key_field, delta.name)]);
-  if (!statement.assignments.empty()) {
-    const std::string sql = "UPDATE " + update.table + " SET " + statement.assignments + " WHERE " + key +
-                            statement.comparisons + (update.live.empty() ? "" : " AND " + update.live);
-    if (RunStatement(connection, ParseNamedParameters(sql), statement.values).affected_rows > 0) return {};
+std::string ApplyFieldUpdates(Connection& connection, const std::vector<FieldUpdate>& updates, const Delta& delta,
+                              const Change& arrived, const Change& change) {
+  std::vector<const FieldUpdate*> taking;
+  for (const FieldUpdate& update : updates) {
+    if (Takes(update, delta, change)) taking.push_back(&update);
   }
-  // Nothing written: the row is gone, no longer live, or holds another value than was read.
-  const std::string probe = "SELECT " + LiveCondition(update) + " FROM " + update.table + " WHERE " + key;
-  const QueryResult row = connection.Execute(ParseNamedParameters(probe), statement.values);
-  if (row.RowCount() == 0) return GoneMeanwhileMessage(update.record);
-  if (row.Text(0, 0) != "t") return ArchivedMeanwhileMessage(update.record);
-  return statement.assignments.empty() ? std::string() : ChangedMeanwhileMessage(update.record);
+  if (taking.empty()) return GoneMeanwhileMessage(FieldUpdate{}.record);
+  if (taking.size() == 1) return ApplyFieldUpdate(connection, *taking[0], delta, arrived, change);
+  // A table that refuses the change undoes what the ones before it wrote.
+  Transaction tables(connection, Nesting::kSavepoint);
+  for (const FieldUpdate* update : taking) {
+    std::string refused = ApplyFieldUpdate(connection, *update, delta, arrived, change);
+    if (!refused.empty()) return refused;
+  }
+  tables.Commit();
+  return {};
 }
 
 }  // namespace vex::data

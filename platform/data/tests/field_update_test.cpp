@@ -5,6 +5,8 @@
 // since it was read takes nothing and says so.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "test_database.h"
 #include "value_printer.h"
 #include "vex/data/business_processor.h"
@@ -26,6 +28,12 @@ Fields KindFields() {
           {"Picture", FieldType::kBlob, 0, 0},     {"Touched", FieldType::kDateTime, 0, kFieldReadOnly}};
 }
 
+Fields KindNoteFields() {
+  return {{"Id", FieldType::kInt32, 0, kFieldKey},
+          {"Label", FieldType::kString, 50, 0},
+          {"Remark", FieldType::kMemo, 0, 0}};
+}
+
 // The kinds' processor: its before-change handler stamps Count on a change that sets Notes to
 // "stamp", as service handlers set fields their users never typed.
 struct KindProcessing {
@@ -39,7 +47,15 @@ struct KindProcessing {
       if (!field.IsKey() && !field.IsReadOnly()) update.columns.push_back({field.name, field.name, "", true});
     }
     update.columns.push_back({"Touched", "", "LOCALTIMESTAMP", true});
-    schema.AddCommand({"Update_Kinds", "UPDATE qmKinds SET Label = :Label WHERE Id = :OLD_Id", "qmKinds", update});
+    schema.AddCommand({"Update_Kinds", "UPDATE qmKinds SET Label = :Label WHERE Id = :OLD_Id", "qmKinds", {update}});
+    // A kind with its note, kept in two tables.
+    schema.AddDataset({"KindNotes",
+                       "SELECT k.Id, k.Label, n.Remark FROM qmKinds k JOIN qmKindNotes n ON n.KindId = k.Id", "qmKinds",
+                       KindNoteFields()});
+    FieldUpdate label{.table = "qmKinds", .columns = {{"Label", "Label"}}, .record = kRecord};
+    FieldUpdate remark{.table = "qmKindNotes", .key_column = "KindId", .columns = {{"Remark", "Remark"}}};
+    schema.AddCommand({"Update_KindNotes", "", "qmKinds", {label, remark}});
+    processors.Add({.name = "bizKindNotes", .dataset = "KindNotes", .update_command = "Update_KindNotes"});
     handlers.AddBeforeChange("Stamp", [](ChangeContext& change) {
       if (change.NewValue("Notes") == Value("stamp")) change.SetNewValue("Count", 99);
     });
@@ -59,7 +75,8 @@ class FieldUpdateTest : public ::testing::Test {
         "CREATE TABLE qmKinds (Id integer GENERATED ALWAYS AS IDENTITY PRIMARY KEY, IsArchived smallint NOT NULL "
         "DEFAULT 0, Stamp timestamp(3), Money numeric(19,4), Ratio real, Rate double precision, Code char(3), "
         "Label varchar(50), Name citext, Notes text, Flag smallint, Count integer, Big bigint, Picture bytea, "
-        "Touched timestamp(3))");
+        "Touched timestamp(3));"
+        "CREATE TABLE qmKindNotes (KindId integer PRIMARY KEY, Remark text)");
   }
 
   // The row as a client reads it.
@@ -132,11 +149,53 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"Citext", "Name", "'MiXeD Case'", "mixed case, changed", "other"},
         TypeCase{"TextOfManyLines", "Notes", "E'line\\n\u00e9t\u00e9 \\\\ '' :OLD_Id'", "other", "third"},
         TypeCase{"SmallintFlag", "Flag", "1", false, Value()},
+        TypeCase{"SmallintFlagKeptAsMinusOne", "Flag", "-1", false, Value()},
+        TypeCase{"MoneyAtItsLastDecimal", "Money", "12.3457", 12.3458, 12.3459},
         TypeCase{"IntegerAtItsLeast", "Count", "-2147483648", 1, 2},
         TypeCase{"BigintBeyondADouble", "Big", "9007199254740993", std::int64_t{1}, std::int64_t{2}},
         TypeCase{"Bytea", "Picture", "'\\x00ff10'::bytea", Blob{1, 2}, Blob{}},
         TypeCase{"Null", "Label", "NULL", "set", "other"}),
     [](const ::testing::TestParamInfo<TypeCase>& info) { return info.param.name; });
+
+// What a window sends of a value the column keeps otherwise, and what it then sends in its place.
+struct KeptCase {
+  std::string name;
+  std::string column;
+  std::string stored;  // a literal
+  std::optional<Value> sent;  // none: the window saves only the second value
+  Value then;
+};
+
+void PrintTo(const KeptCase& c, std::ostream* out) { *out << c.name; }
+
+class KeptValueTest : public FieldUpdateTest, public ::testing::WithParamInterface<KeptCase> {};
+
+// A window keeps what it sent as what it read; the column kept it at its own scale, or a bulk load
+// stored a flag as another number than 1, or a number beyond a double's digits: none of it looks
+// like another user's change to the window's next save.
+TEST_P(KeptValueTest, TheWindowsNextChangeOfTheValueStands) {
+  const KeptCase& c = GetParam();
+  database_.Run("INSERT INTO qmKinds (" + c.column + ") VALUES (" + c.stored + ")");
+  Row window = Read();
+  if (c.sent) {
+    const Change first = Save(window, {{c.column, *c.sent}});
+    ASSERT_EQ(first.status, ChangeStatus::kApplied) << first.message;
+    window[Index(c.column)] = *c.sent;
+  }
+  const Change next = Save(window, {{c.column, c.then}});
+  EXPECT_EQ(next.status, ChangeStatus::kApplied) << next.message;
+  EXPECT_EQ(Read()[Index(c.column)], c.then);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, KeptValueTest,
+    ::testing::Values(KeptCase{"MoneyWithMoreDecimalsThanKept", "Money", "0", 12.34567, 20.0},
+                      KeptCase{"MoneyOfASumOfTenths", "Money", "0", 0.1 + 0.2, 1.5},
+                      KeptCase{"MoneyOfAThird", "Money", "0", 1.0 / 3, 2.25},
+                      KeptCase{"MoneyBeyondADoublesDigits", "Money", "123456789012345.6789", std::nullopt, 1.0},
+                      KeptCase{"FlagKeptAsMinusOne", "Flag", "-1", std::nullopt, false},
+                      KeptCase{"FlagKeptAsTwo", "Flag", "2", std::nullopt, false}),
+    [](const ::testing::TestParamInfo<KeptCase>& info) { return info.param.name; });
 
 TEST_F(FieldUpdateTest, TwoSavesOfDifferentFieldsFromOneReadBothStand) {
   database_.Run("INSERT INTO qmKinds (Label, Notes, Count) VALUES ('first', 'notes', 1)");
@@ -160,6 +219,29 @@ TEST_F(FieldUpdateTest, AChangeThatAltersNothingWritesNothing) {
   const Row read = Read();
   EXPECT_EQ(Save(read, {}).status, ChangeStatus::kApplied);
   EXPECT_EQ(Query("SELECT count(*) FROM qmKinds WHERE Touched IS NULL"), "1");
+}
+
+// One table refusing the change undoes what the table before it took.
+TEST_F(FieldUpdateTest, ARecordKeptInTwoTablesIsWrittenIntoBothOrNeither) {
+  database_.Run("INSERT INTO qmKinds (Label) VALUES ('first'); INSERT INTO qmKindNotes VALUES (1, 'read')");
+  const Dataset read = processing_.schema.OpenDataset(database_.Db(), "KindNotes");
+  const auto save = [&](const Row& row) {
+    ApplyCall call;
+    return processing_.processors
+        .Apply(database_.Db(),
+               {Delta{"KindNotes", KindNoteFields(), {{1, ChangeKind::kUpdate, ChangeStatus::kPending, "", read.rows.at(0), row}}}},
+               call)
+        .at(0)
+        .changes.at(0);
+  };
+  database_.Run("UPDATE qmKindNotes SET Remark = 'by another'");
+  const Change refused = save({1, "mine", "mine too"});
+  EXPECT_EQ(refused.status, ChangeStatus::kFailed);
+  EXPECT_EQ(refused.message, ChangedMeanwhileMessage("This record"));
+  EXPECT_EQ(Query("SELECT Label || '|' || Remark FROM qmKinds JOIN qmKindNotes ON KindId = Id"), "first|by another");
+
+  EXPECT_EQ(save({1, "mine", "read"}).status, ChangeStatus::kApplied);
+  EXPECT_EQ(Query("SELECT Label || '|' || Remark FROM qmKinds JOIN qmKindNotes ON KindId = Id"), "mine|by another");
 }
 
 // A change that alters something and one that alters nothing alike.

@@ -7,13 +7,23 @@ namespace {
 
 using enum CommandPattern;
 
+// The contact fields of a user, which his profile and the administrators' user window both write.
+constexpr std::string_view kContactColumns =
+    "FileAs FirstName LastName JobTitle Organization Email WorkPhone HomePhone MobilePhone FaxNumber Address Postal "
+    "Notes ParentId";
+
+// A user is his contact row and his configuration row.
+constexpr TableUpdate kUserTables[] = {
+    {"qmContacts", kContactColumns},
+    {"qmUserConfigs", "UserName SiteId PageSize ShowNavBar StartPage TimeZoneOffset Signature SMS", "ProfileId", "Id"},
+};
+
 constexpr CommandRow kUsersCommands[] = {
     // Only the configuration row goes: the user's contact row stays.
     {"Delete_Users", kStatement, "qmUsers", "DELETE FROM qmUserConfigs WHERE ProfileId = :OLD_Id"},
     {"Groups", kEditDelete, "qmGroups", "GroupName"},
-    {"Update_Profile", kUpdate, "qmContacts",
-     "FileAs FirstName LastName JobTitle Organization Email WorkPhone HomePhone MobilePhone FaxNumber Address "
-     "Postal Notes ParentId"},
+    {"Update_Users", kUpdateTables, "qmUsers", "", {}, "Id", kUserTables},
+    {"Update_Profile", kUpdate, "qmContacts", kContactColumns},
     {"Update_ProfileOptions", kUpdate, "qmUserConfigs",
      "SiteId PageSize ShowNavBar StartPage TimeZoneOffset DefaultLanguage Signature SMS", {}, "ProfileId"},
 };

@@ -61,12 +61,12 @@ std::unique_ptr<rpc::Binary> SingleDataset(data::Dataset dataset) {
   return std::move(output).Finish();
 }
 
-data::DataStream ReadStream(ServiceContext& context, const rpc::Binary* binary) {
+data::DataStream ReadStream(ServiceContext& context, const rpc::Binary* binary, StreamEntries entries) {
   if (binary == nullptr) return {};
   if (binary->data.size() >= kLargeRequestBytes) context.TrimMemoryAfterCall();
   data::DataStream stream = data::DataStream::Decode(
       std::string_view(reinterpret_cast<const char*>(binary->data.data()), binary->data.size()),
-      data::StreamLimits{.deltas_only = true});
+      data::StreamLimits{.deltas_only = entries == StreamEntries::kDeltas});
   if (stream.DecodedBytes() >= kLargeRequestBytes) context.TrimMemoryAfterCall();
   return stream;
 }

@@ -32,8 +32,13 @@ std::unique_ptr<rpc::Binary> SingleDataset(data::Dataset dataset);
 
 class ServiceContext;
 
-// The deltas of the stream a client sent, its datasets checked and passed over; an absent
-// stream is empty. A stream that took much memory has the call give it back when it ends.
-data::DataStream ReadStream(ServiceContext& context, const rpc::Binary* binary);
+// What of a client's stream an operation takes: its deltas, the datasets checked and passed over,
+// or its datasets too (what a window sends back as it read it).
+enum class StreamEntries : bool { kDeltas, kAll };
+
+// The stream a client sent; an absent stream is empty. A stream that took much memory has the
+// call give it back when it ends.
+data::DataStream ReadStream(ServiceContext& context, const rpc::Binary* binary,
+                            StreamEntries entries = StreamEntries::kDeltas);
 
 }  // namespace vex::service

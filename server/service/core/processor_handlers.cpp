@@ -91,15 +91,6 @@ data::ChangeHandler OwnProfileOnly(std::string key, bool fill_file_as) {
   };
 }
 
-constexpr std::string_view kUserUpdate =
-    "WITH contact AS (UPDATE qmContacts SET FileAs = :FileAs, FirstName = :FirstName, LastName = :LastName,"
-    " JobTitle = :JobTitle, Organization = :Organization, Email = :Email, WorkPhone = :WorkPhone,"
-    " HomePhone = :HomePhone, MobilePhone = :MobilePhone, FaxNumber = :FaxNumber, Address = :Address,"
-    " Postal = :Postal, Notes = :Notes, ParentId = :ParentId WHERE Id = :OLD_Id)"
-    " UPDATE qmUserConfigs SET UserName = :UserName, SiteId = :SiteId, PageSize = :PageSize,"
-    " ShowNavBar = :ShowNavBar, StartPage = :StartPage, TimeZoneOffset = :TimeZoneOffset,"
-    " Signature = :Signature, SMS = :SMS WHERE ProfileId = :OLD_Id";
-
 }  // namespace
 
 ServiceContext& ServiceOf(data::ChangeContext& change) {
@@ -118,9 +109,6 @@ void RegisterCoreHandlers(data::HandlerRegistry& handlers) {
     // The view qmUsers takes no inserts; users are made by CreateUser.
     if (change.Kind() == ChangeKind::kInsert) return change.Refuse("Users are created with CreateUser");
     FillBlankFileAs(change);
-  });
-  handlers.AddStatement("bizUsersGenerateSQL", [](ChangeContext& change) {
-    return change.Kind() == ChangeKind::kUpdate ? std::string(kUserUpdate) : std::string();
   });
   handlers.AddBeforeChange("bizProfileBeforeProcessChange", OwnProfileOnly("Id", true));
   handlers.AddBeforeChange("bizProfileOptionsBeforeProcessChange", OwnProfileOnly("ProfileId", false));

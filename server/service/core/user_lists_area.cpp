@@ -1,6 +1,9 @@
 #include "server/service/core/user_lists_area.h"
 
+#include <algorithm>
+
 #include "server/service/core/data_readers.h"
+#include "server/service/core/dataset_output.h"
 #include "server/service/core/delta_writers.h"
 #include "server/service/core/id_list.h"
 #include "server/service/core/module_sets.h"
@@ -79,6 +82,8 @@ std::unique_ptr<rpc::Binary> UserListsArea::UpdateUsers(const std::string& aAuth
   return UpdateNamedDeltas(Context(), aAuthenticationCode, aDelta, modules::kAdmin, {"bizUsers"}, aResultCode);
 }
 
+// The record, the rights and the groups are one save: a change of the record refused leaves the
+// rights and groups as they are, and the answer carries the refused change with its message.
 std::unique_ptr<rpc::Binary> UserListsArea::UpdateUserEx(const std::string& aAuthenticationCode, std::int32_t aUserId,
                                                          const rpc::Binary* aDelta,
                                                          const contract::TUserAccess* aUserAccess,
@@ -88,17 +93,20 @@ std::unique_ptr<rpc::Binary> UserListsArea::UpdateUserEx(const std::string& aAut
   aResultCode = context.last_result;
   if (!context.LastResultOK()) return DeltasToBinary({});
   const std::vector<std::int32_t> groups = ParseIdList(AGroupIds);
-  const data::DataStream stream = ReadStream(context, aDelta);
-  const contract::TUserAccess none;
+  const data::DataStream stream = ReadStream(context, aDelta, StreamEntries::kAll);
   data::Transaction transaction(context.Db());
-  ProcessNamedDeltas(context, stream, {"bizUsers"});
-  if (context.LastResultOK()) {
-    WriteUserAccess(context.Db(), aUserId, aUserAccess != nullptr ? *aUserAccess : none);
-    WriteUserGroups(context.Db(), aUserId, groups);
+  const std::vector<data::Delta> processed = ProcessNamedDeltas(context, stream, {"bizUsers"});
+  const auto refused = [](const data::Delta& delta) {
+    return std::any_of(delta.changes.begin(), delta.changes.end(),
+                       [](const data::Change& change) { return change.status == data::ChangeStatus::kFailed; });
+  };
+  if (context.LastResultOK() && std::none_of(processed.begin(), processed.end(), refused)) {
+    ChangeUserAccess(context.Db(), aUserId, ReadModuleCodes(stream), ModuleCodes(aUserAccess));
+    ChangeUserGroups(context.Db(), aUserId, ReadMemberships(stream), groups);
     transaction.Commit();
   }
   aResultCode = context.last_result;
-  return DeltasToBinary({});
+  return DeltasToBinary(processed);
 }
 
 }  // namespace vex::service

@@ -7,6 +7,15 @@ namespace {
 
 using enum CommandPattern;
 
+// A customer is a contact or an organisation, by its CustomerType; an organisation's name is its
+// Description, which CustomerCompany writes.
+constexpr TableUpdate kCustomerTables[] = {
+    {"qmContacts", "FileAs=:CustomerName Organization=:CustomerCompany Email=:CustomerEmail WorkPhone=:CustomerPhone",
+     "Id", {}, "CustomerType", "qmContacts"},
+    {"qmOrganizations", "Description=:CustomerCompany RegisteredEmail=:CustomerEmail GeneralPhone=:CustomerPhone", "Id",
+     {}, "CustomerType", "qmOrganizations"},
+};
+
 constexpr CommandRow kPeopleCommands[] = {
     {"Contacts", kEditArchive, "qmContacts",
      "OwnerId | IsCustomer FileAs FirstName LastName JobTitle Organization Email WorkPhone HomePhone "
@@ -37,12 +46,7 @@ constexpr CommandRow kPeopleCommands[] = {
     {"Own_CustomerDetails", kStatement, "qmCustomers",
      "WITH c AS (UPDATE qmContacts SET OwnerId = :aOwnerId WHERE Id = :aId AND :aCustomerType::varchar = 'qmContacts') "
      "UPDATE qmOrganizations SET OwnerId = :aOwnerId WHERE Id = :aId AND :aCustomerType::varchar = 'qmOrganizations'"},
-    {"Update_CustomerDetails", kStatement, "qmCustomers",
-     "WITH c AS (UPDATE qmContacts SET FileAs = :CustomerName::varchar, Organization = :CustomerCompany::varchar, "
-     "Email = :CustomerEmail::varchar, WorkPhone = :CustomerPhone::varchar "
-     "WHERE Id = :OLD_Id AND :CustomerType::varchar = 'qmContacts' RETURNING Id) "
-     "UPDATE qmOrganizations SET Description = :CustomerCompany::varchar, RegisteredEmail = :CustomerEmail::varchar, "
-     "GeneralPhone = :CustomerPhone::varchar WHERE Id = :OLD_Id AND :CustomerType::varchar = 'qmOrganizations'"},
+    {"Update_CustomerDetails", kUpdateTables, "qmCustomers", "", {}, "Id", kCustomerTables},
     // The best match first: an organisation by registered address and name, then registered
     // address, then any of its addresses; a contact by address and name before address alone.
     // A CustomerType of NULL looks for either kind, organisations first; an empty address finds

@@ -34,10 +34,16 @@ void ContactChange(ChangeContext& change) {
 }
 
 // A row of the list carries its kind: only deletes are taken from it, and a user's contact
-// stays, whatever kind the client gave its row. Customer details share the handler and are
-// taken whole.
+// stays, whatever kind the client gave its row. Customer details share the handler: a customer
+// that is a user's contact is changed only by him or an administrator, as in the contact window.
 void ContactsAndOrgsChange(ChangeContext& change) {
-  if (!RefuseUnlessResultOK(change) || !data::FindField(change.GetDelta().fields, "ItemType")) return;
+  if (!RefuseUnlessResultOK(change)) return;
+  if (!data::FindField(change.GetDelta().fields, "ItemType")) {
+    if (NamesTable(change.OldValue("CustomerType"), "qmContacts") && !MayChangeContact(change)) {
+      change.Refuse(std::string(kInsufficientAccess));
+    }
+    return;
+  }
   if (change.Kind() != ChangeKind::kDelete) return change.Refuse("Rows of this list can only be deleted");
   const data::Value& kind = change.OldValue("ItemType");
   if (NamesTable(kind, "qmUsers")) return change.Refuse(std::string(kContactIsUser));

@@ -53,24 +53,65 @@ std::string FieldOf(const Assignment& assignment) {
   return std::string(value.substr(1));
 }
 
-data::FieldUpdate FieldUpdateOf(const CommandRow& command) {
+void CheckIdentifier(std::string_view name, std::string_view what) {
+  if (!data::IsPlainIdentifier(name)) {
+    throw data::SchemaError("Cannot read the " + std::string(what) + " \"" + std::string(name) + "\"");
+  }
+}
+
+std::string KeyField(const TableUpdate& table) {
+  return std::string(table.key_field.empty() ? table.key : table.key_field);
+}
+
+data::FieldUpdate FieldUpdateOf(std::string_view command, const TableUpdate& table, std::string_view uncompared) {
+  CheckIdentifier(table.key, "key");
+  CheckIdentifier(KeyField(table), "key");
   data::FieldUpdate update;
-  update.table = command.target;
-  update.key_column = update.key_field = command.key;
-  for (const Assignment& assignment : ReadColumns(command.text)) {
+  update.table = table.target;
+  update.key_column = table.key;
+  update.key_field = KeyField(table);
+  for (const Assignment& assignment : ReadColumns(table.text)) {
     const std::string field = FieldOf(assignment);
     if (field.empty() && assignment.value.find(':') != std::string::npos) {
-      throw data::SchemaError("The update \"" + std::string(command.name) + "\" cannot write \"" + assignment.column +
+      throw data::SchemaError("The update \"" + std::string(command) + "\" cannot write \"" + assignment.column +
                               "\" field by field");
     }
     update.columns.push_back({.column = assignment.column,
                               .field = field,
                               .expression = field.empty() ? assignment.value : "",
-                              .compared = !NamesColumn(command.uncompared, assignment.column)});
+                              .compared = !NamesColumn(uncompared, assignment.column)});
   }
-  if (const RecordKind* kind = FindRecordKind(command.target)) update.live = kind->live;
-  update.record = ThisRecord(command.target);
+  if (const RecordKind* kind = FindRecordKind(table.target)) update.live = kind->live;
+  update.record = ThisRecord(table.target);
+  if (!table.kind_field.empty()) {
+    CheckIdentifier(table.kind_field, "kind field");
+    update.kind_field = table.kind_field;
+    update.kind = table.kind;
+  }
   return update;
+}
+
+// The table a kUpdate row writes.
+TableUpdate TableOf(const CommandRow& command) { return {command.target, command.text, command.key}; }
+
+std::string UpdateSql(const TableUpdate& table) {
+  std::string sql = "UPDATE " + std::string(table.target) + " SET " +
+                    Joined(ReadColumns(table.text), [](const Assignment& a) { return a.column + " = " + a.value; }) +
+                    " WHERE " + std::string(table.key) + " = :OLD_" + KeyField(table);
+  if (!table.kind_field.empty()) {
+    sql += " AND CAST(:OLD_" + std::string(table.kind_field) + " AS text) = " + data::QuoteLiteral(table.kind);
+  }
+  return sql;
+}
+
+// Each table's update but the last in a WITH clause of the last one's.
+std::string TablesSql(std::span<const TableUpdate> tables) {
+  if (tables.empty()) throw data::SchemaError("An update of tables names no table");
+  std::string with;
+  for (std::size_t i = 0; i + 1 < tables.size(); ++i) {
+    with += (with.empty() ? "WITH " : ", ") + ("t" + std::to_string(i) + " AS (" + UpdateSql(tables[i]) + ")");
+  }
+  return (with.empty() ? "" : with + " ") + UpdateSql(tables.back());
 }
 
 std::string CommandSql(const CommandRow& command) {
@@ -83,8 +124,9 @@ std::string CommandSql(const CommandRow& command) {
              ") VALUES (" + Joined(columns, [](const Assignment& a) { return a.value; }) + ") RETURNING Id";
     }
     case CommandPattern::kUpdate:
-      return "UPDATE " + table + " SET " +
-             Joined(ReadColumns(command.text), [](const Assignment& a) { return a.column + " = " + a.value; }) + row;
+      return UpdateSql(TableOf(command));
+    case CommandPattern::kUpdateTables:
+      return TablesSql(command.tables);
     case CommandPattern::kArchive:
       return "UPDATE " + table + " SET IsArchived = 1, ArchivedDate = LOCALTIMESTAMP" + row;
     case CommandPattern::kDelete:
@@ -99,11 +141,18 @@ std::string CommandSql(const CommandRow& command) {
 
 // The command of a row whose pattern is neither kEditArchive nor kEditDelete.
 data::CommandDef Def(const CommandRow& command) {
-  if (!data::IsPlainIdentifier(command.key)) {
-    throw data::SchemaError("Cannot read the key \"" + std::string(command.key) + "\"");
-  }
+  CheckIdentifier(command.key, "key");
   data::CommandDef def{std::string(command.name), CommandSql(command), std::string(command.target)};
-  if (command.pattern == CommandPattern::kUpdate) def.field_update = FieldUpdateOf(command);
+  if (command.pattern == CommandPattern::kUpdate) {
+    def.field_updates.push_back(FieldUpdateOf(command.name, TableOf(command), command.uncompared));
+  }
+  if (command.pattern == CommandPattern::kUpdateTables) {
+    for (const TableUpdate& table : command.tables) def.field_updates.push_back(FieldUpdateOf(command.name, table, {}));
+    // A record named by a kind of its own (a user) is so named whichever table refuses a change.
+    if (FindRecordKind(command.target) != nullptr) {
+      for (data::FieldUpdate& update : def.field_updates) update.record = ThisRecord(command.target);
+    }
+  }
   return def;
 }
 

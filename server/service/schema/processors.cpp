@@ -65,8 +65,8 @@ constexpr ProcessorRow kProcessors[] = {
     {"bizCurrencies", "Currencies", "Insert_Currencies", "Update_Currencies", "Delete_Currencies",
      "ProcessIfResultOK", ""},
     {"bizMessagesAttachments", "Attachments", "", "", "", "ProcessIfResultOK", "OKProcessChange"},
-    // Users are created with CreateUser; a "Users" delta updates through its statement handler.
-    {"bizUsers", "Users", "", "", "Delete_Users", "ProcessUsersChange", "OKProcessChange", "bizUsersGenerateSQL"},
+    // Users are created with CreateUser.
+    {"bizUsers", "Users", "", "Update_Users", "Delete_Users", "ProcessUsersChange", "OKProcessChange"},
     {"bizSoftwareSummary", "SoftwareSummary", "", "", "Delete_Software", "ProcessIfResultOK", "OKProcessChange"},
     {"bizMiscellanySummary", "MiscellanySummary", "", "", "Delete_MiscellanySummary", "ProcessIfResultOK", ""},
     {"bizProjectSummary", "ProjectSummary", "", "", "Delete_Projects", "ProcessItemChange", "OKAndRecordId"},

@@ -37,6 +37,7 @@ constexpr RecordKind kRecordKinds[] = {
     {"qmSoftwareItems", "software asset", kArchivedNot},
     {"qmTasks", "task", kArchivedNot},
     {"qmUserConfigs", "profile", ""},
+    {"qmUsers", "user", kArchivedNot},
     {"qmVideoControllers", "video controller", ""},
     {"rb_folder", "report folder", ""},
     // A report deleted keeps its row with its date of deletion, and may be saved back.

@@ -34,18 +34,33 @@ struct DatasetRow {
 // An update's processors write it field by field (vex/data/field_update.h): only the columns a
 // change alters, while the row still holds in them what its user read and has not been deleted
 // (record_kinds.h). A column given by an expression must then take no parameter but its own field
-// (":Field").
+// (":Field"). A record kept in several tables, or in one of several, is written by kUpdateTables
+// into each table that takes a change, or into none.
 enum class CommandPattern {
-  kInsert,     // INSERT of the columns, answering the new identity through "RETURNING Id"
-  kUpdate,     // UPDATE of the columns for the row "<key> = :OLD_<key>"
-  kArchive,    // marks the row "<key> = :OLD_<key>" archived now
-  kDelete,     // deletes the row "<key> = :OLD_<key>"
+  kInsert,        // INSERT of the columns, answering the new identity through "RETURNING Id"
+  kUpdate,        // UPDATE of the columns for the row "<key> = :OLD_<key>"
+  kUpdateTables,  // an UPDATE of each of `tables`, in order
+  kArchive,       // marks the row "<key> = :OLD_<key>" archived now
+  kDelete,        // deletes the row "<key> = :OLD_<key>"
   kStatement,
   kEditArchive,  // insert, update and kArchive
   kEditDelete,   // insert, update and kDelete
 };
 
-// A command; `target` is the table it writes.
+// One table of a kUpdateTables command: its columns as kUpdate takes them from `text`, of the row
+// whose `key` column holds the old value of the field `key_field` (empty: the key's own name),
+// for the changes whose old `kind_field` names the table's `kind` (none: every change).
+struct TableUpdate {
+  std::string_view target;
+  std::string_view text;
+  std::string_view key = "Id";
+  std::string_view key_field = {};
+  std::string_view kind_field = {};
+  std::string_view kind = {};
+};
+
+// A command; `target` is the table it writes (of kUpdateTables, the table or view its records are
+// named by).
 struct CommandRow {
   std::string_view name;
   CommandPattern pattern;
@@ -57,6 +72,7 @@ struct CommandRow {
   // compared.
   std::string_view uncompared = {};
   std::string_view key = "Id";
+  std::span<const TableUpdate> tables = {};  // of kUpdateTables; `text` stays empty
 };
 
 // The commands of a row (three for the kEdit patterns); raises data::SchemaError for a column

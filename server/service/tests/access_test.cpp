@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "server/service/tests/support/service_conversation.h"
+#include "server/service/tests/support/streams.h"
 #include "server/service/tests/support/test_cluster.h"
 #include "server/token/session_token.h"
 
@@ -46,8 +47,12 @@ TEST(AccessCheck, RightsTakenAwayApplyToAnOpenSessionFromItsNextCall) {
   contract::IVexService& service = served.Service();
   const std::string& admin = served.AdminToken();
   const contract::TUserAccess none;
-  contract::TUserAccess calendar;
+  contract::TUserAccess calendar, read;
   calendar.AddItem(TModuleCode::modCalendar);
+  read.AddItem(TModuleCode::modHelpDesk);
+  read.AddItem(TModuleCode::modCalendar);
+  // A user window sends back the rights it read.
+  const auto window = Encoded({}, {ModuleCodesRead(read)});
   TResultCode code{};
   const struct {
     const char* call;
@@ -59,7 +64,7 @@ TEST(AccessCheck, RightsTakenAwayApplyToAnOpenSessionFromItsNextCall) {
       {"SetUserAccess keeping the calendar", [&](std::int32_t id) { service.SetUserAccess(admin, id, &calendar); },
        TResultCode::VEX_RESULT_OK},
       {"UpdateUserEx keeping the calendar",
-       [&](std::int32_t id) { service.UpdateUserEx(admin, id, nullptr, &calendar, "", code); },
+       [&](std::int32_t id) { service.UpdateUserEx(admin, id, window.get(), &calendar, "", code); },
        TResultCode::VEX_RESULT_OK},
   };
   const std::string call = QueryValue(

@@ -595,6 +595,121 @@ TEST_F(People, TwoSessionsOnATaskOrAContactKeepEachOthersChangesOrAreToldItChang
   }
 }
 
+// Customer details, as other clients of the service save them through UpdateData: a customer is a
+// contact or an organisation, and a save from an older copy writes only what it changed, is refused
+// a field another changed since, and one into a customer archived or gone says so.
+TEST_F(People, ACustomerSavedFromAnOlderCopyKeepsAnothersChangesOrIsToldItChanged) {
+  const auto desk = served_.AddUser("Desk", {TModuleCode::modHelpDesk});
+  struct Case {
+    std::string kind;
+    std::string table;
+    std::string row;            // the columns and values of the customer
+    FieldValues first, second;  // what the administrator, then the desk from an older copy, change
+    std::string stored;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"contact",
+       "qmContacts",
+       "(OwnerId, IsCustomer, FileAs, Email, WorkPhone) VALUES (" + Admin() +
+           ", 1, 'Dora Eck', 'dora@example.org', '100')",
+       {{"CustomerName", "Dora Eck-Lind"}},
+       {{"CustomerEmail", "dora.eck@example.org"}, {"CustomerPhone", "101"}},
+       "FileAs || '|' || Email || '|' || WorkPhone",
+       "Dora Eck-Lind|dora.eck@example.org|101"},
+      {"organization",
+       "qmOrganizations",
+       "(OwnerId, IsCustomer, Description, RegisteredEmail, GeneralPhone) VALUES (" + Admin() +
+           ", 1, 'Eck Ltd', 'info@eck.example', '200')",
+       {{"CustomerCompany", "Eck Limited"}},
+       {{"CustomerEmail", "desk@eck.example"}, {"CustomerPhone", "201"}},
+       "Description || '|' || RegisteredEmail || '|' || GeneralPhone",
+       "Eck Limited|desk@eck.example|201"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const std::int32_t id = Insert("INSERT INTO " + c.table + " " + c.row);
+    const auto read = [&](const std::string& token) {
+      TResultCode code = TResultCode::VEX_RESULT_OK;
+      const data::DataStream answer = Decoded(service_.GetCustomerDetails(token, id, c.table, code));
+      EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+      return *answer.FindDataset("CustomerDetails");
+    };
+    const auto save = [&](const std::string& token, const data::Dataset& copy, const FieldValues& changes) {
+      TResultCode code{};
+      const auto answer = Decoded(service_.UpdateData(token, Encoded({UpdateOfFirstRow(copy, changes)}).get(), code));
+      EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+      return FailureMessages(answer);
+    };
+    const std::string This = "This " + c.kind;
+    const std::string stored = "SELECT " + c.stored + " FROM " + c.table + " WHERE Id = " + std::to_string(id);
+    const data::Dataset by_admin = read(served_.AdminToken());
+    const data::Dataset older = read(desk->AuthenticationCode);
+
+    EXPECT_EQ(save(served_.AdminToken(), by_admin, c.first), std::vector<std::string>{});
+    EXPECT_EQ(save(desk->AuthenticationCode, older, c.second), std::vector<std::string>{});
+    EXPECT_EQ(Sql(stored), c.expected);
+    EXPECT_EQ(save(desk->AuthenticationCode, older, {{c.first[0].first, "Late"}}),
+              std::vector<std::string>{This + " was changed by another user since you opened it: reopen it and enter "
+                                              "your changes again"});
+    EXPECT_EQ(Sql(stored), c.expected);
+
+    Sql("UPDATE " + c.table + " SET IsArchived = 1 WHERE Id = " + std::to_string(id));
+    EXPECT_EQ(save(desk->AuthenticationCode, older, {{"CustomerPhone", "999"}}),
+              std::vector<std::string>{This + " was deleted by another user since you opened it: your changes were "
+                                              "not saved"});
+    data::Dataset never = older;
+    never.rows[0][data::FieldIndex(never.fields, "Id", never.name)] = 99999;
+    EXPECT_EQ(save(desk->AuthenticationCode, never, {{"CustomerPhone", "999"}}),
+              std::vector<std::string>{This + " no longer exists: another user merged or removed it since you opened "
+                                              "it, and your changes were not saved"});
+    EXPECT_EQ(Sql(stored), c.expected);
+  }
+}
+
+// A user's contact the mail made a customer is still his profile: the customer details change it
+// only for him or an administrator, as the contacts' window does.
+TEST_F(People, AUsersContactIsNoCustomerAnotherMayChange) {
+  const auto desk = served_.AddUser("Desk", {TModuleCode::modHelpDesk});
+  Sql("UPDATE qmContacts SET IsCustomer = 1, Email = 'admin@example.org' WHERE Id = " + Admin());
+  const auto change_email = [&](const std::string& token, const std::string& email) {
+    TResultCode code = TResultCode::VEX_RESULT_OK;
+    const data::Dataset details = *Decoded(service_.GetCustomerDetails(token, served_.Admin().Id, "qmContacts", code))
+                                       .FindDataset("CustomerDetails");
+    const auto sent = Encoded({UpdateOfFirstRow(details, {{"CustomerEmail", email}})});
+    return FailureMessages(Decoded(service_.UpdateData(token, sent.get(), code)));
+  };
+  EXPECT_EQ(change_email(desk->AuthenticationCode, "desk@example.org"),
+            std::vector<std::string>{"Insufficient access to update item"});
+  EXPECT_EQ(change_email(served_.AdminToken(), "boss@example.org"), std::vector<std::string>{});
+  EXPECT_EQ(Sql("SELECT Email FROM qmContacts WHERE Id = " + Admin()), "boss@example.org");
+}
+
+// Values the catalog keeps otherwise than a window sent or holds them: a flag a bulk load stored as
+// -1, a cost beyond a double's digits, costs with more decimals than the column keeps. The window
+// keeps what it sent as what it read, and its next changes of them stand.
+TEST_F(People, ATaskWindowChangesAgainWhatTheDatabaseKeptOtherwise) {
+  const std::int32_t id = Insert(
+      "INSERT INTO qmTasks (OwnerId, IsPublic, Description, Priority, Completed, EstimatedCost)"
+      " VALUES (" +
+      Admin() + ", 1, 'Count the stock', 3, -1, 123456789012345.6789)");
+  TResultCode code{};
+  data::Dataset window = *Decoded(service_.GetTaskEx(served_.AdminToken(), id, code)).FindDataset("Tasks");
+  const auto save = [&](const FieldValues& changes) {
+    const auto sent = Encoded({UpdateOfFirstRow(window, changes)});
+    for (const auto& [field, value] : changes) window.rows[0][data::FieldIndex(window.fields, field, "Tasks")] = value;
+    return FailureMessages(Decoded(service_.UpdateTasksEx(served_.AdminToken(), sent.get(), code)));
+  };
+  for (const FieldValues& changes : std::vector<FieldValues>{{{"Completed", false}},
+                                                             {{"EstimatedCost", 12.34567}},
+                                                             {{"EstimatedCost", 0.1 + 0.2}},
+                                                             {{"EstimatedCost", 1.0 / 3}},
+                                                             {{"EstimatedCost", 20.0}}}) {
+    EXPECT_EQ(save(changes), std::vector<std::string>{}) << changes[0].first << " " << DescribeValue(changes[0].second);
+  }
+  EXPECT_EQ(Sql("SELECT Completed || '|' || EstimatedCost FROM qmTasks WHERE Id = " + std::to_string(id)), "0|20.0000");
+}
+
 TEST_F(People, AQuickProjectIsOneTheCallerMaySeeOrHisOwnNewOne) {
   const std::int32_t shared =
       Insert("INSERT INTO qmProjects (OwnerId, IsPublic, ProjectName) VALUES (" + Admin() + ", 1, 'Shared')");

@@ -34,8 +34,49 @@ std::vector<int> Codes(const contract::TUserAccess& access) {
   return codes;
 }
 
+// An administrator's user window: the user's record, rights and groups as it read them, and its
+// save of them in one UpdateUserEx as the client makes it.
+struct UserWindow {
+  UserWindow(contract::IVexService& service, std::string token, std::int32_t id)
+      : service(service), token(std::move(token)), id(id) {
+    TResultCode code{};
+    record = *Decoded(service.GetUser(this->token, id, code)).FindDataset("Users");
+    std::unique_ptr<contract::TUserAccess> access;
+    EXPECT_EQ(service.GetUserAccess(this->token, id, access), TResultCode::VEX_RESULT_OK);
+    rights = ModuleCodesRead(*access);
+    groups = *Decoded(service.GetUserGroupsDA(this->token, id, code)).FindDataset("UserGroups");
+  }
+
+  // The failure messages of the answer to a save changing these fields, the window then showing
+  // these rights and groups.
+  std::vector<std::string> Save(const FieldValues& changes, std::initializer_list<TModuleCode> shown,
+                                const std::string& group_ids) {
+    contract::TUserAccess access;
+    for (const TModuleCode module : shown) access.AddItem(module);
+    TResultCode code{};
+    const auto sent = Encoded({UpdateOfFirstRow(record, changes)}, {rights, groups});
+    const data::DataStream answer = Decoded(service.UpdateUserEx(token, id, sent.get(), &access, group_ids, code));
+    EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+    return FailureMessages(answer);
+  }
+
+  contract::IVexService& service;
+  std::string token;
+  std::int32_t id;
+  data::Dataset record, rights, groups;
+};
+
+const std::vector<std::string> kNone;
+
 class Users : public ::testing::Test {
  protected:
+  std::string Column(const std::string& column, std::int32_t user) {
+    return Sql("SELECT coalesce(" + column + "::text, '') FROM qmUsers WHERE Id = " + std::to_string(user));
+  }
+  std::string Rights(std::int32_t user) {
+    return Sql("SELECT string_agg(ModuleCode::text, ',' ORDER BY ModuleCode) FROM qmModuleUsers WHERE UserId = " +
+               std::to_string(user));
+  }
   std::string Sql(const std::string& statement) { return QueryValue(served_.Catalog(), statement); }
   std::unique_ptr<rpc::Binary> UsersInGroups(const std::string& ids, TShareType type, TResultCode& code) {
     return service_.GetUsersInGroups(served_.AdminToken(), ids, type, code);
@@ -158,19 +199,125 @@ TEST_F(Users, APasswordChangeEndsTheUsersOtherSessionsAndAResetEndsEveryOne) {
 TEST_F(Users, UpdateUserExWritesDeltaRightsAndGroupsTogether) {
   service_.CreateGroup(served_.AdminToken(), "Alpha");
   const auto clerk = served_.AddUser("Clerk", {TModuleCode::modHelpDesk});
-  TResultCode code{};
-  data::Dataset users = *Decoded(service_.GetUser(served_.AdminToken(), clerk->Id, code)).FindDataset("Users");
-  ASSERT_EQ(users.rows.size(), 1u);
-  const auto delta = Encoded({UpdateOfFirstRow(users, {{"FirstName", data::Value("Carl")}, {"FileAs", data::Value()}})});
-  contract::TUserAccess access;
-  access.AddItem(TModuleCode::modInventory);
-  const auto answer = service_.UpdateUserEx(served_.AdminToken(), clerk->Id, delta.get(), &access, "1", code);
-  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
-  EXPECT_TRUE(Decoded(answer).Entries().empty());
+  UserWindow window(service_, served_.AdminToken(), clerk->Id);
+  EXPECT_EQ(
+      window.Save({{"FirstName", data::Value("Carl")}, {"FileAs", data::Value()}}, {TModuleCode::modInventory}, "1"),
+      kNone);
   const std::string id = std::to_string(clerk->Id);
   EXPECT_EQ(Sql("SELECT FirstName || '/' || FileAs FROM qmContacts WHERE Id = " + id), "Carl/Carl");
-  EXPECT_EQ(Sql("SELECT string_agg(ModuleCode::text, ',') FROM qmModuleUsers WHERE UserId = " + id), "6");
+  EXPECT_EQ(Rights(clerk->Id), "6");
   EXPECT_EQ(Sql("SELECT count(*) FROM qmGroupUsers WHERE GroupId = 1 AND UserId = " + id), "1");
+}
+
+// A right another administrator took away stays away, and the technician's open session refused,
+// when an older window is saved: the rights and groups change by what that window changed alone.
+TEST_F(Users, AnOlderUserWindowGivesBackNoRightOrGroupAnotherAdministratorRemoved) {
+  for (const char* name : {"Alpha", "Beta"}) service_.CreateGroup(served_.AdminToken(), name);
+  const auto tech = served_.AddUser("Tech", {TModuleCode::modHelpDesk, TModuleCode::modCalendar});
+  ASSERT_EQ(service_.SetUserGroups(served_.AdminToken(), tech->Id, "1"), TResultCode::VEX_RESULT_OK);
+  UserWindow older(service_, served_.AdminToken(), tech->Id);
+  TResultCode code{};
+  const auto reads_help_calls = [&] {
+    service_.GetOpenHelpcallSummary(tech->AuthenticationCode, code);
+    return code;
+  };
+  ASSERT_EQ(reads_help_calls(), TResultCode::VEX_RESULT_OK);
+
+  contract::TUserAccess calendar;
+  calendar.AddItem(TModuleCode::modCalendar);
+  ASSERT_EQ(service_.SetUserAccess(served_.AdminToken(), tech->Id, &calendar), TResultCode::VEX_RESULT_OK);
+  ASSERT_EQ(service_.SetUserGroups(served_.AdminToken(), tech->Id, ""), TResultCode::VEX_RESULT_OK);
+  ASSERT_EQ(reads_help_calls(), TResultCode::VEX_RESULT_ACCESS_DENIED);
+
+  // The older window still shows the help desk and Alpha; its user adds the inventory and Beta.
+  EXPECT_EQ(older.Save({{"Notes", data::Value("Moved upstairs")}},
+                       {TModuleCode::modCalendar, TModuleCode::modHelpDesk, TModuleCode::modInventory}, "1,2"),
+            kNone);
+  EXPECT_EQ(Column("Notes", tech->Id), "Moved upstairs");
+  EXPECT_EQ(Rights(tech->Id), "4,6");
+  EXPECT_EQ(Sql("SELECT string_agg(GroupId::text, ',') FROM qmGroupUsers WHERE UserId = " + std::to_string(tech->Id)),
+            "2");
+  EXPECT_EQ(reads_help_calls(), TResultCode::VEX_RESULT_ACCESS_DENIED);
+}
+
+// A caller that does not send what it read of the rights cannot tell its own change from another
+// administrator's: only the rights as stored pass.
+TEST_F(Users, ASaveThatDoesNotSayWhatItReadOfTheRightsMayNotChangeThem) {
+  const auto tech = served_.AddUser("Tech", {TModuleCode::modHelpDesk, TModuleCode::modCalendar});
+  contract::TUserAccess calendar, both;
+  calendar.AddItem(TModuleCode::modCalendar);
+  both.AddItem(TModuleCode::modHelpDesk);
+  both.AddItem(TModuleCode::modCalendar);
+  ASSERT_EQ(service_.SetUserAccess(served_.AdminToken(), tech->Id, &calendar), TResultCode::VEX_RESULT_OK);
+  TResultCode code{};
+  try {
+    service_.UpdateUserEx(served_.AdminToken(), tech->Id, nullptr, &both, "", code);
+    FAIL() << "the help desk came back";
+  } catch (const rpc::ServerException& e) {
+    EXPECT_EQ(e.ServerMessage(),
+              "This user's rights were changed by another user since you opened them: reopen the "
+              "user and enter your changes again");
+  }
+  EXPECT_EQ(Rights(tech->Id), "4");
+  service_.UpdateUserEx(served_.AdminToken(), tech->Id, nullptr, &calendar, "", code);
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+}
+
+// A user is his contact row and his configuration row: a field another window changed since is
+// refused in either, and nothing of that save is written, its rights neither.
+TEST_F(Users, AStaleUserWindowIsToldAFieldAnotherChangedAndWritesNothing) {
+  const auto tech = served_.AddUser("Tech", {TModuleCode::modHelpDesk});
+  UserWindow first(service_, served_.AdminToken(), tech->Id);
+  UserWindow second(service_, served_.AdminToken(), tech->Id);
+  EXPECT_EQ(
+      first.Save({{"WorkPhone", data::Value("111")}, {"SMS", data::Value("sms-1")}}, {TModuleCode::modHelpDesk}, ""),
+      kNone);
+  const std::vector<std::string> changed = {
+      "This user was changed by another user since you opened it: reopen it and enter your changes again"};
+  EXPECT_EQ(second.Save({{"WorkPhone", data::Value("222")}, {"Notes", data::Value("late")}},
+                        {TModuleCode::modHelpDesk, TModuleCode::modInventory}, ""),
+            changed);
+  EXPECT_EQ(
+      second.Save({{"SMS", data::Value("sms-2")}, {"Notes", data::Value("late")}}, {TModuleCode::modHelpDesk}, ""),
+      changed);
+  EXPECT_EQ(Column("WorkPhone || '|' || SMS || '|' || coalesce(Notes, '')", tech->Id), "111|sms-1|");
+  EXPECT_EQ(Rights(tech->Id), "5");
+
+  EXPECT_EQ(second.Save({{"Notes", data::Value("kept")}}, {TModuleCode::modHelpDesk}, ""), kNone);
+  EXPECT_EQ(Column("WorkPhone || '|' || SMS || '|' || Notes", tech->Id), "111|sms-1|kept");
+}
+
+// The technician's profile and the administrators' user window write the same contact row.
+TEST_F(Users, TheTechniciansProfileEditStandsAgainstAnOlderUserWindow) {
+  const auto tech = served_.AddUser("Tech", {TModuleCode::modHelpDesk});
+  UserWindow older(service_, served_.AdminToken(), tech->Id);
+  TResultCode code{};
+  const data::Dataset profile = *Decoded(service_.GetProfileEx(tech->AuthenticationCode, code)).FindDataset("Profile");
+  const auto edit = Encoded({UpdateOfFirstRow(profile, {{"WorkPhone", data::Value("555-0199")}})});
+  EXPECT_EQ(FailureMessages(Decoded(service_.UpdateProfileEx(tech->AuthenticationCode, edit.get(), code))), kNone);
+
+  EXPECT_EQ(older.Save({{"Notes", data::Value("Desk by the window")}}, {TModuleCode::modHelpDesk}, ""), kNone);
+  EXPECT_EQ(Column("WorkPhone || '|' || Notes", tech->Id), "555-0199|Desk by the window");
+}
+
+// Through the users delta or the user window alike.
+TEST_F(Users, ASaveOfAUserWhoIsGoneIsRefused) {
+  const auto tech = served_.AddUser("Tech", {TModuleCode::modHelpDesk});
+  UserWindow older(service_, served_.AdminToken(), tech->Id);
+  ASSERT_EQ(service_.EWFDeleteUsers(served_.AdminToken(), std::to_string(tech->Id)), TResultCode::VEX_RESULT_OK);
+  const std::vector<std::string> gone = {
+      "This user no longer exists: another user merged or removed it since you opened it, and your changes were not "
+      "saved"};
+  TResultCode code{};
+  const auto late = Encoded({UpdateOfFirstRow(older.record, {{"Notes", data::Value("late")}})});
+  EXPECT_EQ(FailureMessages(Decoded(service_.UpdateUsers(served_.AdminToken(), late.get(), code))), gone);
+  EXPECT_EQ(older.Save({{"Notes", data::Value("late")}}, {TModuleCode::modHelpDesk}, ""), gone);
+
+  data::Dataset never = older.record;
+  never.rows[0][data::FieldIndex(never.fields, "Id", never.name)] = 99999;
+  const auto unknown = Encoded({UpdateOfFirstRow(never, {{"Notes", data::Value("late")}})});
+  EXPECT_EQ(FailureMessages(Decoded(service_.UpdateUsers(served_.AdminToken(), unknown.get(), code))), gone);
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmContacts WHERE Notes = 'late'"), "0");
 }
 
 // The system keeps an administrator: the last one can neither lose the right, by any of the calls
@@ -186,16 +333,19 @@ TEST_F(Users, TheLastAdministratorKeepsTheRightAndStays) {
   contract::TUserAccess helpdesk;
   helpdesk.AddItem(TModuleCode::modHelpDesk);
   TResultCode code{};
-  data::Dataset admin_row = *Decoded(service_.GetUser(token, admin, code)).FindDataset("Users");
+  const UserWindow window(service_, token, admin);
+  const auto rights_read = Encoded({}, {window.rights});
+  data::Dataset admin_row = window.record;
   data::Delta deletion{admin_row.name, admin_row.fields, {}};
   deletion.changes.push_back({1, data::ChangeKind::kDelete, data::ChangeStatus::kPending, "", admin_row.rows.at(0),
                               data::Row(admin_row.fields.size())});
   const auto deletion_stream = Encoded({deletion});
   const std::vector<std::pair<std::string, std::function<void()>>> refused = {
       {"SetUserAccess", [&] { service_.SetUserAccess(token, admin, &helpdesk); }},
-      {"UpdateUserEx", [&] { service_.UpdateUserEx(token, admin, nullptr, &helpdesk, "", code); }},
+      {"UpdateUserEx", [&] { service_.UpdateUserEx(token, admin, rights_read.get(), &helpdesk, "", code); }},
       {"EWFDeleteUsers", [&] { service_.EWFDeleteUsers(token, std::to_string(admin)); }},
-      {"UpdateUsers", [&] {
+      {"UpdateUsers",
+       [&] {
          const data::DataStream processed = Decoded(service_.UpdateUsers(token, deletion_stream.get(), code));
          const data::Change& change = processed.FindDelta("Users")->changes.at(0);
          if (change.status == data::ChangeStatus::kFailed) throw std::runtime_error(change.message);

@@ -6,7 +6,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -217,6 +219,67 @@ TEST(UserWindows, RightsAndGroupsAreSavedTogetherAndSeenAtTheUsersNextLogon) {
   for (int i = 0; i < navigation->topLevelItemCount(); ++i)
     if (!navigation->topLevelItem(i)->isHidden()) shown << navigation->topLevelItem(i)->text(0);
   EXPECT_EQ(shown, QStringList{"Inventory"});
+}
+
+// Another administrator takes a right away while the window is open: its save of the notes gives
+// it back to nobody, and the group it adds is added.
+TEST(UserWindows, AWindowOpenedBeforeARightWasTakenAwayDoesNotGiveItBack) {
+  AdminDesk admin;
+  const std::int32_t crew = NewGroup("Day crew");
+  const std::int32_t tina = AddUser("Tina", {TModuleCode::modHelpDesk, TModuleCode::modCalendar});
+  admin.desk.openers.Open("qmUsers", tina);
+  QPointer<UserWindow> window = ShownWindow<UserWindow>();
+  ASSERT_TRUE(window);
+  contract::TUserAccess calendar;
+  calendar.AddItem(TModuleCode::modCalendar);
+  ASSERT_EQ(SharedServer().Service().SetUserAccess(admin.client.access.Token(), tina, &calendar),
+            contract::TResultCode::VEX_RESULT_OK);
+
+  window->findChild<QPlainTextEdit*>("txtNotes")->setPlainText("Moved upstairs");
+  Tick(*window, "Day crew");
+  {
+    ModalAnswers answers;
+    answers.ThenOk();  // a refusal, should one come
+    window->SaveAndCloseAction()->trigger();
+    EXPECT_EQ(answers.Said(), QStringList{});
+  }
+  FreeClosedWindows();
+  EXPECT_FALSE(window);
+  EXPECT_EQ(Rights(tina), "4");
+  EXPECT_EQ(Sql("SELECT Notes FROM qmContacts WHERE Id = " + std::to_string(tina)), "Moved upstairs");
+  EXPECT_EQ(Sql("SELECT string_agg(GroupId::text, ',') FROM qmGroupUsers WHERE UserId = " + std::to_string(tina)),
+            std::to_string(crew));
+}
+
+// A field another administrator changed since the window opened: the save is refused saying so,
+// nothing of it written, and the window keeps what its user typed.
+TEST(UserWindows, ASaveOfAFieldAnotherChangedSinceIsRefusedSayingSo) {
+  AdminDesk admin;
+  const std::int32_t uma = AddUser("Uma", {TModuleCode::modHelpDesk});
+  admin.desk.openers.Open("qmUsers", uma);
+  QPointer<UserWindow> window = ShownWindow<UserWindow>();
+  ASSERT_TRUE(window);
+  Sql("UPDATE qmContacts SET WorkPhone = '111' WHERE Id = " + std::to_string(uma));
+  Type(window, "txtWorkPhone", "222");
+  window->findChild<QPlainTextEdit*>("txtNotes")->setPlainText("Typed meanwhile");
+  {
+    ModalAnswers answers;
+    answers.ThenOk();
+    window->SaveAndCloseAction()->trigger();
+    EXPECT_EQ(answers.Said(), QStringList{"This user was changed by another user since you opened it: reopen it and "
+                                          "enter your changes again"});
+  }
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->findChild<QLineEdit*>("txtWorkPhone")->text(), "222");
+  EXPECT_EQ(Sql("SELECT WorkPhone || '|' || coalesce(Notes, '') FROM qmContacts WHERE Id = " + std::to_string(uma)),
+            "111|");
+  {
+    ModalAnswers answers;
+    answers.ThenAnswer(false);
+    window->close();
+  }
+  FreeClosedWindows();
+  EXPECT_FALSE(window);
 }
 
 TEST(UserWindows, RightsThatDidNotLoadAreNeitherShownAsHisNorSaved) {

@@ -361,6 +361,26 @@ TEST_F(MachineWindowTest, ADiskSizeBeyondTheColumnIsRefusedAndExabytesAreTaken) 
 }
 
 // Money prints with two decimals and a rate with every digit it holds, never rounded.
+// A payment amount keeps four decimals in its column: its box takes no more, so that what the
+// window shows is what is kept.
+TEST_F(MachineWindowTest, APaymentAmountTakesTheDecimalsItsColumnKeeps) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("paid-pc", 1));
+  NoBoxes quiet;
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  window->GoTo(MachineWindow::kFinancials);
+  auto* cost = window->findChild<QLineEdit*>("txtCost");
+  ASSERT_NE(cost, nullptr);
+  const QString point = QLocale().decimalPoint();
+  cost->setFocus();
+  QTest::keyClicks(cost, "12" + point + "34567");
+  EXPECT_EQ(cost->text(), "12" + point + "3456") << "the fifth decimal is refused";
+  window->SaveAndCloseAction()->trigger();
+  Freed();
+  ASSERT_FALSE(window) << "saved and closed";
+  EXPECT_EQ(Value("SELECT Cost FROM qmMachines WHERE Id = " + Of(machine)), "12.3456");
+}
+
 TEST_F(MachineWindowTest, ThePrintedReportKeepsMoneyAndRatesWhole) {
   const std::int32_t machine = PostAudit(*server_, *SampleAudit("priced-pc", 1));
   Value("UPDATE qmMachines SET Cost = 12345.67, ExchangeRate = 1.23456789 WHERE Id = " + Of(machine) + " RETURNING Id");

@@ -8,13 +8,21 @@ data::DataStream Decoded(const std::unique_ptr<rpc::Binary>& binary) {
       std::string_view(reinterpret_cast<const char*>(binary->data.data()), binary->data.size()));
 }
 
-std::unique_ptr<rpc::Binary> Encoded(const std::vector<data::Delta>& deltas) {
+std::unique_ptr<rpc::Binary> Encoded(const std::vector<data::Delta>& deltas,
+                                     const std::vector<data::Dataset>& datasets) {
   data::DataStream stream;
   for (const data::Delta& delta : deltas) stream.Add(delta);
+  for (const data::Dataset& dataset : datasets) stream.Add(dataset);
   const std::string bytes = stream.Encode();
   auto binary = std::make_unique<rpc::Binary>();
   binary->data.assign(bytes.begin(), bytes.end());
   return binary;
+}
+
+data::Dataset ModuleCodesRead(const contract::TUserAccess& read) {
+  data::Dataset codes{"UserModuleCodes", {{"ModuleCode", data::FieldType::kInt32, 0, data::kFieldKey}}, {}};
+  for (std::int32_t i = 0; i < read.Count(); ++i) codes.rows.push_back({static_cast<std::int32_t>(read.GetItem(i))});
+  return codes;
 }
 
 data::Delta InsertsOf(const data::Dataset& shape, const std::vector<std::pair<std::int32_t, FieldValues>>& rows) {

@@ -13,8 +13,12 @@ namespace vex::service::testing {
 
 // The stream an answer holds; empty for none.
 data::DataStream Decoded(const std::unique_ptr<rpc::Binary>& binary);
-// The deltas as the stream a client sends.
-std::unique_ptr<rpc::Binary> Encoded(const std::vector<data::Delta>& deltas);
+// The deltas as the stream a client sends, with the datasets it sends back as it read them.
+std::unique_ptr<rpc::Binary> Encoded(const std::vector<data::Delta>& deltas,
+                                     const std::vector<data::Dataset>& datasets = {});
+
+// The rights a user window read, as it sends them back with its save.
+data::Dataset ModuleCodesRead(const contract::TUserAccess& read);
 
 using FieldValues = std::vector<std::pair<std::string, data::Value>>;
 

@@ -4,7 +4,6 @@
 // without regard to case; an unknown name raises SchemaError.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <functional>
@@ -37,9 +36,10 @@ struct CommandDef {
   std::string name;
   std::string sql;
   std::string target_table;
-  // An update the business processors apply field by field (`sql` then writes every column and
-  // serves those who run the command by itself).
-  std::optional<FieldUpdate> field_update = {};
+  // An update the business processors apply field by field, into each of these tables that takes
+  // the change (`sql` then writes every column and serves those who run the command by itself);
+  // none: the command's statement.
+  std::vector<FieldUpdate> field_updates = {};
 };
 
 // What a command answered: rows affected and, when it returned a row, that row's columns by
