@@ -53,6 +53,8 @@ const std::vector<Migration>& SchemaMigrations() {
        {EmbeddedScriptText("file_kept_counts_by_transaction.sql")}},
       {20, "the counting triggers set back to fire for every write after a bulk load enabled them",
        {EmbeddedScriptText("set_back_counting_triggers.sql")}},
+      {21, "the alerts' count kept through the inserts of their machines and items that no alert names",
+       {EmbeddedScriptText("keep_alert_moves_across_item_inserts.sql")}},
   };
   return migrations;
 }
