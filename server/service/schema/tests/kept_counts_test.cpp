@@ -1,8 +1,9 @@
 // The lists' totals the database keeps: after every kind of write, committed or taken back, each
 // selection's kept total is the number of rows its list's statement gives; writers of one table
 // never wait on each other for them; counts that a write may have missed are counted anew. The
-// Alerts list's count takes the moves its alerts' writes filed, and is counted anew once another
-// table it reads was written or a move was judged against rows changed meanwhile.
+// Alerts list's count takes the moves its alerts' writes filed, and is counted anew once a write of
+// another table it reads may list an alert anew (an insert, only where an alert names its row) or a
+// move was judged against rows changed meanwhile.
 #include "server/service/core/kept_counts.h"
 
 #include <gtest/gtest.h>
@@ -525,12 +526,15 @@ TEST_F(KeptMovesTest, AStatementFilesWhatItsRowsMovedInOneWrite) {
   EXPECT_EQ(Kept(), Counted());
 }
 
-// The alerts' writers file their moves in slots that no other open transaction holds.
+// The alerts' writers, and the inserters of the rows alerts name, file their moves and marks in
+// slots that no other open transaction holds.
 TEST_F(KeptMovesTest, AlertWritersNeverWaitOnEachOther) {
   ASSERT_EQ(Kept(), Counted());
   data::Connection second(Db().Settings());
   for (data::Connection* db : {&writer_, &second}) db->ExecuteBatch("SET lock_timeout = '2s'");
-  const std::string insert = "INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertTimeInfo) "
+  const std::string insert = "INSERT INTO qmMachinesSoftware (MachineId, SoftwareId, Description) "
+                             "VALUES (1, 2, 'Viewer 2.0');"
+                             "INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertTimeInfo) "
                              "VALUES (1, 1, 'qmMachines', 'New', LOCALTIMESTAMP)";
   writer_.ExecuteBatch("BEGIN; " + insert);
   second.ExecuteBatch("BEGIN; " + insert + "; DELETE FROM qmAlerts WHERE ItemType = 'qmPNPDevices'");
