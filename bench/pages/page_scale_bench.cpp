@@ -2,12 +2,13 @@
 // and selection (the Inbox newest first, the folder tree, the alerts it lists, the start page's
 // counters, the active help calls newest first, the machines by name), over the binary channel
 // from outside to vexserverd on 127.0.0.1. Two catalogues on one cluster, each served by a program
-// of its own: 10,000 help calls, messages and machines with 1,000 alerts, and 1,000,000 of each
-// with 100,000 alerts (a minute or so to make). A page costs the page, not the table, when its
-// large case is close to its small one, warm (nothing changed since the page before) and after
-// each one-row write that users make before they meet it (committed by another connection between
-// the calls, outside the timing): one to what it shows, a message read or unread again for the
-// folder tree, and an audit of a machine for the alerts and the start page. Beside each page, its
+// of its own: 10,000 help calls, messages, machines and alerts, and 1,000,000 of each (a few
+// minutes to make). A page costs the page, not the table, when its large case is close to its
+// small one, warm (nothing changed since the page before) and after each write that users make
+// before they meet it (committed by another connection between the calls, outside the timing): a
+// row of what it shows, a message read or unread again for the folder tree, and for the alerts and
+// the start page an audit of a machine, one that changed its columns and one that found a new
+// program and a new disk, written as the audit writes them with their alerts. Beside each page, its
 // statement (for the start page its counts) on bare libpq. Then one save of 20,000 help calls
 // (UpdateData, a delta changing each call's priority) on two catalogues of their own, one of them
 // without the triggers that keep the help calls' totals. The cases run three times in a random
@@ -39,6 +40,7 @@
 #include "vex/data/named_params.h"
 #include "vex/data/paged_select.h"
 #include "vex/data/schema.h"
+#include "vex/data/transaction.h"
 
 namespace vex::service::testing {
 namespace {
@@ -52,7 +54,7 @@ struct Scale {
   const char* name;
   CatalogSize size;
 };
-constexpr std::array kScales = {Scale{"10k", {10'000, 1'000}}, Scale{"1M", {1'000'000, 100'000}}};
+constexpr std::array kScales = {Scale{"10k", {10'000, 10'000}}, Scale{"1M", {1'000'000, 1'000'000}}};
 
 // A catalogue served by vexserverd, filled once its administrator is logged on, and a connection of
 // its own for the writes between pages.
@@ -109,11 +111,11 @@ std::function<bool(Site&)> Paged(PagedList list, const char* order) {
   };
 }
 
-// A one-row change made between two calls of a page; $1 picks the row among `rows_of` the
-// catalogue's.
+// A change made between two calls of a page, its statements in one transaction; $1 picks the row
+// among `rows_of` the catalogue's.
 struct Write {
   const char* name;
-  const char* sql;
+  std::vector<const char*> statements;
   int CatalogSize::*rows_of;
 };
 
@@ -137,20 +139,40 @@ std::string PageOf(const char* dataset, const std::string& condition, const char
                        kPageSize * 100);
 }
 
-constexpr Write kCallWrite{
-    "write", "UPDATE qmHelpcalls SET Priority = Priority % 5 + 1 WHERE Id = (SELECT min(Id) FROM qmHelpcalls) + $1",
+const Write kCallWrite{
+    "write", {"UPDATE qmHelpcalls SET Priority = Priority % 5 + 1 WHERE Id = (SELECT min(Id) FROM qmHelpcalls) + $1"},
     &CatalogSize::rows};
 // What an audit writes to the machine it audited.
-constexpr Write kAuditWrite{
+const Write kAuditWrite{
     "audit",
-    "UPDATE qmMachines SET LastAudited = LOCALTIMESTAMP, IsAudited = 1, "
-    "TotalPhysicalMemory = TotalPhysicalMemory + 1 WHERE Id = (SELECT min(Id) FROM qmMachines) + $1",
+    {"UPDATE qmMachines SET LastAudited = LOCALTIMESTAMP, IsAudited = 1, "
+     "TotalPhysicalMemory = TotalPhysicalMemory + 1 WHERE Id = (SELECT min(Id) FROM qmMachines) + $1"},
+    &CatalogSize::rows};
+// What an audit that found a new program and a new disk writes: the machine's columns, the
+// installation, the device with its disk row in one statement, then their new-component alerts.
+const Write kAuditAddingWrite{
+    "audit_adding",
+    {"UPDATE qmMachines SET LastAudited = LOCALTIMESTAMP, IsAudited = 1, AlertStatus = 1 "
+     "WHERE Id = (SELECT min(Id) FROM qmMachines) + $1::integer",
+     "INSERT INTO qmMachinesSoftware (MachineId, SoftwareId, Description, WmiId, IsAudited, AlertStatus) "
+     "SELECT (SELECT min(Id) FROM qmMachines) + $1::integer, min(Id), 'Added', 'sw-added-' || $1::integer, 1, 1 "
+     "FROM qmSoftware",
+     "WITH d AS (INSERT INTO qmPNPDevices (MachineId, DeviceType, Description, WmiId, IsAudited, AlertStatus) "
+     "VALUES ((SELECT min(Id) FROM qmMachines) + $1::integer, 'qmDisks', 'Added disk', "
+     "'disk-added-' || $1::integer, 1, 1) RETURNING Id) "
+     "INSERT INTO qmDisks (PNPDeviceId, DiskSize) SELECT Id, 500000000000 FROM d",
+     "INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertType, AlertTimeInfo) "
+     "SELECT m.Id, i.ItemId, i.ItemType, i.Description, 1, LOCALTIMESTAMP "
+     "FROM (SELECT (SELECT min(Id) FROM qmMachines) + $1::integer AS Id) m, (VALUES "
+     "(currval(pg_get_serial_sequence('qmmachinessoftware', 'id')), 'qmMachinesSoftwareEx', 'Added'), "
+     "(currval(pg_get_serial_sequence('qmdisks', 'id')), 'qmPNPDevicesDisks', 'Added disk')) "
+     "i(ItemId, ItemType, Description)"},
     &CatalogSize::rows};
 // A message read, or marked unread again.
-constexpr Write kReadFlip{"read_flip",
-                          "UPDATE qmMessages SET Status = 1 - Status WHERE Id = (SELECT min(Id) FROM qmMessages "
-                          "WHERE Status IN (0, 1) AND Id >= (SELECT min(Id) FROM qmMessages) + $1)",
-                          &CatalogSize::rows};
+const Write kReadFlip{"read_flip",
+                      {"UPDATE qmMessages SET Status = 1 - Status WHERE Id = (SELECT min(Id) FROM qmMessages "
+                       "WHERE Status IN (0, 1) AND Id >= (SELECT min(Id) FROM qmMessages) + $1)"},
+                      &CatalogSize::rows};
 
 const std::vector<Page>& Pages() {
   static const std::vector<Page> pages = {
@@ -162,7 +184,8 @@ const std::vector<Page>& Pages() {
                                                       total, code);
          return ListAnswered(page, total, code);
        },
-       {{"write", "UPDATE qmMessages SET Priority = Priority % 3 + 1 WHERE Id = (SELECT min(Id) FROM qmMessages) + $1",
+       {{"write",
+         {"UPDATE qmMessages SET Priority = Priority % 3 + 1 WHERE Id = (SELECT min(Id) FROM qmMessages) + $1"},
          &CatalogSize::rows}},
        PageOf("FolderMessages", "1 = 1", "DateSent Desc"),
        {{"aFolderId", std::to_string(kInbox)}, {"aTimeOffset", "0"}}},
@@ -178,9 +201,10 @@ const std::vector<Page>& Pages() {
        {}},
       {"Alerts",
        Paged(&contract::IVexService::GetAlertsSummary, "AlertTimeInfo ASC"),
-       {{"write", "UPDATE qmAlerts SET Sent = 1 - Sent WHERE Id = (SELECT min(Id) FROM qmAlerts) + $1",
+       {{"write", {"UPDATE qmAlerts SET Sent = 1 - Sent WHERE Id = (SELECT min(Id) FROM qmAlerts) + $1"},
          &CatalogSize::alerts},
-        kAuditWrite},
+        kAuditWrite,
+        kAuditAddingWrite},
        PageOf("AlertSummary", "Z.AlertType <> 3", "AlertTimeInfo ASC"),
        {}},
       {"StartPage",
@@ -189,7 +213,7 @@ const std::vector<Page>& Pages() {
          return site.client->GetVEXToday(site.Token(), today) == TResultCode::VEX_RESULT_OK && today &&
                 today->OpenHelpcalls > 0;
        },
-       {kCallWrite, kAuditWrite},
+       {kCallWrite, kAuditWrite, kAuditAddingWrite},
        "SELECT (SELECT count(*) FROM qmMessages WHERE Status = 0 AND IsArchived = 0 AND FolderId = -1), "
        "(SELECT count(*) FROM qmHelpcalls WHERE IsArchived = 0 AND Status <> 1), "
        "(SELECT count(*) FROM qmMachines WHERE IsArchived = 0), (SELECT count(*) FROM qmAlerts)",
@@ -209,8 +233,8 @@ const std::vector<Page>& Pages() {
       {"Machines",
        Paged(&contract::IVexService::GetMachineSummary, "MachineName ASC"),
        {{"write",
-         "UPDATE qmMachines SET Description = 'Changed ' || $1::integer WHERE Id = (SELECT min(Id) FROM qmMachines) + "
-         "$1",
+         {"UPDATE qmMachines SET Description = 'Changed ' || $1::integer WHERE Id = (SELECT min(Id) FROM qmMachines) + "
+          "$1"},
          &CatalogSize::rows}},
        PageOf("MachineSummary", "1 = 1", "MachineName ASC"),
        {}},
@@ -229,7 +253,10 @@ void PageOverHttp(benchmark::State& state, const Page& page, std::size_t scale, 
       state.PauseTiming();
       // Rows spread over the table, a different one each time.
       const int rows = kScales[scale].size.*write->rows_of;
-      site.writer->Execute(write->sql, {data::Value(static_cast<std::int32_t>(++step * 7919 % rows))});
+      const data::Value row(static_cast<std::int32_t>(++step * 7919 % rows));
+      data::RunInTransaction(*site.writer, [&](data::Connection& db) {
+        for (const char* statement : write->statements) db.Execute(statement, {row});
+      });
       state.ResumeTiming();
     }
     if (!page.call(site)) state.SkipWithError("wrong answer");

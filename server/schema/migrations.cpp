@@ -55,6 +55,8 @@ const std::vector<Migration>& SchemaMigrations() {
        {EmbeddedScriptText("set_back_counting_triggers.sql")}},
       {21, "where each merged help call went, for the mail that still names it",
        {EmbeddedScriptText("add_helpcall_merges.sql")}},
+      {22, "the alerts' count kept through the inserts of their machines and items that no alert names",
+       {EmbeddedScriptText("keep_alert_moves_across_item_inserts.sql")}},
   };
   return migrations;
 }

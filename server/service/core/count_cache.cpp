@@ -64,14 +64,15 @@ bool AnyNamesRelativeTime(const std::vector<data::Value>& values) {
   return false;
 }
 
-// The epoch the statement sees, the generation of the moves' table, what the list's moves filed
-// under that epoch, and whether its moves may be added: only while the list's view reads every
-// table the statement reads (then its moves are all that a write of that table changes), as the
-// version of the triggers that file them and move the epoch: a row, m.
+// The epoch the statement sees, the transactions that filed the list's looks (the writers of the
+// moves' table and the inserters of the other tables' rows), what the list's moves filed under
+// that epoch, and whether its moves may be added: only while the list's view reads every table the
+// statement reads (then its moves are all that a write of that table changes), as the version of
+// the triggers that file them and move the epoch: a row, m.
 std::string MovesRow() {
   const std::string list = ":" + std::string(kListParam), table = ":" + std::string(kMovesTableParam);
-  return "SELECT e.Epoch, (SELECT coalesce(sum(Generation), 0) FROM qmTableGenerations WHERE TableName = " + table +
-         ")::bigint AS Own, coalesce(sum(k.Moved), 0)::bigint AS Moved, coalesce(sum(k.Writes), 0)::bigint AS Writes, "
+  return "SELECT e.Epoch, qmKeptMoves_Writers(" + list + ", " + table +
+         ") AS Own, coalesce(sum(k.Moved), 0)::bigint AS Moved, coalesce(sum(k.Writes), 0)::bigint AS Writes, "
          "e.Movable FROM (SELECT qmKeptMoves_Epoch(" + list + ", " + table + ") AS Epoch, CASE WHEN CAST(:" +
          std::string(kTablesParam) + " AS text[]) <@ (qmKeptMoves_Others(" + list + ", " + table + ") || CAST(" + table +
          " AS text)) THEN qmKeptMoves_Triggers(" + list + ", " + table + ") END AS Movable) e "
@@ -135,7 +136,7 @@ std::int64_t CountCache::Count(data::Connection& db, const data::SplitStatement&
     if (moves != nullptr) {
       if (!now.IsNull(0, 6)) kept.movable = std::string(now.Text(0, 6));
       kept.epoch = Number(now.Text(0, 2));
-      kept.table_generation = Number(now.Text(0, 3));
+      kept.writers = Number(now.Text(0, 3));
       kept.moved = Number(now.Text(0, 4));
       kept.writes = Number(now.Text(0, 5));
     }
@@ -147,11 +148,11 @@ std::int64_t CountCache::Count(data::Connection& db, const data::SplitStatement&
     const data::QueryResult now = db.Execute(data::ParseNamedParameters(state + state_rows), with_state({}));
     if (!now.IsNull(0, 1) && now.Text(0, 1) == kept->triggers) {
       if (Number(now.Text(0, 0)) == kept->generation) return kept->count;
-      // Only the moves' table was written, under the same triggers, by transactions that each
-      // filed their moves in the epoch counted in.
+      // Only the moves' table was written and rows no alert names inserted, under the same
+      // triggers, by transactions that each filed their moves in the epoch counted in.
       const Kept next = kept_as(now, kept->count);
       if (moves != nullptr && !kept->movable.empty() && next.movable == kept->movable && next.epoch == kept->epoch &&
-          next.table_generation - kept->table_generation == next.writes - kept->writes) {
+          next.writers - kept->writers == next.writes - kept->writes) {
         Kept moved = next;
         moved.count += next.moved - kept->moved;
         counts_.Put(key, moved);

@@ -8,8 +8,9 @@
 // counted every time, and so is every count inside a transaction, whose own uncommitted writes
 // no other call may see. A list whose main table's writes file what they moved into or out of it
 // (qmKeptMoves) takes those moves on its count while its epoch stays (no write of another table
-// it reads that may list a row anew) and the triggers that file them and move the epoch are those
-// it was counted under. A count that finds a trigger a bulk load's ENABLE TRIGGER left firing only
+// it reads that may list a row anew: an insert moves it only where an alert names the new row),
+// every transaction since that wrote the main table or inserted into another looked in that
+// epoch, and the triggers that file them and move the epoch are those it was counted under. A count that finds a trigger a bulk load's ENABLE TRIGGER left firing only
 // outside the replica role has it set back.
 #pragma once
 
@@ -57,11 +58,11 @@ class CountCache {
     std::int64_t generation = 0;
     std::string triggers;  // the version of the tables' generation triggers
     // With moves that may be added: the version of the triggers that file them (empty: none may
-    // be), the epoch counted in, the generation of the moves' table, and what was filed under the
-    // epoch.
+    // be), the epoch counted in, the transactions that filed the list's looks (each once, as the
+    // generations count them), and what was filed under the epoch.
     std::string movable;
     std::int64_t epoch = 0;
-    std::int64_t table_generation = 0;
+    std::int64_t writers = 0;
     std::int64_t moved = 0;
     std::int64_t writes = 0;
   };

@@ -19,6 +19,7 @@
 #include "server/schema/tests/test_database.h"
 #include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/stored_reports.h"
+#include "server/service/tests/support/streams.h"
 #include "server/service/tests/support/test_cluster.h"
 #include "vex/data/connection.h"
 #include "vex/lib/dotted_ip.h"
@@ -211,6 +212,63 @@ TEST_F(AuditPosting, AnUnchangedRepostWritesNothing) {
   Post(audit);
   EXPECT_EQ(AlertTypes(), "");
   EXPECT_EQ(status(), "2025-12-09 12:00 0");
+}
+
+// An audit that finds a new program and a new network adapter stores them, then their
+// new-component alerts: the Alerts total, on its page and on the start page, takes those alerts
+// without counting the list (an alert whose filed move was taken back stays unseen), and so after a
+// device added in the machine's window.
+TEST_F(AuditPosting, TheAlertsTotalIsKeptThroughAnAuditThatAddsAProgramAndADevice) {
+  TMachineAudit audit;
+  audit.MachineName = "pc-kept";
+  audit.Software->Add().WmiId = "app-0";
+  Post(audit);
+  QueryValue(served_.Catalog(), "INSERT INTO qmMachines (MachineName) VALUES ('pc-other')");
+  const auto total = [&] {
+    std::int32_t listed = -1;
+    TResultCode code{};
+    served_.Service().GetAlertsSummary(served_.AdminToken(), 1, 50, "", nullptr, listed, code);
+    EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+    std::unique_ptr<contract::TVEXToday> today;
+    EXPECT_EQ(served_.Service().GetVEXToday(served_.AdminToken(), today), TResultCode::VEX_RESULT_OK);
+    EXPECT_EQ(today->Alerts, listed) << "the start page";
+    return listed;
+  };
+  const auto counted = [&] { return std::stoi(Count("FROM qmAlertSummary WHERE AlertType <> 3")); };
+  ASSERT_EQ(total(), 0);
+  QueryValue(served_.Catalog(),
+             "DO $$ BEGIN INSERT INTO qmAlerts (MachineId, ItemType, ItemDescription, AlertTimeInfo) "
+             "SELECT Id, 'qmMachines', 'Unseen', LOCALTIMESTAMP FROM qmMachines WHERE MachineName = 'pc-other';"
+             "UPDATE qmKeptMoves SET Moved = Moved - 1 WHERE ctid = (SELECT ctid FROM qmKeptMoves "
+             "WHERE ListName = 'qmalertsummary' ORDER BY Epoch DESC LIMIT 1); END $$");
+  ASSERT_EQ(counted(), 1);
+  ASSERT_EQ(total(), 0);
+
+  const auto later = rpc::CloneOf(&audit);
+  later->Software->Add().WmiId = "app-1";
+  contract::TNetworkAdapter& adapter = later->NetworkAdapters->Add();
+  adapter.WmiId = "NIC0";
+  adapter.DeviceType = "qmNetworkAdapters";
+  Post(*later);
+  EXPECT_EQ(AlertTypes(), "0,1,1");
+  EXPECT_EQ(counted(), 3);
+  EXPECT_EQ(total(), 2) << "the audit's alerts taken, the list not counted";
+
+  const data::Dataset devices = *Decoded(served_.Service().GetDatasetSchema("PNPDevices")).FindDataset("PNPDevices");
+  TResultCode code{};
+  served_.Service().UpdateMachinesEx(
+      served_.AdminToken(),
+      Encoded({InsertsOf(devices, {{-1,
+                                    {{"MachineId", std::stoi(QueryValue(served_.Catalog(), "SELECT min(Id) FROM qmMachines"))},
+                                     {"DeviceType", "qmPNPDevices"},
+                                     {"IsAudited", false},
+                                     {"ConfigManagerUserConfig", false},
+                                     {"AlertStatus", 0}}}})})
+          .get(),
+      code);
+  ASSERT_EQ(code, TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(Count("FROM qmPNPDevices"), "2");
+  EXPECT_EQ(total(), 2) << "after a device added in the machine's window";
 }
 
 // The installations of one post find their products as they would one by one: a software alias

@@ -1,8 +1,9 @@
 // The lists' totals the database keeps: after every kind of write, committed or taken back, each
 // selection's kept total is the number of rows its list's statement gives; writers of one table
 // never wait on each other for them; counts that a write may have missed are counted anew. The
-// Alerts list's count takes the moves its alerts' writes filed, and is counted anew once another
-// table it reads was written or a move was judged against rows changed meanwhile.
+// Alerts list's count takes the moves its alerts' writes filed, and is counted anew once a write of
+// another table it reads may list an alert anew (an insert, only where an alert names its row) or a
+// move was judged against rows changed meanwhile.
 #include "server/service/core/kept_counts.h"
 
 #include <gtest/gtest.h>
@@ -221,6 +222,8 @@ class KeptMovesTest : public testing::ServiceDatabaseTest {
         "INSERT INTO qmMachines (Id, MachineName) OVERRIDING SYSTEM VALUE VALUES (3, 'PC-3');"
         "INSERT INTO qmPNPDevices (Id, DeviceType, MachineId, Description, IsArchived) OVERRIDING SYSTEM VALUE "
         "VALUES (5, 'Disk', 3, 'Old disk', 1);"
+        "SELECT setval(pg_get_serial_sequence('qmmachines', 'id'), 3), "
+        "setval(pg_get_serial_sequence('qmpnpdevices', 'id'), 5);"
         "INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertType, AlertTimeInfo) VALUES "
         "(1, 2, 'qmPNPDevices', 'eth0', 1, LOCALTIMESTAMP), (1, 1, 'qmPNPDevicesDisks', 'Disk 0', 2, LOCALTIMESTAMP), "
         "(1, 1, 'qmMachinesSoftwareEx', 'Editor', 4, LOCALTIMESTAMP), (3, 3, 'qmMachines', 'PC-3', 1, LOCALTIMESTAMP), "
@@ -250,7 +253,8 @@ class KeptMovesTest : public testing::ServiceDatabaseTest {
 };
 
 // A write of a machine, device, disk or installation row by another connection, and whether it
-// may list alerts anew (an item there or gone, archived or restored, a disk on another device).
+// may list alerts anew (an item gone, archived or restored, a disk on another device, a row
+// inserted that an alert names).
 struct ItemWrite {
   std::string name;
   std::string write;
@@ -298,7 +302,36 @@ INSTANTIATE_TEST_SUITE_P(
                       ItemWrite{"ADeviceDeleted", "DELETE FROM qmPNPDevices WHERE Id = 2", true},
                       ItemWrite{"ADeviceAdded",
                                 "INSERT INTO qmPNPDevices (Id, DeviceType, MachineId, Description) "
-                                "OVERRIDING SYSTEM VALUE VALUES (9, 'Net', 1, 'eth1')",
+                                "OVERRIDING SYSTEM VALUE VALUES (9, 'Net', 1, 'eth1')"},
+                      // As an audit that found them writes them: the alerts after their rows.
+                      ItemWrite{"AnInstallAndADeviceAddedWithTheirAlerts",
+                                "BEGIN; INSERT INTO qmMachinesSoftware (MachineId, SoftwareId, Description) "
+                                "VALUES (1, 2, 'Viewer 2.0');"
+                                "INSERT INTO qmPNPDevices (DeviceType, MachineId, Description) VALUES ('Net', 1, 'eth1');"
+                                "INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertType, "
+                                "AlertTimeInfo) VALUES (1, currval(pg_get_serial_sequence('qmmachinessoftware', 'id')), "
+                                "'qmMachinesSoftwareEx', 'Viewer 2.0', 6, LOCALTIMESTAMP), "
+                                "(1, currval(pg_get_serial_sequence('qmpnpdevices', 'id')), 'qmPNPDevices', 'eth1', 6, "
+                                "LOCALTIMESTAMP); COMMIT"},
+                      ItemWrite{"ADeviceAndItsDiskRowInOneStatement",
+                                "WITH d AS (INSERT INTO qmPNPDevices (DeviceType, MachineId, Description) "
+                                "VALUES ('Disk', 1, 'Disk 1') RETURNING Id) "
+                                "INSERT INTO qmDisks (PNPDeviceId, DiskSize) SELECT Id, 1 FROM d"},
+                      ItemWrite{"MachinesAndInstallsInBulk",
+                                "INSERT INTO qmMachines (MachineName) SELECT 'PC-' || n FROM generate_series(10, 509) n;"
+                                "INSERT INTO qmMachinesSoftware (MachineId, SoftwareId, Description) "
+                                "SELECT Id, 2, 'Viewer 2.0' FROM qmMachines"},
+                      ItemWrite{"AnAlertAheadOfItsDeviceInOneTransaction",
+                                "BEGIN; INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, "
+                                "AlertTimeInfo) VALUES (1, 9, 'qmPNPDevices', 'eth1', LOCALTIMESTAMP);"
+                                "INSERT INTO qmPNPDevices (Id, DeviceType, MachineId, Description) "
+                                "OVERRIDING SYSTEM VALUE VALUES (9, 'Net', 1, 'eth1'); COMMIT",
+                                true},
+                      ItemWrite{"AnAlertAndItsInstallInOneStatement",
+                                "WITH s AS (INSERT INTO qmMachinesSoftware (Id, MachineId, SoftwareId, Description) "
+                                "OVERRIDING SYSTEM VALUE VALUES (9, 1, 2, 'Viewer 2.0')) "
+                                "INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertTimeInfo) "
+                                "VALUES (1, 9, 'qmMachinesSoftwareEx', 'Viewer 2.0', LOCALTIMESTAMP)",
                                 true},
                       ItemWrite{"ADiskOnAnotherDevice", "UPDATE qmDisks SET PNPDeviceId = 5 WHERE Id = 1", true},
                       ItemWrite{"TheInstallArchived", "UPDATE qmMachinesSoftware SET IsArchived = 1 WHERE Id = 1",
@@ -375,6 +408,94 @@ INSTANTIATE_TEST_SUITE_P(
                   "ALTER TABLE qmAlerts ENABLE ALWAYS TRIGGER zz_qmKeptMoves_Delete"}),
     [](const auto& info) { return info.param.name; });
 
+// An alert written before the row it names, and a later insert of that row.
+struct AheadOfItsRow {
+  std::string name;
+  std::string alert;  // written first, by a transaction of its own
+  std::string row;
+};
+
+void PrintTo(const AheadOfItsRow& c, std::ostream* out) { *out << c.name; }
+
+class AheadOfItsRowTest : public KeptMovesTest, public ::testing::WithParamInterface<AheadOfItsRow> {};
+
+// An alert that names a row not there is not listed; the insert of that row lists it, and the
+// count follows, though the alert was counted before.
+TEST_P(AheadOfItsRowTest, TheInsertOfTheRowAnAlertNamesListsItInTheCount) {
+  writer_.ExecuteBatch(GetParam().alert);
+  const std::int64_t before = Counted();
+  ASSERT_EQ(Kept(), before);
+  writer_.ExecuteBatch(GetParam().row);
+  ASSERT_EQ(Counted(), before + 1) << "the row lists the alert";
+  EXPECT_EQ(Kept(), Counted());
+}
+
+// The insert's transaction did not see the alert, written meanwhile, and looked in the epoch before
+// that alert's write: a count taken in between is counted anew once the insert commits.
+TEST_P(AheadOfItsRowTest, AnInsertThatLookedBeforeTheAlertWasWrittenIsNotTaken) {
+  ASSERT_EQ(Kept(), Counted());
+  writer_.ExecuteBatch("BEGIN; " + GetParam().row);
+  data::Connection other(Db().Settings());
+  other.ExecuteBatch(GetParam().alert);
+  const std::int64_t before = Counted();
+  ASSERT_EQ(Kept(), before);
+  writer_.ExecuteBatch("COMMIT");
+  ASSERT_EQ(Counted(), before + 1);
+  EXPECT_EQ(Kept(), Counted());
+}
+
+// Without foreign keys to check, under the replica role, an alert may name a machine not there and
+// an adapter row a device not there.
+INSTANTIATE_TEST_SUITE_P(
+    Inserts, AheadOfItsRowTest,
+    ::testing::Values(
+        AheadOfItsRow{"AnInstall",
+                      "INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertTimeInfo) "
+                      "VALUES (1, 901, 'qmMachinesSoftwareEx', 'Viewer 2.0', LOCALTIMESTAMP)",
+                      "INSERT INTO qmMachinesSoftware (Id, MachineId, SoftwareId, Description) OVERRIDING SYSTEM VALUE "
+                      "VALUES (901, 1, 2, 'Viewer 2.0')"},
+        AheadOfItsRow{"AnInstallAnAlertIsChangedToName",
+                      "UPDATE qmAlerts SET ItemId = 901, ItemType = 'qmMachinesSoftwareEx' WHERE ItemType = 'qmMachines' "
+                      "AND AlertType = 1",
+                      "INSERT INTO qmMachinesSoftware (Id, MachineId, SoftwareId, Description) OVERRIDING SYSTEM VALUE "
+                      "VALUES (901, 3, 2, 'Viewer 2.0')"},
+        AheadOfItsRow{"ADevice",
+                      "INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertTimeInfo) "
+                      "VALUES (1, 901, 'QMPNPDEVICES', 'eth1', LOCALTIMESTAMP)",
+                      "INSERT INTO qmPNPDevices (Id, DeviceType, MachineId, Description) OVERRIDING SYSTEM VALUE "
+                      "VALUES (901, 'Net', 1, 'eth1')"},
+        AheadOfItsRow{"ADiskRowAfterItsDevice",
+                      "INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertTimeInfo) "
+                      "VALUES (1, 901, 'qmPNPDevicesDisks', 'Disk 1', LOCALTIMESTAMP)",
+                      "INSERT INTO qmPNPDevices (Id, DeviceType, MachineId, Description) OVERRIDING SYSTEM VALUE "
+                      "VALUES (902, 'Disk', 1, 'Disk 1');"
+                      "INSERT INTO qmDisks (Id, PNPDeviceId, DiskSize) OVERRIDING SYSTEM VALUE VALUES (901, 902, 1)"},
+        AheadOfItsRow{"ADiskRowWithItsDeviceInOneStatement",
+                      "INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertTimeInfo) "
+                      "VALUES (1, 901, 'qmPNPDevicesDisks', 'Disk 1', LOCALTIMESTAMP)",
+                      "WITH d AS (INSERT INTO qmPNPDevices (Id, DeviceType, MachineId, Description) "
+                      "OVERRIDING SYSTEM VALUE VALUES (902, 'Disk', 1, 'Disk 1')) "
+                      "INSERT INTO qmDisks (Id, PNPDeviceId, DiskSize) OVERRIDING SYSTEM VALUE VALUES (901, 902, 1)"},
+        AheadOfItsRow{"AnInstallCopied",
+                      "INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertTimeInfo) "
+                      "VALUES (1, 901, 'qmMachinesSoftwareEx', 'Viewer 2.0', LOCALTIMESTAMP)",
+                      "COPY qmMachinesSoftware (Id, MachineId, SoftwareId, Description) "
+                      "FROM PROGRAM 'printf ''901\\t1\\t2\\tViewer 2.0\\n'''"},
+        AheadOfItsRow{"AMachineUnderTheReplicaRole",
+                      "SET session_replication_role = replica;"
+                      "INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertTimeInfo) "
+                      "VALUES (901, 901, 'qmMachines', 'PC-901', LOCALTIMESTAMP); RESET session_replication_role",
+                      "INSERT INTO qmMachines (Id, MachineName) OVERRIDING SYSTEM VALUE VALUES (901, 'PC-901')"},
+        AheadOfItsRow{"TheDeviceOfAnAdapterRowUnderTheReplicaRole",
+                      "SET session_replication_role = replica;"
+                      "INSERT INTO qmNetworkAdapters (Id, PNPDeviceId) OVERRIDING SYSTEM VALUE VALUES (901, 902);"
+                      "INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertTimeInfo) "
+                      "VALUES (1, 901, 'qmPNPDevicesNetworkAdapters', 'eth1', LOCALTIMESTAMP);"
+                      "RESET session_replication_role",
+                      "INSERT INTO qmPNPDevices (Id, DeviceType, MachineId, Description) OVERRIDING SYSTEM VALUE "
+                      "VALUES (902, 'Net', 1, 'eth1')"}),
+    [](const auto& info) { return info.param.name; });
+
 // Moves judged against a device that another writer archived meanwhile are filed under the epoch
 // before that write: the count does not take them, but counts the list anew.
 TEST_F(KeptMovesTest, MovesJudgedAgainstRowsChangedMeanwhileAreNotTaken) {
@@ -405,12 +526,15 @@ TEST_F(KeptMovesTest, AStatementFilesWhatItsRowsMovedInOneWrite) {
   EXPECT_EQ(Kept(), Counted());
 }
 
-// The alerts' writers file their moves in slots that no other open transaction holds.
+// The alerts' writers, and the inserters of the rows alerts name, file their moves and marks in
+// slots that no other open transaction holds.
 TEST_F(KeptMovesTest, AlertWritersNeverWaitOnEachOther) {
   ASSERT_EQ(Kept(), Counted());
   data::Connection second(Db().Settings());
   for (data::Connection* db : {&writer_, &second}) db->ExecuteBatch("SET lock_timeout = '2s'");
-  const std::string insert = "INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertTimeInfo) "
+  const std::string insert = "INSERT INTO qmMachinesSoftware (MachineId, SoftwareId, Description) "
+                             "VALUES (1, 2, 'Viewer 2.0');"
+                             "INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertTimeInfo) "
                              "VALUES (1, 1, 'qmMachines', 'New', LOCALTIMESTAMP)";
   writer_.ExecuteBatch("BEGIN; " + insert);
   second.ExecuteBatch("BEGIN; " + insert + "; DELETE FROM qmAlerts WHERE ItemType = 'qmPNPDevices'");
