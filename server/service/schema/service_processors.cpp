@@ -100,7 +100,7 @@ std::string RefusalFor(const data::Schema& schema, const ProcessorRow& processor
   // An update written field by field writes the fields the delta carries. Otherwise a delta that
   // lacks a field its command takes is an error of the call, not a refusal of one change: the
   // whole call rolls back.
-  if (change.Kind() == ChangeKind::kUpdate && schema.GetCommand(command).field_update) return "";
+  if (change.Kind() == ChangeKind::kUpdate && !schema.GetCommand(command).field_updates.empty()) return "";
   const std::string field = MissingField(schema.ParsedCommand(command), change.GetDelta().fields);
   if (!field.empty()) {
     throw data::DataError("Business processor \"" + name + "\" cannot apply " + kind + " changes: \"" +

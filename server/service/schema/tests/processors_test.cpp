@@ -199,27 +199,29 @@ TEST_F(ProcessorTest, EveryTextFieldASaveWritesDeclaresTheSizeOfItsColumn) {
   for (const ProcessorRow& row : ServiceProcessorRows()) {
     const data::ProcessorDef& processor = *processors_.Engine().Named(row.name);
     const std::string table = processors_.Engine().TargetTable(processor);
-    std::vector<std::pair<std::string, std::string>> columns;  // (field, column)
+    struct Written {
+      std::string field, table, column;
+    };
+    std::vector<Written> columns;
     for (const data::FieldDef& field : Schema().GetDataset(row.dataset).fields)
-      columns.emplace_back(field.name, field.name);
+      columns.push_back({field.name, table, field.name});
     if (!row.update_command.empty()) {
-      if (const auto& update = Schema().GetCommand(row.update_command).field_update) {
-        for (const data::UpdatedColumn& column : update->columns)
-          if (!column.field.empty()) columns.emplace_back(column.field, column.column);
-      }
+      for (const data::FieldUpdate& update : Schema().GetCommand(row.update_command).field_updates)
+        for (const data::UpdatedColumn& column : update.columns)
+          if (!column.field.empty()) columns.push_back({column.field, update.table, column.column});
     }
     const data::Fields& fields = Schema().GetDataset(row.dataset).fields;
-    for (const auto& [field_name, column] : columns) {
+    for (const auto& [field_name, column_table, column] : columns) {
       const std::string size = Query(
           "SELECT character_maximum_length FROM information_schema.columns WHERE "
           "table_schema = current_schema() AND table_name = lower('" +
-          table + "') AND column_name = lower('" + column + "') AND data_type = 'character varying'");
+          column_table + "') AND column_name = lower('" + column + "') AND data_type = 'character varying'");
       const std::optional<std::size_t> index = data::FindField(fields, field_name);
       if (size.empty() || !index) continue;  // a summary writes the fields it carries
       const data::FieldDef& field = fields[*index];
       EXPECT_TRUE(field.type == data::FieldType::kString && std::to_string(field.size) == size)
           << row.dataset << "." << field.name << " (" << data::FieldTypeName(field.type) << " " << field.size
-          << ") is written to " << table << "." << column << " of " << size << " characters";
+          << ") is written to " << column_table << "." << column << " of " << size << " characters";
     }
   }
 }
