@@ -192,7 +192,7 @@ TEST_F(Logon, ALogonWhosePasswordWasChangedMeanwhileOpensNoSession) {
   bool waits = false;
   while (!(waits = QueryValue(served_.Catalog(),
                               "SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
-                              "AND query LIKE 'UPDATE qmUserConfigs u SET WinSession%'") == "1") &&
+                              "AND query LIKE 'UPDATE qmUserConfigs SET WinSession%'") == "1") &&
          std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds{10});
   EXPECT_TRUE(waits) << "the logon never waited on the user's row";
