@@ -149,7 +149,7 @@ HelpcallWindow::HelpcallWindow(Desk& desk)
   connect(DeleteAction(), &QAction::triggered, this, &HelpcallWindow::DeleteCall);
 
   status_subscriber_ = std::make_unique<lib::RefreshSubscriber>("refCallStatus");
-  status_subscriber_->on_refresh = [this] { RefreshStatus(); };
+  status_subscriber_->on_refresh = [this] { RefreshRecord(); };
   status_subscriber_->Listen(desk_.lists.Speaker("spkHelpcalls"));
   activity_subscriber_ = std::make_unique<lib::RefreshSubscriber>("refActivity");
   activity_subscriber_->on_refresh = [this] { RefreshActivity(); };
@@ -388,7 +388,6 @@ void HelpcallWindow::ShowItem() {
   progress_form_->setRowVisible(call_number_, existing);
   call_number_->setText(QString::number(ItemId()));
   date_opened_->setText(DateText(Item().Get("DateOpened")));
-  known_status_ = Item().Get("Status").IsNull() ? 0 : Item().Get("Status").AsInt32();
   ShowStatus();
   ServerList& technicians = desk_.lists.List("refTechnicians");
   FetchList(tr("Getting list of technicians"), technicians);
@@ -582,7 +581,6 @@ bool HelpcallWindow::SaveItem() {
   saving_ = true;
   const bool saved = Item().Save();
   if (saved) {
-    known_status_ = Item().Get("Status").AsInt32();
     desk_.lists.Speaker("spkHelpcalls").Speak();
     ShowReferences();
   }
@@ -590,17 +588,15 @@ bool HelpcallWindow::SaveItem() {
   return saved;
 }
 
-void HelpcallWindow::RefreshStatus() {
+// A save of this program changed help calls (a mail sent from this call, the call claimed or
+// closed from a list or a message): what the server now holds is what the window read, the status
+// it holds shown over one chosen here.
+void HelpcallWindow::RefreshRecord() {
   if (saving_ || Item().IsNew() || Item().Table().RowCount() == 0) return;
   try {
-    contract::TResultCode code{};
-    const contract::TCallStatus status = desk_.access.Service().GetHelpcallStatus(desk_.access.Token(), ItemId(), code);
-    if (!desk_.check(code) || static_cast<std::int32_t>(status) == known_status_) return;
-    known_status_ = static_cast<std::int32_t>(status);
-    Item().Set("Status", known_status_);
-    ShowStatus();
+    RereadItem({"Status"});
   } catch (const std::exception&) {
-    // A status that cannot be asked now leaves the window as it is.
+    // A record that cannot be read now leaves the window as it is.
   }
 }
 

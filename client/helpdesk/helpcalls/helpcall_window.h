@@ -52,8 +52,9 @@ class HelpcallWindow : public RecordWindow {
   void ChooseCustomer(const std::optional<CustomerKey>& customer);
   // The customer wizard with the texts shown.
   void AddCustomer();
-  // The status the server holds now, when it differs from the one last known.
-  void RefreshStatus();
+  // The call as the server holds it now, taken as read (RecordWindow::RereadItem); the server's
+  // status shows over one chosen here.
+  void RefreshRecord();
   void RefreshActivity();
   void OpenActivity(int row);
 
@@ -91,7 +92,6 @@ class HelpcallWindow : public RecordWindow {
   QString Text(const char* field) const;
 
   Desk& desk_;
-  std::int32_t known_status_ = 0;
   bool saving_ = false;
   bool reacting_ = false;  // the boxes tell the record their choices once the window is shown
   std::unique_ptr<lib::RefreshSubscriber> status_subscriber_;
