@@ -148,13 +148,11 @@ HelpcallWindow::HelpcallWindow(Desk& desk)
   connect(case_closed_, &QAction::triggered, this, &HelpcallWindow::CloseCase);
   connect(DeleteAction(), &QAction::triggered, this, &HelpcallWindow::DeleteCall);
 
-  status_subscriber_ = std::make_unique<lib::RefreshSubscriber>("refCallStatus");
-  status_subscriber_->on_refresh = [this] { RefreshRecord(); };
-  status_subscriber_->Listen(desk_.lists.Speaker("spkHelpcalls"));
-  activity_subscriber_ = std::make_unique<lib::RefreshSubscriber>("refActivity");
-  activity_subscriber_->on_refresh = [this] { RefreshActivity(); };
-  activity_subscriber_->Listen(desk_.lists.Speaker("spkTasks"));
-  activity_subscriber_->Listen(desk_.lists.Speaker("spkMessages"));
+  // The call, its status and its activity of messages and tasks, as this program's saves leave them.
+  record_subscriber_ = std::make_unique<lib::RefreshSubscriber>("refHelpcall");
+  record_subscriber_->on_refresh = [this] { RefreshRecord(); };
+  for (const char* speaker : {"spkHelpcalls", "spkMessages", "spkTasks"})
+    record_subscriber_->Listen(desk_.lists.Speaker(speaker));
   connect(&desk_.lists.List("refCustomerList").Model(), &QAbstractItemModel::modelReset, this,
           &HelpcallWindow::LoadCustomerBox);
   resize(880, 700);
@@ -588,9 +586,9 @@ bool HelpcallWindow::SaveItem() {
   return saved;
 }
 
-// A save of this program changed help calls (a mail sent from this call, the call claimed or
-// closed from a list or a message): what the server now holds is what the window read, the status
-// it holds shown over one chosen here.
+// A save of this program changed help calls, messages or tasks (a mail sent from this call, the
+// call claimed or closed from a list or a message, a task of the call): what the server now holds
+// is what the window read, the status it holds shown over one chosen here.
 void HelpcallWindow::RefreshRecord() {
   if (saving_ || Item().IsNew() || Item().Table().RowCount() == 0) return;
   try {
@@ -598,23 +596,6 @@ void HelpcallWindow::RefreshRecord() {
   } catch (const std::exception&) {
     // A record that cannot be read now leaves the window as it is.
   }
-}
-
-void HelpcallWindow::RefreshActivity() {
-  if (Item().IsNew() || Item().Table().RowCount() == 0) return;
-  data::ClientTable& activity = Item().Detail("HelpcallActivity");
-  activity.Load({activity.Name(), activity.GetFields(), {}});
-  try {
-    contract::TResultCode code{};
-    const BinaryAnswer answer = desk_.access.Service().GetHelpcallActivityDA(desk_.access.Token(), ItemId(), code);
-    if (desk_.check(code)) {
-      const data::DataStream stream = DecodedStream(answer);
-      if (const data::Dataset* rows = stream.FindDataset(activity.Name())) activity.Load(*rows);
-    }
-  } catch (const std::exception&) {
-    // The list stays empty; the next change of a task or message asks again.
-  }
-  ShowActivity();
 }
 
 void HelpcallWindow::NewMessage() {

@@ -55,7 +55,6 @@ class HelpcallWindow : public RecordWindow {
   // The call as the server holds it now, taken as read (RecordWindow::RereadItem); the server's
   // status shows over one chosen here.
   void RefreshRecord();
-  void RefreshActivity();
   void OpenActivity(int row);
 
  protected:
@@ -94,8 +93,7 @@ class HelpcallWindow : public RecordWindow {
   Desk& desk_;
   bool saving_ = false;
   bool reacting_ = false;  // the boxes tell the record their choices once the window is shown
-  std::unique_ptr<lib::RefreshSubscriber> status_subscriber_;
-  std::unique_ptr<lib::RefreshSubscriber> activity_subscriber_;
+  std::unique_ptr<lib::RefreshSubscriber> record_subscriber_;
 
   NavigatedPages* pages_;
   FieldEditors* fields_;

@@ -18,6 +18,7 @@
 #include "client/helpdesk/mail/attachment_files.h"
 #include "client/helpdesk/mail/download_window.h"
 #include "client/helpdesk/mail/message_rules.h"
+#include "client/shell/lists/message_deletion.h"
 #include "client/shell/listviews/grid_rows_model.h"
 #include "client/shell/session/edit_repository.h"
 #include "client/shell/windows/busy_action.h"
@@ -391,10 +392,20 @@ void MessageWindow::SaveAttachments() {
   DownloadWindow::Download(desk_, std::move(files), target);
 }
 
+// The question says when the message's help call goes with it; the lists drop what went.
 void MessageWindow::DeleteMessage() {
-  if (!DeleteItem(tr("Are you sure you want to delete this message?"), tr("Deleting message"))) return;
-  lib::RefreshSubscriber& messages = desk_.lists.List("refMessages").Subscriber();
-  if (messages.Loaded()) messages.Refresh();
+  std::vector<CallGoing> going;
+  if (!RunShowingErrors(Prompts(), tr("Getting helpcall activity"), [&] {
+        going = CallsGoingWith(desk_.access, desk_.check, {{ItemId(), call_number_}});
+        return true;
+      }))
+    return;
+  QString question = tr("Are you sure you want to delete this message?");
+  if (const QString more = CallsGoingText(going); !more.isEmpty()) question += " " + more;
+  if (!DeleteItem(question, tr("Deleting message"))) return;
+  desk_.prompts.SetStatus(tr("Getting messages"));
+  desk_.lists.Speaker("spkMessages").Speak();
+  desk_.prompts.SetStatus({});
 }
 
 QString MessageWindow::ItemReport() const {

@@ -624,5 +624,15 @@
         <source>View</source>
         <translation>Afficher</translation>
     </message>
+    <message>
+        <location filename="../message_window.cpp"/>
+        <source>Getting helpcall activity</source>
+        <translation>Chargement de l&apos;activité de l&apos;appel</translation>
+    </message>
+    <message>
+        <location filename="../message_window.cpp"/>
+        <source>Getting messages</source>
+        <translation>Chargement des messages</translation>
+    </message>
 </context>
 </TS>

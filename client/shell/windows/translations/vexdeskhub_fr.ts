@@ -3304,4 +3304,27 @@
         <translation>Un autre utilisateur a fusionné ou supprimé %1 depuis son ouverture : vos modifications n&apos;ont pas été enregistrées</translation>
     </message>
 </context>
+<context>
+    <name>MessageDeletion</name>
+    <message>
+        <location filename="../../lists/message_deletion.cpp"/>
+        <source>Help call %1 has no other message: it is deleted too.</source>
+        <translation>L&apos;appel %1 n&apos;a pas d&apos;autre message : il est supprimé aussi.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/message_deletion.cpp"/>
+        <source>Help call %1 has no other message: it is deleted too, with its tasks.</source>
+        <translation>L&apos;appel %1 n&apos;a pas d&apos;autre message : il est supprimé aussi, avec ses tâches.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/message_deletion.cpp"/>
+        <source>Help calls %1 have no other message: they are deleted too.</source>
+        <translation>Les appels %1 n&apos;ont pas d&apos;autre message : ils sont supprimés aussi.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/message_deletion.cpp"/>
+        <source>Help calls %1 have no other message: they are deleted too, with their tasks.</source>
+        <translation>Les appels %1 n&apos;ont pas d&apos;autre message : ils sont supprimés aussi, avec leurs tâches.</translation>
+    </message>
+</context>
 </TS>
