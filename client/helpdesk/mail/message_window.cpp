@@ -23,7 +23,6 @@
 #include "client/shell/session/edit_repository.h"
 #include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/file_dialogs.h"
-#include "vex/lib/text.h"
 
 namespace vex::client {
 namespace {
@@ -43,11 +42,6 @@ QLineEdit* ReadOnlyLine(const char* name) {
   line->setObjectName(name);
   line->setReadOnly(true);
   return line;
-}
-
-std::string FileNamePart(const std::string& path) {
-  const std::size_t separator = path.find_last_of("/\\");
-  return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
 }  // namespace
@@ -221,6 +215,8 @@ MessageSeed MessageWindow::Seed(TMessageAction action) const {
   seed.action = action;
   seed.plain_text = draft ? !html_body_ : !html_view_;
   seed.body = body_;
+  // A forward, a resend and a draft go on with the message's files; a reply leaves them.
+  if (action != TMessageAction::MESSAGE_ACTION_REPLY) seed.attachments = StoredFiles();
   return seed;
 }
 
@@ -273,15 +269,21 @@ void MessageWindow::ShowDirection() {
   for (QLineEdit* line : {from_, to_, cc_, bcc_, subject_}) line->setCursorPosition(0);
 }
 
-void MessageWindow::ShowAttachments() {
-  attachments_->clear();
+std::vector<std::string> MessageWindow::StoredFiles() const {
+  std::vector<std::string> files;
   const data::ClientTable& rows = Item().Detail("Attachments");
   for (std::size_t row = 0; row < rows.RowCount(); ++row) {
     const data::Value& path = rows.Get(row, "FilePath");
-    if (path.IsNull()) continue;
-    auto* item = new QListWidgetItem(
-        QString::fromStdString(std::string(lib::StripAttachmentPrefix(FileNamePart(path.AsString())))), attachments_);
-    item->setData(Qt::UserRole, QString::fromStdString(path.AsString()));
+    if (!path.IsNull()) files.push_back(path.AsString());
+  }
+  return files;
+}
+
+void MessageWindow::ShowAttachments() {
+  attachments_->clear();
+  for (const std::string& path : StoredFiles()) {
+    auto* item = new QListWidgetItem(QString::fromStdString(StoredAttachmentName(path)), attachments_);
+    item->setData(Qt::UserRole, QString::fromStdString(path));
     item->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
   }
   attachment_row_->setVisible(attachments_->count() > 0);
@@ -381,7 +383,7 @@ void MessageWindow::SaveAttachments() {
   const QFileDialog::Options style = FileDialogOptions(desk_.access.Settings());
   QString target;
   if (files.size() == 1) {
-    const std::string shown(lib::StripAttachmentPrefix(FileNamePart(files.front())));
+    const std::string shown = StoredAttachmentName(files.front());
     target = QFileDialog::getSaveFileName(this, tr("Save Attachment"), QString::fromStdString(SafeAttachmentName(shown)),
                                           QString(), nullptr, style);
   } else {

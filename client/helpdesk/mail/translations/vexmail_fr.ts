@@ -8,6 +8,11 @@
         <source>The file %1 cannot be read: %2</source>
         <translation>Le fichier %1 ne peut pas être lu : %2</translation>
     </message>
+    <message>
+        <location filename="../composed_message.cpp"/>
+        <source>The attachment %1 is no longer on the server: remove it and send again.</source>
+        <translation>La pièce jointe %1 n&apos;est plus sur le serveur : retirez-la et envoyez de nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadWindow</name>
