@@ -53,6 +53,21 @@ QByteArray ReadAll(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A local file of these bytes in the folder.
+QString WrittenFile(const std::string& folder, const QString& name, const QByteArray& bytes) {
+  const QString path = QString::fromStdString(folder) + name;
+  QFile out(path);
+  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) throw std::runtime_error("not written");
+  return path;
+}
+
+// The bytes of the attachment of that name a received mail carries; empty when it carries none.
+QByteArray SentFile(const mail::testing::ParsedMail& mail, const std::string& name) {
+  const auto found = mail.attachments.find(name);
+  if (found == mail.attachments.end()) return {};
+  return QByteArray(reinterpret_cast<const char*>(found->second.data()), static_cast<qsizetype>(found->second.size()));
+}
+
 // Leftovers of an interrupted download beside its target.
 QStringList PartialFiles(const QString& folder) { return QDir(folder).entryList({"*.part-*"}, QDir::Files); }
 
@@ -109,12 +124,8 @@ class MailWindowsTest : public ServedHelpdeskTest {
 };
 
 TEST_F(MailWindowsTest, AMailWrittenInTheComposerReachesTheSmtpServerWithItsAttachmentWhole) {
-  const QString file = QString::fromStdString(client_.Folder()) + "q3.bin";
   const QByteArray bytes = RandomBytes(300 * 1024, 3);
-  QFile out(file);
-  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-  out.write(bytes);
-  out.close();
+  const QString file = WrittenFile(client_.Folder(), "q3.bin", bytes);
 
   QPointer<ComposerWindow> composer = ComposerWindow::NewMessage(desk_, {}, " Customer <customer@example.org> ");
   composer->findChild<QLineEdit*>("txtSubject")->setText("Quarterly figures");
@@ -131,9 +142,7 @@ TEST_F(MailWindowsTest, AMailWrittenInTheComposerReachesTheSmtpServerWithItsAtta
   CheckMail();  // the queue goes out with the mail check
   const auto mail = Received("Quarterly figures");
   ASSERT_TRUE(mail);
-  ASSERT_EQ(mail->attachments.count("Quarterly report.bin"), 1u);
-  const std::vector<std::uint8_t>& sent = mail->attachments.at("Quarterly report.bin");
-  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(sent.data()), static_cast<qsizetype>(sent.size())), bytes);
+  EXPECT_EQ(SentFile(*mail, "Quarterly report.bin"), bytes);
 }
 
 TEST_F(MailWindowsTest, TheBodyTakesTheComposersSpareHeight) {
@@ -190,24 +199,16 @@ TEST_F(MailWindowsTest, AForwardKeepsTheForwardedMailsAttachments) {
   CheckMail();
   const auto mail = Received("Fw: Invoices attached");
   ASSERT_TRUE(mail);
-  ASSERT_EQ(mail->attachments.size(), 2u);
-  for (const auto& [name, bytes] : {std::pair{"march.pdf", march}, std::pair{"april.pdf", april}}) {
-    ASSERT_EQ(mail->attachments.count(name), 1u) << name;
-    const std::vector<std::uint8_t>& sent = mail->attachments.at(name);
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(sent.data()), static_cast<qsizetype>(sent.size())), bytes)
-        << name;
-  }
+  EXPECT_EQ(mail->attachments.size(), 2u);
+  EXPECT_EQ(SentFile(*mail, "march.pdf"), march);
+  EXPECT_EQ(SentFile(*mail, "april.pdf"), april);
 }
 
 // A draft saved with a file shows the file when opened again from Drafts, sends it, and leaves
 // Drafts once sent.
 TEST_F(MailWindowsTest, AReopenedDraftKeepsItsAttachmentAndLeavesDraftsWhenSent) {
-  const QString file = QString::fromStdString(client_.Folder()) + "budget.xls";
   const QByteArray bytes = RandomBytes(40 * 1024, 13);
-  QFile out(file);
-  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-  out.write(bytes);
-  out.close();
+  const QString file = WrittenFile(client_.Folder(), "budget.xls", bytes);
   QPointer<ComposerWindow> composer = ComposerWindow::NewMessage(desk_, {}, "boss@example.org");
   Type(composer, "txtSubject", "Budget draft");
   composer->Attach(file);
@@ -233,9 +234,7 @@ TEST_F(MailWindowsTest, AReopenedDraftKeepsItsAttachmentAndLeavesDraftsWhenSent)
   CheckMail();
   const auto mail = Received("Budget draft");
   ASSERT_TRUE(mail);
-  ASSERT_EQ(mail->attachments.count("budget.xls"), 1u);
-  const std::vector<std::uint8_t>& sent = mail->attachments.at("budget.xls");
-  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(sent.data()), static_cast<qsizetype>(sent.size())), bytes);
+  EXPECT_EQ(SentFile(*mail, "budget.xls"), bytes);
 }
 
 QByteArray HtmlMail(const QByteArray& attachment) {
