@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -576,14 +577,12 @@ void HelpcallWindow::CloseCase() {
 }
 
 bool HelpcallWindow::SaveItem() {
-  saving_ = true;
-  const bool saved = Item().Save();
-  if (saved) {
-    desk_.lists.Speaker("spkHelpcalls").Speak();
-    ShowReferences();
-  }
-  saving_ = false;
-  return saved;
+  // Also when the save raises (a refusal): the window goes on following the call after it.
+  const QScopedValueRollback<bool> during(saving_, true);
+  if (!Item().Save()) return false;
+  desk_.lists.Speaker("spkHelpcalls").Speak();
+  ShowReferences();
+  return true;
 }
 
 // A save of this program changed help calls, messages or tasks (a mail sent from this call, the

@@ -229,6 +229,33 @@ TEST_F(HelpcallWindowTest, TheSecondOfTwoProgramsSavingOneCallIsToldAndKeepsItsW
   SetLanguage(second_client.settings, kEnglish);
 }
 
+// A save refused for another user's change leaves the window following its call: a task made
+// for the call afterwards shows in its activity.
+TEST_F(HelpcallWindowTest, AfterARefusedSaveTheWindowStillFollowsItsCall) {
+  RegisterPeopleWindows(desk_);
+  const std::string call = NewCall("Scanner");
+  QPointer<HelpcallWindow> window = HelpcallWindow::Open(desk_, std::stoi(call));
+  ASSERT_TRUE(window);
+  Type(window, "txtSubject", "Scanner jams");
+  Sql("UPDATE qmHelpcalls SET Subject = 'Scanner offline' WHERE Id = " + call + " RETURNING Id");
+  {
+    ModalAnswers answers;
+    answers.ThenOk();
+    window->SaveAndCloseAction()->trigger();
+    ASSERT_EQ(answers.Said().size(), 1);
+  }
+  window->ShowPage(HelpcallWindow::kActivityPage);
+  window->findChild<QAction*>("actNewTask")->trigger();
+  QPointer<TaskWindow> task = ShownWindow<TaskWindow>();
+  ASSERT_TRUE(task);
+  Type(task, "txtDescription", "Clean the feeder");
+  task->SaveAndCloseAction()->trigger();
+  const QTreeWidget* activity = window->findChild<QTreeWidget*>("vwActivity");
+  ASSERT_EQ(activity->topLevelItemCount(), 1);
+  EXPECT_EQ(activity->topLevelItem(0)->text(2), "Clean the feeder");
+  EXPECT_EQ(window->findChild<QLineEdit*>("txtSubject")->text(), "Scanner jams") << "the user's edit stays";
+}
+
 TEST_F(HelpcallWindowTest, TheCustomerWizardMakesTheCallerACustomerOfTheCall) {
   const std::string call = NewCall("Printer jams", "'Dora Eck'");
   QPointer<HelpcallWindow> window = HelpcallWindow::Open(desk_, std::stoi(call));

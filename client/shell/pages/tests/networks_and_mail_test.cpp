@@ -212,10 +212,18 @@ TEST_F(NetworksAndMail, CheckMailTellsInTheStatusBarThatTheMailboxCouldNotBeReac
   ASSERT_TRUE(WaitFor([&] { return !mail_->Running(); }));
   setting::WriteSetting(settings, setting::kPopPort, mailbox_->Port());
   EXPECT_TRUE(answers.Said().isEmpty()) << answers.Said().join(" / ").toStdString();
+  // The sentence shows whole in the status bar.
+  const auto whole = [this] {
+    QApplication::processEvents();
+    const auto* label = window_->findChild<QLabel*>("statMail");
+    return label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(label->text());
+  };
   EXPECT_EQ(MailStatus().toStdString(), "The mailbox could not be reached: no new mail was fetched.");
+  EXPECT_TRUE(whole());
   SetLanguage(desk_->access.Settings(), kFrench);
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(MailStatus().toStdString(), "La boîte aux lettres est injoignable : aucun nouveau message n'a été relevé.");
+  EXPECT_TRUE(whole());
   SetLanguage(desk_->access.Settings(), kEnglish);
   QCoreApplication::sendPostedEvents();
 }
