@@ -181,7 +181,9 @@ QWidget* HelpcallWindow::BuildDetails() {
   details_form_->addRow(references_caption_, references_);
   layout->addLayout(details_form_, 1);
   connect(category_, &CategoryBox::CategoryChosen, this, [this](std::int32_t key) {
-    Item().Set("CategoryId", key == kUnassigned ? Value() : Value(key));
+    // The category the call has already, chosen again, changes nothing to ask about on close.
+    const Value chosen = key == kUnassigned ? Value() : Value(key);
+    if (chosen != Item().Get("CategoryId")) Item().Set("CategoryId", chosen);
     ShowCategory();
   });
   connect(references_, &ReferenceListView::OpenReference, this, &HelpcallWindow::OpenReference);

@@ -193,7 +193,7 @@ TEST_F(HelpcallWindowTest, TheSecondOfTwoProgramsSavingOneCallIsToldAndKeepsItsW
       {kEnglish,
        "This help call was changed by another user since you opened it: reopen it and enter your changes again"},
       {kFrench,
-       "Un autre utilisateur a modifié cet appel depuis son ouverture : rouvrez la fenêtre et "
+       "Un autre utilisateur a modifié cet appel depuis son ouverture\u00a0: rouvrez la fenêtre et "
        "saisissez de nouveau vos modifications"},
   };
   for (const auto& row : cases) {
@@ -254,6 +254,22 @@ TEST_F(HelpcallWindowTest, AfterARefusedSaveTheWindowStillFollowsItsCall) {
   ASSERT_EQ(activity->topLevelItemCount(), 1);
   EXPECT_EQ(activity->topLevelItem(0)->text(2), "Clean the feeder");
   EXPECT_EQ(window->findChild<QLineEdit*>("txtSubject")->text(), "Scanner jams") << "the user's edit stays";
+}
+
+// The category picker's choice of the category the call already has is no change: closing asks
+// nothing; another category is one.
+TEST_F(HelpcallWindowTest, ChoosingTheCallsOwnCategoryIsNoChange) {
+  const std::string category = Sql("INSERT INTO qmCategories (Category) VALUES ('Scanners') RETURNING Id");
+  const std::string call = NewCall("Scanner");
+  QPointer<HelpcallWindow> window = HelpcallWindow::Open(desk_, std::stoi(call));
+  ASSERT_TRUE(window);
+  auto* picker = window->findChild<CategoryBox*>("txtCategory");
+  emit picker->CategoryChosen(-2, "Unassigned");
+  EXPECT_FALSE(window->HasChanges());
+  emit picker->CategoryChosen(std::stoi(category), "Scanners");
+  EXPECT_TRUE(window->HasChanges());
+  window->SaveAndCloseAction()->trigger();
+  EXPECT_EQ(Sql("SELECT CategoryId FROM qmHelpcalls WHERE Id = " + call), category);
 }
 
 TEST_F(HelpcallWindowTest, TheCustomerWizardMakesTheCallerACustomerOfTheCall) {

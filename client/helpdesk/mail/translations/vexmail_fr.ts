@@ -11,7 +11,7 @@
     <message>
         <location filename="../composed_message.cpp"/>
         <source>The attachment %1 is no longer on the server: remove it and send again.</source>
-        <translation>La pièce jointe %1 n&apos;est plus sur le serveur : retirez-la et envoyez de nouveau.</translation>
+        <translation>La pièce jointe %1 n&apos;est plus sur le serveur : retirez-la et envoyez de nouveau.</translation>
     </message>
 </context>
 <context>

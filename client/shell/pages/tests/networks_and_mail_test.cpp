@@ -222,7 +222,7 @@ TEST_F(NetworksAndMail, CheckMailTellsInTheStatusBarThatTheMailboxCouldNotBeReac
   EXPECT_TRUE(whole());
   SetLanguage(desk_->access.Settings(), kFrench);
   QCoreApplication::sendPostedEvents();
-  EXPECT_EQ(MailStatus().toStdString(), "La boîte aux lettres est injoignable : aucun nouveau message n'a été relevé.");
+  EXPECT_EQ(MailStatus().toStdString(), "La boîte aux lettres est injoignable\u00a0: aucun nouveau message n'a été relevé.");
   EXPECT_TRUE(whole());
   SetLanguage(desk_->access.Settings(), kEnglish);
   QCoreApplication::sendPostedEvents();

@@ -3291,17 +3291,17 @@
     <message>
         <location filename="../../session/refusal_text.cpp"/>
         <source>%1 was changed by another user since you opened it: reopen it and enter your changes again</source>
-        <translation>Un autre utilisateur a modifié %1 depuis son ouverture : rouvrez la fenêtre et saisissez de nouveau vos modifications</translation>
+        <translation>Un autre utilisateur a modifié %1 depuis son ouverture : rouvrez la fenêtre et saisissez de nouveau vos modifications</translation>
     </message>
     <message>
         <location filename="../../session/refusal_text.cpp"/>
         <source>%1 was deleted by another user since you opened it: your changes were not saved</source>
-        <translation>Un autre utilisateur a supprimé %1 depuis son ouverture : vos modifications n&apos;ont pas été enregistrées</translation>
+        <translation>Un autre utilisateur a supprimé %1 depuis son ouverture : vos modifications n&apos;ont pas été enregistrées</translation>
     </message>
     <message>
         <location filename="../../session/refusal_text.cpp"/>
         <source>%1 no longer exists: another user merged or removed it since you opened it, and your changes were not saved</source>
-        <translation>Un autre utilisateur a fusionné ou supprimé %1 depuis son ouverture : vos modifications n&apos;ont pas été enregistrées</translation>
+        <translation>Un autre utilisateur a fusionné ou supprimé %1 depuis son ouverture : vos modifications n&apos;ont pas été enregistrées</translation>
     </message>
 </context>
 <context>
@@ -3309,22 +3309,22 @@
     <message>
         <location filename="../../lists/message_deletion.cpp"/>
         <source>Help call %1 has no other message: it is deleted too.</source>
-        <translation>L&apos;appel %1 n&apos;a pas d&apos;autre message : il est supprimé aussi.</translation>
+        <translation>L&apos;appel %1 n&apos;a pas d&apos;autre message : il est supprimé aussi.</translation>
     </message>
     <message>
         <location filename="../../lists/message_deletion.cpp"/>
         <source>Help call %1 has no other message: it is deleted too, with its tasks.</source>
-        <translation>L&apos;appel %1 n&apos;a pas d&apos;autre message : il est supprimé aussi, avec ses tâches.</translation>
+        <translation>L&apos;appel %1 n&apos;a pas d&apos;autre message : il est supprimé aussi, avec ses tâches.</translation>
     </message>
     <message>
         <location filename="../../lists/message_deletion.cpp"/>
         <source>Help calls %1 have no other message: they are deleted too.</source>
-        <translation>Les appels %1 n&apos;ont pas d&apos;autre message : ils sont supprimés aussi.</translation>
+        <translation>Les appels %1 n&apos;ont pas d&apos;autre message : ils sont supprimés aussi.</translation>
     </message>
     <message>
         <location filename="../../lists/message_deletion.cpp"/>
         <source>Help calls %1 have no other message: they are deleted too, with their tasks.</source>
-        <translation>Les appels %1 n&apos;ont pas d&apos;autre message : ils sont supprimés aussi, avec leurs tâches.</translation>
+        <translation>Les appels %1 n&apos;ont pas d&apos;autre message : ils sont supprimés aussi, avec leurs tâches.</translation>
     </message>
 </context>
 </TS>
