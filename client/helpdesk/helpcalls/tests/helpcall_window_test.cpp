@@ -230,7 +230,7 @@ TEST_F(HelpcallWindowTest, TheSecondOfTwoProgramsSavingOneCallIsToldAndKeepsItsW
 }
 
 // A save refused for another user's change leaves the window following its call: a task made
-// for the call afterwards shows in its activity.
+// for the call afterwards shows in its activity, and the user's edit, read again, is still refused.
 TEST_F(HelpcallWindowTest, AfterARefusedSaveTheWindowStillFollowsItsCall) {
   RegisterPeopleWindows(desk_);
   const std::string call = NewCall("Scanner");
@@ -254,6 +254,12 @@ TEST_F(HelpcallWindowTest, AfterARefusedSaveTheWindowStillFollowsItsCall) {
   ASSERT_EQ(activity->topLevelItemCount(), 1);
   EXPECT_EQ(activity->topLevelItem(0)->text(2), "Clean the feeder");
   EXPECT_EQ(window->findChild<QLineEdit*>("txtSubject")->text(), "Scanner jams") << "the user's edit stays";
+  // Read again, the edit still meets the other user's change: saved again, it is refused again.
+  ModalAnswers answers;
+  answers.ThenOk();
+  window->SaveAndCloseAction()->trigger();
+  EXPECT_EQ(answers.Said().size(), 1);
+  EXPECT_EQ(Sql("SELECT Subject FROM qmHelpcalls WHERE Id = " + call), "Scanner offline");
 }
 
 // The category picker's choice of the category the call already has is no change: closing asks
