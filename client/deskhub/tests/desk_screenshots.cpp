@@ -6,8 +6,11 @@
 #include <QMenuBar>
 #include <QPainter>
 
+#include "client/deskhub/desk_windows.h"
 #include "client/helpdesk/admin/tests/admin_screenshots.h"
+#include "client/helpdesk/articles/category_box.h"
 #include "client/helpdesk/articles/tests/article_screenshots.h"
+#include "client/helpdesk/helpcalls/helpcall_window.h"
 #include "client/helpdesk/helpcalls/tests/helpcall_screenshots.h"
 #include "client/helpdesk/htmleditor/tests/htmleditor_screenshots.h"
 #include "client/helpdesk/people/tests/people_screenshots.h"
@@ -21,6 +24,7 @@
 #include "client/shell/pages/tests/page_screenshots.h"
 #include "client/shell/pages/tests/tree_calendar_screenshots.h"
 #include "client/shell/session/logon_attempt.h"
+#include "client/shell/windows/tests/shown_window.h"
 #include "server/service/core/service_settings.h"
 #include "server/service/tests/support/service_conversation.h"
 #include "vex/lib/paths.h"
@@ -61,6 +65,28 @@ void NarrowScreenshot(ScreenshotSession& session) {
   session.Save(*window, "page-helpcalls-narrow");
   window->GoTo(DeskhubPage::kMessages);
   session.Save(*window, "page-messages-narrow");
+  window->close();
+}
+
+// The Articles page first shown in a program just started, after a help call's category picker
+// read the categories: the unpublished articles listed under "Unpublished".
+void ArticlesAfterPickerScreenshot(ScreenshotSession& session) {
+  session.LoggedOnDesk();
+  DialogPrompts prompts(nullptr, nullptr);
+  Desk desk(session.Client().access, session.Check(), prompts);
+  RegisterDeskWindows(desk);
+  const std::unique_ptr<MainWindow> window = MakeDeskhubWindow(desk);
+  window->resize(1280, 800);
+  window->show();
+  desk.openers.Open("qmHelpcalls", std::stoi(session.Sql("SELECT min(Id) FROM qmHelpcalls")));
+  auto* call = ShownWindow<HelpcallWindow>();
+  if (call == nullptr) throw std::runtime_error("the help call did not open");
+  auto* picker = call->findChild<CategoryBox*>("txtCategory");
+  picker->OpenTree();
+  picker->Tree().window()->hide();
+  call->close();
+  window->GoTo(DeskhubPage::kArticles);
+  session.Save(*window, "articles-after-picker");
   window->close();
 }
 
@@ -120,6 +146,7 @@ const std::vector<std::function<void(ScreenshotSession&)>>& DeskScreenshotScenes
       NetworksScreenshots,
       SoftwareScreenshots,
       StockScreenshots,
+      ArticlesAfterPickerScreenshot,
       UserChangeScreenshot,
   };
   return scenes;

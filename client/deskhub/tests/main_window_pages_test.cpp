@@ -244,7 +244,8 @@ TEST_F(MainWindowPages, MessagesDroppedOnAFolderMoveThereAndTheFolderIsRenamedAn
   EXPECT_TRUE(answers.Said().isEmpty()) << "a fixed folder is not deleted";
   answers.ThenAnswer(true);
   tree->DeleteFolder(std::stoi(folder));
-  EXPECT_EQ(answers.Said(), QStringList{"Are you sure you want to delete the selected folder?"});
+  EXPECT_EQ(answers.Said(), QStringList{"Are you sure you want to delete the folder \"Vendors\" and the message in "
+                                        "it? When it is the only message of a help call, the call is deleted too."});
   EXPECT_EQ(Sql("SELECT count(*) FROM qmFolders WHERE IsArchived = 0 AND Id = " + folder), "0");
   EXPECT_EQ(tree->NodeOf(std::stoi(folder)), nullptr);
   EXPECT_EQ(desk_->lists.selections.message_folder, kInboxFolder);
@@ -957,7 +958,8 @@ TEST_F(MainWindowPages, AnotherUserLoggingOnFindsNothingOfThePreviousUsersWork) 
   ASSERT_TRUE(Lists(Page(DeskhubPage::kTasks).Grid(), task));
   window_->GoTo(DeskhubPage::kAppointments);
   window_->findChild<HomePage*>()->SearchContacts("Fox");
-  // Mail came in since the home page counted it: the check tells how much.
+  // Mail came in since the home page counted it; the check, against a server without a mailbox,
+  // says that none could be fetched.
   Sql("INSERT INTO qmMessages (OwnerId, FolderId, DateSent, Subject, Status) SELECT " + admin +
       ", -1, LOCALTIMESTAMP, 'Unread ' || n, 0 FROM generate_series(1, 4) n");
   auto* mail = window_->findChild<MailCheck*>();
@@ -966,7 +968,7 @@ TEST_F(MainWindowPages, AnotherUserLoggingOnFindsNothingOfThePreviousUsersWork) 
        mail->Running() && std::chrono::steady_clock::now() < end;)
     QApplication::processEvents(QEventLoop::AllEvents, 20);
   auto* mail_status = window_->findChild<QLabel*>("statMail");
-  ASSERT_TRUE(mail_status->text().endsWith(" new messages")) << mail_status->text().toStdString();
+  ASSERT_EQ(mail_status->text().toStdString(), "The mailbox could not be reached: no new mail was fetched.");
   Visit(DeskhubPage::kMessages);
   window_->findChild<FolderTree*>("treeFolders")->SelectFolder(std::stoi(folder));
   ASSERT_EQ(window_->HeaderText(DeskhubPage::kMessages), "Personal");

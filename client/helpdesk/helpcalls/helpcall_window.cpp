@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -148,13 +149,11 @@ HelpcallWindow::HelpcallWindow(Desk& desk)
   connect(case_closed_, &QAction::triggered, this, &HelpcallWindow::CloseCase);
   connect(DeleteAction(), &QAction::triggered, this, &HelpcallWindow::DeleteCall);
 
-  status_subscriber_ = std::make_unique<lib::RefreshSubscriber>("refCallStatus");
-  status_subscriber_->on_refresh = [this] { RefreshStatus(); };
-  status_subscriber_->Listen(desk_.lists.Speaker("spkHelpcalls"));
-  activity_subscriber_ = std::make_unique<lib::RefreshSubscriber>("refActivity");
-  activity_subscriber_->on_refresh = [this] { RefreshActivity(); };
-  activity_subscriber_->Listen(desk_.lists.Speaker("spkTasks"));
-  activity_subscriber_->Listen(desk_.lists.Speaker("spkMessages"));
+  // The call, its status and its activity of messages and tasks, as this program's saves leave them.
+  record_subscriber_ = std::make_unique<lib::RefreshSubscriber>("refHelpcall");
+  record_subscriber_->on_refresh = [this] { RefreshRecord(); };
+  for (const char* speaker : {"spkHelpcalls", "spkMessages", "spkTasks"})
+    record_subscriber_->Listen(desk_.lists.Speaker(speaker));
   connect(&desk_.lists.List("refCustomerList").Model(), &QAbstractItemModel::modelReset, this,
           &HelpcallWindow::LoadCustomerBox);
   resize(880, 700);
@@ -182,7 +181,9 @@ QWidget* HelpcallWindow::BuildDetails() {
   details_form_->addRow(references_caption_, references_);
   layout->addLayout(details_form_, 1);
   connect(category_, &CategoryBox::CategoryChosen, this, [this](std::int32_t key) {
-    Item().Set("CategoryId", key == kUnassigned ? Value() : Value(key));
+    // The category the call has already, chosen again, changes nothing to ask about on close.
+    const Value chosen = key == kUnassigned ? Value() : Value(key);
+    if (chosen != Item().Get("CategoryId")) Item().Set("CategoryId", chosen);
     ShowCategory();
   });
   connect(references_, &ReferenceListView::OpenReference, this, &HelpcallWindow::OpenReference);
@@ -388,7 +389,6 @@ void HelpcallWindow::ShowItem() {
   progress_form_->setRowVisible(call_number_, existing);
   call_number_->setText(QString::number(ItemId()));
   date_opened_->setText(DateText(Item().Get("DateOpened")));
-  known_status_ = Item().Get("Status").IsNull() ? 0 : Item().Get("Status").AsInt32();
   ShowStatus();
   ServerList& technicians = desk_.lists.List("refTechnicians");
   FetchList(tr("Getting list of technicians"), technicians);
@@ -579,46 +579,24 @@ void HelpcallWindow::CloseCase() {
 }
 
 bool HelpcallWindow::SaveItem() {
-  saving_ = true;
-  const bool saved = Item().Save();
-  if (saved) {
-    known_status_ = Item().Get("Status").AsInt32();
-    desk_.lists.Speaker("spkHelpcalls").Speak();
-    ShowReferences();
-  }
-  saving_ = false;
-  return saved;
+  // Also when the save raises (a refusal): the window goes on following the call after it.
+  const QScopedValueRollback<bool> during(saving_, true);
+  if (!Item().Save()) return false;
+  desk_.lists.Speaker("spkHelpcalls").Speak();
+  ShowReferences();
+  return true;
 }
 
-void HelpcallWindow::RefreshStatus() {
+// A save of this program changed help calls, messages or tasks (a mail sent from this call, the
+// call claimed or closed from a list or a message, a task of the call): what the server now holds
+// is what the window read, the status it holds shown over one chosen here.
+void HelpcallWindow::RefreshRecord() {
   if (saving_ || Item().IsNew() || Item().Table().RowCount() == 0) return;
   try {
-    contract::TResultCode code{};
-    const contract::TCallStatus status = desk_.access.Service().GetHelpcallStatus(desk_.access.Token(), ItemId(), code);
-    if (!desk_.check(code) || static_cast<std::int32_t>(status) == known_status_) return;
-    known_status_ = static_cast<std::int32_t>(status);
-    Item().Set("Status", known_status_);
-    ShowStatus();
+    RereadItem({"Status"});
   } catch (const std::exception&) {
-    // A status that cannot be asked now leaves the window as it is.
+    // A record that cannot be read now leaves the window as it is.
   }
-}
-
-void HelpcallWindow::RefreshActivity() {
-  if (Item().IsNew() || Item().Table().RowCount() == 0) return;
-  data::ClientTable& activity = Item().Detail("HelpcallActivity");
-  activity.Load({activity.Name(), activity.GetFields(), {}});
-  try {
-    contract::TResultCode code{};
-    const BinaryAnswer answer = desk_.access.Service().GetHelpcallActivityDA(desk_.access.Token(), ItemId(), code);
-    if (desk_.check(code)) {
-      const data::DataStream stream = DecodedStream(answer);
-      if (const data::Dataset* rows = stream.FindDataset(activity.Name())) activity.Load(*rows);
-    }
-  } catch (const std::exception&) {
-    // The list stays empty; the next change of a task or message asks again.
-  }
-  ShowActivity();
 }
 
 void HelpcallWindow::NewMessage() {

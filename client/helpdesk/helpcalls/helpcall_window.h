@@ -52,9 +52,9 @@ class HelpcallWindow : public RecordWindow {
   void ChooseCustomer(const std::optional<CustomerKey>& customer);
   // The customer wizard with the texts shown.
   void AddCustomer();
-  // The status the server holds now, when it differs from the one last known.
-  void RefreshStatus();
-  void RefreshActivity();
+  // The call as the server holds it now, taken as read (RecordWindow::RereadItem); the server's
+  // status shows over one chosen here.
+  void RefreshRecord();
   void OpenActivity(int row);
 
  protected:
@@ -91,11 +91,9 @@ class HelpcallWindow : public RecordWindow {
   QString Text(const char* field) const;
 
   Desk& desk_;
-  std::int32_t known_status_ = 0;
   bool saving_ = false;
   bool reacting_ = false;  // the boxes tell the record their choices once the window is shown
-  std::unique_ptr<lib::RefreshSubscriber> status_subscriber_;
-  std::unique_ptr<lib::RefreshSubscriber> activity_subscriber_;
+  std::unique_ptr<lib::RefreshSubscriber> record_subscriber_;
 
   NavigatedPages* pages_;
   FieldEditors* fields_;

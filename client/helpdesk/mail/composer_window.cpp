@@ -33,6 +33,7 @@
 #include "client/helpdesk/articles/article_window.h"
 #include "client/helpdesk/htmleditor/standard_html.h"
 #include "client/helpdesk/mail/address_picker.h"
+#include "client/helpdesk/mail/attachment_files.h"
 #include "client/helpdesk/mail/download_window.h"
 #include "client/helpdesk/mail/message_rules.h"
 #include "client/shell/listviews/edit_list_box.h"
@@ -56,6 +57,10 @@ using contract::TMessageAction;
 using contract::TSendOption;
 
 constexpr int kFontSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+
+// An attachment item's file: a local path, or the name of a file the server holds.
+constexpr int kLocalPathRole = Qt::UserRole;
+constexpr int kStoredNameRole = Qt::UserRole + 1;
 
 QString Signature(ServerAccess& access) { return QString::fromStdString(access.CurrentUser().Signature); }
 
@@ -406,6 +411,7 @@ void ComposerWindow::StartBody(const MessageSeed& seed, bool with_header) {
 ComposerWindow* ComposerWindow::ComposeResponse(Desk& desk, const MessageSeed& seed) {
   auto* window = new ComposerWindow(desk, seed.call_number);
   window->StartBody(seed, true);
+  for (const std::string& stored : seed.attachments) window->AttachStored(stored);
   window->subject_->setText(AnswerSubject(seed.subject, seed.action));
   window->action_ = seed.action;
   window->show();
@@ -415,6 +421,7 @@ ComposerWindow* ComposerWindow::ComposeResponse(Desk& desk, const MessageSeed& s
 ComposerWindow* ComposerWindow::EditDraft(Desk& desk, const MessageSeed& seed) {
   auto* window = new ComposerWindow(desk, seed.call_number);
   window->StartBody(seed, false);
+  for (const std::string& stored : seed.attachments) window->AttachStored(stored);
   window->subject_->setText(seed.subject);
   window->action_ = TMessageAction::MESSAGE_ACTION_DRAFT_ONLY;
   window->show();
@@ -436,7 +443,8 @@ std::vector<ComposedAttachment> ComposerWindow::Attachments() const {
   std::vector<ComposedAttachment> attached;
   for (int row = 0; row < attachments_->count(); ++row) {
     const QListWidgetItem* item = attachments_->item(row);
-    attached.push_back({item->data(Qt::UserRole).toString(), item->text()});
+    attached.push_back(
+        {item->data(kLocalPathRole).toString(), item->text(), item->data(kStoredNameRole).toString()});
   }
   return attached;
 }
@@ -523,7 +531,14 @@ void ComposerWindow::PickAddresses(QLineEdit* field) {
 
 void ComposerWindow::Attach(const QString& path) {
   auto* item = new QListWidgetItem(QFileInfo(path).fileName(), attachments_);
-  item->setData(Qt::UserRole, path);
+  item->setData(kLocalPathRole, path);
+  item->setFlags(item->flags() | Qt::ItemIsEditable);
+  item->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+}
+
+void ComposerWindow::AttachStored(const std::string& stored_name) {
+  auto* item = new QListWidgetItem(QString::fromStdString(StoredAttachmentName(stored_name)), attachments_);
+  item->setData(kStoredNameRole, QString::fromStdString(stored_name));
   item->setFlags(item->flags() | Qt::ItemIsEditable);
   item->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
 }
@@ -535,8 +550,13 @@ void ComposerWindow::AttachChosen() {
 }
 
 void ComposerWindow::ViewAttachment() {
-  if (const QListWidgetItem* item = attachments_->currentItem())
-    OpenDownloadedFile(item->data(Qt::UserRole).toString(), prompts_);
+  const QListWidgetItem* item = attachments_->currentItem();
+  if (item == nullptr) return;
+  const QString stored = item->data(kStoredNameRole).toString();
+  if (stored.isEmpty())
+    OpenDownloadedFile(item->data(kLocalPathRole).toString(), prompts_);
+  else
+    DownloadWindow::DownloadAndOpen(desk_, stored.toStdString());
 }
 
 void ComposerWindow::RemoveAttachment() { delete attachments_->currentItem(); }

@@ -42,6 +42,7 @@ struct MessageSeed {
   contract::TMessageAction action = contract::TMessageAction::MESSAGE_ACTION_QUEUE;
   bool plain_text = false;  // the body below is text, and the answer goes as text
   QString body;             // the answered message or the draft, HTML unless plain_text
+  std::vector<std::string> attachments;  // the stored files it carries: a forward's, a resend's, a draft's
 };
 
 class ComposerWindow : public QMainWindow {
@@ -64,6 +65,8 @@ class ComposerWindow : public QMainWindow {
 
   // A local file attached under its own name.
   void Attach(const QString& path);
+  // A file the server holds, attached under the name it is shown under.
+  void AttachStored(const std::string& stored_name);
   // The attachments as they are sent.
   std::vector<ComposedAttachment> Attachments() const;
   // The message as it would go now.

@@ -18,11 +18,11 @@
 #include "client/helpdesk/mail/attachment_files.h"
 #include "client/helpdesk/mail/download_window.h"
 #include "client/helpdesk/mail/message_rules.h"
+#include "client/shell/lists/message_deletion.h"
 #include "client/shell/listviews/grid_rows_model.h"
 #include "client/shell/session/edit_repository.h"
 #include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/file_dialogs.h"
-#include "vex/lib/text.h"
 
 namespace vex::client {
 namespace {
@@ -42,11 +42,6 @@ QLineEdit* ReadOnlyLine(const char* name) {
   line->setObjectName(name);
   line->setReadOnly(true);
   return line;
-}
-
-std::string FileNamePart(const std::string& path) {
-  const std::size_t separator = path.find_last_of("/\\");
-  return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
 }  // namespace
@@ -220,6 +215,8 @@ MessageSeed MessageWindow::Seed(TMessageAction action) const {
   seed.action = action;
   seed.plain_text = draft ? !html_body_ : !html_view_;
   seed.body = body_;
+  // A forward, a resend and a draft go on with the message's files; a reply leaves them.
+  if (action != TMessageAction::MESSAGE_ACTION_REPLY) seed.attachments = StoredFiles();
   return seed;
 }
 
@@ -272,15 +269,21 @@ void MessageWindow::ShowDirection() {
   for (QLineEdit* line : {from_, to_, cc_, bcc_, subject_}) line->setCursorPosition(0);
 }
 
-void MessageWindow::ShowAttachments() {
-  attachments_->clear();
+std::vector<std::string> MessageWindow::StoredFiles() const {
+  std::vector<std::string> files;
   const data::ClientTable& rows = Item().Detail("Attachments");
   for (std::size_t row = 0; row < rows.RowCount(); ++row) {
     const data::Value& path = rows.Get(row, "FilePath");
-    if (path.IsNull()) continue;
-    auto* item = new QListWidgetItem(
-        QString::fromStdString(std::string(lib::StripAttachmentPrefix(FileNamePart(path.AsString())))), attachments_);
-    item->setData(Qt::UserRole, QString::fromStdString(path.AsString()));
+    if (!path.IsNull()) files.push_back(path.AsString());
+  }
+  return files;
+}
+
+void MessageWindow::ShowAttachments() {
+  attachments_->clear();
+  for (const std::string& path : StoredFiles()) {
+    auto* item = new QListWidgetItem(QString::fromStdString(StoredAttachmentName(path)), attachments_);
+    item->setData(Qt::UserRole, QString::fromStdString(path));
     item->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
   }
   attachment_row_->setVisible(attachments_->count() > 0);
@@ -380,7 +383,7 @@ void MessageWindow::SaveAttachments() {
   const QFileDialog::Options style = FileDialogOptions(desk_.access.Settings());
   QString target;
   if (files.size() == 1) {
-    const std::string shown(lib::StripAttachmentPrefix(FileNamePart(files.front())));
+    const std::string shown = StoredAttachmentName(files.front());
     target = QFileDialog::getSaveFileName(this, tr("Save Attachment"), QString::fromStdString(SafeAttachmentName(shown)),
                                           QString(), nullptr, style);
   } else {
@@ -391,10 +394,20 @@ void MessageWindow::SaveAttachments() {
   DownloadWindow::Download(desk_, std::move(files), target);
 }
 
+// The question says when the message's help call goes with it; the lists drop what went.
 void MessageWindow::DeleteMessage() {
-  if (!DeleteItem(tr("Are you sure you want to delete this message?"), tr("Deleting message"))) return;
-  lib::RefreshSubscriber& messages = desk_.lists.List("refMessages").Subscriber();
-  if (messages.Loaded()) messages.Refresh();
+  std::vector<CallGoing> going;
+  if (!RunShowingErrors(Prompts(), tr("Getting helpcall activity"), [&] {
+        going = CallsGoingWith(desk_.access, desk_.check, {{ItemId(), call_number_}});
+        return true;
+      }))
+    return;
+  QString question = tr("Are you sure you want to delete this message?");
+  if (const QString more = CallsGoingText(going); !more.isEmpty()) question += " " + more;
+  if (!DeleteItem(question, tr("Deleting message"))) return;
+  desk_.prompts.SetStatus(tr("Getting messages"));
+  desk_.lists.Speaker("spkMessages").Speak();
+  desk_.prompts.SetStatus({});
 }
 
 QString MessageWindow::ItemReport() const {

@@ -43,6 +43,8 @@ class MessageWindow : public RecordWindow {
 
   // The stored file names of the attachments, in the list's order, and of the selected ones.
   std::vector<std::string> AttachmentFiles(bool selected_only) const;
+  // The message's files as the server holds them, in their order.
+  std::vector<std::string> StoredFiles() const;
   void OpenAttachment();
   void SaveAttachments();
 

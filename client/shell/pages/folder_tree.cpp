@@ -149,24 +149,46 @@ void FolderTree::DropMessages(std::int32_t folder) {
   MoveSelectedRows(messages_, "FolderId", folder, QT_TRANSLATE_NOOP("ListPages", "Moving messages"));
 }
 
+// The server deletes a folder's messages with it, and with them a help call whose only message is
+// among them: the question says so, with the count of the messages.
+QString FolderTree::DeleteQuestion(std::int32_t id) {
+  Desk& desk = messages_.TheDesk();
+  std::int32_t count = 0;
+  messages_.WithStatus(QT_TRANSLATE_NOOP("ListPages", "Getting messages"), [&] {
+    contract::TResultCode code{};
+    desk.access.Service().GetFolderMessagesDA(desk.access.Token(), id, 1, 1, "", nullptr, count, code);
+    if (!desk.check(code)) throw RefusalTold("The folder's messages were not counted");
+  });
+  const QString name = FolderName(id);
+  if (count == 0)
+    return ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Are you sure you want to delete the empty folder \"%1\"?")).arg(name);
+  if (count == 1)
+    return ListPagesText(QT_TRANSLATE_NOOP("ListPages",
+                                           "Are you sure you want to delete the folder \"%1\" and the message in it? "
+                                           "When it is the only message of a help call, the call is deleted too."))
+        .arg(name);
+  return ListPagesText(QT_TRANSLATE_NOOP("ListPages",
+                                         "Are you sure you want to delete the folder \"%1\" and the %2 messages in it? "
+                                         "A help call whose only message is among them is deleted too."))
+      .arg(name)
+      .arg(count);
+}
+
 void FolderTree::DeleteFolder(std::int32_t id) {
   popup_folder_ = 0;
   ServerList& folders = messages_.TheDesk().lists.List("refFolders");
   ListTableModel& rows = folders.Model();
   const std::optional<std::size_t> found = id > 0 ? rows.Table().Locate("Id", data::Value(id)) : std::nullopt;
-  if (!found) return;
-  if (!messages_.WindowPrompts().AskConfirm(
-          ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Are you sure you want to delete the selected folder?"))))
-    return;
+  if (!found || !messages_.WindowPrompts().AskConfirm(DeleteQuestion(id))) return;
   bool deleted = false;
   messages_.WithStatus(QT_TRANSLATE_NOOP("ListPages", "Deleting folder"), [&] {
     deleted = SendRowChanges(folders, [&](ListTableModel& model) { model.DeleteRow(static_cast<int>(*found)); });
   });
   if (!deleted) return;
-  LoadTree();
   messages_.TheDesk().lists.SetMessageFolder(kInboxFolder);
   messages_.Window().SetHeaderText(DeskhubPage::kMessages, ListPagesText(kFixedFolders[0].text));
-  messages_.WithStatus(QT_TRANSLATE_NOOP("ListPages", "Getting messages"), [this] { messages_.RefreshShown(); });
+  // The folders, the Inbox, and the help calls that went with the messages.
+  messages_.Window().SpeakWithStatus("spkMessages", ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Getting messages")));
   messages_.Window().BindDelete(DeskhubPage::kMessages, messages_.Command("actDelete"));
   if (QTreeWidgetItem* inbox = NodeOf(kInboxFolder)) setCurrentItem(inbox);
 }

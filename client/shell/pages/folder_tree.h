@@ -45,8 +45,9 @@ class FolderTree : public QTreeWidget {
   void SelectFolder(std::int32_t id);
   // The drop: the selected messages moved into the folder.
   void DropMessages(std::int32_t folder);
-  // After the question, the user folder's row deleted on the server and the Inbox chosen; a
-  // fixed folder, or one no longer listed, deletes nothing.
+  // After the question, which says what goes with the folder, the user folder's row deleted on
+  // the server, the Inbox chosen and the lists of messages and help calls read again; a fixed
+  // folder, or one no longer listed, deletes nothing.
   void DeleteFolder(std::int32_t id);
 
   QTreeWidgetItem* NodeOf(std::int32_t folder) const;
@@ -62,6 +63,7 @@ class FolderTree : public QTreeWidget {
   void PopUp(const QPoint& point);
   void Retranslate();
   QString FolderName(std::int32_t id) const;
+  QString DeleteQuestion(std::int32_t id);
   bool AcceptsDrop(QDropEvent* event) const;
 
   ListPage& messages_;

@@ -2,6 +2,7 @@
 // status filter, and the articles of the chosen category. A message's or help call's call number
 // is a link to the help call.
 #include "client/shell/lists/desk_services.h"
+#include "client/shell/lists/message_deletion.h"
 #include "client/shell/pages/cell_texts.h"
 #include "client/shell/pages/list_page.h"
 #include "client/shell/pages/page_texts.h"
@@ -54,14 +55,46 @@ void MarkRead(ListPage& page, int row) {
   page.Window().RefreshWithStatus("refFolders", ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Getting Folders")));
 }
 
-void FirstMessagesLoad(ListPage& page) {
-  if (page.Window().EnsureLoadedWithStatus("refFolders", ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Getting folders"))) &&
-      page.TheDesk().lists.SetMessageFolder(kInbox)) {
-    page.Window().SetHeaderText(DeskhubPage::kMessages, ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Inbox")));
-    // A speaker may have loaded the list before any folder was chosen.
+// The first load of a page beside a tree: the tree's list loaded and, while no node is chosen, the
+// first node chosen and named in the header. The tree's list may have been loaded before (a
+// help call's category picker), and the page's own list too, for no node (a speaker heard after a
+// mail sent from a call): it is asked again for the node chosen.
+void FirstNodeLoad(ListPage& page, const std::string& tree_list, const char* fetch_text, bool chosen,
+                   const std::function<void()>& choose_first, const char* first_name) {
+  page.Window().EnsureLoadedWithStatus(tree_list, ListPagesText(fetch_text));
+  if (!chosen) {
+    choose_first();
+    page.Window().SetHeaderText(page.Descriptor().page, ListPagesText(first_name));
     if (page.Grid().List().Subscriber().Loaded()) return page.RefreshShown();
   }
   page.LoadShown();
+}
+
+void FirstMessagesLoad(ListPage& page) {
+  DeskhubLists& lists = page.TheDesk().lists;
+  FirstNodeLoad(page, "refFolders", QT_TRANSLATE_NOOP("ListPages", "Getting folders"), lists.selections.message_folder != 0,
+                [&lists] { lists.SetMessageFolder(kInbox); }, QT_TRANSLATE_NOOP("ListPages", "Inbox"));
+}
+
+// The help calls that go with the selected messages, told in the question.
+QString CallsGoingWithRows(ListPage& page, const std::vector<int>& rows) {
+  const ListTableModel& messages = page.Grid().List().Model();
+  std::vector<DeletedMessage> deleted;
+  for (const int row : rows) {
+    const data::Value& call = messages.Value(row, "HelpcallId");
+    deleted.push_back({messages.Value(row, "Id").AsInt32(),
+                       call.IsInteger() ? std::optional<std::int32_t>(call.AsInt32()) : std::nullopt});
+  }
+  Desk& desk = page.TheDesk();
+  std::vector<CallGoing> going;
+  page.WithStatus(QT_TRANSLATE_NOOP("ListPages", "Getting helpcall activity"),
+                  [&] { going = CallsGoingWith(desk.access, desk.check, deleted); });
+  return CallsGoingText(going);
+}
+
+// Messages gone: the folders' counts, the message and help call lists and the calls' activity.
+void SpeakMessages(ListPage& page) {
+  page.Window().SpeakWithStatus("spkMessages", ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Getting messages")));
 }
 
 void RefreshMessages(ListPage& page) {
@@ -70,11 +103,10 @@ void RefreshMessages(ListPage& page) {
 }
 
 void FirstArticlesLoad(ListPage& page) {
-  if (page.Window().EnsureLoadedWithStatus("refCategories", ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Getting categories")))) {
-    page.TheDesk().lists.SetArticleCategory(kUnpublished);
-    page.Window().SetHeaderText(DeskhubPage::kArticles, ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Unpublished")));
-  }
-  page.LoadShown();
+  DeskhubLists& lists = page.TheDesk().lists;
+  FirstNodeLoad(page, "refCategories", QT_TRANSLATE_NOOP("ListPages", "Getting categories"),
+                lists.selections.article_category != 0, [&lists] { lists.SetArticleCategory(kUnpublished); },
+                QT_TRANSLATE_NOOP("ListPages", "Unpublished"));
 }
 
 void RefreshArticles(ListPage& page) {
@@ -114,7 +146,8 @@ const std::vector<PageDescriptor>& HelpdeskPageDescriptors() {
                   .open = {.kind = "qmMessages", .status = QT_TRANSLATE_NOOP("ListPages", "Getting message details"), .after = MarkRead},
                   .remove = {.question = QT_TRANSLATE_NOOP("ListPages", "Are you sure you want to delete the selected messages?"),
                              .status = QT_TRANSLATE_NOOP("ListPages", "Deleting messages"),
-                             .follow_up = RefreshPage},
+                             .follow_up = SpeakMessages,
+                             .also_goes = CallsGoingWithRows},
                   .link = [](ListPage& page, int row, const std::string& field) { OpenHelpcallLink(page, row, field, "HelpcallId"); }}},
        .new_command = "actNewMessage",
        .titled_by_header = true,

@@ -41,7 +41,11 @@ void ListPage::DeleteSelected() {
   ListGrid& grid = Grid();
   const std::vector<int> rows = grid.SelectedRows();
   if (remove.question == nullptr || rows.empty()) return;
-  if (!WindowPrompts().AskConfirm(ListPagesText(remove.question))) return;
+  QString question = ListPagesText(remove.question);
+  if (remove.also_goes) {
+    if (const QString more = remove.also_goes(*this, rows); !more.isEmpty()) question += " " + more;
+  }
+  if (!WindowPrompts().AskConfirm(question)) return;
   bool applied = false;
   WithBusyStatus(WindowPrompts(), ListPagesText(remove.status), [&] { applied = DeleteRows(grid.List(), rows); });
   if (applied && remove.follow_up) remove.follow_up(*this);

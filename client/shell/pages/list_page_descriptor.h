@@ -33,10 +33,13 @@ struct OpenDescriptor {
 
 // Delete of the selected rows: the question, the status text while the list applies the
 // deletions, and what follows a successful apply. No question: the grid deletes nothing.
+// `also_goes`, where the server deletes more with the rows, is the question's further sentence for
+// the selected rows (empty when nothing more goes).
 struct DeleteDescriptor {
   const char* question = nullptr;
   const char* status = nullptr;
   std::function<void(ListPage& page)> follow_up = {};
+  std::function<QString(ListPage& page, const std::vector<int>& rows)> also_goes = {};
 };
 
 // A link cell's click, by the clicked field.

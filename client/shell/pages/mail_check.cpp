@@ -7,6 +7,7 @@
 
 #include "client/shell/pages/home_page.h"
 #include "client/shell/pages/list_page.h"
+#include "client/shell/session/error_text.h"
 #include "client/shell/session/tray_lock.h"
 #include "client/shell/threads/mail_check_thread.h"
 #include "client/shell/windows/busy_action.h"
@@ -16,9 +17,14 @@ namespace {
 
 QString MailCheckText(const char* text) { return QCoreApplication::translate("MailCheck", text); }
 
-// The message folders whose list a mail check changes.
-constexpr std::int32_t kInbox = -1;
-constexpr std::int32_t kSentItems = -2;
+// What a check's call raised, in a sentence of the language in force.
+QString FailureText(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& error) {
+    return UserErrorText(error);
+  }
+}
 
 }  // namespace
 
@@ -75,9 +81,9 @@ void MailCheck::Start() {
   ShowMailStatus([] { return MailCheckText(QT_TRANSLATE_NOOP("MailCheck", "Checking for new messages")); });
   ShowProgress(true);
   running_ = true;
+  result_.reset();
   thread_ = std::make_unique<MailCheckThread>(*this, &pump_.Queue(), [this](contract::TResultCode code) {
-    if (!running_) return;  // stopped: the window may be going
-    RunShowingErrors(window_.WindowPrompts(), [&] { return desk_.check(code); });
+    if (running_) result_ = code;  // else stopped: the window may be going
   });
 }
 
@@ -113,23 +119,41 @@ bool MailCheck::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+// A check that could not be made, or whose mailbox could not be reached, is told in the status
+// bar: no box interrupts the technician. What the check changed (fetched mail, its calls' status,
+// the queue sent) reaches every list of messages and help calls.
 void MailCheck::Completed() {
+  const std::exception_ptr failure = thread_->FatalException();
   thread_.reset();  // it has reported: it ends at once
   running_ = false;
   ShowProgress(false);
-  RunShowingErrors(window_.WindowPrompts(), [this] {
+  if (failure) {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+      LogErrorDetail(error);
+    }
+    ShowMailStatus([failure] {
+      return MailCheckText(QT_TRANSLATE_NOOP("MailCheck", "Mail was not checked: %1")).arg(FailureText(failure));
+    });
+    return;
+  }
+  ShowMailStatus({});
+  const bool mailbox_reached = result_ != contract::TResultCode::VEX_RESULT_ERROR;
+  RunShowingErrors(window_.WindowPrompts(), [this, mailbox_reached] {
+    if (mailbox_reached && result_ && !desk_.check(*result_)) return false;
     const std::int32_t before = desk_.services.Today().NewMessages;
     home_.RefreshHome();
     const std::int32_t count = desk_.services.Today().NewMessages;
-    if (count == before) {
-      ShowMailStatus({});
-    } else {
+    if (!mailbox_reached) {
+      ShowMailStatus([] {
+        return MailCheckText(QT_TRANSLATE_NOOP("MailCheck", "The mailbox could not be reached: no new mail was fetched."));
+      });
+    } else if (count != before) {
       ShowMailStatus([count] { return MailCheckText(QT_TRANSLATE_NOOP("MailCheck", "%1 new messages")).arg(count); });
       if (count > 0) PlayMailAlert(*sound_, desk_.access.Settings());
-      const std::int32_t folder = desk_.lists.selections.message_folder;
-      if (folder == kInbox || folder == kSentItems) messages_.RefreshShown();
     }
-    window_.RefreshWithStatus("refFolders", MailCheckText(QT_TRANSLATE_NOOP("MailCheck", "Getting folders")));
+    window_.SpeakWithStatus("spkMessages", MailCheckText(QT_TRANSLATE_NOOP("MailCheck", "Getting messages")));
     return true;
   });
 }

@@ -1,7 +1,8 @@
 // The main window's mail: Check Mail asks the server on a thread of the window's own to send and
 // fetch the help desk's mail now (one check at a time, the Messages header's busy picture and the
 // status texts meanwhile), then reads the day's counters again, tells how many new messages wait
-// and plays the new-mail sound; a new-mail event of the server reloads the message list and plays
+// and plays the new-mail sound, or tells in the status bar that the check could not be made or the
+// mailbox not reached, and reloads the lists of messages and help calls; a new-mail event of the server reloads the message list and plays
 // the sound while the tray program runs for this server. Closing the window stops a running
 // check: its thread is joined while its calls to this side are served, and abandoned to end on
 // its own when the server does not answer within the stop grace.
@@ -10,6 +11,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "client/shell/pages/alert_sound.h"
 #include "client/shell/windows/main_thread_pump.h"
@@ -69,6 +71,7 @@ class MailCheck final : public QObject, public lib::IVexMailCheckImplementor {
   std::unique_ptr<MailCheckThread> thread_;
   std::unique_ptr<SoundPlayer> sound_;
   bool running_ = false;
+  std::optional<contract::TResultCode> result_;  // the check's answer; none when the call raised
   QLabel* mail_status_;
   std::function<QString()> mail_status_text_;
   QProgressBar* progress_;

@@ -1,7 +1,9 @@
 #include "client/shell/session/record_item.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "client/shell/session/refusal_text.h"
 #include "vex/lib/temp_id.h"
 
 namespace vex::client {
@@ -111,14 +113,18 @@ ItemFetch::ItemFetch(ServerAccess& access, const FetchCall& fetch, std::int32_t 
 
 bool RecordItem::Open(std::int32_t id) { return Open(ItemFetch(access_, operations_.fetch, id)); }
 
+data::Dataset RecordItem::TakeItemRows(data::DataStream& stream, std::int32_t id) const {
+  data::Dataset* dataset = stream.FindDataset(table_.Name());
+  if (dataset == nullptr || dataset->rows.empty())
+    throw ServerError(Text("Record", "The server holds no item %1").arg(id).toStdString());
+  return std::move(*dataset);
+}
+
 bool RecordItem::Open(ItemFetch fetch) {
   fetch.work_.Wait();
   if (!check_(fetch.answer_->code)) return false;
   data::DataStream& stream = fetch.answer_->stream;
-  data::Dataset* dataset = stream.FindDataset(table_.Name());
-  if (dataset == nullptr || dataset->rows.empty())
-    throw ServerError(Text("Record", "The server holds no item %1").arg(fetch.id_).toStdString());
-  loaded_ = std::move(*dataset);
+  loaded_ = TakeItemRows(stream, fetch.id_);
   table_.Load(loaded_);
   for (Kept& kept : details_) {
     data::Dataset* rows = stream.FindDataset(kept.detail->Table().Name());
@@ -175,6 +181,41 @@ bool RecordItem::Save() {
   return true;
 }
 
+bool RecordItem::Reread(const std::vector<std::string>& taken) {
+  if (IsNew() || loaded_.rows.empty()) return false;
+  contract::TResultCode code{};
+  data::DataStream stream = DecodedStream(operations_.fetch(access_.Service(), access_.Token(), ItemId(), code));
+  if (!check_(code)) return false;
+  data::Dataset fresh = TakeItemRows(stream, ItemId());
+  // What the user changed, against what he read.
+  std::vector<std::pair<std::size_t, data::Value>> edits;
+  if (fresh.fields == loaded_.fields) {
+    const data::Row& read = loaded_.rows.front();
+    const data::Row& shown = table_.RowValues(0);
+    data::Row& now_read = fresh.rows.front();
+    for (std::size_t f = 0; f < read.size(); ++f) {
+      if (shown[f] == read[f]) continue;
+      const bool server_wins = now_read[f] != read[f] &&
+                               std::find(taken.begin(), taken.end(), fresh.fields[f].name) != taken.end();
+      if (server_wins) continue;
+      now_read[f] = read[f];
+      edits.emplace_back(f, shown[f]);
+    }
+  }
+  loaded_ = std::move(fresh);
+  table_.Load(loaded_);
+  for (auto& [field, value] : edits) table_.Set(0, loaded_.fields[field].name, std::move(value));
+  for (Kept& kept : details_) {
+    data::ClientTable& rows = kept.detail->Table();
+    if (kept.detail->Editing() || rows.HasChanges()) continue;
+    if (data::Dataset* again = stream.FindDataset(rows.Name())) {
+      kept.loaded = std::move(*again);
+      kept.detail->Load(kept.loaded);
+    }
+  }
+  return true;
+}
+
 bool RecordItem::Delete() {
   CancelChanges();
   table_.Delete(0);
@@ -206,7 +247,7 @@ bool SendChanges(const std::vector<data::ClientTable*>& tables, ServerAccess& ac
   }
   for (data::ClientTable* table : tables) {
     const std::vector<std::string> failures = table->FailureMessages();
-    if (!failures.empty()) throw ServerError(failures.front());
+    if (!failures.empty()) throw ServerError(RefusalText(failures.front()).toStdString());
   }
   return true;
 }

@@ -111,6 +111,14 @@ class RecordItem {
   // false when the result check refused them. A change the server failed raises ServerError
   // with its message; the changes stay to be saved again.
   bool Save();
+  // Reads the item again after an action of its window that the server answered by changing
+  // the record (a mail sent from it, the call claimed): what the server holds becomes what was
+  // read. A field the user changed keeps his value and the value he read, so that a change
+  // another user made to it still refuses his save; but a field of `taken` that the server holds
+  // another value of takes that value, his edit dropped. Details without edits take their new
+  // rows. False when the result check refused (nothing changes); an answer without the item
+  // raises ServerError.
+  bool Reread(const std::vector<std::string>& taken = {});
   // Deletes the item on the server at once, its detail rows going with it there, and drops any
   // unsent change; false when the result check refused, the item then as last loaded. A deletion
   // the server failed raises ServerError, the item as last loaded.
@@ -137,6 +145,8 @@ class RecordItem {
     DetailUse use;
   };
   std::vector<data::ClientTable*> Tables();
+  // The item's rows of the answer, moved out of it.
+  data::Dataset TakeItemRows(data::DataStream& stream, std::int32_t id) const;
   // The item's rows and each detail's, in that order.
   std::vector<data::Dataset> Snapshots() const;
   const Kept& FindDetail(const std::string& dataset) const;
@@ -157,8 +167,8 @@ data::DataStream DecodedStream(const BinaryAnswer& binary);
 
 // Sends the changes of the tables that have some as one stream of deltas, with the datasets
 // `as_read`, through `update` and merges the processed deltas back; false when the result check
-// refused them. A change the server failed raises ServerError with its message; the changes stay
-// to be sent again.
+// refused them. A change the server failed raises ServerError with its message (in the program's
+// language: RefusalText); the changes stay to be sent again.
 bool SendChanges(const std::vector<data::ClientTable*>& tables, ServerAccess& access, const ResultCheck& check,
                  const UpdateCall& update, const std::vector<data::Dataset>& as_read = {});
 

@@ -64,7 +64,8 @@ MainWindow::MainWindow(Desk& desk, QWidget* parent)
   setObjectName("frmDeskhub");
   statusBar()->setObjectName("statBar");
   mail_status_->setObjectName("statMail");
-  mail_status_->setFixedWidth(200);
+  // Wide enough for the count of new mail, and wider for a sentence the check tells.
+  mail_status_->setMinimumWidth(200);
   statusBar()->addPermanentWidget(mail_status_);
   BuildCommands();
   BuildMenus();

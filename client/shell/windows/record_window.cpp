@@ -187,6 +187,12 @@ bool RecordWindow::DeleteItem(const QString& question, const QString& status) {
   return true;
 }
 
+bool RecordWindow::RereadItem(const std::vector<std::string>& taken) {
+  if (!CommitTypedEditor(*this) || !item_.Reread(taken)) return false;
+  Present();
+  return true;
+}
+
 void RecordWindow::CancelChanges() {
   item_.CancelChanges();
   ShowItem();

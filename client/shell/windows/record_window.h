@@ -99,6 +99,10 @@ class RecordWindow : public QMainWindow {
   // Saves the changes; false when the save failed (the window keeps its changes).
   bool ApplyChanges();
   void CancelChanges();
+  // After an action of the window that the server answered by changing its record: the editor
+  // being typed in committed, the item read again as RecordItem::Reread says and shown. False
+  // when the editor refused what it held or the read was refused; what the read raises goes on.
+  bool RereadItem(const std::vector<std::string>& taken = {});
   // Asks the question; on Yes deletes the item on the server under the status text and closes
   // the window. True when the item was deleted.
   bool DeleteItem(const QString& question, const QString& status);

@@ -144,10 +144,11 @@ Code MailArea::CheckMail(const std::string& aAuthenticationCode) {
   ServiceContext& context = Context();
   const TResultCode result = CheckAccess(context, aAuthenticationCode, modules::kHelpDesk);
   if (result != TResultCode::VEX_RESULT_OK) return result;
-  RetrievePopMail(context);
+  const bool reached = RetrievePopMail(context);
   OutgoingMail smtp(context);
   SendQueuedMessages(context, smtp);
-  return result;
+  // The queue went all the same; the technician who asked for mail learns that none could come.
+  return reached ? result : TResultCode::VEX_RESULT_ERROR;
 }
 
 Code MailArea::AgentCheckAlerts(const std::string& aAgentAuthentication) {

@@ -358,10 +358,10 @@ void AnnounceNewMessages(ServiceContext& context, std::int32_t unread) {
 
 }  // namespace
 
-void RetrievePopMail(ServiceContext& context) {
+bool RetrievePopMail(ServiceContext& context) {
   data::Connection& db = context.Db();
   const MailboxLock lock(db);
-  if (!lock.Held()) return;
+  if (!lock.Held()) return true;
   const std::int32_t unread_before = UnreadMessageCount(db);
   {
     std::optional<mail::Pop3Session> session;
@@ -369,7 +369,7 @@ void RetrievePopMail(ServiceContext& context) {
       session.emplace(mail::Pop3SettingsFrom(context.Settings()));
     } catch (const std::exception& e) {
       context.Environment().Settings().LogEvent(std::string("Error connecting to POP server: ") + e.what());
-      return;
+      return false;
     }
     if (session->Count() > 0) {
       std::vector<std::string> ids;
@@ -386,6 +386,7 @@ void RetrievePopMail(ServiceContext& context) {
   }  // QUIT: the deletions take effect
   const std::int32_t unread = UnreadMessageCount(db);
   if (unread > unread_before) AnnounceNewMessages(context, unread);
+  return true;
 }
 
 }  // namespace vex::service

@@ -9,8 +9,8 @@
 namespace vex::service {
 
 // One fetch at a time per database: a fetch that finds another under way returns at once.
-// A mailbox that cannot be reached is a line in EventLog.txt; a listing that cannot be read
-// raises.
-void RetrievePopMail(ServiceContext& context);
+// A mailbox that cannot be reached is a line in EventLog.txt and answers false; a listing that
+// cannot be read raises.
+bool RetrievePopMail(ServiceContext& context);
 
 }  // namespace vex::service

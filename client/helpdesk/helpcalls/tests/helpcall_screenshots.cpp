@@ -1,9 +1,16 @@
 #include "client/helpdesk/helpcalls/tests/helpcall_screenshots.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTextEdit>
 
 #include "client/helpdesk/helpcalls/helpcall_window.h"
 #include "client/helpdesk/helpcalls/helpcall_windows.h"
+#include "client/helpdesk/mail/composer_window.h"
+#include "client/shell/windows/tests/shown_window.h"
 #include "client/shell/windows/language.h"
 
 namespace vex::client::testing {
@@ -65,6 +72,33 @@ void CallScenes(ScreenshotSession& session, Desk& desk, std::int32_t call, const
   window->close();
 }
 
+// The call after the technician sent its customer a mail from its window and then chose
+// "Awaiting Helpdesk": the save is taken, and the call shows the status chosen.
+void CallSavedAfterMailScene(ScreenshotSession& session, Desk& desk, std::int32_t call) {
+  QPointer<HelpcallWindow> window = HelpcallWindow::Open(desk, call);
+  if (window == nullptr) throw std::runtime_error("the sample help call did not open");
+  window->show();
+  window->ShowPage(HelpcallWindow::kActivityPage);
+  window->findChild<QAction*>("actNewMessage")->trigger();
+  QPointer<ComposerWindow> composer = ShownWindow<ComposerWindow>();
+  if (composer == nullptr) throw std::runtime_error("the mail of the call did not open");
+  composer->findChild<QLineEdit*>("txtSubject")->setText("Your laptop");
+  composer->Body()->textCursor().insertText("Hello Ann,\n\ncould you bring the laptop to the desk at noon?\n");
+  if (!composer->Send()) throw std::runtime_error("the mail of the call was not sent");
+  window->ShowPage(HelpcallWindow::kDetailsPage);
+  auto* status = window->findChild<QComboBox*>("cboStatus");
+  const int chosen = status->findText("Awaiting Helpdesk");
+  status->setCurrentIndex(chosen);
+  emit status->activated(chosen);
+  window->SaveAndCloseAction()->trigger();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  if (window) throw std::runtime_error("the call was not saved after its mail");
+  window = HelpcallWindow::Open(desk, call);
+  if (window == nullptr) throw std::runtime_error("the saved help call did not open");
+  session.Save(*window, "call-saved-after-mail");
+  window->close();
+}
+
 }  // namespace
 
 void UnlistedTechnicianScene(ScreenshotSession& session, Desk& desk, std::int32_t call, const QString& suffix) {
@@ -86,6 +120,7 @@ void HelpcallScreenshots(ScreenshotSession& session) {
   UnlistedTechnicianScene(session, desk, unlisted, "-fr");
   SetLanguage(session.Client().settings, kEnglish);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  CallSavedAfterMailScene(session, desk, call);
 }
 
 }  // namespace vex::client::testing

@@ -13,9 +13,11 @@
 
 #include "client/helpdesk/articles/tests/served_helpdesk.h"
 #include "client/helpdesk/helpcalls/helpcall_window.h"
+#include "client/helpdesk/mail/composer_window.h"
 #include "client/helpdesk/people/contact_window.h"
 #include "client/helpdesk/people/people_windows.h"
 #include "client/helpdesk/people/task_window.h"
+#include "client/shell/windows/language.h"
 #include "client/shell/windows/tests/modal_answers.h"
 #include "client/shell/windows/tests/operation_gate.h"
 #include "client/shell/windows/tests/shown_window.h"
@@ -143,8 +145,37 @@ TEST_F(HelpcallWindowTest, ARefusedSaveKeepsTheWindowWithTheUsersEdits) {
   EXPECT_EQ(Sql("SELECT Subject FROM qmHelpcalls WHERE Id = " + call), "After") << "the kept edits saved later";
 }
 
+// A mail sent from the call's own window sets the call awaiting the customer: the window takes
+// that status as read, so the status the technician chooses next is saved, not refused.
+TEST_F(HelpcallWindowTest, AStatusChosenAfterAMailSentFromTheCallIsSaved) {
+  const std::string call = NewCall("Printer offline", "'Dora Eck'");
+  Sql("UPDATE qmHelpcalls SET Status = 2 WHERE Id = " + call + " RETURNING Id");
+  QPointer<HelpcallWindow> window = HelpcallWindow::Open(desk_, std::stoi(call));
+  ASSERT_TRUE(window);
+  window->ShowPage(HelpcallWindow::kActivityPage);
+  window->findChild<QAction*>("actNewMessage")->trigger();
+  QPointer<ComposerWindow> composer = ShownWindow<ComposerWindow>();
+  ASSERT_TRUE(composer);
+  EXPECT_EQ(composer->findChild<QLineEdit*>("txtTo")->text(), "dora@example.org");
+  Type(composer, "txtSubject", "Is the printer on?");
+  ASSERT_TRUE(composer->Send());
+  EXPECT_EQ(Sql("SELECT Status FROM qmHelpcalls WHERE Id = " + call), "4");
+  EXPECT_EQ(window->findChild<QComboBox*>("cboStatus")->currentText(), "Awaiting Customer");
+  EXPECT_FALSE(window->HasChanges()) << "the server's status is what the window read";
+
+  Choose(window->findChild<QComboBox*>("cboStatus"), "Awaiting Helpdesk");
+  ModalAnswers answers;
+  answers.ThenOk();
+  window->SaveAndCloseAction()->trigger();
+  EXPECT_TRUE(answers.Said().isEmpty()) << answers.Said().join(" / ").toStdString();
+  FreeClosedWindows();
+  EXPECT_FALSE(window);
+  EXPECT_EQ(Sql("SELECT Status FROM qmHelpcalls WHERE Id = " + call), "3");
+}
+
 // Two programs with the same call open: the first saves a new subject; the second's save of its
-// own subject is refused with the server's message, and its window stays open with its edits.
+// own subject is refused with the server's message in the program's language, and its window
+// stays open with its edits.
 TEST_F(HelpcallWindowTest, TheSecondOfTwoProgramsSavingOneCallIsToldAndKeepsItsWindow) {
   AddUser("second", contract::TModuleCode::modHelpDesk);
   ClientDesk second_client{server_->Address()};
@@ -155,33 +186,96 @@ TEST_F(HelpcallWindowTest, TheSecondOfTwoProgramsSavingOneCallIsToldAndKeepsItsW
   ResultCheck second_check{second_prompts, nullptr};
   Desk second_desk{second_client.access, second_check, second_prompts};
 
-  const std::string call = NewCall("Printer jams");
-  QPointer<HelpcallWindow> first = HelpcallWindow::Open(desk_, std::stoi(call));
-  ASSERT_TRUE(first);
-  // The other program's window is none of this program's: hidden while this one opens its own.
-  first->hide();
-  QPointer<HelpcallWindow> second = HelpcallWindow::Open(second_desk, std::stoi(call));
-  first->show();
-  ASSERT_TRUE(second);
-  Type(first, "txtSubject", "Printer jams daily");
-  first->SaveAndCloseAction()->trigger();
-  EXPECT_EQ(Sql("SELECT Subject FROM qmHelpcalls WHERE Id = " + call), "Printer jams daily");
+  const struct {
+    Language language;
+    QString said;
+  } cases[] = {
+      {kEnglish,
+       "This help call was changed by another user since you opened it: reopen it and enter your changes again"},
+      {kFrench,
+       "Un autre utilisateur a modifié cet appel depuis son ouverture\u00a0: rouvrez la fenêtre et "
+       "saisissez de nouveau vos modifications"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(LanguageName(row.language).toStdString());
+    SetLanguage(second_client.settings, row.language);
+    const std::string call = NewCall("Printer jams");
+    QPointer<HelpcallWindow> first = HelpcallWindow::Open(desk_, std::stoi(call));
+    ASSERT_TRUE(first);
+    // The other program's window is none of this program's: hidden while this one opens its own.
+    first->hide();
+    QPointer<HelpcallWindow> second = HelpcallWindow::Open(second_desk, std::stoi(call));
+    first->show();
+    ASSERT_TRUE(second);
+    Type(first, "txtSubject", "Printer jams daily");
+    first->SaveAndCloseAction()->trigger();
+    EXPECT_EQ(Sql("SELECT Subject FROM qmHelpcalls WHERE Id = " + call), "Printer jams daily");
 
-  Type(second, "txtSubject", "Paper jam");
+    Type(second, "txtSubject", "Paper jam");
+    {
+      ModalAnswers answers;
+      answers.ThenOk();
+      second->SaveAndCloseAction()->trigger();
+      EXPECT_EQ(answers.Said().join(" / "), row.said);
+    }
+    FreeClosedWindows();
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_TRUE(second->HasChanges());
+    EXPECT_EQ(second->findChild<QLineEdit*>("txtSubject")->text(), "Paper jam");
+    EXPECT_EQ(Sql("SELECT Subject FROM qmHelpcalls WHERE Id = " + call), "Printer jams daily");
+    delete second;
+  }
+  SetLanguage(second_client.settings, kEnglish);
+}
+
+// A save refused for another user's change leaves the window following its call: a task made
+// for the call afterwards shows in its activity, and the user's edit, read again, is still refused.
+TEST_F(HelpcallWindowTest, AfterARefusedSaveTheWindowStillFollowsItsCall) {
+  RegisterPeopleWindows(desk_);
+  const std::string call = NewCall("Scanner");
+  QPointer<HelpcallWindow> window = HelpcallWindow::Open(desk_, std::stoi(call));
+  ASSERT_TRUE(window);
+  Type(window, "txtSubject", "Scanner jams");
+  Sql("UPDATE qmHelpcalls SET Subject = 'Scanner offline' WHERE Id = " + call + " RETURNING Id");
   {
     ModalAnswers answers;
     answers.ThenOk();
-    second->SaveAndCloseAction()->trigger();
-    EXPECT_EQ(answers.Said(), QStringList{"This help call was changed by another user since you opened it: reopen it "
-                                          "and enter your changes again"});
+    window->SaveAndCloseAction()->trigger();
+    ASSERT_EQ(answers.Said().size(), 1);
   }
-  FreeClosedWindows();
-  ASSERT_TRUE(second);
-  EXPECT_TRUE(second->isVisible());
-  EXPECT_TRUE(second->HasChanges());
-  EXPECT_EQ(second->findChild<QLineEdit*>("txtSubject")->text(), "Paper jam");
-  EXPECT_EQ(Sql("SELECT Subject FROM qmHelpcalls WHERE Id = " + call), "Printer jams daily");
-  delete second;
+  window->ShowPage(HelpcallWindow::kActivityPage);
+  window->findChild<QAction*>("actNewTask")->trigger();
+  QPointer<TaskWindow> task = ShownWindow<TaskWindow>();
+  ASSERT_TRUE(task);
+  Type(task, "txtDescription", "Clean the feeder");
+  task->SaveAndCloseAction()->trigger();
+  const QTreeWidget* activity = window->findChild<QTreeWidget*>("vwActivity");
+  ASSERT_EQ(activity->topLevelItemCount(), 1);
+  EXPECT_EQ(activity->topLevelItem(0)->text(2), "Clean the feeder");
+  EXPECT_EQ(window->findChild<QLineEdit*>("txtSubject")->text(), "Scanner jams") << "the user's edit stays";
+  // Read again, the edit still meets the other user's change: saved again, it is refused again.
+  ModalAnswers answers;
+  answers.ThenOk();
+  window->SaveAndCloseAction()->trigger();
+  EXPECT_EQ(answers.Said().size(), 1);
+  EXPECT_EQ(Sql("SELECT Subject FROM qmHelpcalls WHERE Id = " + call), "Scanner offline");
+}
+
+// The category picker's choice of the category the call already has is no change: closing asks
+// nothing; another category is one.
+TEST_F(HelpcallWindowTest, ChoosingTheCallsOwnCategoryIsNoChange) {
+  const std::string category = Sql("INSERT INTO qmCategories (Category) VALUES ('Scanners') RETURNING Id");
+  const std::string call = NewCall("Scanner");
+  QPointer<HelpcallWindow> window = HelpcallWindow::Open(desk_, std::stoi(call));
+  ASSERT_TRUE(window);
+  auto* picker = window->findChild<CategoryBox*>("txtCategory");
+  emit picker->CategoryChosen(-2, "Unassigned");
+  EXPECT_FALSE(window->HasChanges());
+  emit picker->CategoryChosen(std::stoi(category), "Scanners");
+  EXPECT_TRUE(window->HasChanges());
+  window->SaveAndCloseAction()->trigger();
+  EXPECT_EQ(Sql("SELECT CategoryId FROM qmHelpcalls WHERE Id = " + call), category);
 }
 
 TEST_F(HelpcallWindowTest, TheCustomerWizardMakesTheCallerACustomerOfTheCall) {

@@ -43,6 +43,10 @@ std::string SampleMail() {
           "again</li></ul><p>The scanner's log is attached. Could someone have a look today?</p>"
           "<p>Thanks,<br>Ann Baker<br><i>Accounts, Northwind Traders</i></p></body></html>\r\n"
           "--b1\r\n"
+          "Content-Type: text/plain; name=\"feeder settings.txt\"\r\n"
+          "Content-Disposition: attachment; filename=\"feeder settings.txt\"\r\n\r\n"
+          "Feeder: automatic\r\nPaper: A4, 80 g\r\nDouble feed detection: on\r\n"
+          "--b1\r\n"
           "Content-Type: text/plain; name=\"scanner.log\"\r\n"
           "Content-Disposition: attachment; filename=\"scanner.log\"\r\n"
           "Content-Transfer-Encoding: base64\r\n\r\n" +
@@ -93,10 +97,24 @@ void MessageScenes(ScreenshotSession& session, Desk& desk, std::int32_t message,
   ModalAnswers answers;
   answers.ThenAnswer(false);  // the reply is not kept as a draft
   composer->close();
+
+  // The forward goes on with the mail's two files.
+  window = MessageWindow::Open(desk, message);
+  if (window == nullptr) throw std::runtime_error("the sample mail did not open again");
+  window->show();
+  window->findChild<QAction*>("actForward")->trigger();
+  composer = ShownWindow<ComposerWindow>();
+  if (composer == nullptr) throw std::runtime_error("the forward did not open");
+  composer->findChild<QLineEdit*>("txtTo")->setText("Facilities <facilities@northwind.example.org>");
+  composer->Body()->textCursor().insertText("Could you check the scanner's feeder today? Ann's log is attached.\n");
+  session.Save(*composer, "forward-with-attachments");
+  answers.ThenAnswer(false);
+  composer->close();
   if (window) window->close();
 
   QTemporaryDir folder;
-  QPointer<DownloadWindow> download = DownloadWindow::Download(desk, attachments, folder.filePath("scanner.log"));
+  QPointer<DownloadWindow> download =
+      DownloadWindow::Download(desk, {attachments.back()}, folder.filePath("scanner.log"));
   session.Save(*download, "attachment-download" + suffix);
   if (download) download->Cancel();
 }

@@ -3,7 +3,8 @@
 // written in the composer reaches the SMTP server with its attachment whole; a fetched HTML mail
 // shows without any of its resources and its attachment (above 1 MiB) downloads in chunks with
 // progress, a cancelled download leaves no file and a file gone from the server is skipped; a
-// draft opens in the composer and goes when sent; a refused reassignment keeps the message's call;
+// forward keeps the forwarded mail's files; a draft opens in the composer with its file and goes
+// when sent; a refused reassignment keeps the message's call;
 // an article written from a reply to a hostile mail holds only the safe form of both; the mail and
 // the article are standard HTML; the composer says when its queued mail leaves; the save dialogs of
 // attachments follow the user's "Old Style Dialogs".
@@ -50,6 +51,21 @@ QByteArray RandomBytes(std::size_t size, unsigned seed) {
 QByteArray ReadAll(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A local file of these bytes in the folder.
+QString WrittenFile(const std::string& folder, const QString& name, const QByteArray& bytes) {
+  const QString path = QString::fromStdString(folder) + name;
+  QFile out(path);
+  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) throw std::runtime_error("not written");
+  return path;
+}
+
+// The bytes of the attachment of that name a received mail carries; empty when it carries none.
+QByteArray SentFile(const mail::testing::ParsedMail& mail, const std::string& name) {
+  const auto found = mail.attachments.find(name);
+  if (found == mail.attachments.end()) return {};
+  return QByteArray(reinterpret_cast<const char*>(found->second.data()), static_cast<qsizetype>(found->second.size()));
 }
 
 // Leftovers of an interrupted download beside its target.
@@ -108,12 +124,8 @@ class MailWindowsTest : public ServedHelpdeskTest {
 };
 
 TEST_F(MailWindowsTest, AMailWrittenInTheComposerReachesTheSmtpServerWithItsAttachmentWhole) {
-  const QString file = QString::fromStdString(client_.Folder()) + "q3.bin";
   const QByteArray bytes = RandomBytes(300 * 1024, 3);
-  QFile out(file);
-  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-  out.write(bytes);
-  out.close();
+  const QString file = WrittenFile(client_.Folder(), "q3.bin", bytes);
 
   QPointer<ComposerWindow> composer = ComposerWindow::NewMessage(desk_, {}, " Customer <customer@example.org> ");
   composer->findChild<QLineEdit*>("txtSubject")->setText("Quarterly figures");
@@ -130,9 +142,7 @@ TEST_F(MailWindowsTest, AMailWrittenInTheComposerReachesTheSmtpServerWithItsAtta
   CheckMail();  // the queue goes out with the mail check
   const auto mail = Received("Quarterly figures");
   ASSERT_TRUE(mail);
-  ASSERT_EQ(mail->attachments.count("Quarterly report.bin"), 1u);
-  const std::vector<std::uint8_t>& sent = mail->attachments.at("Quarterly report.bin");
-  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(sent.data()), static_cast<qsizetype>(sent.size())), bytes);
+  EXPECT_EQ(SentFile(*mail, "Quarterly report.bin"), bytes);
 }
 
 TEST_F(MailWindowsTest, TheBodyTakesTheComposersSpareHeight) {
@@ -148,25 +158,83 @@ TEST_F(MailWindowsTest, TheBodyTakesTheComposersSpareHeight) {
   composer->close();
 }
 
-TEST_F(MailWindowsTest, ADraftOpensInTheComposerAndGoesFromDraftsWhenSent) {
-  QPointer<ComposerWindow> composer = ComposerWindow::NewMessage(desk_, {}, "a@example.org");
-  composer->findChild<QLineEdit*>("txtSubject")->setText("Half written");
+// A mail with two files, as a customer sends it.
+QByteArray MailWithTwoFiles(const QByteArray& first, const QByteArray& second) {
+  QByteArray mail = "From: Ann Baker <ann@example.org>\r\nTo: desk@example.org\r\nSubject: Invoices attached\r\n"
+                    "Date: Mon, 2 Nov 2026 09:15:00 +0000\r\nMIME-Version: 1.0\r\n"
+                    "Content-Type: multipart/mixed; boundary=\"b1\"\r\n\r\n"
+                    "--b1\r\nContent-Type: text/plain; charset=utf-8\r\n\r\nBoth invoices.\r\n";
+  for (const auto& [name, bytes] : {std::pair{"march.pdf", first}, std::pair{"april.pdf", second}})
+    mail += QByteArray("--b1\r\nContent-Type: application/pdf; name=\"") + name +
+            "\"\r\nContent-Disposition: attachment; filename=\"" + name +
+            "\"\r\nContent-Transfer-Encoding: base64\r\n\r\n" + bytes.toBase64() + "\r\n";
+  return mail + "--b1--\r\n";
+}
+
+// A forward goes on with the forwarded mail's two files: they show in its attachment pane, its
+// stored copy holds them and the mail sent carries them whole.
+TEST_F(MailWindowsTest, AForwardKeepsTheForwardedMailsAttachments) {
+  const QByteArray march = RandomBytes(70 * 1024, 11);
+  const QByteArray april = RandomBytes(3 * 1024, 12);
+  mailbox_->Deliver(MailWithTwoFiles(march, april).toStdString());
+  CheckMail();
+  const std::string id = Sql("SELECT Id FROM qmMessages WHERE Subject = 'Invoices attached'");
+  ASSERT_FALSE(id.empty());
+  QPointer<MessageWindow> window = MessageWindow::Open(desk_, std::stoi(id));
+  ASSERT_TRUE(window);
+  window->findChild<QAction*>("actForward")->trigger();
+  QPointer<ComposerWindow> composer = ShownWindow<ComposerWindow>();
+  ASSERT_TRUE(composer);
+  QStringList pane;
+  const QListWidget* attachments = composer->findChild<QListWidget*>("lstAttachments");
+  for (int row = 0; row < attachments->count(); ++row) pane << attachments->item(row)->text();
+  EXPECT_EQ(pane.join(", ").toStdString(), "march.pdf, april.pdf");
+  Type(composer, "txtTo", "accounts@example.org");
+  ASSERT_TRUE(composer->Send());
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmAttachments a JOIN qmMessages m ON m.Id = a.ItemId "
+                "WHERE m.Subject = 'Fw: Invoices attached' AND m.FolderId = -2"),
+            "2")
+      << "stored with the forward";
+
+  CheckMail();
+  const auto mail = Received("Fw: Invoices attached");
+  ASSERT_TRUE(mail);
+  EXPECT_EQ(mail->attachments.size(), 2u);
+  EXPECT_EQ(SentFile(*mail, "march.pdf"), march);
+  EXPECT_EQ(SentFile(*mail, "april.pdf"), april);
+}
+
+// A draft saved with a file shows the file when opened again from Drafts, sends it, and leaves
+// Drafts once sent.
+TEST_F(MailWindowsTest, AReopenedDraftKeepsItsAttachmentAndLeavesDraftsWhenSent) {
+  const QByteArray bytes = RandomBytes(40 * 1024, 13);
+  const QString file = WrittenFile(client_.Folder(), "budget.xls", bytes);
+  QPointer<ComposerWindow> composer = ComposerWindow::NewMessage(desk_, {}, "boss@example.org");
+  Type(composer, "txtSubject", "Budget draft");
+  composer->Attach(file);
   ASSERT_TRUE(composer->SaveDraft());
   FreeClosedWindows();
-  const std::string draft = Sql("SELECT Id FROM qmMessages WHERE Subject = 'Half written' AND Status = 7");
+  const std::string draft = Sql("SELECT Id FROM qmMessages WHERE Subject = 'Budget draft' AND Status = 7");
   ASSERT_FALSE(draft.empty());
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmAttachments WHERE ItemType = 'qmMessages' AND ItemId = " + draft), "1");
 
-  EXPECT_EQ(MessageWindow::Open(desk_, std::stoi(draft)), nullptr) << "a draft is never shown as a message";
-  composer = nullptr;
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (auto* found = qobject_cast<ComposerWindow*>(window); found != nullptr && found->isVisible()) composer = found;
+  EXPECT_EQ(MessageWindow::Open(desk_, std::stoi(draft)), nullptr) << "a draft opens in the composer";
+  composer = ShownWindow<ComposerWindow>();
   ASSERT_TRUE(composer);
-  EXPECT_EQ(composer->findChild<QLineEdit*>("txtSubject")->text(), "Half written");
-  EXPECT_EQ(composer->findChild<QLineEdit*>("txtTo")->text(), "a@example.org");
+  EXPECT_EQ(composer->findChild<QLineEdit*>("txtSubject")->text(), "Budget draft");
+  EXPECT_EQ(composer->findChild<QLineEdit*>("txtTo")->text(), "boss@example.org");
+  const QListWidget* attachments = composer->findChild<QListWidget*>("lstAttachments");
+  ASSERT_EQ(attachments->count(), 1);
+  EXPECT_EQ(attachments->item(0)->text(), "budget.xls");
   ASSERT_TRUE(composer->Send());
-  EXPECT_EQ(Sql("SELECT count(*) FROM qmMessages WHERE Subject = 'Half written' AND IsArchived = 0 AND Status = 7"), "0");
-  EXPECT_EQ(Sql("SELECT count(*) FROM qmMessages WHERE Subject = 'Half written' AND IsArchived = 0 AND FolderId = -2"),
-            "1");
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmMessages WHERE Subject = 'Budget draft' AND IsArchived = 0 AND FolderId = -3"),
+            "0")
+      << "gone from Drafts";
+
+  CheckMail();
+  const auto mail = Received("Budget draft");
+  ASSERT_TRUE(mail);
+  EXPECT_EQ(SentFile(*mail, "budget.xls"), bytes);
 }
 
 QByteArray HtmlMail(const QByteArray& attachment) {

@@ -8,6 +8,11 @@
         <source>The file %1 cannot be read: %2</source>
         <translation>Le fichier %1 ne peut pas être lu : %2</translation>
     </message>
+    <message>
+        <location filename="../composed_message.cpp"/>
+        <source>The attachment %1 is no longer on the server: remove it and send again.</source>
+        <translation>La pièce jointe %1 n&apos;est plus sur le serveur : retirez-la et envoyez de nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadWindow</name>
@@ -623,6 +628,16 @@
         <location filename="../message_window.cpp" line="431"/>
         <source>View</source>
         <translation>Afficher</translation>
+    </message>
+    <message>
+        <location filename="../message_window.cpp"/>
+        <source>Getting helpcall activity</source>
+        <translation>Chargement de l&apos;activité de l&apos;appel</translation>
+    </message>
+    <message>
+        <location filename="../message_window.cpp"/>
+        <source>Getting messages</source>
+        <translation>Chargement des messages</translation>
     </message>
 </context>
 </TS>

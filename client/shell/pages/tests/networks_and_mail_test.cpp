@@ -180,6 +180,54 @@ TEST_F(NetworksAndMail, CheckMailFetchesTwoMailsIntoTheInboxTellsTheirCountAndPl
   EXPECT_EQ(played_.size(), 1);
 }
 
+// The customer's answer to a call awaiting him: once Check Mail fetched it, the Help Calls page
+// shows the call awaiting the help desk, without Refresh.
+TEST_F(NetworksAndMail, AReplyFetchedByCheckMailShowsItsCallsNewStatusOnTheHelpCallsPage) {
+  const std::string call = Sql("INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority) VALUES "
+                               "(LOCALTIMESTAMP, 'Scanner offline', 4, 3) RETURNING Id");
+  desk_->lists.selections.helpcall_activity = contract::TActivityFilter::aftAll;
+  ListPage& calls = Visit(DeskhubPage::kHelpcalls);
+  const auto status = [&] {
+    const auto row = calls.Grid().List().Model().Table().Locate("Id", data::Value(std::stoi(call)));
+    return row ? ColumnTexts(calls.Grid(), "Status").at(static_cast<int>(*row)).toStdString() : std::string();
+  };
+  ASSERT_EQ(status(), "Awaiting Customer");
+  std::string reply = Mail("Re: Scanner offline");
+  reply += "<VEX Tracking No.>" + call + "</VEX Tracking No.>\r\n";
+  mailbox_->Deliver(reply);
+  window_->Command("actCheckMail")->trigger();
+  ASSERT_TRUE(WaitFor([&] { return !mail_->Running(); }));
+  EXPECT_EQ(Sql("SELECT Status FROM qmHelpcalls WHERE Id = " + call), "3");
+  EXPECT_EQ(status(), "Awaiting Helpdesk");
+}
+
+// A mailbox that cannot be reached: the technician who asked for mail is told in the status bar,
+// in his language, and no box interrupts him.
+TEST_F(NetworksAndMail, CheckMailTellsInTheStatusBarThatTheMailboxCouldNotBeReached) {
+  const SettingsFile settings(lib::WithTrailingSlash(server_->Folder().Path()) + "settings.ini");
+  setting::WriteSetting(settings, setting::kPopPort, 1);
+  ModalAnswers answers;
+  answers.ThenOk();
+  window_->Command("actCheckMail")->trigger();
+  ASSERT_TRUE(WaitFor([&] { return !mail_->Running(); }));
+  setting::WriteSetting(settings, setting::kPopPort, mailbox_->Port());
+  EXPECT_TRUE(answers.Said().isEmpty()) << answers.Said().join(" / ").toStdString();
+  // The sentence shows whole in the status bar.
+  const auto whole = [this] {
+    QApplication::processEvents();
+    const auto* label = window_->findChild<QLabel*>("statMail");
+    return label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(label->text());
+  };
+  EXPECT_EQ(MailStatus().toStdString(), "The mailbox could not be reached: no new mail was fetched.");
+  EXPECT_TRUE(whole());
+  SetLanguage(desk_->access.Settings(), kFrench);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(MailStatus().toStdString(), "La boîte aux lettres est injoignable\u00a0: aucun nouveau message n'a été relevé.");
+  EXPECT_TRUE(whole());
+  SetLanguage(desk_->access.Settings(), kEnglish);
+  QCoreApplication::sendPostedEvents();
+}
+
 TEST_F(NetworksAndMail, ClosingTheWindowDuringACheckStopsItsThreadWithinTheGrace) {
   window_->Command("actCheckMail")->trigger();
   const auto start = std::chrono::steady_clock::now();

@@ -1692,6 +1692,26 @@
         <source>Claiming helpcalls</source>
         <translation>Attribution des appels d&apos;assistance</translation>
     </message>
+    <message>
+        <location filename="../folder_tree.cpp"/>
+        <source>Are you sure you want to delete the empty folder &quot;%1&quot;?</source>
+        <translation>Voulez-vous vraiment supprimer le dossier vide « %1 » ?</translation>
+    </message>
+    <message>
+        <location filename="../folder_tree.cpp"/>
+        <source>Are you sure you want to delete the folder &quot;%1&quot; and the message in it? When it is the only message of a help call, the call is deleted too.</source>
+        <translation>Voulez-vous vraiment supprimer le dossier « %1 » et le message qu&apos;il contient ? S&apos;il est le seul message d&apos;un appel, l&apos;appel est supprimé aussi.</translation>
+    </message>
+    <message>
+        <location filename="../folder_tree.cpp"/>
+        <source>Are you sure you want to delete the folder &quot;%1&quot; and the %2 messages in it? A help call whose only message is among them is deleted too.</source>
+        <translation>Voulez-vous vraiment supprimer le dossier « %1 » et les %2 messages qu&apos;il contient ? Un appel dont le seul message en fait partie est supprimé aussi.</translation>
+    </message>
+    <message>
+        <location filename="../folder_tree.cpp"/>
+        <source>Getting helpcall activity</source>
+        <translation>Chargement de l&apos;activité des appels</translation>
+    </message>
 </context>
 <context>
     <name>MailCheck</name>
@@ -1724,6 +1744,21 @@
         <location filename="../mail_check.cpp" line="113"/>
         <source>Getting folders</source>
         <translation>Chargement des dossiers</translation>
+    </message>
+    <message>
+        <location filename="../mail_check.cpp"/>
+        <source>Mail was not checked: %1</source>
+        <translation>Le courrier n&apos;a pas été relevé : %1</translation>
+    </message>
+    <message>
+        <location filename="../mail_check.cpp"/>
+        <source>The mailbox could not be reached: no new mail was fetched.</source>
+        <translation>La boîte aux lettres est injoignable : aucun nouveau message n&apos;a été relevé.</translation>
+    </message>
+    <message>
+        <location filename="../mail_check.cpp"/>
+        <source>Getting messages</source>
+        <translation>Chargement des messages</translation>
     </message>
 </context>
 <context>

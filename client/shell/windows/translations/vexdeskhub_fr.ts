@@ -3126,4 +3126,205 @@
         <translation>Enregistrer les modifications de « %1 » avant de fermer cette fenêtre ?</translation>
     </message>
 </context>
+<context>
+    <name>Records</name>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This alert</source>
+        <translation>cette alerte</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This appointment</source>
+        <translation>ce rendez-vous</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This article</source>
+        <translation>cet article</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This category</source>
+        <translation>cette catégorie</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This contact</source>
+        <translation>ce contact</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This currency</source>
+        <translation>cette devise</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This disk</source>
+        <translation>ce disque</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This folder</source>
+        <translation>ce dossier</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This group</source>
+        <translation>ce groupe</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This help call</source>
+        <translation>cet appel</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This machine</source>
+        <translation>cette machine</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This software installation</source>
+        <translation>cette installation de logiciel</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This message</source>
+        <translation>ce message</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This stock item</source>
+        <translation>cet article divers</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This loan</source>
+        <translation>ce prêt</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This monitor</source>
+        <translation>ce moniteur</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This network adapter</source>
+        <translation>cette carte réseau</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This machine of the network</source>
+        <translation>cette machine du réseau</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This network</source>
+        <translation>ce réseau</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This organization</source>
+        <translation>cette organisation</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This device</source>
+        <translation>ce périphérique</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This processor</source>
+        <translation>ce processeur</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This project</source>
+        <translation>ce projet</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This slot</source>
+        <translation>cet emplacement</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This software product</source>
+        <translation>ce logiciel</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This software asset</source>
+        <translation>cet actif logiciel</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This task</source>
+        <translation>cette tâche</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This profile</source>
+        <translation>ce profil</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This video controller</source>
+        <translation>ce contrôleur vidéo</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This report folder</source>
+        <translation>ce dossier de rapports</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This report</source>
+        <translation>ce rapport</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This record</source>
+        <translation>cet enregistrement</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>%1 was changed by another user since you opened it: reopen it and enter your changes again</source>
+        <translation>Un autre utilisateur a modifié %1 depuis son ouverture : rouvrez la fenêtre et saisissez de nouveau vos modifications</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>%1 was deleted by another user since you opened it: your changes were not saved</source>
+        <translation>Un autre utilisateur a supprimé %1 depuis son ouverture : vos modifications n&apos;ont pas été enregistrées</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>%1 no longer exists: another user merged or removed it since you opened it, and your changes were not saved</source>
+        <translation>Un autre utilisateur a fusionné ou supprimé %1 depuis son ouverture : vos modifications n&apos;ont pas été enregistrées</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDeletion</name>
+    <message>
+        <location filename="../../lists/message_deletion.cpp"/>
+        <source>Help call %1 has no other message: it is deleted too.</source>
+        <translation>L&apos;appel %1 n&apos;a pas d&apos;autre message : il est supprimé aussi.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/message_deletion.cpp"/>
+        <source>Help call %1 has no other message: it is deleted too, with its tasks.</source>
+        <translation>L&apos;appel %1 n&apos;a pas d&apos;autre message : il est supprimé aussi, avec ses tâches.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/message_deletion.cpp"/>
+        <source>Help calls %1 have no other message: they are deleted too.</source>
+        <translation>Les appels %1 n&apos;ont pas d&apos;autre message : ils sont supprimés aussi.</translation>
+    </message>
+    <message>
+        <location filename="../../lists/message_deletion.cpp"/>
+        <source>Help calls %1 have no other message: they are deleted too, with their tasks.</source>
+        <translation>Les appels %1 n&apos;ont pas d&apos;autre message : ils sont supprimés aussi, avec leurs tâches.</translation>
+    </message>
+</context>
 </TS>

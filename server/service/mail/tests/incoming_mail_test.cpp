@@ -348,12 +348,34 @@ TEST_F(IncomingMail, AMailboxOfSeveralBatchesIsStoredWholeOnCallsOfItsCustomers)
   EXPECT_EQ(scene_.Sql("SELECT IsCustomer FROM qmContacts WHERE Id = " + ann), "1");
 }
 
-TEST_F(IncomingMail, AnUnreachableMailboxIsOneLineAndNoChange) {
-  scene_.Set(setting::kPopServer, "");
+// A mailbox without a server, or whose server takes no connection: CheckMail sends the queue all the
+// same and answers an error, so that the technician who asked is told; the fetch is one line.
+TEST_F(IncomingMail, AnUnreachableMailboxIsOneLineNoChangeAndAnErrorAnswerOnceTheQueueWent) {
+  const struct {
+    const char* name;
+    std::string server;
+    int port;
+    const char* logged;
+  } cases[] = {
+      {"none configured", "", 110, "Error connecting to POP server: No POP server configured"},
+      {"nothing listening", "127.0.0.1", 1, "Error connecting to POP server: "},
+  };
   scene_.Mailbox().Deliver(MailFixture("empty-body.eml"));
-  scene_.CheckMail();
-  EXPECT_NE(scene_.EventLog().find("Error connecting to POP server: No POP server configured"), std::string::npos);
-  EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmMessages"), "0");
+  std::size_t sent = 0;
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    scene_.Set(setting::kPopServer, row.server);
+    scene_.Set(setting::kPopPort, row.port);
+    const std::string subject = std::string("Queued while ") + row.name;
+    ASSERT_EQ(scene_.Service().SendMessage(scene_.Token(), "ann@example.org", "", "", "Clerk", "clerk@example.org", 2,
+                                           subject, "Body", "", contract::TSendOption::sopAwaitResponse, nullptr, "",
+                                           contract::TMessageAction::MESSAGE_ACTION_QUEUE, false),
+              contract::TResultCode::VEX_RESULT_OK);
+    EXPECT_EQ(scene_.Service().CheckMail(scene_.Token()), contract::TResultCode::VEX_RESULT_ERROR);
+    EXPECT_NE(scene_.EventLog().find(row.logged), std::string::npos);
+    EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmMessages WHERE FolderId = -1"), "0");
+    EXPECT_EQ(scene_.Smtp().WaitForMessages(++sent, std::chrono::seconds{10}).size(), sent) << "the queue went";
+  }
 }
 
 }  // namespace
