@@ -70,6 +70,8 @@ QDateTimeEdit* BoundFields::Moment(const char* name, std::string field) {
   auto* moment = Bind(new QDateTimeEdit, name, field);
   moment->setCalendarPopup(true);
   moment->setDisplayFormat(MomentFormat());
+  // A value half typed (the "2" of "28") is none to write: it is written once finished.
+  moment->setKeyboardTracking(false);
   connect(moment, &QDateTimeEdit::dateTimeChanged, this,
           [this, field](const QDateTime& when) { Write(field, ValueOf(when)); });
   return moment;

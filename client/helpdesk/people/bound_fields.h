@@ -33,6 +33,7 @@ class BoundFields : public QObject {
   QComboBox* Choice(const char* name, std::string field, const char* value_list);
   // A date; a time of day the field held is kept.
   NullableDateEdit* Date(const char* name, std::string field);
+  // A date-time, written once what the user types is finished (Enter, the focus leaving).
   QDateTimeEdit* Moment(const char* name, std::string field);
   QSpinBox* Count(const char* name, std::string field, int minimum, int maximum);
   QDoubleSpinBox* Money(const char* name, std::string field);
