@@ -367,7 +367,9 @@ bool SystemSettingsWindow::Save() {
   EachSetting([&](const auto& bound) {
     if (Taken(bound.editor) != (*loaded_).*bound.field) (*current).*bound.field = Taken(bound.editor);
   });
-  return desk_.check(desk_.access.Service().SetSystemSettings(desk_.access.Token(), current.get()));
+  if (!desk_.check(desk_.access.Service().SetSystemSettings(desk_.access.Token(), current.get()))) return false;
+  desk_.services.ForgetSystemInfo();  // the currency symbol may have changed
+  return true;
 }
 
 // Mail checked without the POP password the server dropped would fail at every check: the window

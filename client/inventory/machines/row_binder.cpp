@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "client/inventory/machines/machine_tables.h"
+#include "client/shell/lists/number_text.h"
 #include "client/shell/listviews/unit_edits.h"
 #include "client/shell/session/edit_repository.h"
 #include "client/shell/windows/busy_action.h"
@@ -217,15 +218,17 @@ QLineEdit* RowBinder::Number(const char* field) {
   edit->setObjectName(QString("txt") + field);
   const QString separator = QRegularExpression::escape(NumberLocale().decimalPoint());
   edit->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d*(" + separator + "\\d*)?"), edit));
-  Bind(field, [this, edit, field] {
+  const auto show = [this, edit, field] {
     const data::Value value = source_.Get(field);
     edit->setText(value.IsNull() ? QString()
-                                 : NumberLocale().toString(value.AsDouble(), 'f', QLocale::FloatingPointShortest));
-  });
-  connect(edit, &QLineEdit::editingFinished, this, [this, edit, field] {
+                                 : NumberLocale().toString(value.AsDouble(), 'f', ShownDecimals(IsMoneyField(field))));
+  };
+  Bind(field, show);
+  connect(edit, &QLineEdit::editingFinished, this, [this, edit, field, show] {
     bool number = false;
     const double value = NumberLocale().toDouble(edit->text(), &number);
     Write(field, number ? data::Value(value) : data::Value());
+    show();  // "100,5" becomes the "100,50" an amount shows
   });
   return edit;
 }

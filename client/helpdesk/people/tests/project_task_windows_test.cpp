@@ -6,6 +6,7 @@
 
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -20,8 +21,10 @@
 #include "client/helpdesk/people/share_page.h"
 #include "client/helpdesk/people/task_window.h"
 #include "client/helpdesk/people/tests/people_test.h"
+#include "client/shell/windows/language.h"
 #include "client/shell/windows/navigated_pages.h"
 #include "client/shell/windows/tests/modal_answers.h"
+#include "client/shell/windows/tests/printed_text.h"
 
 namespace vex::client::testing {
 namespace {
@@ -198,6 +201,35 @@ TEST_F(PeopleWindowsTest, EscapeInAnEmptyDatesPopUpLeavesItEmpty) {
   ASSERT_FALSE(window);
   EXPECT_EQ(Sql("SELECT Description || ' ' || coalesce(EndDate::text, 'none') FROM qmTasks WHERE Id = " + Text(task)),
             "Renew the certificates none");
+}
+
+// A task's estimated cost shows the server's "Currency Symbol" where each language writes it, with
+// the currency's two decimals, in the window and in its printout.
+TEST_F(PeopleWindowsTest, AnEstimatedCostShowsTheConfiguredCurrencySymbol) {
+  WriteServerSetting(setting::kCurrencySymbol, "\u20ac");
+  const std::int32_t me = AdminDesk().access.CurrentUser().Id;
+  const std::int32_t task = SqlId("INSERT INTO qmTasks (OwnerId, Description, EstimatedCost) VALUES (" + Text(me) +
+                                  ", 'Replace the plotter', 1300.1) RETURNING Id");
+  const struct {
+    Language language;
+    QLocale locale;  // of the system the program runs on
+    QString shown;
+  } cases[] = {{kEnglish, QLocale(QLocale::English, QLocale::UnitedStates), QString::fromUtf8("\u20ac1,300.10")},
+               {kFrench, QLocale(QLocale::French, QLocale::France), QString::fromUtf8("1\u202f300,10\u00a0\u20ac")}};
+  for (const auto& one : cases) {
+    SetLanguage(AdminDesk().access.Settings(), one.language);
+    QLocale::setDefault(one.locale);
+    QPointer<TaskWindow> window = TaskWindow::Open(AdminDesk(), task);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->findChild<QDoubleSpinBox*>("txtEstimatedCost")->text(), one.shown);
+    const QString printed =
+        PrintedText(*window->findChild<QAction*>("actPrint"), QString::fromStdString(AdminFolder()) + "task.pdf");
+    EXPECT_TRUE(printed.simplified().contains(one.shown.simplified())) << printed.toStdString();
+    window->close();
+    FreeClosedWindows();
+  }
+  SetLanguage(AdminDesk().access.Settings(), kEnglish);
+  WriteServerSetting(setting::kCurrencySymbol, "");
 }
 
 // Cancel asks before it lets the user's changes go: not for a new task nobody touched, but once

@@ -1069,5 +1069,9 @@
         <source>Shares</source>
         <translation>Partages</translation>
     </message>
+    <message>
+        <source>Getting system information</source>
+        <translation>Lecture des informations système</translation>
+    </message>
 </context>
 </TS>
