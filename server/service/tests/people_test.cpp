@@ -475,16 +475,18 @@ TEST_F(People, MergingOrganisationsMovesTheirReferencesAllOrNothing) {
   }
 }
 
-TEST_F(People, AContactIsReadOnlyWithReadRightsOnIt) {
-  const std::int32_t private_contact =
-      Insert("INSERT INTO qmContacts (OwnerId, FileAs) VALUES (" + Admin() + ", 'Private')");
+// The contacts list shows every contact to whoever holds the calendar right, and each opens for
+// him, another technician's too.
+TEST_F(People, EveryContactTheListShowsOpens) {
+  const std::int32_t others = Insert("INSERT INTO qmContacts (OwnerId, FileAs) VALUES (" + Admin() + ", 'Fox, Eve')");
   const std::int32_t own = Insert("INSERT INTO qmContacts (OwnerId, FileAs) VALUES (" + Clerk() + ", 'Own')");
-  TResultCode code{};
-  EXPECT_TRUE(Decoded(service_.GetContactDA(clerk_->AuthenticationCode, private_contact, code))
-                  .FindDataset("Contacts")->rows.empty());
-  EXPECT_EQ(code, TResultCode::VEX_RESULT_ACCESS_DENIED);
-  EXPECT_EQ(Decoded(service_.GetContactDA(clerk_->AuthenticationCode, own, code)).FindDataset("Contacts")->rows.size(), 1u);
-  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  for (const std::int32_t contact : {others, own}) {
+    TResultCode code{};
+    EXPECT_EQ(Decoded(service_.GetContactDA(clerk_->AuthenticationCode, contact, code)).FindDataset("Contacts")->rows.size(),
+              1u)
+        << contact;
+    EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  }
 }
 
 TEST_F(People, AUsersContactIsChangedOnlyByHimOrAnAdministrator) {
