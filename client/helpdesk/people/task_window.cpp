@@ -318,6 +318,10 @@ void TaskWindow::ShowItem() {
   pages_->ShowPage(kDetails);
 }
 
+bool TaskWindow::CanSave() {
+  return HasText("Description", "txtDescription", tr("You must enter a description for the task"));
+}
+
 bool TaskWindow::SaveItem() {
   if (Item().IsNew()) StampShares(Item().Detail("ItemShares"), ItemId());
   if (!Item().Save()) return false;

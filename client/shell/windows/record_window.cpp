@@ -13,8 +13,10 @@
 #include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/close_question.h"
 #include "client/shell/windows/command_bar.h"
+#include "client/shell/windows/field_editors.h"
 #include "client/shell/windows/guarded_document.h"
 #include "client/shell/windows/help_topics.h"
+#include "client/shell/windows/navigated_pages.h"
 #include "client/shell/windows/print_report.h"
 #include "client/shell/windows/typed_editor.h"
 #include "client/shell/windows/window_placement.h"
@@ -185,6 +187,17 @@ bool RecordWindow::DeleteItem(const QString& question, const QString& status) {
   closing_by_action_ = true;
   close();
   return true;
+}
+
+bool RecordWindow::HasText(const std::string& field, const char* editor, const QString& needed) {
+  if (HoldsText(item_.Get(field))) return true;
+  prompts_.ShowMessage(needed);
+  if (auto* shown = findChild<QWidget*>(editor)) {
+    for (QWidget* above = shown->parentWidget(); above != nullptr; above = above->parentWidget())
+      if (auto* pages = qobject_cast<NavigatedPages*>(above)) pages->ShowPageOf(shown);
+    shown->setFocus();
+  }
+  return false;
 }
 
 void RecordWindow::CancelChanges() {

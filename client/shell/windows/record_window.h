@@ -108,6 +108,10 @@ class RecordWindow : public QMainWindow {
   // kind with too many to fit one row), and in the File menu.
   void AddRowCommand(QAction* action);
 
+  // For CanSave: whether the item's text field holds more than blanks; if not, says `needed`
+  // and puts the focus into its editor (the window's child of that name).
+  bool HasText(const std::string& field, const char* editor, const QString& needed);
+
   ServerAccess& Access() const { return access_; }
   DialogPrompts& Prompts() { return prompts_; }
   // Shows the item in the editors and the caption; called once the item is loaded.

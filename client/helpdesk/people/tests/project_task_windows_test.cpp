@@ -4,6 +4,7 @@
 // his own name when that team lacks him.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
@@ -14,6 +15,7 @@
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 
 #include "client/helpdesk/people/list_lookup_box.h"
 #include "client/helpdesk/people/project_tasks_model.h"
@@ -230,6 +232,51 @@ TEST_F(PeopleWindowsTest, AnEstimatedCostShowsTheConfiguredCurrencySymbol) {
   }
   SetLanguage(AdminDesk().access.Settings(), kEnglish);
   WriteServerSetting(setting::kCurrencySymbol, "");
+}
+
+// A new project or task saved untouched (or with blanks in its name) is refused, saying which field
+// it needs, and nothing is stored; once the field is filled it saves.
+TEST_F(PeopleWindowsTest, ABlankProjectOrTaskIsRefusedNamingTheFieldItNeeds) {
+  const struct {
+    const char* name;
+    std::function<RecordWindow*()> create;
+    const char* editor;
+    const char* typed;  // none: untouched
+    const char* said;
+    std::string table, column;  // where the field is stored
+  } cases[] = {
+      {"project", [&] { return ProjectWindow::CreateNew(AdminDesk()); }, "txtProjectName", nullptr,
+       "You must enter a name for the project", "qmProjects", "ProjectName"},
+      {"task", [&] { return TaskWindow::CreateWithReferences(AdminDesk()); }, "txtDescription", nullptr,
+       "You must enter a description for the task", "qmTasks", "Description"},
+      {"task of blanks", [&] { return TaskWindow::CreateWithReferences(AdminDesk()); }, "txtDescription", "   ",
+       "You must enter a description for the task", "qmTasks", "Description"},
+  };
+  for (const auto& one : cases) {
+    const auto count = [&](const std::string& holds) {
+      return Sql("SELECT count(*) FROM " + one.table + " WHERE coalesce(trim(" + one.column + "), '') = '" + holds + "'");
+    };
+    const std::string blanks = count("");
+    QPointer<RecordWindow> window = one.create();
+    ASSERT_TRUE(window) << one.name;
+    QApplication::setActiveWindow(window);
+    if (one.typed != nullptr) Type(window, one.editor, one.typed);
+    {
+      ModalAnswers answers;
+      answers.ThenOk();
+      window->SaveAndCloseAction()->trigger();
+      EXPECT_EQ(answers.Said(), QStringList{one.said}) << one.name;
+    }
+    FreeClosedWindows();
+    ASSERT_TRUE(window) << one.name << ": the window stays";
+    EXPECT_EQ(window->focusWidget(), window->findChild<QWidget*>(one.editor)) << one.name;
+    EXPECT_EQ(count(""), blanks) << one.name << ": nothing stored";
+    Type(window, one.editor, one.name);
+    window->SaveAndCloseAction()->trigger();
+    FreeClosedWindows();
+    EXPECT_FALSE(window) << one.name;
+    EXPECT_EQ(count(one.name), "1") << one.name;
+  }
 }
 
 // Cancel asks before it lets the user's changes go: not for a new task nobody touched, but once

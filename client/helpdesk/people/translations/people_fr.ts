@@ -1010,6 +1010,14 @@
         <source>Shares</source>
         <translation>Partages</translation>
     </message>
+    <message>
+        <source>You must enter a name for the project</source>
+        <translation>Vous devez saisir un nom pour le projet</translation>
+    </message>
+    <message>
+        <source>You must enter a description for each of the project&apos;s tasks</source>
+        <translation>Vous devez saisir une description pour chacune des tâches du projet</translation>
+    </message>
 </context>
 <context>
     <name>vex::client::TaskWindow</name>
@@ -1072,6 +1080,10 @@
     <message>
         <source>Getting system information</source>
         <translation>Lecture des informations système</translation>
+    </message>
+    <message>
+        <source>You must enter a description for the task</source>
+        <translation>Vous devez saisir une description pour la tâche</translation>
     </message>
 </context>
 </TS>
