@@ -84,6 +84,8 @@ class ListGrid : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The texts of the bar that says a built filter holds, in the language.
+  void ShowBuiltBarTexts();
   void SetUpColumns();
   // Each column the grid may show sized to its caption and texts (up to a limit), or only grown
   // to them.

@@ -9,6 +9,7 @@
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
@@ -276,6 +277,26 @@ TEST_F(PeopleWindowsTest, ABlankProjectOrTaskIsRefusedNamingTheFieldItNeeds) {
     FreeClosedWindows();
     EXPECT_FALSE(window) << one.name;
     EXPECT_EQ(count(one.name), "1") << one.name;
+  }
+}
+
+// The shares offered are the user's groups: for a user in none the share list says so instead of
+// showing empty; one in a group sees it and no such word.
+TEST_F(PeopleWindowsTest, TheShareListOfAUserInNoGroupSaysOnlyHisGroupsAreOffered) {
+  AddUser("Loner", {contract::TModuleCode::modCalendar});
+  const std::int32_t joiner = AddUser("Joiner", {contract::TModuleCode::modCalendar});
+  NewGroupWith("Joiners", {joiner});
+  for (const auto& [user, grouped] : {std::pair{"Loner", false}, std::pair{"Joiner", true}}) {
+    std::unique_ptr<PeopleDesk> desk = LogOn(user, kUserPassword);
+    QPointer<TaskWindow> window = TaskWindow::CreateWithReferences(desk->desk);
+    ASSERT_TRUE(window) << user;
+    window->Pages()->Navigation()->setCurrentRow(1);
+    QCoreApplication::sendPostedEvents();  // the layout shows the rows it was given
+    auto* none = window->findChild<QLabel*>("lblNoGroups");
+    EXPECT_EQ(none != nullptr && none->isVisibleTo(window), !grouped) << user;
+    if (!grouped && none != nullptr)
+      EXPECT_EQ(none->text(), "Only the groups you are a member of are offered here, and you are a member of none.");
+    delete window.data();
   }
 }
 

@@ -507,6 +507,10 @@
         <source>Task Details</source>
         <translation>Détails de la tâche</translation>
     </message>
+    <message>
+        <source>Only the groups you are a member of are offered here, and you are a member of none.</source>
+        <translation>Seuls les groupes dont vous êtes membre sont proposés ici, et vous n&apos;êtes membre d&apos;aucun.</translation>
+    </message>
 </context>
 <context>
     <name>vex::client::AppointmentWindow</name>

@@ -298,6 +298,34 @@ TEST_F(SoftwareWindowTest, AnAssetsAmountsShowTwoDecimals) {
   SetLanguage(client_.settings, kEnglish);
 }
 
+// While no organisation is a service provider, the Contractor box says how one comes; a name typed
+// there, once added, fills the list and the hint goes.
+TEST_F(SoftwareWindowTest, AnEmptyContractorListSaysHowAContractorComes) {
+  Sql("UPDATE qmOrganizations SET IsServiceProvider = 0 WHERE Id = " + Of(contractor_) + " RETURNING Id");
+  QPointer<SoftwareWindow> window = SoftwareWindow::CreateNew(*desk_);
+  ASSERT_TRUE(window);
+  window->GoTo(SoftwareWindow::kContracts);
+  window->Command("actAddContract")->trigger();
+  auto* contractor = window->ContractWindow().findChild<QComboBox*>("cboContractorId");
+  EXPECT_EQ(contractor->count(), 0);
+  EXPECT_EQ(contractor->lineEdit()->placeholderText(), "No organization is a service provider yet: type a name to add one");
+  {
+    ModalAnswers answers;
+    answers.ThenAnswer(true);
+    contractor->setEditText("Contoso Care");
+    emit contractor->lineEdit()->editingFinished();
+    EXPECT_EQ(answers.Said().size(), 1);
+  }
+  EXPECT_EQ(contractor->count(), 1);
+  EXPECT_EQ(contractor->lineEdit()->placeholderText(), "") << "a service provider is listed";
+  window->ContractWindow().Command("actAbortAndClose")->trigger();
+  window->CancelAction()->trigger();
+  Freed();
+  EXPECT_FALSE(window);
+  Sql("UPDATE qmOrganizations SET IsServiceProvider = 0 WHERE Description = 'Contoso Care' RETURNING Id");
+  Sql("UPDATE qmOrganizations SET IsServiceProvider = 1 WHERE Id = " + Of(contractor_) + " RETURNING Id");
+}
+
 // An unsaved new asset goes when its window closes without saving; deleted assets come back when
 // the product's window is cancelled; deleting the product archives it.
 TEST_F(SoftwareWindowTest, CancellingDropsNewAndDeletedRowsAndDeleteArchivesTheProduct) {
