@@ -167,6 +167,8 @@ void RecordWindow::ShowYourself() {
 }
 
 bool RecordWindow::ApplyChanges() {
+  // Every way to a save (Save and Close, the close question, a window's own) passes the kind's rule.
+  if (!CanSave()) return false;
   saving_ = true;
   const bool saved = RunShowingErrors(prompts_, tr("Posting changes to server"), [this] { return SaveItem(); });
   saving_ = false;

@@ -79,6 +79,7 @@ class RecordWindow : public QMainWindow {
   virtual data::Fields NewItemFields() const = 0;
   // Puts the item's values into the editors.
   virtual void ShowItem() = 0;
+  // Whether the item may be saved as it is; a kind that refuses says why (HasText).
   virtual bool CanSave() { return true; }
   // Sends the changes; false when the result check refused them. A window that keeps changes
   // beside its item sends them here too.
@@ -96,7 +97,8 @@ class RecordWindow : public QMainWindow {
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
-  // Saves the changes; false when the save failed (the window keeps its changes).
+  // Saves the changes once CanSave lets them go; false when it did not or the save failed (the
+  // window keeps its changes).
   bool ApplyChanges();
   void CancelChanges();
   // Asks the question; on Yes deletes the item on the server under the status text and closes

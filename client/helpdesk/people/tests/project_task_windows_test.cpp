@@ -272,6 +272,16 @@ TEST_F(PeopleWindowsTest, ABlankProjectOrTaskIsRefusedNamingTheFieldItNeeds) {
     ASSERT_TRUE(window) << one.name << ": the window stays";
     EXPECT_EQ(window->focusWidget(), window->findChild<QWidget*>(one.editor)) << one.name;
     EXPECT_EQ(count(""), blanks) << one.name << ": nothing stored";
+    if (one.typed != nullptr) {  // a change to lose: closing asks, and its Yes is refused alike
+      ModalAnswers answers;
+      answers.ThenAnswer(true).ThenOk();
+      window->close();
+      ASSERT_EQ(answers.Said().size(), 2) << one.name;
+      EXPECT_EQ(answers.Said()[1], one.said) << one.name;
+      FreeClosedWindows();
+      ASSERT_TRUE(window) << one.name << ": the window stays";
+      EXPECT_EQ(count(""), blanks) << one.name << ": nothing stored";
+    }
     Type(window, one.editor, one.name);
     window->SaveAndCloseAction()->trigger();
     FreeClosedWindows();
