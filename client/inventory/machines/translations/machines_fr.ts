@@ -1704,6 +1704,14 @@
         <source>No organization is a publisher yet: type a name to add one</source>
         <translation>Aucune organisation n&apos;est encore un éditeur : tapez un nom pour en ajouter un</translation>
     </message>
+    <message>
+        <source>Choose the Reminder Date: when the reminder is to be sent</source>
+        <translation>Choisissez la date du rappel : quand le rappel doit être envoyé</translation>
+    </message>
+    <message>
+        <source>Type the Email address the reminder is to be sent to</source>
+        <translation>Tapez l&apos;adresse e-mail à laquelle le rappel doit être envoyé</translation>
+    </message>
 </context>
 <context>
     <name>SoftwareMerge</name>
