@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTextDocument>
@@ -41,8 +42,13 @@ void SeparatorFollowsGroup(QAction* separator, std::initializer_list<QAction*> g
   follow();
 }
 
-// The main window the user is working in, whose status bar tells what a window he opens fetches.
-QMainWindow* ActiveMainWindow() { return qobject_cast<QMainWindow*>(QApplication::activeWindow()); }
+// The main window the user is working in, whose status bar tells what a window he opens fetches:
+// the active one, else (no window manager made the clicked window active, as a menu's click does
+// not) the one the pointer rests over.
+QMainWindow* ActiveMainWindow() {
+  if (auto* active = qobject_cast<QMainWindow*>(QApplication::activeWindow())) return active;
+  return qobject_cast<QMainWindow*>(QApplication::topLevelAt(QCursor::pos()));
+}
 
 QStatusBar* StatusBarOf(QMainWindow* window) {
   return window != nullptr ? window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
