@@ -73,8 +73,10 @@ QDateTimeEdit* BoundFields::Moment(const char* name, std::string field) {
   moment->setDisplayFormat(MomentFormat());
   // A value half typed (the "2" of "28") is none to write: it is written once finished.
   moment->setKeyboardTracking(false);
-  connect(moment, &QDateTimeEdit::dateTimeChanged, this,
-          [this, field](const QDateTime& when) { Write(field, ValueOf(when)); });
+  // What is written is what shows: the minute, no seconds left over from the value before.
+  connect(moment, &QDateTimeEdit::dateTimeChanged, this, [this, field](const QDateTime& when) {
+    Write(field, ValueOf(when.isValid() ? QDateTime(when.date(), QTime(when.time().hour(), when.time().minute())) : when));
+  });
   return moment;
 }
 

@@ -92,8 +92,9 @@ TEST_F(PeopleWindowsTest, AnAppointmentForACalendarSlotStoresItsReminder) {
 TEST_F(PeopleWindowsTest, TheEndsDayMovesTheStartOnlyOnceFinished) {
   const QLocale before;
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-  const QDateTime start(QDate(2026, 12, 18), QTime(11, 0));
-  const QDateTime end(QDate(2026, 12, 25), QTime(11, 30));
+  // Seconds the editors do not show, as a period made from the clock before held.
+  const QDateTime start(QDate(2026, 12, 18), QTime(11, 0, 32));
+  const QDateTime end(QDate(2026, 12, 25), QTime(11, 30, 32));
   enum class Finish { kEnter, kFocusLeaves, kPopUp };
   const struct {
     const char* name;
@@ -139,6 +140,10 @@ TEST_F(PeopleWindowsTest, TheEndsDayMovesTheStartOnlyOnceFinished) {
                   "FROM qmAppointments WHERE Description = '" + std::string(one.name) + "'"),
               Shown(one.start) + " " + Shown(one.end))
         << one.name;
+    EXPECT_EQ(Sql("SELECT extract(second FROM EndDate)::int FROM qmAppointments WHERE Description = '" +
+                  std::string(one.name) + "'"),
+              "0")
+        << one.name << ": the end is stored as it shows, to the minute";
   }
   QLocale::setDefault(before);
 }
