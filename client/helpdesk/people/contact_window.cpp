@@ -1,5 +1,6 @@
 #include "client/helpdesk/people/contact_window.h"
 
+#include <QAction>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -170,7 +171,7 @@ void ContactWindow::ShowItem() {
   editors_->SetReadOnly(!may_change);
   organization_->setEnabled(may_change);
   activity_->SetReadOnly(!may_change);
-  SaveAndCloseAction()->setVisible(may_change);
+  for (QAction* save : {SaveAndCloseAction(), SaveAndNewAction()}) save->setVisible(may_change);
   user_hint_->setVisible(IsSystemUser());
   DeleteAction()->setVisible(!Item().IsNew() && !IsSystemUser());
   pages_->Navigation()->setVisible(HasHelpDesk(desk_));

@@ -359,6 +359,7 @@ TEST_F(PeopleWindowsTest, EveryListedContactOpensReadOnlyWhereItIsAnotherUsersPr
     auto* first_name = window->findChild<QLineEdit*>("txtFirstName");
     EXPECT_EQ(first_name->isReadOnly(), !one.changeable) << one.name;
     EXPECT_EQ(window->SaveAndCloseAction()->isVisible(), one.changeable) << one.name;
+    EXPECT_EQ(window->SaveAndNewAction()->isVisible(), one.changeable) << one.name;
     EXPECT_EQ(window->findChild<QWidget*>("pnlUserHint")->isVisibleTo(window), !one.changeable) << one.name;
     if (one.changeable) {
       Type(window, "txtJobTitle", "Buyer");
