@@ -369,12 +369,17 @@ TEST_F(MainWindowPages, AWindowWhoseCallFailsDoesNotOpenAndShowedWhatItFetched) 
     std::function<void(MainWindowPages&)> open;
     const char* operation;
     QString status;  // empty: a call made while the window is built, under the hourglass alone
+    // Where the user works: the active window, or (no window manager gave the main window the
+    // focus) the window the pointer rests over after the click.
+    bool active = true;
   } cases[] = {
       {"New Task's shares", Command("actNewTask"), "GetTaskSharesDA", "Getting shares"},
       {"New Task's projects", Command("actNewTask"), "GetProjectList", "Getting list of projects"},
       {"New Task's team", Command("actNewTask"), "GetUsersInGroups", "Getting list of team members"},
       {"New Task's team from File > New", FromMenu("mnuNew", "actNewTask"), "GetUsersInGroups",
        "Getting list of team members"},
+      {"New Task's team from File > New, the main window not active", FromMenu("mnuNew", "actNewTask"),
+       "GetUsersInGroups", "Getting list of team members", false},
       {"New Helpcall's technicians", Command("actNewHelpcall"), "GetTechnicianList", "Getting list of technicians"},
       {"New Helpcall's customers", Command("actNewHelpcall"), "GetCustomerList", "Getting customers"},
       {"New Software's currencies", Command("actNewSoftware"), "GetCurrencies", ""},
@@ -387,7 +392,8 @@ TEST_F(MainWindowPages, AWindowWhoseCallFailsDoesNotOpenAndShowedWhatItFetched) 
   for (const auto& one : cases) {
     Open();
     gate.Route(client_->access);
-    QApplication::setActiveWindow(window_.get());  // where the user works
+    QApplication::setActiveWindow(one.active ? window_.get() : nullptr);
+    QCursor::setPos(window_->mapToGlobal(window_->rect().center()));
     QString status;
     bool busy = false;
     gate.When(one.operation, [&] {

@@ -53,6 +53,8 @@ ProfileWindow::ProfileWindow(Desk& desk)
   Item().AddDetail("ProfileOptions");
   details_ = new FieldEditors(Item().Table(), "Admin", this);
   options_ = new FieldEditors(Item().Detail("ProfileOptions"), "Admin", this);
+  // A user has one profile: there is no new one to save and open.
+  SaveAndNewAction()->setVisible(false);
   reset_password_->setObjectName("actResetPassword");
   AddCommand(reset_password_);
   pages_->AddPage(ProfilePage());

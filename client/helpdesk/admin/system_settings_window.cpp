@@ -309,6 +309,14 @@ QWidget* SystemSettingsWindow::MiscPage() {
   Line(*form, "txtDefaultCurrency", &Settings::DefaultCurrency, QT_TRANSLATE_NOOP("Admin", "Default Currency"),
        QT_TRANSLATE_NOOP("Admin", "For example EUR or USD"));
   Line(*form, "txtCurrencySymbol", &Settings::CurrencySymbol, QT_TRANSLATE_NOOP("Admin", "Currency Symbol"));
+  auto* users = captions_.Text(new QGroupBox, QT_TRANSLATE_NOOP("Admin", "New Users"));
+  auto* users_form = new QFormLayout(users);
+  QLineEdit* initial = Password(*users_form, "txtInitialPassword", &Settings::InitialPassword,
+                                QT_TRANSLATE_NOOP("Admin", "Initial Password"))
+                           ->Field();
+  captions_.Hint(initial, QT_TRANSLATE_NOOP("Admin",
+                                            "The password of a user created without Automatic password, and the "
+                                            "one Reset Password gives; he changes it in his profile"));
   auto* diagnostics = captions_.Text(new QGroupBox, QT_TRANSLATE_NOOP("Admin", "Diagnostics"));
   auto* run = captions_.Text(new QPushButton, QT_TRANSLATE_NOOP("Admin", "Run Diagnostics"));
   run->setObjectName("btnDiag");
@@ -319,7 +327,8 @@ QWidget* SystemSettingsWindow::MiscPage() {
   box->addLayout(Row({run}));
   box->addWidget(diagnosis_);
   connect(run, &QPushButton::clicked, this, &SystemSettingsWindow::RunDiagnostics);
-  return Page("tabMisc", captions_.Text(NewPageTitle(), QT_TRANSLATE_NOOP("Admin", "Misc")), {fields, diagnostics});
+  return Page("tabMisc", captions_.Text(NewPageTitle(), QT_TRANSLATE_NOOP("Admin", "Misc")),
+              {fields, users, diagnostics});
 }
 
 bool SystemSettingsWindow::Reload() {
@@ -367,7 +376,9 @@ bool SystemSettingsWindow::Save() {
   EachSetting([&](const auto& bound) {
     if (Taken(bound.editor) != (*loaded_).*bound.field) (*current).*bound.field = Taken(bound.editor);
   });
-  return desk_.check(desk_.access.Service().SetSystemSettings(desk_.access.Token(), current.get()));
+  if (!desk_.check(desk_.access.Service().SetSystemSettings(desk_.access.Token(), current.get()))) return false;
+  desk_.services.ForgetSystemInfo();  // the currency symbol may have changed
+  return true;
 }
 
 // Mail checked without the POP password the server dropped would fail at every check: the window

@@ -221,7 +221,8 @@ void UserWindow::ResetPassword() {
     const contract::TResultCode code = Access().Service().ResetPassword(Access().Token(), ItemId());
     // The server refuses while it has no initial password to give.
     if (code == contract::TResultCode::VEX_RESULT_PASSWORD_FAILURE) {
-      Prompts().ShowMessage(tr("The password cannot be reset while VEX Server has no initial password."));
+      Prompts().ShowMessage(tr("The password cannot be reset while VEX Server has no initial password.") + ' ' +
+                            tr("An administrator gives it in Tools > Settings, on the Miscellaneous page."));
       return false;
     }
     if (!desk_.check(code)) return false;

@@ -172,11 +172,7 @@ void ArticleWindow::ChooseCategory(std::int32_t key) {
   ShowCategory();
 }
 
-bool ArticleWindow::CanSave() {
-  if (!FieldString(Item(), "Subject").trimmed().isEmpty()) return true;
-  Prompts().ShowMessage(tr("You must enter a subject for the article"));
-  return false;
-}
+bool ArticleWindow::CanSave() { return HasText("Subject", "txtSubject", tr("You must enter a subject for the article")); }
 
 bool ArticleWindow::SaveItem() {
   if (!Item().Save()) return false;

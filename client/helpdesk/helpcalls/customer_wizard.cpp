@@ -160,6 +160,15 @@ CustomerDetails CustomerWizard::Details() const {
 }
 
 void CustomerWizard::Ok() {
+  // A customer is found or created by its name: an individual's, or an organisation's.
+  const bool individual = type_ == kContacts;
+  QWidget* name = individual ? static_cast<QWidget*>(name_) : company_;
+  if ((individual ? name_->text() : company_->currentText()).trimmed().isEmpty()) {
+    prompts_.ShowMessage(individual ? tr("You must enter the customer's name")
+                                    : tr("You must enter the name of the customer's organization"));
+    name->setFocus();
+    return;
+  }
   const CustomerDetails details = Details();
   const bool created = RunShowingErrors(prompts_, [&] {
     contract::TCustomer customer;

@@ -4,9 +4,9 @@ namespace vex::client {
 
 QDateTime AddMinutes(const QDateTime& at, int minutes) { return at.addSecs(static_cast<qint64>(minutes) * 60); }
 
-QDateTime NowToTheSecond() {
+QDateTime NowToTheMinute() {
   const QDateTime now = QDateTime::currentDateTime();
-  return now.addMSecs(-now.time().msec());
+  return QDateTime(now.date(), QTime(now.time().hour(), now.time().minute()));
 }
 
 Period DefaultPeriod(const QDateTime& now) { return {now, AddMinutes(now, kAppointmentMinutes)}; }

@@ -17,8 +17,8 @@ struct Period {
 };
 
 QDateTime AddMinutes(const QDateTime& at, int minutes);
-// The current time to the second.
-QDateTime NowToTheSecond();
+// The current time to the minute: an appointment's editors show no seconds, so it holds none.
+QDateTime NowToTheMinute();
 
 // A new appointment's period: from `now` for 30 minutes.
 Period DefaultPeriod(const QDateTime& now);

@@ -148,7 +148,7 @@ bool AppointmentWindow::SaveItem() {
 }
 
 void AppointmentWindow::OpenNewItem() {
-  const Period period = DefaultPeriod(NowToTheSecond());
+  const Period period = DefaultPeriod(NowToTheMinute());
   CreateForPeriod(desk_, period.start, period.end);
 }
 

@@ -1,6 +1,7 @@
 // The record window of one appointment of the user's calendar: what, where, from when to when,
 // and whether the server sends a reminder and how many minutes before. A start moved past the
-// end, or an end moved before the start, is repaired with a 30-minute span.
+// end, or an end moved before the start, is repaired with a 30-minute span once the value is
+// finished (Enter, the focus leaving, a pop-up choice), never while it is being typed.
 #pragma once
 
 #include <QDateTime>

@@ -9,6 +9,7 @@
 
 #include "client/helpdesk/people/nullable_date_edit.h"
 #include "client/shell/lists/list_table_model.h"
+#include "client/shell/lists/number_text.h"
 #include "client/shell/session/clock_format.h"
 #include "client/shell/session/edit_repository.h"
 
@@ -70,8 +71,12 @@ QDateTimeEdit* BoundFields::Moment(const char* name, std::string field) {
   auto* moment = Bind(new QDateTimeEdit, name, field);
   moment->setCalendarPopup(true);
   moment->setDisplayFormat(MomentFormat());
-  connect(moment, &QDateTimeEdit::dateTimeChanged, this,
-          [this, field](const QDateTime& when) { Write(field, ValueOf(when)); });
+  // A value half typed (the "2" of "28") is none to write: it is written once finished.
+  moment->setKeyboardTracking(false);
+  // What is written is what shows: the minute, no seconds left over from the value before.
+  connect(moment, &QDateTimeEdit::dateTimeChanged, this, [this, field](const QDateTime& when) {
+    Write(field, ValueOf(when.isValid() ? QDateTime(when.date(), QTime(when.time().hour(), when.time().minute())) : when));
+  });
   return moment;
 }
 
@@ -85,11 +90,25 @@ QSpinBox* BoundFields::Count(const char* name, std::string field, int minimum, i
 QDoubleSpinBox* BoundFields::Money(const char* name, std::string field) {
   auto* money = Bind(new QDoubleSpinBox, name, field);
   money->setRange(-kLargestAmount, kLargestAmount);
-  money->setDecimals(2);
+  money->setDecimals(ShownDecimals(true));
   money->setGroupSeparatorShown(true);
-  money->setPrefix(QStringLiteral("$"));
   connect(money, &QDoubleSpinBox::valueChanged, this, [this, field](double value) { Write(field, value); });
   return money;
+}
+
+void BoundFields::SetCurrencySymbol(const QString& symbol) {
+  currency_symbol_ = symbol;
+  ShowCurrencySymbol();
+}
+
+void BoundFields::ShowCurrencySymbol() {
+  const MoneyAffixes affixes = MoneyAffixesOf(currency_symbol_);
+  for (const Bound& bound : bound_) {
+    if (auto* money = qobject_cast<QDoubleSpinBox*>(bound.editor)) {
+      money->setPrefix(affixes.prefix);
+      money->setSuffix(affixes.suffix);
+    }
+  }
 }
 
 void BoundFields::ShowOne(const Bound& bound) {
@@ -117,6 +136,7 @@ void BoundFields::Show() {
 }
 
 void BoundFields::Retranslate() {
+  ShowCurrencySymbol();
   for (const Bound& bound : bound_) {
     if (bound.value_list == nullptr) continue;
     auto* choice = static_cast<QComboBox*>(bound.editor);

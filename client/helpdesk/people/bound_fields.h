@@ -33,12 +33,16 @@ class BoundFields : public QObject {
   QComboBox* Choice(const char* name, std::string field, const char* value_list);
   // A date; a time of day the field held is kept.
   NullableDateEdit* Date(const char* name, std::string field);
+  // A date-time, written once what the user types is finished (Enter, the focus leaving).
   QDateTimeEdit* Moment(const char* name, std::string field);
   QSpinBox* Count(const char* name, std::string field, int minimum, int maximum);
+  // An amount of the default currency, with its two decimals and the currency's symbol.
   QDoubleSpinBox* Money(const char* name, std::string field);
+  // The symbol the amounts show, where the locale writes it.
+  void SetCurrencySymbol(const QString& symbol);
 
   void Show();
-  // The value lists' texts follow the language.
+  // The value lists' texts, and where the amounts' symbol shows, follow the language.
   void Retranslate();
 
  signals:
@@ -56,10 +60,12 @@ class BoundFields : public QObject {
   void Write(const std::string& field, data::Value value);
   const data::Value& Read(const std::string& field) const { return table_.Get(0, field); }
   void ShowOne(const Bound& bound);
+  void ShowCurrencySymbol();
 
   data::ClientTable& table_;
   std::vector<Bound> bound_;
   bool showing_ = false;
+  QString currency_symbol_;
 };
 
 // A date-time field's value as Qt's; invalid when the field is null.

@@ -1,5 +1,6 @@
 #include "client/helpdesk/people/contact_window.h"
 
+#include <QAction>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include "client/shell/listviews/reference_list_view.h"
 #include "client/shell/windows/field_editors.h"
 #include "client/shell/windows/navigated_pages.h"
+#include "vex/lib/module_rights.h"
 
 namespace vex::client {
 namespace {
@@ -162,6 +164,14 @@ void ContactWindow::ShowItem() {
     return true;
   });
   machines_->Reload(&Item().Detail("CustomerReferences"));
+  // Any contact opens for whoever lists it; a user's contact is his profile, which only he or an
+  // administrator changes: for others it shows read-only.
+  const bool may_change = !IsSystemUser() || ItemId() == desk_.access.CurrentUser().Id ||
+                          lib::HasModule(*desk_.access.CurrentUser().Access, contract::TModuleCode::modAdmin);
+  editors_->SetReadOnly(!may_change);
+  organization_->setEnabled(may_change);
+  activity_->SetReadOnly(!may_change);
+  for (QAction* save : {SaveAndCloseAction(), SaveAndNewAction()}) save->setVisible(may_change);
   user_hint_->setVisible(IsSystemUser());
   DeleteAction()->setVisible(!Item().IsNew() && !IsSystemUser());
   pages_->Navigation()->setVisible(HasHelpDesk(desk_));

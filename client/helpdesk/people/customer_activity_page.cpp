@@ -64,6 +64,12 @@ void CustomerActivityPage::ShowItem() {
       UnlistedTechnicianText(item_.Get("CustomerAutoAssignTo"), item_.Get("CustomerAutoAssignToArchived")));
 }
 
+void CustomerActivityPage::SetReadOnly(bool read_only) {
+  for (QWidget* editor : {findChild<QWidget*>("chkIsCustomer"), findChild<QWidget*>("cboAutoPriority"),
+                          static_cast<QWidget*>(assign_to_)})
+    editor->setEnabled(!read_only);
+}
+
 bool CustomerActivityPage::EnsureHistory() {
   return RunShowingErrors(prompts_, [this] { return history_view_->EnsureLoaded(); });
 }

@@ -36,6 +36,8 @@ class CustomerActivityPage : public QWidget {
   // Shows the customer's settings, the technicians loaded first (raising RefusalTold when they
   // could not be).
   void ShowItem();
+  // The customer's help-desk settings shown without being changeable.
+  void SetReadOnly(bool read_only);
   // Loads the history the first time the page shows; false when the load failed.
   bool EnsureHistory();
   void Retranslate();

@@ -44,7 +44,7 @@ void RegisterPeopleWindows(Desk& desk) {
                            const Period period = CalendarPeriod(
                                chosen.calendar_slot != 0 ? std::optional(ToQDateTime(lib::DateTime{chosen.calendar_slot}))
                                                          : std::nullopt,
-                               ToQDateTime(lib::DateTime{chosen.calendar_date}).date(), NowToTheSecond());
+                               ToQDateTime(lib::DateTime{chosen.calendar_date}).date(), NowToTheMinute());
                            AppointmentWindow::CreateForPeriod(desk, period.start, period.end);
                          },
                          .create_for_period = [&desk](const QDateTime& start, const QDateTime& end) {

@@ -233,6 +233,17 @@ void ProjectWindow::ShowItem() {
   ShowPage(kDetails);
 }
 
+bool ProjectWindow::CanSave() {
+  if (!HasText("ProjectName", "txtProjectName", tr("You must enter a name for the project"))) return false;
+  const data::ClientTable& tasks = Item().Detail("ProjectTasks");
+  for (std::size_t row = 0; row < tasks.RowCount(); ++row) {
+    if (HoldsText(tasks.Get(row, "Description"))) continue;
+    Prompts().ShowMessage(tr("You must enter a description for each of the project's tasks"));
+    return false;
+  }
+  return true;
+}
+
 bool ProjectWindow::SaveItem() {
   if (Item().IsNew()) StampShares(Item().Detail("ItemShares"), ItemId());
   if (!Item().Save()) return false;

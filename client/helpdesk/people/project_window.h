@@ -47,6 +47,7 @@ class ProjectWindow : public RecordWindow {
   QString Caption() const override;
   data::Fields NewItemFields() const override;
   void ShowItem() override;
+  bool CanSave() override;
   bool SaveItem() override;
   void OpenNewItem() override;
   QString ItemReport() const override;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "client/shell/session/edit_repository.h"
 
@@ -125,7 +126,15 @@ void SharePage::ShowShares(const data::ClientTable& shares) {
             [this, grid_row](int chosen) { emit LevelChosen(grid_row - 1, chosen); });
     levels_.push_back(choice);
   }
-  rows_->setRowStretch(static_cast<int>(shares.RowCount()) + 1, 1);
+  if (shares.RowCount() == 0) {
+    // The shares offered are the user's own groups: with none, the grid says why it is empty.
+    auto* none = new QLabel(PeopleText(QT_TRANSLATE_NOOP(
+        "People", "Only the groups you are a member of are offered here, and you are a member of none.")));
+    none->setObjectName("lblNoGroups");
+    none->setWordWrap(true);
+    rows_->addWidget(none, 1, 0, 1, kLevels + 1);
+  }
+  rows_->setRowStretch(std::max(static_cast<int>(shares.RowCount()), 1) + 1, 1);
 }
 
 void SharePage::ShowOwner(bool may_change, const QString& owner_name) {

@@ -18,6 +18,7 @@
 #include "client/helpdesk/people/people_operations.h"
 #include "client/helpdesk/people/share_page.h"
 #include "client/helpdesk/people/window_steps.h"
+#include "client/shell/lists/number_text.h"
 #include "client/shell/listviews/reference_list_view.h"
 #include "client/shell/session/edit_repository.h"
 #include "client/shell/windows/busy_action.h"
@@ -310,7 +311,15 @@ void TaskWindow::ShowItem() {
   // The assignee whom the shares chosen no longer let see the task still shows by his name.
   assigned_to_->ShowKey(Item().Get("AssignedToId"), FieldText(Item().Table(), "AssignedTo"));
   Fetch(tr("Getting list of team members"), [this] { return team_.Load(CurrentTeamChoice()); });
+  Fetch(tr("Getting system information"), [this] {
+    fields_->SetCurrencySymbol(QString::fromStdString(desk_.services.CurrencySymbol()));
+    return true;
+  });
   pages_->ShowPage(kDetails);
+}
+
+bool TaskWindow::CanSave() {
+  return HasText("Description", "txtDescription", tr("You must enter a description for the task"));
 }
 
 bool TaskWindow::SaveItem() {
@@ -333,8 +342,9 @@ QString TaskWindow::ItemReport() const {
   report.Value(PeopleText(QT_TRANSLATE_NOOP("People", "Completed")), CheckText(completed));
   report.Value(PeopleText(QT_TRANSLATE_NOOP("People", "Start Date")), DateText(Item().Get("StartDate")));
   report.Value(PeopleText(QT_TRANSLATE_NOOP("People", "Due Date")), DateText(Item().Get("DueDate")));
+  const data::Value& cost = Item().Get("EstimatedCost");
   report.Value(PeopleText(QT_TRANSLATE_NOOP("People", "Estimated Cost")),
-               findChild<QDoubleSpinBox*>("txtEstimatedCost")->text());
+               cost.IsNull() ? QString() : MoneyText(cost.AsDouble(), QString::fromStdString(desk_.services.CurrencySymbol())));
   if (completed) report.Value(PeopleText(QT_TRANSLATE_NOOP("People", "End Date")), DateText(Item().Get("EndDate")));
   report.Value(PeopleText(QT_TRANSLATE_NOOP("People", "Notes")), FieldText(Item().Table(), "Notes"));
   QList<QStringList> references;

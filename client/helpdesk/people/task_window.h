@@ -48,6 +48,7 @@ class TaskWindow : public RecordWindow {
   QString Caption() const override;
   data::Fields NewItemFields() const override;
   void ShowItem() override;
+  bool CanSave() override;
   bool SaveItem() override;
   void OpenNewItem() override;
   QString ItemReport() const override;

@@ -131,6 +131,7 @@ AlertWindow::AlertWindow(Desk& desk)
   connect(remove, &QAction::triggered, this, [this] { Handle(TAlertAction::alhRemoveItem); });
   // The box shows whether the reminder is still to be sent.
   connect(reminder_, &QCheckBox::toggled, this, [this](bool ticked) {
+    reminder_asked_ = ticked;
     binder_.Write("Sent", data::Value(!ticked));
     ShowReminderDate();
   });
@@ -170,6 +171,7 @@ void AlertWindow::ShowItem() {
   old_value_->setText(AlertValueText(AlertType(), row_.Get("OldValue")));
   new_value_->setText(AlertValueText(AlertType(), row_.Get("NewValue")));
   hint_->setText(Advice());
+  reminder_asked_ = false;
   const data::Value sent = row_.Get("Sent");
   {
     const QSignalBlocker quiet(reminder_);
@@ -184,6 +186,20 @@ void AlertWindow::ShowItem() {
   Command("actUpdate")->setVisible(commands.changed_value);
   Command("actSmartUpdate")->setVisible(commands.changed_value);
   values_->setVisible(commands.changed_value);
+}
+
+// A reminder asked for here is mailed at its date to its Email address, the one the server's agent
+// mails: without either, the agent would mark it sent at its next check with nothing sent, and the
+// box would no longer show what the user asked for.
+bool AlertWindow::CanSave() {
+  if (!reminder_asked_) return true;
+  if (row_.Get("RemindMe").IsNull()) {
+    Prompts().ShowMessage(captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Choose the Reminder Date: when the reminder is to be sent")));
+    remind_me_->setFocus();
+    return false;
+  }
+  return HasText("Email", "txtEmail",
+                 captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Type the Email address the reminder is to be sent to")));
 }
 
 void AlertWindow::Handle(TAlertAction action) {

@@ -33,6 +33,7 @@ class AlertWindow : public RecordWindow {
   QString Caption() const override;
   data::Fields NewItemFields() const override { return {}; }
   void ShowItem() override;
+  bool CanSave() override;
   QString ItemReport() const override;
   QString HelpTopic() const override { return "Viewingandhandlingalerts"; }
   void Retranslate() override;
@@ -56,6 +57,7 @@ class AlertWindow : public RecordWindow {
   QCheckBox* reminder_;
   QFormLayout* notification_;
   QDateTimeEdit* remind_me_;
+  bool reminder_asked_ = false;  // the user ticked Reminder in this window
 };
 
 }  // namespace vex::client

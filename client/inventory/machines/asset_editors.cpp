@@ -1,6 +1,7 @@
 #include "client/inventory/machines/asset_editors.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -61,17 +62,61 @@ void AddFinancialEditors(QFormLayout* form, RowBinder& binder, Captions& caption
   FollowCurrencyRate(binder, desk);
 }
 
+namespace {
+
+// While no organisation is of the box's kind, the box says how one comes: a name typed in it is
+// offered to be added. The hint follows the list's rows and the language.
+class EmptyListHint : public QObject {
+ public:
+  EmptyListHint(QComboBox& box, const char* hint) : QObject(&box), box_(box), hint_(hint) {
+    const QAbstractItemModel* rows = box.model();
+    connect(rows, &QAbstractItemModel::modelReset, this, &EmptyListHint::Show);
+    connect(rows, &QAbstractItemModel::rowsInserted, this, &EmptyListHint::Show);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, &EmptyListHint::Show);
+    box.installEventFilter(this);
+    Show();
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::LanguageChange) Show();
+    return false;
+  }
+
+ private:
+  void Show() {
+    box_.lineEdit()->setPlaceholderText(box_.model()->rowCount() == 0 ? Text("Machines", hint_) : QString());
+  }
+
+  QComboBox& box_;
+  const char* hint_;
+};
+
+}  // namespace
+
 QComboBox* OrganizationEditor(RowBinder& binder, Desk& desk, const char* field, contract::TOrganizationFilter kind) {
   using Kind = contract::TOrganizationFilter;
-  const char* list = kind == Kind::ogtSite              ? "refSites"
-                     : kind == Kind::ogtVendor          ? "refVendors"
-                     : kind == Kind::ogtServiceProvider ? "refServicors"
-                                                        : "refPublishers";
-  return binder.Lookup(field, desk.lists.List(list), "Id", "Description", nullptr,
-                       [&binder, &desk, field, kind](const std::string& name) {
-                         if (const auto id = desk.services.AskCreateOrganization(name, kind))
-                           binder.Write(field, data::Value(*id));
-                       });
+  struct KindList {
+    const char* list;
+    const char* empty;
+  };
+  const KindList shown =
+      kind == Kind::ogtSite
+          ? KindList{"refSites", QT_TRANSLATE_NOOP("Machines", "No organization is a managed site yet: type a name to add one")}
+      : kind == Kind::ogtVendor
+          ? KindList{"refVendors", QT_TRANSLATE_NOOP("Machines", "No organization is a vendor yet: type a name to add one")}
+      : kind == Kind::ogtServiceProvider
+          ? KindList{"refServicors",
+                     QT_TRANSLATE_NOOP("Machines", "No organization is a service provider yet: type a name to add one")}
+          : KindList{"refPublishers",
+                     QT_TRANSLATE_NOOP("Machines", "No organization is a publisher yet: type a name to add one")};
+  QComboBox* box = binder.Lookup(field, desk.lists.List(shown.list), "Id", "Description", nullptr,
+                                 [&binder, &desk, field, kind](const std::string& name) {
+                                   if (const auto id = desk.services.AskCreateOrganization(name, kind))
+                                     binder.Write(field, data::Value(*id));
+                                 });
+  new EmptyListHint(*box, shown.empty);
+  return box;
 }
 
 void FollowCurrencyRate(RowBinder& binder, Desk& desk) {

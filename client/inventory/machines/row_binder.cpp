@@ -222,15 +222,17 @@ QLineEdit* RowBinder::Number(const char* field) {
   const QString pattern =
       IsMoneyField(field) ? "\\d{0,15}(" + separator + "\\d{0,4})?" : "\\d*(" + separator + "\\d*)?";
   edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
-  Bind(field, [this, edit, field] {
+  const auto show = [this, edit, field] {
     const data::Value value = source_.Get(field);
     edit->setText(value.IsNull() ? QString()
-                                 : NumberLocale().toString(value.AsDouble(), 'f', QLocale::FloatingPointShortest));
-  });
-  connect(edit, &QLineEdit::editingFinished, this, [this, edit, field] {
+                                 : NumberLocale().toString(value.AsDouble(), 'f', ShownDecimals(IsMoneyField(field))));
+  };
+  Bind(field, show);
+  connect(edit, &QLineEdit::editingFinished, this, [this, edit, field, show] {
     bool number = false;
     const double value = NumberLocale().toDouble(edit->text(), &number);
     Write(field, number ? data::Value(value) : data::Value());
+    show();  // "100,5" becomes the "100,50" an amount shows
   });
   return edit;
 }

@@ -14,6 +14,7 @@ Desk::Desk(ServerAccess& access, const ResultCheck& check, Prompts& prompts)
 void Desk::ForgetPreviousUser() {
   lists.ForgetPreviousUser();
   services.ForgetToday();
+  services.ForgetSystemInfo();
 }
 
 }  // namespace vex::client

@@ -78,6 +78,14 @@ void DeskServices::RefreshToday() {
   if (check_(access_.Service().GetVEXToday(access_.Token(), today)) && today) today_.Assign(*today);
 }
 
+const std::string& DeskServices::CurrencySymbol() {
+  if (!currency_symbol_) {
+    const std::unique_ptr<contract::TSystemInfos> infos = access_.Service().GetSystemInfo();
+    currency_symbol_ = infos ? infos->CurrencySymbol : std::string();
+  }
+  return *currency_symbol_;
+}
+
 std::string TimeZoneText(std::optional<std::int32_t> minutes) {
   if (!minutes) return Text("Lists", "Unknown").toStdString();
   if (*minutes == 0) return "GMT ";

@@ -1,6 +1,6 @@
 // What the desk's windows share beside the lists: offering to create a missing organisation or
-// project, keeping typed names in the local pick lists, the start page's counters, and the
-// device-problem and time-zone texts.
+// project, keeping typed names in the local pick lists, the start page's counters, the symbol
+// of the server's default currency, and the device-problem and time-zone texts.
 #pragma once
 
 #include <optional>
@@ -33,12 +33,19 @@ class DeskServices {
   // Another user logged on: the counters are none until asked again.
   void ForgetToday() { today_.Assign(contract::TVEXToday()); }
 
+  // The symbol of the server's default currency ("Currency Symbol"; empty when it names none),
+  // asked at its first use; raises what the call raises.
+  const std::string& CurrencySymbol();
+  // Asked again at its next use: the settings were saved, or another user logged on.
+  void ForgetSystemInfo() { currency_symbol_.reset(); }
+
  private:
   DeskhubLists& lists_;
   ServerAccess& access_;
   const ResultCheck& check_;
   Prompts& prompts_;
   contract::TVEXToday today_;
+  std::optional<std::string> currency_symbol_;
 };
 
 // "GMT -05:00" for -300 minutes, "GMT " for 0, "Unknown" (in the language) for none.

@@ -1,5 +1,6 @@
 #include "client/shell/lists/grid_filter.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <cctype>
 #include <sstream>
@@ -16,11 +17,23 @@ int OperatorValueCount(FilterOperator op) {
   return 1;
 }
 
+bool TakesValueCount(FilterOperator op, std::size_t given) {
+  const int wanted = OperatorValueCount(op);
+  return wanted < 0 ? given > 0 : given == static_cast<std::size_t>(wanted);
+}
+
 std::string OperatorCaption(FilterOperator op) {
   static const char* const kCaptions[kFilterOperatorCount] = {
-      "=", "<>", "<", "<=", ">", ">=", "like", "not like", "between", "not between", "in", "not in",
-      "yesterday", "today", "tomorrow", "last week", "last month", "last year",
-      "this week", "this month", "this year", "next week", "next month", "next year"};
+      "=", "<>", "<", "<=", ">", ">=",
+      QT_TRANSLATE_NOOP("FilterBuilder", "like"), QT_TRANSLATE_NOOP("FilterBuilder", "not like"),
+      QT_TRANSLATE_NOOP("FilterBuilder", "between"), QT_TRANSLATE_NOOP("FilterBuilder", "not between"),
+      QT_TRANSLATE_NOOP("FilterBuilder", "in"), QT_TRANSLATE_NOOP("FilterBuilder", "not in"),
+      QT_TRANSLATE_NOOP("FilterBuilder", "yesterday"), QT_TRANSLATE_NOOP("FilterBuilder", "today"),
+      QT_TRANSLATE_NOOP("FilterBuilder", "tomorrow"), QT_TRANSLATE_NOOP("FilterBuilder", "last week"),
+      QT_TRANSLATE_NOOP("FilterBuilder", "last month"), QT_TRANSLATE_NOOP("FilterBuilder", "last year"),
+      QT_TRANSLATE_NOOP("FilterBuilder", "this week"), QT_TRANSLATE_NOOP("FilterBuilder", "this month"),
+      QT_TRANSLATE_NOOP("FilterBuilder", "this year"), QT_TRANSLATE_NOOP("FilterBuilder", "next week"),
+      QT_TRANSLATE_NOOP("FilterBuilder", "next month"), QT_TRANSLATE_NOOP("FilterBuilder", "next year")};
   const auto index = static_cast<std::int32_t>(op);
   return index >= 0 && index < kFilterOperatorCount ? kCaptions[index] : "";
 }
@@ -49,9 +62,8 @@ void FillList(const FilterNode& group, contract::TqmFilterCriteriaList& list);
 
 void CheckCondition(const FilterNode& condition) {
   if (condition.field.empty()) throw FilterInputError("A filter condition names no field");
-  const int wanted = OperatorValueCount(condition.op);
-  const auto given = static_cast<int>(condition.values.size());
-  if ((wanted >= 0 && given != wanted) || (wanted < 0 && given == 0)) {
+  if (!TakesValueCount(condition.op, condition.values.size())) {
+    const int wanted = OperatorValueCount(condition.op);
     throw FilterInputError("The condition on " + condition.field + " \"" + OperatorCaption(condition.op) +
                            "\" needs " + (wanted < 0 ? std::string("at least one value") : std::to_string(wanted) + " value(s)"));
   }

@@ -34,7 +34,10 @@ enum class FilterJoin : std::int32_t { kAnd = 0, kOr, kAndNot, kOrNot };
 // How many values an operator takes: 0 for the relative dates, 2 for the ranges, any number
 // (at least one) for the lists, else 1; -1 stands for "one or more".
 int OperatorValueCount(FilterOperator op);
-// "=", "LIKE", "between", "this week"...: the operator as the builder lists it.
+// Whether the operator takes that many values.
+bool TakesValueCount(FilterOperator op, std::size_t given);
+// "=", "like", "between", "this week"...: the operator as the builder lists it, in English (the
+// builder shows it in the language: its words are texts of the context "FilterBuilder").
 std::string OperatorCaption(FilterOperator op);
 
 struct FilterNode {

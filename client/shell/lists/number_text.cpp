@@ -13,8 +13,24 @@ bool IsMoneyField(std::string_view field) {
   return false;
 }
 
-QString NumberText(double value, bool money) {
-  return QLocale().toString(value, 'f', money ? 2 : QLocale::FloatingPointShortest);
+int ShownDecimals(bool money) { return money ? 2 : QLocale::FloatingPointShortest; }
+
+QString NumberText(double value, bool money) { return QLocale().toString(value, 'f', ShownDecimals(money)); }
+
+// The locale places the symbol, as its own currency texts do; the amount between is ours.
+MoneyAffixes MoneyAffixesOf(const QString& symbol) {
+  if (symbol.isEmpty()) return {};
+  const QLocale locale;
+  const QString amount = locale.toString(1.0, 'f', 2);
+  const QString shown = locale.toCurrencyString(1.0, symbol, 2);
+  const qsizetype at = shown.indexOf(amount);
+  if (at < 0) return {symbol, {}};
+  return {shown.left(at), shown.mid(at + amount.size())};
+}
+
+QString MoneyText(double value, const QString& symbol) {
+  const MoneyAffixes affixes = MoneyAffixesOf(symbol);
+  return affixes.prefix + NumberText(value, true) + affixes.suffix;
 }
 
 }  // namespace vex::client

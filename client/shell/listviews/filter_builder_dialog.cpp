@@ -1,6 +1,7 @@
 #include "client/shell/listviews/filter_builder_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -26,6 +27,10 @@ QString JoinCaption(FilterJoin join) {
   return QCoreApplication::translate("FilterBuilder", kCaptions[static_cast<int>(join)]);
 }
 
+QString OperatorText(FilterOperator op) {
+  return QCoreApplication::translate("FilterBuilder", OperatorCaption(op).c_str());
+}
+
 // Values are typed separated by ";" (two for a range, any number for a list).
 QString ValuesText(const std::vector<lib::Variant>& values) {
   QStringList texts;
@@ -41,6 +46,7 @@ FilterBuilderDialog::FilterBuilderDialog(data::Fields fields, const FilterNode& 
   tree_->setColumnCount(3);
   tree_->setHeaderLabels({tr("Field or group"), tr("Operator"), tr("Values")});
   tree_->header()->setSectionResizeMode(QHeaderView::Stretch);
+  error_->setObjectName("lblError");
   error_->setStyleSheet("color: darkred;");
   error_->setWordWrap(true);
 
@@ -92,9 +98,7 @@ QTreeWidgetItem* FilterBuilderDialog::Add(QTreeWidgetItem* parent, const FilterN
   }
   field->setCurrentIndex(field->findData(QString::fromStdString(node.field)));
   auto* op = new QComboBox(tree_);
-  for (int kind = 0; kind < kFilterOperatorCount; ++kind) {
-    op->addItem(QString::fromStdString(OperatorCaption(static_cast<FilterOperator>(kind))), kind);
-  }
+  for (int kind = 0; kind < kFilterOperatorCount; ++kind) op->addItem(OperatorText(static_cast<FilterOperator>(kind)), kind);
   op->setCurrentIndex(static_cast<int>(node.op));
   auto* values = new QLineEdit(ValuesText(node.values), tree_);
   values->setPlaceholderText(tr("values, separated by ;"));
@@ -157,9 +161,36 @@ FilterNode FilterBuilderDialog::NodeOf(QTreeWidgetItem* item) const {
 
 FilterNode FilterBuilderDialog::Filter() const { return NodeOf(tree_->topLevelItem(0)); }
 
+QString FilterBuilderDialog::Caption(const std::string& field) const {
+  const std::optional<std::size_t> index = data::FindField(fields_, field);
+  if (index && *index < static_cast<std::size_t>(captions_.size())) return captions_[static_cast<qsizetype>(*index)];
+  return QString::fromStdString(field);
+}
+
+QString FilterBuilderDialog::Refusal(const FilterNode& node) const {
+  if (node.is_group) {
+    for (const FilterNode& item : node.items)
+      if (const QString refused = Refusal(item); !refused.isEmpty()) return refused;
+    return {};
+  }
+  if (TakesValueCount(node.op, node.values.size())) return {};
+  const QString field = Caption(node.field);
+  const QString op = OperatorText(node.op);
+  switch (OperatorValueCount(node.op)) {
+    case 1: return tr("The condition on \"%1\" with %2 needs one value.").arg(field, op);
+    case 2: return tr("The condition on \"%1\" with %2 needs two values, separated by ;").arg(field, op);
+    default: return tr("The condition on \"%1\" with %2 needs at least one value.").arg(field, op);
+  }
+}
+
 void FilterBuilderDialog::accept() {
   try {
-    CriteriaFromFilter(Filter());
+    const FilterNode filter = Filter();
+    if (const QString refused = Refusal(filter); !refused.isEmpty()) {
+      error_->setText(refused);
+      return;
+    }
+    CriteriaFromFilter(filter);
   } catch (const FilterInputError& refused) {
     error_->setText(QString::fromStdString(refused.what()));
     return;

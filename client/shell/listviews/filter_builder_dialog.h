@@ -35,6 +35,10 @@ class FilterBuilderDialog : public QDialog {
   QTreeWidgetItem* Add(QTreeWidgetItem* parent, const FilterNode& node);
   QTreeWidgetItem* SelectedGroup() const;
   FilterNode NodeOf(QTreeWidgetItem* item) const;
+  // The field as the list's column names it.
+  QString Caption(const std::string& field) const;
+  // Why the filter cannot be sent, naming the column; empty when it can.
+  QString Refusal(const FilterNode& node) const;
 
   data::Fields fields_;
   QStringList captions_;

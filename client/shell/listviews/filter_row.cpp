@@ -1,6 +1,7 @@
 #include "client/shell/listviews/filter_row.h"
 
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QHeaderView>
@@ -112,7 +113,10 @@ lib::Variant TypedFilterValue(data::FieldType type, const QString& text) {
     }
     default: value = trimmed.toStdString();
   }
-  if (!ok) throw FilterInputError("\"" + trimmed.toStdString() + "\" is not a value of this field");
+  if (!ok) {
+    throw FilterInputError(
+        QCoreApplication::translate("FilterRow", "\"%1\" is not a value of this field").arg(trimmed).toStdString());
+  }
   return value;
 }
 

@@ -50,10 +50,11 @@ ListGrid::ListGrid(ServerList& list, const GridLayout& layout, QWidget* parent)
   box->addWidget(built_bar_);
   box->addWidget(view_);
   // A filter from the builder shows no text in the filter row: this bar says it holds.
-  auto* built_text = new QLabel(tr("A filter made with Search holds this list."), built_bar_);
+  auto* built_text = new QLabel(built_bar_);
+  built_text->setObjectName("lblBuiltFilter");
   auto* clear_built = new QToolButton(built_bar_);
   clear_built->setObjectName("clearBuiltFilter");
-  clear_built->setText(tr("Clear filter"));
+  ShowBuiltBarTexts();
   connect(clear_built, &QToolButton::clicked, this, [this] {
     SetBuiltFilter(FilterNode::Group(FilterJoin::kAnd));
     ApplyFilter();
@@ -490,8 +491,14 @@ bool ListGrid::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void ListGrid::ShowBuiltBarTexts() {
+  built_bar_->findChild<QLabel*>("lblBuiltFilter")->setText(tr("A filter made with Search holds this list."));
+  built_bar_->findChild<QToolButton*>("clearBuiltFilter")->setText(tr("Clear filter"));
+}
+
 void ListGrid::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
+    ShowBuiltBarTexts();
     rows_.Retranslate();
     // The columns sized again for the new language's texts, as for the first ones; widths the user
     // chose by hand stay.

@@ -85,6 +85,8 @@ class ListGrid : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The texts of the bar that says a built filter holds, in the language.
+  void ShowBuiltBarTexts();
   void SetUpColumns();
   // Each column the grid may show but those sized by hand to its caption and texts (up to a
   // limit), then the spare width filled.

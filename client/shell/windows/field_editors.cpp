@@ -8,6 +8,10 @@
 
 namespace vex::client {
 
+bool HoldsText(const data::Value& value) {
+  return value.Holds<std::string>() && !QString::fromStdString(value.AsString()).trimmed().isEmpty();
+}
+
 QString FieldText(const data::ClientTable& table, const std::string& field) {
   if (table.RowCount() == 0) return {};
   const data::Value& value = table.Get(0, field);
@@ -51,6 +55,16 @@ QPlainTextEdit* FieldEditors::Memo(QFormLayout& form, const char* editor, std::s
 
 void FieldEditors::Write(const std::string& field, const QString& text) {
   if (table_.RowCount() > 0) table_.Set(0, field, data::Value(text.toStdString()));
+}
+
+void FieldEditors::SetReadOnly(bool read_only) {
+  for (const Bound& bound : bound_) {
+    if (auto* line = qobject_cast<QLineEdit*>(bound.editor)) {
+      line->setReadOnly(read_only);
+    } else {
+      static_cast<QPlainTextEdit*>(bound.editor)->setReadOnly(read_only);
+    }
+  }
 }
 
 void FieldEditors::Show() {

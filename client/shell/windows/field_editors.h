@@ -21,6 +21,8 @@ namespace vex::client {
 // The field of the table's first row as text: empty for a null, a field that is neither text nor
 // an integer, or a table without rows.
 QString FieldText(const data::ClientTable& table, const std::string& field);
+// Whether the value is a text with more than blanks.
+bool HoldsText(const data::Value& value);
 
 class FieldEditors : public QObject {
   Q_OBJECT
@@ -36,6 +38,8 @@ class FieldEditors : public QObject {
 
   // Puts each field's value into its editor (empty before anything is loaded).
   void Show();
+  // The values shown without being changeable.
+  void SetReadOnly(bool read_only);
   void Retranslate();
 
  private:

@@ -27,6 +27,11 @@ void NavigatedPages::SetCaption(int page, const QString& caption) { navigation_-
 
 void NavigatedPages::ShowPage(int page) { navigation_->setCurrentRow(page); }
 
+void NavigatedPages::ShowPageOf(const QWidget* widget) {
+  for (int page = 0; page < pages_->count(); ++page)
+    if (pages_->widget(page)->isAncestorOf(widget)) return ShowPage(page);
+}
+
 int NavigatedPages::CurrentPage() const { return pages_->currentIndex(); }
 
 }  // namespace vex::client

@@ -19,6 +19,8 @@ class NavigatedPages : public QWidget {
   void SetCaption(int page, const QString& caption);
 
   void ShowPage(int page);
+  // Shows the page that holds the widget (none when no page does).
+  void ShowPageOf(const QWidget* widget);
   int CurrentPage() const;
   QListWidget* Navigation() const { return navigation_; }
 

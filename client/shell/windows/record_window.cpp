@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTextDocument>
@@ -13,8 +14,10 @@
 #include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/close_question.h"
 #include "client/shell/windows/command_bar.h"
+#include "client/shell/windows/field_editors.h"
 #include "client/shell/windows/guarded_document.h"
 #include "client/shell/windows/help_topics.h"
+#include "client/shell/windows/navigated_pages.h"
 #include "client/shell/windows/print_report.h"
 #include "client/shell/windows/typed_editor.h"
 #include "client/shell/windows/window_placement.h"
@@ -39,8 +42,13 @@ void SeparatorFollowsGroup(QAction* separator, std::initializer_list<QAction*> g
   follow();
 }
 
-// The main window the user is working in, whose status bar tells what a window he opens fetches.
-QMainWindow* ActiveMainWindow() { return qobject_cast<QMainWindow*>(QApplication::activeWindow()); }
+// The main window the user is working in, whose status bar tells what a window he opens fetches:
+// the active one, else (no window manager made the clicked window active, as a menu's click does
+// not) the one the pointer rests over.
+QMainWindow* ActiveMainWindow() {
+  if (auto* active = qobject_cast<QMainWindow*>(QApplication::activeWindow())) return active;
+  return qobject_cast<QMainWindow*>(QApplication::topLevelAt(QCursor::pos()));
+}
 
 QStatusBar* StatusBarOf(QMainWindow* window) {
   return window != nullptr ? window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
@@ -165,6 +173,8 @@ void RecordWindow::ShowYourself() {
 }
 
 bool RecordWindow::ApplyChanges() {
+  // Every way to a save (Save and Close, the close question, a window's own) passes the kind's rule.
+  if (!CanSave()) return false;
   saving_ = true;
   const bool saved = RunShowingErrors(prompts_, tr("Posting changes to server"), [this] { return SaveItem(); });
   saving_ = false;
@@ -191,6 +201,17 @@ bool RecordWindow::RereadItem(const std::vector<std::string>& taken) {
   if (!CommitTypedEditor(*this) || !item_.Reread(taken)) return false;
   Present();
   return true;
+}
+
+bool RecordWindow::HasText(const std::string& field, const char* editor, const QString& needed) {
+  if (HoldsText(item_.Get(field))) return true;
+  prompts_.ShowMessage(needed);
+  if (auto* shown = findChild<QWidget*>(editor)) {
+    for (QWidget* above = shown->parentWidget(); above != nullptr; above = above->parentWidget())
+      if (auto* pages = qobject_cast<NavigatedPages*>(above)) pages->ShowPageOf(shown);
+    shown->setFocus();
+  }
+  return false;
 }
 
 void RecordWindow::CancelChanges() {

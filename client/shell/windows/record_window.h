@@ -79,6 +79,7 @@ class RecordWindow : public QMainWindow {
   virtual data::Fields NewItemFields() const = 0;
   // Puts the item's values into the editors.
   virtual void ShowItem() = 0;
+  // Whether the item may be saved as it is; a kind that refuses says why (HasText).
   virtual bool CanSave() { return true; }
   // Sends the changes; false when the result check refused them. A window that keeps changes
   // beside its item sends them here too.
@@ -96,7 +97,8 @@ class RecordWindow : public QMainWindow {
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
-  // Saves the changes; false when the save failed (the window keeps its changes).
+  // Saves the changes once CanSave lets them go; false when it did not or the save failed (the
+  // window keeps its changes).
   bool ApplyChanges();
   void CancelChanges();
   // After an action of the window that the server answered by changing its record: the editor
@@ -111,6 +113,10 @@ class RecordWindow : public QMainWindow {
   // A command of this kind of item on a toolbar row of their own under the common commands (for a
   // kind with too many to fit one row), and in the File menu.
   void AddRowCommand(QAction* action);
+
+  // For CanSave: whether the item's text field holds more than blanks; if not, says `needed`
+  // and puts the focus into its editor (the window's child of that name).
+  bool HasText(const std::string& field, const char* editor, const QString& needed);
 
   ServerAccess& Access() const { return access_; }
   DialogPrompts& Prompts() { return prompts_; }

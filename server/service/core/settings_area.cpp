@@ -2,6 +2,7 @@
 
 #include "server/service/core/access_checks.h"
 #include "server/service/core/module_sets.h"
+#include "server/service/core/service_settings.h"
 #include "server/service/core/status_area.h"
 #include "vex/settings/setting_keys.h"
 
@@ -12,8 +13,8 @@ using contract::TResultCode;
 
 namespace {
 
-// A stored mail password leaves the server only as this placeholder; sent back unchanged, it
-// keeps the stored password.
+// A stored password (mail, initial) leaves the server only as this placeholder; sent back
+// unchanged, it keeps the stored password.
 constexpr std::string_view kKeptPassword = "\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022";
 
 std::string PasswordShown(const SettingsFile& settings, setting::Ciphered key) {
@@ -89,6 +90,7 @@ TResultCode SettingsArea::GetSystemSettings(const std::string& aAuthenticationCo
   s.AlertsFromName = ReadSetting(settings, kAlertsFromName);
   s.SMTPPassword = PasswordShown(settings, kSmtpPassword);
   s.POPPassword = PasswordShown(settings, kPopPassword);
+  s.InitialPassword = PasswordShown(settings, kInitialPassword);
   return TResultCode::VEX_RESULT_OK;
 }
 
@@ -118,6 +120,8 @@ TResultCode SettingsArea::SetSystemSettings(const std::string& aAuthenticationCo
   WriteSetting(settings, kAutoResponseText, s.CallTrackingTagMessage);
   WriteSetting(settings, kDefaultCurrency, s.DefaultCurrency);
   WriteSetting(settings, kCurrencySymbol, s.CurrencySymbol);
+  // The password new users get when none is mailed to them, bound to no mail server.
+  if (s.InitialPassword != kKeptPassword) WriteSetting(settings, kInitialPassword, s.InitialPassword);
   return TResultCode::VEX_RESULT_OK;
 }
 

@@ -116,6 +116,9 @@ std::int32_t FindOrCreateCustomer(ServiceContext& context, const contract::TCust
     if (customer.CustomerType != kContacts && customer.CustomerType != kOrganizations) {
       throw data::DataError("Invalid customer type " + lib::Quoted(customer.CustomerType));
     }
+    // A customer is listed by its name: none is made without one.
+    const std::string& name = customer.CustomerType == kContacts ? customer.CustomerName : customer.CustomerCompany;
+    if (data::TrimBlanks(name).empty()) throw data::DataError("A new customer needs a name");
     id = schema.RunCommand(db, "Insert_CustomerDetails", CustomerParams(customer, customer.CustomerType)).identity.AsInt32();
     schema.RunCommand(db, "Own_CustomerDetails",
                       {{"aId", id}, {"aCustomerType", customer.CustomerType}, {"aOwnerId", context.user_id}});

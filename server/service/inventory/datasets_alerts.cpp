@@ -22,7 +22,9 @@ constexpr DatasetRow kAlertsDatasets[] = {
      "SELECT m.MachineName, a.Id, a.MachineId, a.ItemId, a.ItemType, a.ItemDescription, a.AlertType, a.OldValue, "
      "a.NewValue, a.ValueType, a.AlertTimeInfo, a.Email, a.SMS, a.Sent, a.RemindMe, a.IsSuppressed "
      "FROM qmAlerts a LEFT JOIN qmMachines m ON m.Id = a.MachineId "
-     "WHERE a.Sent = 0 AND (a.MachineId IS NULL OR m.IsArchived = 0)"},
+     // A reminder is sent once its date has come, not before.
+     "WHERE a.Sent = 0 AND (a.MachineId IS NULL OR m.IsArchived = 0) "
+     "AND (a.RemindMe IS NULL OR a.RemindMe <= LOCALTIMESTAMP)"},
     {"AlertHandlers", "qmAlertIgnores",
      "Id:i:k AlertType:i:r MachineId:i MachineName:s127 WmiId:s255 ItemType:s64 AutoChange:b:r "
      "Description:s255",

@@ -32,10 +32,11 @@ std::string_view KindCondition(TOrganizationFilter filter) {
 
 }  // namespace
 
-// The contact is read with the read right on it, as GetContactDA reads it.
+// Every contact the contacts list shows opens, as GetContactDA reads it: the calendar right
+// alone, no owner or share test (changes to a user's own contact are judged when saved).
 Binary ContactsArea::GetContactEx(const std::string& aAuthenticationCode, std::int32_t aId, TResultCode& aResultCode) {
   ServiceContext& context = Context();
-  context.last_result = CheckItemAccess(context, aAuthenticationCode, modules::kCalendar, 0, "qmContacts", aId);
+  context.last_result = CheckAccess(context, aAuthenticationCode, modules::kCalendar);
   aResultCode = context.last_result;
   DatasetOutput output;
   output.Add(DatasetById(context, "Contacts", aId));

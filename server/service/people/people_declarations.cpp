@@ -13,7 +13,8 @@ constexpr DataOperationRow kOperations[] = {
     {"EWFDeleteProjects", kDeleteOwned, {}, {}, "Delete_Projects", "qmProjects"},
     {"EWFDeleteTasks", kDeleteOwned, {}, {}, "Delete_Tasks", "qmTasks"},
     {"EWFDeleteOrganizations", kDeleteById, kCalendar, {}, "Delete_Organizations"},
-    {"GetContactDA", kRow, kCalendar, "Contacts", {}, "qmContacts"},
+    // Contacts are the desk's address book: whoever lists them reads each (no item check).
+    {"GetContactDA", kRow, kCalendar, "Contacts"},
     {"GetAppointmentDA", kRow, kCalendar, "Appointments", {}, "qmAppointments"},
     {"GetProjectDA", kRow, kCalendar, "Projects", {}, "qmProjects"},
     {"GetTaskDA", kRow, kCalendar, "Tasks", {}, "qmTasks"},

@@ -13,8 +13,8 @@ constexpr ProcessorRow kProcessors[] = {
     // Its statement handler archives an organisation row with the organisations' command.
     {"bizContactsAndOrgs", "ContactsAndOrganizations", "", "", "Delete_Contacts",
      "bizContactsAndOrgsBeforeProcessChange", "OKProcessChange", "bizContactsAndOrgsGenerateSQL"},
-    {"bizProjects", "Projects", "Insert_Projects", "Update_Projects", "Delete_Projects", "ProcessItemChange",
-     "OKAndRecordId"},
+    {"bizProjects", "Projects", "Insert_Projects", "Update_Projects", "Delete_Projects",
+     "bizProjectsBeforeProcessChange", "OKAndRecordId"},
     {"bizProjectTasks", "ProjectTasks", "Insert_ProjectTasks", "Update_ProjectTasks", "Delete_ProjectTasks",
      "bizProjectTasksBeforeProcessChange", "OKProcessChange"},
     // Share rows are written by their statement handlers; a share row has no key of its own to

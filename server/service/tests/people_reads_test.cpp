@@ -55,12 +55,12 @@ TEST_F(People, AContactComesWithTheMachinesHeIsTheCustomerOf) {
   EXPECT_EQ(Column(answer, "Contacts", "FileAs"), std::vector<std::string>{"Customer"});
   EXPECT_EQ(Column(answer, "CustomerReferences", "Description"), (std::vector<std::string>{"PC-1", "PC-2"}));
 
-  // Another's contact he has no share of is not his to read.
-  const std::string hidden =
-      std::to_string(Insert("INSERT INTO qmContacts (OwnerId, FileAs) VALUES (" + Admin() + ", 'Hidden')"));
-  const data::DataStream none = Decoded(service_.GetContactEx(clerk_->AuthenticationCode, std::stoi(hidden), code));
-  EXPECT_EQ(code, TResultCode::VEX_RESULT_ACCESS_DENIED);
-  EXPECT_TRUE(Column(none, "Contacts", "FileAs").empty());
+  // Another technician's contact, which the contacts list shows him, is his to read too.
+  const std::string others =
+      std::to_string(Insert("INSERT INTO qmContacts (OwnerId, FileAs) VALUES (" + Admin() + ", 'Fox, Eve')"));
+  const data::DataStream read = Decoded(service_.GetContactEx(clerk_->AuthenticationCode, std::stoi(others), code));
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(Column(read, "Contacts", "FileAs"), std::vector<std::string>{"Fox, Eve"});
 }
 
 // Projects he owns, public ones and those shared with his groups; not another's private one.

@@ -490,16 +490,55 @@ TEST_F(People, MergingOrganisationsMovesTheirReferencesAllOrNothing) {
   }
 }
 
-TEST_F(People, AContactIsReadOnlyWithReadRightsOnIt) {
-  const std::int32_t private_contact =
-      Insert("INSERT INTO qmContacts (OwnerId, FileAs) VALUES (" + Admin() + ", 'Private')");
+// The contacts list shows every contact to whoever holds the calendar right, and each opens for
+// him, another technician's too.
+TEST_F(People, EveryContactTheListShowsOpens) {
+  const std::int32_t others = Insert("INSERT INTO qmContacts (OwnerId, FileAs) VALUES (" + Admin() + ", 'Fox, Eve')");
   const std::int32_t own = Insert("INSERT INTO qmContacts (OwnerId, FileAs) VALUES (" + Clerk() + ", 'Own')");
-  TResultCode code{};
-  EXPECT_TRUE(Decoded(service_.GetContactDA(clerk_->AuthenticationCode, private_contact, code))
-                  .FindDataset("Contacts")->rows.empty());
-  EXPECT_EQ(code, TResultCode::VEX_RESULT_ACCESS_DENIED);
-  EXPECT_EQ(Decoded(service_.GetContactDA(clerk_->AuthenticationCode, own, code)).FindDataset("Contacts")->rows.size(), 1u);
-  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  for (const std::int32_t contact : {others, own}) {
+    TResultCode code{};
+    EXPECT_EQ(Decoded(service_.GetContactDA(clerk_->AuthenticationCode, contact, code)).FindDataset("Contacts")->rows.size(),
+              1u)
+        << contact;
+    EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  }
+}
+
+// A project without a name and a task without a description are refused on every path that
+// writes them, saying what they need; a stored blank left as it was does not keep the row's other
+// fields from changing.
+TEST_F(People, ABlankProjectOrTaskIsRefused) {
+  const std::string blank_task = std::to_string(
+      Insert("INSERT INTO qmTasks (OwnerId, IsPublic, Description, Priority) VALUES (" + Clerk() + ", 1, '', 3)"));
+  const std::string named_task = std::to_string(
+      Insert("INSERT INTO qmTasks (OwnerId, IsPublic, Description, Priority) VALUES (" + Clerk() + ", 1, 'Named', 3)"));
+  const std::string clerk = clerk_->AuthenticationCode;
+  const auto projects = [&](std::vector<data::Delta> deltas) {
+    TResultCode code{};
+    return FailureMessages(Decoded(service_.UpdateProjectsEx(clerk, Encoded(std::move(deltas)).get(), code)));
+  };
+  const auto tasks = [&](std::vector<data::Delta> deltas) {
+    TResultCode code{};
+    return FailureMessages(Decoded(service_.UpdateTasksEx(clerk, Encoded(std::move(deltas)).get(), code)));
+  };
+  const std::vector<std::string> no_name{"A project needs a name"};
+  const std::vector<std::string> no_description{"A task needs a description"};
+  EXPECT_EQ(projects({DeltaOf("Projects", {{ChangeKind::kInsert, -1, {{"ProjectName", "  "}}}})}), no_name);
+  EXPECT_EQ(projects({DeltaOf("Projects", {{ChangeKind::kInsert, -1, {{"ProjectName", "Kept"}}}}),
+                      DeltaOf("ProjectTasks", {{ChangeKind::kInsert, -1, {{"ProjectId", -1}}}})}),
+            no_description);
+  EXPECT_EQ(tasks({DeltaOf("Tasks", {{ChangeKind::kInsert, -1, {}}})}), no_description);
+  EXPECT_EQ(tasks({DeltaOf("Tasks", {{ChangeKind::kUpdate, std::stoi(named_task), {{"Description", ""}}}})}),
+            no_description);
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmProjects WHERE coalesce(trim(ProjectName), '') = ''"), "0");
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmTasks WHERE coalesce(trim(Description), '') = ''"), "1") << "the stored one";
+  EXPECT_EQ(Sql("SELECT Description FROM qmTasks WHERE Id = " + named_task), "Named");
+
+  EXPECT_TRUE(tasks({DeltaOf("Tasks", {{ChangeKind::kUpdate, std::stoi(blank_task), {{"Priority", 1}}}})}).empty());
+  EXPECT_EQ(Sql("SELECT Priority FROM qmTasks WHERE Id = " + blank_task), "1");
+  std::int32_t id = 0;
+  EXPECT_ANY_THROW(service_.QuickCreateProject(clerk, " ", id));
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmProjects WHERE coalesce(trim(ProjectName), '') = ''"), "0");
 }
 
 TEST_F(People, AUsersContactIsChangedOnlyByHimOrAnAdministrator) {

@@ -83,6 +83,40 @@ TEST(SystemSettings, StoredPasswordsLeaveOnlyAsAPlaceholderThatKeepsThem) {
   EXPECT_EQ(read->POPPassword, placeholder);
 }
 
+// The initial password an administrator gives is kept enciphered and leaves only as the
+// placeholder, which keeps it; a new user whose password is not mailed logs on with it, and a reset
+// gives it again.
+TEST(SystemSettings, TheInitialPasswordIsKeptLikeTheMailPasswordsAndNewUsersLogOnWithIt) {
+  ServedService served;
+  WriteServedSetting(served.Host(), kInitialPassword, "");
+  std::unique_ptr<contract::TSystemSettings> read;
+  ASSERT_EQ(served.Service().GetSystemSettings(served.AdminToken(), read), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(read->InitialPassword, "") << "none stored, none shown";
+  read->InitialPassword = "Welcome 2027";
+  ASSERT_EQ(served.Service().SetSystemSettings(served.AdminToken(), read.get()), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(setting::ReadSetting(ServedSettings(served), kInitialPassword), "Welcome 2027");
+  EXPECT_EQ(served.Host().Folder().ReadFile("settings.ini").find("Welcome"), std::string::npos);
+
+  ASSERT_EQ(served.Service().GetSystemSettings(served.AdminToken(), read), TResultCode::VEX_RESULT_OK);
+  EXPECT_FALSE(read->InitialPassword.empty());
+  EXPECT_EQ(read->InitialPassword.find("Welcome"), std::string::npos);
+  read->SMTPSenderName = "Help desk";
+  ASSERT_EQ(served.Service().SetSystemSettings(served.AdminToken(), read.get()), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(setting::ReadSetting(ServedSettings(served), kInitialPassword), "Welcome 2027") << "the placeholder keeps it";
+
+  CreateUser(served.Service(), served.AdminToken(), "Newcomer", {contract::TModuleCode::modHelpDesk});
+  EXPECT_EQ(LogonCode(served.Service(), "Newcomer", "Welcome 2027"), 0);
+  auto newcomer = served.LogOn("Newcomer", "Welcome 2027");
+  ASSERT_EQ(served.Service().UpdateProfilePassword(newcomer->AuthenticationCode, "Welcome 2027", "his own"),
+            TResultCode::VEX_RESULT_OK);
+  ASSERT_EQ(served.Service().ResetPassword(served.AdminToken(), newcomer->Id), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(LogonCode(served.Service(), "Newcomer", "Welcome 2027"), 0) << "a reset gives it again";
+
+  read->InitialPassword = "";
+  ASSERT_EQ(served.Service().SetSystemSettings(served.AdminToken(), read.get()), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(setting::ReadSetting(ServedSettings(served), kInitialPassword), "") << "emptied, it is cleared";
+}
+
 // A stored password goes only to the server, port and user it was typed for: the placeholder
 // sent back with any of them changed drops it (the next mail then logs on with none), unless a
 // new password comes with the change.
@@ -264,13 +298,15 @@ TEST(SystemSettings, ASettingsFileMountedOverTheFoldersOwnIsSavedInPlaceAndAnOut
 
 TEST(SystemSettings, AUserWithoutAdminGetsNothing) {
   ServedService served;
-  contract::TSystemSettings written;
-  served.Service().SetSystemSettings(served.AdminToken(), &(written.SMTPPassword = "secret", written));
   const auto clerk = served.AddUser("Clerk", {contract::TModuleCode::modHelpDesk});
+  contract::TSystemSettings written;
+  written.InitialPassword = "initial secret";
+  served.Service().SetSystemSettings(served.AdminToken(), &(written.SMTPPassword = "secret", written));
   std::unique_ptr<contract::TSystemSettings> read;
   EXPECT_EQ(served.Service().GetSystemSettings(clerk->AuthenticationCode, read), TResultCode::VEX_RESULT_ACCESS_DENIED);
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->SMTPPassword, "");
+  EXPECT_EQ(read->InitialPassword, "");
   EXPECT_EQ(served.Service().SetSystemSettings(clerk->AuthenticationCode, &written), TResultCode::VEX_RESULT_ACCESS_DENIED);
 }
 

@@ -15,6 +15,7 @@
 #include "client/helpdesk/admin/user_wizard.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/navigated_pages.h"
+#include "server/service/tests/support/service_conversation.h"
 
 namespace vex::client::testing {
 namespace {
@@ -83,6 +84,7 @@ std::int32_t AddSamples(ScreenshotSession& session) {
   settings.CallTrackingTagMessage = "Please keep the tracking number in the subject of your replies.";
   settings.DefaultCurrency = "GBP";
   settings.CurrencySymbol = "£";
+  settings.InitialPassword = service::testing::kInitialPasswordForTests;
   server.Service().SetSystemSettings(server.AdminToken(), &settings);
   return std::stoi(group);
 }

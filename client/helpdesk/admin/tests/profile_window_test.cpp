@@ -49,6 +49,7 @@ TEST(ProfileWindow, SignatureAndLocalOptionsAreSavedOnlyWhenTheServerTookThem) {
   EXPECT_TRUE(window->findChild<QCheckBox*>("chkSaveGridCustomizations")->isChecked());
   EXPECT_FALSE(window->findChild<QCheckBox*>("chkOldStlyeDialogs")->isChecked());
   EXPECT_FALSE(window->HasChanges());
+  EXPECT_FALSE(window->SaveAndNewAction()->isVisible()) << "one profile: no new one to save and open";
 
   interval->setValue(12);
   EXPECT_TRUE(window->HasChanges()) << "a local option alone is a change";

@@ -4,7 +4,11 @@
 // load shows no window, so nothing is saved over the stored ones.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <QAction>
+#include <QLineEdit>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +22,7 @@
 #include "client/helpdesk/admin/system_settings_window.h"
 #include "client/helpdesk/admin/user_window.h"
 #include "client/helpdesk/admin/user_wizard.h"
+#include "server/service/core/service_settings.h"
 #include "client/shell/windows/main_window.h"
 #include "client/shell/windows/navigated_pages.h"
 #include "client/shell/windows/tests/modal_answers.h"
@@ -43,14 +48,34 @@ void Tick(UserWindow& window, const QString& group) {
   found.front()->setCheckState(Qt::Checked);
 }
 
-ModalAnswers::Step CreateUser(const QString& name, const QString& email) {
+ModalAnswers::Step CreateUser(const QString& name, const QString& email, bool mail_password = true) {
   return [=](QWidget* wizard) {
     EXPECT_EQ(wizard->objectName(), "frmUserWizard");
     Type(wizard, "txtUserName", name);
     Type(wizard, "txtEmail", email);
-    Box(wizard, "chkSendPassword")->setChecked(true);
+    Box(wizard, "chkSendPassword")->setChecked(mail_password);
     Click(wizard, "btnCreate");
   };
+}
+
+// The User Wizard makes a user whose password is not mailed; his window, which opens, is closed.
+void CreateUnmailedUser(AdminDesk& admin, const QString& name) {
+  {
+    ModalAnswers answers;
+    answers.Then(CreateUser(name, "", false));
+    admin.desk.openers.Create("qmUsers");
+  }
+  QPointer<UserWindow> window = ShownWindow<UserWindow>();
+  ASSERT_TRUE(window) << name.toStdString();
+  window->close();
+  FreeClosedWindows();
+}
+
+// Whether the user logs on with the password, as the logon window tries it.
+bool LogsOn(const std::string& user, const std::string& password) {
+  std::unique_ptr<contract::TUser> session;
+  return SharedServer().Service().Logon(contract::TSessionType::stWindows, user, password, 0, session) ==
+         contract::TResultCode::VEX_RESULT_OK;
 }
 
 TEST(UserWindows, AUserMadeWithAMailedPasswordLogsOnWithIt) {
@@ -83,6 +108,58 @@ TEST(UserWindows, AUserMadeWithAMailedPasswordLogsOnWithIt) {
   ASSERT_NE(at, std::string::npos) << body;
   AdminDesk mona("Mona", body.substr(at + 10, 8));
   EXPECT_EQ(mona.client.access.CurrentUser().UserName, "Mona");
+}
+
+// Without mail, an administrator gives new technicians their first password in the System Settings
+// window ("Initial Password", kept enciphered): one made before it was set has none until Reset
+// Password gives it, one made after logs on with it at once.
+TEST(UserWindows, TheInitialPasswordGivenInTheSettingsWindowLetsNewUsersLogOn) {
+  SetServerSetting(service::kInitialPassword, "");
+  AdminDesk admin;
+  CreateUnmailedUser(admin, "Early");
+  const std::int32_t early = std::stoi(Sql("SELECT ProfileId FROM qmUserConfigs WHERE UserName = 'Early'"));
+  admin.desk.openers.Open("qmUsers", early);
+  QPointer<UserWindow> window = ShownWindow<UserWindow>();
+  ASSERT_TRUE(window);
+  {
+    ModalAnswers answers;
+    answers.ThenOk();
+    window->findChild<QAction*>("actResetPassword")->trigger();
+    EXPECT_EQ(answers.Said(), QStringList{"The password cannot be reset while VEX Server has no initial password. "
+                                          "An administrator gives it in Tools > Settings, on the Miscellaneous page."});
+  }
+
+  QPointer<SystemSettingsWindow> settings = SystemSettingsWindow::ShowSettings(admin.desk);
+  ASSERT_TRUE(settings);
+  settings->Pages()->ShowPage(3);
+  auto* initial = settings->findChild<QLineEdit*>("txtInitialPassword");
+  ASSERT_NE(initial, nullptr);
+  EXPECT_TRUE(initial->isVisibleTo(settings));
+  EXPECT_EQ(initial->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(initial->text(), "") << "none given yet";
+  Type(settings, "txtInitialPassword", "Welcome 2027");
+  settings->findChild<QPushButton*>("btnOK")->click();
+  FreeClosedWindows();
+  EXPECT_FALSE(settings);
+  EXPECT_EQ(setting::ReadSetting(ServerSettings(), service::kInitialPassword), "Welcome 2027");
+  std::ifstream file(SharedServer().Folder().Path() + "settings.ini");
+  const std::string stored((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(stored.find("Welcome"), std::string::npos) << "kept enciphered";
+
+  EXPECT_FALSE(LogsOn("Early", "Welcome 2027")) << "made before, he has no password yet";
+  {
+    ModalAnswers answers;
+    answers.ThenOk();
+    window->findChild<QAction*>("actResetPassword")->trigger();
+    EXPECT_EQ(answers.Said(), QStringList{"User's Password reset successfully"});
+  }
+  EXPECT_TRUE(LogsOn("Early", "Welcome 2027"));
+  window->close();
+  FreeClosedWindows();
+
+  CreateUnmailedUser(admin, "Later");
+  EXPECT_TRUE(LogsOn("Later", "Welcome 2027")) << "made after, he logs on with it at once";
+  SetServerSetting(service::kInitialPassword, kFirstPassword);
 }
 
 TEST(UserWindows, AFailedPasswordMailLeavesNoUserAndOffersTheMailSettings) {

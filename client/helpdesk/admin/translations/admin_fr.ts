@@ -550,6 +550,18 @@
         <source>New User</source>
         <translation>Nouvel utilisateur</translation>
     </message>
+    <message>
+        <source>New Users</source>
+        <translation>Nouveaux utilisateurs</translation>
+    </message>
+    <message>
+        <source>Initial Password</source>
+        <translation>Mot de passe initial</translation>
+    </message>
+    <message>
+        <source>The password of a user created without Automatic password, and the one Reset Password gives; he changes it in his profile</source>
+        <translation>Le mot de passe d&apos;un utilisateur créé sans Mot de passe automatique, et celui que donne Réinitialiser le mot de passe ; il le change dans son profil</translation>
+    </message>
 </context>
 <context>
     <name>vex::client::ChangePasswordDialog</name>
@@ -816,6 +828,10 @@
         <location filename="../user_window.cpp" line="234"/>
         <source>Reset the user&apos;s password</source>
         <translation>Réinitialiser le mot de passe de l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>An administrator gives it in Tools &gt; Settings, on the Miscellaneous page.</source>
+        <translation>Un administrateur le donne dans Outils &gt; Paramètres, à la page Divers.</translation>
     </message>
 </context>
 <context>

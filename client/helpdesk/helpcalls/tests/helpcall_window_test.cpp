@@ -3,6 +3,7 @@
 // among its activity); a status changed elsewhere; Case Closed; a refused save that keeps the
 // user's edits; the customer wizard; the Activity page of a new call, and New Task while the
 // server cannot be reached or does not answer.
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -298,6 +299,47 @@ TEST_F(HelpcallWindowTest, TheCustomerWizardMakesTheCallerACustomerOfTheCall) {
   EXPECT_EQ(Sql("SELECT h.CustomerType || '|' || c.FileAs FROM qmHelpcalls h JOIN qmContacts c ON c.Id = h.CustomerId "
                 "WHERE h.Id = " + call),
             "qmContacts|Dora Eck");
+}
+
+// The wizard's OK without the customer's name (an individual's, or his organisation's) is refused
+// saying which it needs, and makes no customer; the wizard stays for the name.
+TEST_F(HelpcallWindowTest, TheCustomerWizardRefusesACustomerWithoutAName) {
+  const struct {
+    const char* kind;
+    const char* radio;
+    const char* name_box;  // emptied
+    const char* said;
+  } cases[] = {{"individual", "radIndividual", "txtCustomerName", "You must enter the customer's name"},
+               {"organization", "radOrganization", "cboOrganization",
+                "You must enter the name of the customer's organization"}};
+  const std::string nameless =
+      "SELECT (SELECT count(*) FROM qmContacts WHERE coalesce(trim(FileAs), '') = '') + "
+      "(SELECT count(*) FROM qmOrganizations WHERE coalesce(trim(Description), '') = '')";
+  for (const auto& one : cases) {
+    const std::string before = Sql(nameless);
+    QPointer<HelpcallWindow> window = HelpcallWindow::NewHelpcall(desk_);
+    ASSERT_TRUE(window) << one.kind;
+    Type(window, "txtSubject", "Who is calling?");
+    bool stayed = false;
+    ModalAnswers answers;
+    answers
+        .Then([&](QWidget* wizard) {
+          wizard->findChild<QAbstractButton*>(one.radio)->click();
+          Click(wizard, "btnNext");
+          if (auto* line = wizard->findChild<QLineEdit*>(one.name_box)) line->clear();
+          if (auto* box = wizard->findChild<QComboBox*>(one.name_box)) box->setEditText("  ");
+          Type(wizard, "txtEmail", "nameless@example.org");
+          Click(wizard, "btnOK");
+          stayed = wizard->isVisible();
+          Click(wizard, "btnCancel");
+        })
+        .ThenOk();
+    window->AddCustomer();
+    EXPECT_EQ(answers.Said(), QStringList{one.said}) << one.kind;
+    EXPECT_TRUE(stayed) << one.kind;
+    EXPECT_EQ(Sql(nameless), before) << one.kind;
+    delete window.data();
+  }
 }
 
 // The contact the wizard makes for an individual is its maker's, who opens it from the call with

@@ -101,6 +101,14 @@
         <source>The organizations could not be read, so the Organization box does not list them.</source>
         <translation>Les organisations n&apos;ont pas pu être lues : la liste Organisation ne les propose donc pas.</translation>
     </message>
+    <message>
+        <source>You must enter the customer&apos;s name</source>
+        <translation>Vous devez saisir le nom du client</translation>
+    </message>
+    <message>
+        <source>You must enter the name of the customer&apos;s organization</source>
+        <translation>Vous devez saisir le nom de l&apos;organisation du client</translation>
+    </message>
 </context>
 <context>
     <name>vex::client::HelpcallWindow</name>

@@ -2,10 +2,15 @@
 // again, and the repair of a start moved past the end or an end moved before the start.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QSpinBox>
+#include <QTest>
 
 #include "client/helpdesk/admin/tests/shown_window.h"
 #include "client/helpdesk/people/appointment_period.h"
@@ -17,6 +22,9 @@ namespace vex::client::testing {
 namespace {
 
 QDateTime At(int hour, int minute) { return QDateTime(QDate(2031, 5, 6), QTime(hour, minute)); }
+
+std::string Shown(const QDateTime& at) { return at.toString("yyyy-MM-dd HH:mm").toStdString(); }
+std::string Shown(const QDateTimeEdit* editor) { return Shown(editor->dateTime()); }
 
 TEST(AppointmentPeriod, RepairsOnlyAPeriodThatRunsBackwards) {
   struct Case {
@@ -76,6 +84,68 @@ TEST_F(PeopleWindowsTest, AnAppointmentForACalendarSlotStoresItsReminder) {
   EXPECT_FALSE(window->HasChanges());
   window->close();
   FreeClosedWindows();
+}
+
+// A day given to the End (English month/day/year): the start moves only for a finished value (Enter,
+// the focus leaving, a pop-up choice), never for the first digit of "28" that would put the end
+// before it.
+TEST_F(PeopleWindowsTest, TheEndsDayMovesTheStartOnlyOnceFinished) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  // Seconds the editors do not show, as a period made from the clock before held.
+  const QDateTime start(QDate(2026, 12, 18), QTime(11, 0, 32));
+  const QDateTime end(QDate(2026, 12, 25), QTime(11, 30, 32));
+  enum class Finish { kEnter, kFocusLeaves, kPopUp };
+  const struct {
+    const char* name;
+    const char* typed;  // into the day, or the day chosen in the pop-up
+    Finish finish;
+    QDateTime start, end;
+  } cases[] = {
+      {"28 and Enter", "28", Finish::kEnter, start, QDateTime(QDate(2026, 12, 28), QTime(11, 30))},
+      {"28 and the focus leaving", "28", Finish::kFocusLeaves, start, QDateTime(QDate(2026, 12, 28), QTime(11, 30))},
+      {"an end typed before the start", "1", Finish::kEnter, QDateTime(QDate(2026, 12, 1), QTime(11, 0)),
+       QDateTime(QDate(2026, 12, 1), QTime(11, 30))},
+      {"an end chosen before the start", "10", Finish::kPopUp, QDateTime(QDate(2026, 12, 10), QTime(11, 0)),
+       QDateTime(QDate(2026, 12, 10), QTime(11, 30))},
+  };
+  for (const auto& one : cases) {
+    AdminDesk().openers.CreateForPeriod("qmAppointments", start, end);
+    QPointer<AppointmentWindow> window = ShownWindow<AppointmentWindow>();
+    ASSERT_TRUE(window) << one.name;
+    QApplication::setActiveWindow(window);
+    QDateTimeEdit* end_editor = window->EndEditor();
+    end_editor->setFocus();
+    if (one.finish == Finish::kPopUp) {
+      QCalendarWidget* calendar = OpenCalendarPopUp(*end_editor);
+      calendar->setSelectedDate(QDate(2026, 12, QString(one.typed).toInt()));
+      QTest::keyClick(calendar, Qt::Key_Return);
+    } else {
+      end_editor->setSelectedSection(QDateTimeEdit::DaySection);
+      QTest::keyClicks(end_editor, one.typed);
+      EXPECT_EQ(Shown(window->StartEditor()), Shown(start)) << one.name << ": nothing moves while the day is typed";
+      if (one.finish == Finish::kEnter) {
+        QTest::keyClick(end_editor, Qt::Key_Return);
+      } else {
+        window->findChild<QLineEdit*>("txtDescription")->setFocus();
+      }
+    }
+    EXPECT_EQ(Shown(window->StartEditor()), Shown(one.start)) << one.name;
+    EXPECT_EQ(Shown(window->EndEditor()), Shown(one.end)) << one.name;
+    Type(window, "txtDescription", one.name);
+    window->SaveAndCloseAction()->trigger();
+    FreeClosedWindows();
+    EXPECT_FALSE(window) << one.name;
+    EXPECT_EQ(Sql("SELECT to_char(StartDate, 'YYYY-MM-DD HH24:MI') || ' ' || to_char(EndDate, 'YYYY-MM-DD HH24:MI') "
+                  "FROM qmAppointments WHERE Description = '" + std::string(one.name) + "'"),
+              Shown(one.start) + " " + Shown(one.end))
+        << one.name;
+    EXPECT_EQ(Sql("SELECT extract(second FROM EndDate)::int FROM qmAppointments WHERE Description = '" +
+                  std::string(one.name) + "'"),
+              "0")
+        << one.name << ": the end is stored as it shows, to the minute";
+  }
+  QLocale::setDefault(before);
 }
 
 }  // namespace

@@ -329,5 +329,50 @@ TEST_F(PeopleWindowsTest, AnOrganizationIsNotMergedIntoItself) {
   EXPECT_EQ(Sql("SELECT count(*) FROM qmOrganizations WHERE Id = " + std::to_string(office)), "1");
 }
 
+// A technician's contacts list shows another technician's contact, and each row he lists opens: a
+// plain contact to be changed, another user's contact (his profile) read-only.
+TEST_F(PeopleWindowsTest, EveryListedContactOpensReadOnlyWhereItIsAnotherUsersProfile) {
+  const std::int32_t eve_owner = AddUser("Owner of Eve", {contract::TModuleCode::modCalendar});
+  AddUser("Tom Tech", {contract::TModuleCode::modCalendar});
+  const std::int32_t eve = SqlId("INSERT INTO qmContacts (OwnerId, FileAs, FirstName, LastName) VALUES (" +
+                                 std::to_string(eve_owner) + ", 'Fox, Eve', 'Eve', 'Fox') RETURNING Id");
+  std::unique_ptr<PeopleDesk> technician = LogOn("Tom Tech", kUserPassword);
+  ServerList& contacts = technician->desk.lists.List("refContacts");
+  contacts.Subscriber().EnsureLoaded();
+  const auto listed = [&](std::int32_t id) {
+    for (int row = 0; row < contacts.Model().rowCount(); ++row)
+      if (contacts.Model().Value(row, "Id") == data::Value(id)) return true;
+    return false;
+  };
+  const struct {
+    const char* name;
+    std::int32_t id;
+    bool changeable;
+  } cases[] = {{"another technician's contact", eve, true}, {"another user's profile", eve_owner, false}};
+  for (const auto& one : cases) {
+    ASSERT_TRUE(listed(one.id)) << one.name;
+    ModalAnswers answers;
+    technician->desk.openers.Open("qmContacts", one.id);
+    EXPECT_TRUE(answers.Said().isEmpty()) << one.name << ": " << answers.Said().join(" / ").toStdString();
+    QPointer<ContactWindow> window = ShownWindow<ContactWindow>();
+    ASSERT_TRUE(window) << one.name;
+    auto* first_name = window->findChild<QLineEdit*>("txtFirstName");
+    EXPECT_EQ(first_name->isReadOnly(), !one.changeable) << one.name;
+    EXPECT_EQ(window->SaveAndCloseAction()->isVisible(), one.changeable) << one.name;
+    EXPECT_EQ(window->SaveAndNewAction()->isVisible(), one.changeable) << one.name;
+    EXPECT_EQ(window->findChild<QWidget*>("pnlUserHint")->isVisibleTo(window), !one.changeable) << one.name;
+    if (one.changeable) {
+      Type(window, "txtJobTitle", "Buyer");
+      window->SaveAndCloseAction()->trigger();
+      FreeClosedWindows();
+      EXPECT_FALSE(window) << one.name;
+      EXPECT_EQ(Sql("SELECT JobTitle FROM qmContacts WHERE Id = " + std::to_string(one.id)), "Buyer");
+    } else {
+      window->close();
+      FreeClosedWindows();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vex::client::testing

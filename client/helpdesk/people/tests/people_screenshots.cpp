@@ -4,6 +4,9 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "client/helpdesk/people/appointment_window.h"
 #include "client/helpdesk/people/contact_type_dialog.h"
@@ -113,6 +116,27 @@ void TaskScenes(ScreenshotSession& session, Desk& desk, const Samples& samples, 
   task->close();
 }
 
+// The server's default currency, as an administrator sets it in the System Settings window; the
+// desk reads its symbol again.
+void SetDefaultCurrency(Desk& desk, const std::string& code, const std::string& symbol) {
+  std::unique_ptr<contract::TSystemSettings> settings;
+  if (desk.access.Service().GetSystemSettings(desk.access.Token(), settings) != contract::TResultCode::VEX_RESULT_OK ||
+      !settings)
+    throw std::runtime_error("the system settings were not read");
+  settings->DefaultCurrency = code;
+  settings->CurrencySymbol = symbol;
+  if (desk.access.Service().SetSystemSettings(desk.access.Token(), settings.get()) != contract::TResultCode::VEX_RESULT_OK)
+    throw std::runtime_error("the system settings were not saved");
+  desk.services.ForgetSystemInfo();
+}
+
+// A task's estimated cost with the server's "Currency Symbol" €, where the language writes it.
+void CostInEurosScene(ScreenshotSession& session, Desk& desk, const Samples& samples, const QString& suffix) {
+  TaskWindow* task = &Opened(TaskWindow::Open(desk, samples.task));
+  session.Save(*task, "cost-in-euros" + suffix);
+  task->close();
+}
+
 void AppointmentScene(ScreenshotSession& session, Desk& desk, const Samples& samples, const QString& suffix) {
   AppointmentWindow* appointment = &Opened(AppointmentWindow::Open(desk, samples.appointment));
   session.Save(*appointment, "appointment-details" + suffix);
@@ -164,7 +188,11 @@ void PeopleScreenshots(ScreenshotSession& session) {
   ProjectScenes(session, desk, samples);
   TaskScenes(session, desk, samples, "");
   AppointmentScene(session, desk, samples, "");
+  SetDefaultCurrency(desk, "EUR", "\u20ac");
+  CostInEurosScene(session, desk, samples, "");
   SetLanguage(session.Client().settings, kFrench);
+  CostInEurosScene(session, desk, samples, "-fr");
+  SetDefaultCurrency(desk, "", "");
   ContactScenes(session, desk, samples, "-fr");
   TaskScenes(session, desk, samples, "-fr");
   AppointmentScene(session, desk, samples, "-fr");

@@ -57,6 +57,10 @@ std::int32_t PeopleWindowsTest::AddUser(const std::string& name, std::initialize
   return id;
 }
 
+void PeopleWindowsTest::WriteServerSetting(setting::Text key, const std::string& value) {
+  setting::WriteSetting(SettingsFile(server_->Folder().Path() + "settings.ini"), key, value);
+}
+
 std::unique_ptr<PeopleDesk> PeopleWindowsTest::LogOn(const std::string& user, const std::string& password) {
   return std::make_unique<PeopleDesk>(server_->Address(), user, password);
 }

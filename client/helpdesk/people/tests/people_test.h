@@ -12,6 +12,7 @@
 #include "client/shell/lists/desk.h"
 #include "client/shell/windows/dialog_prompts.h"
 #include "client/shell/windows/tests/served_client.h"
+#include "vex/settings/setting_keys.h"
 
 namespace vex::client {
 class ListLookupBox;
@@ -47,6 +48,8 @@ class PeopleWindowsTest : public ::testing::Test {
   static std::int32_t SqlId(const std::string& statement) { return std::stoi(Sql(statement)); }
   // A user with these rights and kUserPassword; answers his id.
   static std::int32_t AddUser(const std::string& name, std::initializer_list<contract::TModuleCode> rights);
+  // A value of the server's settings.ini, as a save of the System Settings window writes it.
+  static void WriteServerSetting(setting::Text key, const std::string& value);
   // A desk logged on as that user.
   static std::unique_ptr<PeopleDesk> LogOn(const std::string& user, const std::string& password);
 
@@ -57,6 +60,8 @@ class PeopleWindowsTest : public ::testing::Test {
 
  protected:
   Desk& AdminDesk() { return admin_->desk; }
+  // The administrator's client folder, for files a test writes.
+  const std::string& AdminFolder() const { return admin_->client.Folder(); }
 
  private:
   inline static ServedServer* server_ = nullptr;

@@ -4,15 +4,19 @@
 // his own name when that team lacks him.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 
 #include "client/helpdesk/people/list_lookup_box.h"
 #include "client/helpdesk/people/project_tasks_model.h"
@@ -20,8 +24,10 @@
 #include "client/helpdesk/people/share_page.h"
 #include "client/helpdesk/people/task_window.h"
 #include "client/helpdesk/people/tests/people_test.h"
+#include "client/shell/windows/language.h"
 #include "client/shell/windows/navigated_pages.h"
 #include "client/shell/windows/tests/modal_answers.h"
+#include "client/shell/windows/tests/printed_text.h"
 
 namespace vex::client::testing {
 namespace {
@@ -198,6 +204,110 @@ TEST_F(PeopleWindowsTest, EscapeInAnEmptyDatesPopUpLeavesItEmpty) {
   ASSERT_FALSE(window);
   EXPECT_EQ(Sql("SELECT Description || ' ' || coalesce(EndDate::text, 'none') FROM qmTasks WHERE Id = " + Text(task)),
             "Renew the certificates none");
+}
+
+// A task's estimated cost shows the server's "Currency Symbol" where each language writes it, with
+// the currency's two decimals, in the window and in its printout.
+TEST_F(PeopleWindowsTest, AnEstimatedCostShowsTheConfiguredCurrencySymbol) {
+  WriteServerSetting(setting::kCurrencySymbol, "\u20ac");
+  const std::int32_t me = AdminDesk().access.CurrentUser().Id;
+  const std::int32_t task = SqlId("INSERT INTO qmTasks (OwnerId, Description, EstimatedCost) VALUES (" + Text(me) +
+                                  ", 'Replace the plotter', 1300.1) RETURNING Id");
+  const struct {
+    Language language;
+    QLocale locale;  // of the system the program runs on
+    QString shown;
+  } cases[] = {{kEnglish, QLocale(QLocale::English, QLocale::UnitedStates), QString::fromUtf8("\u20ac1,300.10")},
+               {kFrench, QLocale(QLocale::French, QLocale::France), QString::fromUtf8("1\u202f300,10\u00a0\u20ac")}};
+  for (const auto& one : cases) {
+    SetLanguage(AdminDesk().access.Settings(), one.language);
+    QLocale::setDefault(one.locale);
+    QPointer<TaskWindow> window = TaskWindow::Open(AdminDesk(), task);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->findChild<QDoubleSpinBox*>("txtEstimatedCost")->text(), one.shown);
+    const QString printed =
+        PrintedText(*window->findChild<QAction*>("actPrint"), QString::fromStdString(AdminFolder()) + "task.pdf");
+    EXPECT_TRUE(printed.simplified().contains(one.shown.simplified())) << printed.toStdString();
+    window->close();
+    FreeClosedWindows();
+  }
+  SetLanguage(AdminDesk().access.Settings(), kEnglish);
+  WriteServerSetting(setting::kCurrencySymbol, "");
+}
+
+// A new project or task saved untouched (or with blanks in its name) is refused, saying which field
+// it needs, and nothing is stored; once the field is filled it saves.
+TEST_F(PeopleWindowsTest, ABlankProjectOrTaskIsRefusedNamingTheFieldItNeeds) {
+  const struct {
+    const char* name;
+    std::function<RecordWindow*()> create;
+    const char* editor;
+    const char* typed;  // none: untouched
+    const char* said;
+    std::string table, column;  // where the field is stored
+  } cases[] = {
+      {"project", [&] { return ProjectWindow::CreateNew(AdminDesk()); }, "txtProjectName", nullptr,
+       "You must enter a name for the project", "qmProjects", "ProjectName"},
+      {"task", [&] { return TaskWindow::CreateWithReferences(AdminDesk()); }, "txtDescription", nullptr,
+       "You must enter a description for the task", "qmTasks", "Description"},
+      {"task of blanks", [&] { return TaskWindow::CreateWithReferences(AdminDesk()); }, "txtDescription", "   ",
+       "You must enter a description for the task", "qmTasks", "Description"},
+  };
+  for (const auto& one : cases) {
+    const auto count = [&](const std::string& holds) {
+      return Sql("SELECT count(*) FROM " + one.table + " WHERE coalesce(trim(" + one.column + "), '') = '" + holds + "'");
+    };
+    const std::string blanks = count("");
+    QPointer<RecordWindow> window = one.create();
+    ASSERT_TRUE(window) << one.name;
+    QApplication::setActiveWindow(window);
+    if (one.typed != nullptr) Type(window, one.editor, one.typed);
+    {
+      ModalAnswers answers;
+      answers.ThenOk();
+      window->SaveAndCloseAction()->trigger();
+      EXPECT_EQ(answers.Said(), QStringList{one.said}) << one.name;
+    }
+    FreeClosedWindows();
+    ASSERT_TRUE(window) << one.name << ": the window stays";
+    EXPECT_EQ(window->focusWidget(), window->findChild<QWidget*>(one.editor)) << one.name;
+    EXPECT_EQ(count(""), blanks) << one.name << ": nothing stored";
+    if (one.typed != nullptr) {  // a change to lose: closing asks, and its Yes is refused alike
+      ModalAnswers answers;
+      answers.ThenAnswer(true).ThenOk();
+      window->close();
+      ASSERT_EQ(answers.Said().size(), 2) << one.name;
+      EXPECT_EQ(answers.Said()[1], one.said) << one.name;
+      FreeClosedWindows();
+      ASSERT_TRUE(window) << one.name << ": the window stays";
+      EXPECT_EQ(count(""), blanks) << one.name << ": nothing stored";
+    }
+    Type(window, one.editor, one.name);
+    window->SaveAndCloseAction()->trigger();
+    FreeClosedWindows();
+    EXPECT_FALSE(window) << one.name;
+    EXPECT_EQ(count(one.name), "1") << one.name;
+  }
+}
+
+// The shares offered are the user's groups: for a user in none the share list says so instead of
+// showing empty; one in a group sees it and no such word.
+TEST_F(PeopleWindowsTest, TheShareListOfAUserInNoGroupSaysOnlyHisGroupsAreOffered) {
+  AddUser("Loner", {contract::TModuleCode::modCalendar});
+  const std::int32_t joiner = AddUser("Joiner", {contract::TModuleCode::modCalendar});
+  NewGroupWith("Joiners", {joiner});
+  for (const auto& [user, grouped] : {std::pair{"Loner", false}, std::pair{"Joiner", true}}) {
+    std::unique_ptr<PeopleDesk> desk = LogOn(user, kUserPassword);
+    QPointer<TaskWindow> window = TaskWindow::CreateWithReferences(desk->desk);
+    ASSERT_TRUE(window) << user;
+    window->Pages()->Navigation()->setCurrentRow(1);
+    QCoreApplication::sendPostedEvents();  // the layout shows the rows it was given
+    auto* none = window->findChild<QLabel*>("lblNoGroups");
+    EXPECT_EQ(none != nullptr && none->isVisibleTo(window), !grouped) << user;
+    if (!grouped && none != nullptr)
+      EXPECT_EQ(none->text(), "Only the groups you are a member of are offered here, and you are a member of none.");
+    delete window.data();
+  }
 }
 
 // Cancel asks before it lets the user's changes go: not for a new task nobody touched, but once

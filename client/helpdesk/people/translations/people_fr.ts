@@ -507,6 +507,10 @@
         <source>Task Details</source>
         <translation>Détails de la tâche</translation>
     </message>
+    <message>
+        <source>Only the groups you are a member of are offered here, and you are a member of none.</source>
+        <translation>Seuls les groupes dont vous êtes membre sont proposés ici, et vous n&apos;êtes membre d&apos;aucun.</translation>
+    </message>
 </context>
 <context>
     <name>vex::client::AppointmentWindow</name>
@@ -1010,6 +1014,14 @@
         <source>Shares</source>
         <translation>Partages</translation>
     </message>
+    <message>
+        <source>You must enter a name for the project</source>
+        <translation>Vous devez saisir un nom pour le projet</translation>
+    </message>
+    <message>
+        <source>You must enter a description for each of the project&apos;s tasks</source>
+        <translation>Vous devez saisir une description pour chacune des tâches du projet</translation>
+    </message>
 </context>
 <context>
     <name>vex::client::TaskWindow</name>
@@ -1068,6 +1080,14 @@
         <location filename="../task_window.cpp" line="368"/>
         <source>Shares</source>
         <translation>Partages</translation>
+    </message>
+    <message>
+        <source>Getting system information</source>
+        <translation>Lecture des informations système</translation>
+    </message>
+    <message>
+        <source>You must enter a description for the task</source>
+        <translation>Vous devez saisir une description pour la tâche</translation>
     </message>
 </context>
 </TS>

@@ -996,8 +996,10 @@ TEST_F(MachineWindowTest, AnAlertsValuesShowAsTheMachineWindowShowsTheirField) {
   }
 }
 
-// An alert's Reminder Date pop-up opens on today, not in 1899, and Escape leaves the date empty; a
-// reminder ticked without a date is stored as shown, and shows so again.
+// An alert's Reminder Date pop-up opens on today, not in 1899, and Escape leaves the date empty. A
+// reminder the user ticks is stored only with its date and the Email address it is mailed to (the
+// server's agent would otherwise mark it sent at once, nothing sent); the window says which is
+// missing and stays, and once stored the reminder shows so again.
 TEST_F(MachineWindowTest, TheReminderDatePopUpOpensOnTodayAndTheReminderStaysAsShown) {
   const std::int32_t machine = PostAudit(*server_, *SampleAudit("reminder-pc", 1));
   const std::string alert =
@@ -1017,15 +1019,38 @@ TEST_F(MachineWindowTest, TheReminderDatePopUpOpensOnTodayAndTheReminderStaysAsS
   EXPECT_EQ((std::pair{calendar->yearShown(), calendar->monthShown()}), (std::pair{today.year(), today.month()}));
   QTest::keyClick(calendar->window(), Qt::Key_Escape);
   EXPECT_EQ(date->text().trimmed(), "");
+  const std::string stored = "SELECT Sent || ' ' || coalesce(RemindMe::date::text, 'none') || ' ' || "
+                             "coalesce(Email, 'none') FROM qmAlerts WHERE Id = " + alert;
+  const QDate tomorrow = today.addDays(1);
+  const struct {
+    const char* missing;
+    std::function<void()> mend;
+  } steps[] = {{"Choose the Reminder Date: when the reminder is to be sent",
+                [&] { date->setDateTime(QDateTime(tomorrow, QTime(9, 0))); }},
+               {"Type the Email address the reminder is to be sent to",
+                [&] {
+                  auto* email = window->findChild<QLineEdit*>("txtEmail");
+                  email->setText("tech@example.org");
+                  emit email->editingFinished();
+                }}};
+  for (const auto& step : steps) {
+    ModalAnswers answers;
+    answers.ThenOk();
+    window->SaveAndCloseAction()->trigger();
+    EXPECT_EQ(answers.Said(), QStringList{step.missing});
+    Freed();
+    ASSERT_TRUE(window) << step.missing << ": the window stays";
+    EXPECT_EQ(Value(stored), "1 none none") << "nothing stored";
+    step.mend();
+  }
   window->SaveAndCloseAction()->trigger();
   Freed();
   ASSERT_FALSE(window);
-  EXPECT_EQ(Value("SELECT Sent || ' ' || coalesce(RemindMe::text, 'none') FROM qmAlerts WHERE Id = " + alert),
-            "0 none");
+  EXPECT_EQ(Value(stored), "0 " + tomorrow.toString(Qt::ISODate).toStdString() + " tech@example.org");
   window = AlertWindow::Open(*desk_, std::stoi(alert));
   ASSERT_TRUE(window);
   EXPECT_TRUE(window->findChild<QCheckBox*>("chkReminder")->isChecked());
-  EXPECT_EQ(window->findChild<QDateTimeEdit*>("datRemindMe")->text().trimmed(), "");
+  EXPECT_EQ(window->findChild<QDateTimeEdit*>("datRemindMe")->date(), tomorrow);
   delete window.data();
 }
 

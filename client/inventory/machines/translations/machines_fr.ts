@@ -1688,6 +1688,30 @@
         <source>EB</source>
         <translation>Eo</translation>
     </message>
+    <message>
+        <source>No organization is a managed site yet: type a name to add one</source>
+        <translation>Aucune organisation n&apos;est encore un site géré : tapez un nom pour en ajouter un</translation>
+    </message>
+    <message>
+        <source>No organization is a vendor yet: type a name to add one</source>
+        <translation>Aucune organisation n&apos;est encore un fournisseur : tapez un nom pour en ajouter un</translation>
+    </message>
+    <message>
+        <source>No organization is a service provider yet: type a name to add one</source>
+        <translation>Aucune organisation n&apos;est encore un prestataire de services : tapez un nom pour en ajouter un</translation>
+    </message>
+    <message>
+        <source>No organization is a publisher yet: type a name to add one</source>
+        <translation>Aucune organisation n&apos;est encore un éditeur : tapez un nom pour en ajouter un</translation>
+    </message>
+    <message>
+        <source>Choose the Reminder Date: when the reminder is to be sent</source>
+        <translation>Choisissez la date du rappel : quand le rappel doit être envoyé</translation>
+    </message>
+    <message>
+        <source>Type the Email address the reminder is to be sent to</source>
+        <translation>Tapez l&apos;adresse e-mail à laquelle le rappel doit être envoyé</translation>
+    </message>
 </context>
 <context>
     <name>SoftwareMerge</name>

@@ -21,6 +21,7 @@
 #include "client/inventory/software/software_windows.h"
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/windows/dialog_prompts.h"
+#include "client/shell/windows/language.h"
 #include "client/shell/windows/tests/modal_answers.h"
 #include "client/shell/windows/tests/printed_text.h"
 #include "client/shell/windows/tests/served_client.h"
@@ -260,6 +261,69 @@ TEST_F(SoftwareWindowTest, TheAssetWindowShowsThePartsOfItsAssetAndLicenceType) 
   window->CancelAction()->trigger();
   Freed();
   EXPECT_FALSE(window);
+}
+
+// An asset's amounts show the currency's two decimals in each language, as stored and as typed.
+TEST_F(SoftwareWindowTest, AnAssetsAmountsShowTwoDecimals) {
+  const std::int32_t product = StoredProduct("Scanner Suite", 0);
+  Sql("INSERT INTO qmSoftwareItems (SoftwareId, Type, SerialNumber, Cost, SalvageValue) VALUES (" + Of(product) +
+      ", 0, 'SN-AMOUNT', 1300.1, 100.5) RETURNING Id");
+  const struct {
+    Language language;
+    const char* cost;
+    const char* salvage;
+    const char* typed;
+    const char* retyped;
+  } cases[] = {{kEnglish, "1300.10", "100.50", "99.9", "99.90"}, {kFrench, "1300,10", "100,50", "99,9", "99,90"}};
+  for (const auto& one : cases) {
+    SetLanguage(client_.settings, one.language);
+    QPointer<SoftwareWindow> window = SoftwareWindow::Open(*desk_, product);
+    ASSERT_TRUE(window) << one.cost;
+    window->GoTo(SoftwareWindow::kAssets);
+    window->AssetGrid().selectRow(0);
+    window->Command("actViewAsset")->trigger();
+    SoftwareAssetWindow& asset = window->AssetWindow();
+    asset.Pages().GoTo(SoftwareAssetWindow::kFinancials);
+    EXPECT_EQ(asset.findChild<QLineEdit*>("txtCost")->text(), one.cost);
+    EXPECT_EQ(asset.findChild<QLineEdit*>("txtSalvageValue")->text(), one.salvage);
+    EXPECT_EQ(asset.findChild<QLineEdit*>("txtExchangeRate")->text(), "1") << "a rate shows the digits it holds";
+    TypeAndLeave(&asset, "txtSalvageValue", one.typed);
+    EXPECT_EQ(asset.findChild<QLineEdit*>("txtSalvageValue")->text(), one.retyped);
+    EXPECT_EQ(window->Tables().Assets().Value(0, "SalvageValue"), data::Value(99.9));
+    asset.Command("actAbortAndClose")->trigger();
+    window->CancelAction()->trigger();
+    Freed();
+    EXPECT_FALSE(window);
+  }
+  SetLanguage(client_.settings, kEnglish);
+}
+
+// While no organisation is a service provider, the Contractor box says how one comes; a name typed
+// there, once added, fills the list and the hint goes.
+TEST_F(SoftwareWindowTest, AnEmptyContractorListSaysHowAContractorComes) {
+  Sql("UPDATE qmOrganizations SET IsServiceProvider = 0 WHERE Id = " + Of(contractor_) + " RETURNING Id");
+  QPointer<SoftwareWindow> window = SoftwareWindow::CreateNew(*desk_);
+  ASSERT_TRUE(window);
+  window->GoTo(SoftwareWindow::kContracts);
+  window->Command("actAddContract")->trigger();
+  auto* contractor = window->ContractWindow().findChild<QComboBox*>("cboContractorId");
+  EXPECT_EQ(contractor->count(), 0);
+  EXPECT_EQ(contractor->lineEdit()->placeholderText(), "No organization is a service provider yet: type a name to add one");
+  {
+    ModalAnswers answers;
+    answers.ThenAnswer(true);
+    contractor->setEditText("Contoso Care");
+    emit contractor->lineEdit()->editingFinished();
+    EXPECT_EQ(answers.Said().size(), 1);
+  }
+  EXPECT_EQ(contractor->count(), 1);
+  EXPECT_EQ(contractor->lineEdit()->placeholderText(), "") << "a service provider is listed";
+  window->ContractWindow().Command("actAbortAndClose")->trigger();
+  window->CancelAction()->trigger();
+  Freed();
+  EXPECT_FALSE(window);
+  Sql("UPDATE qmOrganizations SET IsServiceProvider = 0 WHERE Description = 'Contoso Care' RETURNING Id");
+  Sql("UPDATE qmOrganizations SET IsServiceProvider = 1 WHERE Id = " + Of(contractor_) + " RETURNING Id");
 }
 
 // An unsaved new asset goes when its window closes without saving; deleted assets come back when

@@ -82,6 +82,18 @@
         <source>values, separated by ;</source>
         <translation>valeurs, séparées par ;</translation>
     </message>
+    <message>
+        <source>The condition on &quot;%1&quot; with %2 needs one value.</source>
+        <translation>La condition sur « %1 » avec %2 demande une valeur.</translation>
+    </message>
+    <message>
+        <source>The condition on &quot;%1&quot; with %2 needs two values, separated by ;</source>
+        <translation>La condition sur « %1 » avec %2 demande deux valeurs, séparées par ;</translation>
+    </message>
+    <message>
+        <source>The condition on &quot;%1&quot; with %2 needs at least one value.</source>
+        <translation>La condition sur « %1 » avec %2 demande au moins une valeur.</translation>
+    </message>
 </context>
 <context>
     <name>vex::client::FilterRow</name>
@@ -187,6 +199,13 @@
     <message>
         <source>Integer overflow: the period can be at most 2147483647 minutes (about 4085 years).</source>
         <translation>Dépassement de capacité : la période ne peut pas dépasser 2147483647 minutes (environ 4085 ans).</translation>
+    </message>
+</context>
+<context>
+    <name>FilterRow</name>
+    <message>
+        <source>&quot;%1&quot; is not a value of this field</source>
+        <translation>« %1 » n&apos;est pas une valeur de ce champ</translation>
     </message>
 </context>
 </TS>

@@ -2,9 +2,11 @@
 // filter row's boxes and the lists' dates, the dates a filter takes, Qt's own dialogs and buttons,
 // the Appointments page's month and day names and its printout, and the toolbar at 1280 pixels.
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
@@ -12,7 +14,9 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 
+#include "client/shell/listviews/filter_builder_dialog.h"
 #include "client/shell/listviews/unit_edits.h"
 #include "client/shell/pages/calendar_page.h"
 #include "client/shell/pages/monitor_log.h"
@@ -71,6 +75,39 @@ TEST_F(DeskInFrench, AListsFilterRowAndDatesFollowTheLanguage) {
   Switch(kEnglish);
   EXPECT_EQ(calls.FilterBox("Subject")->placeholderText(), "Filter");
   EXPECT_NE(opened(), french);
+}
+
+// After a switch to French, Search's filter builder lists its operators in French and names the
+// column of a condition it refuses by the column's caption; the bar saying such a filter holds the
+// list, and its button, speak French too.
+TEST_F(DeskInFrench, SearchsFilterBuilderAndItsBarFollowTheLanguage) {
+  OpenWindow();
+  ListGrid& calls = Visit(DeskhubPage::kHelpcalls).Grid();
+  Switch(kFrench);
+  QStringList operators;
+  QString refused;
+  ModalAnswers answers;
+  answers.Then([&](QWidget* modal) {
+    auto* builder = qobject_cast<FilterBuilderDialog*>(modal);
+    ASSERT_NE(builder, nullptr);
+    QTreeWidgetItem* item = builder->AddCondition("Id", FilterOperator::kEqual);
+    auto* op = static_cast<QComboBox*>(builder->Tree()->itemWidget(item, 1));
+    for (int i = 0; i < op->count(); ++i) operators << op->itemText(i);
+    builder->accept();
+    refused = builder->findChild<QLabel*>("lblError")->text();
+    static_cast<QLineEdit*>(builder->Tree()->itemWidget(item, 2))->setText("1");
+    builder->accept();
+  });
+  calls.EditFilter();
+  for (const char* french : {"comme", "entre", "dans", "hier", "cette semaine"})
+    EXPECT_TRUE(operators.contains(QString::fromUtf8(french))) << french << ": " << operators.join(", ").toStdString();
+  EXPECT_FALSE(operators.contains("like"));
+  EXPECT_EQ(refused, QString::fromUtf8("La condition sur « N° d'appel » avec = demande une valeur."));
+  auto* bar_text = calls.findChild<QLabel*>("lblBuiltFilter");
+  ASSERT_TRUE(bar_text->isVisibleTo(&calls)) << "the built filter holds";
+  EXPECT_EQ(bar_text->text(), QString::fromUtf8("Un filtre créé avec Rechercher s'applique à cette liste."));
+  EXPECT_EQ(calls.findChild<QToolButton*>("clearBuiltFilter")->text(), "Effacer le filtre");
+  calls.findChild<QToolButton*>("clearBuiltFilter")->click();
 }
 
 // Qt's own windows and buttons speak French too: the Field Chooser's and the no-printer question's

@@ -3327,4 +3327,79 @@
         <translation>Les appels %1 n&apos;ont pas d&apos;autre message : ils sont supprimés aussi, avec leurs tâches.</translation>
     </message>
 </context>
+<context>
+    <name>FilterBuilder</name>
+    <message>
+        <source>like</source>
+        <translation>comme</translation>
+    </message>
+    <message>
+        <source>not like</source>
+        <translation>pas comme</translation>
+    </message>
+    <message>
+        <source>between</source>
+        <translation>entre</translation>
+    </message>
+    <message>
+        <source>not between</source>
+        <translation>pas entre</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>dans</translation>
+    </message>
+    <message>
+        <source>not in</source>
+        <translation>pas dans</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>hier</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>demain</translation>
+    </message>
+    <message>
+        <source>last week</source>
+        <translation>la semaine dernière</translation>
+    </message>
+    <message>
+        <source>last month</source>
+        <translation>le mois dernier</translation>
+    </message>
+    <message>
+        <source>last year</source>
+        <translation>l&apos;année dernière</translation>
+    </message>
+    <message>
+        <source>this week</source>
+        <translation>cette semaine</translation>
+    </message>
+    <message>
+        <source>this month</source>
+        <translation>ce mois-ci</translation>
+    </message>
+    <message>
+        <source>this year</source>
+        <translation>cette année</translation>
+    </message>
+    <message>
+        <source>next week</source>
+        <translation>la semaine prochaine</translation>
+    </message>
+    <message>
+        <source>next month</source>
+        <translation>le mois prochain</translation>
+    </message>
+    <message>
+        <source>next year</source>
+        <translation>l&apos;année prochaine</translation>
+    </message>
+</context>
 </TS>

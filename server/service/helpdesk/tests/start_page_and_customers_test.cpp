@@ -261,6 +261,17 @@ TEST(Customers, AQuickCustomerTakesOverItsCallsAndShowsItsActivity) {
   customer.CustomerType = "qmSomething";
   customer.CustomerEmail = "new@example.org";
   EXPECT_ANY_THROW(scene.Service().QuickCreateCustomer(scene.Token(), &customer, code));
+  // A new customer without its name (an individual's, or an organisation's) is none.
+  for (const char* kind : {"qmContacts", "qmOrganizations"}) {
+    contract::TCustomer nameless;
+    nameless.CustomerType = kind;
+    nameless.CustomerName = " ";
+    nameless.CustomerEmail = "nameless@example.org";
+    EXPECT_ANY_THROW(scene.Service().QuickCreateCustomer(scene.Token(), &nameless, code)) << kind;
+  }
+  EXPECT_EQ(scene.Value("SELECT (SELECT count(*) FROM qmContacts WHERE Email = 'nameless@example.org') + "
+                        "(SELECT count(*) FROM qmOrganizations WHERE GeneralEmail = 'nameless@example.org')"),
+            "0");
   const auto clerk = scene.Served().AddUser("Clerk", {TModuleCode::modCalendar});
   EXPECT_EQ(scene.Service().QuickCreateCustomer(clerk->AuthenticationCode, &customer, code), 0);
   EXPECT_EQ(code, TResultCode::VEX_RESULT_ACCESS_DENIED);

@@ -123,6 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "null"},
         DatasetCase{"AlertsToSendLeaveOutThoseOfArchivedMachines", "UPDATE qmMachines SET IsArchived = 1 WHERE Id = 1",
                     "AlertsToSend", {}, {"Id"}, "2;3"},
+        DatasetCase{"AlertsToSendWaitForTheirReminderDate",
+                    "UPDATE qmAlerts SET RemindMe = LOCALTIMESTAMP + interval '1 day' WHERE Id = 2; "
+                    "UPDATE qmAlerts SET RemindMe = LOCALTIMESTAMP - interval '1 minute' WHERE Id = 3",
+                    "AlertsToSend", {}, {"Id"}, "1;3"},
         DatasetCase{"DisconnectedMachinesAreOnNoNetwork", "", "DisconnectedMachines", {}, {"Id", "MachineName"},
                     "2|\"Loose\""}),
     [](const ::testing::TestParamInfo<DatasetCase>& info) { return info.param.name; });
