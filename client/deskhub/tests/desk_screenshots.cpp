@@ -8,13 +8,14 @@
 
 #include "client/deskhub/desk_windows.h"
 #include "client/helpdesk/admin/tests/admin_screenshots.h"
-#include "client/helpdesk/articles/category_box.h"
 #include "client/helpdesk/articles/tests/article_screenshots.h"
+#include "client/helpdesk/common/category_box.h"
+#include "client/helpdesk/common/tests/helpdesk_screenshots.h"
 #include "client/helpdesk/helpcalls/helpcall_window.h"
 #include "client/helpdesk/helpcalls/tests/helpcall_screenshots.h"
 #include "client/helpdesk/htmleditor/tests/htmleditor_screenshots.h"
-#include "client/helpdesk/people/tests/people_screenshots.h"
 #include "client/helpdesk/mail/tests/mail_screenshots.h"
+#include "client/helpdesk/people/tests/people_screenshots.h"
 #include "client/inventory/machines/tests/machine_screenshots.h"
 #include "client/inventory/networks/tests/networks_screenshots.h"
 #include "client/inventory/software/tests/software_screenshots.h"
@@ -142,6 +143,7 @@ const std::vector<std::function<void(ScreenshotSession&)>>& DeskScreenshotScenes
       HelpcallScreenshots,
       MailScreenshots,
       ArticleScreenshots,
+      HelpdeskScreenshots,
       MachineScreenshots,
       NetworksScreenshots,
       SoftwareScreenshots,

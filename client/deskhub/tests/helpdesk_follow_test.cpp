@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "client/deskhub/desk_windows.h"
-#include "client/helpdesk/articles/category_box.h"
+#include "client/helpdesk/common/category_box.h"
 #include "client/helpdesk/helpcalls/helpcall_window.h"
 #include "client/helpdesk/mail/composer_window.h"
 #include "client/helpdesk/mail/message_window.h"

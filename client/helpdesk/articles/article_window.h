@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "client/helpdesk/articles/category_box.h"
-#include "client/helpdesk/articles/safe_html_view.h"
+#include "client/helpdesk/common/category_box.h"
+#include "client/helpdesk/common/safe_html_view.h"
 #include "client/shell/lists/desk.h"
 #include "client/shell/windows/field_editors.h"
 #include "client/shell/windows/record_window.h"

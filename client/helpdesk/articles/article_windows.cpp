@@ -1,7 +1,6 @@
 #include "client/helpdesk/articles/article_windows.h"
 
 #include "client/helpdesk/articles/article_window.h"
-#include "client/helpdesk/articles/helpdesk_commands.h"
 
 namespace vex::client {
 
@@ -14,7 +13,6 @@ void RegisterArticleWindows(Desk& desk) {
          const std::int32_t category = desk.lists.selections.article_category;
          ArticleWindow::NewArticle(desk, category > 0 ? category : ArticleWindow::kUnpublished);
        }});
-  RegisterHelpdeskCommands(desk);
 }
 
 }  // namespace vex::client

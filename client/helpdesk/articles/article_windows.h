@@ -1,5 +1,4 @@
-// The knowledge base's openers on the desk: articles ("qmArticles") open and are created here,
-// beside the main window's help-desk commands (helpdesk_commands.h).
+// The knowledge base's openers on the desk: articles ("qmArticles") open and are created here.
 #pragma once
 
 #include "client/shell/lists/desk.h"

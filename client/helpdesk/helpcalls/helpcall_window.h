@@ -9,8 +9,8 @@
 #include <memory>
 #include <optional>
 
-#include "client/helpdesk/articles/category_box.h"
-#include "client/helpdesk/articles/lookup_box.h"
+#include "client/helpdesk/common/category_box.h"
+#include "client/helpdesk/common/lookup_box.h"
 #include "client/helpdesk/helpcalls/customer_wizard.h"
 #include "client/shell/lists/desk.h"
 #include "client/shell/listviews/edit_list_box.h"

@@ -8,8 +8,8 @@
 
 #include <optional>
 
-#include "client/helpdesk/articles/lookup_box.h"
-#include "client/helpdesk/articles/safe_html_view.h"
+#include "client/helpdesk/common/lookup_box.h"
+#include "client/helpdesk/common/safe_html_view.h"
 #include "client/helpdesk/mail/composer_window.h"
 #include "client/shell/lists/desk.h"
 #include "client/shell/windows/record_window.h"

@@ -99,9 +99,9 @@ TEST(RecordWindow, TheToolbarShowsOneSeparatorBetweenGroupsOfShownCommands) {
   admin.desk.openers.Open("profile", 0);
   QPointer<ProfileWindow> profile = ShownWindow<ProfileWindow>();
   ASSERT_TRUE(profile);
-  EXPECT_EQ(ShownToolbar(*profile), (QStringList{"actSaveAndClose", "actSaveAndNew", "actAbortAndClose", "|",
-                                                 "actPrint", "actPreview", "|", "actResetPassword", "|", "actHelp"}))
-      << "the hidden Delete leaves no separator of its own";
+  EXPECT_EQ(ShownToolbar(*profile), (QStringList{"actSaveAndClose", "actAbortAndClose", "|", "actPrint", "actPreview",
+                                                 "|", "actResetPassword", "|", "actHelp"}))
+      << "the hidden Delete and Save and New leave no separator of their own";
   profile->close();
   FreeClosedWindows();
 }

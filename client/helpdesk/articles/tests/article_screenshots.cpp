@@ -6,10 +6,7 @@
 
 #include "client/helpdesk/articles/article_window.h"
 #include "client/helpdesk/articles/article_windows.h"
-#include "client/helpdesk/articles/helpdesk_dialogs.h"
-#include "client/helpdesk/articles/merge_helpcalls_wizard.h"
 #include "client/shell/windows/language.h"
-#include "client/shell/windows/tests/modal_answers.h"
 #include "client/shell/windows/tests/picture_address.h"
 
 namespace vex::client::testing {
@@ -35,10 +32,6 @@ std::int32_t AddSampleArticle(ScreenshotSession& session) {
   const std::string owner = session.Sql("SELECT ProfileId FROM qmUserConfigs WHERE UserName = 'Admin'");
   const std::string category = session.Sql("INSERT INTO qmCategories (Category) VALUES ('Printing') RETURNING Id");
   session.Sql("INSERT INTO qmCategories (ParentId, Category) VALUES (" + category + ", 'Scanners')");
-  for (const char* subject : {"Printer shows \"Paper jam\" but no paper is stuck", "VPN drops every hour",
-                              "Outlook asks for the password again"})
-    session.Sql(std::string("INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority) VALUES (LOCALTIMESTAMP, '") +
-                subject + "', 0, 3)");
   return std::stoi(session.Sql(
       "INSERT INTO qmArticles (OwnerId, CategoryId, Subject, Question, Article) VALUES (" + owner + ", " + category +
       ", 'The scanner jams on every job', '<body><p>The scanner stops with <b>Feeder jam</b> although no paper is "
@@ -56,30 +49,6 @@ void ArticleScenes(ScreenshotSession& session, Desk& desk, std::int32_t article,
   window->close();
 }
 
-// Each dialog as its command opens it, with a name typed.
-void DialogScenes(ScreenshotSession& session, Desk& desk, const QString& suffix) {
-  const auto saved = [&session, suffix](const char* name, const QString& typed = {}) {
-    return [&session, name = name + suffix, typed](QWidget* dialog) {
-      if (!typed.isEmpty()) Type(dialog, "txtName", typed);
-      session.Save(*dialog, name);  // hidden again, the dialog is cancelled
-    };
-  };
-  ModalAnswers answers;
-  answers.Then(saved("folder-dialog", "Suppliers"))
-      .Then(saved("category-dialog", "Network printers"))
-      .Then(saved("rename-dialog"))
-      .Then([&session, suffix](QWidget* dialog) {
-        auto* wizard = qobject_cast<MergeHelpcallsWizard*>(dialog);
-        if (wizard != nullptr && wizard->Helpcalls()->count() > 0) wizard->Helpcalls()->setCurrentIndex(0);
-        session.Save(*dialog, "merge-dialog" + suffix);
-      });
-  NewMessageFolder(desk);
-  NewArticleCategory(desk, std::nullopt);
-  QString name = "Printing";
-  AskNewName(desk, RenameKind::kCategory, name);
-  AskMergeTarget(desk);
-}
-
 }  // namespace
 
 void ArticleScreenshots(ScreenshotSession& session) {
@@ -88,10 +57,8 @@ void ArticleScreenshots(ScreenshotSession& session) {
   const std::int32_t article = AddSampleArticle(session);
   desk.lists.List("refCategories").Subscriber().Refresh();  // as its speaker would after a change
   ArticleScenes(session, desk, article, "");
-  DialogScenes(session, desk, "");
   SetLanguage(session.Client().settings, kFrench);
   ArticleScenes(session, desk, article, "-fr");
-  DialogScenes(session, desk, "-fr");
   SetLanguage(session.Client().settings, kEnglish);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

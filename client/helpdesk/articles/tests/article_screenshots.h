@@ -5,7 +5,7 @@
 
 namespace vex::client::testing {
 
-// A published article (also in French) and the folder, category, rename and merge dialogs.
+// A published article, also in French.
 void ArticleScreenshots(ScreenshotSession& session);
 
 }  // namespace vex::client::testing

@@ -14,7 +14,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include "client/helpdesk/articles/article_window.h"
-#include "client/helpdesk/articles/tests/served_helpdesk.h"
+#include "client/helpdesk/common/tests/served_helpdesk.h"
 #include "client/helpdesk/htmleditor/html_editor_window.h"
 #include "client/shell/windows/tests/modal_answers.h"
 #include "client/shell/windows/tests/picture_address.h"

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "client/helpdesk/articles/tests/served_helpdesk.h"
+#include "client/helpdesk/common/tests/served_helpdesk.h"
 #include "client/helpdesk/helpcalls/helpcall_window.h"
 #include "client/helpdesk/mail/composer_window.h"
 #include "client/helpdesk/people/contact_window.h"

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include "client/helpdesk/articles/safe_html_view.h"
+#include "client/helpdesk/common/safe_html_view.h"
 #include "client/helpdesk/mail/attachment_files.h"
 #include "client/helpdesk/mail/download_window.h"
 #include "client/helpdesk/mail/message_rules.h"

@@ -27,7 +27,7 @@
 #include <random>
 
 #include "client/helpdesk/articles/article_window.h"
-#include "client/helpdesk/articles/tests/served_helpdesk.h"
+#include "client/helpdesk/common/tests/served_helpdesk.h"
 #include "client/helpdesk/mail/composer_window.h"
 #include "client/helpdesk/mail/download_window.h"
 #include "client/helpdesk/mail/message_window.h"

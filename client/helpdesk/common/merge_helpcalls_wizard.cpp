@@ -1,4 +1,4 @@
-#include "client/helpdesk/articles/merge_helpcalls_wizard.h"
+#include "client/helpdesk/common/merge_helpcalls_wizard.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,8 +3,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "client/helpdesk/articles/helpdesk_dialogs.h"
-#include "client/helpdesk/articles/tests/served_helpdesk.h"
+#include "client/helpdesk/common/helpdesk_dialogs.h"
+#include "client/helpdesk/common/tests/served_helpdesk.h"
 #include "client/shell/windows/tests/modal_answers.h"
 
 namespace vex::client::testing {

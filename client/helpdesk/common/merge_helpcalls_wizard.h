@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <optional>
 
-#include "client/helpdesk/articles/lookup_box.h"
+#include "client/helpdesk/common/lookup_box.h"
 #include "client/shell/lists/desk.h"
 #include "client/shell/windows/dialog_prompts.h"
 

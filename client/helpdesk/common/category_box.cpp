@@ -1,4 +1,4 @@
-#include "client/helpdesk/articles/category_box.h"
+#include "client/helpdesk/common/category_box.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,7 +1,7 @@
-#include "client/helpdesk/articles/helpdesk_dialogs.h"
+#include "client/helpdesk/common/helpdesk_dialogs.h"
 
-#include "client/helpdesk/articles/merge_helpcalls_wizard.h"
-#include "client/helpdesk/articles/name_dialog.h"
+#include "client/helpdesk/common/merge_helpcalls_wizard.h"
+#include "client/helpdesk/common/name_dialog.h"
 #include "client/shell/windows/busy_action.h"
 #include "vex/lib/temp_id.h"
 

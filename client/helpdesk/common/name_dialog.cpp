@@ -1,4 +1,4 @@
-#include "client/helpdesk/articles/name_dialog.h"
+#include "client/helpdesk/common/name_dialog.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "client/helpdesk/articles/helpdesk_commands.h"
+#include "client/helpdesk/common/helpdesk_commands.h"
 
-#include "client/helpdesk/articles/helpdesk_dialogs.h"
+#include "client/helpdesk/common/helpdesk_dialogs.h"
 #include "client/shell/windows/busy_action.h"
 
 namespace vex::client {

@@ -1,4 +1,4 @@
-#include "client/helpdesk/articles/lookup_box.h"
+#include "client/helpdesk/common/lookup_box.h"
 
 #include <QDateTime>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "client/helpdesk/articles/safe_html_view.h"
+#include "client/helpdesk/common/safe_html_view.h"
 
 
 #include "client/shell/windows/data_pictures.h"
