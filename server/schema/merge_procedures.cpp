@@ -54,9 +54,9 @@ data::Value Field(const data::QueryResult& result, int column) {
 // A machine holds one installation of a title: where it has both products, the merged product's
 // installations fold into the target's. The kept installation keeps what audits find of its own
 // package and takes what users entered on them (who installed it and its status where it has
-// none, their notes after its own, the references to them); their alerts go with them, and a rule
-// of the machine keeps its audits from finding them new again (an audit still reports both
-// packages, now of one title).
+// none, their notes after its own, the references to them); their alerts go with them. The next
+// audit, which still reports both packages, finds the merged one's product through its alias and
+// takes it for the kept installation.
 void FoldInstallations(data::Connection& db, int aId, int aMergeId) {
   MoveAll(db,
           {VEX_FOLDS
@@ -76,13 +76,7 @@ void FoldInstallations(data::Connection& db, int aId, int aMergeId) {
            "UPDATE qmReferences r SET RefId = folds.Kept FROM folds"
            " WHERE r.RefType = 'qmMachinesSoftware' AND r.RefId = folds.Dropped AND NOT EXISTS (SELECT 1 FROM"
            " qmReferences x WHERE x.RefType = r.RefType AND x.RefId = folds.Kept AND x.ItemType = r.ItemType"
-           " AND x.ItemId = r.ItemId)",
-           VEX_FOLDS
-           "INSERT INTO qmAlertIgnores (AlertType, MachineId, WmiId, ItemType, ItemDescription, AutoChange)"
-           " SELECT DISTINCT 1, d.MachineId, btrim(d.WmiId), 'qmMachinesSoftwareEx', d.Description, 0"
-           " FROM folds JOIN qmMachinesSoftware d ON d.Id = folds.Dropped WHERE btrim(coalesce(d.WmiId, '')) <> ''"
-           " AND NOT EXISTS (SELECT 1 FROM qmAlertIgnores x WHERE x.MachineId = d.MachineId"
-           " AND btrim(x.WmiId) = btrim(d.WmiId))"},
+           " AND x.ItemId = r.ItemId)"},
           aId, aMergeId);
   const data::QueryResult alerted = db.Execute(
       VEX_FOLDS

@@ -8,6 +8,13 @@
 
 namespace vex::client {
 
-QString AlertValueText(int alert_type, const data::Value& stored);
+struct AlertValueTexts {
+  QString old_value;
+  QString new_value;
+};
+
+// Where a size or a clock speed reads alike before and after though it changed (memory a few
+// kilobytes larger), the new value says by how much it changed.
+AlertValueTexts AlertValuesShown(int alert_type, const data::Value& old_value, const data::Value& new_value);
 
 }  // namespace vex::client

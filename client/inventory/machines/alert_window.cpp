@@ -86,6 +86,7 @@ AlertWindow::AlertWindow(Desk& desk)
   layout->addWidget(details);
   values_->setObjectName("grpValueChanged");
   auto* values_form = new QFormLayout(values_);
+  discovered_->setObjectName("lblDiscovered");
   old_value_->setObjectName("lblOldValue");
   new_value_->setObjectName("lblNewValue");
   values_form->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Old Value")), old_value_);
@@ -162,14 +163,19 @@ QString AlertWindow::Caption() const {
   return caption.empty() ? Text("Machines", "Alert Details") : QString::fromStdString(caption);
 }
 
+void AlertWindow::ShowValues() {
+  discovered_->setText(Shown(row_.Get("AlertTimeInfo")));
+  const AlertValueTexts shown = AlertValuesShown(AlertType(), row_.Get("OldValue"), row_.Get("NewValue"));
+  old_value_->setText(shown.old_value);
+  new_value_->setText(shown.new_value);
+}
+
 void AlertWindow::ShowReminderDate() { notification_->setRowVisible(remind_me_, reminder_->isChecked()); }
 
 void AlertWindow::ShowItem() {
   binder_.Show();
   item_->setText(Shown(row_.Get("ItemDescription")));
-  discovered_->setText(Shown(row_.Get("AlertTimeInfo")));
-  old_value_->setText(AlertValueText(AlertType(), row_.Get("OldValue")));
-  new_value_->setText(AlertValueText(AlertType(), row_.Get("NewValue")));
+  ShowValues();
   hint_->setText(Advice());
   reminder_asked_ = false;
   const data::Value sent = row_.Get("Sent");
@@ -249,7 +255,10 @@ QString AlertWindow::ItemReport() const {
 
 void AlertWindow::Retranslate() {
   captions_.Retranslate();
-  if (row_.HasRow()) hint_->setText(Advice());
+  if (row_.HasRow()) {
+    hint_->setText(Advice());
+    ShowValues();  // the date, units, decimals and coded values in the new language's forms
+  }
   QAction* remove = findChild<QAction*>("actDelete");
   RecordWindow::Retranslate();
   remove->setText(captions_.Tr(QT_TRANSLATE_NOOP("Machines", "Remove Item")));

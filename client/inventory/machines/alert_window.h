@@ -43,6 +43,8 @@ class AlertWindow : public RecordWindow {
   QString ItemType() const;
   QString Advice() const;
   void ShowReminderDate();
+  // When the alert was raised, and the old and new values as the machine window shows their field.
+  void ShowValues();
 
   Desk& desk_;
   RecordRow row_;

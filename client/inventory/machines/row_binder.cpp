@@ -286,6 +286,7 @@ ITUnitEdit* RowBinder::Units(const char* field, UnitKind kind) {
   auto* edit = new ITUnitEdit(prompts_);
   edit->setObjectName(QString("txt") + field);
   SetUpUnits(edit->Field().Helper(), kind);
+  edit->FollowLanguage([kind](lib::ITUnitHelper& units) { SetUnitTexts(units, kind); });
   if (const data::FieldDef* def = source_.Field(field)) edit->SetMaximum(RangeOf(*def).greatest);
   Bind(field, [this, edit, field] {
     const data::Value value = source_.Get(field);

@@ -1,5 +1,7 @@
 #include "client/inventory/machines/unit_formats.h"
 
+#include <QLocale>
+
 #include "client/shell/session/prompts.h"
 
 namespace vex::client {
@@ -18,13 +20,19 @@ constexpr std::int32_t kHertzPerMegahertz = 1000000;
 }  // namespace
 
 void SetUpUnits(lib::ITUnitHelper& units, UnitKind kind) {
-  const bool clock = kind == UnitKind::kClockSpeed;
   units.SetBase(kind == UnitKind::kMemory ? lib::BaseUnit::Hexidecimal : lib::BaseUnit::Decimal);
-  units.SetScale(clock ? kHertzPerMegahertz : 1);
+  units.SetScale(kind == UnitKind::kClockSpeed ? kHertzPerMegahertz : 1);
   units.SetRoundLimit(100);
-  for (std::size_t i = 0; i < std::size(kPowers); ++i)
-    units.SetUnitText(kPowers[i], clock ? kHertzTexts[i] : Text("Machines", kByteTexts[i]).toStdString());
+  SetUnitTexts(units, kind);
   units.SetAutoExponent(true);
+}
+
+void SetUnitTexts(lib::ITUnitHelper& units, UnitKind kind) {
+  for (std::size_t i = 0; i < std::size(kPowers); ++i)
+    units.SetUnitText(kPowers[i],
+                      kind == UnitKind::kClockSpeed ? kHertzTexts[i] : Text("Machines", kByteTexts[i]).toStdString());
+  // Numbers in the language's form, as the program writes every other number.
+  units.SetDecimalSeparator(QLocale().decimalPoint().toStdString());
 }
 
 QString UnitText(UnitKind kind, const data::Value& value) {

@@ -42,7 +42,7 @@ void ITUnitField::UnitTextsChanged() {
                            lib::Power::Peta, lib::Power::Exa}) {
     units += (units.empty() ? "" : "|") + Literal(helper_.UnitText(power));
   }
-  pattern_ = "\\d+\\.?\\d{0,2}\\s?(" + units + ")?";
+  pattern_ = "\\d+(" + Literal(helper_.DecimalSeparator()) + "\\d{0,2})?\\s?(" + units + ")?";
   ValueChanged();
 }
 

@@ -28,7 +28,8 @@ class ITUnitField : public lib::IITUnitEditImplementor {
   std::optional<std::int64_t> Take(std::string_view text);
 
   const std::string& Shown() const { return shown_; }
-  // A number with at most two decimals, an optional blank and an optional unit text.
+  // A number with at most two decimals after the formatter's decimal separator, an optional blank
+  // and an optional unit text.
   const std::string& Pattern() const { return pattern_; }
 
   // The box's text or pattern changed.

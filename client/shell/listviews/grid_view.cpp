@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace vex::client {
 namespace {
@@ -51,6 +52,24 @@ GridView::GridView(GridRowsModel& rows, int preview_lines, QWidget* parent)
   });
   connect(header(), &QHeaderView::sectionMoved, this, &GridView::PlaceTree);
   connect(header(), &QHeaderView::sectionResized, this, &GridView::PlaceTree);
+}
+
+int GridView::ContentWidth(int column) const {
+  // As many rows as the header measures when it sizes a column to its contents.
+  const int measured = header()->resizeContentsPrecision();
+  const int rows = measured > 0 ? std::min(rows_.Source().rowCount(), measured) : rows_.Source().rowCount();
+  int widest = 0;
+  for (int row = 0; row < rows; ++row) {
+    const QModelIndex cell = rows_.IndexOfRow(row, column);
+    int width = sizeHintForIndex(cell).width();
+    if (column == treePosition()) {
+      int level = rootIsDecorated() ? 1 : 0;
+      for (QModelIndex up = cell.parent(); up.isValid(); up = up.parent()) ++level;
+      width += level * indentation();
+    }
+    widest = std::max(widest, width);
+  }
+  return widest;
 }
 
 void GridView::PlaceTree() {

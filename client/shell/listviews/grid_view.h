@@ -16,8 +16,9 @@ class GridView : public QTreeView {
   explicit GridView(GridRowsModel& rows, int preview_lines, QWidget* parent = nullptr);
 
   GridRowsModel& Rows() const { return rows_; }
-  // The width the column's loaded texts ask for.
-  int ContentWidth(int column) const { return sizeHintForColumn(column); }
+  // The width the column's loaded record texts ask for, in open groups and closed ones alike; a
+  // group row, drawn across the width, asks none of it.
+  int ContentWidth(int column) const;
   bool PreviewShown() const { return preview_shown_; }
   void SetPreviewShown(bool shown);
   // The height the row's preview takes under it; 0 without one.

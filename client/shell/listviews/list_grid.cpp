@@ -103,8 +103,16 @@ ListGrid::ListGrid(ServerList& list, const GridLayout& layout, QWidget* parent)
   });
   connect(&rows_, &QAbstractItemModel::modelReset, this, [this] {
     SetUpColumns();
-    // Columns set up before any row came have their spare-width column chosen by the first rows.
-    if (!wide_by_texts_ && list_.Model().rowCount() > 0) ChooseWideColumn();
+    // Columns set up before any row came are sized by the first rows, as they would have been had
+    // the rows come with them; a layout the user kept keeps its widths.
+    if (!sized_by_rows_ && list_.Model().rowCount() > 0) {
+      if (stored_columns_.isEmpty()) {
+        FitColumns();
+        default_columns_ = view_->header()->saveState();
+      }
+      sized_by_rows_ = true;
+      ChooseWideColumn();
+    }
     if (filter_row_->Count() != rows_.columnCount()) RebuildFilterRow();
     // Selected without scrolling to it, which would open a collapsed group.
     const QModelIndex current = rows_.IndexOfRow(list_.Model().CurrentRow());
@@ -358,6 +366,7 @@ void ListGrid::FitColumns() {
       header->resizeSection(column, NaturalWidth(column));
     }
   }
+  sized_by_rows_ = list_.Model().rowCount() > 0;
   FillWidth();
 }
 
@@ -435,7 +444,6 @@ void ListGrid::ChooseWideColumn() {
       wide_column_ = column;
     }
   }
-  wide_by_texts_ = widest > 0;
   FillWidth();
 }
 

@@ -125,7 +125,7 @@ class ListGrid : public QWidget {
   FilterNode built_ = FilterNode::Group(FilterJoin::kAnd);
   int columns_set_up_ = -1;  // the field count the columns were set up for
   int wide_column_ = -1;     // the text column that takes the spare width
-  bool wide_by_texts_ = false;  // chosen by its texts, not for want of any
+  bool sized_by_rows_ = false;  // the columns were sized while rows were there to measure
   std::set<int> sized_by_hand_;  // columns the user sized in this run
   std::vector<int> natural_;  // each column's own width, 0 for none kept
   bool filling_ = false;     // the grid itself sizes columns: no fill for each

@@ -42,6 +42,13 @@ ITUnitEdit::ITUnitEdit(Prompts& prompts, QWidget* parent) : QLineEdit(parent), p
   connect(this, &QLineEdit::editingFinished, this, &ITUnitEdit::Take);
 }
 
+void ITUnitEdit::FollowLanguage(std::function<void(lib::ITUnitHelper&)> texts) { language_texts_ = std::move(texts); }
+
+void ITUnitEdit::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && language_texts_) language_texts_(field_.Helper());  // the value stays
+  QLineEdit::changeEvent(event);
+}
+
 void ITUnitEdit::SetValue(std::optional<std::int64_t> value) {
   value_ = value;
   field_.SetFieldValue(value);

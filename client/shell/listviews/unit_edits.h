@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -24,6 +25,9 @@ class ITUnitEdit : public QLineEdit, public RefusingEditor {
   explicit ITUnitEdit(Prompts& prompts, QWidget* parent = nullptr);
 
   ITUnitField& Field() { return field_; }
+  // What `texts` sets on the formatter (unit texts, decimal separator) is set again at each change
+  // of language; the rest of its set-up, the exponent included, stays.
+  void FollowLanguage(std::function<void(lib::ITUnitHelper&)> texts);
   // The bound field's value; none shows an empty box.
   void SetValue(std::optional<std::int64_t> value);
   std::optional<std::int64_t> Value() const { return value_; }
@@ -34,11 +38,15 @@ class ITUnitEdit : public QLineEdit, public RefusingEditor {
   // A typed text was taken: the field's new value (none for Null).
   void ValueTaken(std::optional<std::int64_t> value);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void Take();
 
   Prompts& prompts_;
   ITUnitField field_;
+  std::function<void(lib::ITUnitHelper&)> language_texts_;
   std::optional<std::int64_t> value_;
   std::int64_t greatest_ = std::numeric_limits<std::int64_t>::max();
 };

@@ -1,5 +1,6 @@
 #include "client/shell/windows/print_report.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -11,10 +12,10 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -66,10 +67,15 @@ bool LastLineAlone(const QTextDocument& report, QPrinter& printer) {
   const QTextBlock last = laid->lastBlock();
   const QTextBlock content = ContentBefore(last);
   if (!content.isValid()) return false;
-  const auto page = [&](const QTextBlock& block) {
-    return std::floor(laid->documentLayout()->blockBoundingRect(block).top() / laid->pageSize().height());
+  // The page a line of the block stands on: the layout moves a line that would cross the foot of a
+  // page to the next one, within its block, whose own position stays where it began.
+  const auto page = [&](const QTextBlock& block, bool last_line) {
+    const QTextLayout* lines = block.layout();
+    qreal top = lines->position().y();
+    if (lines->lineCount() > 0) top += lines->lineAt(last_line ? lines->lineCount() - 1 : 0).position().y();
+    return std::floor(top / laid->pageSize().height());
   };
-  return page(last) > page(content);
+  return page(last, false) > page(content, true);
 }
 
 // Prints the report; with `keep_last_line` its last line never stands alone on a page: where it

@@ -143,6 +143,13 @@ void RecordWindow::Retranslate() {
 void RecordWindow::Present() {
   ShowItem();
   Retranslate();
+  WidenForCommands();
+}
+
+void RecordWindow::WidenForCommands() {
+  int needed = 0;
+  for (const QToolBar* bar : findChildren<QToolBar*>()) needed = std::max(needed, bar->sizeHint().width());
+  if (width() < needed) resize(needed, height());
 }
 
 bool RecordWindow::Fetch(const QString& status, const std::function<bool()>& call) {
@@ -161,7 +168,10 @@ void RecordWindow::FetchList(const QString& status, ServerList& list) {
 }
 
 void RecordWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LanguageChange) Retranslate();
+  if (event->type() == QEvent::LanguageChange) {
+    Retranslate();
+    WidenForCommands();
+  }
   QMainWindow::changeEvent(event);
 }
 

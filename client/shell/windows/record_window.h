@@ -132,6 +132,9 @@ class RecordWindow : public QMainWindow {
   void FetchList(const QString& status, ServerList& list);
 
  private:
+  // A window is at least as wide as its commands, so that none hides behind its toolbar's extension
+  // button, whatever the language's texts; narrower is the user's own doing.
+  void WidenForCommands();
   // Shows the window once its item and all it shows are in; none when a call was refused.
   template <class W, class Prepare>
   static W* ShowOnceFetched(std::unique_ptr<W> window, Prepare prepare);

@@ -1,11 +1,16 @@
 #include "server/service/inventory/machine_writer.h"
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "server/service/inventory/audit_values.h"
 #include "server/service/inventory/product_catalogue.h"
 #include "server/service/inventory/row_arrays.h"
+#include "vex/lib/text.h"
 
 namespace vex::service::inventory {
 namespace {
@@ -128,25 +133,90 @@ RowTarget AuditedRows(std::string_view table, const Columns& columns) {
   return {table, "IsAudited, " + Names(columns), "1, " + Names(columns)};
 }
 
+// What an audited package is: an installation of its own, or one its machine already has.
+struct Fold {
+  std::int32_t held = 0;               // the machine's installation it is
+  std::optional<std::size_t> earlier;  // else the package of the same audit whose installation it is
+};
+
+// A machine holds one installation of a title. A package whose product the machine has under
+// another name, or which found its product through an alias (the name of a product merged into
+// it), is the installation of that title there; so are two packages of one audit that meet so, the
+// first one's. The same package for two architectures stays two installations.
+std::vector<Fold> FoldsOf(data::Connection& db, const std::vector<const contract::TSoftwareInstall*>& installs,
+                          const std::vector<FoundProduct>& products) {
+  RowArrays keys({{"MachineId", "int"}, {"SoftwareId", "int"}}, installs.size());
+  for (std::size_t i = 0; i < installs.size(); ++i) keys.Add({OptionalId(installs[i]->MachineId), products[i].id});
+  const data::QueryResult held =
+      db.Execute("SELECT k.Ordinal, ms.Id, ms.Description FROM " + keys.Unnest("k") +
+                     " JOIN qmMachinesSoftware ms ON ms.MachineId = k.MachineId AND ms.SoftwareId = k.SoftwareId"
+                     " AND ms.IsArchived = 0 ORDER BY k.Ordinal, ms.Id",
+                 keys.Parameters());
+  struct Held {
+    std::int32_t id;
+    std::string name;
+  };
+  std::vector<std::vector<Held>> held_by(installs.size());
+  for (int r = 0; r < held.RowCount(); ++r)
+    held_by[static_cast<std::size_t>(ParseId(held.Text(r, 0)) - 1)].push_back(
+        {ParseId(held.Text(r, 1)), std::string(held.Text(r, 2))});
+  const auto meet = [](const contract::TSoftwareInstall& package, bool by_alias, const std::string& name) {
+    return by_alias || !lib::SameTrimmedText(package.Description, name);
+  };
+  std::vector<Fold> folds(installs.size());
+  std::map<std::pair<std::string, std::int32_t>, std::vector<std::size_t>> stored;  // by machine and product
+  for (std::size_t i = 0; i < installs.size(); ++i) {
+    const contract::TSoftwareInstall& package = *installs[i];
+    const auto found = std::find_if(held_by[i].begin(), held_by[i].end(),
+                                    [&](const Held& h) { return meet(package, products[i].by_alias, h.name); });
+    if (found != held_by[i].end()) {
+      folds[i].held = found->id;
+      continue;
+    }
+    std::vector<std::size_t>& earlier = stored[{package.MachineId, products[i].id}];
+    const auto first = std::find_if(earlier.begin(), earlier.end(), [&](std::size_t e) {
+      return meet(package, products[i].by_alias || products[e].by_alias, installs[e]->Description);
+    });
+    if (first != earlier.end())
+      folds[i].earlier = *first;
+    else
+      earlier.push_back(i);
+  }
+  return folds;
+}
+
 }  // namespace
 
-void MachineWriter::InsertItems(KindId kind, const std::vector<TAlertable*>& items) {
-  if (items.empty()) return;
+std::vector<bool> MachineWriter::InsertItems(KindId kind, const std::vector<TAlertable*>& items) {
+  std::vector<bool> held(items.size(), false);
+  if (items.empty()) return held;
   std::vector<std::int32_t> ids;
   if (kind == KindId::kSoftware) {
     std::vector<const contract::TSoftwareInstall*> installs;
     for (const TAlertable* item : items) installs.push_back(static_cast<const contract::TSoftwareInstall*>(item));
-    const std::vector<std::int32_t> products = FindOrCreateProducts(db_, installs, written_);
+    const std::vector<FoundProduct> products = FindOrCreateProducts(db_, installs, written_);
+    const std::vector<Fold> folds = FoldsOf(db_, installs, products);
     RowArrays rows(kInstallColumns, installs.size());
+    std::vector<std::size_t> stored;  // the packages that are installations of their own
     for (std::size_t i = 0; i < installs.size(); ++i) {
+      if (folds[i].held != 0 || folds[i].earlier) continue;
       const contract::TSoftwareInstall& install = *installs[i];
       rows.Add({OptionalId(install.MachineId), install.IsMSI, install.Description, install.WmiId,
-                ToValue(AuditDate(install.InstallDate)), products[i], install.ProductID, install.RegOwner,
+                ToValue(AuditDate(install.InstallDate)), products[i].id, install.ProductID, install.RegOwner,
                 install.RegCompany, install.SpecificVersion, install.AlertStatus});
+      stored.push_back(i);
     }
     const RowTarget target = AuditedRows("qmMachinesSoftware", kInstallColumns);
-    ids = InsertRows(db_, rows, {&target, 1});
-    written_.Add(target.table);
+    const std::vector<std::int32_t> inserted =
+        rows.Empty() ? std::vector<std::int32_t>{} : InsertRows(db_, rows, {&target, 1});
+    if (!rows.Empty()) written_.Add(target.table);
+    ids.assign(items.size(), 0);
+    for (std::size_t s = 0; s < stored.size(); ++s) ids[stored[s]] = inserted[s];
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      held[i] = folds[i].held != 0 || folds[i].earlier.has_value();
+      if (folds[i].held != 0) ids[i] = folds[i].held;
+      if (folds[i].earlier) ids[i] = ids[*folds[i].earlier];
+    }
   } else {
     const KindRow own = KindRowOf(kind);
     Columns columns = kDeviceColumns;
@@ -165,6 +235,7 @@ void MachineWriter::InsertItems(KindId kind, const std::vector<TAlertable*>& ite
     for (const RowTarget& target : targets) written_.Add(target.table);
   }
   for (std::size_t i = 0; i < items.size(); ++i) items[i]->Id = std::to_string(ids[i]);
+  return held;
 }
 
 void MachineWriter::CreateMachine(contract::TMachineAudit& audit) {
@@ -247,9 +318,11 @@ void MachineWriter::Apply(AuditDifferences& differences, const std::string& mach
   std::vector<std::vector<Value>> usages;
   for (const contract::TSlot* slot : slots.usage_updates) usages.push_back({slot->CurrentUsage, machine, slot->Tag});
   db_.ExecuteEach("UPDATE qmSlots SET CurrentUsage = $1 WHERE MachineId = $2 AND Tag = $3", usages);
-  // The new components, a kind at a time; each one's new-component alert takes its id.
+  // The new components, a kind at a time; each one's new-component alert takes its id. A package
+  // that is an installation the machine has is no new component: its alert goes.
   std::map<KindId, std::vector<const NewItem*>> by_kind;
   for (const NewItem& added : differences.new_items) by_kind[added.kind].push_back(&added);
+  std::vector<std::size_t> gone;
   for (const auto& [kind, added] : by_kind) {
     std::vector<TAlertable*> items;
     for (const NewItem* item : added) {
@@ -257,9 +330,17 @@ void MachineWriter::Apply(AuditDifferences& differences, const std::string& mach
       item->item->AlertStatus = 1;
       items.push_back(item->item);
     }
-    InsertItems(kind, items);
-    for (const NewItem* item : added) differences.alerts[item->alert].item_id = item->item->Id;
+    const std::vector<bool> held = InsertItems(kind, items);
+    for (std::size_t i = 0; i < added.size(); ++i) {
+      if (held[i])
+        gone.push_back(added[i]->alert);
+      else
+        differences.alerts[added[i]->alert].item_id = added[i]->item->Id;
+    }
   }
+  std::sort(gone.begin(), gone.end(), std::greater<>());
+  for (const std::size_t alert : gone)
+    differences.alerts.erase(differences.alerts.begin() + static_cast<std::ptrdiff_t>(alert));
 }
 
 }  // namespace vex::service::inventory

@@ -21,8 +21,10 @@ class MachineWriter {
   // Inserts the machine and its components and sets the audit's Id and its components' ids.
   void CreateMachine(contract::TMachineAudit& audit);
   // Stores components of one kind for the machines their MachineId names, and sets each one's Id
-  // to the id its item type shows it under.
-  void InsertItems(KindId kind, const std::vector<contract::TAlertable*>& items);
+  // to the id its item type shows it under. A software package that is an installation its machine
+  // already has (its title's, by another name) is not stored again: it takes that installation's
+  // id, and is told in the answer, true for each such one.
+  std::vector<bool> InsertItems(KindId kind, const std::vector<contract::TAlertable*>& items);
   // Carries out a comparison's corrections, inserts and slot changes for the machine.
   void Apply(AuditDifferences& differences, const std::string& machine_id);
   // The tables written so far.

@@ -18,7 +18,7 @@ using data::Value;
 // Per key, through its index whatever the table's size: an alias of the installation first, then
 // the product of that name and version with the alias-resolved publisher, the lowest id first.
 constexpr std::string_view kFindProducts =
-    " LEFT JOIN LATERAL (SELECT Id FROM ("
+    " LEFT JOIN LATERAL (SELECT Id, Rank FROM ("
     " SELECT 0 AS Rank, sa.Id AS Sort, sa.ItemId AS Id FROM qmSoftwareAliases sa JOIN qmSoftware s ON s.Id = sa.ItemId"
     " WHERE sa.AliasType = 'qmSoftware' AND sa.Product = k.Product AND sa.Version = k.Version"
     " AND sa.Publisher = k.Publisher AND s.IsArchived = 0"
@@ -52,7 +52,7 @@ using Key = std::tuple<std::string, std::string, std::string>;  // name, version
 
 }  // namespace
 
-std::vector<std::int32_t> FindOrCreateProducts(data::Connection& db,
+std::vector<FoundProduct> FindOrCreateProducts(data::Connection& db,
                                                const std::vector<const TSoftwareInstall*>& installs,
                                                WrittenTables& written) {
   // Installations with the same key share its look-up.
@@ -69,14 +69,14 @@ std::vector<std::int32_t> FindOrCreateProducts(data::Connection& db,
   RowArrays keys({{"Product", "citext"}, {"Version", "citext"}, {"Publisher", "citext"}}, firsts.size());
   for (const TSoftwareInstall* first : firsts) keys.Add({first->Description, first->SpecificVersion, first->Publisher});
   const data::QueryResult found =
-      db.Execute("SELECT f.Id FROM " + keys.Unnest("k") + std::string(kFindProducts), keys.Parameters());
-  std::vector<std::int32_t> products(firsts.size());
+      db.Execute("SELECT f.Id, f.Rank FROM " + keys.Unnest("k") + std::string(kFindProducts), keys.Parameters());
+  std::vector<FoundProduct> products(firsts.size());
   std::vector<std::size_t> missing;
   for (std::size_t k = 0; k < firsts.size(); ++k) {
     if (found.IsNull(static_cast<int>(k), 0))
       missing.push_back(k);
     else
-      products[k] = ParseId(found.Text(static_cast<int>(k), 0));
+      products[k] = {ParseId(found.Text(static_cast<int>(k), 0)), found.Text(static_cast<int>(k), 1) == "0"};
   }
   if (!missing.empty()) {
     std::vector<std::string> publishers;
@@ -103,10 +103,10 @@ std::vector<std::int32_t> FindOrCreateProducts(data::Connection& db,
         new_ids[ordinal] = ParseId(made.Text(r, 2));
     }
     for (std::size_t m = 0; m < missing.size(); ++m)
-      products[missing[m]] = new_ids.at(leader_of.at(static_cast<std::int64_t>(m + 1)));
+      products[missing[m]] = {new_ids.at(leader_of.at(static_cast<std::int64_t>(m + 1))), false};
     written.Add("qmSoftware");
   }
-  std::vector<std::int32_t> answer;
+  std::vector<FoundProduct> answer;
   answer.reserve(installs.size());
   for (const std::size_t k : key_of) answer.push_back(products[k]);
   return answer;

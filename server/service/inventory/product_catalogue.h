@@ -16,9 +16,14 @@
 
 namespace vex::service::inventory {
 
-// The product id of each installation, in order; a few statements whatever the number. The caller's
+struct FoundProduct {
+  std::int32_t id;
+  bool by_alias;  // found through a software alias, the name of a product merged into it
+};
+
+// The product of each installation, in order; a few statements whatever the number. The caller's
 // transaction probes indexes (index_probes.h).
-std::vector<std::int32_t> FindOrCreateProducts(data::Connection& db,
+std::vector<FoundProduct> FindOrCreateProducts(data::Connection& db,
                                                const std::vector<const contract::TSoftwareInstall*>& installs,
                                                WrittenTables& written);
 

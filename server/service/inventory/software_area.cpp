@@ -26,7 +26,7 @@ TResultCode InventoryArea::QuickCreateProduct(const std::string& aAuthentication
   data::RunInTransaction(Context().Db(), [&](data::Connection& db) {
     inventory::ProbeIndexesUntilCommit(db);
     inventory::WrittenTables written;
-    aId = inventory::FindOrCreateProducts(db, {&product}, written).front();
+    aId = inventory::FindOrCreateProducts(db, {&product}, written).front().id;
   });
   return result;
 }

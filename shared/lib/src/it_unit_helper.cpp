@@ -50,6 +50,12 @@ void ITUnitHelper::SetUnitText(Power power, std::string text) {
   NotifyValueChanged();
 }
 
+void ITUnitHelper::SetDecimalSeparator(std::string value) {
+  decimalSeparator_ = std::move(value);
+  if (editor_ != nullptr) editor_->UnitTextsChanged();
+  NotifyValueChanged();
+}
+
 void ITUnitHelper::SetScale(std::int32_t value) {
   scale_ = value;
   NotifyValueChanged();
@@ -78,7 +84,10 @@ void ITUnitHelper::SetUnitValue(double value) {
 
 std::string ITUnitHelper::Text() const {
   const double value = UnitValue();
-  return FormatFixed(value > roundLimit_ ? std::trunc(value) : value) + " " + UnitText(exponent_);
+  std::string number = FormatFixed(value > roundLimit_ ? std::trunc(value) : value);
+  if (const std::size_t point = number.find('.'); point != std::string::npos)
+    number.replace(point, 1, decimalSeparator_);
+  return number + " " + UnitText(exponent_);
 }
 
 void ITUnitHelper::SetText(std::string_view text) {
@@ -97,6 +106,9 @@ void ITUnitHelper::SetText(std::string_view text) {
   if (const std::string& unit = UnitText(exponent); !unit.empty()) {
     if (const std::size_t at = number.find(unit); at != std::string::npos) number.erase(at, unit.size());
   }
+  if (const std::size_t separator = number.find(decimalSeparator_);
+      decimalSeparator_ != "." && !decimalSeparator_.empty() && separator != std::string::npos)
+    number.replace(separator, decimalSeparator_.size(), ".");
   const double value = RoundToUnitValue(StrToFloat(Trim(number)));
   if (scale_ != 0 && !TruncatedInt64(static_cast<double>(Multiplier(exponent)) * value / scale_))
     throw std::out_of_range(std::string(Trim(text)) + " is beyond the 64-bit range");

@@ -104,6 +104,22 @@ TEST(ITUnitHelper, TextThatIsNoNumberRaisesAndKeepsTheValue) {
   EXPECT_EQ(helper.IntValue(), 5);
 }
 
+// A caller whose locale writes a decimal comma gives it: the texts write it and read it.
+TEST(ITUnitHelper, TextsWriteAndReadTheGivenDecimalSeparator) {
+  ITUnitHelper helper;
+  helper.SetDecimalSeparator(",");
+  helper.SetAutoExponent(true);
+  helper.SetIntValue(1536);
+  EXPECT_EQ(helper.Text(), "1,5 KB");
+  helper.SetIntValue(static_cast<std::int64_t>(114.98 * kGiB));
+  EXPECT_EQ(helper.Text(), "114 GB");
+  helper.SetText("2,25 MB");
+  EXPECT_EQ(helper.IntValue(), 2359296);
+  EXPECT_EQ(helper.Text(), "2,25 MB");
+  EXPECT_THROW(helper.SetText("1,5,5 MB"), ConversionError);
+  EXPECT_EQ(helper.IntValue(), 2359296);
+}
+
 TEST(ITUnitHelper, ZeroScaleNeverDivides) {
   ITUnitHelper helper;
   helper.SetIntValue(7);
@@ -130,6 +146,13 @@ TEST(ITUnitHelper, TellsItsEditorOfChanges) {
     EXPECT_CALL(editor, ValueChanged());
   }
   helper.SetUnitText(Power::Giga, "GiB");
+  ::testing::Mock::VerifyAndClearExpectations(&editor);
+  {
+    ::testing::InSequence order;
+    EXPECT_CALL(editor, UnitTextsChanged());
+    EXPECT_CALL(editor, ValueChanged());
+  }
+  helper.SetDecimalSeparator(",");
   ::testing::Mock::VerifyAndClearExpectations(&editor);
 
   EXPECT_CALL(editor, ValueChanged()).Times(4);

@@ -996,6 +996,61 @@ TEST_F(MachineWindowTest, AnAlertsValuesShowAsTheMachineWindowShowsTheirField) {
   }
 }
 
+// Memory a few kilobytes larger reads alike in gigabytes: the alert's new value says by how much it
+// grew, while the machine window shows its memory as ever. Switched to French while the windows
+// are open, the sizes take the language's units and its decimal comma, in the boxes too (video
+// memory kept in megabytes), and the alert's commands all show on its toolbar.
+TEST_F(MachineWindowTest, SizesThatReadAlikeAreToldApartAndFollowTheLanguage) {
+  auto audit = SampleAudit("kilobytes-pc", 1);
+  audit->TotalPhysicalMemory = 25274454016;
+  audit->VideoControllers->GetItem(0)->AdapterRAM = 1536 << 20;
+  const std::int32_t machine = PostAudit(*server_, *audit);
+  audit->TotalPhysicalMemory = 25274458112;
+  PostAudit(*server_, *audit);
+  const std::string alert =
+      Value("SELECT Id FROM qmAlerts WHERE MachineId = " + Of(machine) + " AND AlertType = 17");
+  ASSERT_FALSE(alert.empty());
+  QPointer<MachineWindow> details = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(details);
+  details->GoTo(MachineWindow::kComponents);
+  details->Components().OpenDevice(std::stoi(Device(machine, "qmVideoControllers")), "qmVideoControllers");
+  QPointer<DeviceWindow> video = &details->DeviceWindowOf(ComponentKind::kVideoController);
+  video->Pages().GoTo(DeviceWindow::kAdvanced);
+  details->GoTo(MachineWindow::kSystemInfo);
+  QPointer<AlertWindow> window = AlertWindow::Open(*desk_, std::stoi(alert));
+  ASSERT_TRUE(window);
+  const auto shown = [&] {
+    return std::vector<QString>{window->findChild<QLabel*>("lblOldValue")->text(),
+                                window->findChild<QLabel*>("lblNewValue")->text(),
+                                details->findChild<QLineEdit*>("txtTotalPhysicalMemory")->text(),
+                                video->findChild<QLineEdit*>("txtAdapterRAM")->text()};
+  };
+  EXPECT_EQ(shown(), (std::vector<QString>{"23.5387 GB", "23.5387 GB (4 KB more)", "23.5387 GB", "1536 MB"}));
+  SetLanguage(desk_->access.Settings(), kFrench);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(shown(), (std::vector<QString>{"23,5387 Go", "23,5387 Go (4 Ko de plus)", "23,5387 Go", "1536 Mo"}));
+  const QString printed = Printed(*window, client_.Folder());
+  EXPECT_TRUE(printed.contains("23,5387 Go (4 Ko de plus)")) << printed.toStdString();
+  EXPECT_TRUE(window->findChild<QLabel*>("lblDiscovered")
+                  ->text()
+                  .startsWith(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)))
+      << "when it was raised, in French's form too";
+  auto* toolbar = window->findChild<QToolBar*>("barMain");
+  window->show();
+  QCoreApplication::processEvents();
+  for (QAction* action : toolbar->actions()) {
+    if (action->isVisible() && !action->isSeparator())
+      EXPECT_TRUE(toolbar->widgetForAction(action)->isVisible()) << action->text().toStdString();
+  }
+  SetLanguage(desk_->access.Settings(), kEnglish);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(shown()[1], "23.5387 GB (4 KB more)");
+  window->close();
+  video->close();
+  details->close();
+  Freed();
+}
+
 // An alert's Reminder Date pop-up opens on today, not in 1899, and Escape leaves the date empty. A
 // reminder the user ticks is stored only with its date and the Email address it is mailed to (the
 // server's agent would otherwise mark it sent at once, nothing sent); the window says which is

@@ -1660,6 +1660,16 @@
         <translation>To</translation>
     </message>
     <message>
+        <location filename="../alert_values.cpp" line="36"/>
+        <source>%1 (%2 more)</source>
+        <translation>%1 (%2 de plus)</translation>
+    </message>
+    <message>
+        <location filename="../alert_values.cpp" line="37"/>
+        <source>%1 (%2 less)</source>
+        <translation>%1 (%2 de moins)</translation>
+    </message>
+    <message>
         <location filename="../unit_formats.cpp" line="13"/>
         <source>PB</source>
         <translation>Po</translation>

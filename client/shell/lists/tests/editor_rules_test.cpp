@@ -260,10 +260,22 @@ TEST(ITUnitFieldTest, SizesUpToTheLargestIntegerAreTakenAndBeyondRefused) {
   EXPECT_EQ(field.Shown(), "2 GB") << "the unit of the refused entry is not taken";
 }
 
+// In a language that writes a decimal comma the box shows it, takes it, and refuses a point.
+TEST(ITUnitFieldTest, TheDecimalSeparatorIsTheFormattersOwn) {
+  ITUnitField field;
+  field.Helper().SetDecimalSeparator(",");
+  field.SetFieldValue(1536);
+  EXPECT_EQ(field.Shown(), "0,0015 MB");
+  EXPECT_TRUE(std::regex_match(std::string("1,5 GB"), std::regex(field.Pattern())));
+  EXPECT_FALSE(std::regex_match(std::string("1.5 GB"), std::regex(field.Pattern())));
+  EXPECT_EQ(field.Take("1,5 GB"), 1610612736);
+  EXPECT_EQ(field.Shown(), "1,5 GB");
+}
+
 TEST(ITUnitFieldTest, UnitTextsAreTakenLiterallyInThePattern) {
   ITUnitField field;
   field.Helper().SetUnitText(lib::Power::Mega, "M(i)B");
-  EXPECT_EQ(field.Pattern(), "\\d+\\.?\\d{0,2}\\s?(Bytes|KB|M\\(i\\)B|GB|TB|PB|EB)?");
+  EXPECT_EQ(field.Pattern(), "\\d+(\\.\\d{0,2})?\\s?(Bytes|KB|M\\(i\\)B|GB|TB|PB|EB)?");
   EXPECT_TRUE(std::regex_match(std::string("12 M(i)B"), std::regex(field.Pattern())));
   EXPECT_FALSE(std::regex_match(std::string("12 MiB"), std::regex(field.Pattern())));
 }

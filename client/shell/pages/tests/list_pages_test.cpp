@@ -386,6 +386,57 @@ TEST_F(ListPages, TheNetworksGridShownEmptyFitsItsPageAfterTheLanguageIsSwitched
   Sql("DELETE FROM qmNetworks WHERE Id = " + lab);
 }
 
+// The Alerts page at 1280 pixels, shown first while no machine had alerts, then again once audits
+// raised them, its groups closed, in English and after a switch to French from the menu:
+// every alert's texts show whole, and the machine name, which each group row already tells, stays
+// as narrow as its caption and names let it.
+TEST_F(ListPages, TheAlertsGridShowsItsTextsWholeAt1280Pixels) {
+  Sql("CREATE TABLE alerts_aside AS SELECT * FROM qmAlerts");
+  Sql("DELETE FROM qmAlerts");
+  OpenWindow();
+  window_->resize(1280, 800);
+  QCoreApplication::processEvents();
+  ListGrid& alerts = Visit(DeskhubPage::kAlerts).Grid();
+  ASSERT_EQ(alerts.List().Model().rowCount(), 0);
+  Sql("INSERT INTO qmAlerts OVERRIDING SYSTEM VALUE SELECT * FROM alerts_aside");
+  Sql("DROP TABLE alerts_aside");
+  Visit(DeskhubPage::kMachines);
+  desk_->lists.Speaker("spkAlerts").Speak();
+  Visit(DeskhubPage::kAlerts);
+  ASSERT_GT(alerts.List().Model().rowCount(), 0);
+  alerts.View()->collapseAll();  // as the page shows them
+  const auto whole = [&]() -> ::testing::AssertionResult {
+    if (::testing::AssertionResult in_view = AllColumnsInView(alerts); !in_view) return in_view;
+    const QHeaderView* header = alerts.View()->header();
+    const int machine = alerts.List().Model().FieldColumn("MachineName");
+    int names = header->sectionSizeHint(machine);
+    for (int row = 0; row < alerts.List().Model().rowCount(); ++row) {
+      for (int column = 0; column < header->count(); ++column) {
+        if (header->isSectionHidden(column)) continue;
+        const QModelIndex cell = alerts.Rows().IndexOfRow(row, column);
+        const int needed = alerts.View()->sizeHintForIndex(cell).width();
+        if (column == machine) {
+          // Its text starts after the tree's branches: the root's and its group's.
+          names = std::max(names, 2 * alerts.View()->indentation() + needed);
+        } else if (needed > header->sectionSize(column)) {
+          return ::testing::AssertionFailure() << alerts.Rows().CellText(cell).toStdString() << " needs " << needed
+                                               << " pixels of " << header->sectionSize(column);
+        }
+      }
+    }
+    if (header->sectionSize(machine) > names + 24)
+      return ::testing::AssertionFailure() << "the machine names take " << header->sectionSize(machine)
+                                           << " pixels for " << names;
+    return ::testing::AssertionSuccess();
+  };
+  EXPECT_TRUE(whole());
+  window_->Command("actLangFrench")->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(whole()) << "in French";
+  window_->Command("actLangEnglish")->trigger();
+  QCoreApplication::processEvents();
+}
+
 // The Inbox tells who sent a mail and when it came, from its first view on, even under a layout
 // kept while Sent Items showed; Sent Items tells to whom and when it went, the addresses whole.
 TEST_F(ListPages, EachMailFolderShowsItsOwnAddressAndDateColumns) {

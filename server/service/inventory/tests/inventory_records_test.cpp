@@ -245,10 +245,13 @@ TEST_F(InventoryRecords, ProductsAreMadeOnceReadWithTheirItemsAndMerged) {
 }
 
 // Two titles that two machines have both of (one with an alert on the merged installation), and
-// a third machine the merged one only, as audits post them: after the merge each machine holds one installation of the title that remains, the
-// target's, which takes what users entered on the merged one (who installed it, its notes, the
-// references to it); the licence report counts each machine once, and the next audit of a machine
-// with both packages finds nothing new.
+// a third machine the merged one only, as audits post them: after the merge each machine holds one
+// installation of the title that remains, the target's, which takes what users entered on the
+// merged one (who installed it, its notes, the references to it); the licence report counts each
+// machine once, and the next audit of a machine with both packages finds nothing new. A machine
+// first audited after the merge holds one installation of the title too (while the same package
+// for two architectures stays two), and once the alias is deleted, the merge undone by hand, the
+// merged package is a title of its own again at the next audit.
 TEST_F(InventoryRecords, AMergeLeavesEachMachineOneInstallationOfTheTitle) {
   const auto audit_of = [](const std::string& machine, bool with_target) {
     auto audit = std::make_unique<contract::TMachineAudit>();
@@ -309,6 +312,29 @@ TEST_F(InventoryRecords, AMergeLeavesEachMachineOneInstallationOfTheTitle) {
             "1");
   EXPECT_EQ(Sql("SELECT count(*) FROM qmAlerts"), "0");
   EXPECT_EQ(LicenceReportInstalls(service_, token_, served_.Catalog(), "binutils"), "3");
+
+  const auto titles_of = [&](const std::string& machine) {
+    return Sql("SELECT string_agg(s.Product, ',' ORDER BY s.Product) FROM qmMachinesSoftware ms"
+               " JOIN qmSoftware s ON s.Id = ms.SoftwareId JOIN qmMachines m ON m.Id = ms.MachineId"
+               " WHERE m.MachineName = '" + machine + "' AND ms.IsArchived = 0");
+  };
+  auto later = audit_of("pc-4", true);
+  for (const char* arch : {"amd64", "i386"}) {
+    contract::TSoftwareInstall& item = later->Software->Add();
+    item.Description = "libc6";
+    item.WmiId = std::string("libc6:") + arch;
+    item.SpecificVersion = "2.36";
+  }
+  post(*later);
+  EXPECT_EQ(titles_of("pc-4"), "binutils,libc6,libc6");
+  EXPECT_EQ(LicenceReportInstalls(service_, token_, served_.Catalog(), "binutils"), "4");
+
+  Sql("DELETE FROM qmSoftwareAliases");
+  post(*audit_of("pc-1", true));
+  EXPECT_EQ(titles_of("pc-1"), "binutils,binutils-common");
+  EXPECT_EQ(Sql("SELECT string_agg(a.ItemDescription, ',') FROM qmAlerts a JOIN qmMachines m ON m.Id = a.MachineId"
+                " WHERE m.MachineName = 'pc-1' AND a.AlertType = 1"),
+            "binutils-common");
 }
 
 // A target that is missing or archived refuses the merge, whose products stay as they were.

@@ -48,6 +48,12 @@ public:
   std::int32_t Scale() const { return scale_; }
   void SetScale(std::int32_t value);
 
+  // The decimal separator the texts write and read: "." unless the caller writes numbers in a
+  // locale that has another (the client's French writes ","). A change is told to the editor as
+  // one of the unit texts is, since what can be typed changes with it.
+  const std::string& DecimalSeparator() const { return decimalSeparator_; }
+  void SetDecimalSeparator(std::string value);
+
   // Above this many units the text shows the whole units only.
   std::int32_t RoundLimit() const { return roundLimit_; }
   void SetRoundLimit(std::int32_t value);
@@ -61,9 +67,11 @@ public:
   double UnitValue() const;
   void SetUnitValue(double value);
 
-  // The number, a blank and the unit text ("1.2346 MB", "114 GB"); never fails.
+  // The number with the decimal separator, a blank and the unit text ("1.2346 MB", "114 GB");
+  // never fails.
   std::string Text() const;
-  // A number with "." and an optional unit text (which selects the exponent); empty gives 0.
+  // A number with the decimal separator and an optional unit text (which selects the exponent);
+  // empty gives 0.
   // Raises ConversionError for a number that does not convert and std::out_of_range for a
   // quantity beyond the 64-bit raw value; either changes nothing, the exponent included.
   void SetText(std::string_view text);
@@ -78,6 +86,7 @@ private:
   BaseUnit base_ = BaseUnit::Hexidecimal;
   Power exponent_ = Power::Mega;
   std::array<std::string, 7> unitTexts_{"Bytes", "KB", "MB", "GB", "TB", "PB", "EB"};
+  std::string decimalSeparator_ = ".";
   std::int32_t scale_ = 1;
   std::int32_t roundLimit_ = 100;
   std::int64_t intValue_ = 0;
