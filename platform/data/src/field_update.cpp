@@ -1,6 +1,7 @@
 #include "vex/data/field_update.h"
 
 #include <map>
+#include <mutex>
 #include <optional>
 
 #include "parameter_text.h"
@@ -21,33 +22,45 @@ Value Untyped(const Value& value) {
 }
 
 // The declared types of the table's numeric columns, by lower-case name, read from the catalog the
-// first time a change compares a number. The catalog writes them "numeric" or "numeric(19,4)",
-// which a statement may take as they are.
+// first time a change of the table compares a number and kept for the process, as the schema the
+// server runs on is fixed once it upgraded it. The catalog writes them "numeric" or
+// "numeric(19,4)", which a statement may take as they are.
 class NumericColumns {
  public:
   NumericColumns(Connection& connection, const std::string& table) : connection_(connection), table_(table) {}
 
   const std::string* TypeOf(const std::string& column) {
-    if (!types_) Read();
+    if (types_ == nullptr) types_ = &Of(connection_, table_);
     const auto found = types_->find(lib::LowerAscii(column));
     return found == types_->end() ? nullptr : &found->second;
   }
 
  private:
-  void Read() {
-    types_.emplace();
-    const QueryResult result = connection_.Execute(
+  using Types = std::map<std::string, std::string>;
+
+  static const Types& Of(Connection& connection, const std::string& table) {
+    static std::mutex lock;
+    static std::map<std::string, Types> known;  // by database and table; entries stay where they are
+    const ConnectionSettings& database = connection.Settings();
+    const std::string key = database.host + '\n' + database.port + '\n' + database.dbname + '\n' + table;
+    {
+      const std::lock_guard guard(lock);
+      if (const auto found = known.find(key); found != known.end()) return found->second;
+    }
+    const QueryResult result = connection.Execute(
         "SELECT attname, format_type(atttypid, atttypmod) FROM pg_attribute WHERE attrelid = CAST($1 AS regclass)"
         " AND atttypid = 'numeric'::regtype AND attnum > 0 AND NOT attisdropped",
-        {table_});
-    for (int row = 0; row < result.RowCount(); ++row) {
-      types_->emplace(lib::LowerAscii(result.Text(row, 0)), std::string(result.Text(row, 1)));
-    }
+        {table});
+    Types types;
+    for (int row = 0; row < result.RowCount(); ++row)
+      types.emplace(lib::LowerAscii(result.Text(row, 0)), std::string(result.Text(row, 1)));
+    const std::lock_guard guard(lock);
+    return known.try_emplace(key, std::move(types)).first->second;
   }
 
   Connection& connection_;
   const std::string& table_;
-  std::optional<std::map<std::string, std::string>> types_;
+  const Types* types_ = nullptr;
 };
 
 // The condition that the column holds `value` as a client reads it back. A flag compares by its
