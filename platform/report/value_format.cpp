@@ -6,19 +6,9 @@
 
 #include "vex/lib/date_format.h"
 #include "vex/lib/date_time.h"
+#include "vex/lib/number_text.h"
 
 namespace vex::report {
-
-namespace {
-
-std::string WithThousands(std::string digits) {
-  std::size_t start = digits.starts_with('-') ? 1 : 0;
-  for (auto i = static_cast<long>(digits.size()) - 3; i > static_cast<long>(start); i -= 3)
-    digits.insert(static_cast<std::size_t>(i), ",");
-  return digits;
-}
-
-}  // namespace
 
 lib::DateTime ReadCellDateTime(const std::string& text) {
   lib::DateTimeParts parts;
@@ -46,7 +36,7 @@ std::string FormatNumber(double value, std::string_view format) {
   std::string number = text;
   if (format.find(',') == std::string_view::npos) return number;
   auto dot = number.find('.');
-  return WithThousands(number.substr(0, dot)) + (dot == std::string::npos ? "" : number.substr(dot));
+  return lib::WithThousands(number.substr(0, dot)) + (dot == std::string::npos ? "" : number.substr(dot));
 }
 
 std::string FormatCell(const Cell& cell, ValueKind kind, std::string_view format) {

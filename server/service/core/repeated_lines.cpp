@@ -1,19 +1,13 @@
 #include "server/service/core/repeated_lines.h"
 
 #include "server/service/core/network_address.h"
+#include "vex/lib/number_text.h"
 #include "vex/settings/event_log.h"
 
 namespace vex::service {
 namespace {
 
 constexpr std::string_view kOtherAddresses = "other addresses";
-
-// "12,034": the number as a reader takes it in.
-std::string Grouped(std::size_t number) {
-  std::string digits = std::to_string(number);
-  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
-  return digits;
-}
 
 }  // namespace
 
@@ -61,8 +55,8 @@ void RepeatedLines::TellCounts(bool all) {
   while (!oldest_first_.empty() && (all || now - oldest_first_.front().started >= kCountedFor)) {
     const Counted& counted = oldest_first_.front();
     if (counted.more > 0)
-      log_(Grouped(counted.more) + " more " + counted.kind + " from " + counted.from + " in the minute from " +
-           counted.started_at);
+      log_(lib::WithThousands(std::to_string(counted.more)) + " more " + counted.kind + " from " + counted.from +
+           " in the minute from " + counted.started_at);
     by_key_.erase(counted.key);
     oldest_first_.pop_front();
   }

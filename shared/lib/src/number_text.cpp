@@ -63,6 +63,13 @@ std::string FormatFixed(double value) {
   return std::string(buffer, error == std::errc() ? end : buffer);
 }
 
+std::string WithThousands(std::string digits) {
+  const std::size_t start = digits.starts_with('-') ? 1 : 0;
+  for (auto i = static_cast<long>(digits.size()) - 3; i > static_cast<long>(start); i -= 3)
+    digits.insert(static_cast<std::size_t>(i), ",");
+  return digits;
+}
+
 std::optional<std::int32_t> ParseInt32(std::string_view text) { return ParseInteger<std::int32_t>(text); }
 
 std::optional<std::int64_t> ParseInt64(std::string_view text) { return ParseInteger<std::int64_t>(text); }

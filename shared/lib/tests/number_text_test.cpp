@@ -54,6 +54,13 @@ TEST(NumberText, WritesShortestRoundTripText) {
   EXPECT_EQ(FormatFixed(1e20), "100000000000000000000");
 }
 
+TEST(NumberText, GroupsThousands) {
+  EXPECT_EQ(WithThousands("12034"), "12,034");
+  EXPECT_EQ(WithThousands("-1000"), "-1,000");
+  EXPECT_EQ(WithThousands("-100"), "-100");
+  EXPECT_EQ(WithThousands("1234567"), "1,234,567");
+}
+
 TEST(NumberText, ConversionErrorsNameTheText) {
   EXPECT_THAT([] { StrToInt("12x"); },
               ::testing::ThrowsMessage<ConversionError>(::testing::StrEq("'12x' is not a valid integer value")));

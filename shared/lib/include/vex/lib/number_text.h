@@ -19,6 +19,8 @@ public:
 std::string FormatDouble(double value);
 // The same digits in plain decimal notation, never with an exponent ("0.0001", "114").
 std::string FormatFixed(double value);
+// Integer digits, after an optional "-", grouped by thousands with ",": "12,034", "-1,000".
+std::string WithThousands(std::string digits);
 
 // Integer text as the system has always read it: an optional sign, then decimal digits, or "$" or
 // "0x" followed by hexadecimal digits. Hexadecimal values fill the bit pattern of the result, so
