@@ -1,6 +1,7 @@
 #include "client/shell/session/refusal_text.h"
 
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "client/shell/session/prompts.h"
@@ -40,15 +41,23 @@ constexpr const char* kRecords[] = {
     QT_TRANSLATE_NOOP("Records", "This software asset"),
     QT_TRANSLATE_NOOP("Records", "This task"),
     QT_TRANSLATE_NOOP("Records", "This profile"),
+    QT_TRANSLATE_NOOP("Records", "This user"),
     QT_TRANSLATE_NOOP("Records", "This video controller"),
     QT_TRANSLATE_NOOP("Records", "This report folder"),
     QT_TRANSLATE_NOOP("Records", "This report"),
     QT_TRANSLATE_NOOP("Records", "This record"),
 };
 
+// The rows of a user that his window changes beside his record.
+constexpr const char* kUserLists[] = {
+    QT_TRANSLATE_NOOP("Records", "This user's rights"),
+    QT_TRANSLATE_NOOP("Records", "This user's groups"),
+};
+
 struct Refusal {
   std::function<std::string(std::string_view record)> sentence;  // the server's
   const char* text;                                              // the program's, of the record
+  std::span<const char* const> records = kRecords;               // what the sentence may name
 };
 
 const Refusal kRefusals[] = {
@@ -60,6 +69,10 @@ const Refusal kRefusals[] = {
     {data::GoneMeanwhileMessage,
      QT_TRANSLATE_NOOP("Records", "%1 no longer exists: another user merged or removed it since you opened it, and "
                                   "your changes were not saved")},
+    {data::UserListChangedMeanwhileMessage,
+     QT_TRANSLATE_NOOP("Records", "%1 were changed by another user since you opened them: reopen the user and enter "
+                                  "your changes again"),
+     kUserLists},
 };
 
 }  // namespace
@@ -70,7 +83,7 @@ QString RefusalText(const std::string& message) {
     const std::string words = refusal.sentence("");
     if (message.size() <= words.size() || !message.ends_with(words)) continue;
     const std::string_view record = std::string_view(message).substr(0, message.size() - words.size());
-    for (const char* known : kRecords)
+    for (const char* known : refusal.records)
       if (record == known) return Text("Records", refusal.text).arg(Text("Records", known));
   }
   return QString::fromStdString(message);

@@ -150,6 +150,11 @@ std::string ArchivedMeanwhileMessage(std::string_view record) {
   return std::string(record) + " was deleted by another user since you opened it: your changes were not saved";
 }
 
+std::string UserListChangedMeanwhileMessage(std::string_view list) {
+  return std::string(list) +
+         " were changed by another user since you opened them: reopen the user and enter your changes again";
+}
+
 std::string GoneMeanwhileMessage(std::string_view record) {
   return std::string(record) +
          " no longer exists: another user merged or removed it since you opened it, and your changes were not saved";

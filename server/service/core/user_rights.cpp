@@ -5,6 +5,7 @@
 
 #include "server/service/core/id_list.h"
 #include "vex/data/errors.h"
+#include "vex/data/field_update.h"
 
 namespace vex::service {
 
@@ -65,9 +66,7 @@ void Change(data::Connection& db, const UserList& list, std::int32_t user_id,
             const std::optional<std::vector<std::int32_t>>& read, const std::vector<std::int32_t>& shown) {
   if (!read) {
     if (Stored(db, list, user_id) == std::set<std::int32_t>(shown.begin(), shown.end())) return;
-    throw data::DataError(std::string("This user's ") + list.what +
-                          " were changed by another user since you opened them: reopen the user and enter your "
-                          "changes again");
+    throw data::DataError(data::UserListChangedMeanwhileMessage(std::string("This user's ") + list.what));
   }
   // The catalog's trigger refuses the removal of the last administrator's right.
   const std::vector<std::int32_t> removed = Beyond(*read, shown);

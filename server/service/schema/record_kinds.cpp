@@ -46,6 +46,8 @@ constexpr RecordKind kRecordKinds[] = {
 
 }  // namespace
 
+std::span<const RecordKind> RecordKinds() { return kRecordKinds; }
+
 const RecordKind* FindRecordKind(std::string_view table) {
   for (const RecordKind& kind : kRecordKinds) {
     if (data::EqualsIgnoringCase(kind.table, table)) return &kind;

@@ -3,6 +3,7 @@
 // archiving them).
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@ struct RecordKind {
   std::string_view name;  // "help call"
   std::string_view live;  // a condition on the row; empty: every row that is there
 };
+
+// Every kind the service names in its refusals.
+std::span<const RecordKind> RecordKinds();
 
 // The kind of the table (without regard to case), or null for a table the list leaves out.
 const RecordKind* FindRecordKind(std::string_view table);

@@ -3270,6 +3270,21 @@
     </message>
     <message>
         <location filename="../../session/refusal_text.cpp"/>
+        <source>This user</source>
+        <translation>cet utilisateur</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This user&apos;s rights</source>
+        <translation>les droits de cet utilisateur</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>This user&apos;s groups</source>
+        <translation>les groupes de cet utilisateur</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
         <source>This video controller</source>
         <translation>ce contrôleur vidéo</translation>
     </message>
@@ -3302,6 +3317,11 @@
         <location filename="../../session/refusal_text.cpp"/>
         <source>%1 no longer exists: another user merged or removed it since you opened it, and your changes were not saved</source>
         <translation>Un autre utilisateur a fusionné ou supprimé %1 depuis son ouverture : vos modifications n&apos;ont pas été enregistrées</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>%1 were changed by another user since you opened them: reopen the user and enter your changes again</source>
+        <translation>Un autre utilisateur a modifié %1 depuis leur ouverture : rouvrez l&apos;utilisateur et saisissez de nouveau vos modifications</translation>
     </message>
 </context>
 <context>

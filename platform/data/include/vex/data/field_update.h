@@ -43,6 +43,9 @@ struct FieldUpdate {
 std::string ChangedMeanwhileMessage(std::string_view record);
 std::string ArchivedMeanwhileMessage(std::string_view record);
 std::string GoneMeanwhileMessage(std::string_view record);
+// The refusal of a change to a user's rights or groups ("This user's rights") as read before
+// another user changed them.
+std::string UserListChangedMeanwhileMessage(std::string_view list);
 
 // Writes the update change `change` (its new values as the handlers left them) whose user made
 // `arrived` into each table of `updates` that takes it, in order: "" when all of them took it,
