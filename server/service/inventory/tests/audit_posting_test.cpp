@@ -370,8 +370,11 @@ TEST_F(AuditPosting, AValueNoColumnCanHoldRefusesTheAuditNamingItsField) {
 }
 
 // A post after which a table holds more than twice what its statistics were taken from has them
-// refreshed once it has answered; until then they are left to the automatic analysis.
+// refreshed once it has answered; until then they are left to the automatic analysis, which the
+// test keeps off the table: on a busy machine it came first, and the server then found nothing grown.
 TEST_F(AuditPosting, ATableThatOutgrowsItsStatisticsIsAnalysed) {
+  data::Connection(schema::testing::On(served_.Catalog()))
+      .ExecuteBatch("ALTER TABLE qmMachinesSoftware SET (autovacuum_enabled = false)");
   PostPrograms("pc-1", 300);
   EXPECT_TRUE(Analysed("300"));
   PostPrograms("pc-2", 30);
