@@ -117,8 +117,10 @@ TEST_F(ProcessorTest, ADatabaseErrorRollsTheWholeCallBack) {
 
 // The database would refuse the whole call without naming the column.
 TEST_F(ProcessorTest, AnAmountItsColumnCannotHoldFailsItsChangeNamingTheFieldAndTheOthersApply) {
-  const std::vector<Delta> processed = Apply({Delta{
-      "Orders", OrderFields(), {Insert(1, OrderRow(-1, "Too dear", 1e15)), Insert(2, OrderRow(-2, "Dear", 999999999999999.0))}}});
+  const std::vector<Delta> processed =
+      Apply({Delta{"Orders",
+                   OrderFields(),
+                   {Insert(1, OrderRow(-1, "Too dear", 1e15)), Insert(2, OrderRow(-2, "Dear", 999999999999999.0))}}});
   const std::vector<Change>& changes = processed[0].changes;
   ASSERT_EQ(changes.size(), 2u);
   EXPECT_EQ(changes[0].status, ChangeStatus::kFailed);

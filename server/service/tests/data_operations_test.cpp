@@ -336,13 +336,15 @@ TEST_F(DataOperations, MoneyIsKeptAsSentAndAnAmountBeyondItsColumnIsRefusedNamin
     return *Decoded(service_.GetDatasetSchema(dataset)).FindDataset(dataset);
   };
   const auto machine_with = [&](const data::Value& cost) {
-    return Decoded(service_.UpdateMachinesEx(
-        token,
-        Encoded({InsertsOf(shape("Machines"),
-                           {{-1, {{"MachineName", "priced-pc"}, {"AuditMethod", 0}, {"AlertLevel", 0}, {"AlertStatus", 0},
-                                  {"Cost", cost}}}})})
-            .get(),
-        code));
+    return Decoded(service_.UpdateMachinesEx(token,
+                                             Encoded({InsertsOf(shape("Machines"), {{-1,
+                                                                                     {{"MachineName", "priced-pc"},
+                                                                                      {"AuditMethod", 0},
+                                                                                      {"AlertLevel", 0},
+                                                                                      {"AlertStatus", 0},
+                                                                                      {"Cost", cost}}}})})
+                                                 .get(),
+                                             code));
   };
   EXPECT_EQ(FailureMessages(machine_with(999999999999999.0)), std::vector<std::string>{});
   const std::string machine = QueryValue(served_.Catalog(), "SELECT Id FROM qmMachines");
@@ -356,8 +358,8 @@ TEST_F(DataOperations, MoneyIsKeptAsSentAndAnAmountBeyondItsColumnIsRefusedNamin
                 token, Encoded({UpdateOfFirstRow(read, {{"Cost", 123456789012.3456}})}).get(), code))),
             std::vector<std::string>{});
   EXPECT_EQ(cost(), "123456789012.3456");
-  EXPECT_EQ(FailureMessages(Decoded(
-                service_.UpdateData(token, Encoded({UpdateOfFirstRow(sent, {{"Cost", 12.5}})}).get(), code))),
+  EXPECT_EQ(FailureMessages(
+                Decoded(service_.UpdateData(token, Encoded({UpdateOfFirstRow(sent, {{"Cost", 12.5}})}).get(), code))),
             std::vector<std::string>{})
       << "the next save from what was sent";
   EXPECT_EQ(cost(), "12.5000");
@@ -369,17 +371,18 @@ TEST_F(DataOperations, MoneyIsKeptAsSentAndAnAmountBeyondItsColumnIsRefusedNamin
   };
   const data::Dataset saved = *Decoded(service_.GetMachine(token, std::stoi(machine), code)).FindDataset("Machines");
   EXPECT_EQ(FailureMessages(machine_with(1e15)), beyond("Cost", "1000000000000000"));
-  EXPECT_EQ(FailureMessages(Decoded(service_.UpdateData(
-                token, Encoded({UpdateOfFirstRow(saved, {{"SalvageValue", -1e15}})}).get(), code))),
+  EXPECT_EQ(FailureMessages(Decoded(
+                service_.UpdateData(token, Encoded({UpdateOfFirstRow(saved, {{"SalvageValue", -1e15}})}).get(), code))),
             beyond("SalvageValue", "-1000000000000000"));
-  EXPECT_EQ(FailureMessages(Decoded(service_.UpdateTasksEx(
-                token,
-                Encoded({InsertsOf(shape("Tasks"), {{-1, {{"Description", "Dear task"}, {"EstimatedCost", 1e16}}}})})
-                    .get(),
-                code))),
-            beyond("EstimatedCost", "10000000000000000"));
+  EXPECT_EQ(
+      FailureMessages(Decoded(service_.UpdateTasksEx(
+          token,
+          Encoded({InsertsOf(shape("Tasks"), {{-1, {{"Description", "Dear task"}, {"EstimatedCost", 1e16}}}})}).get(),
+          code))),
+      beyond("EstimatedCost", "10000000000000000"));
   EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
-  EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT count(*) || '|' || min(Cost) || '|' || count(SalvageValue) FROM qmMachines"),
+  EXPECT_EQ(QueryValue(served_.Catalog(),
+                       "SELECT count(*) || '|' || min(Cost) || '|' || count(SalvageValue) FROM qmMachines"),
             "1|12.5000|0");
   EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT count(*) FROM qmTasks"), "0");
 }
