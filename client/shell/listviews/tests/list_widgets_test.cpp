@@ -297,6 +297,8 @@ TEST(NumberTextTest, MoneyHasTwoDecimalsAndRatesTheirDigits) {
     ASSERT_TRUE(typed);
     EXPECT_EQ(typed->values, std::vector<lib::Variant>{shown.value}) << shown.text;
   }
+  EXPECT_THROW(FilterRowCondition({"Cost", FieldType::kDouble, 0, 0}, {}, "12,5"), FilterInputError)
+      << "digits grouped where they are not";
   QLocale::setDefault(before);
 }
 
