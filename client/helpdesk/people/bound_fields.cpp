@@ -16,8 +16,6 @@
 namespace vex::client {
 namespace {
 
-constexpr double kLargestAmount = 999999999.99;
-
 data::Value ValueOf(const QDateTime& when) { return when.isValid() ? data::Value(ToOleDateTime(when)) : data::Value(); }
 
 }  // namespace
@@ -89,8 +87,8 @@ QSpinBox* BoundFields::Count(const char* name, std::string field, int minimum, i
 
 QDoubleSpinBox* BoundFields::Money(const char* name, std::string field) {
   auto* money = Bind(new QDoubleSpinBox, name, field);
-  money->setRange(-kLargestAmount, kLargestAmount);
   money->setDecimals(ShownDecimals(true));
+  money->setRange(-LargestMoney(money->decimals()), LargestMoney(money->decimals()));
   money->setGroupSeparatorShown(true);
   connect(money, &QDoubleSpinBox::valueChanged, this, [this, field](double value) { Write(field, value); });
   return money;
@@ -98,13 +96,14 @@ QDoubleSpinBox* BoundFields::Money(const char* name, std::string field) {
 
 void BoundFields::SetCurrencySymbol(const QString& symbol) {
   currency_symbol_ = symbol;
-  ShowCurrencySymbol();
+  ShowMoneyForms();
 }
 
-void BoundFields::ShowCurrencySymbol() {
+void BoundFields::ShowMoneyForms() {
   const MoneyAffixes affixes = MoneyAffixesOf(currency_symbol_);
   for (const Bound& bound : bound_) {
     if (auto* money = qobject_cast<QDoubleSpinBox*>(bound.editor)) {
+      money->setLocale(MoneyLocale());
       money->setPrefix(affixes.prefix);
       money->setSuffix(affixes.suffix);
     }
@@ -136,7 +135,7 @@ void BoundFields::Show() {
 }
 
 void BoundFields::Retranslate() {
-  ShowCurrencySymbol();
+  ShowMoneyForms();
   for (const Bound& bound : bound_) {
     if (bound.value_list == nullptr) continue;
     auto* choice = static_cast<QComboBox*>(bound.editor);

@@ -38,7 +38,7 @@ class BoundFields : public QObject {
   QSpinBox* Count(const char* name, std::string field, int minimum, int maximum);
   // An amount of the default currency, with its two decimals and the currency's symbol.
   QDoubleSpinBox* Money(const char* name, std::string field);
-  // The symbol the amounts show, where the locale writes it.
+  // The symbol the amounts show, where the language writes it.
   void SetCurrencySymbol(const QString& symbol);
 
   void Show();
@@ -60,7 +60,8 @@ class BoundFields : public QObject {
   void Write(const std::string& field, data::Value value);
   const data::Value& Read(const std::string& field) const { return table_.Get(0, field); }
   void ShowOne(const Bound& bound);
-  void ShowCurrencySymbol();
+  // The amounts in the language's forms of money (MoneyLocale), with the symbol where it writes it.
+  void ShowMoneyForms();
 
   data::ClientTable& table_;
   std::vector<Bound> bound_;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "client/inventory/machines/machine_tables.h"
@@ -35,10 +36,24 @@ QString StringOf(const data::Value& value) {
 
 data::Value TextValue(const QString& text) { return text.isEmpty() ? data::Value() : data::Value(text.toStdString()); }
 
+// Takes what a box of money may hold, so that what it shows is what is stored.
+class MoneyValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override { return IsMoneyText(input) ? Acceptable : Invalid; }
+};
+
 QLocale NumberLocale() {
   QLocale locale;
   locale.setNumberOptions(QLocale::OmitGroupSeparator);
   return locale;
+}
+
+std::optional<double> TypedNumber(const QString& text) {
+  bool number = false;
+  const double value = NumberLocale().toDouble(text, &number);
+  if (!number) return std::nullopt;
+  return value;
 }
 
 struct IntegerRange {
@@ -216,23 +231,26 @@ QSpinBox* RowBinder::Integer(const char* field) {
 QLineEdit* RowBinder::Number(const char* field) {
   auto* edit = new QLineEdit;
   edit->setObjectName(QString("txt") + field);
-  const QString separator = QRegularExpression::escape(NumberLocale().decimalPoint());
-  // A money column keeps fifteen digits and four decimals: the box takes no more, so that what
-  // it shows is what is kept.
-  const QString pattern =
-      IsMoneyField(field) ? "\\d{0,15}(" + separator + "\\d{0,4})?" : "\\d*(" + separator + "\\d*)?";
-  edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
-  const auto show = [this, edit, field] {
+  const bool money = IsMoneyField(field);
+  if (money) {
+    edit->setValidator(new MoneyValidator(edit));
+  } else {
+    const QString separator = QRegularExpression::escape(NumberLocale().decimalPoint());
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d*(" + separator + "\\d*)?"), edit));
+  }
+  const auto show = [this, edit, field, money] {
     const data::Value value = source_.Get(field);
-    edit->setText(value.IsNull() ? QString()
-                                 : NumberLocale().toString(value.AsDouble(), 'f', ShownDecimals(IsMoneyField(field))));
+    if (value.IsNull()) return edit->setText({});
+    edit->setText(money ? NumberText(value.AsDouble(), true)
+                        : NumberLocale().toString(value.AsDouble(), 'f', ShownDecimals(false)));
   };
   Bind(field, show);
-  connect(edit, &QLineEdit::editingFinished, this, [this, edit, field, show] {
-    bool number = false;
-    const double value = NumberLocale().toDouble(edit->text(), &number);
-    Write(field, number ? data::Value(value) : data::Value());
-    show();  // "100,5" becomes the "100,50" an amount shows
+  connect(edit, &QLineEdit::editingFinished, this, [this, edit, field, money, show] {
+    // The text shown is no value typed: an amount's two decimals may stand for four kept.
+    if (!edit->isModified()) return;
+    const std::optional<double> value = money ? MoneyFromText(edit->text()) : TypedNumber(edit->text());
+    Write(field, value ? data::Value(*value) : data::Value());
+    show();  // "1300,5" becomes the "1 300,50" an amount shows
   });
   return edit;
 }

@@ -122,7 +122,8 @@ class RowBinder : public QObject {
 
   QLineEdit* Text(const char* field);
   QPlainTextEdit* Memo(const char* field);
-  // Whole and decimal numbers; Null shows empty.
+  // Whole and decimal numbers; Null shows empty. An amount of money shows and takes what
+  // NumberText and IsMoneyText say.
   QSpinBox* Integer(const char* field);
   QLineEdit* Number(const char* field);
   QDateTimeEdit* Date(const char* field, bool with_time = false);

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QScrollBar>
 
+#include "client/shell/lists/number_text.h"
 #include "vex/lib/date_time.h"
 
 namespace vex::client {
@@ -97,7 +98,12 @@ lib::Variant TypedFilterValue(data::FieldType type, const QString& text) {
   switch (type) {
     case data::FieldType::kInt32: value = static_cast<std::int32_t>(trimmed.toInt(&ok)); break;
     case data::FieldType::kInt64: value = static_cast<std::int64_t>(trimmed.toLongLong(&ok)); break;
-    case data::FieldType::kDouble: value = trimmed.toDouble(&ok); break;
+    case data::FieldType::kDouble:
+      value = trimmed.toDouble(&ok);
+      // An amount as the grids show money ("1,300.10", "1 300,10"), its digits grouped where they
+      // are.
+      if (!ok) value = MoneyLocale().toDouble(trimmed, &ok);
+      break;
     case data::FieldType::kBoolean: {
       const QString word = trimmed.toLower();
       ok = word == "true" || word == "false" || word == "1" || word == "0";

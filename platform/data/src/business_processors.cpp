@@ -1,8 +1,10 @@
 #include "generated_statements.h"
+#include "numeric_columns.h"
 #include "vex/data/business_processor.h"
 #include "vex/data/names.h"
 #include "vex/data/result_reader.h"
 #include "vex/data/transaction.h"
+#include "vex/lib/number_text.h"
 #include "vex/lib/text.h"
 
 namespace vex::data {
@@ -84,6 +86,27 @@ std::string TooLongValue(const Fields& dataset_fields, const Delta& delta, const
       return "The value of \"" + dataset_fields[*index].name + "\" is too long: it holds at most " +
              std::to_string(size) + " characters, and " + std::to_string(given) + " were given";
     }
+  }
+  return {};
+}
+
+// A number its numeric column cannot hold would fail the whole call in the database, which names no
+// column: the change alone is refused, naming the field. The column is the target table's of the
+// field's name; only the numbers the change writes anew are looked at.
+std::string NumberBeyondItsColumn(Connection& connection, const std::string& table, const Delta& delta,
+                                  const Change& change) {
+  if (change.kind == ChangeKind::kDelete || table.empty()) return {};
+  std::optional<NumericColumns> numeric;
+  for (std::size_t f = 0; f < delta.fields.size() && f < change.new_values.size(); ++f) {
+    const Value& value = change.new_values[f];
+    if (!value.Holds<double>() && !value.IsInteger()) continue;
+    if (change.kind == ChangeKind::kUpdate && f < change.old_values.size() && value == change.old_values[f]) continue;
+    if (!numeric) numeric.emplace(connection, table);
+    const std::optional<NumericColumn> column = numeric->Find(delta.fields[f].name);
+    if (!column || FitsColumn(*column, value.AsDouble())) continue;
+    return "The value of \"" + delta.fields[f].name + "\" is too large: it holds at most " +
+           std::to_string(column->precision - column->scale) + " digits before the decimal point, and " +
+           (value.IsInteger() ? std::to_string(value.AsInt64()) : lib::FormatFixed(value.AsDouble())) + " was given";
   }
   return {};
 }
@@ -186,6 +209,7 @@ Delta BusinessProcessors::Process(Connection& connection, const ProcessorDef& pr
     }
 
     change.message = TooLongValue(dataset_fields, delta, change);
+    if (change.message.empty()) change.message = NumberBeyondItsColumn(connection, table, delta, change);
     if (change.message.empty())
       change.message = WriteChange(connection, processor, context, arrived, table, dataset_fields);
     if (!change.message.empty()) {

@@ -22,11 +22,13 @@ namespace vex::data {
 namespace {
 
 // Type OIDs of bound parameters. Strings and Booleans stay untyped so that the column decides
-// (citext comparisons stay case-insensitive, smallint flags take "1").
+// (citext comparisons stay case-insensitive, smallint flags take "1"). A double goes as the
+// decimal it reads as, so that a numeric column keeps that decimal: PostgreSQL's own conversion
+// of a double to numeric keeps 15 significant digits only.
 constexpr Oid kUnknownOid = 0;
 // Statements kept prepared per session; the least recently used goes beyond.
 constexpr std::size_t kPreparedStatements = 256;
-constexpr Oid kInt4Oid = 23, kInt8Oid = 20, kFloat8Oid = 701, kTimestampOid = 1114, kByteaOid = 17;
+constexpr Oid kInt4Oid = 23, kInt8Oid = 20, kNumericOid = 1700, kTimestampOid = 1114, kByteaOid = 17;
 
 std::string TrimMessage(const char* message) {
   return std::string(TrimBlanks(message != nullptr ? message : ""));
@@ -68,7 +70,7 @@ struct BoundParams {
     }
     types[i] = v.Holds<std::int32_t>()    ? kInt4Oid
                : v.Holds<std::int64_t>()  ? kInt8Oid
-               : v.Holds<double>()        ? kFloat8Oid
+               : v.Holds<double>()        ? kNumericOid
                : v.Holds<lib::DateTime>() ? kTimestampOid
                                           : kUnknownOid;
     texts[i] = ParameterText(v);

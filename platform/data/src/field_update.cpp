@@ -1,14 +1,12 @@
 #include "vex/data/field_update.h"
 
-#include <map>
-#include <mutex>
 #include <optional>
 
+#include "numeric_columns.h"
 #include "parameter_text.h"
 #include "vex/data/names.h"
 #include "vex/data/schema.h"
 #include "vex/data/transaction.h"
-#include "vex/lib/text.h"
 
 namespace vex::data {
 
@@ -21,61 +19,22 @@ Value Untyped(const Value& value) {
   return Value(ParameterText(value));
 }
 
-// The declared types of the table's numeric columns, by lower-case name, read from the catalog the
-// first time a change of the table compares a number and kept for the process, as the schema the
-// server runs on is fixed once it upgraded it. The catalog writes them "numeric" or
-// "numeric(19,4)", which a statement may take as they are.
-class NumericColumns {
- public:
-  NumericColumns(Connection& connection, const std::string& table) : connection_(connection), table_(table) {}
-
-  const std::string* TypeOf(const std::string& column) {
-    if (types_ == nullptr) types_ = &Of(connection_, table_);
-    const auto found = types_->find(lib::LowerAscii(column));
-    return found == types_->end() ? nullptr : &found->second;
-  }
-
- private:
-  using Types = std::map<std::string, std::string>;
-
-  static const Types& Of(Connection& connection, const std::string& table) {
-    static std::mutex lock;
-    static std::map<std::string, Types> known;  // by database and table; entries stay where they are
-    const ConnectionSettings& database = connection.Settings();
-    const std::string key = database.host + '\n' + database.port + '\n' + database.dbname + '\n' + table;
-    {
-      const std::lock_guard guard(lock);
-      if (const auto found = known.find(key); found != known.end()) return found->second;
-    }
-    const QueryResult result = connection.Execute(
-        "SELECT attname, format_type(atttypid, atttypmod) FROM pg_attribute WHERE attrelid = CAST($1 AS regclass)"
-        " AND atttypid = 'numeric'::regtype AND attnum > 0 AND NOT attisdropped",
-        {table});
-    Types types;
-    for (int row = 0; row < result.RowCount(); ++row)
-      types.emplace(lib::LowerAscii(result.Text(row, 0)), std::string(result.Text(row, 1)));
-    const std::lock_guard guard(lock);
-    return known.try_emplace(key, std::move(types)).first->second;
-  }
-
-  Connection& connection_;
-  const std::string& table_;
-  const Types* types_ = nullptr;
-};
-
 // The condition that the column holds `value` as a client reads it back. A flag compares by its
 // truth: a bulk load may have stored -1 or 2, which reads as true. A number of a numeric column
 // compares at the column's scale, which the value sent was rounded to, and then as a double: a
-// value beyond a double's digits reads back as its nearest double.
+// value beyond a double's digits reads back as its nearest double, which may lie beyond the
+// column's bound.
 std::string Holds(const std::string& column, const Value& value, const std::string& parameter, NumericColumns& numeric,
                   NamedValues& values) {
   if (value.IsNull()) return column + " IS NULL";
   if (value.Holds<bool>()) return "CAST(" + column + " AS integer) " + (value.AsBoolean() ? "<> 0" : "= 0");
   values.Set(parameter, Untyped(value));
   if (value.Holds<double>()) {
-    if (const std::string* type = numeric.TypeOf(column)) {
-      return "CAST(" + column + " AS double precision) = CAST(CAST(:" + parameter + " AS " + *type +
-             ") AS double precision)";
+    if (const std::optional<NumericColumn> type = numeric.Find(column)) {
+      const std::string number = "CAST(:" + parameter + " AS numeric)";
+      const std::string kept =
+          type->precision == 0 ? number : "ROUND(" + number + ", " + std::to_string(type->scale) + ")";
+      return "CAST(" + column + " AS double precision) = CAST(" + kept + " AS double precision)";
     }
   }
   return column + " = :" + parameter;

@@ -25,7 +25,8 @@ Fields KindFields() {
           {"Label", FieldType::kString, 50, 0},    {"Name", FieldType::kString, 50, 0},
           {"Notes", FieldType::kMemo, 0, 0},       {"Flag", FieldType::kBoolean, 0, 0},
           {"Count", FieldType::kInt32, 0, 0},      {"Big", FieldType::kInt64, 0, 0},
-          {"Picture", FieldType::kBlob, 0, 0},     {"Touched", FieldType::kDateTime, 0, kFieldReadOnly}};
+          {"Picture", FieldType::kBlob, 0, 0},     {"Share", FieldType::kDouble, 0, 0},
+          {"Touched", FieldType::kDateTime, 0, kFieldReadOnly}};
 }
 
 Fields KindNoteFields() {
@@ -75,7 +76,7 @@ class FieldUpdateTest : public ::testing::Test {
         "CREATE TABLE qmKinds (Id integer GENERATED ALWAYS AS IDENTITY PRIMARY KEY, IsArchived smallint NOT NULL "
         "DEFAULT 0, Stamp timestamp(3), Money numeric(19,4), Ratio real, Rate double precision, Code char(3), "
         "Label varchar(50), Name citext, Notes text, Flag smallint, Count integer, Big bigint, Picture bytea, "
-        "Touched timestamp(3));"
+        "Share numeric(5,2), Touched timestamp(3));"
         "CREATE TABLE qmKindNotes (KindId integer PRIMARY KEY, Remark text)");
   }
 
@@ -193,9 +194,55 @@ INSTANTIATE_TEST_SUITE_P(
                       KeptCase{"MoneyOfASumOfTenths", "Money", "0", 0.1 + 0.2, 1.5},
                       KeptCase{"MoneyOfAThird", "Money", "0", 1.0 / 3, 2.25},
                       KeptCase{"MoneyBeyondADoublesDigits", "Money", "123456789012345.6789", std::nullopt, 1.0},
+                      KeptCase{"MoneyOfSixteenDigits", "Money", "0", 123456789012.3456, 1.0},
+                      KeptCase{"MoneyAtTheColumnsLargest", "Money", "999999999999999.9999", std::nullopt, 1.0},
                       KeptCase{"FlagKeptAsMinusOne", "Flag", "-1", std::nullopt, false},
                       KeptCase{"FlagKeptAsTwo", "Flag", "2", std::nullopt, false}),
     [](const ::testing::TestParamInfo<KeptCase>& info) { return info.param.name; });
+
+// A number sent, its column, and what the change answers and leaves stored.
+struct RangeCase {
+  std::string name;
+  std::string column;
+  double sent;
+  std::string refusal;  // empty: the change stands
+  std::string stored;
+};
+
+void PrintTo(const RangeCase& c, std::ostream* out) { *out << c.name; }
+
+class NumberRangeTest : public FieldUpdateTest, public ::testing::WithParamInterface<RangeCase> {};
+
+// A numeric column keeps the decimal a number reads as, at the column's scale; one it cannot hold
+// there fails its change naming the field, and nothing of it is stored.
+TEST_P(NumberRangeTest, ANumberIsKeptAsItReadsOrRefusedNamingItsField) {
+  const RangeCase& c = GetParam();
+  database_.Run("INSERT INTO qmKinds (Label) VALUES ('kept')");
+  const Change saved = Save(Read(), {{c.column, c.sent}, {"Label", "changed"}});
+  EXPECT_EQ(saved.message, c.refusal);
+  EXPECT_EQ(saved.status, c.refusal.empty() ? ChangeStatus::kApplied : ChangeStatus::kFailed);
+  EXPECT_EQ(Query("SELECT Label || '|' || coalesce(CAST(" + c.column + " AS text), 'null') FROM qmKinds"), c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, NumberRangeTest,
+    ::testing::Values(
+        RangeCase{"MoneyOfSixteenDigits", "Money", 123456789012.3456, "", "changed|123456789012.3456"},
+        RangeCase{"LargestMoneyOfFifteenDigits", "Money", 999999999999999.0, "", "changed|999999999999999.0000"},
+        RangeCase{"MoneyAtItsBound", "Money", 1e15,
+                  "The value of \"Money\" is too large: it holds at most 15 digits before the decimal point, and "
+                  "1000000000000000 was given",
+                  "kept|null"},
+        RangeCase{"NegativeMoneyAtItsBound", "Money", -1e15,
+                  "The value of \"Money\" is too large: it holds at most 15 digits before the decimal point, and "
+                  "-1000000000000000 was given",
+                  "kept|null"},
+        RangeCase{"ShareBelowItsBound", "Share", 999.994, "", "changed|999.99"},
+        RangeCase{"ShareRoundedUpToItsBound", "Share", 999.995,
+                  "The value of \"Share\" is too large: it holds at most 3 digits before the decimal point, and "
+                  "999.995 was given",
+                  "kept|null"}),
+    [](const ::testing::TestParamInfo<RangeCase>& info) { return info.param.name; });
 
 TEST_F(FieldUpdateTest, TwoSavesOfDifferentFieldsFromOneReadBothStand) {
   database_.Run("INSERT INTO qmKinds (Label, Notes, Count) VALUES ('first', 'notes', 1)");

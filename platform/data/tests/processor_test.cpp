@@ -115,6 +115,24 @@ TEST_F(ProcessorTest, ADatabaseErrorRollsTheWholeCallBack) {
   EXPECT_EQ(call_.ids.Text(), "");
 }
 
+// The database would refuse the whole call without naming the column.
+TEST_F(ProcessorTest, AnAmountItsColumnCannotHoldFailsItsChangeNamingTheFieldAndTheOthersApply) {
+  const std::vector<Delta> processed =
+      Apply({Delta{"Orders",
+                   OrderFields(),
+                   {Insert(1, OrderRow(-1, "Too dear", 1e15)), Insert(2, OrderRow(-2, "Dear", 999999999999999.0))}}});
+  const std::vector<Change>& changes = processed[0].changes;
+  ASSERT_EQ(changes.size(), 2u);
+  EXPECT_EQ(changes[0].status, ChangeStatus::kFailed);
+  EXPECT_EQ(changes[0].message,
+            "The value of \"Amount\" is too large: it holds at most 15 digits before the decimal point, and "
+            "1000000000000000 was given");
+  EXPECT_EQ(changes[1].status, ChangeStatus::kApplied);
+  EXPECT_EQ(QueryIds(database_.Db(), "SELECT count(*) FROM qmOrders WHERE Amount = 999999999999999"),
+            std::vector<int>{1});
+  EXPECT_EQ(QueryIds(database_.Db(), "SELECT count(*) FROM qmOrders"), std::vector<int>{1});
+}
+
 struct MistypedCase {
   std::string name;
   std::size_t field;

@@ -95,7 +95,7 @@ std::string SelectedTypes(const std::vector<data::Value>& values) {
     // The types that the connection binds the values with, so that the probe plans as the call does.
     if (value.Holds<std::int32_t>()) types += "int4";
     else if (value.Holds<std::int64_t>()) types += "int8";
-    else if (value.Holds<double>()) types += "float8";
+    else if (value.Holds<double>()) types += "numeric";
     else if (value.Holds<lib::DateTime>()) types += "timestamp";
     else if (value.Holds<data::Blob>()) types += "bytea";
     else types += "unknown";

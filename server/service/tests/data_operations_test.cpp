@@ -326,6 +326,67 @@ TEST_F(DataOperations, ATextLongerThanItsColumnIsRefusedNamingItsFieldOnEverySav
   EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT Subject FROM qmHelpcalls WHERE Id = " + call), accents);
 }
 
+// An amount of money is kept as the decimal it reads as, at four decimals: the largest one its
+// column keeps, saved again from what was sent, stands; one beyond the column is refused naming the
+// field, whichever save carries it, and nothing of it is stored.
+TEST_F(DataOperations, MoneyIsKeptAsSentAndAnAmountBeyondItsColumnIsRefusedNamingItsField) {
+  const std::string& token = served_.AdminToken();
+  TResultCode code{};
+  const auto shape = [&](const std::string& dataset) {
+    return *Decoded(service_.GetDatasetSchema(dataset)).FindDataset(dataset);
+  };
+  const auto machine_with = [&](const data::Value& cost) {
+    return Decoded(service_.UpdateMachinesEx(token,
+                                             Encoded({InsertsOf(shape("Machines"), {{-1,
+                                                                                     {{"MachineName", "priced-pc"},
+                                                                                      {"AuditMethod", 0},
+                                                                                      {"AlertLevel", 0},
+                                                                                      {"AlertStatus", 0},
+                                                                                      {"Cost", cost}}}})})
+                                                 .get(),
+                                             code));
+  };
+  EXPECT_EQ(FailureMessages(machine_with(999999999999999.0)), std::vector<std::string>{});
+  const std::string machine = QueryValue(served_.Catalog(), "SELECT Id FROM qmMachines");
+  const auto cost = [&] { return QueryValue(served_.Catalog(), "SELECT Cost FROM qmMachines WHERE Id = " + machine); };
+  EXPECT_EQ(cost(), "999999999999999.0000");
+  const data::Dataset read = *Decoded(service_.GetMachine(token, std::stoi(machine), code)).FindDataset("Machines");
+  data::Dataset sent = read;
+  const std::size_t cost_field = data::FieldIndex(sent.fields, "Cost", "Machines");
+  sent.rows.at(0)[cost_field] = 123456789012.3456;
+  EXPECT_EQ(FailureMessages(Decoded(service_.UpdateData(
+                token, Encoded({UpdateOfFirstRow(read, {{"Cost", 123456789012.3456}})}).get(), code))),
+            std::vector<std::string>{});
+  EXPECT_EQ(cost(), "123456789012.3456");
+  EXPECT_EQ(FailureMessages(
+                Decoded(service_.UpdateData(token, Encoded({UpdateOfFirstRow(sent, {{"Cost", 12.5}})}).get(), code))),
+            std::vector<std::string>{})
+      << "the next save from what was sent";
+  EXPECT_EQ(cost(), "12.5000");
+
+  const auto beyond = [](const char* field, const char* given) {
+    return std::vector<std::string>{"The value of \"" + std::string(field) +
+                                    "\" is too large: it holds at most 15 digits before the decimal point, and " +
+                                    given + " was given"};
+  };
+  const data::Dataset saved = *Decoded(service_.GetMachine(token, std::stoi(machine), code)).FindDataset("Machines");
+  EXPECT_EQ(FailureMessages(machine_with(1e15)), beyond("Cost", "1000000000000000"));
+  EXPECT_EQ(FailureMessages(Decoded(
+                service_.UpdateData(token, Encoded({UpdateOfFirstRow(saved, {{"SalvageValue", -1e15}})}).get(), code))),
+            beyond("SalvageValue", "-1000000000000000"));
+  EXPECT_EQ(
+      FailureMessages(Decoded(service_.UpdateTasksEx(
+          token,
+          Encoded({InsertsOf(shape("Tasks"), {{-1, {{"Description", "Dear task"}, {"EstimatedCost", 1e16}}}})}).get(),
+          code))),
+      beyond("EstimatedCost", "10000000000000000"));
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(QueryValue(served_.Catalog(),
+                       "SELECT count(*) || '|' || min(Cost) || '|' || count(SalvageValue) FROM qmMachines"),
+            "1|12.5000|0");
+  EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT count(*) FROM qmTasks"), "0");
+}
+
 TEST_F(DataOperations, ValuesThatLookLikeSqlAreStoredExactly) {
   const std::string tricky = "O'Brien :Subject :GroupName --";
   ASSERT_EQ(service_.CreateGroup(served_.AdminToken(), tricky), TResultCode::VEX_RESULT_OK);

@@ -207,7 +207,8 @@ TEST_F(PeopleWindowsTest, EscapeInAnEmptyDatesPopUpLeavesItEmpty) {
 }
 
 // A task's estimated cost shows the server's "Currency Symbol" where each language writes it, with
-// the currency's two decimals, in the window and in its printout.
+// the currency's two decimals and the language's grouping, whatever the machine's own forms, in the
+// window and in its printout.
 TEST_F(PeopleWindowsTest, AnEstimatedCostShowsTheConfiguredCurrencySymbol) {
   WriteServerSetting(setting::kCurrencySymbol, "\u20ac");
   const std::int32_t me = AdminDesk().access.CurrentUser().Id;
@@ -217,8 +218,10 @@ TEST_F(PeopleWindowsTest, AnEstimatedCostShowsTheConfiguredCurrencySymbol) {
     Language language;
     QLocale locale;  // of the system the program runs on
     QString shown;
-  } cases[] = {{kEnglish, QLocale(QLocale::English, QLocale::UnitedStates), QString::fromUtf8("\u20ac1,300.10")},
-               {kFrench, QLocale(QLocale::French, QLocale::France), QString::fromUtf8("1\u202f300,10\u00a0\u20ac")}};
+  } cases[] = {{kEnglish, QLocale::c(), QString::fromUtf8("\u20ac1,300.10")},
+               {kEnglish, QLocale(QLocale::English, QLocale::India), QString::fromUtf8("\u20ac1,300.10")},
+               {kFrench, QLocale(QLocale::French, QLocale::France), QString::fromUtf8("1\u202f300,10\u00a0\u20ac")},
+               {kFrench, QLocale(QLocale::French, QLocale::Canada), QString::fromUtf8("1\u202f300,10\u00a0\u20ac")}};
   for (const auto& one : cases) {
     SetLanguage(AdminDesk().access.Settings(), one.language);
     QLocale::setDefault(one.locale);

@@ -360,27 +360,45 @@ TEST_F(MachineWindowTest, ADiskSizeBeyondTheColumnIsRefusedAndExabytesAreTaken) 
   EXPECT_EQ(Value("SELECT DiskSize FROM qmDisks WHERE PNPDeviceId = " + disk), "9000000000000000000");
 }
 
-// Money prints with two decimals and a rate with every digit it holds, never rounded.
-// A payment amount keeps four decimals in its column: its box takes no more, so that what the
-// window shows is what is kept.
-TEST_F(MachineWindowTest, APaymentAmountTakesTheDecimalsItsColumnKeeps) {
+// A payment amount's box takes what its column keeps exactly: fifteen significant digits at most,
+// four of them decimals at most. The largest amount it takes is stored as typed, and the machine
+// saved again from what its window read has no conflict; the box shows the amount as the language
+// writes money.
+TEST_F(MachineWindowTest, APaymentAmountTakesWhatItsColumnKeepsAndTheLargestIsSavedAgain) {
   const std::int32_t machine = PostAudit(*server_, *SampleAudit("paid-pc", 1));
   NoBoxes quiet;
-  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
-  ASSERT_TRUE(window);
-  window->GoTo(MachineWindow::kFinancials);
-  auto* cost = window->findChild<QLineEdit*>("txtCost");
-  ASSERT_NE(cost, nullptr);
-  const QString point = QLocale().decimalPoint();
-  cost->setFocus();
-  QTest::keyClicks(cost, "12" + point + "34567");
-  EXPECT_EQ(cost->text(), "12" + point + "3456") << "the fifth decimal is refused";
-  window->SaveAndCloseAction()->trigger();
-  Freed();
-  ASSERT_FALSE(window) << "saved and closed";
-  EXPECT_EQ(Value("SELECT Cost FROM qmMachines WHERE Id = " + Of(machine)), "12.3456");
+  SetLanguage(desk_->access.Settings(), kEnglish);
+  const struct {
+    const char* typed;
+    const char* taken;
+    const char* shown;
+    const char* stored;
+  } cases[] = {
+      {"12.34567", "12.3456", "12.35", "12.3456"},
+      {"999999999999999.9999", "999999999999999.", "999,999,999,999,999.00", "999999999999999.0000"},
+      {"123456789012.3456", "123456789012.345", "123,456,789,012.35", "123456789012.3450"},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.typed);
+    QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+    ASSERT_TRUE(window);
+    window->GoTo(MachineWindow::kFinancials);
+    auto* cost = window->findChild<QLineEdit*>("txtCost");
+    ASSERT_NE(cost, nullptr);
+    cost->setFocus();
+    cost->selectAll();
+    QTest::keyClicks(cost, one.typed);
+    EXPECT_EQ(cost->text(), one.taken) << "no more digits than are kept";
+    QTest::keyClick(cost, Qt::Key_Return);
+    EXPECT_EQ(cost->text(), one.shown);
+    window->SaveAndCloseAction()->trigger();
+    Freed();
+    ASSERT_FALSE(window) << "saved and closed";
+    EXPECT_EQ(Value("SELECT Cost FROM qmMachines WHERE Id = " + Of(machine)), one.stored);
+  }
 }
 
+// Money prints with two decimals and a rate with every digit it holds, never rounded.
 TEST_F(MachineWindowTest, ThePrintedReportKeepsMoneyAndRatesWhole) {
   const std::int32_t machine = PostAudit(*server_, *SampleAudit("priced-pc", 1));
   Value("UPDATE qmMachines SET Cost = 12345.67, ExchangeRate = 1.23456789 WHERE Id = " + Of(machine) + " RETURNING Id");

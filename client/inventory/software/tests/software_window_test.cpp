@@ -263,7 +263,8 @@ TEST_F(SoftwareWindowTest, TheAssetWindowShowsThePartsOfItsAssetAndLicenceType) 
   EXPECT_FALSE(window);
 }
 
-// An asset's amounts show the currency's two decimals in each language, as stored and as typed.
+// An asset's amounts show the currency's two decimals, grouped as each language writes money, as
+// stored and as typed.
 TEST_F(SoftwareWindowTest, AnAssetsAmountsShowTwoDecimals) {
   const std::int32_t product = StoredProduct("Scanner Suite", 0);
   Sql("INSERT INTO qmSoftwareItems (SoftwareId, Type, SerialNumber, Cost, SalvageValue) VALUES (" + Of(product) +
@@ -274,7 +275,8 @@ TEST_F(SoftwareWindowTest, AnAssetsAmountsShowTwoDecimals) {
     const char* salvage;
     const char* typed;
     const char* retyped;
-  } cases[] = {{kEnglish, "1300.10", "100.50", "99.9", "99.90"}, {kFrench, "1300,10", "100,50", "99,9", "99,90"}};
+  } cases[] = {{kEnglish, "1,300.10", "100.50", "1300.5", "1,300.50"},
+               {kFrench, "1\u202f300,10", "100,50", "1300,5", "1\u202f300,50"}};
   for (const auto& one : cases) {
     SetLanguage(client_.settings, one.language);
     QPointer<SoftwareWindow> window = SoftwareWindow::Open(*desk_, product);
@@ -289,7 +291,7 @@ TEST_F(SoftwareWindowTest, AnAssetsAmountsShowTwoDecimals) {
     EXPECT_EQ(asset.findChild<QLineEdit*>("txtExchangeRate")->text(), "1") << "a rate shows the digits it holds";
     TypeAndLeave(&asset, "txtSalvageValue", one.typed);
     EXPECT_EQ(asset.findChild<QLineEdit*>("txtSalvageValue")->text(), one.retyped);
-    EXPECT_EQ(window->Tables().Assets().Value(0, "SalvageValue"), data::Value(99.9));
+    EXPECT_EQ(window->Tables().Assets().Value(0, "SalvageValue"), data::Value(1300.5));
     asset.Command("actAbortAndClose")->trigger();
     window->CancelAction()->trigger();
     Freed();

@@ -10,6 +10,7 @@
 
 #include "client/shell/listviews/category_tree_view.h"
 #include "client/shell/listviews/filter_builder_dialog.h"
+#include "client/shell/listviews/filter_row.h"
 #include "client/shell/listviews/grid_rows_model.h"
 #include "client/shell/listviews/list_grid.h"
 #include "client/shell/listviews/paging_bar.h"
@@ -277,7 +278,8 @@ TEST(UnitEditsTest, TypedTextsAreCompletedAndTaken) {
   EXPECT_EQ(size.text(), "2 ") << "a unit that is not offered cannot be typed";
 }
 
-// Money shows two decimals and a rate every digit it holds; neither in exponent form.
+// Money shows two decimals and a rate every digit it holds; neither in exponent form. The filter
+// row takes a number as its cell shows it.
 TEST(NumberTextTest, MoneyHasTwoDecimalsAndRatesTheirDigits) {
   const QLocale before;
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -290,7 +292,13 @@ TEST(NumberTextTest, MoneyHasTwoDecimalsAndRatesTheirDigits) {
                              Shown{"cost", 0.5, "0.50"}, Shown{"ExchangeRate", 1.23456789, "1.23456789"},
                              Shown{"DepreciationRate", 1500000, "1,500,000"}, Shown{"", 0.000001, "0.000001"}}) {
     EXPECT_EQ(ValueText(data::Value(shown.value), shown.field), shown.text) << shown.field << " " << shown.value;
+    const std::optional<FilterNode> typed =
+        FilterRowCondition({shown.field, FieldType::kDouble, 0, 0}, {}, QString::fromUtf8(shown.text));
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->values, std::vector<lib::Variant>{shown.value}) << shown.text;
   }
+  EXPECT_THROW(FilterRowCondition({"Cost", FieldType::kDouble, 0, 0}, {}, "12,5"), FilterInputError)
+      << "digits grouped where they are not";
   QLocale::setDefault(before);
 }
 
