@@ -6,10 +6,15 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 
 #include "platform/rpc/channel.h"
 
 namespace vex::rpc {
+
+// The header of the host's 408 answer that gives the bytes a second it takes a request's body at,
+// at least.
+inline constexpr std::string_view kLeastBodyRateHeader = "X-Least-Body-Rate";
 
 // No call waits for ever: `connect` bounds the making of a connection, `transfer` the whole call.
 struct HttpTimeouts {
