@@ -1,7 +1,8 @@
 // POSTs each request to a URL with libcurl. An HTTP 500 whose body is an exception message
 // is returned as the answer (reading it raises the server's exception); any other failure
 // raises ChannelError, whose kind tells a server that cannot be reached from one that did not
-// answer in time. The URL is used as given, https included.
+// answer in time, and from one that stopped reading a request sent too slowly (408). The URL is
+// used as given, https included.
 #pragma once
 
 #include <chrono>
