@@ -64,6 +64,24 @@ void BodyBudget::Shared::Give(const std::string& address, std::size_t bytes) {
   addresses.Give(address, bytes);
 }
 
+bool BodyBudget::PausedHolders::Holds(std::uint64_t holder, Clock::time_point now) const {
+  const auto found = until.find(holder);
+  return found != until.end() && now < found->second;
+}
+
+void BodyBudget::PausedHolders::Pause(std::uint64_t holder, Clock::time_point now) {
+  // Forgets the pauses that are over, and the oldest beyond the bound; a holder paused again has
+  // an earlier entry in the order, which no longer names his end.
+  while (!order.empty() && (order.front().second <= now || order.size() >= kPausedHoldersAtMost)) {
+    const auto& [oldest, oldest_end] = order.front();
+    if (const auto found = until.find(oldest); found != until.end() && found->second == oldest_end) until.erase(found);
+    order.pop_front();
+  }
+  const Clock::time_point end = now + kSlowBodyPause;
+  until.insert_or_assign(holder, end);
+  order.emplace_back(holder, end);
+}
+
 bool BodyBudget::Lease::TakeSmallLane(std::size_t declared) {
   if (place_ != Place::kNowhere || declared == 0 || declared > budget_.small_body_) return false;
   if (declared > kConnectionSizedBody) {
@@ -76,9 +94,11 @@ bool BodyBudget::Lease::TakeSmallLane(std::size_t declared) {
   return true;
 }
 
-BodyBudget::Refusal BodyBudget::Lease::Hold(std::size_t bytes, std::uint64_t holder) {
+BodyBudget::Refusal BodyBudget::Lease::Hold(std::size_t bytes, std::uint64_t holder, Clock::time_point now) {
   if (place_ == Place::kSmallLane) return Refusal::kNone;
   const std::lock_guard lock(budget_.mutex_);
+  // A body its holder showed before his pause goes on.
+  if (holder != 0 && place_ != Place::kWithSession && budget_.paused_.Holds(holder, now)) return Refusal::kHolderPaused;
   const std::size_t target = std::max(bytes, held_);
   const std::size_t more = target - held_;
   if (more > budget_.all_total_ - budget_.all_used_) return Refusal::kAllBodies;
@@ -101,6 +121,12 @@ BodyBudget::Refusal BodyBudget::Lease::Hold(std::size_t bytes, std::uint64_t hol
   budget_.all_used_ += more;
   held_ = target;
   return Refusal::kNone;
+}
+
+void BodyBudget::Lease::PauseHolder(Clock::time_point now) {
+  if (place_ != Place::kWithSession) return;
+  const std::lock_guard lock(budget_.mutex_);
+  budget_.paused_.Pause(holder_, now);
 }
 
 void BodyBudget::Lease::Release() {

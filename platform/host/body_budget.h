@@ -16,22 +16,35 @@
 //   anyway, is held by nobody: the connections an address and the host may have bound them, so
 //   that such calls are read however full the lane and the budgets are.
 // A share never stops one request: the first body of a holder or an address may take more.
+// A holder whose body with a session ended before it was whole, having come slower than the host
+// takes (cut at its deadline, or left by its client), has no body but a small one read for a
+// while (kSlowBodyPause): else a few users, each opening such a body again as the last one ends,
+// would keep everyone else's large requests out for good. Only the last kPausedHoldersAtMost
+// holders paused are remembered, so that many users' slow bodies cost a bounded memory.
 // An address counts by its key (address_key.h).
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace vex::host {
 
 class BodyBudget {
  public:
+  using Clock = std::chrono::steady_clock;
+  static constexpr std::chrono::minutes kSlowBodyPause{5};
+  static constexpr std::size_t kPausedHoldersAtMost = 4096;
+
   // Which budget had no room for a body: that of bodies without a session (or an address's share
-  // of it), or that of all bodies (or the share of a session's holder or address).
-  enum class Refusal { kNone, kWithoutSession, kAllBodies };
+  // of it), or that of all bodies (or the share of a session's holder or address); or the
+  // session's holder is paused.
+  enum class Refusal { kNone, kWithoutSession, kAllBodies, kHolderPaused };
 
   BodyBudget(std::size_t max_request_bytes, std::size_t body_budget);
   BodyBudget(const BodyBudget&) = delete;
@@ -51,8 +64,11 @@ class BodyBudget {
     // Holds `bytes` in all, or keeps what it holds when that is more; a body in the small lane
     // holds nothing more. `holder` names who holds the session the body was shown to carry (0:
     // none yet); once it is shown, the body gives back its part of the budget of those without
-    // one. Takes nothing when a budget or a share has no room.
-    [[nodiscard]] Refusal Hold(std::size_t bytes, std::uint64_t holder);
+    // one. Takes nothing when a budget or a share has no room, or the holder is paused at `now`.
+    [[nodiscard]] Refusal Hold(std::size_t bytes, std::uint64_t holder, Clock::time_point now);
+    // The body ends before it is whole, having come slower than the host takes: when it holds a
+    // part of the budget as its session's, its holder is paused from `now`.
+    void PauseHolder(Clock::time_point now);
     void Release();
 
    private:
@@ -87,6 +103,14 @@ class BodyBudget {
     void Give(const std::string& address, std::size_t bytes);
   };
 
+  // Holders paused until a time, in the order they were paused, which is that of their ends.
+  struct PausedHolders {
+    std::unordered_map<std::uint64_t, Clock::time_point> until;
+    std::deque<std::pair<std::uint64_t, Clock::time_point>> order;
+    bool Holds(std::uint64_t holder, Clock::time_point now) const;
+    void Pause(std::uint64_t holder, Clock::time_point now);
+  };
+
   const std::size_t small_body_;
   std::mutex mutex_;
   Shared small_lane_;
@@ -96,6 +120,7 @@ class BodyBudget {
   // The parts of all_total_ that bodies with a session hold, by holder and by address.
   Shares<std::uint64_t> session_holders_;
   Shares<std::string> session_addresses_;
+  PausedHolders paused_;
 };
 
 }  // namespace vex::host

@@ -31,11 +31,12 @@ void DropWhatStillComes(int sock) {
 
 }  // namespace
 
-void SendEarlyAnswer(MHD_Connection* connection, const char* status_line, const std::string& text) {
+void SendEarlyAnswer(MHD_Connection* connection, const char* status_line, const std::string& text,
+                     const std::string& header_lines) {
   const std::string answer =
       std::string("HTTP/1.1 ") + status_line +
       "\r\nConnection: close\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(text.size()) +
-      "\r\n\r\n" + text;
+      "\r\n" + header_lines + "\r\n" + text;
   const int sock = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
   if (const MHD_ConnectionInfo* tls = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_GNUTLS_SESSION))
     gnutls_record_send(static_cast<gnutls_session_t>(tls->tls_session), answer.data(), answer.size());

@@ -26,6 +26,7 @@ struct Request {
   std::string query;  // after "?", as the client sent it
   bool headers_seen = false;
   std::chrono::steady_clock::time_point body_start;  // for the body's deadlines
+  std::size_t deadline_rate = 0;  // the bytes a second its deadline keeps pace with; 0: a time without a session
   std::string path_info;
   std::uint64_t declared_length = 0;  // Content-Length, 0 when none
   std::size_t limit = 0;              // the most the body may hold

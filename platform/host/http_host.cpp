@@ -23,6 +23,7 @@
 #include "platform/host/extension_call.h"
 #include "platform/host/library_path_info.h"
 #include "platform/host/request_framing.h"
+#include "platform/rpc/http_channel.h"
 
 namespace vex::host {
 namespace {
@@ -33,6 +34,9 @@ namespace {
 constexpr std::chrono::seconds kIdleSeconds{5};
 // A body's first seconds are free of the least rate: a client may pause before it starts.
 constexpr std::chrono::seconds kBodyGraceSeconds{10};
+// A body past its deadline is answered 408 as its next bytes arrive (the answer can only be sent
+// from the connection's own thread); one that sends nothing more is closed this much later, unanswered.
+constexpr std::chrono::seconds kOverdueAnswerSeconds{1};
 // libmicrohttpd's own time-out, for a connection gone silent within a request. Idle
 // connections are left to the header deadline: libmicrohttpd's poll() waits whole seconds, so a
 // connection's thread spins through the last second of this time-out.
@@ -157,6 +161,8 @@ std::string TooLargeText(size_t limit) {
 constexpr const char* kNoRoomWithoutSessionText =
     "The server is reading too many requests without a session; try again later";
 constexpr const char* kNoRoomText = "The server is reading too many large requests; try again later";
+constexpr const char* kHolderPausedText =
+    "A large request of this user came too slowly lately; the server takes none of his for a few minutes";
 
 // The answer to a request that is no call of the library (framed two ways, another path or
 // method), given before its body: libmicrohttpd then closes the connection.
@@ -167,21 +173,28 @@ MHD_Result AnswerAtOnce(MHD_Connection* connection, unsigned status, const std::
   return queued;
 }
 
-// What the host does with a request's body, as far as the library has judged it and the budgets
-// hold it.
-enum class Verdict { kRead, kTooLarge, kNoRoomWithoutSession, kNoRoom };
+// What the host does with a request's body, as far as the library has judged it, the budgets
+// hold it and it keeps its deadline.
+enum class Verdict { kRead, kTooLarge, kNoRoomWithoutSession, kNoRoom, kHolderPaused, kTooSlow };
 
-// Refuses a request whose body is not read, which then holds nothing while its client finishes
-// sending; MHD_NO closes the connection.
-MHD_Result Refuse(MHD_Connection* connection, Request& request, Verdict verdict) {
+// Refuses a request whose body is not read further, which then holds nothing while its client
+// finishes sending; MHD_NO closes the connection.
+MHD_Result Refuse(MHD_Connection* connection, Request& request, const char* status_line, const std::string& text,
+                  const std::string& header_lines = "") {
   request.held.Release();
   ConnectionDeadlines::Forget(DeadlineOf(connection));
-  if (verdict == Verdict::kTooLarge)
-    SendEarlyAnswer(connection, "413 Content Too Large", TooLargeText(request.limit));
-  else
-    SendEarlyAnswer(connection, "503 Service Unavailable",
-                    verdict == Verdict::kNoRoomWithoutSession ? kNoRoomWithoutSessionText : kNoRoomText);
+  SendEarlyAnswer(connection, status_line, text, header_lines);
   return MHD_NO;
+}
+
+// The refusals of the limit and the budgets.
+MHD_Result Refuse(MHD_Connection* connection, Request& request, Verdict verdict) {
+  if (verdict == Verdict::kTooLarge)
+    return Refuse(connection, request, "413 Content Too Large", TooLargeText(request.limit));
+  const char* text = verdict == Verdict::kNoRoomWithoutSession ? kNoRoomWithoutSessionText
+                     : verdict == Verdict::kHolderPaused       ? kHolderPausedText
+                                                               : kNoRoomText;
+  return Refuse(connection, request, "503 Service Unavailable", text);
 }
 
 }  // namespace
@@ -229,9 +242,11 @@ struct HostCallbacks {
   }
 
   static void OnRequestDone(void* host, MHD_Connection* connection, void** state, MHD_RequestTerminationCode) {
-    delete static_cast<Request*>(*state);
-    *state = nullptr;
-    static_cast<HttpHost*>(host)->deadlines_.Await(DeadlineOf(connection), Later(kIdleSeconds));
+    auto& self = *static_cast<HttpHost*>(host);
+    const std::unique_ptr<Request> request(static_cast<Request*>(std::exchange(*state, nullptr)));
+    // A body still held here was left by its client, or closed unanswered at its deadline.
+    if (request) LetTheBodyGo(self, *request);
+    self.deadlines_.Await(DeadlineOf(connection), Later(kIdleSeconds));
   }
 
   static MHD_Result OnRequest(void* host, MHD_Connection* connection, const char* url, const char* method,
@@ -255,8 +270,9 @@ struct HostCallbacks {
         request.judge_again_at = request.body.size() + request.body.size() / 4;
       }
       if (verdict == Verdict::kRead) verdict = Hold(request);
+      if (verdict == Verdict::kRead) verdict = AwaitTheBody(self, connection, request);
+      if (verdict == Verdict::kTooSlow) return AnswerTooSlow(self, connection, request);
       if (verdict != Verdict::kRead) return Refuse(connection, request, verdict);
-      AwaitTheBody(self, connection, request);
       return MHD_YES;
     }
     return Call(self, connection, request);
@@ -311,11 +327,13 @@ struct HostCallbacks {
     const bool told = request.limit_judged || request.session_holder != 0;
     const size_t declared = static_cast<size_t>(request.declared_length);
     const size_t bytes = told ? std::max(declared, request.body.size()) : request.body.size();
-    switch (request.held.Hold(bytes, request.session_holder)) {
+    switch (request.held.Hold(bytes, request.session_holder, ConnectionDeadlines::Clock::now())) {
       case BodyBudget::Refusal::kWithoutSession:
         return Verdict::kNoRoomWithoutSession;
       case BodyBudget::Refusal::kAllBodies:
         return Verdict::kNoRoom;
+      case BodyBudget::Refusal::kHolderPaused:
+        return Verdict::kHolderPaused;
       case BodyBudget::Refusal::kNone:
         break;
     }
@@ -323,25 +341,62 @@ struct HostCallbacks {
     return Verdict::kRead;
   }
 
-  // The body's deadline: the least rate's once its first seconds are over, and a whole time: a rate
-  // alone lets a body just above it hold its place for as long as its length allows. While it
-  // shows no session the library checked, that is "Sessionless Body Time"; with one, its first
-  // seconds and its length (declared, else the most it may hold) at "Whole Body Rate".
-  static void AwaitTheBody(HttpHost& self, MHD_Connection* connection, const Request& request) {
+  // The rate a body with a session must keep: "Whole Body Rate", or the least rate of every body
+  // where that is higher; 0 for none.
+  static size_t SessionBodyRate(const HttpHost& self) {
+    return std::max(self.minimum_body_rate_, self.whole_body_rate_);
+  }
+
+  // The body's deadline: once its first seconds are over, what has come must keep pace with the
+  // least rate, and for a body with a session with "Whole Body Rate", so that a body that cannot
+  // arrive in time is cut as soon as it falls behind, and its length at that rate bounds how long
+  // it holds its place. A body not shown to carry a session the library checked must besides
+  // arrive whole within "Sessionless Body Time" (a rate alone lets a body just above it hold its
+  // place for as long as its length allows). kTooSlow once the body is past its deadline.
+  static Verdict AwaitTheBody(HttpHost& self, MHD_Connection* connection, Request& request) {
     using Clock = ConnectionDeadlines::Clock;
+    const size_t rate = request.session_holder == 0 ? self.minimum_body_rate_ : SessionBodyRate(self);
     Clock::time_point deadline = Clock::time_point::max();
-    if (self.minimum_body_rate_ > 0)
-      deadline = request.body_start + kBodyGraceSeconds + AtRate(request.body.size(), self.minimum_body_rate_);
-    if (request.session_holder == 0) {
-      deadline = std::min(deadline, request.body_start + self.sessionless_body_time_);
-    } else if (self.whole_body_rate_ > 0) {
-      const size_t length = request.declared_length > 0 ? static_cast<size_t>(request.declared_length) : request.limit;
-      deadline = std::min(deadline, request.body_start + kBodyGraceSeconds + AtRate(length, self.whole_body_rate_));
+    request.deadline_rate = rate;
+    if (rate > 0) deadline = request.body_start + kBodyGraceSeconds + AtRate(request.body.size(), rate);
+    if (request.session_holder == 0 && request.body_start + self.sessionless_body_time_ < deadline) {
+      deadline = request.body_start + self.sessionless_body_time_;
+      request.deadline_rate = 0;
     }
-    if (deadline == Clock::time_point::max())
+    if (deadline == Clock::time_point::max()) {
       ConnectionDeadlines::Forget(DeadlineOf(connection));
-    else
-      self.deadlines_.Await(DeadlineOf(connection), deadline);
+      return Verdict::kRead;
+    }
+    if (Clock::now() > deadline) return Verdict::kTooSlow;
+    self.deadlines_.Await(DeadlineOf(connection), deadline + kOverdueAnswerSeconds);
+    return Verdict::kRead;
+  }
+
+  // The answer to a body past its deadline: 408 with the rate it had to keep (in a header too, for
+  // the client to tell its user), or the time it had.
+  static MHD_Result AnswerTooSlow(HttpHost& self, MHD_Connection* connection, Request& request) {
+    LetTheBodyGo(self, request);
+    constexpr const char* kStatus = "408 Request Timeout";
+    if (request.deadline_rate == 0)
+      return Refuse(connection, request, kStatus,
+                    "The request's body did not arrive whole within " +
+                        std::to_string(self.sessionless_body_time_.count()) +
+                        " s (\"Sessionless Body Time\"), the most this server allows a request without a session");
+    const bool whole = request.session_holder != 0 && self.whole_body_rate_ == request.deadline_rate;
+    const std::string rate = std::to_string(request.deadline_rate);
+    return Refuse(connection, request, kStatus,
+                  "The request's body came slower than " + rate + " bytes a second (\"" +
+                      (whole ? "Whole Body Rate" : "Minimum Body Rate") + "\"), the least this server takes",
+                  std::string(rpc::kLeastBodyRateHeader) + ": " + rate + "\r\n");
+  }
+
+  // A body with a session that ends before it is whole, having come slower than the host takes
+  // since it began (cut at its deadline, or left by its client), pauses its holder (body_budget.h).
+  static void LetTheBodyGo(const HttpHost& self, Request& request) {
+    const auto now = ConnectionDeadlines::Clock::now();
+    const size_t rate = SessionBodyRate(self);
+    if (rate > 0 && now - request.body_start > AtRate(request.body.size(), rate)) request.held.PauseHolder(now);
+    request.held.Release();
   }
 
   // Runs on the connection's own thread, once one of the call slots is free.

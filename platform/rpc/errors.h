@@ -2,6 +2,7 @@
 // the wire, so a client can tell the server's failure kinds apart.
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -28,14 +29,20 @@ class ChannelError : public Error {
   enum class Kind {
     kUnreachable,  // no connection could be made
     kTimedOut,     // connected, but the answer did not come in time
+    kTooSlow,      // the server stopped reading the request: it came slower than the server takes
     kFailed,       // any other failure
   };
-  explicit ChannelError(const std::string& message, Kind kind = Kind::kFailed) : Error(message), kind_(kind) {}
+  // `least_rate`, for kTooSlow: the bytes a second the server takes a request at, at least; 0 when
+  // it did not say.
+  explicit ChannelError(const std::string& message, Kind kind = Kind::kFailed, std::uint64_t least_rate = 0)
+      : Error(message), kind_(kind), least_rate_(least_rate) {}
   const char* ClassName() const noexcept override { return "ChannelError"; }
   Kind GetKind() const { return kind_; }
+  std::uint64_t LeastRate() const { return least_rate_; }
 
  private:
   Kind kind_;
+  std::uint64_t least_rate_;
 };
 
 // Assign between unrelated classes.

@@ -2,6 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <charconv>
+#include <cstdint>
+#include <string_view>
+
 #include "platform/rpc/binary_message.h"
 #include "platform/rpc/errors.h"
 
@@ -52,6 +56,17 @@ ChannelError::Kind KindOf(CURLcode rc, CURL* curl) {
   }
 }
 
+// What the answer's header says of the rate the server takes a body at; 0 when it says nothing.
+std::uint64_t LeastBodyRate(CURL* curl) {
+  curl_header* header = nullptr;
+  if (curl_easy_header(curl, std::string(kLeastBodyRateHeader).c_str(), 0, CURLH_HEADER, -1, &header) != CURLHE_OK)
+    return 0;
+  const std::string_view value = header->value;
+  std::uint64_t rate = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), rate);
+  return error == std::errc() && end == value.data() + value.size() ? rate : 0;
+}
+
 }  // namespace
 
 HttpChannel::HttpChannel(std::string url, HttpTimeouts timeouts) : url_(std::move(url)), timeouts_(timeouts) {
@@ -86,6 +101,9 @@ Bytes HttpChannel::Dispatch(ByteView request) {
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   if (status == 200 || (status == 500 && IsExceptionMessage(body))) return body;
+  if (status == 408)
+    throw ChannelError("HTTP request to " + url_ + " was cut off: " + std::string(body.begin(), body.end()),
+                       ChannelError::Kind::kTooSlow, LeastBodyRate(curl));
   throw ChannelError("HTTP request to " + url_ + " answered with status " + std::to_string(status));
 }
 

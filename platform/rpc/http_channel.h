@@ -1,15 +1,21 @@
 // POSTs each request to a URL with libcurl. An HTTP 500 whose body is an exception message
 // is returned as the answer (reading it raises the server's exception); any other failure
 // raises ChannelError, whose kind tells a server that cannot be reached from one that did not
-// answer in time. The URL is used as given, https included.
+// answer in time, and from one that stopped reading a request sent too slowly (408). The URL is
+// used as given, https included.
 #pragma once
 
 #include <chrono>
 #include <string>
+#include <string_view>
 
 #include "platform/rpc/channel.h"
 
 namespace vex::rpc {
+
+// The header of the host's 408 answer that gives the bytes a second it takes a request's body at,
+// at least.
+inline constexpr std::string_view kLeastBodyRateHeader = "X-Least-Body-Rate";
 
 // No call waits for ever: `connect` bounds the making of a connection, `transfer` the whole call.
 struct HttpTimeouts {

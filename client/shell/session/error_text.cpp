@@ -24,6 +24,16 @@ QString UserErrorText(const std::exception& error) {
         return Text("Errors",
                     "The server did not answer in time. Try again in a moment; if it keeps happening, "
                     "tell your administrator.");
+      case rpc::ChannelError::Kind::kTooSlow:
+        if (channel->LeastRate() == 0)
+          return Text("Errors",
+                      "The upload to the server was too slow, and the server stopped it. Try again over a faster "
+                      "connection; if it keeps happening, tell your administrator.");
+        return Text("Errors",
+                    "The upload to the server was too slow for its \"Whole Body Rate\" of %L1 bytes a second, and "
+                    "the server stopped it. Try again over a faster connection; if it keeps happening, tell your "
+                    "administrator.")
+            .arg(static_cast<qulonglong>(channel->LeastRate()));
       case rpc::ChannelError::Kind::kFailed:
         break;
     }

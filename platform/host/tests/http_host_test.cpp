@@ -8,6 +8,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -24,6 +25,7 @@
 #include "platform/host/tests/raw_client.h"
 #include "platform/host/tests/self_signed_certificate.h"
 #include "platform/host/tests/served_library.h"
+#include "platform/rpc/http_channel.h"
 #include "platform/rpc/tests/peak_memory.h"
 #include "platform/settings/tests/temp_folder.h"
 
@@ -113,6 +115,16 @@ std::string StatusOfPost(int port, bool chunked, const std::string& body, std::s
   std::string answer = sent ? ReceiveUntil(sock, "\r\n") : "";
   close(sock);
   return answer.rfind("HTTP/1.1 ", 0) == 0 ? answer.substr(9, 3) : answer;
+}
+
+// The whole answer to `body` posted with a length on a connection of its own, read to its close.
+std::string AnswerToPost(int port, const std::string& body, std::string_view path_info) {
+  const int sock = Connect(port);
+  const bool sent =
+      SendAll(sock, PostHeader("Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close", path_info) + body);
+  std::string answer = sent ? ReceiveUntil(sock, "\r\n\r\n\r\n") : "";
+  close(sock);
+  return answer;
 }
 
 TEST(HttpHost, RefusesABodyOverTheLimitWithoutACallWhateverItsFraming) {
@@ -300,8 +312,8 @@ TEST(HttpHost, AUserAndAnAddressHoldOnlyTheirSharesOfTheBodiesWithASession) {
 }
 
 // A body without a session must arrive whole within "Sessionless Body Time" (2 s here), however
-// steadily it trickles; one with a session trickles on at the same pace (no least rate here, and no
-// whole time for bodies with a session).
+// steadily it trickles: it is answered 408 saying so; one with a session trickles on at the same pace
+// (no least rate here, and no rate for bodies with a session).
 TEST(HttpHost, ABodyWithoutASessionIsCutAtItsDeadlineWhileOneWithASessionGoesOn) {
   HostSettings settings;
   settings.minimum_body_rate = 0;
@@ -320,8 +332,9 @@ TEST(HttpHost, ABodyWithoutASessionIsCutAtItsDeadlineWhileOneWithASessionGoesOn)
     ASSERT_TRUE(SendAll(with_session, "x"));
     SendAll(without, "x");
   }
-  char byte;
-  EXPECT_LE(recv(without, &byte, 1, 0), 0) << "the body without a session was answered";
+  const std::string answer = ReceiveUntil(without, "\r\n\r\n\r\n");  // to the close
+  EXPECT_EQ(answer.rfind("HTTP/1.1 408", 0), 0u) << answer;
+  EXPECT_NE(answer.find("did not arrive whole within 2 s"), std::string::npos) << answer;
   EXPECT_LT(sent, kBody - 1) << "the body without a session trickled in for " << sent / 10 << " s";
   close(without);
   ASSERT_TRUE(SendAll(with_session, std::string(static_cast<std::size_t>(kBody - sent), 'x')));
@@ -329,26 +342,120 @@ TEST(HttpHost, ABodyWithoutASessionIsCutAtItsDeadlineWhileOneWithASessionGoesOn)
   close(with_session);
 }
 
-// A body with a session must arrive whole within its first 10 s and its declared length at "Whole
-// Body Rate" (1000 bytes a second here, so 11 s for 1000 bytes), however steadily it trickles (a
-// byte every tenth of a second, no least rate here), while one that comes at that rate is read.
-TEST(HttpHost, ABodyWithASessionIsCutWhenItsLengthTakesLongerThanTheWholeBodyRateAllows) {
+// A body with a session must keep pace with "Whole Body Rate" (1000 bytes a second here) once its
+// first 10 s are over, however steadily it trickles (a byte every tenth of a second, no least rate
+// here): as soon as it falls behind (not once its length, 100 s at that rate, would have come), it
+// is answered 408 with the rate it had to keep, while one that comes at that rate is read.
+TEST(HttpHost, ABodyWithASessionIsAnswered408AsSoonAsItFallsBehindTheWholeBodyRate) {
   HostSettings settings;
   settings.minimum_body_rate = 0;
   settings.whole_body_rate = 1000;
   ServedEcho served(settings);
-  constexpr int kBody = 1000;
+  constexpr int kBody = 100'000;
   const int trickling = Connect(served.Port(), 60);
+  const auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(SendAll(trickling, PostHeader("Content-Length: " + std::to_string(kBody))));
+  // For 30 s at most.
   int sent = 0;
-  for (pollfd cut{trickling, POLLIN, 0}; sent < kBody - 1 && poll(&cut, 1, 100) == 0; ++sent)
-    SendAll(trickling, "x");
-  char byte;
-  EXPECT_LE(recv(trickling, &byte, 1, 0), 0) << "the trickled body was answered";
-  EXPECT_LT(sent, kBody - 1) << "the body trickled in for " << sent / 10 << " s";
-  EXPECT_GE(sent, 100) << "the body was cut within its first 10 s";
+  for (pollfd cut{trickling, POLLIN, 0}; sent < 300 && poll(&cut, 1, 100) == 0; ++sent) SendAll(trickling, "x");
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << "cut within its first 10 s";
+  const std::string answer = ReceiveUntil(trickling, "\r\n\r\n\r\n");  // to the close
   close(trickling);
-  EXPECT_EQ(StatusOfPost(served.Port(), false, std::string(kBody, 'x')), "200");
+  EXPECT_EQ(answer.rfind("HTTP/1.1 408", 0), 0u) << answer;
+  EXPECT_NE(answer.find("\r\n" + std::string(rpc::kLeastBodyRateHeader) + ": 1000\r\n"), std::string::npos) << answer;
+  EXPECT_NE(answer.find("slower than 1000 bytes a second (\"Whole Body Rate\")"), std::string::npos) << answer;
+  EXPECT_EQ(StatusOfPost(served.Port(), false, std::string(kBody, 'x'), "/user2"), "200");
+}
+
+// A connection from `from` that opened a body of 1 MiB to `path_info` and waits for 100 Continue.
+int OpenMebibyteBody(int port, const char* path_info, const char* from = "127.0.0.1") {
+  const int sock = Connect(port, 60, from);
+  SendAll(sock, PostHeader("Content-Length: 1048576\r\nExpect: 100-continue", path_info));
+  return sock;
+}
+
+// Four users from two addresses hold the whole budget for bodies (4 x 1 MiB here) with bodies that
+// trickle in above the least rate (110 bytes a tenth of a second), while the large requests of an
+// administrator and of a caller without a session are refused. As each falls behind "Whole Body
+// Rate" it is answered 408, and its user, opening another at once, is refused for a while: the
+// others' large requests are read again.
+TEST(HttpHost, FourUsersReopeningSlowBodiesCannotKeepOtherLargeRequestsOut) {
+  HostSettings settings;
+  settings.max_request_bytes = std::size_t{1} << 20;
+  ServedEcho served(settings);
+  struct User {
+    const char* path_info;
+    const char* from;
+    int sock = -1;
+  };
+  std::vector<User> trickling = {
+      {"/user1", "127.0.0.41"}, {"/user2", "127.0.0.41"}, {"/user3", "127.0.0.42"}, {"/user4", "127.0.0.42"}};
+  for (User& user : trickling) {
+    user.sock = OpenMebibyteBody(served.Port(), user.path_info, user.from);
+    ASSERT_EQ(ReceiveUntil(user.sock, "\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n") << user.path_info;
+  }
+  const std::string large(200'000, 'a');
+  EXPECT_EQ(StatusOfPost(served.Port(), false, large, "/user9"), "503") << "the four left room";
+  EXPECT_EQ(StatusOfPost(served.Port(), false, large, "/undecided"), "503") << "the four left room";
+  const std::string piece(110, 'x');
+  for (int round = 0; round < 300 && !trickling.empty(); ++round) {  // 30 s at most
+    std::vector<pollfd> polled;
+    for (const User& user : trickling) polled.push_back({user.sock, POLLIN, 0});
+    if (poll(polled.data(), polled.size(), 100) == 0) {
+      for (const User& user : trickling) SendAll(user.sock, piece);
+      continue;
+    }
+    for (const pollfd& p : polled) {
+      if (p.revents == 0) continue;
+      const auto user = std::find_if(trickling.begin(), trickling.end(), [&](const User& u) { return u.sock == p.fd; });
+      SCOPED_TRACE(user->path_info);
+      const std::string cut = ReceiveUntil(p.fd, "\r\n\r\n\r\n");  // to the close
+      close(p.fd);
+      EXPECT_EQ(cut.rfind("HTTP/1.1 408", 0), 0u) << cut;
+      EXPECT_NE(cut.find("slower than 65536 bytes a second"), std::string::npos) << cut;
+      const int again = OpenMebibyteBody(served.Port(), user->path_info, user->from);
+      const std::string refused = ReceiveUntil(again, "\r\n\r\n\r\n");
+      close(again);
+      EXPECT_EQ(refused.rfind("HTTP/1.1 503", 0), 0u) << refused;
+      EXPECT_NE(refused.find("came too slowly"), std::string::npos) << refused;
+      trickling.erase(user);
+    }
+  }
+  EXPECT_TRUE(trickling.empty()) << trickling.size() << " bodies trickled on for 30 s";
+  for (const User& user : trickling) close(user.sock);
+  EXPECT_EQ(StatusOfPost(served.Port(), false, large, "/user9"), "200");
+  EXPECT_EQ(StatusOfPost(served.Port(), false, large, "/undecided"), "200");
+}
+
+// A user who leaves his body before it is whole, having sent it slower than "Whole Body Rate" since
+// it began, is paused as if it had been cut (else leaving each within its first seconds and opening
+// another would hold the budget as well); one who leaves a body he sent fast is not.
+TEST(HttpHost, AUserWhoLeavesASlowBodyIsPausedAsIfItHadBeenCut) {
+  HostSettings settings;
+  settings.max_request_bytes = std::size_t{1} << 20;
+  ServedEcho served(settings);
+  struct Left {
+    const char* name;
+    const char* path_info;
+    std::size_t sent;
+    const char* next;  // what the user's next large request is answered
+  };
+  const std::string large(200'000, 'a');
+  for (const Left& left : {Left{"left before a byte", "/user1", 0, "came too slowly"},
+                           Left{"left with all but its last byte", "/user2", (std::size_t{1} << 20) - 1, "HTTP/1.1 200"}}) {
+    SCOPED_TRACE(left.name);
+    const int sock = OpenMebibyteBody(served.Port(), left.path_info);
+    ASSERT_EQ(ReceiveUntil(sock, "\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
+    ASSERT_TRUE(SendAll(sock, std::string(left.sent, 'b')));
+    close(sock);
+    // The user's share holds his next body out until the host has seen the first go.
+    std::string next;
+    for (int i = 0; i < 1000 && (next = AnswerToPost(served.Port(), large, left.path_info)).find(
+                                    "too many large requests") != std::string::npos;
+         ++i) {
+    }
+    EXPECT_NE(next.find(left.next), std::string::npos) << next.substr(0, 300);
+  }
 }
 
 // A client that writes its whole body before it reads (no Expect: 100-continue) reads the refusal
@@ -577,26 +684,29 @@ TEST(HttpHost, BoundsTheConnectionsOfOneIpv6NetworkAsOfOneAddress) {
   if (!ran) GTEST_SKIP() << why_not;
 }
 
-// A body that trickles in slower than the least rate is cut off, and holds no call while it
-// arrives.
+// A body (here one without a session) that trickles in slower than the least rate is answered 408
+// and its connection closed, and it holds no call while it arrives.
 TEST(HttpHost, ClosesAConnectionWhoseBodyTricklesIn) {
   HostSettings settings;
   settings.worker_threads = 1;
   settings.minimum_body_rate = 1024;
   ServedEcho served(settings);
   int sock = Connect(served.Port(), 30);
-  ASSERT_TRUE(SendAll(sock, PostHeader("Content-Length: 100000")));
+  ASSERT_TRUE(SendAll(sock, PostHeader("Content-Length: 100000", "/undecided")));
   std::atomic<int> sent = 0;
+  std::atomic<bool> answered = false;
   std::thread trickle([&] {
-    while (sent < 60 && send(sock, "x", 1, MSG_NOSIGNAL) == 1) {
+    while (sent < 60 && !answered && send(sock, "x", 1, MSG_NOSIGNAL) == 1) {
       ++sent;
       std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
   });
   EXPECT_EQ(served.Client().Post("/VexServer.dll/BIN", "x", "text/plain")->status, 200);
-  char byte;
-  EXPECT_LE(recv(sock, &byte, 1, 0), 0) << "the connection stayed open";
+  const std::string answer = ReceiveUntil(sock, "\r\n\r\n\r\n");  // to the close
+  answered = true;
   trickle.join();
+  EXPECT_EQ(answer.rfind("HTTP/1.1 408", 0), 0u) << answer;
+  EXPECT_NE(answer.find("slower than 1024 bytes a second (\"Minimum Body Rate\")"), std::string::npos) << answer;
   EXPECT_LT(sent, 60) << "the body trickled for 30 s";
   close(sock);
 }

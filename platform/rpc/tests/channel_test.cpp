@@ -43,6 +43,12 @@ class LoopbackHttpServer {
       response.status = 500;
       response.set_content("Internal Server Error", "text/plain");
     });
+    // As the host answers a body that came slower than it takes.
+    server_.Post("/too-slow", [](const httplib::Request&, httplib::Response& response) {
+      response.status = 408;
+      response.set_header(std::string(kLeastBodyRateHeader), "65536");
+      response.set_content("The request's body came slower than 65536 bytes a second", "text/plain");
+    });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     for (int i = 0; i < 5000 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -113,6 +119,21 @@ TEST(HttpChannel, OtherHttpFailuresAreChannelErrors) {
             "HTTP request to " + missing + " answered with status 404");
   HttpChannel channel(missing);
   EXPECT_EQ(KindOf(channel), ChannelError::Kind::kFailed);
+}
+
+// A request the server stopped reading as too slow (408) tells the rate the server takes.
+TEST(HttpChannel, ARequestCutOffAsTooSlowIsAChannelErrorWithTheLeastRate) {
+  LoopbackHttpServer server;
+  const std::string url = server.Url("/too-slow");
+  try {
+    HttpChannel(url).Dispatch(TestRequest("Increment", 1));
+    FAIL() << "the call answered";
+  } catch (const ChannelError& error) {
+    EXPECT_EQ(error.GetKind(), ChannelError::Kind::kTooSlow);
+    EXPECT_EQ(error.LeastRate(), 65536u);
+    EXPECT_EQ(std::string(error.what()),
+              "HTTP request to " + url + " was cut off: The request's body came slower than 65536 bytes a second");
+  }
 }
 
 TEST(HttpChannel, UnreachableServerIsAChannelError) {

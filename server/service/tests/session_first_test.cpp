@@ -424,7 +424,9 @@ int RefusedAmong(std::vector<int>& sockets, int count) {
 // (the administrator's) call of 200 KB and an anonymous caller's are read and answered.
 TEST(BodiesWithASessionHeldOpen, LeaveOtherUsersAndAnonymousCallersAnswered) {
   host::HostSettings settings;
-  settings.minimum_body_rate = 0;  // the held body waits for the others however slow the machine
+  // The held body waits for the others however slow the machine.
+  settings.minimum_body_rate = 0;
+  settings.whole_body_rate = 0;
   ServedService served(settings);
   const std::unique_ptr<contract::TUser> idle = served.AddUser("Idle Hands", {});
   constexpr std::size_t kBody = std::size_t{64} << 20;

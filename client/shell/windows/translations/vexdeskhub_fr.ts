@@ -1863,6 +1863,16 @@
         <translation>La connexion au serveur a échoué. Réessayez ; si le problème persiste, vérifiez l&apos;adresse du serveur avec votre administrateur.</translation>
     </message>
     <message>
+        <location filename="../../session/error_text.cpp" line="29"/>
+        <source>The upload to the server was too slow, and the server stopped it. Try again over a faster connection; if it keeps happening, tell your administrator.</source>
+        <translation>L&apos;envoi au serveur a été trop lent, et le serveur l&apos;a interrompu. Réessayez avec une connexion plus rapide ; si le problème persiste, prévenez votre administrateur.</translation>
+    </message>
+    <message>
+        <location filename="../../session/error_text.cpp" line="32"/>
+        <source>The upload to the server was too slow for its &quot;Whole Body Rate&quot; of %L1 bytes a second, and the server stopped it. Try again over a faster connection; if it keeps happening, tell your administrator.</source>
+        <translation>L&apos;envoi au serveur a été trop lent pour son « Whole Body Rate » de %L1 octets par seconde, et le serveur l&apos;a interrompu. Réessayez avec une connexion plus rapide ; si le problème persiste, prévenez votre administrateur.</translation>
+    </message>
+    <message>
         <location filename="../../session/error_text.cpp" line="37"/>
         <source>The server&apos;s answer could not be read. Check that the server address leads to a VEX Server.</source>
         <translation>La réponse du serveur est illisible. Vérifiez que l&apos;adresse du serveur mène bien à un serveur VEX.</translation>
