@@ -10,14 +10,12 @@
 #include "server/service/mail/message_files.h"
 #include "server/support/call_tracking.h"
 #include "server/support/mail_address.h"
-#include "vex/data/errors.h"
 #include "vex/data/schema.h"
 #include "vex/lib/text.h"
 #include "vex/settings/setting_keys.h"
 
 namespace vex::service {
 
-using contract::TMessageStatus;
 using contract::TSendOption;
 
 namespace {

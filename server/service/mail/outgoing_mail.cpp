@@ -172,19 +172,16 @@ Delivery DeliverMessage(ServiceContext& context, OutgoingMail& smtp, const mail:
   std::string outside;  // why the copy of a mail that went is under no call
   data::RunInTransaction(context.Db(), [&](data::Connection& db) {
     outside.clear();
-    request.call = std::nullopt;
-    // The call may have been merged or deleted while the mail went: a merge moved the call along,
-    // a delete leaves the copy under no call, and a mail that did not go under none at all.
-    if (number) {
-      const HelpcallFate fate = LockHelpcall(db, *number);
-      if (fate.state == HelpcallFate::State::kLive)
-        request.call = fate.Call();
-      else if (result != Delivery::kSent)
-        throw data::DataError(fate.Text() + kNeitherSentNorSaved);
-      else
-        outside = fate.Text();
-    }
     if (delivery.options.Has(TSendOption::sopSaveCopy) || result == Delivery::kUnreachable) {
+      // The call may have gone while the mail went out: merged, it leads to the call that
+      // remains; deleted, the copy of a mail that went is kept under no call, and a mail that did
+      // not go is refused.
+      if (number) {
+        const HelpcallFate fate = LockHelpcall(db, *number);
+        request.call = fate.state == HelpcallFate::State::kLive ? std::optional(fate.Call()) : std::nullopt;
+        if (!request.call && result != Delivery::kSent) throw data::DataError(fate.Text() + kNeitherSentNorSaved);
+        if (!request.call) outside = fate.Text();
+      }
       StoreMessage(context, copy, request);
       DropReplacedDrafts(db, answered);
     }

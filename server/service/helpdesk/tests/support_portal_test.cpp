@@ -27,12 +27,29 @@ std::unique_ptr<contract::TSupportRequestNew> Request(const std::string& email, 
   return request;
 }
 
+// The customer's addition to the call.
+std::unique_ptr<contract::TSupportRequestActivity> FollowUp(std::int32_t call, const std::string& email,
+                                                            const std::string& details) {
+  auto activity = std::make_unique<contract::TSupportRequestActivity>();
+  activity->HelpcallId = call;
+  activity->CustomerEmail = email;
+  activity->Details = details;
+  return activity;
+}
+
 class SupportPortal : public ::testing::Test {
  protected:
   std::int32_t Open(const std::unique_ptr<contract::TSupportRequestNew>& request) {
     std::int32_t call = 0;
     EXPECT_EQ(service_.NewSupportRequest(request.get(), call), TResultCode::VEX_RESULT_OK);
     return call;
+  }
+
+  // The administrator merges the call into the one that remains, through that client.
+  void Merge(contract::IVexService& client, std::int32_t merged, std::int32_t remaining) {
+    contract::TIds ids;
+    ids.AddItem(merged);
+    EXPECT_EQ(client.MergeHelpcalls(scene_.Token(), &ids, remaining), TResultCode::VEX_RESULT_OK);
   }
 
   HelpDeskScene scene_;
@@ -69,9 +86,8 @@ TEST_F(SupportPortal, ActivityIsAddedOnlyByTheCallsOwnAddressAndUnknownCallsAnsw
   const std::int32_t call = Open(Request("carla@bakery.example", "Till"));
   const std::int32_t archived = Open(Request("carla@bakery.example", "Old"));
   scene_.Value("UPDATE qmHelpcalls SET IsArchived = 1 WHERE Id = " + std::to_string(archived) + " RETURNING Id");
-  contract::TIds merged;
-  merged.AddItem(Open(Request("carla@bakery.example", "Till (again)")));
-  ASSERT_EQ(service_.MergeHelpcalls(scene_.Token(), &merged, call), TResultCode::VEX_RESULT_OK);
+  const std::int32_t merged = Open(Request("carla@bakery.example", "Till (again)"));
+  Merge(service_, merged, call);
   const std::int32_t anonymous = scene_.AddCall("No address");
   const std::string messages = "SELECT count(*) FROM qmMessages";
   const std::string before = scene_.Value(messages);
@@ -83,7 +99,7 @@ TEST_F(SupportPortal, ActivityIsAddedOnlyByTheCallsOwnAddressAndUnknownCallsAnsw
   for (const Case& c : {Case{"another address", call, "mallory@example.org"}, Case{"no address", call, ""},
                         Case{"a call without an address", anonymous, ""},
                         Case{"another customer's deleted call", archived, "mallory@example.org"},
-                        Case{"another customer's merged call", merged.GetItem(0), "mallory@example.org"},
+                        Case{"another customer's merged call", merged, "mallory@example.org"},
                         Case{"a call that is not there", 99, "carla@bakery.example"}}) {
     SCOPED_TRACE(c.said);
     contract::TSupportRequestActivity activity;
@@ -105,14 +121,9 @@ TEST_F(SupportPortal, ActivityIsAddedOnlyByTheCallsOwnAddressAndUnknownCallsAnsw
 TEST_F(SupportPortal, TheCustomerOfACallMergedAwayAddsToAndReadsTheCallThatRemains) {
   const std::int32_t remaining = Open(Request("carla@bakery.example", "Till"));
   const std::int32_t merged = Open(Request("carla@bakery.example", "Till (again)"));
-  contract::TIds ids;
-  ids.AddItem(merged);
-  ASSERT_EQ(service_.MergeHelpcalls(scene_.Token(), &ids, remaining), TResultCode::VEX_RESULT_OK);
-  contract::TSupportRequestActivity activity;
-  activity.HelpcallId = merged;
-  activity.CustomerEmail = "carla@bakery.example";
-  activity.Details = "Still broken.";
-  EXPECT_EQ(service_.NewSupportActivity(&activity), TResultCode::VEX_RESULT_OK);
+  Merge(service_, merged, remaining);
+  EXPECT_EQ(service_.NewSupportActivity(FollowUp(merged, "carla@bakery.example", "Still broken.").get()),
+            TResultCode::VEX_RESULT_OK);
   EXPECT_EQ(scene_.Value("SELECT HelpcallId || '|' || Subject FROM qmMessages WHERE Body = 'Still broken.'"),
             std::to_string(remaining) + "|Till");
   TResultCode code{};
@@ -132,17 +143,10 @@ TEST_F(SupportPortal, AFollowUpAsItsCallIsMergedAwayLandsOnTheCallThatRemains) {
     const std::int32_t merged = scene_.AddCall("Till (again)", 0, 0, "carla@bakery.example");
     const std::int32_t remaining = scene_.AddCall("Till", 0, 0, "carla@bakery.example");
     const std::string details = "Follow-up " + std::to_string(round);
-    const ServiceCall merge = [&](contract::IVexService& client) {
-      contract::TIds ids;
-      ids.AddItem(merged);
-      EXPECT_EQ(client.MergeHelpcalls(scene_.Token(), &ids, remaining), TResultCode::VEX_RESULT_OK);
-    };
+    const ServiceCall merge = [&](contract::IVexService& client) { Merge(client, merged, remaining); };
     const ServiceCall follow_up = [&](contract::IVexService& client) {
-      contract::TSupportRequestActivity activity;
-      activity.HelpcallId = merged;
-      activity.CustomerEmail = "carla@bakery.example";
-      activity.Details = details;
-      EXPECT_EQ(client.NewSupportActivity(&activity), TResultCode::VEX_RESULT_OK);
+      EXPECT_EQ(client.NewSupportActivity(FollowUp(merged, "carla@bakery.example", details).get()),
+                TResultCode::VEX_RESULT_OK);
     };
     CallsAtOneRow race(scene_, merged);
     race.Send(round % 2 == 0 ? merge : follow_up);
@@ -158,19 +162,14 @@ TEST_F(SupportPortal, AFollowUpAsItsCallIsMergedAwayLandsOnTheCallThatRemains) {
 TEST_F(SupportPortal, TheCustomerOfADeletedCallIsToldItWasClosed) {
   const std::int32_t deleted = Open(Request("carla@bakery.example", "Till"));
   const std::int32_t merged = Open(Request("carla@bakery.example", "Till (again)"));
-  contract::TIds ids;
-  ids.AddItem(merged);
-  ASSERT_EQ(service_.MergeHelpcalls(scene_.Token(), &ids, deleted), TResultCode::VEX_RESULT_OK);
+  Merge(service_, merged, deleted);
   ASSERT_EQ(service_.EWFDeleteHelpcalls(scene_.Token(), std::to_string(deleted)), TResultCode::VEX_RESULT_OK);
   const std::string messages = scene_.Value("SELECT count(*) FROM qmMessages");
   for (const std::int32_t call : {deleted, merged}) {
     SCOPED_TRACE(call);
     const std::string name = "Help call " + std::to_string(call) + " was closed: ";
-    contract::TSupportRequestActivity activity;
-    activity.HelpcallId = call;
-    activity.CustomerEmail = "Carla@Bakery.example";
-    activity.Details = "Any news?";
-    EXPECT_EQ(RefusalOf([&] { service_.NewSupportActivity(&activity); }),
+    const auto activity = FollowUp(call, "Carla@Bakery.example", "Any news?");
+    EXPECT_EQ(RefusalOf([&] { service_.NewSupportActivity(activity.get()); }),
               name + "your message was not added; please open a new support request");
     TResultCode code{};
     EXPECT_EQ(RefusalOf([&] { service_.GetSupportHistory(call, "carla@bakery.example", code); }),
