@@ -24,13 +24,14 @@ bool IsLiveRow(data::Connection& db, const std::string& table, int id) {
 enum class MissingItem { kFoldsNothing, kRefused };
 
 template <typename Fold>
-MergeResult Merge(data::Connection& db, const std::string& table, int aId, int aMergeId,
-                  const char* refusal, MissingItem missing, Fold fold) {
+MergeResult Merge(data::Connection& db, const std::string& table, int aId, int aMergeId, const char* refusal,
+                  MissingItem missing, Fold fold) {
   if (aId == aMergeId) return {};
   data::Transaction transaction(db, data::Nesting::kSavepoint);
   db.Execute("SELECT 1 FROM " + table + " WHERE Id IN ($1, $2) ORDER BY Id FOR UPDATE", {aId, aMergeId});
   if (!IsLiveRow(db, table, aMergeId)) return {1, refusal};
-  if (missing == MissingItem::kRefused && db.Execute("SELECT 1 FROM " + table + " WHERE Id = $1", {aId}).RowCount() == 0)
+  if (missing == MissingItem::kRefused &&
+      db.Execute("SELECT 1 FROM " + table + " WHERE Id = $1", {aId}).RowCount() == 0)
     return {kMergedItemMissing, {}};
   fold();
   db.Execute("DELETE FROM " + table + " WHERE Id = $1", {aId});

@@ -34,7 +34,8 @@ QString UserErrorText(const std::exception& error) {
   }
   // The server's own words, without the transport's preamble; a refusal it writes in known
   // sentences in the program's language.
-  if (const auto* server = dynamic_cast<const rpc::ServerException*>(&error)) return RefusalText(server->ServerMessage());
+  if (const auto* server = dynamic_cast<const rpc::ServerException*>(&error))
+    return RefusalText(server->ServerMessage());
   if (dynamic_cast<const rpc::StreamError*>(&error) != nullptr)
     return Text("Errors",
                 "The server's answer could not be read. Check that the server address leads to a VEX "

@@ -177,7 +177,8 @@ Code HelpcallArea::MergeHelpcalls(const std::string& t, const contract::TIds* id
     data::RunInTransaction(db, [&](data::Connection& tx) {
       for (std::int32_t i = 0; i < ids->Count(); ++i) {
         const schema::MergeResult merged = schema::qm_MergeHelpcalls(tx, ids->GetItem(i), target);
-        if (merged.returnValue == schema::kMergedItemMissing) throw data::DataError(LockHelpcall(tx, ids->GetItem(i)).Text());
+        if (merged.returnValue == schema::kMergedItemMissing)
+          throw data::DataError(LockHelpcall(tx, ids->GetItem(i)).Text());
         merged.RaiseIfRefused();
       }
     });

@@ -144,8 +144,7 @@ Code SupportArea::NewSupportActivity(const contract::TSupportRequestActivity* ac
                                   found.request->CustomerEmail, found.request->Subject});
     return TResultCode::VEX_RESULT_OK;
   });
-  if (closed)
-    RefuseClosedCall(activity->HelpcallId, "your message was not added; please open a new support request");
+  if (closed) RefuseClosedCall(activity->HelpcallId, "your message was not added; please open a new support request");
   return result;
 }
 

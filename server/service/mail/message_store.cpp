@@ -59,7 +59,8 @@ CallChoice HelpcallFor(ServiceContext& context, const mail::IncomingMail& mail, 
   if (const auto tagged = body.tagged_call) {
     if (request.folder == kInboxFolder) {
       context.last_action = "Flag helpcall as awaiting helpdesk response";
-      context.Db().Execute("UPDATE qmHelpcalls SET Status = 3, DateClosed = NULL WHERE Id = $1 AND Status IN (1, 4)", {*tagged});
+      context.Db().Execute("UPDATE qmHelpcalls SET Status = 3, DateClosed = NULL WHERE Id = $1 AND Status IN (1, 4)",
+                           {*tagged});
     }
     return {tagged, nullptr};
   }

@@ -39,7 +39,7 @@ struct StoreRequest {
   std::optional<std::int32_t> owner;
   SendOptions options;
   contract::TMessageStatus status = contract::TMessageStatus::MESSAGE_STATUS_UNREAD;
-  std::string uid;  // the mailbox's unique id of a fetched mail
+  std::string uid;                         // the mailbox's unique id of a fetched mail
   std::optional<lib::DateTime> date_sent;  // the mail's date in local time, when the caller has it
   // What finds a fetched mail again: its date in UTC (the fetch's for a mail without one) and,
   // for a mail without a date, its size.

@@ -6,8 +6,8 @@ namespace vex::lib {
 
 namespace {
 
-constexpr std::string_view kReferenceKinds[] = {"qmHelpcalls", "qmTasks",        "qmMachines",
-                                                "qmNetworks",  "qmPNPDevices",   "qmMachinesSoftware"};
+constexpr std::string_view kReferenceKinds[] = {"qmHelpcalls", "qmTasks",      "qmMachines",
+                                                "qmNetworks",  "qmPNPDevices", "qmMachinesSoftware"};
 
 }  // namespace
 

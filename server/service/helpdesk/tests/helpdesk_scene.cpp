@@ -66,8 +66,9 @@ void CallsAtOneRow::Send(ServiceCall request) {
     ServiceClient client(url);
     return RefusalOf([&] { request(*client.proxy); });
   }));
-  const std::string waiting = "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
-                              "AND wait_event_type = 'Lock'";
+  const std::string waiting =
+      "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
+      "AND wait_event_type = 'Lock'";
   for (int poll = 0; poll < 2000; ++poll) {
     if (std::stoul(schema::testing::QueryText(watcher_, waiting)) >= calls_.size() ||
         calls_.back().wait_for(std::chrono::milliseconds(2)) == std::future_status::ready)
