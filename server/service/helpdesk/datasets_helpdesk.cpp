@@ -35,8 +35,9 @@ namespace {
 
 constexpr DatasetRow kHelpDeskDatasets[] = {
     {"Helpcalls", "qmHelpcalls", VEX_HELPCALL_FIELDS, VEX_HELPCALL_ROWS "WHERE h.IsArchived = 0"},
-    // The calls deleted, whose customers the portal tells that they are closed.
-    {"DeletedHelpcalls", "", VEX_HELPCALL_FIELDS, VEX_HELPCALL_ROWS "WHERE h.IsArchived = 1"},
+    // The calls the portal reads, live (0) or deleted (1): a deleted call's customer is told that
+    // it is closed.
+    {"SupportRequests", "", VEX_HELPCALL_FIELDS, VEX_HELPCALL_ROWS "WHERE h.IsArchived = :aArchived"},
     // The operation may put a status list in place of ":aExclude"; bound, it is one status.
     {"OpenHelpcallSummary", "", "Id:i:k Subject:s255",
      "SELECT Id, Subject FROM qmHelpcalls WHERE IsArchived = 0 AND Status NOT IN (:aExclude)"},
