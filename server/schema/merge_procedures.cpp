@@ -13,6 +13,9 @@ bool IsLiveRow(data::Connection& db, const std::string& table, int id) {
   return db.Execute("SELECT 1 FROM " + table + " WHERE Id = $1 AND IsArchived = 0", {id}).RowCount() > 0;
 }
 
+// What a merge of an item that is not there does: fold nothing in, or refuse.
+enum class MissingItem { kFoldsNothing, kRefused };
+
 // What every merge shares: merging an item into itself does nothing, a missing or archived
 // target is refused with the informational message, so is a missing item where the fold needs
 // it, and the rest is one unit of work that folds the item in and then deletes it (its delete
@@ -20,9 +23,6 @@ bool IsLiveRow(data::Connection& db, const std::string& table, int id) {
 // Both rows are locked first, in the order of their ids: a write that files something under
 // either one locks it too before it checks it (FOR SHARE), so that it lands before the merge and
 // is moved along, or waits and finds the item gone; never in a row the merge removes.
-// What a merge of an item that is not there does: fold nothing in, or refuse.
-enum class MissingItem { kFoldsNothing, kRefused };
-
 template <typename Fold>
 MergeResult Merge(data::Connection& db, const std::string& table, int aId, int aMergeId, const char* refusal,
                   MissingItem missing, Fold fold) {
