@@ -13,19 +13,26 @@ bool IsLiveRow(data::Connection& db, const std::string& table, int id) {
   return db.Execute("SELECT 1 FROM " + table + " WHERE Id = $1 AND IsArchived = 0", {id}).RowCount() > 0;
 }
 
+// What a merge of an item that is not there does: fold nothing in, or refuse.
+enum class MissingItem { kFoldsNothing, kRefused };
+
 // What every merge shares: merging an item into itself does nothing, a missing or archived
-// target is refused with the informational message, and the rest is one unit of work that
-// folds the item in and then deletes it (its delete trigger or keys clear what still names it).
+// target is refused with the informational message, so is a missing item where the fold needs
+// it, and the rest is one unit of work that folds the item in and then deletes it (its delete
+// trigger or keys clear what still names it).
 // Both rows are locked first, in the order of their ids: a write that files something under
 // either one locks it too before it checks it (FOR SHARE), so that it lands before the merge and
 // is moved along, or waits and finds the item gone; never in a row the merge removes.
 template <typename Fold>
-MergeResult Merge(data::Connection& db, const std::string& table, int aId, int aMergeId,
-                  const char* refusal, Fold fold) {
+MergeResult Merge(data::Connection& db, const std::string& table, int aId, int aMergeId, const char* refusal,
+                  MissingItem missing, Fold fold) {
   if (aId == aMergeId) return {};
   data::Transaction transaction(db, data::Nesting::kSavepoint);
   db.Execute("SELECT 1 FROM " + table + " WHERE Id IN ($1, $2) ORDER BY Id FOR UPDATE", {aId, aMergeId});
   if (!IsLiveRow(db, table, aMergeId)) return {1, refusal};
+  if (missing == MissingItem::kRefused &&
+      db.Execute("SELECT 1 FROM " + table + " WHERE Id = $1", {aId}).RowCount() == 0)
+    return {kMergedItemMissing, {}};
   fold();
   db.Execute("DELETE FROM " + table + " WHERE Id = $1", {aId});
   transaction.Commit();
@@ -97,8 +104,9 @@ void MergeResult::RaiseIfRefused() const {
 }
 
 MergeResult qm_MergeHelpcalls(data::Connection& db, int aId, int aMergeId) {
+  // A call merged away leaves a record of where it went, which a second one would contradict.
   return Merge(db, "qmHelpcalls", aId, aMergeId,
-               "Unable to merge helpcalls - merge target does not exist.", [&] {
+               "Unable to merge helpcalls - merge target does not exist.", MissingItem::kRefused, [&] {
     // The call's own subject and details stay on the target as a note of its activity: a message
     // in no folder, which no mail list shows and the customer's history leaves out.
     db.Execute("INSERT INTO qmMessages (FolderId, HelpcallId, Subject, Body, Status, ContentType, DateSent,"
@@ -121,7 +129,7 @@ MergeResult qm_MergeHelpcalls(data::Connection& db, int aId, int aMergeId) {
 
 MergeResult qm_MergeOrganizations(data::Connection& db, int aId, int aMergeId) {
   return Merge(db, "qmOrganizations", aId, aMergeId,
-               "Unable to merge organization - merge target does not exist.", [&] {
+               "Unable to merge organization - merge target does not exist.", MissingItem::kFoldsNothing, [&] {
     const data::QueryResult names =
         db.Execute("SELECT (SELECT Description FROM qmOrganizations WHERE Id = $1),"
                 " (SELECT Description FROM qmOrganizations WHERE Id = $2)",
@@ -174,7 +182,7 @@ MergeResult qm_MergeOrganizations(data::Connection& db, int aId, int aMergeId) {
 
 MergeResult qm_MergeSoftware(data::Connection& db, int aId, int aMergeId) {
   return Merge(db, "qmSoftware", aId, aMergeId,
-               "Unable to merge product - merge target does not exist.", [&] {
+               "Unable to merge product - merge target does not exist.", MissingItem::kFoldsNothing, [&] {
     const data::QueryResult old =
         db.Execute("SELECT coalesce(s.Product, ''), coalesce(s.Version, ''), coalesce(o.Description, '')"
                 " FROM qmSoftware s LEFT JOIN qmOrganizations o ON o.Id = s.PublisherId"

@@ -11,7 +11,10 @@
 namespace vex::schema {
 
 // What a merge answers: 0 when it ran (or had nothing to do), 1 with the informational
-// message when the merge target does not exist or is archived (then nothing changed).
+// message when the merge target does not exist or is archived, kMergedItemMissing (without a
+// message: the caller words it) when the help call to fold in is not there; nothing changed but
+// for 0.
+inline constexpr int kMergedItemMissing = 2;
 struct MergeResult {
   int returnValue = 0;
   std::string message;
@@ -29,7 +32,8 @@ void qm_UpdateMachineStatus(data::Connection& db, int machineId);
 
 // Folds help call aId into aMergeId: its subject and details become a note on the target (a
 // message in no folder), its messages and links move over, the target is recorded as where it
-// went (qmHelpcallMerges), and it is deleted.
+// went (qmHelpcallMerges), and it is deleted. A call that is not there (merged away before, or
+// never there) leaves no record: kMergedItemMissing.
 MergeResult qm_MergeHelpcalls(data::Connection& db, int aId, int aMergeId);
 
 // Folds organisation aId into aMergeId: its name becomes an alias of the target, every

@@ -965,7 +965,7 @@ TEST_F(MainWindowPages, AnotherUserLoggingOnFindsNothingOfThePreviousUsersWork) 
   window_->GoTo(DeskhubPage::kAppointments);
   window_->findChild<HomePage*>()->SearchContacts("Fox");
   // Mail came in since the home page counted it; the check, against a server without a mailbox,
-  // says that none could be fetched.
+  // has nothing to fetch and tells the inbox's new mail.
   Sql("INSERT INTO qmMessages (OwnerId, FolderId, DateSent, Subject, Status) SELECT " + admin +
       ", -1, LOCALTIMESTAMP, 'Unread ' || n, 0 FROM generate_series(1, 4) n");
   auto* mail = window_->findChild<MailCheck*>();
@@ -974,7 +974,7 @@ TEST_F(MainWindowPages, AnotherUserLoggingOnFindsNothingOfThePreviousUsersWork) 
        mail->Running() && std::chrono::steady_clock::now() < end;)
     QApplication::processEvents(QEventLoop::AllEvents, 20);
   auto* mail_status = window_->findChild<QLabel*>("statMail");
-  ASSERT_EQ(mail_status->text().toStdString(), "The mailbox could not be reached: no new mail was fetched.");
+  ASSERT_EQ(mail_status->text().toStdString(), "4 new messages");
   Visit(DeskhubPage::kMessages);
   window_->findChild<FolderTree*>("treeFolders")->SelectFolder(std::stoi(folder));
   ASSERT_EQ(window_->HeaderText(DeskhubPage::kMessages), "Personal");

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "client/shell/session/prompts.h"
+#include "client/shell/session/refusal_text.h"
 #include "platform/rpc/errors.h"
 
 namespace vex::client {
@@ -41,9 +42,10 @@ QString UserErrorText(const std::exception& error) {
                 "The connection to the server failed. Try again; if it keeps happening, check the "
                 "server address with your administrator.");
   }
-  // The server's own words, without the transport's preamble.
+  // The server's own words, without the transport's preamble; a refusal it writes in known
+  // sentences in the program's language.
   if (const auto* server = dynamic_cast<const rpc::ServerException*>(&error))
-    return QString::fromStdString(server->ServerMessage());
+    return RefusalText(server->ServerMessage());
   if (dynamic_cast<const rpc::StreamError*>(&error) != nullptr)
     return Text("Errors",
                 "The server's answer could not be read. Check that the server address leads to a VEX "

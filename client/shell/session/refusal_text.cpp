@@ -1,11 +1,14 @@
 #include "client/shell/session/refusal_text.h"
 
+#include <QRegularExpression>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "client/shell/session/prompts.h"
 #include "vex/data/field_update.h"
+#include "vex/lib/helpcall_texts.h"
 
 namespace vex::client {
 namespace {
@@ -75,6 +78,43 @@ const Refusal kRefusals[] = {
      kUserLists},
 };
 
+// The server's sentences on what became of a help call (lib/helpcall_texts.h), %1 the number it
+// was asked about and %2 the call it was merged into.
+struct CallRefusal {
+  std::string (*sentence)(std::string_view number, std::string_view into);
+  const char* text;
+};
+
+const CallRefusal kCallRefusals[] = {
+    {[](std::string_view number, std::string_view) { return lib::NoHelpcallText(number); },
+     QT_TRANSLATE_NOOP("Records", "There is no help call %1")},
+    {lib::HelpcallMergedText, QT_TRANSLATE_NOOP("Records", "Help call %1 was merged into help call %2")},
+    {lib::HelpcallMergedIntoDeletedText,
+     QT_TRANSLATE_NOOP("Records", "Help call %1 was merged into help call %2, which was deleted")},
+    {lib::HelpcallMergedIntoMissingText,
+     QT_TRANSLATE_NOOP("Records", "Help call %1 was merged into help call %2, which no longer exists")},
+};
+
+// The sentence in the program's language when the message is it, with its numbers; none otherwise.
+std::optional<QString> CallRefusalText(const CallRefusal& refusal, const QString& message) {
+  // The server's sentence laid out with the placeholders, each read back as the number it holds;
+  // the server names the call asked about first.
+  static const QRegularExpression placeholder(QStringLiteral("%[12]"));
+  const QString sentence = QString::fromStdString(refusal.sentence("%1", "%2"));
+  QString pattern;
+  qsizetype done = 0;
+  for (QRegularExpressionMatchIterator found = placeholder.globalMatch(sentence); found.hasNext();) {
+    const QRegularExpressionMatch at = found.next();
+    pattern += QRegularExpression::escape(sentence.mid(done, at.capturedStart() - done)) + QStringLiteral("(\\d+)");
+    done = at.capturedEnd();
+  }
+  pattern += QRegularExpression::escape(sentence.mid(done));
+  const QRegularExpressionMatch match = QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(message);
+  if (!match.hasMatch()) return std::nullopt;
+  const QString told = Text("Records", refusal.text);
+  return match.lastCapturedIndex() == 1 ? told.arg(match.captured(1)) : told.arg(match.captured(1), match.captured(2));
+}
+
 }  // namespace
 
 QString RefusalText(const std::string& message) {
@@ -86,7 +126,10 @@ QString RefusalText(const std::string& message) {
     for (const char* known : refusal.records)
       if (record == known) return Text("Records", refusal.text).arg(Text("Records", known));
   }
-  return QString::fromStdString(message);
+  const QString text = QString::fromStdString(message);
+  for (const CallRefusal& refusal : kCallRefusals)
+    if (const std::optional<QString> told = CallRefusalText(refusal, text)) return *told;
+  return text;
 }
 
 }  // namespace vex::client

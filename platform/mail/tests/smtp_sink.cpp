@@ -26,12 +26,23 @@ std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
+// Whether `done` holds, once it does or `timeout` has passed.
+template <typename Done>
+bool Within(std::chrono::milliseconds timeout, Done done) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds{20});
+  }
+  return true;
+}
+
 }  // namespace
 
 // One smtp_sink.py process and the folder it stores its messages in.
 class SmtpServer {
  public:
-  explicit SmtpServer(const std::optional<Login>& login);
+  SmtpServer(const std::optional<Login>& login, SmtpSink::Answers answers);
   ~SmtpServer() { Stop(); }
 
   int Port() const { return port_; }
@@ -41,6 +52,9 @@ class SmtpServer {
   std::size_t Count() const;
   // The AUTH commands received so far, in order.
   std::vector<std::string> AuthCommands() const;
+  // Whether the answer to the `number`th message is held.
+  bool Holds(std::size_t number) const { return std::filesystem::exists(folder_ / ("held-" + std::to_string(number))); }
+  void Release() const { kill(pid_, SIGUSR1); }
 
  private:
   void Stop();
@@ -51,13 +65,14 @@ class SmtpServer {
   int port_ = 0;
 };
 
-SmtpServer::SmtpServer(const std::optional<Login>& login) {
+SmtpServer::SmtpServer(const std::optional<Login>& login, SmtpSink::Answers answers) {
   char pattern[] = "/tmp/vex-smtp-XXXXXX";
   if (mkdtemp(pattern) == nullptr) throw std::runtime_error("Cannot make the SMTP sink's folder");
   folder_ = pattern;
   std::vector<std::string> args = {"/usr/bin/python3", VEX_SMTP_SINK_SCRIPT, "--folder", folder_.string(),
                                    "--parent", std::to_string(getpid())};
   if (login) args.insert(args.end(), {"--user", login->user, "--password", login->password});
+  if (answers == SmtpSink::Answers::kWhenReleased) args.emplace_back("--hold");
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
@@ -115,14 +130,15 @@ namespace {
 
 // The server the sinks without a login share: started by the first, stopped at exit.
 std::shared_ptr<const SmtpServer> SharedServer() {
-  static const auto server = std::make_shared<const SmtpServer>(std::nullopt);
+  static const auto server = std::make_shared<const SmtpServer>(std::nullopt, SmtpSink::Answers::kAtOnce);
   return server;
 }
 
 }  // namespace
 
-SmtpSink::SmtpSink(std::optional<Login> login)
-    : server_(login ? std::make_shared<const SmtpServer>(login) : SharedServer()),
+SmtpSink::SmtpSink(std::optional<Login> login, Answers answers)
+    : server_(login || answers != Answers::kAtOnce ? std::make_shared<const SmtpServer>(login, answers)
+                                                   : SharedServer()),
       earlier_(server_->Count()),
       earlier_auth_(server_->AuthCommands().size()) {}
 
@@ -131,12 +147,12 @@ SmtpSink::~SmtpSink() = default;
 int SmtpSink::Port() const { return server_->Port(); }
 
 std::vector<ReceivedMail> SmtpSink::WaitForMessages(std::size_t count, std::chrono::milliseconds timeout) const {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  for (;;) {
-    std::vector<ReceivedMail> mails = server_->Messages(earlier_);
-    if (mails.size() >= count || std::chrono::steady_clock::now() > deadline) return mails;
-    std::this_thread::sleep_for(std::chrono::milliseconds{20});
-  }
+  std::vector<ReceivedMail> mails;
+  Within(timeout, [&] {
+    mails = server_->Messages(earlier_);
+    return mails.size() >= count;
+  });
+  return mails;
 }
 
 std::vector<std::string> SmtpSink::AuthCommands() const {
@@ -144,6 +160,12 @@ std::vector<std::string> SmtpSink::AuthCommands() const {
   commands.erase(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(earlier_auth_));
   return commands;
 }
+
+bool SmtpSink::WaitUntilHeld(std::size_t count, std::chrono::milliseconds timeout) const {
+  return Within(timeout, [&] { return server_->Holds(earlier_ + count); });
+}
+
+void SmtpSink::Release() const { server_->Release(); }
 
 int ClosedPort() {
   const int fd = socket(AF_INET, SOCK_STREAM, 0);

@@ -4,7 +4,9 @@
 // the next case (the one before must have stopped sending). A sink with a login has a server of
 // its own, stopped by its destructor. Received messages come back as their raw text with the
 // envelope's recipients. Every server offers AUTH; one without a login refuses every login and
-// takes mail without one.
+// takes mail without one. A sink that holds its answers has a server of its own too: it stores
+// each message and answers it only once the test releases it, so that a test orders what happens
+// while a mail is being sent by events, never by time.
 #pragma once
 
 #include <chrono>
@@ -30,9 +32,11 @@ class SmtpServer;
 
 class SmtpSink {
  public:
+  enum class Answers { kAtOnce, kWhenReleased };
+
   // With a login, the server accepts mail only after it. Raises std::runtime_error when the
   // server did not come up within ten seconds.
-  explicit SmtpSink(std::optional<Login> login = std::nullopt);
+  explicit SmtpSink(std::optional<Login> login = std::nullopt, Answers answers = Answers::kAtOnce);
   ~SmtpSink();
   SmtpSink(const SmtpSink&) = delete;
   SmtpSink& operator=(const SmtpSink&) = delete;
@@ -44,6 +48,11 @@ class SmtpSink {
 
   // The AUTH commands received since this sink was made, as received, each kept before its answer.
   std::vector<std::string> AuthCommands() const;
+
+  // Of a sink that holds its answers: whether the server holds the answer to its `count`th
+  // message, once it does or `timeout` has passed; and the answers held so far let go.
+  bool WaitUntilHeld(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds{10}) const;
+  void Release() const;
 
  private:
   std::shared_ptr<const SmtpServer> server_;

@@ -1,5 +1,7 @@
 #include "server/service/core/helpcall_fate.h"
 
+#include "vex/lib/helpcall_texts.h"
+
 namespace vex::service {
 
 namespace {
@@ -8,18 +10,19 @@ namespace {
 // the later merge left, and a few are more than a caller can meet.
 constexpr int kLooks = 4;
 
-std::string NameOf(std::int32_t number) { return "help call " + std::to_string(number); }
-
 }  // namespace
 
 std::string HelpcallFate::Text() const {
   if (IsLive()) return {};
-  if (!merged_into)
-    return state == State::kDeleted ? "Help call " + std::to_string(number) + " was deleted"
-                                    : "There is no " + NameOf(number);
-  const std::string merged = "Help call " + std::to_string(number) + " was merged into " + NameOf(*merged_into);
-  if (state == State::kLive) return merged;
-  return merged + (state == State::kDeleted ? ", which was deleted" : ", which no longer exists");
+  const std::string name = std::to_string(number);
+  if (!merged_into) return state == State::kDeleted ? lib::HelpcallDeletedText(name) : lib::NoHelpcallText(name);
+  const std::string into = std::to_string(*merged_into);
+  switch (state) {
+    case State::kLive: return lib::HelpcallMergedText(name, into);
+    case State::kDeleted: return lib::HelpcallMergedIntoDeletedText(name, into);
+    case State::kMissing: break;
+  }
+  return lib::HelpcallMergedIntoMissingText(name, into);
 }
 
 std::optional<std::int32_t> MergedInto(data::Connection& db, std::int32_t call) {

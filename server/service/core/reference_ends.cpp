@@ -4,6 +4,8 @@
 
 #include "server/service/core/helpcall_fate.h"
 #include "server/service/schema/record_kinds.h"
+#include "vex/lib/references.h"
+#include "vex/lib/text.h"
 
 namespace vex::service {
 
@@ -39,6 +41,11 @@ std::string GoneText(data::Connection& db, const End& end) {
 
 std::string DeletedEndRefusal(data::Connection& db, const data::Value& item_type, const data::Value& item_id,
                               const data::Value& ref_type, const data::Value& ref_id) {
+  for (const data::Value* type : {&item_type, &ref_type}) {
+    const std::string text = type->Holds<std::string>() ? type->AsString() : std::string();
+    if (!lib::IsReferenceKind(text))
+      return lib::Quoted(text) + " is no kind of item a reference names: the reference was not saved";
+  }
   std::array<End, 2> ends{EndOf(item_type, item_id), EndOf(ref_type, ref_id)};
   std::string states;
   std::vector<data::Value> ids;

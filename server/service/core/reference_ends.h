@@ -10,10 +10,11 @@
 
 namespace vex::service {
 
-// Why a reference between the two items may not be stored, or "" when it may: an end whose table
-// is a kind of record the service keeps must name a record of it that is not deleted. Ends of
-// other tables are taken as they are. One statement, which locks the records it finds until the
-// caller's transaction ends: the check and the reference's insert belong to one transaction.
+// Why a reference between the two items may not be stored, or "" when it may: each end's type
+// must be a kind of item a reference names (lib::IsReferenceKind), and an end whose table is a
+// kind of record the service keeps must name a record of it that is not deleted. One statement,
+// which locks the records it finds until the caller's transaction ends: the check and the
+// reference's insert belong to one transaction.
 std::string DeletedEndRefusal(data::Connection& db, const data::Value& item_type, const data::Value& item_id,
                               const data::Value& ref_type, const data::Value& ref_id);
 

@@ -92,8 +92,10 @@ std::int32_t CreateHelpcallFromRequest(ServiceContext& context, const contract::
   return CreateHelpcallsFromRequests(context, {&request}, effects).front();
 }
 
-std::unique_ptr<contract::TSupportRequest> GetSupportRequest(ServiceContext& context, std::int32_t call_id) {
-  const data::Dataset call = DatasetById(context, "Helpcalls", call_id);
+std::unique_ptr<contract::TSupportRequest> GetSupportRequest(ServiceContext& context, std::int32_t call_id,
+                                                             CallRows rows) {
+  const data::Dataset call = OpenDatasetWhere(context, "SupportRequests", "Z.Id = :aItemId",
+                                              {{"aItemId", call_id}, {"aArchived", rows == CallRows::kLive ? 0 : 1}});
   if (call.rows.empty()) return nullptr;
   auto request = std::make_unique<contract::TSupportRequest>();
   request->CustomerName = TextOf(call, "CustomerName");

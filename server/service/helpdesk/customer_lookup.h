@@ -40,8 +40,11 @@ std::vector<std::int32_t> CreateHelpcallsFromRequests(ServiceContext& context,
                                                       const std::vector<const contract::TSupportRequestNew*>& requests,
                                                       LookupEffects effects);
 
-// The customer and subject of the call as a request; none for a call that is unknown or archived.
-std::unique_ptr<contract::TSupportRequest> GetSupportRequest(ServiceContext& context, std::int32_t call_id);
+// The customer and subject of the call as a request, read among the live calls or the deleted
+// (archived) ones; none for a call that is not among them.
+enum class CallRows { kLive, kDeleted };
+std::unique_ptr<contract::TSupportRequest> GetSupportRequest(ServiceContext& context, std::int32_t call_id,
+                                                             CallRows rows = CallRows::kLive);
 
 // The customer the address finds, or a new one of the customer's type; its calls that have no
 // customer yet are linked to it. The customer's id.

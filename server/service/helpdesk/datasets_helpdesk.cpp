@@ -9,28 +9,35 @@ namespace vex::service {
 
 namespace {
 
+// A help call with its customer's details: those of the customer contact or organisation it is
+// linked to, where it is.
+#define VEX_HELPCALL_FIELDS                                                                                \
+  "Id:i:k OwnerId:i DateOpened:t AssignedToId:i AssignedTo:s100 CategoryId:i Subject:s255 Status:i:r "     \
+  "Priority:i:r DateClosed:t CustomerId:i CustomerType:s30 CustomerTimezoneOffset:i ResponseRequired:b:r " \
+  "PreferedResponseMethod:i:r CustomerName:s80 CustomerCompany:s255 CustomerEmail:s255 CustomerPhone:s30 " \
+  "Details:m AssignedToArchived:b"
+#define VEX_HELPCALL_ROWS                                                                                    \
+  "SELECT h.Id, h.OwnerId, h.DateOpened, h.AssignedToId, a.FileAs AS AssignedTo, h.CategoryId, h.Subject, "  \
+  "h.Status, h.Priority, h.DateClosed, h.CustomerId, h.CustomerType, h.CustomerTimezoneOffset, "             \
+  "h.ResponseRequired, h.PreferedResponseMethod, "                                                           \
+  "CASE WHEN cc.Id IS NOT NULL THEN cc.FileAs::varchar WHEN co.Id IS NOT NULL THEN co.Description "          \
+  "ELSE h.CustomerName END AS CustomerName, "                                                                \
+  "CASE WHEN cc.Id IS NOT NULL THEN cc.Organization WHEN co.Id IS NOT NULL THEN co.Description "             \
+  "ELSE h.CustomerCompany END AS CustomerCompany, "                                                          \
+  "CASE WHEN cc.Id IS NOT NULL THEN cc.Email WHEN co.Id IS NOT NULL THEN co.RegisteredEmail "                \
+  "ELSE h.CustomerEmail END AS CustomerEmail, "                                                              \
+  "CASE WHEN cc.Id IS NOT NULL THEN cc.WorkPhone WHEN co.Id IS NOT NULL THEN co.GeneralPhone "               \
+  "ELSE h.CustomerPhone END AS CustomerPhone, h.Details, a.IsArchived AS AssignedToArchived "                \
+  "FROM qmHelpcalls h LEFT JOIN qmContacts a ON a.Id = h.AssignedToId "                                      \
+  "LEFT JOIN qmContacts cc ON cc.Id = h.CustomerId AND cc.IsCustomer = 1 AND h.CustomerType = 'qmContacts' " \
+  "LEFT JOIN qmOrganizations co ON co.Id = h.CustomerId AND co.IsCustomer = 1 "                              \
+  "AND h.CustomerType = 'qmOrganizations' "
+
 constexpr DatasetRow kHelpDeskDatasets[] = {
-    {"Helpcalls", "qmHelpcalls",
-     "Id:i:k OwnerId:i DateOpened:t AssignedToId:i AssignedTo:s100 CategoryId:i Subject:s255 Status:i:r "
-     "Priority:i:r DateClosed:t CustomerId:i CustomerType:s30 CustomerTimezoneOffset:i ResponseRequired:b:r "
-     "PreferedResponseMethod:i:r CustomerName:s80 CustomerCompany:s255 CustomerEmail:s255 CustomerPhone:s30 "
-     "Details:m AssignedToArchived:b",
-     "SELECT h.Id, h.OwnerId, h.DateOpened, h.AssignedToId, a.FileAs AS AssignedTo, h.CategoryId, h.Subject, "
-     "h.Status, h.Priority, h.DateClosed, h.CustomerId, h.CustomerType, h.CustomerTimezoneOffset, "
-     "h.ResponseRequired, h.PreferedResponseMethod, "
-     "CASE WHEN cc.Id IS NOT NULL THEN cc.FileAs::varchar WHEN co.Id IS NOT NULL THEN co.Description "
-     "ELSE h.CustomerName END AS CustomerName, "
-     "CASE WHEN cc.Id IS NOT NULL THEN cc.Organization WHEN co.Id IS NOT NULL THEN co.Description "
-     "ELSE h.CustomerCompany END AS CustomerCompany, "
-     "CASE WHEN cc.Id IS NOT NULL THEN cc.Email WHEN co.Id IS NOT NULL THEN co.RegisteredEmail "
-     "ELSE h.CustomerEmail END AS CustomerEmail, "
-     "CASE WHEN cc.Id IS NOT NULL THEN cc.WorkPhone WHEN co.Id IS NOT NULL THEN co.GeneralPhone "
-     "ELSE h.CustomerPhone END AS CustomerPhone, h.Details, a.IsArchived AS AssignedToArchived "
-     "FROM qmHelpcalls h LEFT JOIN qmContacts a ON a.Id = h.AssignedToId "
-     "LEFT JOIN qmContacts cc ON cc.Id = h.CustomerId AND cc.IsCustomer = 1 AND h.CustomerType = 'qmContacts' "
-     "LEFT JOIN qmOrganizations co ON co.Id = h.CustomerId AND co.IsCustomer = 1 "
-     "AND h.CustomerType = 'qmOrganizations' "
-     "WHERE h.IsArchived = 0"},
+    {"Helpcalls", "qmHelpcalls", VEX_HELPCALL_FIELDS, VEX_HELPCALL_ROWS "WHERE h.IsArchived = 0"},
+    // The calls the portal reads, live (0) or deleted (1): a deleted call's customer is told that
+    // it is closed.
+    {"SupportRequests", "", VEX_HELPCALL_FIELDS, VEX_HELPCALL_ROWS "WHERE h.IsArchived = :aArchived"},
     // The operation may put a status list in place of ":aExclude"; bound, it is one status.
     {"OpenHelpcallSummary", "", "Id:i:k Subject:s255",
      "SELECT Id, Subject FROM qmHelpcalls WHERE IsArchived = 0 AND Status NOT IN (:aExclude)"},
@@ -123,6 +130,8 @@ constexpr DatasetRow kHelpDeskDatasets[] = {
      "SELECT Id, OwnerId, CategoryId, DatePosted, Subject, Question, Article, DisplayOrder FROM qmArticles "
      "WHERE IsArchived = 0"},
 };
+#undef VEX_HELPCALL_FIELDS
+#undef VEX_HELPCALL_ROWS
 
 }  // namespace
 

@@ -168,13 +168,18 @@ Code HelpcallArea::ReassignCallNumber(const std::string& t, std::int32_t message
   });
 }
 
-// All or nothing: a refused merge undoes the merges of the list that went before it.
+// All or nothing: a refused merge undoes the merges of the list that went before it. A call that is
+// not there to merge (another user merged it away, or there never was one) is refused naming
+// where it went.
 Code HelpcallArea::MergeHelpcalls(const std::string& t, const contract::TIds* ids, std::int32_t target) {
   return RunIfAllowed(Context(), t, [&](data::Connection& db) {
     if (ids == nullptr) return;
     data::RunInTransaction(db, [&](data::Connection& tx) {
       for (std::int32_t i = 0; i < ids->Count(); ++i) {
-        schema::qm_MergeHelpcalls(tx, ids->GetItem(i), target).RaiseIfRefused();
+        const schema::MergeResult merged = schema::qm_MergeHelpcalls(tx, ids->GetItem(i), target);
+        if (merged.returnValue == schema::kMergedItemMissing)
+          throw data::DataError(LockHelpcall(tx, ids->GetItem(i)).Text());
+        merged.RaiseIfRefused();
       }
     });
   });

@@ -50,18 +50,35 @@ void InsertPortalMessage(ServiceContext& context, const PortalMessage& message) 
        {"UID", none}, {"MailDate", none}, {"MailSize", none}});
 }
 
-// The call's request when the address is its customer's (the address part, without regard to
-// case); none alike for a call that is not there, is archived or is another customer's, so that
-// the answer tells no call number. An address that is empty on either side matches nothing; the
-// given one is cut as the call's column cut the customer's.
-std::unique_ptr<contract::TSupportRequest> CustomersRequest(ServiceContext& context, std::int32_t call,
-                                                            const std::string& email) {
-  std::unique_ptr<contract::TSupportRequest> request = GetSupportRequest(context, call);
-  if (request == nullptr) return nullptr;
+// The call a customer reaches by the number he knows: the call, or the call it was merged into,
+// as a mail tagged with the number reaches it; locked (FOR SHARE) until the caller's transaction
+// ends, so that a merge at the same moment moves what he adds along.
+struct CustomersCall {
+  std::int32_t call = 0;
+  bool closed = false;  // deleted by the help desk
+  // The call's request when the address is its customer's (the address part, without regard to
+  // case); none alike for a number that leads to no call and for another customer's call, so that
+  // the answer tells no call number. An address that is empty on either side matches nothing; the
+  // given one is cut as the call's column cut the customer's.
+  std::unique_ptr<contract::TSupportRequest> request;
+};
+
+CustomersCall FindCustomersCall(ServiceContext& context, std::int32_t number, const std::string& email) {
+  const HelpcallFate fate = LockHelpcall(context.Db(), number);
+  CustomersCall found{fate.Call(), fate.state == HelpcallFate::State::kDeleted, nullptr};
+  if (fate.state == HelpcallFate::State::kMissing) return found;
+  std::unique_ptr<contract::TSupportRequest> request =
+      GetSupportRequest(context, found.call, found.closed ? CallRows::kDeleted : CallRows::kLive);
+  if (request == nullptr) return found;
   const std::string owner = ExtractEmailAddress(request->CustomerEmail);
-  const bool matches =
-      !owner.empty() && data::EqualsIgnoringCase(CutToColumn(data::TrimBlanks(email), 255), owner);
-  return matches ? std::move(request) : nullptr;
+  if (!owner.empty() && data::EqualsIgnoringCase(CutToColumn(data::TrimBlanks(email), 255), owner))
+    found.request = std::move(request);
+  return found;
+}
+
+// A call the help desk deleted takes nothing more from its customer, who is told so.
+[[noreturn]] void RefuseClosedCall(std::int32_t number, std::string_view outcome) {
+  throw data::DataError("Help call " + std::to_string(number) + " was closed: " + std::string(outcome));
 }
 
 // The request with its texts cut to the help call's columns: whoever reaches the server may send
@@ -107,39 +124,48 @@ Code SupportArea::NewSupportRequest(const contract::TSupportRequestNew* request,
   return TResultCode::VEX_RESULT_OK;
 }
 
-// Only the call's own customer adds to it.
+// Only the call's own customer adds to it; a call closed for good is refused saying so, after the
+// transaction, so that the refusal is no failure in the event log.
 Code SupportArea::NewSupportActivity(const contract::TSupportRequestActivity* activity) {
   ServiceContext& context = Context();
   AdmitPortalCall(context);
   if (activity == nullptr) throw std::invalid_argument("A support activity needs its details");
   context.last_result = TResultCode::VEX_RESULT_OK;
   Steps steps;
-  return RunSteps(context, steps, [&] {
+  bool closed = false;
+  const Code result = RunSteps(context, steps, [&] {
     steps.current = "Get support request for Support Activity";
-    // The call stays locked until the message is stored: a merge at the same moment moves it along.
-    LockHelpcall(context.Db(), activity->HelpcallId);
-    const auto request = CustomersRequest(context, activity->HelpcallId, activity->CustomerEmail);
-    if (request == nullptr) return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
+    const CustomersCall found = FindCustomersCall(context, activity->HelpcallId, activity->CustomerEmail);
+    if (found.request == nullptr) return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
+    closed = found.closed;
+    if (closed) return TResultCode::VEX_RESULT_OK;
     steps.current = "Insert support request message record";
-    InsertPortalMessage(context, {activity->HelpcallId, activity->Details, request->CustomerCompany,
-                                  request->CustomerEmail, request->Subject});
+    InsertPortalMessage(context, {found.call, activity->Details, found.request->CustomerCompany,
+                                  found.request->CustomerEmail, found.request->Subject});
     return TResultCode::VEX_RESULT_OK;
   });
+  if (closed) RefuseClosedCall(activity->HelpcallId, "your message was not added; please open a new support request");
+  return result;
 }
 
-// Only the call's own customer reads its history.
+// Only the call's own customer reads its history, the history of the call it was merged into
+// included; a call closed for good is refused saying so.
 Binary SupportArea::GetSupportHistory(std::int32_t number, const std::string& email, Code& r) {
   ServiceContext& context = Context();
   AdmitPortalCall(context);
   context.last_result = TResultCode::VEX_RESULT_OK;
-  const auto request = CustomersRequest(context, number, email);
-  context.last_result = request != nullptr ? TResultCode::VEX_RESULT_OK : TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
-  DatasetOutput output;
-  output.Add(DatasetById(context, "Helpcalls", number));
-  output.Add(
-      HelpcallActivity(context, number, request != nullptr ? request->TimeZoneOffset : 0, ActivityReader::kCustomer));
-  r = context.last_result;
-  return std::move(output).Finish();
+  return data::RunInTransaction(context.Db(), [&](data::Connection&) {
+    const CustomersCall found = FindCustomersCall(context, number, email);
+    if (found.request != nullptr && found.closed) RefuseClosedCall(number, "its history can no longer be read");
+    context.last_result =
+        found.request != nullptr ? TResultCode::VEX_RESULT_OK : TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
+    DatasetOutput output;
+    output.Add(DatasetById(context, "Helpcalls", found.call));
+    output.Add(HelpcallActivity(context, found.call, found.request != nullptr ? found.request->TimeZoneOffset : 0,
+                                ActivityReader::kCustomer));
+    r = context.last_result;
+    return std::move(output).Finish();
+  });
 }
 
 }  // namespace vex::service

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "server/service/core/access_checks.h"
-#include "server/service/core/helpcall_fate.h"
 #include "server/service/core/module_sets.h"
 #include "server/service/mail/agent_timers.h"
 #include "server/service/mail/alert_mailing.h"
@@ -65,15 +64,6 @@ std::string WithCrLf(std::string_view text) {
   return out;
 }
 
-// A technician files nothing under a call deleted or merged away: the message is refused before
-// anything is sent.
-void RefuseGoneCall(data::Connection& db, std::string_view call_number) {
-  const std::optional<std::int32_t> number = CallNumber(call_number);
-  if (!number) return;
-  const HelpcallFate fate = LockHelpcall(db, *number);
-  if (fate.IsGone()) throw data::DataError(fate.Text() + ": the message was neither sent nor saved");
-}
-
 lib::DateTime Now() {
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
       std::chrono::system_clock::now().time_since_epoch()).count();
@@ -105,7 +95,6 @@ Code MailArea::SendMessage(const std::string& aAuthenticationCode, const std::st
   if (result != TResultCode::VEX_RESULT_OK) return result;
   RefuseLineBreaks({{"To", &ATo}, {"Cc", &ACC}, {"Bcc", &ABCC}, {"From name", &AFrom}, {"From address", &AFromAddress},
                     {"Subject", &ASubject}});
-  RefuseGoneCall(context.Db(), ACallNumber);
   const SettingsFile settings = context.Settings();
   const bool draft = AAction == TMessageAction::MESSAGE_ACTION_DRAFT_ONLY;
   mail::MailMessage message;

@@ -13,6 +13,7 @@
 #include "server/service/mail/message_store.h"
 #include "vex/data/timestamp.h"
 #include "vex/data/transaction.h"
+#include "vex/lib/text.h"
 #include "vex/settings/setting_keys.h"
 #include "vexlib/events.h"
 
@@ -245,7 +246,7 @@ NewMails NewMailsOf(data::Connection& db, const std::vector<FetchedMail>& batch)
       continue;
     }
     StoreRequest request{kInboxFolder, std::nullopt, {contract::TSendOption::sopLeaveStatus},
-                         contract::TMessageStatus::MESSAGE_STATUS_UNREAD, "", fetched.uid, fetched.sent,
+                         contract::TMessageStatus::MESSAGE_STATUS_UNREAD, fetched.uid, fetched.sent,
                          fetched.mail_date};
     request.mail_size = first->first.size;
     fresh.mails.push_back({&fetched.mail, std::move(request)});
@@ -359,6 +360,8 @@ void AnnounceNewMessages(ServiceContext& context, std::int32_t unread) {
 }  // namespace
 
 bool RetrievePopMail(ServiceContext& context) {
+  // A desk that only sends mail has no mailbox: there is nothing to fetch, which is no failure.
+  if (lib::Trim(setting::ReadSetting(context.Settings(), setting::kPopServer)).empty()) return true;
   data::Connection& db = context.Db();
   const MailboxLock lock(db);
   if (!lock.Held()) return true;

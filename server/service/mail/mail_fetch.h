@@ -9,8 +9,9 @@
 namespace vex::service {
 
 // One fetch at a time per database: a fetch that finds another under way returns at once.
-// A mailbox that cannot be reached is a line in EventLog.txt and answers false; a listing that
-// cannot be read raises.
+// Without a "POP Server" there is no mailbox: nothing is fetched or logged, and true. A mailbox
+// that cannot be reached is a line in EventLog.txt and answers false; a listing that cannot be
+// read raises.
 bool RetrievePopMail(ServiceContext& context);
 
 }  // namespace vex::service

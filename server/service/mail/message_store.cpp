@@ -10,14 +10,12 @@
 #include "server/service/mail/message_files.h"
 #include "server/support/call_tracking.h"
 #include "server/support/mail_address.h"
-#include "vex/data/errors.h"
 #include "vex/data/schema.h"
 #include "vex/lib/text.h"
 #include "vex/settings/setting_keys.h"
 
 namespace vex::service {
 
-using contract::TMessageStatus;
 using contract::TSendOption;
 
 namespace {
@@ -33,14 +31,6 @@ std::optional<std::int32_t> TaggedCall(ServiceContext& context, const std::strin
   if (!number) return std::nullopt;
   const HelpcallFate fate = LockHelpcall(context.Db(), *number);
   if (fate.state != HelpcallFate::State::kLive) return std::nullopt;
-  return fate.Call();
-}
-
-// The call a technician's own call number files his message under: the call, or the call it was
-// merged into since SendMessage checked it; none for a number that names no call.
-std::optional<std::int32_t> FiledCall(data::Connection& db, std::int32_t number) {
-  const HelpcallFate fate = LockHelpcall(db, number);
-  if (fate.state == HelpcallFate::State::kMissing) return std::nullopt;
   return fate.Call();
 }
 
@@ -65,21 +55,12 @@ struct CallChoice {
 
 CallChoice HelpcallFor(ServiceContext& context, const mail::IncomingMail& mail, const StoreRequest& request,
                        const ChosenBody& body) {
-  data::Connection& db = context.Db();
-  if (request.status == TMessageStatus::MESSAGE_STATUS_DRAFT_ONLY) {
-    context.last_action = "Calculate draft helpcall_id";
-    if (lib::Trim(request.call_number).empty()) return {std::nullopt, nullptr};
-    const auto number = CallNumber(request.call_number);
-    if (!number) throw data::DataError(lib::Quoted(request.call_number) + " is not a call number");
-    return {FiledCall(db, *number), nullptr};
-  }
-  if (const auto number = CallNumber(request.call_number)) {
-    if (const auto call = FiledCall(db, *number)) return {call, nullptr};
-  }
+  if (request.filed) return {request.call, nullptr};
   if (const auto tagged = body.tagged_call) {
     if (request.folder == kInboxFolder) {
       context.last_action = "Flag helpcall as awaiting helpdesk response";
-      db.Execute("UPDATE qmHelpcalls SET Status = 3, DateClosed = NULL WHERE Id = $1 AND Status IN (1, 4)", {*tagged});
+      context.Db().Execute("UPDATE qmHelpcalls SET Status = 3, DateClosed = NULL WHERE Id = $1 AND Status IN (1, 4)",
+                           {*tagged});
     }
     return {tagged, nullptr};
   }

@@ -1,6 +1,6 @@
 // Storing mails as messages of the help desk: the body chosen from its text parts, the help
-// call it belongs to (by call number, tracking tag, or a new call), its header texts cut to
-// their columns, and its other parts as files in the message-file folder.
+// call it belongs to (the one its writer filed it under, its tracking tag, or a new call), its
+// header texts cut to their columns, and its other parts as files in the message-file folder.
 #pragma once
 
 #include <cstdint>
@@ -39,13 +39,16 @@ struct StoreRequest {
   std::optional<std::int32_t> owner;
   SendOptions options;
   contract::TMessageStatus status = contract::TMessageStatus::MESSAGE_STATUS_UNREAD;
-  std::string call_number;  // the client's call-number text
-  std::string uid;          // the mailbox's unique id of a fetched mail
+  std::string uid;                         // the mailbox's unique id of a fetched mail
   std::optional<lib::DateTime> date_sent;  // the mail's date in local time, when the caller has it
   // What finds a fetched mail again: its date in UTC (the fetch's for a mail without one) and,
   // for a mail without a date, its size.
   std::optional<lib::DateTime> mail_date = {};
   std::optional<std::int32_t> mail_size = {};
+  // When `filed`, the call its writer filed the message under (none: no call); otherwise the
+  // mail's tracking tag or a new call decides.
+  bool filed = false;
+  std::optional<std::int32_t> call = {};
 };
 
 struct ChosenBody {

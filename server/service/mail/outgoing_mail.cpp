@@ -5,9 +5,11 @@
 #include <iterator>
 
 #include "platform/mail/mail_settings.h"
+#include "server/service/core/helpcall_fate.h"
 #include "server/service/core/id_list.h"
 #include "server/service/mail/message_files.h"
 #include "server/support/mail_address.h"
+#include "vex/data/errors.h"
 #include "vex/data/transaction.h"
 #include "vex/lib/text.h"
 #include "vex/settings/setting_keys.h"
@@ -68,6 +70,16 @@ mail::MailMessage BuildMailMessage(ServiceContext& context, const data::QueryRes
     message.attachments.push_back({std::string(lib::StripAttachmentPrefix(name)), FileBytes(*path)});
   }
   return message;
+}
+
+constexpr const char* kNeitherSentNorSaved = ": the message was neither sent nor saved";
+
+// The number of the call a technician files his message under; none for a text that names no
+// call, which a draft may only leave blank.
+std::optional<std::int32_t> TechniciansCallNumber(std::string_view text, bool draft) {
+  const std::optional<std::int32_t> number = CallNumber(text);
+  if (!number && draft && !lib::Trim(text).empty()) throw data::DataError(lib::Quoted(text) + " is not a call number");
+  return number;
 }
 
 // A draft sent or saved again gives way to the message just stored in its place.
@@ -132,18 +144,24 @@ std::vector<std::string> ReferencedMessageIds(data::Connection& db, std::string_
 
 Delivery DeliverMessage(ServiceContext& context, OutgoingMail& smtp, const mail::MailMessage& message,
                         const OutgoingDelivery& delivery) {
+  const bool draft = delivery.options.Has(TSendOption::sopDraftOnly);
+  const std::optional<std::int32_t> number = TechniciansCallNumber(delivery.call_number, draft);
+  if (number) {
+    const HelpcallFate fate = LockHelpcall(context.Db(), *number);
+    if (!fate.IsLive()) throw data::DataError(fate.Text() + kNeitherSentNorSaved);
+  }
   StoreRequest request;
   request.folder = kSentFolder;
   request.owner = delivery.owner;
   request.options = delivery.options;
   request.status = TMessageStatus::MESSAGE_STATUS_QUEUED;
-  request.call_number = delivery.call_number;
+  request.filed = draft || number.has_value();
   Delivery result = Delivery::kQueued;
   if (delivery.options.Has(TSendOption::sopSendImmediately)) {
     const bool sent = smtp.Send(message);
     result = sent ? Delivery::kSent : Delivery::kUnreachable;
     if (sent) request.status = TMessageStatus::MESSAGE_STATUS_SENT;
-  } else if (delivery.options.Has(TSendOption::sopDraftOnly)) {
+  } else if (draft) {
     request.folder = kDraftsFolder;
     request.status = TMessageStatus::MESSAGE_STATUS_DRAFT_ONLY;
     result = Delivery::kDrafted;
@@ -151,13 +169,26 @@ Delivery DeliverMessage(ServiceContext& context, OutgoingMail& smtp, const mail:
   mail::IncomingMail copy = CopyOf(message);
   copy.references = delivery.old_message_ids;
   const std::vector<std::int32_t> answered = ParseIdList(delivery.old_message_ids);
+  std::string outside;  // why the copy of a mail that went is under no call
   data::RunInTransaction(context.Db(), [&](data::Connection& db) {
+    outside.clear();
     if (delivery.options.Has(TSendOption::sopSaveCopy) || result == Delivery::kUnreachable) {
+      // The call may have gone while the mail went out: merged, it leads to the call that
+      // remains; deleted, the copy of a mail that went is kept under no call, and a mail that did
+      // not go is refused.
+      if (number) {
+        const HelpcallFate fate = LockHelpcall(db, *number);
+        request.call = fate.state == HelpcallFate::State::kLive ? std::optional(fate.Call()) : std::nullopt;
+        if (!request.call && result != Delivery::kSent) throw data::DataError(fate.Text() + kNeitherSentNorSaved);
+        if (!request.call) outside = fate.Text();
+      }
       StoreMessage(context, copy, request);
       DropReplacedDrafts(db, answered);
     }
     if (result != Delivery::kUnreachable) MarkAnswered(db, answered, delivery.action);
   });
+  if (!outside.empty())
+    throw data::DataError(outside + " while the message was sent: it went, and its copy is in Sent under no call");
   return result;
 }
 

@@ -46,7 +46,7 @@ enum class Delivery { kSent, kQueued, kDrafted, kUnreachable };
 
 struct OutgoingDelivery {
   std::int32_t owner = 0;
-  std::string call_number;
+  std::string call_number;  // the client's text: a draft's may be blank, or else a call number
   SendOptions options;
   contract::TMessageAction action = contract::TMessageAction::MESSAGE_ACTION_SEND;
   std::string old_message_ids;  // the comma-separated ids of the messages answered
@@ -54,7 +54,11 @@ struct OutgoingDelivery {
 
 // Sends, queues or drafts the mail and stores its copy; the messages it answers, forwards or
 // resends take their new status. A mail that should have gone at once but found no server is
-// stored queued (kUnreachable), never lost.
+// stored queued (kUnreachable), never lost. Under a call number that names no live call (one
+// deleted, merged away or never there) nothing is sent or saved: data::DataError says why. The
+// copy goes under the call, or the call a merge folded it into meanwhile; when the call was
+// deleted while the mail went, the copy is kept in Sent under no call and data::DataError says
+// so, and a mail that did not go is refused, nothing stored.
 Delivery DeliverMessage(ServiceContext& context, OutgoingMail& smtp, const mail::MailMessage& message,
                         const OutgoingDelivery& delivery);
 

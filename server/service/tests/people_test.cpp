@@ -265,10 +265,25 @@ TEST_F(People, TaskReferencesFollowTheRightToChangeTheTask) {
               "The help call this reference names " + refusal + ": the reference was not saved");
     EXPECT_EQ(Sql("SELECT count(*) FROM qmReferences WHERE " + gone + " IN (RefId, ItemId)"), "0");
   }
-  // The type is taken as text, whatever it holds.
-  EXPECT_EQ(service_.CreateTaskReference(clerk_->AuthenticationCode, std::stoi(task), 43, "qm'Odd", false),
-            TResultCode::VEX_RESULT_OK);
-  EXPECT_EQ(Sql("SELECT RefType FROM qmReferences WHERE RefId = 43"), "qm'Odd");
+  // A type that is no kind of item a reference names (a blank after one, another case, junk) is
+  // refused naming it, from another window and with the task's save alike: nothing could open it.
+  for (const std::string type : {"qmHelpcalls ", "QMHELPCALLS", "qm'Odd", ""}) {
+    SCOPED_TRACE(type);
+    const std::string refusal = "\"" + type + "\" is no kind of item a reference names: the reference was not saved";
+    EXPECT_EQ(RefusalOf([&] {
+                service_.CreateTaskReference(clerk_->AuthenticationCode, std::stoi(task), std::stoi(call), type, true);
+              }),
+              refusal);
+    const data::DataStream saved = Decoded(service_.UpdateTasksEx(
+        clerk_->AuthenticationCode,
+        Encoded({DeltaOf("References", {{ChangeKind::kInsert, -1, {{"ItemId", std::stoi(task)}, {"ItemType", "qmTasks"},
+                                                                   {"RefId", std::stoi(call)}, {"RefType", type}}}})})
+            .get(),
+        code));
+    EXPECT_EQ(FailureMessages(saved), std::vector<std::string>{refusal});
+  }
+  EXPECT_EQ(Sql("SELECT count(*) FROM qmReferences WHERE RefType::text NOT IN ('qmTasks', 'qmHelpcalls', 'qmMachines')"),
+            "0");
   EXPECT_EQ(service_.CreateTaskReference(clerk_->AuthenticationCode, std::stoi(hidden), 42, "qmHelpcalls", false),
             TResultCode::VEX_RESULT_ACCESS_DENIED);
   EXPECT_EQ(Sql("SELECT count(*) FROM qmReferences WHERE ItemId = " + hidden), "1");

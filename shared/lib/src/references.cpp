@@ -4,6 +4,19 @@
 
 namespace vex::lib {
 
+namespace {
+
+constexpr std::string_view kReferenceKinds[] = {"qmHelpcalls", "qmTasks",      "qmMachines",
+                                                "qmNetworks",  "qmPNPDevices", "qmMachinesSoftware"};
+
+}  // namespace
+
+bool IsReferenceKind(std::string_view type) {
+  for (const std::string_view kind : kReferenceKinds)
+    if (kind == type) return true;
+  return false;
+}
+
 void WriteReferences(IReferencesTable& table, std::int32_t itemId, std::string_view itemType,
                      const contract::TReferences* references) {
   if (references == nullptr) return;

@@ -3333,6 +3333,26 @@
         <source>%1 were changed by another user since you opened them: reopen the user and enter your changes again</source>
         <translation>Un autre utilisateur a modifié %1 depuis leur ouverture : rouvrez l&apos;utilisateur et saisissez de nouveau vos modifications</translation>
     </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>There is no help call %1</source>
+        <translation>Il n&apos;existe pas d&apos;appel d&apos;assistance %1</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>Help call %1 was merged into help call %2</source>
+        <translation>L&apos;appel d&apos;assistance %1 a été fusionné dans l&apos;appel d&apos;assistance %2</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>Help call %1 was merged into help call %2, which was deleted</source>
+        <translation>L&apos;appel d&apos;assistance %1 a été fusionné dans l&apos;appel d&apos;assistance %2, qui a été supprimé</translation>
+    </message>
+    <message>
+        <location filename="../../session/refusal_text.cpp"/>
+        <source>Help call %1 was merged into help call %2, which no longer exists</source>
+        <translation>L&apos;appel d&apos;assistance %1 a été fusionné dans l&apos;appel d&apos;assistance %2, qui n&apos;existe plus</translation>
+    </message>
 </context>
 <context>
     <name>MessageDeletion</name>

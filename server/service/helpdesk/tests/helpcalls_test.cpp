@@ -315,57 +315,35 @@ TEST_F(Helpcalls, ASaveIntoACallDeletedOrMergedMeanwhileIsRefusedSayingSo) {
 // comes second is refused saying where the call went. None is left on the removed call, and none
 // is answered OK and lost.
 TEST_F(Helpcalls, AReferenceMadeAsItsCallIsMergedAwayEndsOnTheCallThatRemainsOrIsRefused) {
-  data::Connection holder(schema::testing::On(scene_.Served().Catalog()));
-  data::Connection watcher(schema::testing::On(scene_.Served().Catalog()));
-  const auto sql = [&](const std::string& statement) { return schema::testing::QueryText(watcher, statement); };
-  const std::string task = sql("INSERT INTO qmTasks (OwnerId, Description) VALUES (" +
-                               std::to_string(scene_.AdminId()) + ", 'Order toner') RETURNING Id");
-  const std::string url = scene_.Served().Host().Url();
-  // Until `count` calls wait for a lock, or `call` answered without waiting; bounded.
-  const auto until_waiting = [&](int count, std::future<std::string>& call) {
-    for (int poll = 0; poll < 2000; ++poll) {
-      if (std::stoi(sql("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
-                        "AND wait_event_type = 'Lock'")) >= count ||
-          call.wait_for(std::chrono::milliseconds(2)) == std::future_status::ready)
-        return;
-    }
-    ADD_FAILURE() << "the call neither waited nor answered";
-  };
+  const std::string task = scene_.Value("INSERT INTO qmTasks (OwnerId, Description) VALUES (" +
+                                        std::to_string(scene_.AdminId()) + ", 'Order toner') RETURNING Id");
   for (int round = 0; round < 40; ++round) {
     SCOPED_TRACE(round);
     const bool merge_first = round % 2 == 0;
-    const std::string merged = sql("INSERT INTO qmHelpcalls (Subject) VALUES ('Toner (doublon)') RETURNING Id");
-    const std::string target = sql("INSERT INTO qmHelpcalls (Subject) VALUES ('Toner') RETURNING Id");
-    holder.ExecuteBatch("BEGIN; SELECT 1 FROM qmHelpcalls WHERE Id = " + merged + " FOR UPDATE");
-    const std::function<std::string()> merge = [&] {
-      ServiceClient client(url);
+    const std::string merged = scene_.Value("INSERT INTO qmHelpcalls (Subject) VALUES ('Toner (doublon)') RETURNING Id");
+    const std::string target = scene_.Value("INSERT INTO qmHelpcalls (Subject) VALUES ('Toner') RETURNING Id");
+    const ServiceCall merge = [&](contract::IVexService& client) {
       contract::TIds ids;
       ids.AddItem(std::stoi(merged));
-      return RefusalOf([&] {
-        EXPECT_EQ(client->MergeHelpcalls(scene_.Token(), &ids, std::stoi(target)), TResultCode::VEX_RESULT_OK);
-      });
+      EXPECT_EQ(client.MergeHelpcalls(scene_.Token(), &ids, std::stoi(target)), TResultCode::VEX_RESULT_OK);
     };
-    const std::function<std::string()> reference = [&] {
-      ServiceClient client(url);
-      return RefusalOf([&] {
-        EXPECT_EQ(client->CreateTaskReference(scene_.Token(), std::stoi(task), std::stoi(merged), "qmHelpcalls", true),
-                  TResultCode::VEX_RESULT_OK);
-      });
+    const ServiceCall reference = [&](contract::IVexService& client) {
+      EXPECT_EQ(client.CreateTaskReference(scene_.Token(), std::stoi(task), std::stoi(merged), "qmHelpcalls", true),
+                TResultCode::VEX_RESULT_OK);
     };
-    std::future<std::string> first = std::async(std::launch::async, merge_first ? merge : reference);
-    until_waiting(1, first);
-    std::future<std::string> second = std::async(std::launch::async, merge_first ? reference : merge);
-    until_waiting(2, second);
-    holder.ExecuteBatch("COMMIT");
-    const std::string merge_refusal = (merge_first ? first : second).get();
-    const std::string reference_refusal = (merge_first ? second : first).get();
+    CallsAtOneRow race(scene_, std::stoi(merged));
+    race.Send(merge_first ? merge : reference);
+    race.Send(merge_first ? reference : merge);
+    const std::vector<std::string> answers = race.Answers();
+    const std::string& merge_refusal = answers[merge_first ? 0 : 1];
+    const std::string& reference_refusal = answers[merge_first ? 1 : 0];
 
     EXPECT_EQ(merge_refusal, "");
-    EXPECT_EQ(sql("SELECT count(*) FROM qmHelpcalls WHERE Id = " + merged), "0");
-    EXPECT_EQ(sql("SELECT count(*) FROM qmReferences WHERE " + merged + " IN (ItemId, RefId)"), "0");
+    EXPECT_EQ(scene_.Value("SELECT count(*) FROM qmHelpcalls WHERE Id = " + merged), "0");
+    EXPECT_EQ(scene_.Value("SELECT count(*) FROM qmReferences WHERE " + merged + " IN (ItemId, RefId)"), "0");
     const std::string stored =
-        sql("SELECT count(*) FROM qmReferences WHERE (ItemId = " + task + " AND RefId = " + target +
-            ") OR (ItemId = " + target + " AND RefId = " + task + ")");
+        scene_.Value("SELECT count(*) FROM qmReferences WHERE (ItemId = " + task + " AND RefId = " + target +
+                     ") OR (ItemId = " + target + " AND RefId = " + task + ")");
     if (merge_first) {
       EXPECT_EQ(reference_refusal, "The help call this reference names was merged into help call " + target +
                                        ": the reference was not saved");
@@ -374,8 +352,43 @@ TEST_F(Helpcalls, AReferenceMadeAsItsCallIsMergedAwayEndsOnTheCallThatRemainsOrI
       EXPECT_EQ(reference_refusal, "");
       EXPECT_EQ(stored, "2");
     }
-    sql("DELETE FROM qmReferences");
+    scene_.Value("DELETE FROM qmReferences");
   }
+}
+
+// A call merged already, by another user from a list read before, or one never there, cannot be
+// merged (again): the merge is refused naming where the call went, leaves no second record of it,
+// and undoes the merges of its list. Two merges of one call at once: the second is refused alike.
+TEST_F(Helpcalls, AMergeOfACallMergedAwayOrNeverThereIsRefusedNamingWhereItWent) {
+  const std::int32_t merged = scene_.AddCall("Printer jams (doublon)");
+  const std::int32_t first = scene_.AddCall("Printer jams");
+  const std::int32_t second = scene_.AddCall("Printer problems");
+  const std::int32_t other = scene_.AddCall("Printer noise");
+  const auto merge = [&](contract::IVexService& client, std::vector<std::int32_t> calls, std::int32_t target) {
+    contract::TIds ids;
+    for (const std::int32_t call : calls) ids.AddItem(call);
+    EXPECT_EQ(client.MergeHelpcalls(scene_.Token(), &ids, target), TResultCode::VEX_RESULT_OK);
+  };
+  merge(service_, {merged}, first);
+  const std::string records = "SELECT string_agg(HelpcallId || '>' || MergedIntoId, ',' ORDER BY HelpcallId) "
+                              "FROM qmHelpcallMerges";
+  const std::string kept = scene_.Value(records);
+  const std::string name = std::to_string(merged);
+  EXPECT_EQ(RefusalOf([&] { merge(service_, {other, merged}, second); }),
+            "Help call " + name + " was merged into help call " + std::to_string(first));
+  EXPECT_EQ(RefusalOf([&] { merge(service_, {999999}, second); }), "There is no help call 999999");
+  EXPECT_EQ(scene_.Value(records), kept);
+  EXPECT_EQ(scene_.Value("SELECT count(*) FROM qmHelpcalls WHERE Id = " + std::to_string(other)), "1");
+  EXPECT_EQ(scene_.Value("SELECT count(*) FROM qmMessages WHERE HelpcallId = " + std::to_string(second)), "0");
+
+  CallsAtOneRow race(scene_, other);
+  race.Send([&](contract::IVexService& client) { merge(client, {other}, first); });
+  race.Send([&](contract::IVexService& client) { merge(client, {other}, second); });
+  EXPECT_EQ(race.Answers(), (std::vector<std::string>{
+                                "", "Help call " + std::to_string(other) + " was merged into help call " +
+                                        std::to_string(first)}));
+  EXPECT_EQ(scene_.Value("SELECT MergedIntoId FROM qmHelpcallMerges WHERE HelpcallId = " + std::to_string(other)),
+            std::to_string(first));
 }
 
 // A merged call's own subject and details stay on the call that remains, as a note in its

@@ -1,5 +1,6 @@
 #include "server/service/helpdesk/tests/helpdesk_scene.h"
 
+#include "server/schema/tests/test_database.h"
 #include "server/service/tests/support/streams.h"
 #include "server/service/tests/support/test_cluster.h"
 
@@ -47,6 +48,41 @@ data::Delta HelpDeskScene::EmptyDelta(const std::string& dataset) {
   const data::Dataset* fields = schema.FindDataset(dataset);
   if (fields == nullptr) throw std::runtime_error("no schema for " + dataset);
   return {dataset, fields->fields, {}};
+}
+
+CallsAtOneRow::CallsAtOneRow(HelpDeskScene& scene, std::int32_t call)
+    : url_(scene.Served().Host().Url()),
+      holder_(schema::testing::On(scene.Served().Catalog())),
+      watcher_(schema::testing::On(scene.Served().Catalog())) {
+  holder_.ExecuteBatch("BEGIN; SELECT 1 FROM qmHelpcalls WHERE Id = " + std::to_string(call) + " FOR UPDATE");
+}
+
+CallsAtOneRow::~CallsAtOneRow() {
+  if (held_) Answers();
+}
+
+void CallsAtOneRow::Send(ServiceCall request) {
+  calls_.push_back(std::async(std::launch::async, [url = url_, request = std::move(request)] {
+    ServiceClient client(url);
+    return RefusalOf([&] { request(*client.proxy); });
+  }));
+  const std::string waiting =
+      "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
+      "AND wait_event_type = 'Lock'";
+  for (int poll = 0; poll < 2000; ++poll) {
+    if (std::stoul(schema::testing::QueryText(watcher_, waiting)) >= calls_.size() ||
+        calls_.back().wait_for(std::chrono::milliseconds(2)) == std::future_status::ready)
+      return;
+  }
+  ADD_FAILURE() << "the call neither waited nor answered";
+}
+
+std::vector<std::string> CallsAtOneRow::Answers() {
+  held_ = false;
+  holder_.ExecuteBatch("COMMIT");
+  std::vector<std::string> answers;
+  for (std::future<std::string>& call : calls_) answers.push_back(call.get());
+  return answers;
 }
 
 void AddInsert(data::Delta& delta, const FieldValues& values) {

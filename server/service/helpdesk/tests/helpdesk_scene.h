@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "server/service/tests/support/service_conversation.h"
+#include "vex/data/connection.h"
 #include "vex/data/stream.h"
 
 namespace vex::service::testing {
@@ -39,6 +42,29 @@ class HelpDeskScene {
 
  private:
   ServedService served_;
+};
+
+// Service calls that meet at one help call at the same moment, arriving in the order the test
+// chooses: the call's row is held (FOR UPDATE) while each goes out, on a client of its own, and
+// waits for it; once all wait, the row is let go. Bounded: a call that answers without waiting
+// lets the next one go out.
+using ServiceCall = std::function<void(contract::IVexService&)>;
+
+class CallsAtOneRow {
+ public:
+  CallsAtOneRow(HelpDeskScene& scene, std::int32_t call);
+  ~CallsAtOneRow();
+
+  // Sends the request once the calls sent before it wait for the row.
+  void Send(ServiceCall request);
+  // Lets the row go: each call's refusal in the order they were sent ("" when it answered).
+  std::vector<std::string> Answers();
+
+ private:
+  std::string url_;
+  data::Connection holder_, watcher_;
+  std::vector<std::future<std::string>> calls_;
+  bool held_ = true;
 };
 
 // Appends an insert whose named fields hold the values (the others null).

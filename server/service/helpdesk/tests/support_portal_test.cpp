@@ -7,6 +7,7 @@
 #include "server/service/core/sessionless_requests.h"
 #include "server/service/helpdesk/portal_rate_limit.h"
 #include "server/service/helpdesk/tests/helpdesk_scene.h"
+#include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/streams.h"
 
 namespace vex::service::testing {
@@ -26,12 +27,29 @@ std::unique_ptr<contract::TSupportRequestNew> Request(const std::string& email, 
   return request;
 }
 
+// The customer's addition to the call.
+std::unique_ptr<contract::TSupportRequestActivity> FollowUp(std::int32_t call, const std::string& email,
+                                                            const std::string& details) {
+  auto activity = std::make_unique<contract::TSupportRequestActivity>();
+  activity->HelpcallId = call;
+  activity->CustomerEmail = email;
+  activity->Details = details;
+  return activity;
+}
+
 class SupportPortal : public ::testing::Test {
  protected:
   std::int32_t Open(const std::unique_ptr<contract::TSupportRequestNew>& request) {
     std::int32_t call = 0;
     EXPECT_EQ(service_.NewSupportRequest(request.get(), call), TResultCode::VEX_RESULT_OK);
     return call;
+  }
+
+  // The administrator merges the call into the one that remains, through that client.
+  void Merge(contract::IVexService& client, std::int32_t merged, std::int32_t remaining) {
+    contract::TIds ids;
+    ids.AddItem(merged);
+    EXPECT_EQ(client.MergeHelpcalls(scene_.Token(), &ids, remaining), TResultCode::VEX_RESULT_OK);
   }
 
   HelpDeskScene scene_;
@@ -63,11 +81,13 @@ TEST_F(SupportPortal, ARequestOpensALinkedCallWithAnUnreadInboxMessageAndChanges
 }
 
 // Adding to a call takes the call's own address, as reading its history does; a call that is not
-// there and one of another customer answer alike.
+// there and one of another customer, deleted or not, answer alike.
 TEST_F(SupportPortal, ActivityIsAddedOnlyByTheCallsOwnAddressAndUnknownCallsAnswerAsForeignOnes) {
   const std::int32_t call = Open(Request("carla@bakery.example", "Till"));
   const std::int32_t archived = Open(Request("carla@bakery.example", "Old"));
   scene_.Value("UPDATE qmHelpcalls SET IsArchived = 1 WHERE Id = " + std::to_string(archived) + " RETURNING Id");
+  const std::int32_t merged = Open(Request("carla@bakery.example", "Till (again)"));
+  Merge(service_, merged, call);
   const std::int32_t anonymous = scene_.AddCall("No address");
   const std::string messages = "SELECT count(*) FROM qmMessages";
   const std::string before = scene_.Value(messages);
@@ -77,7 +97,9 @@ TEST_F(SupportPortal, ActivityIsAddedOnlyByTheCallsOwnAddressAndUnknownCallsAnsw
     std::string email;
   };
   for (const Case& c : {Case{"another address", call, "mallory@example.org"}, Case{"no address", call, ""},
-                        Case{"a call without an address", anonymous, ""}, Case{"an archived call", archived, "carla@bakery.example"},
+                        Case{"a call without an address", anonymous, ""},
+                        Case{"another customer's deleted call", archived, "mallory@example.org"},
+                        Case{"another customer's merged call", merged, "mallory@example.org"},
                         Case{"a call that is not there", 99, "carla@bakery.example"}}) {
     SCOPED_TRACE(c.said);
     contract::TSupportRequestActivity activity;
@@ -92,6 +114,69 @@ TEST_F(SupportPortal, ActivityIsAddedOnlyByTheCallsOwnAddressAndUnknownCallsAnsw
     EXPECT_TRUE(history.FindDataset("HelpcallActivity")->rows.empty());
   }
   EXPECT_EQ(scene_.Value(messages), before);
+}
+
+// A call merged into another leads its customer to the call that remains, as his mail tagged with
+// it does: what he adds lands there, and his history is that call's.
+TEST_F(SupportPortal, TheCustomerOfACallMergedAwayAddsToAndReadsTheCallThatRemains) {
+  const std::int32_t remaining = Open(Request("carla@bakery.example", "Till"));
+  const std::int32_t merged = Open(Request("carla@bakery.example", "Till (again)"));
+  Merge(service_, merged, remaining);
+  EXPECT_EQ(service_.NewSupportActivity(FollowUp(merged, "carla@bakery.example", "Still broken.").get()),
+            TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(scene_.Value("SELECT HelpcallId || '|' || Subject FROM qmMessages WHERE Body = 'Still broken.'"),
+            std::to_string(remaining) + "|Till");
+  TResultCode code{};
+  const data::DataStream history = Decoded(service_.GetSupportHistory(merged, "carla@bakery.example", code));
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(Column(*history.FindDataset("Helpcalls"), "Id"), std::vector<std::string>{std::to_string(remaining)});
+  EXPECT_EQ(history.FindDataset("HelpcallActivity")->rows.size(), 3u);  // the two requests and the follow-up
+}
+
+// A customer's follow-up and a merge of his call at the same moment take the call in turns,
+// arriving in the order each round chooses: the follow-up lands on the call that remains either
+// way (before the merge, which moves it along, or after it), never refused and lost.
+TEST_F(SupportPortal, AFollowUpAsItsCallIsMergedAwayLandsOnTheCallThatRemains) {
+  WriteServedSetting(scene_.Served().Host(), kPortalRequestsPerMinute, 0);
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    const std::int32_t merged = scene_.AddCall("Till (again)", 0, 0, "carla@bakery.example");
+    const std::int32_t remaining = scene_.AddCall("Till", 0, 0, "carla@bakery.example");
+    const std::string details = "Follow-up " + std::to_string(round);
+    const ServiceCall merge = [&](contract::IVexService& client) { Merge(client, merged, remaining); };
+    const ServiceCall follow_up = [&](contract::IVexService& client) {
+      EXPECT_EQ(client.NewSupportActivity(FollowUp(merged, "carla@bakery.example", details).get()),
+                TResultCode::VEX_RESULT_OK);
+    };
+    CallsAtOneRow race(scene_, merged);
+    race.Send(round % 2 == 0 ? merge : follow_up);
+    race.Send(round % 2 == 0 ? follow_up : merge);
+    EXPECT_EQ(race.Answers(), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(scene_.Value("SELECT string_agg(HelpcallId::text, ',') FROM qmMessages WHERE Body = '" + details + "'"),
+              std::to_string(remaining));
+  }
+}
+
+// A call the help desk deleted, or merged into one it deleted, is closed: its own customer is told
+// so and nothing is stored; anyone else learns nothing of it.
+TEST_F(SupportPortal, TheCustomerOfADeletedCallIsToldItWasClosed) {
+  const std::int32_t deleted = Open(Request("carla@bakery.example", "Till"));
+  const std::int32_t merged = Open(Request("carla@bakery.example", "Till (again)"));
+  Merge(service_, merged, deleted);
+  ASSERT_EQ(service_.EWFDeleteHelpcalls(scene_.Token(), std::to_string(deleted)), TResultCode::VEX_RESULT_OK);
+  const std::string messages = scene_.Value("SELECT count(*) FROM qmMessages");
+  for (const std::int32_t call : {deleted, merged}) {
+    SCOPED_TRACE(call);
+    const std::string name = "Help call " + std::to_string(call) + " was closed: ";
+    const auto activity = FollowUp(call, "Carla@Bakery.example", "Any news?");
+    EXPECT_EQ(RefusalOf([&] { service_.NewSupportActivity(activity.get()); }),
+              name + "your message was not added; please open a new support request");
+    TResultCode code{};
+    EXPECT_EQ(RefusalOf([&] { service_.GetSupportHistory(call, "carla@bakery.example", code); }),
+              name + "its history can no longer be read");
+  }
+  EXPECT_EQ(scene_.Value("SELECT count(*) FROM qmMessages"), messages);
+  EXPECT_EQ(scene_.Served().Host().Folder().ReadFile("EventLog.txt").find("Support Activity"), std::string::npos);
 }
 
 TEST_F(SupportPortal, AMessageThatCannotBeStoredLeavesNoCallBehind) {

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 
@@ -61,6 +62,13 @@ std::set<std::string> MessageFiles(MailScene& scene) {
 
 class IncomingMail : public ::testing::Test {
  protected:
+  // A mail the clerk queues, to go out with the next mail check.
+  contract::TResultCode QueueMail(const std::string& subject) {
+    return scene_.Service().SendMessage(scene_.Token(), "ann@example.org", "", "", "Clerk", "clerk@example.org", 2,
+                                        subject, "Body", "", contract::TSendOption::sopAwaitResponse, nullptr, "",
+                                        contract::TMessageAction::MESSAGE_ACTION_QUEUE, false);
+  }
+
   MailScene scene_;
 };
 
@@ -348,34 +356,50 @@ TEST_F(IncomingMail, AMailboxOfSeveralBatchesIsStoredWholeOnCallsOfItsCustomers)
   EXPECT_EQ(scene_.Sql("SELECT IsCustomer FROM qmContacts WHERE Id = " + ann), "1");
 }
 
-// A mailbox without a server, or whose server takes no connection: CheckMail sends the queue all the
-// same and answers an error, so that the technician who asked is told; the fetch is one line.
+// A mailbox whose server takes no connection: CheckMail sends the queue all the same and answers an
+// error, so that the technician who asked is told; the fetch is one line.
 TEST_F(IncomingMail, AnUnreachableMailboxIsOneLineNoChangeAndAnErrorAnswerOnceTheQueueWent) {
+  scene_.Mailbox().Deliver(MailFixture("empty-body.eml"));
+  scene_.Set(setting::kPopPort, 1);
+  ASSERT_EQ(QueueMail("Queued while nothing listens"), contract::TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(scene_.Service().CheckMail(scene_.Token()), contract::TResultCode::VEX_RESULT_ERROR);
+  EXPECT_NE(scene_.EventLog().find("Error connecting to POP server: "), std::string::npos);
+  EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmMessages WHERE FolderId = -1"), "0");
+  EXPECT_EQ(scene_.Smtp().WaitForMessages(1).size(), 1u) << "the queue went";
+}
+
+// A desk that only sends mail names no POP server, blank or not at all: Check Mail sends the queue
+// and has nothing to fetch, which is no failure and nothing to log.
+TEST_F(IncomingMail, WithoutAPopServerCheckMailSendsTheQueueAndAnswersOK) {
+  scene_.Mailbox().Deliver(MailFixture("empty-body.eml"));
+  const auto settings = [&] { return scene_.Served().Host().Folder().ReadFile("settings.ini"); };
+  const std::string pop_server = std::string(setting::kPopServer.name) + "=";
   const struct {
     const char* name;
-    std::string server;
-    int port;
-    const char* logged;
+    std::function<void()> configure;
   } cases[] = {
-      {"none configured", "", 110, "Error connecting to POP server: No POP server configured"},
-      {"nothing listening", "127.0.0.1", 1, "Error connecting to POP server: "},
+      {"blank", [&] { scene_.Set(setting::kPopServer, " "); }},
+      {"absent",
+       [&] {
+         std::string text = settings();
+         const std::size_t line = text.find(pop_server);
+         ASSERT_NE(line, std::string::npos);
+         text.erase(line, text.find('\n', line) + 1 - line);
+         scene_.Served().Host().Folder().WriteFile("settings.ini", text);
+       }},
   };
-  scene_.Mailbox().Deliver(MailFixture("empty-body.eml"));
   std::size_t sent = 0;
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
-    scene_.Set(setting::kPopServer, row.server);
-    scene_.Set(setting::kPopPort, row.port);
-    const std::string subject = std::string("Queued while ") + row.name;
-    ASSERT_EQ(scene_.Service().SendMessage(scene_.Token(), "ann@example.org", "", "", "Clerk", "clerk@example.org", 2,
-                                           subject, "Body", "", contract::TSendOption::sopAwaitResponse, nullptr, "",
-                                           contract::TMessageAction::MESSAGE_ACTION_QUEUE, false),
-              contract::TResultCode::VEX_RESULT_OK);
-    EXPECT_EQ(scene_.Service().CheckMail(scene_.Token()), contract::TResultCode::VEX_RESULT_ERROR);
-    EXPECT_NE(scene_.EventLog().find(row.logged), std::string::npos);
+    row.configure();
+    const std::string logged = scene_.EventLog();
+    ASSERT_EQ(QueueMail(std::string("Queued with a POP server ") + row.name), contract::TResultCode::VEX_RESULT_OK);
+    EXPECT_EQ(scene_.Service().CheckMail(scene_.Token()), contract::TResultCode::VEX_RESULT_OK);
+    EXPECT_EQ(scene_.Smtp().WaitForMessages(++sent).size(), sent) << "the queue went";
+    EXPECT_EQ(scene_.EventLog(), logged);
     EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmMessages WHERE FolderId = -1"), "0");
-    EXPECT_EQ(scene_.Smtp().WaitForMessages(++sent, std::chrono::seconds{10}).size(), sent) << "the queue went";
   }
+  EXPECT_EQ(settings().find(pop_server), std::string::npos);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <iterator>
 
 #include "platform/rpc/errors.h"
@@ -202,8 +204,8 @@ TEST_F(OutgoingMail, ACopyWithoutACallOpensOneForTheRecipientNeverTheHelpDesk) {
             "Cust|cust@example.org");
 }
 
-// A technician's message under a call deleted or merged away, sent or drafted, is refused saying
-// so before anything is sent or saved; under the call that remains it goes.
+// A technician's message under a call deleted, merged away or never there, sent or drafted, is
+// refused saying so before anything is sent or saved; under the call that remains it goes.
 TEST_F(OutgoingMail, AMessageUnderACallDeletedOrMergedAwayIsRefusedSayingSo) {
   const std::string deleted = NewCall(scene_);
   ASSERT_EQ(scene_.Service().EWFDeleteHelpcalls(scene_.Token(), deleted), contract::TResultCode::VEX_RESULT_OK);
@@ -227,6 +229,8 @@ TEST_F(OutgoingMail, AMessageUnderACallDeletedOrMergedAwayIsRefusedSayingSo) {
        "Help call " + merged + " was merged into help call " + remaining + not_sent},
       {merged, TMessageAction::MESSAGE_ACTION_SEND,
        "Help call " + merged + " was merged into help call " + remaining + not_sent},
+      {"999999", TMessageAction::MESSAGE_ACTION_DRAFT_ONLY, "There is no help call 999999" + not_sent},
+      {"999999", TMessageAction::MESSAGE_ACTION_SEND, "There is no help call 999999" + not_sent},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.refusal);
@@ -246,6 +250,65 @@ TEST_F(OutgoingMail, AMessageUnderACallDeletedOrMergedAwayIsRefusedSayingSo) {
   EXPECT_EQ(mail::testing::ParseMail(received[0].data).subject, "Under the call that remains");
   EXPECT_EQ(scene_.Sql("SELECT HelpcallId FROM qmMessages WHERE Subject = 'Under the call that remains'"), remaining);
   EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmHelpcalls"), "2");
+}
+
+// A mail sent at once while its call is deleted, or merged into another, as the SMTP server takes
+// it (the server holds its answer until the call is gone): the mail went, so its copy is kept; a
+// merge files it under the call that remains, a delete leaves it in Sent under no call, and the
+// answer says so.
+TEST_F(OutgoingMail, AMailSentAsItsCallGoesIsKeptUnderTheCallThatRemainsOrUnderNoneSayingSo) {
+  const mail::testing::SmtpSink held(std::nullopt, mail::testing::SmtpSink::Answers::kWhenReleased);
+  scene_.Set(setting::kSmtpPort, held.Port());
+  const std::string remaining = NewCall(scene_);
+  struct Case {
+    std::string name;
+    std::function<void(const std::string& call)> remove;
+    std::function<std::string(const std::string& call)> refusal;
+    std::function<std::string(const std::string& call)> filed;  // the copy's call
+  };
+  const Case cases[] = {
+      {"deleted",
+       [&](const std::string& call) {
+         ASSERT_EQ(scene_.Service().EWFDeleteHelpcalls(scene_.Token(), call), contract::TResultCode::VEX_RESULT_OK);
+       },
+       [](const std::string& call) {
+         return "Help call " + call + " was deleted while the message was sent: it went, and its copy is in Sent "
+                "under no call";
+       },
+       [](const std::string&) { return std::string("none"); }},
+      {"merged",
+       [&](const std::string& call) {
+         contract::TIds ids;
+         ids.AddItem(std::stoi(call));
+         ASSERT_EQ(scene_.Service().MergeHelpcalls(scene_.Token(), &ids, std::stoi(remaining)),
+                   contract::TResultCode::VEX_RESULT_OK);
+       },
+       [](const std::string&) { return std::string(); }, [&](const std::string&) { return remaining; }},
+  };
+  std::size_t sent = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string call = NewCall(scene_);
+    Outgoing mail;
+    mail.call = call;
+    mail.subject = "Sent as the call was " + c.name;
+    std::future<std::string> sending = std::async(std::launch::async, [&] {
+      ServiceClient client(scene_.Served().Host().Url());
+      return RefusalOf([&] {
+        EXPECT_EQ(client->SendMessage(scene_.Token(), mail.to, "", "", "Clerk", "clerk@example.org", 2, mail.subject,
+                                      mail.body, mail.call, mail.option, nullptr, "", mail.action, false),
+                  contract::TResultCode::VEX_RESULT_OK);
+      });
+    });
+    ASSERT_TRUE(held.WaitUntilHeld(++sent));
+    c.remove(call);
+    held.Release();
+    EXPECT_EQ(sending.get(), c.refusal(call));
+    EXPECT_EQ(held.WaitForMessages(sent).size(), sent);
+    EXPECT_EQ(scene_.Sql("SELECT FolderId || '|' || Status || '|' || coalesce(HelpcallId::text, 'none') FROM qmMessages "
+                         "WHERE Subject = '" + mail.subject + "'"),
+              "-2|2|" + c.filed(call));
+  }
 }
 
 // A line break would end a header and start another: the mail is refused, neither sent nor stored.

@@ -27,6 +27,10 @@ public:
   virtual void AppendAndPost(const ReferenceRow& row) = 0;
 };
 
+// Whether a reference may name an item of that type: the table of a kind the reference and activity
+// lists show and a window opens, spelled as the system spells it.
+bool IsReferenceKind(std::string_view type);
+
 // One row per reference, in list order, and for a reciprocal one a second row for the way back
 // (without description). Nothing for an absent list; absent elements are passed over.
 void WriteReferences(IReferencesTable& table, std::int32_t itemId, std::string_view itemType,
