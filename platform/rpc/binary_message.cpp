@@ -275,6 +275,10 @@ ValueReader& BinaryMessage::Reader() {
   return *reader_;
 }
 
+void BinaryMessage::TakeAnyText() {
+  if (reader_) reader_->TakeAnyText();
+}
+
 void BinaryMessage::ExpectNoMoreValues() const {
   if (reader_ && reader_->Remaining() != 0)
     throw StreamError("Unexpected " + std::to_string(reader_->Remaining()) + " bytes after the values of the message");

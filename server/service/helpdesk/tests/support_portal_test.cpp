@@ -180,6 +180,31 @@ TEST_F(SupportPortal, ARequestWithoutASessionIsSmallAndItsTextsAreCutToTheirColu
   EXPECT_EQ(service_.NewSupportActivity(&activity), TResultCode::VEX_RESULT_OK);
 }
 
+// A text that is not text (bytes that are not UTF-8, a NUL) is refused as the request is read,
+// naming its field, however often it is sent: no call is opened and the log holds no line of it.
+TEST_F(SupportPortal, ATextThatIsNoTextIsRefusedNamingItsFieldAndWritesNoLine) {
+  struct Case {
+    std::string field;
+    void (*spoil)(contract::TSupportRequestNew& request);
+    std::string why;
+  };
+  for (const Case& c : {
+           Case{"Subject", [](auto& r) { r.Subject = "\x80"; }, "byte 1 (0x80) is not UTF-8"},
+           Case{"Details", [](auto& r) { r.Details = std::string("The till\0", 9); }, "byte 9 is a NUL"},
+           Case{"CustomerName", [](auto& r) { r.CustomerName = "Carla \xC3"; }, "byte 7 (0xC3) is not UTF-8"},
+       }) {
+    auto request = Request("carla@bakery.example", "Till");
+    c.spoil(*request);
+    for (int i = 0; i < 5; ++i) {
+      std::int32_t call = 0;
+      EXPECT_EQ(RefusalOf([&] { service_.NewSupportRequest(request.get(), call); }),
+                "The value of \"" + c.field + "\" is not text: " + c.why);
+    }
+  }
+  EXPECT_EQ(scene_.Value("SELECT count(*) FROM qmHelpcalls"), "0");
+  EXPECT_EQ(scene_.Served().Host().Folder().ReadFile("EventLog.txt"), "");
+}
+
 TEST(RateLimit, CountsEachAddressInItsOwnMinute) {
   RateLimit limit;
   const RateLimit::Clock::time_point start{};
