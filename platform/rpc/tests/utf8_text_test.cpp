@@ -43,7 +43,8 @@ TEST(WireTextCut, CountsWholeCharactersAndBoundsTheBytes) {
   EXPECT_EQ(FirstCharactersSize("\xF0\x9F\x98\x80\xF0\x9F\x98\x80", 1), 4u);
   EXPECT_EQ(FirstCharactersSize("ab", 255), 2u);
   EXPECT_EQ(FirstCharactersSize(std::string(1'000'000, '\x80'), 40), 40u);
-  EXPECT_EQ(FirstCharactersSize("\xE2\x82" "abc", 2), 2u) << "a character cut short is its bytes, one by one";
+  const std::string cut_short = std::string("\xE2\x82") + "abc";
+  EXPECT_EQ(FirstCharactersSize(cut_short, 2), 2u) << "a character cut short is its bytes, one by one";
   std::string fours;
   for (int i = 0; i < 100; ++i) fours += "\xF0\x9F\x98\x80";
   EXPECT_EQ(FirstCharactersSize(fours, 40), 160u);
