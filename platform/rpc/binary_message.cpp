@@ -12,6 +12,7 @@
 
 #include "platform/rpc/errors.h"
 #include "platform/rpc/file_bytes.h"
+#include "platform/rpc/utf8_text.h"
 #include "platform/rpc/zlib_codec.h"
 
 namespace vex::rpc {
@@ -104,16 +105,6 @@ Bytes BodyStart(ByteView body, bool compressed) {
   return Bytes(start.begin(), start.end());
 }
 
-// The length of the text's first `characters` characters (UTF-8 code points).
-std::size_t FirstCharacters(std::string_view text, std::size_t characters) {
-  std::size_t end = 0;
-  for (std::size_t seen = 0; end < text.size(); ++end) {
-    const bool starts_character = (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;
-    if (starts_character && ++seen > characters) break;
-  }
-  return end;
-}
-
 }  // namespace
 
 BinaryMessage::BinaryMessage(const ClassRegistry& registry, ReaderOptions options)
@@ -154,8 +145,8 @@ ValueWriter& BinaryMessage::Initialize(MessageKind kind, std::string_view interf
 
 void BinaryMessage::InitializeException(std::string_view class_name, std::string_view text) {
   kind_ = MessageKind::Exception;
-  interface_name_.resize(FirstCharacters(interface_name_, kExceptionNameCharacters));
-  message_name_.resize(FirstCharacters(message_name_, kExceptionNameCharacters));
+  interface_name_.resize(FirstCharactersSize(interface_name_, kExceptionNameCharacters));
+  message_name_.resize(FirstCharactersSize(message_name_, kExceptionNameCharacters));
   body_out_.clear();
   body_files_.clear();
   writer_.WriteString("ClassName", class_name);
@@ -282,6 +273,10 @@ ValueReader& BinaryMessage::StartReading(MessageKind kind) {
 ValueReader& BinaryMessage::Reader() {
   if (!reader_) throw Error("No message has been read");
   return *reader_;
+}
+
+void BinaryMessage::TakeAnyText() {
+  if (reader_) reader_->TakeAnyText();
 }
 
 void BinaryMessage::ExpectNoMoreValues() const {

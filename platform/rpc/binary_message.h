@@ -85,6 +85,9 @@ class BinaryMessage {
   ValueReader& ReadWritten(const Judge& judge = {});
   // The reader of the message last read; raises when none was read.
   ValueReader& Reader();
+  // The String values still to read of the message last read are taken whatever their bytes
+  // (ReaderOptions::texts_only aside): for an operation that judges them itself.
+  void TakeAnyText();
   // Raises StreamError when bytes follow the values read so far: a request is answered only
   // when it holds exactly the values its operation takes.
   void ExpectNoMoreValues() const;

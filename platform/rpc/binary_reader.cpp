@@ -6,6 +6,7 @@
 
 #include "platform/rpc/array.h"
 #include "platform/rpc/errors.h"
+#include "platform/rpc/utf8_text.h"
 
 namespace vex::rpc {
 namespace {
@@ -85,8 +86,13 @@ bool BinaryReader::ReadBoolean(std::string_view name) { return ReadEnum(name, kB
 
 double BinaryReader::ReadDateTime(std::string_view) { return std::bit_cast<double>(GetU64()); }
 
-std::string BinaryReader::ReadString(std::string_view) {
-  return std::string(GetBytes(std::numeric_limits<std::size_t>::max()));
+std::string BinaryReader::ReadString(std::string_view name) {
+  const std::string_view text = GetBytes(std::numeric_limits<std::size_t>::max());
+  if (options_.texts_only) {
+    if (const std::string why = WhyNotText(text); !why.empty())
+      throw StreamError("The value of \"" + std::string(name) + "\" is not text: " + why);
+  }
+  return std::string(text);
 }
 
 std::uint8_t BinaryReader::ReadEnum(std::string_view, const EnumInfo& info) {

@@ -28,6 +28,8 @@ class BinaryReader final : public ValueReader {
   std::unique_ptr<ArrayBase> ReadArray(std::string_view name, const TypeInfo& declared) override;
 
   std::size_t Remaining() const { return data_.size() - pos_; }
+  // The String values still to read are taken whatever their bytes, ReaderOptions::texts_only aside.
+  void TakeAnyText() { options_.texts_only = false; }
 
   // The registered class named `class_name` where `declared` is expected: `declared` itself or
   // a class derived from it. Raises StreamError for an unknown or unrelated class.

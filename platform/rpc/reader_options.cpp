@@ -22,6 +22,7 @@ ReaderOptions RequestReaderOptions(std::size_t max_request_bytes, ByteBudget& bu
   options.max_message_size = max_request_bytes;
   options.max_decompressed_size = MaxInflatedRequest(max_request_bytes);
   options.inflation_budget = &budget;
+  options.texts_only = true;
   return options;
 }
 

@@ -15,6 +15,8 @@ struct ReaderOptions {
   std::size_t max_name_length = 256;  // class, interface and message names
   // Shared by every reader of the process when set; must outlive them.
   ByteBudget* inflation_budget = nullptr;
+  // Whether each String value must be text (utf8_text.h): one that is not is refused, naming it.
+  bool texts_only = false;
 };
 
 // The largest request a server takes unless configured otherwise.
@@ -27,7 +29,8 @@ std::size_t MaxInflatedRequest(std::size_t max_request_bytes);
 
 // The limits for requests a server accepts up to `max_request_bytes`: a body inflates to at
 // most MaxInflatedRequest, within `budget`. A bomb is bounded by these sizes, not by how well it
-// compresses: valid requests of repetitive values compress as well as bombs do.
+// compresses: valid requests of repetitive values compress as well as bombs do. Their String
+// values are text, which no statement then finds malformed.
 ReaderOptions RequestReaderOptions(std::size_t max_request_bytes, ByteBudget& budget);
 
 }  // namespace vex::rpc

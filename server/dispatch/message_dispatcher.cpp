@@ -148,6 +148,7 @@ void MessageDispatcher::Dispatch(rpc::BinaryMessage& message, const Caller& call
   if (EventOperations::Handles(operation)) return events_.Invoke(message);
   const auto invoker = contract::TVexService_Invoker::Find(operation);
   if (invoker == nullptr) throw UnknownMethod(operation, factory_.InterfaceName());
+  if (judges_own_texts_ && judges_own_texts_(operation)) message.TakeAnyText();
   PooledClassFactory::Lease instance = factory_.Acquire();
   if (!instance) throw NoInstance(factory_.InterfaceName());
   Activation activation(instance.Module(), CallContext{message.Client(), operation, caller, data_folder_, &events_.Repository()});

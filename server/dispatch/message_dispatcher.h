@@ -42,6 +42,11 @@ using SessionlessSize = std::function<std::size_t()>;
 // number other than 0, one for every session of one user; else 0.
 using SessionHolder = std::function<std::uint64_t(std::string_view operation, std::string_view token)>;
 
+// Whether an operation judges the String values of its requests itself, so that they reach it
+// whatever their bytes (a logon counts a name that is no text as a failed logon); any other
+// operation's request is refused as it is read, naming a value that is not text.
+using JudgesOwnTexts = std::function<bool(std::string_view operation)>;
+
 // What a request may hold, judged from its first bytes.
 struct RequestJudgement {
   std::size_t limit = 0;             // as received and as inflated; 0 while its first bytes do not tell yet
@@ -64,6 +69,8 @@ class MessageDispatcher {
   void SetTokenChecker(TokenChecker checker) { token_checker_ = std::move(checker); }
   // Set before the first request: who holds the session of a token; none: no token has a holder.
   void SetSessionHolder(SessionHolder holder) { session_holder_ = std::move(holder); }
+  // Set before the first request; none: no operation judges its own texts.
+  void SetJudgesOwnTexts(JudgesOwnTexts judges) { judges_own_texts_ = std::move(judges); }
 
   // A request whose body starts with `head`, judged before the rest arrives: not yet while the
   // head ends before its operation (and, for one that takes a session, its token), unless it
@@ -104,6 +111,7 @@ class MessageDispatcher {
   SessionlessSize sessionless_size_;
   TokenChecker token_checker_;
   SessionHolder session_holder_;
+  JudgesOwnTexts judges_own_texts_;
 };
 
 }  // namespace vex::dispatch

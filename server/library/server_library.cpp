@@ -59,6 +59,7 @@ ServerLibrary::ServerLibrary(const std::string& data_folder, std::size_t max_req
       dispatch_(data_folder_, area_.create_service, area_.check_token, {}, max_request_bytes) {
   dispatch_.Dispatcher().SetSessionlessSize(area_.sessionless_size);
   dispatch_.Dispatcher().SetSessionHolder(area_.session_holder);
+  dispatch_.Dispatcher().SetJudgesOwnTexts(area_.judges_own_texts);
   if (!area_.startup_fault.empty()) ReportStartupFault(area_.startup_fault);
 }
 

@@ -27,6 +27,9 @@ struct ServiceArea {
   dispatch::SessionHolder session_holder;
   // What a request without a valid session may hold; empty: no such limit.
   dispatch::SessionlessSize sessionless_size;
+  // The operations that judge their requests' texts themselves (MessageDispatcher's
+  // SetJudgesOwnTexts); empty: none.
+  dispatch::JudgesOwnTexts judges_own_texts;
   std::string startup_fault;                // what start-up found wrong, naming the file; empty: nothing
 };
 

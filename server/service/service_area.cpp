@@ -63,6 +63,7 @@ ServiceArea MakeServiceArea(const std::string& data_folder) {
     return (std::uint64_t{monitor} << 32 | static_cast<std::uint32_t>(session->id)) + 1;
   };
   area.sessionless_size = [environment] { return service::SessionlessRequestSize(environment->Settings()); };
+  area.judges_own_texts = [environment](std::string_view operation) { return environment->JudgesOwnTexts(operation); };
   // The agent lives from the first web request until the host terminates the library.
   auto agent = std::make_shared<std::unique_ptr<service::ServerAgent>>();
   area.start_agent = [environment, agent, create = area.create_service](dispatch::InMemoryEventRepository& events) {

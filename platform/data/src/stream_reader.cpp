@@ -1,6 +1,8 @@
 #include <bit>
 
+#include "platform/rpc/utf8_text.h"
 #include "stream_format.h"
+#include "vex/lib/text.h"
 #include "vex/data/errors.h"
 #include "vex/data/stream.h"
 
@@ -121,15 +123,15 @@ class Reader {
     Row row(keep ? fields.size() : 0);
     for (std::size_t i = 0; i < fields.size(); ++i) {
       if (IsNullBit(bitmap, i)) continue;
-      Value value = ReadValue(fields[i].type, keep);
+      Value value = ReadValue(fields[i], keep);
       if (keep) row[i] = std::move(value);
     }
     return row;
   }
 
   // A string or blob that is not kept comes back null, its bytes passed over.
-  Value ReadValue(FieldType type, bool keep) {
-    switch (type) {
+  Value ReadValue(const FieldDef& field, bool keep) {
+    switch (field.type) {
       case FieldType::kInt32: return static_cast<std::int32_t>(U32("int32 value"));
       case FieldType::kInt64: return static_cast<std::int64_t>(U64("int64 value"));
       case FieldType::kDouble: return std::bit_cast<double>(U64("double value"));
@@ -140,7 +142,7 @@ class Reader {
       }
       case FieldType::kDateTime: return lib::DateTime{std::bit_cast<double>(U64("date-time value"))};
       case FieldType::kString:
-      case FieldType::kMemo: return Text(limits_.max_value_bytes, "string value", keep);
+      case FieldType::kMemo: return Text(limits_.max_value_bytes, "string value", keep, field.name);
       case FieldType::kBlob: {
         const std::string_view bytes = Take(Length(limits_.max_value_bytes, "blob length"), "blob");
         if (!keep) return {};
@@ -183,9 +185,16 @@ class Reader {
     return length;
   }
 
-  std::string Text(std::uint32_t limit, std::string_view what, bool keep = true) {
+  // With StreamLimits::texts_only a text that is not is refused, a field's value naming the field.
+  std::string Text(std::uint32_t limit, std::string_view what, bool keep = true, std::string_view field = {}) {
     const std::string_view text = Take(Length(limit, what), what);
     if (!keep) return {};
+    if (limits_.texts_only) {
+      if (const std::string why = rpc::WhyNotText(text); !why.empty()) {
+        if (field.empty()) Fail(std::string(what) + " is not text: " + why);
+        throw StreamError("The value of " + lib::Quoted(field) + " is not text: " + why);
+      }
+    }
     Charge(text.size(), what);
     return std::string(text);
   }

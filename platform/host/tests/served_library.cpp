@@ -4,10 +4,10 @@
 
 namespace vex::host::testing {
 
-ServedLibrary::ServedLibrary(const std::string& library_file, const HostSettings& settings)
+ServedLibrary::ServedLibrary(const std::string& library_file, const HostSettings& settings, const std::string& address)
     : library_(std::make_unique<ExtensionLibrary>(library_file, folder_.Path(), settings.max_request_bytes)),
       host_(std::make_unique<HttpHost>(settings, library_->Entries())),
-      port_(host_->Start("127.0.0.1", 0)) {}
+      port_(host_->Start(address, 0)) {}
 
 ServedLibrary::~ServedLibrary() { Stop(); }
 

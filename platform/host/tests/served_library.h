@@ -18,7 +18,10 @@ namespace vex::host::testing {
 
 class ServedLibrary {
  public:
-  explicit ServedLibrary(const std::string& library_file, const HostSettings& settings = {});
+  // Listens on `address`: the loopback, or "::" to take IPv6 callers beside it (a test's own
+  // network namespace gives its loopback the addresses it names).
+  explicit ServedLibrary(const std::string& library_file, const HostSettings& settings = {},
+                         const std::string& address = "127.0.0.1");
   ~ServedLibrary();
   ServedLibrary(const ServedLibrary&) = delete;
   ServedLibrary& operator=(const ServedLibrary&) = delete;

@@ -151,13 +151,28 @@ INSTANTIATE_TEST_SUITE_P(
                      ShapeWith(ByteBuilder().U8(0).U32(0).U32(0).U8(0).U8(1).U32(50)), "Invalid binary length 50"},
         BadInputCase{"NegativeBinaryLength",
                      ShapeWith(ByteBuilder().U8(0).U32(0).U32(0).U8(0).U8(1).U32(0xFFFFFFF0)), "Invalid binary length -16"},
-        BadInputCase{"NestingTooDeep", NestedChildren(40), "Nesting deeper than 10 levels", ReaderOptions{.max_depth = 10}}),
+        BadInputCase{"NestingTooDeep", NestedChildren(40), "Nesting deeper than 10 levels", ReaderOptions{.max_depth = 10}},
+        BadInputCase{"StringNotUtf8", ShapeWith(ByteBuilder().U8(0).U32(0).Str("ab\x80")),
+                     "The value of \"Name\" is not text: byte 3 (0x80) is not UTF-8", ReaderOptions{.texts_only = true}},
+        BadInputCase{"StringWithNul", ShapeWith(ByteBuilder().U8(0).U32(0).Str(std::string("a\0b", 3))),
+                     "The value of \"Name\" is not text: byte 2 is a NUL", ReaderOptions{.texts_only = true}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(SerializerBadInput, BooleanOtherThanZeroOrOneIsRefused) {
   const Bytes input = ByteBuilder().U32(2);
   BinaryReader reader(input, TestRegistry(), {});
   EXPECT_THROW(reader.ReadBoolean("v"), StreamError);
+}
+
+// A reader that does not ask for text, or was told to take any, keeps a String's bytes as they came.
+TEST(SerializerTexts, AnyBytesAreKeptWhereNoTextIsAskedFor) {
+  const Bytes input = ByteBuilder().Str("\x80").Str(std::string("a\0b", 3)).Str("\x80");
+  BinaryReader reader(input, TestRegistry(), {});
+  EXPECT_EQ(reader.ReadString("v"), "\x80");
+  BinaryReader texts(input, TestRegistry(), ReaderOptions{.texts_only = true});
+  texts.TakeAnyText();
+  EXPECT_EQ(texts.ReadString("v"), "\x80");
+  EXPECT_EQ(texts.ReadString("v"), std::string("a\0b", 3));
 }
 
 TEST(SerializerBadInput, NegativeStringLengthReadsAsEmpty) {

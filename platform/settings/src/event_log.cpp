@@ -1,12 +1,17 @@
 #include "vex/settings/event_log.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 
+#include "file_identity.h"
+#include "vex/lib/number_text.h"
 #include "vex/settings/server_paths.h"
 
 namespace vex {
@@ -20,42 +25,109 @@ std::string LocalTimeStamp() {
   return text;
 }
 
+std::string OlderGeneration(const std::string& path) {
+  const std::size_t name = path.rfind('/') + 1;  // 0 without a folder
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos || dot <= name) return path + ".old";
+  return path.substr(0, dot) + ".old" + path.substr(dot);
+}
+
 namespace {
 
-bool WriteWhole(int fd, std::string_view line) {
-  // One write with O_APPEND keeps the line whole even beside another process's writer.
-  ssize_t written;
-  do {
-    written = ::write(fd, line.data(), line.size());
-  } while (written < 0 && errno == EINTR);
-  return written == static_cast<ssize_t>(line.size());
+bool WriteWhole(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// `path` opened to append to (emptied first when `empty`), under the file's own lock, which every
+// writer of the log takes for its line, in this process or another; -1 when it cannot be. A file
+// that another writer moved aside while this one waited for it is left for the one the path
+// names now.
+int OpenLocked(const std::string& path, bool empty) {
+  constexpr int kTries = 3;
+  for (int tries = 0; tries < kTries; ++tries) {
+    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | (empty ? O_TRUNC : 0), 0666));
+    if (file.Get() < 0) return -1;
+    int locked;
+    do {
+      locked = ::flock(file.Get(), LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) return -1;
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(file.Get(), &opened) != 0) return -1;
+    if (::stat(path.c_str(), &named) == 0 && SameFile(opened, named)) return file.Release();
+  }
+  return -1;
+}
+
+// The bytes of the file at `from` as a new file that takes the place of `to`; empty when that
+// worked, else why not.
+std::string CopyOver(const std::string& from, const std::string& to) {
+  FileDescriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+  if (source.Get() < 0) return std::strerror(errno);
+  std::string temporary = to + ".XXXXXX";
+  FileDescriptor copy(::mkostemp(temporary.data(), O_CLOEXEC));  // 0600: the log names callers
+  if (copy.Get() < 0) return std::strerror(errno);
+  int failure = 0;
+  for (char buffer[65536]; failure == 0;) {
+    const ssize_t got = ::read(source.Get(), buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0 || !WriteWhole(copy.Get(), {buffer, static_cast<std::size_t>(got)})) failure = errno;
+  }
+  if (failure == 0 && (::close(copy.Release()) != 0 || ::rename(temporary.c_str(), to.c_str()) != 0)) failure = errno;
+  if (failure == 0) return {};
+  ::unlink(temporary.c_str());
+  return std::strerror(failure);
 }
 
 }  // namespace
 
+std::string EventLogWriter::MoveAside(const std::string& path, int& file) const {
+  const std::string bound = lib::WithThousands(std::to_string(most_bytes_));
+  const std::optional<std::string> target = LinkTarget(path);
+  const std::string older = OlderGeneration(target ? *target : path);
+  const std::string told = NameIn(path) + " reached its bound of " + bound + " bytes: the lines before this one are ";
+  if (target && !WrittenInPlace(*target) && ::rename(target->c_str(), older.c_str()) == 0) {
+    ::close(std::exchange(file, OpenLocked(path, false)));
+    return told + "in " + NameIn(older);
+  }
+  // A file with other names, or mounted over another, keeps its identity: copied, then emptied.
+  const std::string not_copied = CopyOver(target ? *target : path, older);
+  if (::ftruncate(file, 0) != 0) {
+    ::close(std::exchange(file, -1));
+    return {};
+  }
+  if (not_copied.empty()) return told + "in " + NameIn(older);
+  return told + "gone: " + NameIn(older) + " could not take them (" + not_copied + ")";
+}
+
 bool EventLogWriter::Write(const std::string& path, std::string_view text) {
   const std::string stamp = LocalTimeStamp();
   const std::string line = stamp + " " + std::string(text) + "\r\n";
-  const std::string full = stamp + " EventLog.txt is full (" + std::to_string(most_bytes_) +
-                           " bytes): later lines are dropped until it is emptied or the program starts again\r\n";
   std::lock_guard guard(lock_);
-  int flags = O_WRONLY | O_CREAT | O_CLOEXEC;
-  flags |= created_ ? O_APPEND : O_TRUNC;
-  const int fd = ::open(path.c_str(), flags, 0666);
-  if (fd < 0) return false;
+  int file = OpenLocked(path, !created_);
+  if (file < 0) return false;
+  std::string written = line;
   struct stat st {};
-  bool ok = ::fstat(fd, &st) == 0;
-  // Room is kept for the line that tells the bound, so the file never passes it.
-  const bool room = ok && static_cast<std::size_t>(st.st_size) + line.size() + full.size() <= most_bytes_;
-  if (room) {
-    ok = WriteWhole(fd, line);
-    told_full_ = false;
-  } else if (ok && !told_full_) {
-    told_full_ = WriteWhole(fd, full);
+  bool ok = ::fstat(file, &st) == 0;
+  if (ok && st.st_size > 0 && static_cast<std::size_t>(st.st_size) + line.size() > most_bytes_) {
+    const std::string moved = MoveAside(path, file);
+    if (file < 0) return false;
+    written = stamp + " " + moved + "\r\n" + line;
   }
-  ok = ::close(fd) == 0 && ok;
+  ok = ok && WriteWhole(file, written);
+  ok = ::close(file) == 0 && ok;
   if (ok) created_ = true;
-  return ok && room;
+  return ok;
 }
 
 bool WriteEventLogTo(const std::string& path, std::string_view text) {

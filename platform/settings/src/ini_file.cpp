@@ -5,13 +5,11 @@
 #include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
@@ -23,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "file_identity.h"
 #include "vex/settings/ini_document.h"
 
 namespace vex {
@@ -55,10 +54,6 @@ std::optional<FileStamp> StampNow(const std::string& path) {
   return std::nullopt;
 }
 
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
 
 // A file changed in place within one tick of the file system's clock keeps its stamp when the
 // size stays the same. A copy read while its file was that young is read again until the stamp
@@ -83,21 +78,6 @@ struct CachedDocument {
   // then costs a stat per read.
   int watch = -1;
   std::string name;
-};
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int Get() const { return fd_; }
-  int Release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
 };
 
 std::mutex writeLock;
@@ -319,8 +299,6 @@ int VouchingWatch(const std::string& path, std::uint64_t generation) {
   return watches.Generation() == generation ? watches.Of(path) : -1;
 }
 
-std::string NameIn(const std::string& path) { return path.substr(path.rfind('/') + 1); }
-
 std::uint64_t CurrentGeneration(const std::string& path) {
   std::lock_guard guard(cacheLock);
   watches.Of(path);  // watched from before the file is read
@@ -387,37 +365,6 @@ bool WriteAll(int fd, std::string_view text) {
 // Names the file, not the folder it lives in: the text may travel to a client.
 [[noreturn]] void FailWrite(const std::string& path, int error) {
   throw IniWriteError("Unable to write to " + NameIn(path) + ": " + std::strerror(error));
-}
-
-// The file `path` names, its links followed as the kernel follows them, so that a write replaces
-// the file a link points to and never the link. A missing file is named as it would be created.
-std::string LinkTarget(const std::string& path) {
-  constexpr int kMostLinks = 40;
-  std::string named = path;
-  for (int links = 0; links <= kMostLinks; ++links) {
-    std::string target(PATH_MAX, '\0');
-    const ssize_t length = ::readlink(named.c_str(), target.data(), target.size());
-    if (length < 0 && (errno == EINVAL || errno == ENOENT)) return named;  // no link, or nothing there yet
-    if (length < 0) FailWrite(path, errno);
-    if (static_cast<std::size_t>(length) == target.size()) FailWrite(path, ENAMETOOLONG);
-    target.resize(static_cast<std::size_t>(length));
-    named = target.starts_with('/') ? target : FolderOf(named) + "/" + target;
-  }
-  FailWrite(path, ELOOP);
-}
-
-// A file with other names (hard links) keeps them only when written in place; so does one mounted
-// over another (a bind mount, as a container is handed its settings), which cannot be replaced.
-bool WrittenInPlace(const std::string& target) {
-  struct statx file {};
-  if (::statx(AT_FDCWD, target.c_str(), 0, STATX_TYPE | STATX_NLINK, &file) != 0 || !S_ISREG(file.stx_mode))
-    return false;
-  if (file.stx_nlink > 1) return true;
-  if (file.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) return (file.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
-  // A kernel that does not tell mount roots: a file of another file system than its folder's.
-  struct stat folder {};
-  return ::stat(FolderOf(target).c_str(), &folder) == 0 &&
-         (folder.st_dev != ::makedev(file.stx_dev_major, file.stx_dev_minor));
 }
 
 // `target` opened to be read and written in place under the file's own lock, which the reads
@@ -522,7 +469,9 @@ std::optional<std::string> IniFile::Read(std::string_view section, std::string_v
 void IniFile::Write(std::string_view section, std::string_view key,
                     std::string_view value) const {
   std::lock_guard writing(writeLock);
-  const std::string target = LinkTarget(path_);
+  const std::optional<std::string> linked = LinkTarget(path_);
+  if (!linked) FailWrite(path_, errno);
+  const std::string& target = *linked;
   // Other processes (and other copies of this library) that share the file take turns too:
   // each write reads the file, changes one key and writes it back.
   FileDescriptor folder_lock(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <regex>
 #include <sstream>
 #include <thread>
 #include <vector>
 
+#include "platform/settings/tests/mount_namespace.h"
 #include "platform/settings/tests/temp_folder.h"
 
 namespace vex {
@@ -70,28 +75,132 @@ TEST(EventLog, ConcurrentWritersProduceWholeLines) {
   for (const auto& line : lines) EXPECT_TRUE(std::regex_match(line, whole)) << line;
 }
 
-// Lines beyond the bound are dropped, and the first dropped is told once, within the bound; an
-// emptied file takes lines again.
-TEST(EventLog, TheFileStopsAtItsBoundSayingSoAndTakesLinesAgainOnceEmptied) {
+constexpr std::size_t kBound = 1000;
+
+// The numbered line the log takes as its `n`th, about 90 bytes with its time stamp.
+std::string Numbered(int n) { return "line " + std::to_string(n) + " " + std::string(60, 'x'); }
+
+// The number of a line written by Numbered; -1 for another line.
+int NumberOf(const std::string& line) {
+  std::smatch found;
+  return std::regex_search(line, found, std::regex(R"( line (\d+) x+$)")) ? std::stoi(found[1]) : -1;
+}
+
+// The fresh log after lines moved aside: it begins with the line that says so, goes on with the
+// line after the last one of the older generation, and ends with the newest. Both files keep the
+// bound.
+void ExpectNewestKept(const std::string& fresh, const std::string& older, const std::string& older_name, int newest) {
+  EXPECT_LE(fresh.size(), kBound);
+  EXPECT_LE(older.size(), kBound);
+  const auto lines = SplitLines(fresh);
+  const auto older_lines = SplitLines(older);
+  ASSERT_GE(lines.size(), 2u);
+  ASSERT_FALSE(older_lines.empty());
+  EXPECT_TRUE(lines.front().ends_with(" reached its bound of 1,000 bytes: the lines before this one are in " +
+                                      older_name))
+      << lines.front();
+  EXPECT_EQ(NumberOf(lines[1]), NumberOf(older_lines.back()) + 1) << "a line was lost between the two files";
+  EXPECT_EQ(NumberOf(lines.back()), newest);
+}
+
+// Whoever fills the log cannot hide what follows: at its bound the full file moves aside once,
+// replacing the older generation, and every line is still written.
+TEST(EventLog, AtItsBoundTheFullFileMovesAsideAndTheNewestLinesAreKept) {
   testing::TempFolder folder;
   const std::string path = folder.Path() + "EventLog.txt";
-  constexpr std::size_t kBound = 1000;
   EventLogWriter writer(kBound);
-  const std::string payload(60, 'x');
-  int written = 0;
-  for (int i = 0; i < 100; ++i) written += writer.Write(path, payload) ? 1 : 0;
-  const std::string content = folder.ReadFile("EventLog.txt");
-  EXPECT_LE(content.size(), kBound);
-  const auto lines = SplitLines(content);
-  ASSERT_EQ(lines.size(), static_cast<std::size_t>(written) + 1);
-  EXPECT_GT(written, 5);
-  EXPECT_TRUE(lines.back().ends_with(
-      " EventLog.txt is full (1000 bytes): later lines are dropped until it is emptied or the program starts again"))
-      << lines.back();
+  for (int n = 0; n < 100; ++n) ASSERT_TRUE(writer.Write(path, Numbered(n))) << n;
+  ExpectNewestKept(folder.ReadFile("EventLog.txt"), folder.ReadFile("EventLog.old.txt"), "EventLog.old.txt", 99);
+  EXPECT_GT(NumberOf(SplitLines(folder.ReadFile("EventLog.old.txt")).back()), 80) << "the older generation was not replaced";
+}
 
-  folder.WriteFile("EventLog.txt", "");
-  ASSERT_TRUE(writer.Write(path, "after emptying"));
-  EXPECT_TRUE(folder.ReadFile("EventLog.txt").ends_with(" after emptying\r\n"));
+// The log as a second name of a file kept elsewhere.
+struct LinkedLog {
+  const char* name;
+  int (*link)(const char* elsewhere, const char* path);
+  // Where the older generation goes: beside the file a symbolic link names, beside the name a
+  // file with two names is written through.
+  const char* older_in_elsewhere;
+  const char* older_in_folder;
+};
+
+void PrintTo(const LinkedLog& linked, std::ostream* out) { *out << linked.name; }
+
+class LinkedLogs : public ::testing::TestWithParam<LinkedLog> {};
+
+// A log kept elsewhere stays the file its name reaches: a link moves the file it names aside in
+// its own folder, a file with another name is copied aside and emptied in place.
+TEST_P(LinkedLogs, KeepTheirFileAsTheFullLogMovesAside) {
+  testing::TempFolder folder;
+  testing::TempFolder elsewhere;
+  const std::string kept = elsewhere.Path() + "site.log";
+  const std::string path = folder.Path() + "EventLog.txt";
+  elsewhere.WriteFile("site.log", "");
+  ASSERT_EQ(GetParam().link(kept.c_str(), path.c_str()), 0);
+  EventLogWriter writer(kBound);
+  for (int n = 0; n < 30; ++n) ASSERT_TRUE(writer.Write(path, Numbered(n))) << n;
+
+  struct stat named {};
+  struct stat file {};
+  ASSERT_EQ(::stat(path.c_str(), &named), 0);
+  ASSERT_EQ(::stat(kept.c_str(), &file), 0);
+  EXPECT_EQ(named.st_ino, file.st_ino) << "the name no longer reaches the kept file";
+  const bool beside_elsewhere = *GetParam().older_in_elsewhere != '\0';
+  const std::string older_name = beside_elsewhere ? GetParam().older_in_elsewhere : GetParam().older_in_folder;
+  ExpectNewestKept(elsewhere.ReadFile("site.log"),
+                   (beside_elsewhere ? elsewhere : folder).ReadFile(older_name), older_name, 29);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LinkedLogs,
+                         ::testing::Values(LinkedLog{"SymbolicLink", ::symlink, "site.old.log", ""},
+                                           LinkedLog{"HardLink", ::link, "", "EventLog.old.txt"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A container gets its log as a file mounted over its own: that file cannot be moved, so it is
+// copied aside and emptied in place, and stays the file the host reads. Skipped without the right
+// to make a mount namespace (not root).
+TEST(EventLog, AFileMountedOverTheLogIsCopiedAsideAndEmptiedInPlace) {
+  testing::TempFolder host;
+  testing::TempFolder container;
+  host.WriteFile("vex.log", "");
+  container.WriteFile("EventLog.txt", "");
+  const std::string no_namespace = testing::InMountNamespaceOfItsOwn([&] {
+    const std::string mounted = container.Path() + "EventLog.txt";
+    ASSERT_EQ(testing::MountFileOver(host.Path() + "vex.log", mounted), "");
+    EventLogWriter writer(kBound);
+    for (int n = 0; n < 30; ++n) ASSERT_TRUE(writer.Write(mounted, Numbered(n))) << n;
+    ExpectNewestKept(host.ReadFile("vex.log"), container.ReadFile("EventLog.old.txt"), "EventLog.old.txt", 29);
+  });
+  if (!no_namespace.empty()) GTEST_SKIP() << "no mount namespace of its own: " << no_namespace;
+}
+
+// Two processes writing one log take turns through the file's lock: each line is whole and each
+// file within the bound, however often the log moved aside under the other.
+TEST(EventLog, TwoProcessesMovingTheLogAsideKeepWholeLinesWithinTheBound) {
+  testing::TempFolder folder;
+  const std::string path = folder.Path() + "EventLog.txt";
+  EventLogWriter(kBound).Write(path, "started");
+  const auto write = [&](const char* who) {
+    EventLogWriter writer(kBound);
+    for (int n = 0; n < 200; ++n) writer.Write(path, Numbered(n) + who);
+  };
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    write("c");
+    _exit(0);
+  }
+  write("p");
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  for (const char* name : {"EventLog.txt", "EventLog.old.txt"}) {
+    const std::string content = folder.ReadFile(name);
+    EXPECT_LE(content.size(), kBound) << name;
+    for (const std::string& line : SplitLines(content))
+      EXPECT_TRUE(std::regex_match(line, std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d (line \d+ x{60}[cp]|.* reached its bound .*))")))
+          << name << ": " << line;
+  }
 }
 
 TEST(EventLog, AnUnwritableFileIsReportedAsFailure) {

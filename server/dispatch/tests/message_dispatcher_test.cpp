@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <functional>
 #include <thread>
 
 #include "platform/rpc/tests/byte_builder.h"
@@ -99,6 +100,43 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"OperationNameCase", "VexService", "serverversion",
                     "Unknown method serverversion for interface VexService"}),
     [](const auto& info) { return info.param.name; });
+
+// The server's words when it answers the call with an exception; "answered" when it answers.
+std::string RefusalOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const rpc::ServerException& e) {
+    return e.ServerMessage();
+  }
+  return "answered";
+}
+
+// A String value that is not text is refused as the request is read, naming it, before the
+// operation runs; an operation that judges its texts itself gets them as they came.
+TEST_F(DispatchTest, AValueThatIsNoTextIsRefusedNamingItUnlessItsOperationJudgesItsOwn) {
+  auto audit = std::make_shared<contract::TMachineAudit>();
+  audit->MachineName = "pc-\xFF";
+  contract::TMachineExistsResult found{};
+  const auto exists = [&] { proxy_->MachineExists("token", audit, found); };
+  EXPECT_EQ(RefusalOf(exists), "The value of \"MachineName\" is not text: byte 4 (0xFF) is not UTF-8");
+  std::int32_t total = 0;
+  contract::TResultCode code{};
+  EXPECT_EQ(RefusalOf([&] { proxy_->GetAppointmentsDA(std::string("tok\0en", 6), 1, 1, "", 0, 0, total, code); }),
+            "The value of \"aAuthenticationCode\" is not text: byte 4 is a NUL");
+  const std::string soap = "<s:Envelope xmlns:s=\"" + std::string(soap::kEnvelopeNamespace) +
+                           "\"><s:Body><v:GetAppointmentsDA xmlns:v=\"urn:VexLib-VexService\"><aAuthenticationCode>"
+                           "token</aAuthenticationCode><aPageNumber>1</aPageNumber><aPageSize>1</aPageSize><aOrderBy>"
+                           "Subject\x80</aOrderBy><ARangeStart>2024-05-01T10:00:00.000</ARangeStart><ARangeEnd>"
+                           "2024-05-01T11:00:00.000</ARangeEnd></v:GetAppointmentsDA></s:Body></s:Envelope>";
+  const DispatchAnswer soap_answer = dispatch_.Dispatcher().ProcessSoap(soap, caller_);
+  EXPECT_NE(soap_answer.Text().find("The value of \"aOrderBy\" is not text: byte 8 (0x80) is not UTF-8"),
+            std::string_view::npos)
+      << soap_answer.Text();
+
+  dispatch_.Dispatcher().SetJudgesOwnTexts([](std::string_view operation) { return operation == "MachineExists"; });
+  EXPECT_EQ(RefusalOf(exists), "answered");
+  EXPECT_EQ(audit->MachineName, "pc-\xFF (seen)");
+}
 
 TEST_F(DispatchTest, AMalformedRequestIsAnsweredNotCrashedOn) {
   rpc::Bytes request = Request("VexService", "ServerVersion");

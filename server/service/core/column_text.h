@@ -8,7 +8,8 @@
 
 namespace vex::service {
 
-// The first `characters` characters of UTF-8 text, as a varchar column of that size keeps it.
+// The first `characters` characters of UTF-8 text, as a varchar column of that size keeps it (a
+// byte that starts no character counts as one).
 std::string CutToColumn(std::string_view text, std::size_t characters);
 
 // The text with each byte that does not belong to a well-formed UTF-8 character, and each NUL,

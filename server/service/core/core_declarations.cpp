@@ -22,10 +22,13 @@ constexpr DataOperationRow kOperations[] = {
     {"InsertData", kInsertDelta, kAnySession},
 };
 
+// A logon's name that is no text names no user: a failed logon, counted as any other.
+constexpr std::string_view kOwnTextOperations[] = {"Logon"};
+
 }  // namespace
 
 AreaDeclarations CoreDeclarations() {
-  return {{UserDatasets()}, {UserCommands()}, kOperations, RegisterCoreHandlers};
+  return {{UserDatasets()}, {UserCommands()}, kOperations, RegisterCoreHandlers, {}, kOwnTextOperations};
 }
 
 }  // namespace vex::service

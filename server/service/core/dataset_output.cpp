@@ -66,7 +66,7 @@ data::DataStream ReadStream(ServiceContext& context, const rpc::Binary* binary, 
   if (binary->data.size() >= kLargeRequestBytes) context.TrimMemoryAfterCall();
   data::DataStream stream = data::DataStream::Decode(
       std::string_view(reinterpret_cast<const char*>(binary->data.data()), binary->data.size()),
-      data::StreamLimits{.deltas_only = entries == StreamEntries::kDeltas});
+      data::StreamLimits{.deltas_only = entries == StreamEntries::kDeltas, .texts_only = true});
   if (stream.DecodedBytes() >= kLargeRequestBytes) context.TrimMemoryAfterCall();
   return stream;
 }

@@ -36,7 +36,8 @@ class ServiceContext;
 // or its datasets too (what a window sends back as it read it).
 enum class StreamEntries : bool { kDeltas, kAll };
 
-// The stream a client sent; an absent stream is empty. A stream that took much memory has the
+// The stream a client sent; an absent stream is empty. A stream that holds a value that is not
+// text is refused naming its field, before any statement. A stream that took much memory has the
 // call give it back when it ends.
 data::DataStream ReadStream(ServiceContext& context, const rpc::Binary* binary,
                             StreamEntries entries = StreamEntries::kDeltas);

@@ -1,6 +1,9 @@
 #include "server/service/core/logon_area.h"
 
+#include <optional>
 #include <thread>
+
+#include "platform/rpc/utf8_text.h"
 
 #include "server/service/core/access_checks.h"
 #include "server/service/core/password_hash.h"
@@ -47,12 +50,16 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
     context.Environment().Settings().LogRepeated("logons refused", address, {line});
     return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
   }
-  // User names are citext: they match without regard to case.
-  const data::QueryResult found =
-      context.Db().Execute("SELECT * FROM qmUsers WHERE UserName = $1 AND IsArchived = 0", {aUserName});
-  const auto password_column = found.FindColumn("Password");
+  // User names are citext: they match without regard to case. A name that is no text names no
+  // user, and never reaches the database.
+  std::optional<data::QueryResult> found;
+  if (rpc::WhyNotText(aUserName).empty())
+    found = context.Db().Execute("SELECT * FROM qmUsers WHERE UserName = $1 AND IsArchived = 0", {aUserName});
   std::string stored;
-  if (found.RowCount() == 1 && !found.IsNull(0, *password_column)) stored = found.Text(0, *password_column);
+  if (found && found->RowCount() == 1) {
+    const auto password_column = found->FindColumn("Password");
+    if (!found->IsNull(0, *password_column)) stored = found->Text(0, *password_column);
+  }
   const bool known = !stored.empty();
   // The hash waits for its turn and a failure is answered late: neither may hold one of the
   // pool's few connections from the calls of logged-on users.
@@ -67,7 +74,7 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
   throttle.Succeeded(aUserName);
 
   auto user = std::make_unique<contract::TUser>();
-  FillUserProfile(found, 0, NameFields::kTrimmed, *user);
+  FillUserProfile(*found, 0, NameFields::kTrimmed, *user);
   data::Connection& db = context.Db();
   const std::int32_t session_number = NewSessionNumber();
   std::vector<data::Value> params{session_number, aTimeOffset, user->Id, stored};

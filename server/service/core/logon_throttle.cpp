@@ -15,7 +15,7 @@ constexpr std::size_t kSweepAbove = 4096;
 
 // User names match without regard to case.
 std::string NameKey(std::string_view user_name) { return "name:" + lib::UpperAscii(user_name); }
-std::string AddressKey(std::string_view address) { return "address:" + std::string(address); }
+std::string AddressKey(std::string_view address) { return "address:" + CountedAddress(address); }
 // Empty for an address that names no block.
 std::string BlockKey(std::string_view address) {
   const std::string block = NetworkBlock(address);

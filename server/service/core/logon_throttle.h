@@ -1,9 +1,9 @@
-// Failed logons per user name, per source address and per network block (the address's /24 or
-// /64): after half the allowed failures within the window each further failure is answered
-// more slowly, and once the allowed number is reached (for a block, kBlockShare times it: a
-// block holds many callers) logons under that name or from that address or block are refused
-// until the oldest failures leave the window. Kept in memory by the server process; a right
-// password resets the name.
+// Failed logons per user name, per source address (an IPv6 address by its /64, CountedAddress) and
+// per network block (the address's /24 or /64): after half the allowed failures within the window
+// each further failure is answered more slowly, and once the allowed number is reached (for a
+// block, kBlockShare times it: a block holds many callers) logons under that name or from that
+// address or block are refused until the oldest failures leave the window. Kept in memory by the
+// server process; a right password resets the name.
 #pragma once
 
 #include <chrono>

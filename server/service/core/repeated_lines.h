@@ -1,11 +1,11 @@
-// Log lines that any caller, without a session, can have the server write at will (a logon the
-// throttle refuses, a monitor's logon from an address not listed, a diagnosis): the first of a
-// kind from an address (an IPv6 address by its /64) is written, and those that follow within the
-// minute after it are counted and told in one line once that minute has passed ("12,034 more
-// logons refused from 198.51.100.7 in the minute from 2024-05-01 10:41:07"), at the next line of
-// the log or when the server stops. At most kMostAddresses addresses are counted apart at once;
-// the others share one count per kind ("from other addresses"), so the memory stays bounded
-// however many addresses a caller has.
+// Log lines that any caller can have the server write at will (a logon the throttle refuses, a
+// monitor's logon, listed or not, a diagnosis, a failed support request, a statement the database
+// refused): the first of a kind from an address (an IPv6 address by its /64) is written, and those
+// that follow within the minute after it are counted and told in one line once that minute has
+// passed ("12,034 more logons refused from 198.51.100.7 in the minute from 2024-05-01 10:41:07"),
+// at the next line of the log or when the server stops. At most kMostAddresses addresses are
+// counted apart at once; the others share one count per kind ("from other addresses"), so the
+// memory stays bounded however many addresses a caller has.
 #pragma once
 
 #include <chrono>

@@ -75,7 +75,9 @@ void ServiceContext::Deactivate() noexcept {
   current_user_.reset();
   if (std::uncaught_exceptions() > 0 && !database_error_.empty()) {
     try {
-      environment_.Settings().LogEvent("Database error: " + database_error_);
+      // A caller can repeat what the database refuses at will: the lines are counted by address.
+      environment_.Settings().LogRepeated("database errors", caller_.remote_address,
+                                          {"Database error: " + database_error_});
     } catch (...) {  // the call's own error still reaches the caller
     }
   }

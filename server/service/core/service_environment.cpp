@@ -24,6 +24,8 @@ ServiceEnvironment::ServiceEnvironment(std::string data_folder, const ServiceDec
         throw data::SchemaError("Data operation " + std::string(row.operation) + " is declared twice");
     }
     monitor_operations_.insert(monitor_operations_.end(), area.monitor_operations.begin(), area.monitor_operations.end());
+    own_text_operations_.insert(own_text_operations_.end(), area.own_text_operations.begin(),
+                                area.own_text_operations.end());
   }
   processors_ = std::make_unique<ServiceProcessors>(schema_, handlers_);
 }
@@ -33,9 +35,22 @@ const DataOperationRow* ServiceEnvironment::DataOperation(std::string_view opera
   return found == operations_.end() ? nullptr : &found->second;
 }
 
+namespace {
+
+// Operations are named without regard to case.
+bool Listed(const std::vector<std::string_view>& operations, std::string_view operation) {
+  return std::any_of(operations.begin(), operations.end(),
+                     [&](std::string_view listed) { return data::EqualsIgnoringCase(listed, operation); });
+}
+
+}  // namespace
+
 bool ServiceEnvironment::IsMonitorOperation(std::string_view operation) const {
-  return std::any_of(monitor_operations_.begin(), monitor_operations_.end(),
-                     [&](std::string_view allowed) { return data::EqualsIgnoringCase(allowed, operation); });
+  return Listed(monitor_operations_, operation);
+}
+
+bool ServiceEnvironment::JudgesOwnTexts(std::string_view operation) const {
+  return Listed(own_text_operations_, operation);
 }
 
 void ServiceEnvironment::SetAgentCode(std::string code) {

@@ -55,6 +55,8 @@ class ServiceEnvironment {
   const DataOperationRow* DataOperation(std::string_view operation) const;
   // Whether an area lets a monitor's session call the operation (named without regard to case).
   bool IsMonitorOperation(std::string_view operation) const;
+  // Whether an area lets the operation judge its requests' texts itself (AreaDeclarations).
+  bool JudgesOwnTexts(std::string_view operation) const;
 
  private:
   const std::string data_folder_;
@@ -71,6 +73,7 @@ class ServiceEnvironment {
   std::unique_ptr<ServiceProcessors> processors_;
   std::map<std::string_view, DataOperationRow, std::less<>> operations_;
   std::vector<std::string_view> monitor_operations_;
+  std::vector<std::string_view> own_text_operations_;
   mutable std::mutex agent_lock_;
   std::string agent_code_;
 };

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "server/service/core/network_address.h"
+
 namespace vex::service {
 namespace {
 
@@ -30,7 +32,8 @@ bool RateLimit::Admit(const std::string& address, int per_minute, Clock::time_po
 
 void AdmitPortalCall(ServiceContext& context) {
   const std::string& address = context.Caller().remote_address;
-  if (!PortalLimit().Admit(address, setting::ReadSetting(context.Settings(), kPortalRequestsPerMinute), RateLimit::Clock::now())) {
+  if (!PortalLimit().Admit(CountedAddress(address), setting::ReadSetting(context.Settings(), kPortalRequestsPerMinute),
+                           RateLimit::Clock::now())) {
     throw std::runtime_error("Too many requests from " + (address.empty() ? std::string("this client") : address) +
                              "; please try again in a minute");
   }

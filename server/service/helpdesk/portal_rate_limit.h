@@ -1,5 +1,6 @@
-// The web portal's operations take no session, so each source address may make only so many of
-// them a minute (the setting "Portal Requests Per Minute", 0 for no limit).
+// The web portal's operations take no session, so each source address (an IPv6 address by its /64,
+// CountedAddress) may make only so many of them a minute (the setting "Portal Requests Per
+// Minute", 0 for no limit).
 #pragma once
 
 #include <chrono>

@@ -24,10 +24,14 @@ namespace {
 
 constexpr std::int32_t kNormalPriority = 2;
 
-// The step a support operation is at, written to the event log when it fails.
+// The step a support operation is at, written to the event log when it fails; anyone who reaches
+// the server can repeat a failure at will, so the lines are counted by address.
 struct Steps {
   std::string current;
-  void Fail(ServiceContext& context) const { context.Environment().Settings().LogEvent("Last action: " + current); }
+  void Fail(ServiceContext& context) const {
+    context.Environment().Settings().LogRepeated("failed support requests", context.Caller().remote_address,
+                                                 {"Last action: " + current});
+  }
 };
 
 // A message from the customer in the help desk's inbox, unread, on the call.

@@ -58,6 +58,10 @@ constexpr std::string_view kMonitorOperations[] = {
     "GetMonitors", "GetMonitor", "LogMonitorEvent", "MachineExists", "PostScanResults", "PostAuditResults",
 };
 
+// A real machine may report names that are not text; its audit fits them to the columns that keep
+// them.
+constexpr std::string_view kOwnTextOperations[] = {"MachineExists", "PostScanResults", "PostAuditResults"};
+
 }  // namespace
 
 AreaDeclarations InventoryDeclarations() {
@@ -65,7 +69,8 @@ AreaDeclarations InventoryDeclarations() {
           {InventoryCommands(), NetworkAndAlertCommands()},
           kOperations,
           RegisterInventoryHandlers,
-          kMonitorOperations};
+          kMonitorOperations,
+          kOwnTextOperations};
 }
 
 }  // namespace vex::service

@@ -92,8 +92,11 @@ TResultCode InventoryArea::MonitorLogon(const std::string& aMonitorName, std::in
   RecordStartedSession(context, contract::TSessionType::stMonitor, user->Id, session_number);
   user->AuthenticationCode = BuildSessionToken(context.Environment().Key(), contract::TSessionType::stMonitor, user->Id,
                                                session_number, *user->Access);
-  context.Environment().Settings().LogEvent("Monitor " + PrintableText(aMonitorName) + " of network " +
-                                            std::to_string(aNetworkId) + " logged on with its name code");
+  // Any listed host that knows a monitor's name and network can repeat its logon at will.
+  context.Environment().Settings().LogRepeated(
+      "monitor logons", address,
+      {"Monitor " + PrintableText(aMonitorName) + " of network " + std::to_string(aNetworkId) +
+       " logged on with its name code"});
   aMonitorUser = std::move(user);
   return TResultCode::VEX_RESULT_OK;
 }

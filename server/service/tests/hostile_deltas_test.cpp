@@ -72,10 +72,13 @@ void PrintTo(const MistypedCase& c, std::ostream* out) { *out << c.name; }
 
 class MistypedValues : public HostileDeltas, public ::testing::WithParamInterface<MistypedCase> {};
 
+// Refused before any statement: the database refuses nothing, and the log holds no line of it.
 TEST_P(MistypedValues, FailTheCallNamingTheFieldAndStoreNothing) {
   EXPECT_EQ(UpdateDataError(*Encoded({GetParam().delta})), GetParam().message);
   EXPECT_EQ(Query("SELECT count(*) FROM qmGroups"), "0");
   EXPECT_EQ(Query("SELECT count(*) FROM qmCurrencies WHERE Description = 'Mistyped'"), "0");
+  const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
+  EXPECT_EQ(log.find("Database error"), std::string::npos) << log;
 }
 
 data::Fields CurrencyFields() {
@@ -95,7 +98,15 @@ INSTANTIATE_TEST_SUITE_P(
         MistypedCase{"NaNForMoney",
                      {"Currencies", CurrencyFields(),
                       {InsertOf({-1, "Mistyped", "$", "MIS", std::numeric_limits<double>::quiet_NaN()})}},
-                     "Value nan does not fit the double field \"DefaultExchange\" of \"Currencies\""}),
+                     "Value nan does not fit the double field \"DefaultExchange\" of \"Currencies\""},
+        MistypedCase{"BytesThatAreNotUtf8",
+                     {"Groups",
+                      {{"Id", FieldType::kInt32, 0, data::kFieldKey}, {"GroupName", FieldType::kString, 50, 0}},
+                      {InsertOf({-1, "Gr\xF6\xDFe"})}},
+                     "The value of \"GroupName\" is not text: byte 3 (0xF6) is not UTF-8"},
+        MistypedCase{"Nul",
+                     {"Currencies", CurrencyFields(), {InsertOf({-1, std::string("Mist\0yped", 9), "$", "MIS", 1.0})}},
+                     "The value of \"Description\" is not text: byte 5 is a NUL"}),
     [](const auto& info) { return info.param.name; });
 
 // The summary's delete would apply; its insert takes a field the summary does not carry.

@@ -153,6 +153,36 @@ TEST_F(Logon, RepeatedFailuresRefuseTheNameAndTheAddressEvenWithTheRightPassword
   EXPECT_EQ(LogonCode(service_, kAdminName, kAdminPassword), 0);
 }
 
+// A name that is no text (bytes that are not UTF-8, a NUL) names no user and never reaches the
+// database: each is a failed logon, counted as any other, so that a flood of them from one address
+// is refused once the limit is reached, the right password too, and leaves a line a minute.
+TEST_F(Logon, ANameThatIsNoTextIsAFailedLogonCountedAndThrottled) {
+  WriteServedSetting(served_.Host(), kLogonFailureLimit, 3);
+  for (const std::string& name : {std::string("\x80"), std::string("Ad\0min", 6), std::string("Admin\xFF")})
+    EXPECT_EQ(LogonCode(service_, name, kAdminPassword), 1);
+  EXPECT_EQ(LogonCode(service_, kAdminName, kAdminPassword), 1) << "the address was not refused";
+  for (int i = 0; i < 300; ++i) ASSERT_EQ(LogonCode(service_, std::string(1 + i % 7, '\x80'), "x"), 1);
+  served_.StopServing();
+  const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
+  EXPECT_EQ(log.find("Database error"), std::string::npos) << log;
+  EXPECT_NE(log.find("Logon refused for \"Admin\" from 127.0.0.1: 3 failed logons within 10 minutes"), std::string::npos)
+      << log;
+  EXPECT_NE(log.find("300 more logons refused from 127.0.0.1"), std::string::npos) << log;
+  EXPECT_LT(log.size(), 1000u) << log;
+}
+
+// A refused name of a million continuation bytes is written by its first 40 bytes, each one
+// character, shown as "?".
+TEST_F(Logon, ARefusedNameOfAMillionContinuationBytesIsWrittenShort) {
+  WriteServedSetting(served_.Host(), kLogonFailureLimit, 1);
+  EXPECT_EQ(LogonCode(service_, kAdminName, "wrong"), 1);
+  EXPECT_EQ(LogonCode(service_, std::string(1'000'000, '\x80'), "x"), 1);
+  const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
+  EXPECT_NE(log.find("Logon refused for \"" + std::string(40, '?') + "...\" from 127.0.0.1"), std::string::npos)
+      << log.substr(0, 500);
+  EXPECT_LT(log.size(), 300u);
+}
+
 // Moving to a new address now and then does not escape the count: the failures of a network
 // block add up, to four times an address's allowance.
 TEST_F(Logon, FailuresFromManyAddressesOfOneNetworkBlockRefuseTheBlock) {

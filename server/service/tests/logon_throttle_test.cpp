@@ -42,6 +42,15 @@ TEST_F(Throttle, AnAddressTryingManyNamesIsRefusedForEveryName) {
   EXPECT_FALSE(throttle_.Refuses("e", "", limits_));
 }
 
+// A site is given a whole IPv6 /64: its addresses are one address to the count, so that drawing
+// new ones gains nothing; another /64 is counted apart.
+TEST_F(Throttle, TheAddressesOfOneIpv6NetworkAreCountedAsOneAddress) {
+  for (const char* address : {"2001:db8:0:2::a", "2001:db8:0:2::b", "[2001:db8:0:2:ffff::1]", "2001:db8:0:2::d"})
+    throttle_.Failed(address, address, limits_);
+  EXPECT_TRUE(throttle_.Refuses("e", "2001:db8:0:2::e", limits_));
+  EXPECT_FALSE(throttle_.Refuses("e", "2001:db8:0:3::e", limits_));
+}
+
 TEST_F(Throttle, ARightPasswordClearsTheNameButNotTheAddress) {
   for (int i = 0; i < 3; ++i) throttle_.Failed("Clerk", "10.0.0.1", limits_);
   throttle_.Succeeded("Clerk");

@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "server/service/core/service_settings.h"
 #include "server/service/tests/support/service_conversation.h"
+#include "server/service/tests/support/source_channel.h"
+#include "vex/settings/event_log.h"
 
 namespace vex::service::testing {
 namespace {
@@ -114,6 +118,30 @@ int Occurrences(const std::string& log, const std::string& text) {
   return found;
 }
 
+// The line a repeated call writes and the kind its count names.
+struct Kind {
+  std::string line;
+  std::string counted;
+};
+
+// Of `calls` of the kind, the log holds a line for each minute the calls began in, at most, and
+// counts the others.
+void ExpectALineAMinute(const std::string& log, const Kind& kind, int calls, int most_lines) {
+  SCOPED_TRACE(kind.counted);
+  const int written = Occurrences(log, kind.line);
+  const auto [counted, count_lines] = CountedIn(log, kind.counted);
+  EXPECT_EQ(static_cast<std::size_t>(written) + counted, static_cast<std::size_t>(calls));
+  EXPECT_GE(written, 1);
+  EXPECT_LE(written, most_lines);
+  EXPECT_LE(count_lines, most_lines);
+}
+
+// The minutes a flood that began at `start` began in: one more for each it outlasted.
+int MinutesSince(std::chrono::steady_clock::time_point start) {
+  return 1 + static_cast<int>(
+                 std::chrono::duration_cast<std::chrono::minutes>(std::chrono::steady_clock::now() - start).count());
+}
+
 // A refused logon, a monitor's logon from an address not listed and a diagnosis, each called in a
 // flood from one address: the log holds a line of each a minute and the count of the others,
 // told at the latest when the server stops.
@@ -131,27 +159,58 @@ TEST(RepeatedLinesOfTheServer, AFloodOfSessionlessCallsLeavesALineAMinuteAndTheR
               contract::TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
     ASSERT_TRUE(service.Diagnose()->WorkingDirectory);
   }
-  // A flood that outlasted a minute has a line for each minute it began.
-  const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(std::chrono::steady_clock::now() - start);
-  const int most_lines = 1 + static_cast<int>(minutes.count());
+  const int most_lines = MinutesSince(start);
   served.StopServing();
 
   const std::string log = served.Host().Folder().ReadFile("EventLog.txt");
-  struct Kind {
-    std::string line;
-    std::string counted;
-  };
   for (const Kind& kind :
        {Kind{"Logon refused for ", "logons refused"}, Kind{"Monitor logon refused for ", "monitor logons refused"},
-        Kind{"Running server diagnostics", "server diagnoses"}}) {
-    SCOPED_TRACE(kind.counted);
-    const int written = Occurrences(log, kind.line);
-    const auto [counted, count_lines] = CountedIn(log, kind.counted);
-    EXPECT_EQ(static_cast<std::size_t>(written) + counted, static_cast<std::size_t>(kCalls));
-    EXPECT_LE(written, most_lines);
-    EXPECT_LE(count_lines, most_lines);
-  }
+        Kind{"Running server diagnostics", "server diagnoses"}})
+    ExpectALineAMinute(log, kind, kCalls, most_lines);
   EXPECT_LT(log.size(), 2000u * most_lines) << log;
+}
+
+// Any host in "Monitor Hosts" that knows a monitor's name and network can log it on at will: its
+// logons are counted as the other repeated lines.
+TEST(RepeatedLinesOfTheServer, AMonitorsLogonsFromAListedHostLeaveALineAMinuteAndTheRightCount) {
+  ServedService served;
+  const std::string network = MonitoredNetwork(served);
+  constexpr int kCalls = 200;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kCalls; ++i) MonitorLogon(served.Service(), network);
+  const int most_lines = MinutesSince(start);
+  served.StopServing();
+
+  const std::string log = served.Host().Folder().ReadFile("EventLog.txt");
+  ExpectALineAMinute(log, Kind{"Monitor \"mon-1\" of network " + network + " logged on with its name code", "monitor logons"},
+                     kCalls, most_lines);
+  EXPECT_LT(log.size(), 1000u * most_lines) << log;
+}
+
+// An outsider who fills the log first hides nothing he does next: with EventLog.txt at its bound,
+// the refusals that follow from another address are written, the full file moved aside.
+TEST(RepeatedLinesOfTheServer, WithTheLogAtItsBoundTheRefusalsThatFollowAreWritten) {
+  ServedService served;
+  WriteServedSetting(served.Host(), kLogonFailureLimit, 1);
+  EXPECT_EQ(LogonCode(served.Service(), kAdminName, "wrong"), 1);
+  EXPECT_EQ(LogonCode(served.Service(), kAdminName, "wrong"), 1) << "refused: the log begun";
+  const std::string path = served.Host().Folder().Path() + "EventLog.txt";
+  {
+    // Lines of 100 bytes up to 10 bytes short of the bound.
+    const std::size_t room = EventLogWriter::kMostBytes - 10 - served.Host().Folder().ReadFile("EventLog.txt").size();
+    std::string lines;
+    for (std::size_t line = 0; line < room / 100; ++line) lines += std::string(98, 'f') + "\r\n";
+    std::ofstream(path, std::ios::binary | std::ios::app) << lines << std::string(room % 100, 'f');
+  }
+  SourceClient elsewhere(served.Host().Port(), "127.0.0.9");
+  EXPECT_EQ(LogonCode(*elsewhere.proxy, kAdminName, kAdminPassword), 1);
+
+  const std::string log = served.Host().Folder().ReadFile("EventLog.txt");
+  EXPECT_NE(log.find("Logon refused for \"Admin\" from 127.0.0.9"), std::string::npos) << log;
+  EXPECT_LT(log.size(), 1000u);
+  const std::string older = served.Host().Folder().ReadFile("EventLog.old.txt");
+  EXPECT_GT(older.size(), EventLogWriter::kMostBytes - 200);
+  EXPECT_NE(older.find(std::string(98, 'f') + "\r\n"), std::string::npos);
 }
 
 }  // namespace

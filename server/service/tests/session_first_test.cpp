@@ -34,8 +34,6 @@
 #include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/stored_reports.h"
 #include "server/service/tests/support/test_cluster.h"
-#include "server/service/inventory/monitor_logon.h"
-#include "server/support/md5_hex.h"
 #include "server/token/session_token.h"
 #include "server/token/token_key.h"
 #include "vex/lib/text.h"
@@ -209,24 +207,6 @@ TEST_F(SessionFirst, AnEndedSessionIsHeldToTheSizeOfARequestWithoutOne) {
   const auto [answer, sent_whole] = PostLargeOrder(server_.Program().Port(), current->AuthenticationCode, 2u << 20);
   EXPECT_TRUE(sent_whole);
   EXPECT_EQ(answer.rfind("HTTP/1.1 500", 0), 0u) << answer;  // the order names no field
-}
-
-// A network with a monitor "mon-1", which may log on from this machine: answers the network.
-std::string MonitoredNetwork(const ServedService& served) {
-  WriteServedSetting(served.Host(), kMonitorHosts, "127.0.0.1");
-  const std::string network =
-      QueryValue(served.Catalog(), "INSERT INTO qmNetworks (Description, RemoteName) VALUES ('LAN', 'LAN') RETURNING Id");
-  QueryValue(served.Catalog(), "INSERT INTO qmMonitors (NetworkId, MachineName) VALUES (" + network + ", 'mon-1') RETURNING Id");
-  return network;
-}
-
-// The name code logon of the network's monitor.
-std::unique_ptr<contract::TMonitorUser> MonitorLogon(contract::IVexService& service, const std::string& network) {
-  std::unique_ptr<contract::TMonitorUser> monitor;
-  EXPECT_EQ(service.MonitorLogon("mon-1", std::stoi(network), MD5Hex("mon-1" + network), 0, monitor),
-            TResultCode::VEX_RESULT_OK);
-  if (!monitor) throw std::runtime_error("the monitor's logon was refused");
-  return monitor;
 }
 
 // A monitor's code is no secret: its current session earns the full size only for the operations

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/rpc/utf8_text.h"
+
 namespace vex::lib {
 namespace {
 
@@ -77,12 +79,7 @@ std::string PadLeft(std::string_view text, std::size_t length, char fill) {
 }
 
 std::string Shortened(std::string_view value) {
-  std::size_t characters = 0;
-  std::size_t end = 0;
-  for (; end < value.size(); ++end) {
-    const bool starts_character = (static_cast<unsigned char>(value[end]) & 0xC0) != 0x80;
-    if (starts_character && ++characters > kQuotedCharacters) break;
-  }
+  const std::size_t end = rpc::FirstCharactersSize(value, kQuotedCharacters);
   return std::string(value.substr(0, end)) + (end < value.size() ? "..." : "");
 }
 

@@ -43,6 +43,8 @@ TEST(Text, QuotedNamesAValueByItsFirstCharacters) {
   std::string accents;
   for (std::size_t i = 0; i <= kQuotedCharacters; ++i) accents += "\xC3\xA9";
   EXPECT_EQ(Quoted(accents), "\"" + accents.substr(0, 2 * kQuotedCharacters) + "...\"");
+  EXPECT_EQ(Quoted(std::string(1'000'000, '\x80')), "\"" + std::string(kQuotedCharacters, '\x80') + "...\"")
+      << "a byte that starts no character counts as one";
 }
 
 TEST(Text, TrimRemovesControlCharactersButNotUtf8) {

@@ -3,12 +3,18 @@
 // customer, and each source address may make only so many calls a minute.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/host/tests/own_network.h"
 #include "platform/rpc/errors.h"
 #include "server/service/core/sessionless_requests.h"
 #include "server/service/helpdesk/portal_rate_limit.h"
 #include "server/service/helpdesk/tests/helpdesk_scene.h"
 #include "server/service/tests/support/service_conversation.h"
+#include "server/service/tests/support/source_channel.h"
 #include "server/service/tests/support/streams.h"
+#include "server/service/tests/support/test_cluster.h"
 
 namespace vex::service::testing {
 namespace {
@@ -263,6 +269,64 @@ TEST_F(SupportPortal, ARequestWithoutASessionIsSmallAndItsTextsAreCutToTheirColu
   activity.CustomerEmail = wordy->CustomerEmail;
   activity.Details = "More";
   EXPECT_EQ(service_.NewSupportActivity(&activity), TResultCode::VEX_RESULT_OK);
+}
+
+// A text that is not text (bytes that are not UTF-8, a NUL) is refused as the request is read,
+// naming its field, however often it is sent: no call is opened and the log holds no line of it.
+TEST_F(SupportPortal, ATextThatIsNoTextIsRefusedNamingItsFieldAndWritesNoLine) {
+  struct Case {
+    std::string field;
+    void (*spoil)(contract::TSupportRequestNew& request);
+    std::string why;
+  };
+  for (const Case& c : {
+           Case{"Subject", [](auto& r) { r.Subject = "\x80"; }, "byte 1 (0x80) is not UTF-8"},
+           Case{"Details", [](auto& r) { r.Details = std::string("The till\0", 9); }, "byte 9 is a NUL"},
+           Case{"CustomerName", [](auto& r) { r.CustomerName = "Carla \xC3"; }, "byte 7 (0xC3) is not UTF-8"},
+       }) {
+    auto request = Request("carla@bakery.example", "Till");
+    c.spoil(*request);
+    for (int i = 0; i < 5; ++i) {
+      std::int32_t call = 0;
+      EXPECT_EQ(RefusalOf([&] { service_.NewSupportRequest(request.get(), call); }),
+                "The value of \"" + c.field + "\" is not text: " + c.why);
+    }
+  }
+  EXPECT_EQ(scene_.Value("SELECT count(*) FROM qmHelpcalls"), "0");
+  EXPECT_EQ(scene_.Served().Host().Folder().ReadFile("EventLog.txt"), "");
+}
+
+// A site is given a whole IPv6 /64: its addresses share the portal's requests of a minute, so that
+// drawing new addresses gains nothing, while another /64 has its own. Through the real server in
+// a network namespace of the test's own, whose loopback holds the addresses; skipped without the
+// right to make one (not root).
+TEST(PortalRateLimit, TheAddressesOfOneIpv6NetworkShareTheRequestsOfAMinute) {
+  std::vector<std::string> site;
+  for (int i = 0; i < 8; ++i) site.push_back("2001:db8:0:2::" + std::to_string(10 + i));
+  const std::string neighbour = "2001:db8:0:3::10";
+  std::vector<std::string> addresses = site;
+  addresses.push_back(neighbour);
+  std::string why_not;
+  const bool ran = host::testing::RunInOwnNetwork(addresses, [&] {
+    ServedService served({}, "::");
+    WriteServedSetting(served.Host(), kPortalRequestsPerMinute, 5);
+    // Whether a request from `address` opened a call; fails the test for another refusal.
+    const auto opens = [&](const std::string& address) {
+      SourceClient client(served.Host().Port(), address, "::1");
+      std::int32_t call = 0;
+      const std::string refusal = RefusalOf([&] {
+        client.proxy->NewSupportRequest(Request("carla@bakery.example", address).get(), call);
+      });
+      EXPECT_TRUE(refusal.empty() || refusal.starts_with("Too many requests from " + address)) << refusal;
+      return refusal.empty();
+    };
+    int opened = 0;
+    for (const std::string& address : site) opened += opens(address) ? 1 : 0;
+    EXPECT_EQ(opened, 5) << "the addresses of one /64 were counted apart";
+    EXPECT_TRUE(opens(neighbour)) << "another /64 was refused";
+    EXPECT_EQ(QueryValue(served.Catalog(), "SELECT count(*) FROM qmHelpcalls"), "6");
+  }, why_not);
+  if (!ran) GTEST_SKIP() << why_not;
 }
 
 TEST(RateLimit, CountsEachAddressInItsOwnMinute) {

@@ -5,7 +5,8 @@
 
 namespace vex::service::testing {
 
-HostedService::HostedService(const host::HostSettings& settings) : ServedLibrary(VEX_SERVICE_LIBRARY, settings) {}
+HostedService::HostedService(const host::HostSettings& settings, const std::string& address)
+    : ServedLibrary(VEX_SERVICE_LIBRARY, settings, address) {}
 
 ServiceClient::ServiceClient(const std::string& url)
     : channel(url), message(contract::Registry()), proxy(contract::CoVexService::Create(message, channel)) {}

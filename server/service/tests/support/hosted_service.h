@@ -15,7 +15,8 @@ namespace vex::service::testing {
 
 class HostedService : public host::testing::ServedLibrary {
  public:
-  explicit HostedService(const host::HostSettings& settings = {});
+  // Listening on `address` as ServedLibrary does.
+  explicit HostedService(const host::HostSettings& settings = {}, const std::string& address = "127.0.0.1");
   // The binary entry's address.
   std::string Url() const { return ServedLibrary::Url("/BIN"); }
 };

@@ -4,6 +4,8 @@
 
 #include "platform/rpc/errors.h"
 #include "server/service/core/service_settings.h"
+#include "server/service/inventory/monitor_logon.h"
+#include "server/support/md5_hex.h"
 #include "server/service/tests/support/test_cluster.h"
 
 namespace vex::service::testing {
@@ -30,7 +32,8 @@ int LogonCode(contract::IVexService& service, const std::string& name, const std
   return int(service.Logon(contract::TSessionType::stWindows, name, password, 0, user));
 }
 
-ServedService::ServedService(const host::HostSettings& host_settings) : host_(host_settings), catalog_(ReadyDatabase()) {
+ServedService::ServedService(const host::HostSettings& host_settings, const std::string& address)
+    : host_(host_settings, address), catalog_(ReadyDatabase()) {
   Converse(Service(), {
       {"set up the database", [&](auto& s) { return int(s.InitializeDatabaseSettings("", ClusterServer(), catalog_, ClusterUser(), "")); }, 0},
       {"status", [](auto& s) { return int(s.ServerStatus()); }, 4},
@@ -46,6 +49,24 @@ std::unique_ptr<contract::TUser> ServedService::LogOn(const std::string& name, c
   EXPECT_EQ(Service().Logon(kind, name, password, 0, user), TResultCode::VEX_RESULT_OK) << name;
   if (!user) throw std::runtime_error("logon of " + name + " refused");
   return user;
+}
+
+// A network with a monitor "mon-1", which may log on from this machine: answers the network.
+std::string MonitoredNetwork(const ServedService& served) {
+  WriteServedSetting(served.Host(), kMonitorHosts, "127.0.0.1");
+  const std::string network =
+      QueryValue(served.Catalog(), "INSERT INTO qmNetworks (Description, RemoteName) VALUES ('LAN', 'LAN') RETURNING Id");
+  QueryValue(served.Catalog(), "INSERT INTO qmMonitors (NetworkId, MachineName) VALUES (" + network + ", 'mon-1') RETURNING Id");
+  return network;
+}
+
+// The name code logon of the network's monitor.
+std::unique_ptr<contract::TMonitorUser> MonitorLogon(contract::IVexService& service, const std::string& network) {
+  std::unique_ptr<contract::TMonitorUser> monitor;
+  EXPECT_EQ(service.MonitorLogon("mon-1", std::stoi(network), MD5Hex("mon-1" + network), 0, monitor),
+            TResultCode::VEX_RESULT_OK);
+  if (!monitor) throw std::runtime_error("the monitor's logon was refused");
+  return monitor;
 }
 
 void CreateUser(contract::IVexService& service, const std::string& admin_token, const std::string& name,

@@ -47,7 +47,8 @@ void WriteServedSetting(const HostedService& host, Key key, const Value& value) 
 // A served service set up on a ready database, with its administrator logged on.
 class ServedService {
  public:
-  explicit ServedService(const host::HostSettings& host_settings = {});
+  // Served on `address` as HostedService is.
+  explicit ServedService(const host::HostSettings& host_settings = {}, const std::string& address = "127.0.0.1");
 
   contract::IVexService& Service() { return *client_.proxy; }
   const std::string& AdminToken() const { return admin_->AuthenticationCode; }
@@ -71,5 +72,10 @@ class ServedService {
   std::string catalog_;
   std::unique_ptr<contract::TUser> admin_;
 };
+
+// A network with a monitor "mon-1", which may log on from this machine: answers the network.
+std::string MonitoredNetwork(const ServedService& served);
+// The name code logon of the network's monitor; fails the test when the server refuses it.
+std::unique_ptr<contract::TMonitorUser> MonitorLogon(contract::IVexService& service, const std::string& network);
 
 }  // namespace vex::service::testing

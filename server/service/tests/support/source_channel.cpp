@@ -6,8 +6,8 @@
 
 namespace vex::service::testing {
 
-SourceChannel::SourceChannel(int port, std::string path, const std::string& source)
-    : client_("127.0.0.1", port), path_(std::move(path)) {
+SourceChannel::SourceChannel(int port, std::string path, const std::string& source, const std::string& server)
+    : client_(server, port), path_(std::move(path)) {
   client_.set_interface(source);
 }
 
@@ -19,8 +19,8 @@ rpc::Bytes SourceChannel::Dispatch(rpc::ByteView request) {
   return rpc::Bytes(answer->body.begin(), answer->body.end());
 }
 
-SourceClient::SourceClient(int port, const std::string& source)
-    : channel(port, "/VexServer.dll/BIN", source),
+SourceClient::SourceClient(int port, const std::string& source, const std::string& server)
+    : channel(port, "/VexServer.dll/BIN", source, server),
       message(contract::Registry()),
       proxy(contract::CoVexService::Create(message, channel)) {}
 

@@ -15,8 +15,9 @@ namespace vex::service::testing {
 
 class SourceChannel final : public rpc::Channel {
  public:
-  // `port` on 127.0.0.1, the binary entry at `path`, from `source` (a 127.x.y.z address).
-  SourceChannel(int port, std::string path, const std::string& source);
+  // `port` on `server`, the binary entry at `path`, from `source` (an address of the loopback:
+  // 127.x.y.z, or one a test's network namespace gave it, of the server's family).
+  SourceChannel(int port, std::string path, const std::string& source, const std::string& server = "127.0.0.1");
   rpc::Bytes Dispatch(rpc::ByteView request) override;
 
  private:
@@ -26,7 +27,7 @@ class SourceChannel final : public rpc::Channel {
 
 // The service as a client at `source` reaches the served library on `port`.
 struct SourceClient {
-  SourceClient(int port, const std::string& source);
+  SourceClient(int port, const std::string& source, const std::string& server = "127.0.0.1");
   SourceChannel channel;
   rpc::BinaryMessage message;
   std::unique_ptr<contract::IVexService> proxy;

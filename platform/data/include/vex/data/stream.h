@@ -45,6 +45,9 @@ struct StreamLimits {
   std::uint64_t max_decoded_bytes = 256u << 20;
   // Dataset entries are checked and passed over, never held; for operations that take deltas.
   bool deltas_only = false;
+  // Whether names, messages and string and memo values must be text (platform/rpc/utf8_text.h),
+  // which no statement then finds malformed; a value that is not is refused naming its field.
+  bool texts_only = false;
 };
 
 using StreamEntry = std::variant<Dataset, Delta>;

@@ -1,9 +1,14 @@
 // "EventLog.txt": one line per background error or logged SQL script, each the local time as
 // "yyyy-mm-dd hh:nn:ss", a blank and the text, ended by CR LF. The first line a writer puts
 // down empties the file, so every run of the process starts the log afresh; later lines are
-// appended. Lines are written whole under the writer's lock. The file holds at most a bound of
-// bytes: a line that would pass it is dropped, and the first one dropped is replaced by a line
-// that says so, until the file is emptied (or removed) or the process starts again.
+// appended. Lines are written whole under the writer's lock and the file's own (flock), which
+// every writer of the file takes, in this process or another. The file holds a bound of bytes
+// and keeps the newest lines: a line that would pass it moves the full file aside once, to
+// "EventLog.old.txt" (replacing an older one), and starts a fresh file with a line that says so,
+// so that at most twice the bound is on disk and whoever fills the log cannot hide what follows.
+// A link is followed to the file it names, which moves aside in its own folder; a file that
+// cannot be moved without losing its identity (one with other names, one mounted over another)
+// is copied aside and emptied in place.
 #pragma once
 
 #include <cstddef>
@@ -19,16 +24,22 @@ class EventLogWriter {
 
   explicit EventLogWriter(std::size_t most_bytes = kMostBytes) : most_bytes_(most_bytes) {}
 
-  // False when the line could not be written, or was dropped at the bound; the log is then left
-  // as it was, but for the line that tells the bound.
+  // False when the line could not be written.
   bool Write(const std::string& path, std::string_view text);
 
  private:
+  // Moves the full log at `path`, open and locked as `file`, aside; `file` is then the fresh log,
+  // or -1 when none could be opened. Answers the line that tells it.
+  std::string MoveAside(const std::string& path, int& file) const;
+
   const std::size_t most_bytes_;
   std::mutex lock_;
   bool created_ = false;
-  bool told_full_ = false;  // since the file last had room
 };
+
+// The name of the log's older generation: "EventLog.old.txt" for "EventLog.txt", ".old" added to
+// a name without an extension.
+std::string OlderGeneration(const std::string& path);
 
 // Writes to AppPath() + "EventLog.txt" through the process's one writer.
 bool WriteEventLog(std::string_view text);

@@ -41,8 +41,8 @@ std::size_t CharacterCount(std::string_view text);
 std::string PadLeft(std::string_view text, std::size_t length, char fill);
 
 // A caller's value as a message names it: in double quotes, at most its first kQuotedCharacters
-// characters (UTF-8 code points) and "..." when there are more, so that a refusal never hands
-// back the whole of what was sent.
+// characters (UTF-8 code points, a byte that starts none counting as one) and "..." when there
+// are more, so that a refusal never hands back the whole of what was sent.
 inline constexpr std::size_t kQuotedCharacters = 40;
 std::string Quoted(std::string_view value);
 // The same without the quotes, for a message whose wording names the value bare.
