@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTextDocument>
@@ -21,6 +20,7 @@
 #include "client/shell/windows/print_report.h"
 #include "client/shell/windows/typed_editor.h"
 #include "client/shell/windows/window_placement.h"
+#include "client/shell/windows/working_window.h"
 
 namespace vex::client {
 namespace {
@@ -42,14 +42,6 @@ void SeparatorFollowsGroup(QAction* separator, std::initializer_list<QAction*> g
   follow();
 }
 
-// The main window the user is working in, whose status bar tells what a window he opens fetches:
-// the active one, else (no window manager made the clicked window active, as a menu's click does
-// not) the one the pointer rests over.
-QMainWindow* ActiveMainWindow() {
-  if (auto* active = qobject_cast<QMainWindow*>(QApplication::activeWindow())) return active;
-  return qobject_cast<QMainWindow*>(QApplication::topLevelAt(QCursor::pos()));
-}
-
 QStatusBar* StatusBarOf(QMainWindow* window) {
   return window != nullptr ? window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
@@ -61,7 +53,7 @@ RecordWindow::RecordWindow(const char* name, ServerAccess& access, const ResultC
     : QMainWindow(parent),
       access_(access),
       prompts_(this, statusBar()),
-      opener_prompts_(ActiveMainWindow(), StatusBarOf(ActiveMainWindow())),
+      opener_prompts_(WorkingWindow(), StatusBarOf(WorkingWindow())),
       item_(std::move(dataset), access, check, std::move(operations)),
       save_and_close_(NewAction(this, "actSaveAndClose", QKeySequence(Qt::CTRL | Qt::Key_S))),
       save_and_new_(NewAction(this, "actSaveAndNew", QKeySequence(Qt::CTRL | Qt::Key_N))),
