@@ -279,8 +279,11 @@ TEST_F(ListPages, TheSpareWidthColumnGivesItsRoomBackAndEveryColumnStaysInView) 
   ClientSettings& settings = desk_->access.Settings();
   calls.SaveLayout(settings, "frmDeskhub", "vwHelpcalls");
   const QString kept = settings.ReadLayoutString("frmDeskhub vwHelpcalls Columns");
-  OpenWindow(kAdmin, kAdminPassword,
-             [&](ClientSettings& fresh) { fresh.WriteLayoutString("frmDeskhub vwHelpcalls Columns", kept); });
+  const QString kept_by_hand = settings.ReadLayoutString("frmDeskhub vwHelpcalls Sized By Hand");
+  OpenWindow(kAdmin, kAdminPassword, [&](ClientSettings& fresh) {
+    fresh.WriteLayoutString("frmDeskhub vwHelpcalls Columns", kept);
+    fresh.WriteLayoutString("frmDeskhub vwHelpcalls Sized By Hand", kept_by_hand);
+  });
   window_->resize(1280, 800);
   QCoreApplication::processEvents();
   ListGrid& again = Visit(DeskhubPage::kHelpcalls).Grid();
@@ -386,10 +389,36 @@ TEST_F(ListPages, TheNetworksGridShownEmptyFitsItsPageAfterTheLanguageIsSwitched
   Sql("DELETE FROM qmNetworks WHERE Id = " + lab);
 }
 
+// Every alert's texts show whole in the Alerts grid, its groups closed, and the machine name, which
+// each group row already tells, stays as narrow as its caption and names let it.
+::testing::AssertionResult AlertTextsWhole(ListGrid& alerts) {
+  if (::testing::AssertionResult in_view = AllColumnsInView(alerts); !in_view) return in_view;
+  const QHeaderView* header = alerts.View()->header();
+  const int machine = alerts.List().Model().FieldColumn("MachineName");
+  int names = header->sectionSizeHint(machine);
+  for (int row = 0; row < alerts.List().Model().rowCount(); ++row) {
+    for (int column = 0; column < header->count(); ++column) {
+      if (header->isSectionHidden(column)) continue;
+      const QModelIndex cell = alerts.Rows().IndexOfRow(row, column);
+      const int needed = alerts.View()->sizeHintForIndex(cell).width();
+      if (column == machine) {
+        // Its text starts after the tree's branches: the root's and its group's.
+        names = std::max(names, 2 * alerts.View()->indentation() + needed);
+      } else if (needed > header->sectionSize(column)) {
+        return ::testing::AssertionFailure() << alerts.Rows().CellText(cell).toStdString() << " needs " << needed
+                                             << " pixels of " << header->sectionSize(column);
+      }
+    }
+  }
+  if (header->sectionSize(machine) > names + 24)
+    return ::testing::AssertionFailure() << "the machine names take " << header->sectionSize(machine)
+                                         << " pixels for " << names;
+  return ::testing::AssertionSuccess();
+}
+
 // The Alerts page at 1280 pixels, shown first while no machine had alerts, then again once audits
 // raised them, its groups closed, in English and after a switch to French from the menu:
-// every alert's texts show whole, and the machine name, which each group row already tells, stays
-// as narrow as its caption and names let it.
+// every alert's texts show whole.
 TEST_F(ListPages, TheAlertsGridShowsItsTextsWholeAt1280Pixels) {
   Sql("CREATE TABLE alerts_aside AS SELECT * FROM qmAlerts");
   Sql("DELETE FROM qmAlerts");
@@ -405,36 +434,86 @@ TEST_F(ListPages, TheAlertsGridShowsItsTextsWholeAt1280Pixels) {
   Visit(DeskhubPage::kAlerts);
   ASSERT_GT(alerts.List().Model().rowCount(), 0);
   alerts.View()->collapseAll();  // as the page shows them
-  const auto whole = [&]() -> ::testing::AssertionResult {
-    if (::testing::AssertionResult in_view = AllColumnsInView(alerts); !in_view) return in_view;
-    const QHeaderView* header = alerts.View()->header();
-    const int machine = alerts.List().Model().FieldColumn("MachineName");
-    int names = header->sectionSizeHint(machine);
-    for (int row = 0; row < alerts.List().Model().rowCount(); ++row) {
-      for (int column = 0; column < header->count(); ++column) {
-        if (header->isSectionHidden(column)) continue;
-        const QModelIndex cell = alerts.Rows().IndexOfRow(row, column);
-        const int needed = alerts.View()->sizeHintForIndex(cell).width();
-        if (column == machine) {
-          // Its text starts after the tree's branches: the root's and its group's.
-          names = std::max(names, 2 * alerts.View()->indentation() + needed);
-        } else if (needed > header->sectionSize(column)) {
-          return ::testing::AssertionFailure() << alerts.Rows().CellText(cell).toStdString() << " needs " << needed
-                                               << " pixels of " << header->sectionSize(column);
-        }
-      }
-    }
-    if (header->sectionSize(machine) > names + 24)
-      return ::testing::AssertionFailure() << "the machine names take " << header->sectionSize(machine)
-                                           << " pixels for " << names;
-    return ::testing::AssertionSuccess();
-  };
-  EXPECT_TRUE(whole());
+  EXPECT_TRUE(AlertTextsWhole(alerts));
   window_->Command("actLangFrench")->trigger();
   QCoreApplication::processEvents();
-  EXPECT_TRUE(whole()) << "in French";
+  EXPECT_TRUE(AlertTextsWhole(alerts)) << "in French";
   window_->Command("actLangEnglish")->trigger();
   QCoreApplication::processEvents();
+}
+
+// Alerts that an audit raised after the page showed its first ones come with the page's Refresh:
+// their longer texts show whole, the columns sized again by the rows as after a change of language,
+// while a column the user sized by hand keeps his width, in this run and under the layout kept for
+// the next.
+TEST_F(ListPages, AlertsThatArriveAfterThePageShowedRefitItsColumnsButThoseSizedByHand) {
+  OpenWindow();
+  window_->resize(1280, 800);
+  QCoreApplication::processEvents();
+  ListGrid& alerts = Visit(DeskhubPage::kAlerts).Grid();
+  ASSERT_GT(alerts.List().Model().rowCount(), 0);
+  Sql("INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertType, AlertTimeInfo) VALUES "
+      "(1, 1, 'qmMachines', 'PC-1', 17, LOCALTIMESTAMP), (1, 1, 'qmMachines', 'PC-1', 8, LOCALTIMESTAMP)");
+  const auto refresh = [&] {
+    window_->findChild<QAction*>("miRefresh")->trigger();
+    alerts.View()->collapseAll();
+    QCoreApplication::processEvents();
+  };
+  refresh();
+  ASSERT_TRUE(ColumnTexts(alerts, "AlertType").contains("Physical memory changed"));
+  EXPECT_TRUE(AlertTextsWhole(alerts));
+
+  QHeaderView* header = alerts.View()->header();
+  const int time = alerts.List().Model().FieldColumn("AlertTimeInfo");
+  header->resizeSection(time, header->sectionSize(time) + 40);
+  const int chosen = header->sectionSize(time);
+  refresh();
+  EXPECT_EQ(header->sectionSize(time), chosen) << "the width chosen by hand, after a refresh";
+  ClientSettings& settings = desk_->access.Settings();
+  alerts.SaveLayout(settings, "frmDeskhub", "vwAlerts");
+  const QString columns = settings.ReadLayoutString("frmDeskhub vwAlerts Columns");
+  const QString by_hand = settings.ReadLayoutString("frmDeskhub vwAlerts Sized By Hand");
+  OpenWindow(kAdmin, kAdminPassword, [&](ClientSettings& next) {
+    next.WriteLayoutString("frmDeskhub vwAlerts Columns", columns);
+    next.WriteLayoutString("frmDeskhub vwAlerts Sized By Hand", by_hand);
+  });
+  window_->resize(1280, 800);
+  QCoreApplication::processEvents();
+  ListGrid& again = Visit(DeskhubPage::kAlerts).Grid();
+  window_->findChild<QAction*>("miRefresh")->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(again.View()->header()->sectionSize(time), chosen) << "the width chosen by hand, in the next run";
+  Sql("DELETE FROM qmAlerts WHERE AlertType IN (8, 17)");
+}
+
+// The Networks page's machines, first those known by short names, then after Refresh brought one
+// known by a long name: the name shows whole while the other columns have room.
+TEST_F(ListPages, AMachineThatArrivesWithRefreshShowsItsNameWholeOnTheNetworksPage) {
+  const std::string sample = Sql("SELECT min(Id) FROM qmNetworks");
+  const std::string lab = Sql("INSERT INTO qmNetworks (OwnerId, Description, NetType) SELECT OwnerId, 'Lab', 1 "
+                              "FROM qmNetworks WHERE Id = " + sample + " RETURNING Id");
+  const auto connect = [&](const std::string& name) {
+    Sql("INSERT INTO qmNetworkMachines (NetworkId, MachineId, RemoteName, AlertLevel, Status) SELECT " + lab +
+        ", MachineId, " + name + ", AlertLevel, Status FROM qmNetworkMachines WHERE NetworkId = " + sample);
+  };
+  connect("'lab-' || Id");
+  OpenWindow();
+  window_->resize(1280, 800);
+  window_->GoTo(DeskhubPage::kNetworks);
+  auto* page = window_->findChild<NetworksPage*>();
+  page->ChooseNode(page->NodeOf(NetworksPage::NodeKind::kNetwork, std::stoi(lab)));
+  QCoreApplication::processEvents();
+  ListGrid& machines = page->Machines().Grid(0);
+  ASSERT_GT(machines.List().Model().rowCount(), 0);
+  connect("RemoteName");
+  window_->findChild<QAction*>("miRefresh")->trigger();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(ColumnTexts(machines, "RemoteName").contains("frontdesk-pc.office.example.org"));
+  const int remote = machines.List().Model().FieldColumn("RemoteName");
+  EXPECT_GE(machines.View()->header()->sectionSize(remote), machines.View()->ContentWidth(remote));
+  EXPECT_TRUE(NetworksGridFits(machines));
+  Sql("DELETE FROM qmNetworkMachines WHERE NetworkId = " + lab);
+  Sql("DELETE FROM qmNetworks WHERE Id = " + lab);
 }
 
 // The Inbox tells who sent a mail and when it came, from its first view on, even under a layout
