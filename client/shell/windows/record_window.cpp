@@ -32,16 +32,6 @@ QAction* NewAction(QObject* owner, const char* name, const QKeySequence& shortcu
   return action;
 }
 
-// A toolbar keeps the separator of a group whose commands are all hidden, so the separator follows
-// its group.
-void SeparatorFollowsGroup(QAction* separator, std::initializer_list<QAction*> group) {
-  auto follow = [separator, actions = std::vector<QAction*>(group)] {
-    separator->setVisible(std::any_of(actions.begin(), actions.end(), [](QAction* a) { return a->isVisible(); }));
-  };
-  for (QAction* action : group) QObject::connect(action, &QAction::visibleChanged, separator, follow);
-  follow();
-}
-
 QStatusBar* StatusBarOf(QMainWindow* window) {
   return window != nullptr ? window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
@@ -74,11 +64,10 @@ RecordWindow::RecordWindow(const char* name, ServerAccess& access, const ResultC
       toolbar->addAction(action);
       file_menu_->addAction(action);
     }
-    SeparatorFollowsGroup(toolbar->addSeparator(), group);
-    file_menu_->addSeparator();  // a menu folds the separators of hidden commands itself
+    toolbar->addSeparator();  // the toolbar, as a menu, folds the separators of hidden commands
+    file_menu_->addSeparator();
   }
   commands_end_ = toolbar->addSeparator();
-  commands_end_->setVisible(false);  // until a command of the kind comes before it
   toolbar->addAction(help_);
   help_menu_->addAction(help_);
   // Deleting belongs to each kind of item; the base has none.
@@ -98,7 +87,6 @@ RecordWindow::~RecordWindow() = default;
 void RecordWindow::AddCommand(QAction* action) {
   QToolBar* toolbar = findChild<QToolBar*>("barMain");
   toolbar->insertAction(commands_end_, action);
-  commands_end_->setVisible(true);
   file_menu_->addAction(action);
 }
 
