@@ -90,6 +90,31 @@ TEST_F(ListPages, CodedValuesShowTheirTexts) {
   EXPECT_TRUE(older_seen);
 }
 
+// The Miscellany list's numbers align right, its counts as its Total; its text and coded columns
+// elsewhere stay at the left.
+TEST_F(ListPages, NumbersAlignRightAndTextsLeft) {
+  OpenWindow();
+  const struct {
+    DeskhubPage page;
+    const char* field;
+    bool right;
+  } columns[] = {
+      {DeskhubPage::kMiscellany, "Total", true},       {DeskhubPage::kMiscellany, "InUse", true},
+      {DeskhubPage::kMiscellany, "Available", true},   {DeskhubPage::kMiscellany, "Threshhold", true},
+      {DeskhubPage::kMiscellany, "Description", false}, {DeskhubPage::kAlerts, "AlertType", false},
+  };
+  for (const auto& column : columns) {
+    ListGrid& grid = Visit(column.page).Grid();
+    const int at = grid.List().Model().FieldColumn(column.field);
+    ASSERT_GT(grid.List().Model().rowCount(), 0) << column.field;
+    for (int row = 0; row < grid.List().Model().rowCount(); ++row) {
+      const QVariant alignment = grid.Rows().IndexOfRow(row, at).data(Qt::TextAlignmentRole);
+      EXPECT_EQ(alignment.isValid() && (alignment.toInt() & Qt::AlignRight) != 0, column.right)
+          << column.field << " row " << row;
+    }
+  }
+}
+
 // A new language shows at once on the page that shows: its toolbar commands and its title.
 TEST_F(ListPages, TheShownPageFollowsANewLanguageAtOnce) {
   OpenWindow();
