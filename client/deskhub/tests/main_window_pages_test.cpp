@@ -432,7 +432,15 @@ TEST_F(MainWindowPages, ATaskWindowAskedForFromTheMenuShowsWhatItFetchesInTheMai
   OperationGate gate(server_->Address());
   gate.Route(client_->access);
   QCursor::setPos(window_->mapToGlobal(window_->rect().center()));
-  std::vector<QWidget*> opened;
+  // The task windows opened; they go with the test, whatever it found: a later test's Exit would
+  // close them.
+  struct Opened : std::vector<QPointer<QWidget>> {
+    ~Opened() {
+      for (const QPointer<QWidget>& task : *this)
+        if (task) task->close();
+      FreeClosedWindows();
+    }
+  } opened;
   const struct {
     const char* name;
     std::function<QWidget*()> active;
@@ -449,8 +457,8 @@ TEST_F(MainWindowPages, ATaskWindowAskedForFromTheMenuShowsWhatItFetchesInTheMai
       QStringList elsewhere;
       gate.When("GetUsersInGroups", [&] {
         status = window_->statusBar()->currentMessage();
-        for (QWidget* other : opened) {
-          const QString text = static_cast<QMainWindow*>(other)->statusBar()->currentMessage();
+        for (const QPointer<QWidget>& other : opened) {
+          const QString text = static_cast<QMainWindow*>(other.data())->statusBar()->currentMessage();
           if (!text.isEmpty()) elsewhere << text;
         }
         return true;
