@@ -29,7 +29,8 @@ const GridLayout ListGrid::kPlainLayout{};
 
 namespace {
 
-// The widest a column grows to show its texts when the grid first sets its columns up.
+// The widest a column grows to show its texts, while the room the spare-width column leaves does not
+// show them whole.
 constexpr int kWidestColumn = 320;
 // The least the column given the spare width shrinks to, whatever its texts; its caption stays whole.
 constexpr int kNarrowestWideColumn = 120;
@@ -405,9 +406,11 @@ int ListGrid::CaptionWidth(int column) const {
   return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &caption, QSize(), header).width();
 }
 
-int ListGrid::FittedWidth(int column) const {
-  return std::min(std::max(view_->ContentWidth(column), view_->header()->sectionSizeHint(column)) + 12, kWidestColumn);
+int ListGrid::WholeWidth(int column) const {
+  return std::max(view_->ContentWidth(column), view_->header()->sectionSizeHint(column)) + 12;
 }
+
+int ListGrid::FittedWidth(int column) const { return std::min(WholeWidth(column), kWidestColumn); }
 
 void ListGrid::SetColumnsShown(const std::vector<std::pair<std::string, bool>>& columns) {
   QHeaderView* header = view_->header();
@@ -455,7 +458,8 @@ void ListGrid::ChooseWideColumn() {
 // gives room back as the window narrows, down to the least that still shows a little of it. Where
 // that would cut its texts, the other columns give back what they hold beyond their captions
 // first, the one holding most before the others (a long status before the names), and take their
-// own widths again once there is room.
+// own widths again once there is room. Room beyond what its texts need goes first to the columns
+// whose texts outgrow the widest a column is fitted to (a long alert type in French).
 void ListGrid::FillWidth(int sized_by_hand) {
   QHeaderView* header = view_->header();
   if (wide_column_ < 0 || wide_column_ >= header->count() || header->isSectionHidden(wide_column_)) return;
@@ -490,6 +494,16 @@ void ListGrid::FillWidth(int sized_by_hand) {
     widths[most] -= given;
     total -= given;
     short_by -= given;
+  }
+  for (std::size_t i = 0; i < others.size() && short_by < 0; ++i) {
+    if (widths[i] < kWidestColumn || others[i] == sized_by_hand ||
+        sized_by_hand_.count(list_.Model().FieldName(others[i])) > 0)
+      continue;
+    const int grown = std::min(-short_by, WholeWidth(others[i]) - widths[i]);
+    if (grown <= 0) continue;
+    widths[i] += grown;
+    total += grown;
+    short_by += grown;
   }
   const QScopedValueRollback<bool> fitting(filling_, true);
   for (std::size_t i = 0; i < others.size(); ++i)

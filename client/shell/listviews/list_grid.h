@@ -94,6 +94,8 @@ class ListGrid : public QWidget {
   void FitColumns();
   // The column's caption and texts, up to a limit.
   int FittedWidth(int column) const;
+  // The column's caption and texts whole.
+  int WholeWidth(int column) const;
   // The least that shows the column's caption whole, its sort arrow only where the rows are
   // ordered by it.
   int CaptionWidth(int column) const;

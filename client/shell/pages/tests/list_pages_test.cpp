@@ -487,6 +487,11 @@ TEST_F(ListPages, AlertsThatArriveAfterThePageShowedRefitItsColumnsButThoseSized
   refresh();
   ASSERT_TRUE(ColumnTexts(alerts, "AlertType").contains("Physical memory changed"));
   EXPECT_TRUE(AlertTextsWhole(alerts));
+  window_->Command("actLangFrench")->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(AlertTextsWhole(alerts)) << "in French, whose longest type outgrows a fitted column";
+  window_->Command("actLangEnglish")->trigger();
+  QCoreApplication::processEvents();
 
   QHeaderView* header = alerts.View()->header();
   const int time = alerts.List().Model().FieldColumn("AlertTimeInfo");
