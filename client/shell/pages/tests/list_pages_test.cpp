@@ -25,7 +25,56 @@ namespace {
 
 using contract::TModuleCode;
 
-class ListPages : public PageTest {};
+class ListPages : public PageTest {
+ protected:
+  // The grid's layout kept as the program keeps it when its window closes, and the window of the
+  // next logon, at 1280 pixels, given it.
+  void OpenAgainWithTheLayoutOf(ListGrid& grid, const QString& view) {
+    ClientSettings& settings = desk_->access.Settings();
+    grid.SaveLayout(settings, "frmDeskhub", view);
+    std::vector<std::pair<QString, QString>> kept;
+    for (const char* value : {" Columns", " Sized By Hand"}) {
+      const QString name = "frmDeskhub " + view + value;
+      kept.emplace_back(name, settings.ReadLayoutString(name));
+    }
+    OpenWindow(kAdmin, kAdminPassword, [&](ClientSettings& next) {
+      for (const auto& [name, text] : kept) next.WriteLayoutString(name, text);
+    });
+    window_->resize(1280, 800);
+    QCoreApplication::processEvents();
+  }
+
+  // A network beside the sample's, without connections until ConnectToLab; it goes, with them, as
+  // the test ends.
+  void AddLab() {
+    sample_ = Sql("SELECT min(Id) FROM qmNetworks");
+    lab_ = Sql("INSERT INTO qmNetworks (OwnerId, Description, NetType) SELECT OwnerId, 'Lab', 1 FROM qmNetworks "
+               "WHERE Id = " + sample_ + " RETURNING Id");
+  }
+  // The sample network's machines connected to the lab too, under the remote names that `name`, an
+  // expression over the sample's connections, gives them.
+  void ConnectToLab(const std::string& name) {
+    Sql("INSERT INTO qmNetworkMachines (NetworkId, MachineId, RemoteName, AlertLevel, Status) SELECT " + lab_ +
+        ", MachineId, " + name + ", AlertLevel, Status FROM qmNetworkMachines WHERE NetworkId = " + sample_);
+  }
+  // The program's window at 1280 pixels showing the lab's connections on the Networks page.
+  ListGrid& ShowLab() {
+    OpenWindow(kAdmin, kAdminPassword, [](ClientSettings& settings) { settings.WriteBool("Suppress Scan Assistant", true); });
+    window_->resize(1280, 800);
+    window_->GoTo(DeskhubPage::kNetworks);
+    auto* page = window_->findChild<NetworksPage*>();
+    page->ChooseNode(page->NodeOf(NetworksPage::NodeKind::kNetwork, std::stoi(lab_)));
+    QCoreApplication::processEvents();
+    return page->Machines().Grid(0);
+  }
+  void TearDown() override {
+    if (lab_.empty()) return;
+    Sql("DELETE FROM qmNetworkMachines WHERE NetworkId = " + lab_);
+    Sql("DELETE FROM qmNetworks WHERE Id = " + lab_);
+  }
+
+  std::string sample_, lab_;
+};
 
 TEST_F(ListPages, EveryPageOpensWithItsCaptionsAndRows) {
   OpenWindow();
@@ -301,16 +350,7 @@ TEST_F(ListPages, TheSpareWidthColumnGivesItsRoomBackAndEveryColumnStaysInView) 
   window_->GoTo(DeskhubPage::kHelpcalls);
   const int customer = calls.List().Model().FieldColumn("CustomerName");
   header->resizeSection(customer, 150);
-  ClientSettings& settings = desk_->access.Settings();
-  calls.SaveLayout(settings, "frmDeskhub", "vwHelpcalls");
-  const QString kept = settings.ReadLayoutString("frmDeskhub vwHelpcalls Columns");
-  const QString kept_by_hand = settings.ReadLayoutString("frmDeskhub vwHelpcalls Sized By Hand");
-  OpenWindow(kAdmin, kAdminPassword, [&](ClientSettings& fresh) {
-    fresh.WriteLayoutString("frmDeskhub vwHelpcalls Columns", kept);
-    fresh.WriteLayoutString("frmDeskhub vwHelpcalls Sized By Hand", kept_by_hand);
-  });
-  window_->resize(1280, 800);
-  QCoreApplication::processEvents();
+  OpenAgainWithTheLayoutOf(calls, "vwHelpcalls");
   ListGrid& again = Visit(DeskhubPage::kHelpcalls).Grid();
   EXPECT_TRUE(AllColumnsInView(again));
   EXPECT_EQ(again.View()->header()->sectionSize(customer), 150) << "the kept widths of the other columns hold";
@@ -374,11 +414,7 @@ TEST_F(ListPages, TheNetworksMachineGridFitsItsPageAt1280Pixels) {
   const int status = machines->List().Model().FieldColumn("Status");
   EXPECT_GE(machines->View()->header()->sectionSize(status), machines->View()->ContentWidth(status))
       << "with room again the statuses show whole";
-  ClientSettings& settings = desk_->access.Settings();
-  machines->SaveLayout(settings, "frmDeskhub", "vwNetworks");
-  const QString kept = settings.ReadLayoutString("frmDeskhub vwNetworks Columns");
-  OpenWindow(kAdmin, kAdminPassword,
-             [&](ClientSettings& fresh) { fresh.WriteLayoutString("frmDeskhub vwNetworks Columns", kept); });
+  OpenAgainWithTheLayoutOf(*machines, "vwNetworks");
   EXPECT_TRUE(fits(*shown_network())) << "under the kept layout";
   Sql("DELETE FROM qmMonitors WHERE Id = " + monitor);
 }
@@ -387,19 +423,10 @@ TEST_F(ListPages, TheNetworksMachineGridFitsItsPageAt1280Pixels) {
 // them, and the user switches to French from the menu while the page shows: the columns are sized
 // again for the new texts as they were for the first ones, and the grid fits its page.
 TEST_F(ListPages, TheNetworksGridShownEmptyFitsItsPageAfterTheLanguageIsSwitchedFromTheMenu) {
-  const std::string sample = Sql("SELECT min(Id) FROM qmNetworks");
-  const std::string lab = Sql("INSERT INTO qmNetworks (OwnerId, Description, NetType) SELECT OwnerId, 'Lab', 1 "
-                              "FROM qmNetworks WHERE Id = " + sample + " RETURNING Id");
-  OpenWindow(kAdmin, kAdminPassword, [](ClientSettings& settings) { settings.WriteBool("Suppress Scan Assistant", true); });
-  window_->resize(1280, 800);
-  window_->GoTo(DeskhubPage::kNetworks);
-  auto* page = window_->findChild<NetworksPage*>();
-  page->ChooseNode(page->NodeOf(NetworksPage::NodeKind::kNetwork, std::stoi(lab)));
-  QCoreApplication::processEvents();
-  ListGrid& machines = page->Machines().Grid(0);
+  AddLab();
+  ListGrid& machines = ShowLab();
   ASSERT_EQ(machines.List().Model().rowCount(), 0);
-  Sql("INSERT INTO qmNetworkMachines (NetworkId, MachineId, RemoteName, AlertLevel, Status) SELECT " + lab +
-      ", MachineId, RemoteName, AlertLevel, Status FROM qmNetworkMachines WHERE NetworkId = " + sample);
+  ConnectToLab("RemoteName");
   window_->RefreshWithStatus("refConnections", "");
   QCoreApplication::processEvents();
   ASSERT_GT(machines.List().Model().rowCount(), 0);
@@ -410,8 +437,6 @@ TEST_F(ListPages, TheNetworksGridShownEmptyFitsItsPageAfterTheLanguageIsSwitched
   window_->Command("actLangEnglish")->trigger();
   QCoreApplication::processEvents();
   EXPECT_TRUE(NetworksGridFits(machines)) << "in English again";
-  Sql("DELETE FROM qmNetworkMachines WHERE NetworkId = " + lab);
-  Sql("DELETE FROM qmNetworks WHERE Id = " + lab);
 }
 
 // Every alert's texts show whole in the Alerts grid, its groups closed, and the machine name, which
@@ -499,16 +524,7 @@ TEST_F(ListPages, AlertsThatArriveAfterThePageShowedRefitItsColumnsButThoseSized
   const int chosen = header->sectionSize(time);
   refresh();
   EXPECT_EQ(header->sectionSize(time), chosen) << "the width chosen by hand, after a refresh";
-  ClientSettings& settings = desk_->access.Settings();
-  alerts.SaveLayout(settings, "frmDeskhub", "vwAlerts");
-  const QString columns = settings.ReadLayoutString("frmDeskhub vwAlerts Columns");
-  const QString by_hand = settings.ReadLayoutString("frmDeskhub vwAlerts Sized By Hand");
-  OpenWindow(kAdmin, kAdminPassword, [&](ClientSettings& next) {
-    next.WriteLayoutString("frmDeskhub vwAlerts Columns", columns);
-    next.WriteLayoutString("frmDeskhub vwAlerts Sized By Hand", by_hand);
-  });
-  window_->resize(1280, 800);
-  QCoreApplication::processEvents();
+  OpenAgainWithTheLayoutOf(alerts, "vwAlerts");
   ListGrid& again = Visit(DeskhubPage::kAlerts).Grid();
   window_->findChild<QAction*>("miRefresh")->trigger();
   QCoreApplication::processEvents();
@@ -519,31 +535,17 @@ TEST_F(ListPages, AlertsThatArriveAfterThePageShowedRefitItsColumnsButThoseSized
 // The Networks page's machines, first those known by short names, then after Refresh brought one
 // known by a long name: the name shows whole while the other columns have room.
 TEST_F(ListPages, AMachineThatArrivesWithRefreshShowsItsNameWholeOnTheNetworksPage) {
-  const std::string sample = Sql("SELECT min(Id) FROM qmNetworks");
-  const std::string lab = Sql("INSERT INTO qmNetworks (OwnerId, Description, NetType) SELECT OwnerId, 'Lab', 1 "
-                              "FROM qmNetworks WHERE Id = " + sample + " RETURNING Id");
-  const auto connect = [&](const std::string& name) {
-    Sql("INSERT INTO qmNetworkMachines (NetworkId, MachineId, RemoteName, AlertLevel, Status) SELECT " + lab +
-        ", MachineId, " + name + ", AlertLevel, Status FROM qmNetworkMachines WHERE NetworkId = " + sample);
-  };
-  connect("'lab-' || Id");
-  OpenWindow();
-  window_->resize(1280, 800);
-  window_->GoTo(DeskhubPage::kNetworks);
-  auto* page = window_->findChild<NetworksPage*>();
-  page->ChooseNode(page->NodeOf(NetworksPage::NodeKind::kNetwork, std::stoi(lab)));
-  QCoreApplication::processEvents();
-  ListGrid& machines = page->Machines().Grid(0);
+  AddLab();
+  ConnectToLab("'lab-' || Id");
+  ListGrid& machines = ShowLab();
   ASSERT_GT(machines.List().Model().rowCount(), 0);
-  connect("RemoteName");
+  ConnectToLab("RemoteName");
   window_->findChild<QAction*>("miRefresh")->trigger();
   QCoreApplication::processEvents();
   ASSERT_TRUE(ColumnTexts(machines, "RemoteName").contains("frontdesk-pc.office.example.org"));
   const int remote = machines.List().Model().FieldColumn("RemoteName");
   EXPECT_GE(machines.View()->header()->sectionSize(remote), machines.View()->ContentWidth(remote));
   EXPECT_TRUE(NetworksGridFits(machines));
-  Sql("DELETE FROM qmNetworkMachines WHERE NetworkId = " + lab);
-  Sql("DELETE FROM qmNetworks WHERE Id = " + lab);
 }
 
 // The Inbox tells who sent a mail and when it came, from its first view on, even under a layout

@@ -23,6 +23,14 @@ QStringList PrintedPages(const QString& pdf, const std::function<void()>& print)
   return pages;
 }
 
+// The document ended with the line a printout ends with, as a list's printout ends.
+void EndWithPrintedNote(QTextDocument& document) {
+  QTextCursor end(&document);
+  end.movePosition(QTextCursor::End);
+  end.insertBlock();
+  end.insertHtml(PrintedNote());
+}
+
 // A record of rows as high as the line a printout ends with.
 QString Rows(int count) {
   QString html = "<h2>Record</h2>";
@@ -45,10 +53,7 @@ TEST(PrintReportTest, ARecordsPrintedLineKeepsTheContentBeforeIt) {
 
   QTextDocument alone;
   alone.setHtml(Rows(fit));
-  QTextCursor end(&alone);
-  end.movePosition(QTextCursor::End);
-  end.insertBlock();
-  end.insertHtml(PrintedNote());
+  EndWithPrintedNote(alone);
   const QStringList plain = PrintedPages(pdf, [&] { PrintReport(nullptr, alone, false, "alone"); });
   ASSERT_EQ(plain.size(), 2) << plain.join("\n--\n").toStdString();
   ASSERT_FALSE(plain.back().contains("Row ")) << "the line stands alone: " << plain.back().toStdString();
@@ -84,10 +89,7 @@ TEST(PrintReportTest, ARecordEndingWithATableOfLinesAddsNoPageWhereItsPrintedLin
   for (const int count : {fit + 5, fit + next - 1, fit + next}) {
     QTextDocument plain;
     plain.setHtml(lines(count));
-    QTextCursor end(&plain);
-    end.movePosition(QTextCursor::End);
-    end.insertBlock();
-    end.insertHtml(PrintedNote());
+    EndWithPrintedNote(plain);
     const QStringList unkept = PrintedPages(pdf, [&] { PrintReport(nullptr, plain, false, "plain"); });
     const bool alone = !unkept.back().contains("Field ");
     EXPECT_EQ(alone, count == fit + next) << count << " lines";
