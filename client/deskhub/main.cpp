@@ -8,6 +8,7 @@
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/guarded_application.h"
+#include "client/shell/windows/working_window.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/logon_window.h"
 #include "vex/lib/paths.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   vex::client::GuardedApplication application(argc, argv);
   QApplication::setApplicationDisplayName("VEX Desk Hub");
   vex::client::ShowBusyCursorWhileCallsWait();
+  vex::client::FollowWorkingWindow();
   vex::client::ClientSettings settings;
   vex::client::ServerAccess access(settings, vex::lib::GetAppPath(),
                                    vex::client::ServerAccess::StartServer(QApplication::arguments(), settings));

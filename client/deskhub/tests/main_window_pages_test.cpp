@@ -423,6 +423,61 @@ TEST_F(MainWindowPages, AWindowWhoseCallFailsDoesNotOpenAndShowedWhatItFetched) 
   }
 }
 
+// New Task chosen again and again in File > New with the mouse, the pointer resting over the main
+// window, the task windows opened before left open over it: whichever window is active (none, as
+// without a window manager; the task window opened last; the main window), what the new window
+// fetches shows in the main window's status bar and in no other, while its answer is held.
+TEST_F(MainWindowPages, ATaskWindowAskedForFromTheMenuShowsWhatItFetchesInTheMainWindow) {
+  Open();
+  OperationGate gate(server_->Address());
+  gate.Route(client_->access);
+  QCursor::setPos(window_->mapToGlobal(window_->rect().center()));
+  // The task windows opened; they go with the test, whatever it found: a later test's Exit would
+  // close them.
+  struct Opened : std::vector<QPointer<QWidget>> {
+    ~Opened() {
+      for (const QPointer<QWidget>& task : *this)
+        if (task) task->close();
+      FreeClosedWindows();
+    }
+  } opened;
+  const struct {
+    const char* name;
+    std::function<QWidget*()> active;
+  } cases[] = {
+      {"no window active", [] { return nullptr; }},
+      {"the task window opened before active", [&] { return opened.back(); }},
+      {"the main window active", [this] { return window_.get(); }},
+  };
+  for (int round = 0; round < 3; ++round) {
+    for (const auto& one : cases) {
+      const std::string name = one.name + std::string(", round ") + std::to_string(round);
+      QApplication::setActiveWindow(one.active());
+      QString status;
+      QStringList elsewhere;
+      gate.When("GetUsersInGroups", [&] {
+        status = window_->statusBar()->currentMessage();
+        for (const QPointer<QWidget>& other : opened) {
+          const QString text = static_cast<QMainWindow*>(other.data())->statusBar()->currentMessage();
+          if (!text.isEmpty()) elsewhere << text;
+        }
+        return true;
+      });
+      FromMenu("mnuNew", "actNewTask")(*this);
+      EXPECT_EQ(status.toStdString(), "Getting list of team members") << name;
+      EXPECT_EQ(elsewhere.join(" | ").toStdString(), "") << name << ": in the status bar of a task window";
+      QWidget* task = nullptr;
+      for (QWidget* shown : QApplication::topLevelWidgets())
+        if (shown->objectName() == "frmTaskDetails" && shown->isVisible() &&
+            std::find(opened.begin(), opened.end(), shown) == opened.end())
+          task = shown;
+      ASSERT_NE(task, nullptr) << name << ": the task window opened";
+      opened.push_back(task);
+    }
+  }
+  gate.When("GetUsersInGroups", nullptr);
+}
+
 // A merge of messages' calls whose list of calls cannot be fetched says so once, and no wizard
 // opens.
 TEST_F(MainWindowPages, AMergeWhoseCallsCannotBeFetchedSaysSoOnce) {

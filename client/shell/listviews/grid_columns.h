@@ -38,6 +38,7 @@ struct GridColumn {
   CellText text = {};  // none: the value in the locale's form
   RowRule link = {};   // where it holds, the cell is a link: link colour, bold, hand cursor
   ShownCodes codes = {};  // a coded column's texts, so that its filter takes what the cells show
+  bool number = false;    // its text is a number, aligned right as the cells of numeric values are
 };
 
 struct GridLayout {

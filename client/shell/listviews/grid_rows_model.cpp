@@ -212,9 +212,11 @@ QVariant GridRowsModel::data(const QModelIndex& index, int role) const {
       if (IsLink(index)) return QBrush(QColor::fromRgb(kLinkColour));
       return {};
     case Qt::TextAlignmentRole: {
-      if (row < 0 || (Column(index.column()) != nullptr && Column(index.column())->text)) return {};
+      if (row < 0) return {};
+      const GridColumn* column = Column(index.column());
       const data::Value& value = source_.ValueAt(row, index.column());
-      if (value.IsInteger() || value.Holds<double>()) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+      const bool number = column != nullptr && column->text ? column->number : value.IsInteger() || value.Holds<double>();
+      if (number) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
       return {};
     }
     default: return {};

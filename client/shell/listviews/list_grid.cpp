@@ -21,6 +21,7 @@ namespace {
 // A grid's stored layout is kept in the values "<window> <view>" followed by these.
 const QString kColumnsSuffix = QStringLiteral(" Columns");
 const QString kGroupsSuffix = QStringLiteral(" Groups");
+const QString kSizedByHandSuffix = QStringLiteral(" Sized By Hand");  // their fields, comma-separated
 
 }  // namespace
 
@@ -28,7 +29,8 @@ const GridLayout ListGrid::kPlainLayout{};
 
 namespace {
 
-// The widest a column grows to show its texts when the grid first sets its columns up.
+// The widest a column grows to show its texts, while the room the spare-width column leaves does not
+// show them whole.
 constexpr int kWidestColumn = 320;
 // The least the column given the spare width shrinks to, whatever its texts; its caption stays whole.
 constexpr int kNarrowestWideColumn = 120;
@@ -76,7 +78,7 @@ ListGrid::ListGrid(ServerList& list, const GridLayout& layout, QWidget* parent)
   // Another column made wider or narrower by hand takes its room from the others or gives it back.
   connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int size) {
     if (column == wide_column_ || filling_) return;
-    sized_by_hand_.insert(column);
+    sized_by_hand_.insert(list_.Model().FieldName(column));
     KeepNaturalWidth(column, size);
     FillWidth(column);
   });
@@ -103,14 +105,10 @@ ListGrid::ListGrid(ServerList& list, const GridLayout& layout, QWidget* parent)
   });
   connect(&rows_, &QAbstractItemModel::modelReset, this, [this] {
     SetUpColumns();
-    // Columns set up before any row came are sized by the first rows, as they would have been had
-    // the rows come with them; a layout the user kept keeps its widths.
-    if (!sized_by_rows_ && list_.Model().rowCount() > 0) {
-      if (stored_columns_.isEmpty()) {
-        FitColumns();
-        default_columns_ = view_->header()->saveState();
-      }
-      sized_by_rows_ = true;
+    // The rows that came, the first ones or more after a refresh or an event, size the columns not
+    // sized by hand, as a change of language does.
+    if (list_.Model().rowCount() > 0) {
+      FitColumns();
       ChooseWideColumn();
     }
     if (filter_row_->Count() != rows_.columnCount()) RebuildFilterRow();
@@ -310,6 +308,7 @@ void ListGrid::SaveLayout(ClientSettings& settings, const QString& window, const
   settings.WriteLayoutString(window + " " + view + kColumnsSuffix,
                              QString::fromLatin1(view_->header()->saveState().toBase64()));
   settings.WriteLayoutString(window + " " + view + kGroupsSuffix, QString::fromStdString(OrderByText(groups_)));
+  settings.WriteLayoutString(window + " " + view + kSizedByHandSuffix, QStringList(sized_by_hand_.begin(), sized_by_hand_.end()).join(','));
 }
 
 void ListGrid::RestoreLayout(const ClientSettings& settings, const QString& window, const QString& view) {
@@ -321,6 +320,11 @@ void ListGrid::RestoreLayout(const ClientSettings& settings, const QString& wind
     groups_ = SortColumnsOfOrder(groups.toStdString());
     ShowGroups();
   }
+  const QString sized_by_hand = settings.ReadLayoutString(window + " " + view + kSizedByHandSuffix);
+  if (!sized_by_hand.isNull()) {
+    const QStringList fields = sized_by_hand.split(',', Qt::SkipEmptyParts);
+    sized_by_hand_ = std::set<QString>(fields.begin(), fields.end());
+  }
   if (columns_set_up_ >= 0 && !stored_columns_.isEmpty()) {
     RestoreColumns(stored_columns_);
     ChooseWideColumn();
@@ -331,6 +335,7 @@ void ListGrid::RestoreLayout(const ClientSettings& settings, const QString& wind
 void ListGrid::ResetAllLayouts(ClientSettings& settings) {
   settings.DeleteLayoutValues(kColumnsSuffix);
   settings.DeleteLayoutValues(kGroupsSuffix);
+  settings.DeleteLayoutValues(kSizedByHandSuffix);
   for (QWidget* widget : QApplication::allWidgets()) {
     auto* grid = qobject_cast<ListGrid*>(widget);
     if (grid != nullptr) grid->ResetLayout();
@@ -342,6 +347,7 @@ void ListGrid::ResetLayout() {
   sized_by_hand_.clear();
   if (!default_columns_.isEmpty()) {
     RestoreColumns(default_columns_);
+    FitColumns();
     ChooseWideColumn();
   }
   filter_row_->Place();
@@ -361,12 +367,11 @@ void ListGrid::FitColumns() {
       // Hidden columns too: one a folder or the field chooser shows later shows its texts whole.
       const GridColumn* shown = rows_.Column(column);
       if (!layout_.columns.empty() && (shown == nullptr || shown->use == ColumnUse::kNever)) continue;
-      if (sized_by_hand_.contains(column)) continue;
+      if (sized_by_hand_.count(list_.Model().FieldName(column)) > 0) continue;
       KeepNaturalWidth(column, FittedWidth(column));
       header->resizeSection(column, NaturalWidth(column));
     }
   }
-  sized_by_rows_ = list_.Model().rowCount() > 0;
   FillWidth();
 }
 
@@ -401,9 +406,11 @@ int ListGrid::CaptionWidth(int column) const {
   return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &caption, QSize(), header).width();
 }
 
-int ListGrid::FittedWidth(int column) const {
-  return std::min(std::max(view_->ContentWidth(column), view_->header()->sectionSizeHint(column)) + 12, kWidestColumn);
+int ListGrid::WholeWidth(int column) const {
+  return std::max(view_->ContentWidth(column), view_->header()->sectionSizeHint(column)) + 12;
 }
+
+int ListGrid::FittedWidth(int column) const { return std::min(WholeWidth(column), kWidestColumn); }
 
 void ListGrid::SetColumnsShown(const std::vector<std::pair<std::string, bool>>& columns) {
   QHeaderView* header = view_->header();
@@ -451,7 +458,8 @@ void ListGrid::ChooseWideColumn() {
 // gives room back as the window narrows, down to the least that still shows a little of it. Where
 // that would cut its texts, the other columns give back what they hold beyond their captions
 // first, the one holding most before the others (a long status before the names), and take their
-// own widths again once there is room.
+// own widths again once there is room. Room beyond what its texts need goes first to the columns
+// whose texts outgrow the widest a column is fitted to (a long alert type in French).
 void ListGrid::FillWidth(int sized_by_hand) {
   QHeaderView* header = view_->header();
   if (wide_column_ < 0 || wide_column_ >= header->count() || header->isSectionHidden(wide_column_)) return;
@@ -486,6 +494,16 @@ void ListGrid::FillWidth(int sized_by_hand) {
     widths[most] -= given;
     total -= given;
     short_by -= given;
+  }
+  for (std::size_t i = 0; i < others.size() && short_by < 0; ++i) {
+    if (widths[i] < kWidestColumn || others[i] == sized_by_hand ||
+        sized_by_hand_.count(list_.Model().FieldName(others[i])) > 0)
+      continue;
+    const int grown = std::min(-short_by, WholeWidth(others[i]) - widths[i]);
+    if (grown <= 0) continue;
+    widths[i] += grown;
+    total += grown;
+    short_by += grown;
   }
   const QScopedValueRollback<bool> fitting(filling_, true);
   for (std::size_t i = 0; i < others.size(); ++i)

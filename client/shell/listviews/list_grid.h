@@ -2,8 +2,9 @@
 // cells, bold rows, groups and previews) with a filter row above. A click on a column header orders
 // the list by that column (with Ctrl it adds the column to the order), grouping by a column puts it
 // first in the order, and a filter typed in the row or built in the filter builder goes to the
-// server: each is one reload of the current page. Column layouts and groups are kept per window
-// and view.
+// server: each is one reload of the current page. The rows of each load size the columns that the
+// user did not size by hand. Column layouts (which columns he sized by hand with them) and groups
+// are kept per window and view.
 #pragma once
 
 #include <QLineEdit>
@@ -93,6 +94,8 @@ class ListGrid : public QWidget {
   void FitColumns();
   // The column's caption and texts, up to a limit.
   int FittedWidth(int column) const;
+  // The column's caption and texts whole.
+  int WholeWidth(int column) const;
   // The least that shows the column's caption whole, its sort arrow only where the rows are
   // ordered by it.
   int CaptionWidth(int column) const;
@@ -125,8 +128,7 @@ class ListGrid : public QWidget {
   FilterNode built_ = FilterNode::Group(FilterJoin::kAnd);
   int columns_set_up_ = -1;  // the field count the columns were set up for
   int wide_column_ = -1;     // the text column that takes the spare width
-  bool sized_by_rows_ = false;  // the columns were sized while rows were there to measure
-  std::set<int> sized_by_hand_;  // columns the user sized in this run
+  std::set<QString> sized_by_hand_;  // the fields of the columns the user sized, kept with the layout
   std::vector<int> natural_;  // each column's own width, 0 for none kept
   bool filling_ = false;     // the grid itself sizes columns: no fill for each
   QByteArray stored_columns_;

@@ -121,11 +121,12 @@ CellText ListDate(const char* field) {
   return [field](const GridRow& row) { return ListDateText(row[field]); };
 }
 
-CellText IntegerOrZero(const char* field) {
-  return [field](const GridRow& row) {
-    const data::Value& value = row[field];
+GridColumn CountColumn(const char* field, const char* caption, ColumnUse use, const char* null_as) {
+  CellText text = [field, null_as](const GridRow& row) {
+    const data::Value& value = row[field].IsNull() && null_as != nullptr ? row[null_as] : row[field];
     return QString::number(value.IsInteger() ? value.AsInt64() : 0);
   };
+  return {.field = field, .caption = caption, .use = use, .text = std::move(text), .number = true};
 }
 
 }  // namespace vex::client

@@ -32,7 +32,8 @@ GridColumn ValueListColumn(const char* field, const char* caption, ColumnUse use
 ShownCodes NetworkStatusCodes(const char* field);
 // A date field's text by ListDateText.
 CellText ListDate(const char* field);
-// The integer, null as 0.
-CellText IntegerOrZero(const char* field);
+// A column of a count: its integer, aligned right; null shows the integer of `null_as` where given,
+// else 0.
+GridColumn CountColumn(const char* field, const char* caption, ColumnUse use, const char* null_as = nullptr);
 
 }  // namespace vex::client

@@ -267,13 +267,9 @@ const std::vector<PageDescriptor>& InventoryPageDescriptors() {
                   .fetch_text = QT_TRANSLATE_NOOP("ListPages", "Getting miscellany"),
                   .layout = {.columns = {{"Description", QT_TRANSLATE_NOOP("ListPages", "Description")},
                                          {"Total", QT_TRANSLATE_NOOP("ListPages", "Total")},
-                                         {"InUse", QT_TRANSLATE_NOOP("ListPages", "In Use"), U::kShown, IntegerOrZero("InUse")},
-                                         {"Available", QT_TRANSLATE_NOOP("ListPages", "Available"), U::kShown,
-                                          [](const GridRow& row) {
-                                            const data::Value& available = row["Available"];
-                                            return IntegerOrZero(available.IsNull() ? "Total" : "Available")(row);
-                                          }},
-                                         {"Threshhold", QT_TRANSLATE_NOOP("ListPages", "Threshold"), U::kOffered, IntegerOrZero("Threshhold")}}},
+                                         CountColumn("InUse", QT_TRANSLATE_NOOP("ListPages", "In Use"), U::kShown),
+                                         CountColumn("Available", QT_TRANSLATE_NOOP("ListPages", "Available"), U::kShown, "Total"),
+                                         CountColumn("Threshhold", QT_TRANSLATE_NOOP("ListPages", "Threshold"), U::kOffered)}},
                   .report_title = QT_TRANSLATE_NOOP("ListPages", "Miscellany"),
                   .open = {.kind = "qmMiscellany"},
                   .remove = {.question = QT_TRANSLATE_NOOP("ListPages", "Are you sure you want to delete the selected miscellany?"),

@@ -26,6 +26,13 @@ QString FailureText(const std::exception_ptr& failure) {
   }
 }
 
+// The Inbox's count of new messages. English says "1 new message" and "0 new messages"; the French
+// catalogue holds the plural's form for each count ("0 nouveau message").
+QString NewMessagesText(int count) {
+  return count == 1 ? QCoreApplication::translate("MailCheck", "%n new message", nullptr, count)
+                    : QCoreApplication::translate("MailCheck", "%n new messages", nullptr, count);
+}
+
 }  // namespace
 
 MailCheck::MailCheck(MainWindow& window, HomePage& home, ListPage& messages)
@@ -150,7 +157,7 @@ void MailCheck::Completed() {
         return MailCheckText(QT_TRANSLATE_NOOP("MailCheck", "The mailbox could not be reached: no new mail was fetched."));
       });
     } else if (count != before) {
-      ShowMailStatus([count] { return MailCheckText(QT_TRANSLATE_NOOP("MailCheck", "%1 new messages")).arg(count); });
+      ShowMailStatus([count] { return NewMessagesText(count); });
       if (count > 0) PlayMailAlert(*sound_, desk_.access.Settings());
     }
     window_.SpeakWithStatus("spkMessages", MailCheckText(QT_TRANSLATE_NOOP("MailCheck", "Getting messages")));

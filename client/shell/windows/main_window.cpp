@@ -143,7 +143,7 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::BuildToolbar() {
-  // One separator only: a toolbar does not fold the separators of hidden buttons together.
+  // The commands of every page, each shown while its page shows, then the help commands.
   const char* const order[] = {"actGoWelcome",
                                "actNewFolder",
                                "actNewCategory",

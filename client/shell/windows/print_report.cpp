@@ -68,10 +68,11 @@ bool LastLineAlone(const QTextDocument& report, QPrinter& printer) {
   const QTextBlock content = ContentBefore(last);
   if (!content.isValid()) return false;
   // The page a line of the block stands on: the layout moves a line that would cross the foot of a
-  // page to the next one, within its block, whose own position stays where it began.
+  // page to the next one, within its block, whose own position stays where it began. A block's
+  // layout stands where its frame or table cell puts it: its bounding rectangle is the document's.
   const auto page = [&](const QTextBlock& block, bool last_line) {
     const QTextLayout* lines = block.layout();
-    qreal top = lines->position().y();
+    qreal top = laid->documentLayout()->blockBoundingRect(block).top();
     if (lines->lineCount() > 0) top += lines->lineAt(last_line ? lines->lineCount() - 1 : 0).position().y();
     return std::floor(top / laid->pageSize().height());
   };

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTextDocument>
@@ -21,6 +20,7 @@
 #include "client/shell/windows/print_report.h"
 #include "client/shell/windows/typed_editor.h"
 #include "client/shell/windows/window_placement.h"
+#include "client/shell/windows/working_window.h"
 
 namespace vex::client {
 namespace {
@@ -30,24 +30,6 @@ QAction* NewAction(QObject* owner, const char* name, const QKeySequence& shortcu
   action->setObjectName(name);
   action->setShortcut(shortcut);
   return action;
-}
-
-// A toolbar keeps the separator of a group whose commands are all hidden, so the separator follows
-// its group.
-void SeparatorFollowsGroup(QAction* separator, std::initializer_list<QAction*> group) {
-  auto follow = [separator, actions = std::vector<QAction*>(group)] {
-    separator->setVisible(std::any_of(actions.begin(), actions.end(), [](QAction* a) { return a->isVisible(); }));
-  };
-  for (QAction* action : group) QObject::connect(action, &QAction::visibleChanged, separator, follow);
-  follow();
-}
-
-// The main window the user is working in, whose status bar tells what a window he opens fetches:
-// the active one, else (no window manager made the clicked window active, as a menu's click does
-// not) the one the pointer rests over.
-QMainWindow* ActiveMainWindow() {
-  if (auto* active = qobject_cast<QMainWindow*>(QApplication::activeWindow())) return active;
-  return qobject_cast<QMainWindow*>(QApplication::topLevelAt(QCursor::pos()));
 }
 
 QStatusBar* StatusBarOf(QMainWindow* window) {
@@ -61,7 +43,7 @@ RecordWindow::RecordWindow(const char* name, ServerAccess& access, const ResultC
     : QMainWindow(parent),
       access_(access),
       prompts_(this, statusBar()),
-      opener_prompts_(ActiveMainWindow(), StatusBarOf(ActiveMainWindow())),
+      opener_prompts_(WorkingWindow(), StatusBarOf(WorkingWindow())),
       item_(std::move(dataset), access, check, std::move(operations)),
       save_and_close_(NewAction(this, "actSaveAndClose", QKeySequence(Qt::CTRL | Qt::Key_S))),
       save_and_new_(NewAction(this, "actSaveAndNew", QKeySequence(Qt::CTRL | Qt::Key_N))),
@@ -82,11 +64,10 @@ RecordWindow::RecordWindow(const char* name, ServerAccess& access, const ResultC
       toolbar->addAction(action);
       file_menu_->addAction(action);
     }
-    SeparatorFollowsGroup(toolbar->addSeparator(), group);
-    file_menu_->addSeparator();  // a menu folds the separators of hidden commands itself
+    toolbar->addSeparator();  // the toolbar, as a menu, folds the separators of hidden commands
+    file_menu_->addSeparator();
   }
   commands_end_ = toolbar->addSeparator();
-  commands_end_->setVisible(false);  // until a command of the kind comes before it
   toolbar->addAction(help_);
   help_menu_->addAction(help_);
   // Deleting belongs to each kind of item; the base has none.
@@ -106,7 +87,6 @@ RecordWindow::~RecordWindow() = default;
 void RecordWindow::AddCommand(QAction* action) {
   QToolBar* toolbar = findChild<QToolBar*>("barMain");
   toolbar->insertAction(commands_end_, action);
-  commands_end_->setVisible(true);
   file_menu_->addAction(action);
 }
 

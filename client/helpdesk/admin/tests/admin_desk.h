@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "client/helpdesk/admin/tests/shown_window.h"
+#include "client/shell/windows/tests/shown_window.h"
 #include "client/shell/lists/desk.h"
 #include "client/shell/windows/dialog_prompts.h"
 #include "client/shell/windows/tests/served_client.h"

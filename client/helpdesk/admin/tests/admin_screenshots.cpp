@@ -10,7 +10,7 @@
 #include "client/helpdesk/admin/group_wizard.h"
 #include "client/helpdesk/admin/profile_window.h"
 #include "client/helpdesk/admin/system_settings_window.h"
-#include "client/helpdesk/admin/tests/shown_window.h"
+#include "client/shell/windows/tests/shown_window.h"
 #include "client/helpdesk/admin/user_window.h"
 #include "client/helpdesk/admin/user_wizard.h"
 #include "client/shell/windows/language.h"

@@ -32,14 +32,6 @@ void KeepLogLine(QtMsgType, const QMessageLogContext& context, const QString& te
   Logged() << QString("%1: %2").arg(context.category, text);
 }
 
-// The shown commands of the window's toolbar, "|" for a separator.
-QStringList ShownToolbar(QMainWindow& window) {
-  QStringList shown;
-  for (QAction* action : window.findChild<QToolBar*>("barMain")->actions())
-    if (action->isVisible()) shown << (action->isSeparator() ? "|" : action->objectName());
-  return shown;
-}
-
 TEST(RecordWindow, AnItemTheServerCannotGiveOpensNoWindowAndIsToldInASentence) {
   AdminDesk admin;
   const std::int32_t missing = std::stoi(Sql("SELECT COALESCE(MAX(Id), 0) + 1000 FROM qmGroups"));

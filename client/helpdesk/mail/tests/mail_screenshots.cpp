@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 
-#include "client/helpdesk/admin/tests/shown_window.h"
+#include "client/shell/windows/tests/shown_window.h"
 #include "client/helpdesk/mail/address_picker.h"
 #include "client/helpdesk/mail/composer_window.h"
 #include "client/helpdesk/mail/download_window.h"

@@ -356,12 +356,12 @@
     <message>
         <location filename="../composer_window.cpp" line="620"/>
         <source>Sent mail is queued on the server; it leaves at the server&apos;s next mail check, if that is on, or when Check Mail runs.</source>
-        <translation>Le courrier envoyé attend sur le serveur la prochaine relève, si elle est activée, ou Relever le courrier.</translation>
+        <translation>Le courrier envoyé attend sur le serveur la prochaine relève, si elle est activée, ou la commande Relever.</translation>
     </message>
     <message>
         <location filename="../composer_window.cpp" line="624"/>
         <source>Sent mail is queued on the server; it leaves at the next mail check (every %1 min) or when Check Mail runs.</source>
-        <translation>Le courrier envoyé attend sur le serveur la prochaine relève (toutes les %1 min) ou Relever le courrier.</translation>
+        <translation>Le courrier envoyé attend sur le serveur la prochaine relève (toutes les %1 min) ou la commande Relever.</translation>
     </message>
     <message>
         <location filename="../composer_window.cpp" line="628"/>

@@ -12,7 +12,7 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "client/helpdesk/admin/tests/shown_window.h"
+#include "client/shell/windows/tests/shown_window.h"
 #include "client/helpdesk/people/appointment_period.h"
 #include "client/helpdesk/people/appointment_window.h"
 #include "client/helpdesk/people/tests/people_test.h"

@@ -18,7 +18,7 @@
 #include <tuple>
 #include <utility>
 
-#include "client/helpdesk/admin/tests/shown_window.h"
+#include "client/shell/windows/tests/shown_window.h"
 #include "client/helpdesk/people/contact_type_dialog.h"
 #include "client/helpdesk/people/contact_window.h"
 #include "client/helpdesk/people/customer_activity_page.h"

@@ -45,6 +45,7 @@
 #include "client/shell/windows/tests/operation_gate.h"
 #include "client/shell/windows/tests/printed_text.h"
 #include "client/shell/windows/tests/served_client.h"
+#include "client/shell/windows/tests/shown_window.h"
 #include "server/service/core/service_settings.h"
 #include "server/service/tests/support/service_conversation.h"
 
@@ -1010,6 +1011,36 @@ TEST_F(MachineWindowTest, AnAlertsValuesShowAsTheMachineWindowShowsTheirField) {
     ASSERT_TRUE(window);
     EXPECT_EQ(window->findChild<QLabel*>("lblOldValue")->text(), c.old_value);
     EXPECT_EQ(window->findChild<QLabel*>("lblNewValue")->text(), c.new_value);
+    delete window.data();
+  }
+}
+
+// Each kind of alert's toolbar shows one separator between its groups of shown commands, none at
+// either end: a missing item's Delete, which stands among the handlings, leaves no separator of
+// its own behind.
+TEST_F(MachineWindowTest, EachKindOfAlertsToolbarShowsOneSeparatorBetweenItsGroups) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("separated-pc", 1));
+  const QStringList saving = {"actSaveAndClose", "actAbortAndClose", "|", "actPrint", "actPreview", "|"};
+  const struct {
+    const char* name;
+    int alert_type;
+    const char* item_type;
+    QStringList handlings;
+  } cases[] = {
+      {"Missing software", 2, "qmMachinesSoftwareEx", {"actIgnore", "actDelete", "actHelp"}},
+      {"Missing device", 2, "qmPNPDevices", {"actIgnore", "actDelete", "actHelp"}},
+      {"New software", 1, "qmMachinesSoftwareEx", {"actAddSoftware", "actIgnore", "actExclude", "actHelp"}},
+      {"Physical memory changed", 17, "qmMachines", {"actIgnore", "actExclude", "actUpdate", "actSmartUpdate", "actHelp"}},
+  };
+  for (const auto& one : cases) {
+    const std::string alert =
+        Value("INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertType, AlertTimeInfo) VALUES (" +
+              Of(machine) + ", " + Of(machine) + ", '" + one.item_type + "', 'separated', " +
+              std::to_string(one.alert_type) + ", LOCALTIMESTAMP) RETURNING Id");
+    QPointer<AlertWindow> window = AlertWindow::Open(*desk_, std::stoi(alert));
+    ASSERT_TRUE(window) << one.name;
+    EXPECT_EQ(ShownToolbar(*window).join(' ').toStdString(), (saving + one.handlings).join(' ').toStdString())
+        << one.name;
     delete window.data();
   }
 }

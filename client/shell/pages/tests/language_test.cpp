@@ -19,6 +19,8 @@
 #include "client/shell/listviews/filter_builder_dialog.h"
 #include "client/shell/listviews/unit_edits.h"
 #include "client/shell/pages/calendar_page.h"
+#include "client/shell/pages/category_tree.h"
+#include "client/shell/pages/folder_tree.h"
 #include "client/shell/pages/monitor_log.h"
 #include "client/shell/pages/tests/page_fixture.h"
 #include "client/shell/windows/language.h"
@@ -248,20 +250,36 @@ TEST_F(DeskInFrench, UnitsAndDatesFollowTheLanguageInTheSingularAndThePlural) {
 }
 
 // At 1280 pixels every page's toolbar shows all its commands, none behind the toolbar's chevron,
-// in English and in the longer French.
+// in English and in the longer French: also the Messages page while a folder of the user's is
+// chosen (its Delete deletes the folder) and the Articles page while a category is.
 TEST_F(DeskInFrench, EveryPagesToolbarShowsAllItsCommandsAt1280Pixels) {
+  const std::string folder = Sql("INSERT INTO qmFolders (OwnerId, Description) SELECT min(ProfileId), 'Invoices' "
+                                 "FROM qmUserConfigs RETURNING Id");
+  const std::string category = Sql("INSERT INTO qmCategories (Category) VALUES ('Scanners') RETURNING Id");
   OpenWindow();
   window_->resize(1280, 800);
   auto* toolbar = window_->findChild<QToolBar*>("barMain");
+  const auto all_shown = [&](const std::string& where) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_FALSE(toolbar->findChild<QToolButton*>("qt_toolbar_ext_button")->isVisible()) << where;
+  };
   for (const Language language : {kEnglish, kFrench}) {
     Switch(language);
+    const std::string in = " in " + LanguageName(language).toStdString();
     for (const PageInfo& page : DeskhubPages()) {
       window_->GoTo(page.page);
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-      EXPECT_FALSE(toolbar->findChild<QToolButton*>("qt_toolbar_ext_button")->isVisible())
-          << page.name << " in " << LanguageName(language).toStdString();
+      all_shown(page.name + in);
     }
+    window_->GoTo(DeskhubPage::kMessages);
+    window_->findChild<FolderTree*>("treeFolders")->LoadTree();
+    window_->findChild<FolderTree*>("treeFolders")->SelectFolder(std::stoi(folder));
+    all_shown("a folder of the user's" + in);
+    window_->GoTo(DeskhubPage::kArticles);
+    window_->findChild<ArticleCategoryTree*>("treeArticles")->ChooseCategory(std::stoi(category), "Scanners");
+    all_shown("a category" + in);
   }
+  Sql("DELETE FROM qmFolders WHERE Id = " + folder);
+  Sql("DELETE FROM qmCategories WHERE Id = " + category);
 }
 
 }  // namespace

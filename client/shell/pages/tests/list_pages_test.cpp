@@ -25,7 +25,56 @@ namespace {
 
 using contract::TModuleCode;
 
-class ListPages : public PageTest {};
+class ListPages : public PageTest {
+ protected:
+  // The grid's layout kept as the program keeps it when its window closes, and the window of the
+  // next logon, at 1280 pixels, given it.
+  void OpenAgainWithTheLayoutOf(ListGrid& grid, const QString& view) {
+    ClientSettings& settings = desk_->access.Settings();
+    grid.SaveLayout(settings, "frmDeskhub", view);
+    std::vector<std::pair<QString, QString>> kept;
+    for (const char* value : {" Columns", " Sized By Hand"}) {
+      const QString name = "frmDeskhub " + view + value;
+      kept.emplace_back(name, settings.ReadLayoutString(name));
+    }
+    OpenWindow(kAdmin, kAdminPassword, [&](ClientSettings& next) {
+      for (const auto& [name, text] : kept) next.WriteLayoutString(name, text);
+    });
+    window_->resize(1280, 800);
+    QCoreApplication::processEvents();
+  }
+
+  // A network beside the sample's, without connections until ConnectToLab; it goes, with them, as
+  // the test ends.
+  void AddLab() {
+    sample_ = Sql("SELECT min(Id) FROM qmNetworks");
+    lab_ = Sql("INSERT INTO qmNetworks (OwnerId, Description, NetType) SELECT OwnerId, 'Lab', 1 FROM qmNetworks "
+               "WHERE Id = " + sample_ + " RETURNING Id");
+  }
+  // The sample network's machines connected to the lab too, under the remote names that `name`, an
+  // expression over the sample's connections, gives them.
+  void ConnectToLab(const std::string& name) {
+    Sql("INSERT INTO qmNetworkMachines (NetworkId, MachineId, RemoteName, AlertLevel, Status) SELECT " + lab_ +
+        ", MachineId, " + name + ", AlertLevel, Status FROM qmNetworkMachines WHERE NetworkId = " + sample_);
+  }
+  // The program's window at 1280 pixels showing the lab's connections on the Networks page.
+  ListGrid& ShowLab() {
+    OpenWindow(kAdmin, kAdminPassword, [](ClientSettings& settings) { settings.WriteBool("Suppress Scan Assistant", true); });
+    window_->resize(1280, 800);
+    window_->GoTo(DeskhubPage::kNetworks);
+    auto* page = window_->findChild<NetworksPage*>();
+    page->ChooseNode(page->NodeOf(NetworksPage::NodeKind::kNetwork, std::stoi(lab_)));
+    QCoreApplication::processEvents();
+    return page->Machines().Grid(0);
+  }
+  void TearDown() override {
+    if (lab_.empty()) return;
+    Sql("DELETE FROM qmNetworkMachines WHERE NetworkId = " + lab_);
+    Sql("DELETE FROM qmNetworks WHERE Id = " + lab_);
+  }
+
+  std::string sample_, lab_;
+};
 
 TEST_F(ListPages, EveryPageOpensWithItsCaptionsAndRows) {
   OpenWindow();
@@ -88,6 +137,31 @@ TEST_F(ListPages, CodedValuesShowTheirTexts) {
     EXPECT_EQ(sent[row], today ? QLocale().toString(when.time(), QLocale::ShortFormat) : QLocale().toString(when.date(), QLocale::ShortFormat));
   }
   EXPECT_TRUE(older_seen);
+}
+
+// The Miscellany list's numbers align right, its counts as its Total; its text and coded columns
+// elsewhere stay at the left.
+TEST_F(ListPages, NumbersAlignRightAndTextsLeft) {
+  OpenWindow();
+  const struct {
+    DeskhubPage page;
+    const char* field;
+    bool right;
+  } columns[] = {
+      {DeskhubPage::kMiscellany, "Total", true},       {DeskhubPage::kMiscellany, "InUse", true},
+      {DeskhubPage::kMiscellany, "Available", true},   {DeskhubPage::kMiscellany, "Threshhold", true},
+      {DeskhubPage::kMiscellany, "Description", false}, {DeskhubPage::kAlerts, "AlertType", false},
+  };
+  for (const auto& column : columns) {
+    ListGrid& grid = Visit(column.page).Grid();
+    const int at = grid.List().Model().FieldColumn(column.field);
+    ASSERT_GT(grid.List().Model().rowCount(), 0) << column.field;
+    for (int row = 0; row < grid.List().Model().rowCount(); ++row) {
+      const QVariant alignment = grid.Rows().IndexOfRow(row, at).data(Qt::TextAlignmentRole);
+      EXPECT_EQ(alignment.isValid() && (alignment.toInt() & Qt::AlignRight) != 0, column.right)
+          << column.field << " row " << row;
+    }
+  }
 }
 
 // A new language shows at once on the page that shows: its toolbar commands and its title.
@@ -276,13 +350,7 @@ TEST_F(ListPages, TheSpareWidthColumnGivesItsRoomBackAndEveryColumnStaysInView) 
   window_->GoTo(DeskhubPage::kHelpcalls);
   const int customer = calls.List().Model().FieldColumn("CustomerName");
   header->resizeSection(customer, 150);
-  ClientSettings& settings = desk_->access.Settings();
-  calls.SaveLayout(settings, "frmDeskhub", "vwHelpcalls");
-  const QString kept = settings.ReadLayoutString("frmDeskhub vwHelpcalls Columns");
-  OpenWindow(kAdmin, kAdminPassword,
-             [&](ClientSettings& fresh) { fresh.WriteLayoutString("frmDeskhub vwHelpcalls Columns", kept); });
-  window_->resize(1280, 800);
-  QCoreApplication::processEvents();
+  OpenAgainWithTheLayoutOf(calls, "vwHelpcalls");
   ListGrid& again = Visit(DeskhubPage::kHelpcalls).Grid();
   EXPECT_TRUE(AllColumnsInView(again));
   EXPECT_EQ(again.View()->header()->sectionSize(customer), 150) << "the kept widths of the other columns hold";
@@ -346,11 +414,7 @@ TEST_F(ListPages, TheNetworksMachineGridFitsItsPageAt1280Pixels) {
   const int status = machines->List().Model().FieldColumn("Status");
   EXPECT_GE(machines->View()->header()->sectionSize(status), machines->View()->ContentWidth(status))
       << "with room again the statuses show whole";
-  ClientSettings& settings = desk_->access.Settings();
-  machines->SaveLayout(settings, "frmDeskhub", "vwNetworks");
-  const QString kept = settings.ReadLayoutString("frmDeskhub vwNetworks Columns");
-  OpenWindow(kAdmin, kAdminPassword,
-             [&](ClientSettings& fresh) { fresh.WriteLayoutString("frmDeskhub vwNetworks Columns", kept); });
+  OpenAgainWithTheLayoutOf(*machines, "vwNetworks");
   EXPECT_TRUE(fits(*shown_network())) << "under the kept layout";
   Sql("DELETE FROM qmMonitors WHERE Id = " + monitor);
 }
@@ -359,19 +423,10 @@ TEST_F(ListPages, TheNetworksMachineGridFitsItsPageAt1280Pixels) {
 // them, and the user switches to French from the menu while the page shows: the columns are sized
 // again for the new texts as they were for the first ones, and the grid fits its page.
 TEST_F(ListPages, TheNetworksGridShownEmptyFitsItsPageAfterTheLanguageIsSwitchedFromTheMenu) {
-  const std::string sample = Sql("SELECT min(Id) FROM qmNetworks");
-  const std::string lab = Sql("INSERT INTO qmNetworks (OwnerId, Description, NetType) SELECT OwnerId, 'Lab', 1 "
-                              "FROM qmNetworks WHERE Id = " + sample + " RETURNING Id");
-  OpenWindow(kAdmin, kAdminPassword, [](ClientSettings& settings) { settings.WriteBool("Suppress Scan Assistant", true); });
-  window_->resize(1280, 800);
-  window_->GoTo(DeskhubPage::kNetworks);
-  auto* page = window_->findChild<NetworksPage*>();
-  page->ChooseNode(page->NodeOf(NetworksPage::NodeKind::kNetwork, std::stoi(lab)));
-  QCoreApplication::processEvents();
-  ListGrid& machines = page->Machines().Grid(0);
+  AddLab();
+  ListGrid& machines = ShowLab();
   ASSERT_EQ(machines.List().Model().rowCount(), 0);
-  Sql("INSERT INTO qmNetworkMachines (NetworkId, MachineId, RemoteName, AlertLevel, Status) SELECT " + lab +
-      ", MachineId, RemoteName, AlertLevel, Status FROM qmNetworkMachines WHERE NetworkId = " + sample);
+  ConnectToLab("RemoteName");
   window_->RefreshWithStatus("refConnections", "");
   QCoreApplication::processEvents();
   ASSERT_GT(machines.List().Model().rowCount(), 0);
@@ -382,14 +437,38 @@ TEST_F(ListPages, TheNetworksGridShownEmptyFitsItsPageAfterTheLanguageIsSwitched
   window_->Command("actLangEnglish")->trigger();
   QCoreApplication::processEvents();
   EXPECT_TRUE(NetworksGridFits(machines)) << "in English again";
-  Sql("DELETE FROM qmNetworkMachines WHERE NetworkId = " + lab);
-  Sql("DELETE FROM qmNetworks WHERE Id = " + lab);
+}
+
+// Every alert's texts show whole in the Alerts grid, its groups closed, and the machine name, which
+// each group row already tells, stays as narrow as its caption and names let it.
+::testing::AssertionResult AlertTextsWhole(ListGrid& alerts) {
+  if (::testing::AssertionResult in_view = AllColumnsInView(alerts); !in_view) return in_view;
+  const QHeaderView* header = alerts.View()->header();
+  const int machine = alerts.List().Model().FieldColumn("MachineName");
+  int names = header->sectionSizeHint(machine);
+  for (int row = 0; row < alerts.List().Model().rowCount(); ++row) {
+    for (int column = 0; column < header->count(); ++column) {
+      if (header->isSectionHidden(column)) continue;
+      const QModelIndex cell = alerts.Rows().IndexOfRow(row, column);
+      const int needed = alerts.View()->sizeHintForIndex(cell).width();
+      if (column == machine) {
+        // Its text starts after the tree's branches: the root's and its group's.
+        names = std::max(names, 2 * alerts.View()->indentation() + needed);
+      } else if (needed > header->sectionSize(column)) {
+        return ::testing::AssertionFailure() << alerts.Rows().CellText(cell).toStdString() << " needs " << needed
+                                             << " pixels of " << header->sectionSize(column);
+      }
+    }
+  }
+  if (header->sectionSize(machine) > names + 24)
+    return ::testing::AssertionFailure() << "the machine names take " << header->sectionSize(machine)
+                                         << " pixels for " << names;
+  return ::testing::AssertionSuccess();
 }
 
 // The Alerts page at 1280 pixels, shown first while no machine had alerts, then again once audits
 // raised them, its groups closed, in English and after a switch to French from the menu:
-// every alert's texts show whole, and the machine name, which each group row already tells, stays
-// as narrow as its caption and names let it.
+// every alert's texts show whole.
 TEST_F(ListPages, TheAlertsGridShowsItsTextsWholeAt1280Pixels) {
   Sql("CREATE TABLE alerts_aside AS SELECT * FROM qmAlerts");
   Sql("DELETE FROM qmAlerts");
@@ -405,36 +484,68 @@ TEST_F(ListPages, TheAlertsGridShowsItsTextsWholeAt1280Pixels) {
   Visit(DeskhubPage::kAlerts);
   ASSERT_GT(alerts.List().Model().rowCount(), 0);
   alerts.View()->collapseAll();  // as the page shows them
-  const auto whole = [&]() -> ::testing::AssertionResult {
-    if (::testing::AssertionResult in_view = AllColumnsInView(alerts); !in_view) return in_view;
-    const QHeaderView* header = alerts.View()->header();
-    const int machine = alerts.List().Model().FieldColumn("MachineName");
-    int names = header->sectionSizeHint(machine);
-    for (int row = 0; row < alerts.List().Model().rowCount(); ++row) {
-      for (int column = 0; column < header->count(); ++column) {
-        if (header->isSectionHidden(column)) continue;
-        const QModelIndex cell = alerts.Rows().IndexOfRow(row, column);
-        const int needed = alerts.View()->sizeHintForIndex(cell).width();
-        if (column == machine) {
-          // Its text starts after the tree's branches: the root's and its group's.
-          names = std::max(names, 2 * alerts.View()->indentation() + needed);
-        } else if (needed > header->sectionSize(column)) {
-          return ::testing::AssertionFailure() << alerts.Rows().CellText(cell).toStdString() << " needs " << needed
-                                               << " pixels of " << header->sectionSize(column);
-        }
-      }
-    }
-    if (header->sectionSize(machine) > names + 24)
-      return ::testing::AssertionFailure() << "the machine names take " << header->sectionSize(machine)
-                                           << " pixels for " << names;
-    return ::testing::AssertionSuccess();
-  };
-  EXPECT_TRUE(whole());
+  EXPECT_TRUE(AlertTextsWhole(alerts));
   window_->Command("actLangFrench")->trigger();
   QCoreApplication::processEvents();
-  EXPECT_TRUE(whole()) << "in French";
+  EXPECT_TRUE(AlertTextsWhole(alerts)) << "in French";
   window_->Command("actLangEnglish")->trigger();
   QCoreApplication::processEvents();
+}
+
+// Alerts that an audit raised after the page showed its first ones come with the page's Refresh:
+// their longer texts show whole, the columns sized again by the rows as after a change of language,
+// while a column the user sized by hand keeps his width, in this run and under the layout kept for
+// the next.
+TEST_F(ListPages, AlertsThatArriveAfterThePageShowedRefitItsColumnsButThoseSizedByHand) {
+  OpenWindow();
+  window_->resize(1280, 800);
+  QCoreApplication::processEvents();
+  ListGrid& alerts = Visit(DeskhubPage::kAlerts).Grid();
+  ASSERT_GT(alerts.List().Model().rowCount(), 0);
+  Sql("INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertType, AlertTimeInfo) VALUES "
+      "(1, 1, 'qmMachines', 'PC-1', 17, LOCALTIMESTAMP), (1, 1, 'qmMachines', 'PC-1', 8, LOCALTIMESTAMP)");
+  const auto refresh = [&] {
+    window_->findChild<QAction*>("miRefresh")->trigger();
+    alerts.View()->collapseAll();
+    QCoreApplication::processEvents();
+  };
+  refresh();
+  ASSERT_TRUE(ColumnTexts(alerts, "AlertType").contains("Physical memory changed"));
+  EXPECT_TRUE(AlertTextsWhole(alerts));
+  window_->Command("actLangFrench")->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(AlertTextsWhole(alerts)) << "in French, whose longest type outgrows a fitted column";
+  window_->Command("actLangEnglish")->trigger();
+  QCoreApplication::processEvents();
+
+  QHeaderView* header = alerts.View()->header();
+  const int time = alerts.List().Model().FieldColumn("AlertTimeInfo");
+  header->resizeSection(time, header->sectionSize(time) + 40);
+  const int chosen = header->sectionSize(time);
+  refresh();
+  EXPECT_EQ(header->sectionSize(time), chosen) << "the width chosen by hand, after a refresh";
+  OpenAgainWithTheLayoutOf(alerts, "vwAlerts");
+  ListGrid& again = Visit(DeskhubPage::kAlerts).Grid();
+  window_->findChild<QAction*>("miRefresh")->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(again.View()->header()->sectionSize(time), chosen) << "the width chosen by hand, in the next run";
+  Sql("DELETE FROM qmAlerts WHERE AlertType IN (8, 17)");
+}
+
+// The Networks page's machines, first those known by short names, then after Refresh brought one
+// known by a long name: the name shows whole while the other columns have room.
+TEST_F(ListPages, AMachineThatArrivesWithRefreshShowsItsNameWholeOnTheNetworksPage) {
+  AddLab();
+  ConnectToLab("'lab-' || Id");
+  ListGrid& machines = ShowLab();
+  ASSERT_GT(machines.List().Model().rowCount(), 0);
+  ConnectToLab("RemoteName");
+  window_->findChild<QAction*>("miRefresh")->trigger();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(ColumnTexts(machines, "RemoteName").contains("frontdesk-pc.office.example.org"));
+  const int remote = machines.List().Model().FieldColumn("RemoteName");
+  EXPECT_GE(machines.View()->header()->sectionSize(remote), machines.View()->ContentWidth(remote));
+  EXPECT_TRUE(NetworksGridFits(machines));
 }
 
 // The Inbox tells who sent a mail and when it came, from its first view on, even under a layout

@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 
 #include "client/shell/lists/tests/quiet_prompts.h"
+#include "client/shell/pages/home_page.h"
 #include "client/shell/pages/inventory_commands.h"
 #include "client/shell/pages/inventory_rules.h"
 #include "client/shell/pages/row_changes.h"
@@ -178,6 +179,34 @@ TEST_F(NetworksAndMail, CheckMailFetchesTwoMailsIntoTheInboxTellsTheirCountAndPl
   ASSERT_TRUE(WaitFor([&] { return !mail_->Running(); }));
   EXPECT_EQ(MailStatus(), "");
   EXPECT_EQ(played_.size(), 1);
+}
+
+// The Inbox's count after a check, in each language's number: one mail fetched while every other
+// was read, then none left unread (read elsewhere meanwhile).
+TEST_F(NetworksAndMail, CheckMailTellsTheCountOfNewMessagesInEachLanguagesNumber) {
+  const auto read_all = [] { Sql("UPDATE qmMessages SET Status = 1 WHERE FolderId = -1 AND Status = 0"); };
+  read_all();
+  window_->findChild<HomePage*>()->RefreshHome();  // the count the check starts from
+  const struct {
+    const char* name;
+    std::function<void()> meanwhile;
+    const char* english;
+    const char* french;
+  } cases[] = {
+      {"one new mail", [] { mailbox_->Deliver(Mail("Toner low")); }, "1 new message", "1 nouveau message"},
+      {"none left unread", read_all, "0 new messages", "0 nouveau message"},
+  };
+  for (const auto& one : cases) {
+    one.meanwhile();
+    window_->Command("actCheckMail")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return !mail_->Running(); })) << one.name;
+    EXPECT_EQ(MailStatus().toStdString(), one.english) << one.name;
+    SetLanguage(desk_->access.Settings(), kFrench);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(MailStatus().toStdString(), one.french) << one.name;
+    SetLanguage(desk_->access.Settings(), kEnglish);
+    QCoreApplication::sendPostedEvents();
+  }
 }
 
 // The customer's answer to a call awaiting him: once Check Mail fetched it, the Help Calls page

@@ -1,5 +1,6 @@
 #include "client/shell/pages/tests/page_screenshots.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -44,6 +45,16 @@ void PageScreenshots(ScreenshotSession& session) {
   window->GoTo(DeskhubPage::kAlerts);
   window->findChild<ListPage*>("tabAlertsList")->Grid().View()->expandAll();
   session.Save(*window, "page-alerts-expanded");
+  // Alerts that audits raised after the logon, brought by the page's Refresh: their longer texts
+  // show whole, the columns sized again by the rows.
+  session.Sql("INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertType, AlertTimeInfo, Sent) "
+              "SELECT Id, Id, 'qmMachines', MachineName, t, timestamp '2026-03-12 08:00' + t * interval '1 minute', 0 "
+              "FROM qmMachines CROSS JOIN (VALUES (8), (17)) v(t) WHERE MachineName IN ('ACCOUNTS-01', 'FRONTDESK-PC')");
+  window->findChild<QAction*>("miRefresh")->trigger();
+  window->findChild<ListPage*>("tabAlertsList")->Grid().View()->expandAll();
+  session.Save(*window, "columns-after-new-rows");
+  session.Sql("DELETE FROM qmAlerts WHERE AlertType IN (8, 17)");
+  window->findChild<QAction*>("miRefresh")->trigger();
   auto* tasks = window->findChild<ListPage*>("tabTasksList");
   window->GoTo(DeskhubPage::kTasks);
   tasks->Command("actViewNotes")->trigger();

@@ -1735,10 +1735,21 @@
         <source>Aborting mail transfer</source>
         <translation>Interruption du transfert du courrier</translation>
     </message>
-    <message>
-        <location filename="../mail_check.cpp" line="108"/>
-        <source>%1 new messages</source>
-        <translation>%1 nouveaux messages</translation>
+    <message numerus="yes">
+        <location filename="../mail_check.cpp" line="32"/>
+        <source>%n new message</source>
+        <translation>
+            <numerusform>%n nouveau message</numerusform>
+            <numerusform>%n nouveaux messages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../mail_check.cpp" line="33"/>
+        <source>%n new messages</source>
+        <translation>
+            <numerusform>%n nouveau message</numerusform>
+            <numerusform>%n nouveaux messages</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../mail_check.cpp" line="113"/>

@@ -3,6 +3,7 @@
 
 #include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/guarded_application.h"
+#include "client/shell/windows/working_window.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
   qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
   vex::client::GuardedApplication application(argc, argv);
   vex::client::ShowBusyCursorWhileCallsWait();
+  vex::client::FollowWorkingWindow();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -709,7 +709,7 @@
     <message>
         <location filename="../../session/deskhub_layout.cpp" line="300"/>
         <source>Check Mail</source>
-        <translation>Relever le courrier</translation>
+        <translation>Relever</translation>
     </message>
     <message>
         <location filename="../../session/deskhub_layout.cpp" line="302"/>
