@@ -108,6 +108,11 @@ std::unique_ptr<contract::TSupportRequest> GetSupportRequest(ServiceContext& con
 
 std::int32_t FindOrCreateCustomer(ServiceContext& context, const contract::TCustomer& customer) {
   const data::Schema& schema = context.Environment().Schema();
+  // The lookup may write the address too (an organisation's registered one).
+  data::RefuseTooLong(schema.GetDataset("CustomerDetails"), {{"CustomerName", customer.CustomerName},
+                                                             {"CustomerCompany", customer.CustomerCompany},
+                                                             {"CustomerEmail", customer.CustomerEmail},
+                                                             {"CustomerPhone", customer.CustomerPhone}});
   data::Connection& db = context.Db();
   std::int32_t id = 0;
   if (const auto found = LookupCustomer(context, customer, customer.CustomerType, LookupEffects::kMarkCustomer)) {

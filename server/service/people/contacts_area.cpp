@@ -70,6 +70,7 @@ TResultCode ContactsArea::QuickCreateOrganization(const std::string& aAuthentica
   ServiceContext& context = Context();
   const TResultCode result = CheckAccess(context, aAuthenticationCode, kOrganizationMakers);
   if (result != TResultCode::VEX_RESULT_OK) return result;
+  data::RefuseTooLong(context.Environment().Schema().GetDataset("Organizations"), {{"Description", ADescription}});
   aId = data::RunInTransaction(context.Db(),
                                [&](data::Connection& db) { return QuickOrganization(db, ADescription, AType); });
   return TResultCode::VEX_RESULT_OK;

@@ -79,6 +79,7 @@ TResultCode ProjectsArea::QuickCreateProject(const std::string& aAuthenticationC
   const TResultCode result = CheckAccess(context, aAuthenticationCode, modules::kCalendar);
   if (result != TResultCode::VEX_RESULT_OK) return result;
   if (data::TrimBlanks(ADescription).empty()) throw std::invalid_argument("A project needs a name");
+  data::RefuseTooLong(context.Environment().Schema().GetDataset("Projects"), {{"ProjectName", ADescription}});
   const data::Dataset named = OpenDatasetWhere(context, "ProjectByName", {}, {{"aProjectName", ADescription}});
   const std::size_t id_field = data::FieldIndex(named.fields, "Id", named.name);
   for (const data::Row& row : named.rows) {
