@@ -1,6 +1,7 @@
 #include "server/service/helpdesk/customer_lookup.h"
 
 #include "server/service/core/data_readers.h"
+#include "server/service/core/processor_handlers.h"
 #include "vex/data/names.h"
 #include "vex/data/schema.h"
 #include "vex/lib/text.h"
@@ -123,7 +124,7 @@ std::int32_t FindOrCreateCustomer(ServiceContext& context, const contract::TCust
     }
     // A customer is listed by its name: none is made without one.
     const std::string& name = customer.CustomerType == kContacts ? customer.CustomerName : customer.CustomerCompany;
-    if (data::TrimBlanks(name).empty()) throw data::DataError("A new customer needs a name");
+    RefuseBlankName(name, kCustomerNeedsName);
     id = schema.RunCommand(db, "Insert_CustomerDetails", CustomerParams(customer, customer.CustomerType)).identity.AsInt32();
     schema.RunCommand(db, "Own_CustomerDetails",
                       {{"aId", id}, {"aCustomerType", customer.CustomerType}, {"aOwnerId", context.user_id}});
