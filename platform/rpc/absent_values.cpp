@@ -15,6 +15,7 @@ class Absent final : public ValueReader {
   std::unique_ptr<Binary> ReadBinary(std::string_view) override { return nullptr; }
   std::unique_ptr<StructBase> ReadStruct(std::string_view, const TypeInfo&) override { return nullptr; }
   std::unique_ptr<ArrayBase> ReadArray(std::string_view, const TypeInfo&) override { return nullptr; }
+  bool HasValue(std::string_view) override { return false; }
 };
 
 }  // namespace

@@ -26,6 +26,8 @@ class BinaryReader final : public ValueReader {
   std::unique_ptr<Binary> ReadBinary(std::string_view name) override;
   std::unique_ptr<StructBase> ReadStruct(std::string_view name, const TypeInfo& declared) override;
   std::unique_ptr<ArrayBase> ReadArray(std::string_view name, const TypeInfo& declared) override;
+  // An object with an appended field travels last: the field is there when bytes remain.
+  bool HasValue(std::string_view) override { return Remaining() > 0; }
 
   std::size_t Remaining() const { return data_.size() - pos_; }
   // The String values still to read are taken whatever their bytes, ReaderOptions::texts_only aside.

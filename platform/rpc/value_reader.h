@@ -28,10 +28,13 @@ class ValueReader {
   // The object's class travels with it and must be `declared` or derive from it.
   virtual std::unique_ptr<StructBase> ReadStruct(std::string_view name, const TypeInfo& declared) = 0;
   virtual std::unique_ptr<ArrayBase> ReadArray(std::string_view name, const TypeInfo& declared) = 0;
+  // Whether a value named `name` comes next: false where the message ends before it, as a
+  // caller written before the contract appended a field to a struct sends it.
+  virtual bool HasValue(std::string_view name) = 0;
 };
 
 // A reader that answers every value as absent: 0, false, an empty text, the first ordinal, null
-// objects. It holds no state, so threads share it.
+// objects, and no appended field. It holds no state, so threads share it.
 ValueReader& AbsentValues();
 
 template <class E>

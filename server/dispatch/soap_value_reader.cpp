@@ -63,19 +63,27 @@ void CollectMultiRefs(pugi::xml_node body, ReadContext& context) {
     if (pugi::xml_attribute id = child.attribute("id")) context.multi_refs[id.value()] = child;
 }
 
+bool SoapValueReader::Matches(pugi::xml_node node, std::string_view name) const {
+  return node.type() == pugi::node_element && (order_ == Order::InOrder || lib::SameText(LocalName(node.name()), name));
+}
+
 pugi::xml_node SoapValueReader::Take(std::string_view name) {
-  auto matches = [&](pugi::xml_node node) {
-    return node.type() == pugi::node_element &&
-           (order_ == Order::InOrder || lib::SameText(LocalName(node.name()), name));
-  };
   Spend(name, kElementBytes);
   pugi::xml_node start = last_taken_ ? last_taken_.next_sibling() : element_.first_child();
   for (pugi::xml_node node = start; node; node = node.next_sibling())
-    if (matches(node)) return last_taken_ = node;
+    if (Matches(node, name)) return last_taken_ = node;
   if (order_ == Order::ByName)
     for (pugi::xml_node node = element_.first_child(); node != start; node = node.next_sibling())
-      if (matches(node)) return last_taken_ = node;
+      if (Matches(node, name)) return last_taken_ = node;
   Fail(name, "missing");
+}
+
+bool SoapValueReader::HasValue(std::string_view name) {
+  // By name any child may hold it; in order, only one after the child taken last.
+  pugi::xml_node node = order_ == Order::ByName || !last_taken_ ? element_.first_child() : last_taken_.next_sibling();
+  for (; node; node = node.next_sibling())
+    if (Matches(node, name)) return true;
+  return false;
 }
 
 void SoapValueReader::Spend(std::string_view name, std::size_t bytes) {

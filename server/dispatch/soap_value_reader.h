@@ -48,11 +48,14 @@ class SoapValueReader final : public rpc::ValueReader {
                                               const rpc::TypeInfo& declared) override;
   std::unique_ptr<rpc::ArrayBase> ReadArray(std::string_view name,
                                             const rpc::TypeInfo& declared) override;
+  // Whether Take would find the value; nothing is taken.
+  bool HasValue(std::string_view name) override;
 
  private:
   // The next child element named `name`, searched from the child taken last and wrapping
   // around; in order, simply the next child element.
   pugi::xml_node Take(std::string_view name);
+  bool Matches(pugi::xml_node node, std::string_view name) const;
   // Counts `bytes` of values read against what the message holds.
   void Spend(std::string_view name, std::size_t bytes);
   // The character data of the value named `name`, counted.

@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <type_traits>
 
 #include "client/helpdesk/admin/page_title.h"
 #include "client/shell/windows/busy_action.h"
@@ -96,6 +97,7 @@ void Put(QLineEdit* line, const std::string& value) {
   line->setText(QString::fromStdString(value));
   line->setCursorPosition(0);
 }
+void Put(QLineEdit* line, const std::optional<std::string>& value) { Put(line, value.value_or(std::string())); }
 void Put(QPlainTextEdit* text, const std::string& value) { text->setPlainText(QString::fromStdString(value)); }
 void Put(QSpinBox* spin, std::int32_t value) { spin->setValue(value); }
 void Put(QCheckBox* flag, bool value) { flag->setChecked(value); }
@@ -185,17 +187,22 @@ SystemSettingsWindow::SystemSettingsWindow(Desk& desk)
   connect(help_, &QPushButton::clicked, this, [this] { ShowHelpTopic(desk_.access, "SystemSettings"); });
 }
 
-QLineEdit* SystemSettingsWindow::Line(QFormLayout& form, const char* editor, std::string Settings::*field,
-                                      const char* caption, const char* hint) {
+template <typename Text, typename Of>
+QLineEdit* SystemSettingsWindow::Line(QFormLayout& form, const char* editor, Text Of::*field, const char* caption,
+                                      const char* hint) {
   auto* line = new QLineEdit;
   line->setObjectName(editor);
   if (hint != nullptr) captions_.Hint(line, hint);
   form.addRow(captions_.Text(new QLabel, caption), line);
-  texts_.push_back({line, field, caption});
+  if constexpr (std::is_same_v<Text, std::string>)
+    texts_.push_back({line, field, caption});
+  else
+    appended_texts_.push_back({line, field, caption});
   return line;
 }
 
-KeptPassword* SystemSettingsWindow::Password(QFormLayout& form, const char* editor, std::string Settings::*field,
+template <typename Text>
+KeptPassword* SystemSettingsWindow::Password(QFormLayout& form, const char* editor, Text Settings::*field,
                                              const char* caption) {
   QLineEdit* line = Line(form, editor, field, caption);
   line->setEchoMode(QLineEdit::Password);
@@ -223,6 +230,7 @@ QCheckBox* SystemSettingsWindow::Flag(const char* editor, bool Settings::*field,
 template <typename Visit>
 void SystemSettingsWindow::EachSetting(Visit visit) const {
   for (const auto& bound : texts_) visit(bound);
+  for (const auto& bound : appended_texts_) visit(bound);
   for (const auto& bound : numbers_) visit(bound);
   for (const auto& bound : flags_) visit(bound);
   visit(tag_message_);
@@ -317,6 +325,14 @@ QWidget* SystemSettingsWindow::MiscPage() {
   captions_.Hint(initial, QT_TRANSLATE_NOOP("Admin",
                                             "The password of a user created without Automatic password, and the "
                                             "one Reset Password gives; he changes it in his profile"));
+  // An empty one is none: a user made without a mailed password then has no password at all.
+  auto* none = captions_.Text(new QLabel, QT_TRANSLATE_NOOP("Admin",
+                                                           "Left empty, there is no initial password: a user created "
+                                                           "without Automatic password cannot log on until one is "
+                                                           "given here and his password is reset."));
+  none->setObjectName("lblNoInitialPassword");
+  none->setWordWrap(true);
+  users_form->addRow(none);
   auto* diagnostics = captions_.Text(new QGroupBox, QT_TRANSLATE_NOOP("Admin", "Diagnostics"));
   auto* run = captions_.Text(new QPushButton, QT_TRANSLATE_NOOP("Admin", "Run Diagnostics"));
   run->setObjectName("btnDiag");

@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,10 +61,14 @@ class SystemSettingsWindow : public QMainWindow {
     const char* caption;
   };
 
-  QLineEdit* Line(QFormLayout& form, const char* editor, std::string contract::TSystemSettings::*field,
-                  const char* caption, const char* hint = nullptr);
+  // `Text` is std::string, or std::optional<std::string> for a setting appended to the contract;
+  // `Of` the settings or the class they derive from.
+  template <typename Text, typename Of>
+  QLineEdit* Line(QFormLayout& form, const char* editor, Text Of::*field, const char* caption,
+                  const char* hint = nullptr);
   // A password field, which shows the server's placeholder for a stored password.
-  KeptPassword* Password(QFormLayout& form, const char* editor, std::string contract::TSystemSettings::*field,
+  template <typename Text>
+  KeptPassword* Password(QFormLayout& form, const char* editor, Text contract::TSystemSettings::*field,
                          const char* caption);
   QSpinBox* Number(const char* editor, std::int32_t contract::TSystemSettings::*field, int minimum, int maximum,
                    const char* caption);
@@ -88,6 +93,7 @@ class SystemSettingsWindow : public QMainWindow {
   Captions captions_{"Admin"};
   NavigatedPages* pages_;
   std::vector<Bound<QLineEdit, std::string>> texts_;
+  std::vector<Bound<QLineEdit, std::optional<std::string>>> appended_texts_;
   std::vector<Bound<QSpinBox, std::int32_t>> numbers_;
   std::vector<Bound<QCheckBox, bool>> flags_;
   Bound<QPlainTextEdit, std::string> tag_message_;

@@ -10,6 +10,7 @@
 
 #include "client/helpdesk/admin/page_title.h"
 #include "client/helpdesk/admin/record_report.h"
+#include "client/shell/session/admin_setup.h"
 #include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/field_editors.h"
 #include "client/shell/windows/navigated_pages.h"
@@ -88,13 +89,13 @@ QWidget* UserWindow::DetailsPage() {
   auto* names = new QFormLayout;
   auto* contact = new QFormLayout;
   auto* notes = new QFormLayout;
-  details_->Line(*names, "txtUserName", "UserName", QT_TRANSLATE_NOOP("Admin", "User Name"), 16);
+  details_->Line(*names, "txtUserName", "UserName", QT_TRANSLATE_NOOP("Admin", "User Name"), kUserNameLength);
   details_->Line(*names, "txtFileAs", "FileAs", QT_TRANSLATE_NOOP("Admin", "File As"), 100);
   details_->Line(*names, "txtFirstName", "FirstName", QT_TRANSLATE_NOOP("Admin", "First Name"), 50);
   details_->Line(*names, "txtLastName", "LastName", QT_TRANSLATE_NOOP("Admin", "Last Name"), 50);
   details_->Line(*names, "txtJobTitle", "JobTitle", QT_TRANSLATE_NOOP("Admin", "Job Title"), 255);
   details_->Line(*names, "txtOrganization", "Organization", QT_TRANSLATE_NOOP("Admin", "Organization"), 255);
-  details_->Line(*contact, "txtEmail", "Email", QT_TRANSLATE_NOOP("Admin", "Email"), 255);
+  details_->Line(*contact, "txtEmail", "Email", QT_TRANSLATE_NOOP("Admin", "Email"), kUserEmailLength);
   details_->Line(*contact, "txtWorkPhone", "WorkPhone", QT_TRANSLATE_NOOP("Admin", "Work Phone"), 30);
   details_->Line(*contact, "txtHomePhone", "HomePhone", QT_TRANSLATE_NOOP("Admin", "Home Phone"), 30);
   details_->Line(*contact, "txtMobilePhone", "MobilePhone", QT_TRANSLATE_NOOP("Admin", "Mobile Phone"), 30);

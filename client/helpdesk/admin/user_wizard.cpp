@@ -13,6 +13,7 @@
 #include "client/helpdesk/admin/page_title.h"
 #include "client/helpdesk/admin/system_settings_window.h"
 #include "client/helpdesk/admin/user_creation.h"
+#include "client/shell/session/admin_setup.h"
 #include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/dialog_prompts.h"
 #include "client/shell/windows/help_topics.h"
@@ -36,9 +37,9 @@ UserWizard::UserWizard(Desk& desk, bool mail_password)
       create_(new QPushButton) {
   setObjectName("frmUserWizard");
   user_name_->setObjectName("txtUserName");
-  user_name_->setMaxLength(16);
+  user_name_->setMaxLength(kUserNameLength);
   email_->setObjectName("txtEmail");
-  email_->setMaxLength(255);
+  email_->setMaxLength(kUserEmailLength);
   mail_password_->setObjectName("chkSendPassword");
   mail_password_->setChecked(mail_password);
   captions_.Text(mail_password_, QT_TRANSLATE_NOOP("Admin", "Automatic password"));

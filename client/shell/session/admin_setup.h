@@ -8,6 +8,11 @@
 
 namespace vex::client {
 
+// The most characters a user's name and e-mail address hold, as the server keeps them: the
+// windows that make and edit users take no more.
+inline constexpr int kUserNameLength = 16;
+inline constexpr int kUserEmailLength = 255;
+
 struct AdminFields {
   QString user = QStringLiteral("admin");
   QString password;

@@ -34,6 +34,8 @@ AdminWizard::AdminWizard(ServerAccess& access, QWidget* parent)
       check_(prompts_, nullptr) {
   setObjectName("frmAdminWizard");
   user_->setObjectName("txtAdminUserName");
+  user_->setMaxLength(kUserNameLength);
+  email_->setMaxLength(kUserEmailLength);
   password_->setObjectName("txtAdminPassword");
   confirm_->setObjectName("txtConfirm");
   email_->setObjectName("txtAdminEmail");

@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "vex/lib/text.h"
+
 namespace vex::client {
 
-bool HoldsText(const data::Value& value) {
-  return value.Holds<std::string>() && !QString::fromStdString(value.AsString()).trimmed().isEmpty();
-}
+bool HoldsText(const data::Value& value) { return value.Holds<std::string>() && !lib::IsBlank(value.AsString()); }
 
 QString FieldText(const data::ClientTable& table, const std::string& field) {
   if (table.RowCount() == 0) return {};

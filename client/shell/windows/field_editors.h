@@ -21,7 +21,7 @@ namespace vex::client {
 // The field of the table's first row as text: empty for a null, a field that is neither text nor
 // an integer, or a table without rows.
 QString FieldText(const data::ClientTable& table, const std::string& field);
-// Whether the value is a text with more than blanks.
+// Whether the value is a text that is no blank (lib::IsBlank), as the server judges a name.
 bool HoldsText(const data::Value& value);
 
 class FieldEditors : public QObject {

@@ -80,12 +80,8 @@ std::string TooLongValue(const Fields& dataset_fields, const Delta& delta, const
     if (!value.Holds<std::string>()) continue;
     if (change.kind == ChangeKind::kUpdate && f < change.old_values.size() && value == change.old_values[f]) continue;
     const auto index = FindField(dataset_fields, delta.fields[f].name);
-    if (!index || dataset_fields[*index].type != FieldType::kString || dataset_fields[*index].size <= 0) continue;
-    const auto size = static_cast<std::size_t>(dataset_fields[*index].size);
-    if (const std::size_t given = lib::CharacterCount(value.AsString()); given > size) {
-      return "The value of \"" + dataset_fields[*index].name + "\" is too long: it holds at most " +
-             std::to_string(size) + " characters, and " + std::to_string(given) + " were given";
-    }
+    if (!index) continue;
+    if (std::string refusal = TooLongText(dataset_fields[*index], value.AsString()); !refusal.empty()) return refusal;
   }
   return {};
 }

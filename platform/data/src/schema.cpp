@@ -95,6 +95,13 @@ std::vector<CommandResult> Schema::RunCommandEach(Connection& connection, std::s
   return results;
 }
 
+void RefuseTooLong(const DatasetDef& dataset, std::initializer_list<FieldText> texts) {
+  for (const FieldText& given : texts) {
+    std::string refusal = TooLongText(dataset.fields[FieldIndex(dataset.fields, given.field, dataset.name)], given.text);
+    if (!refusal.empty()) throw DataError(std::move(refusal));
+  }
+}
+
 Dataset OpenQuery(Connection& connection, std::string_view sql, const NamedValues& params,
                   std::string name, Fields fields) {
   const QueryResult result = connection.Execute(ParseNamedParameters(sql), params);

@@ -101,7 +101,7 @@ TResultCode FirstRunArea::InitializeAdminUser(const std::string& aUserName, cons
     if (db.Execute("SELECT 1 FROM qmUserConfigs LIMIT 1").RowCount() > 0) {
       throw data::DataError(std::string(kUsersWithoutAdministrator));
     }
-    InsertUser(db, {aUserName, AEmail, APassword, std::nullopt}, access);
+    InsertUser(db, context.Environment().Schema(), {aUserName, AEmail, APassword, std::nullopt}, access);
     return TResultCode::VEX_RESULT_OK;
   });
 }

@@ -3,7 +3,9 @@
 #include "server/service/core/access_checks.h"
 #include "server/service/core/helpcall_fate.h"
 #include "server/service/schema/record_kinds.h"
+#include "vex/data/errors.h"
 #include "vex/data/names.h"
+#include "vex/lib/text.h"
 
 namespace vex::service {
 
@@ -50,7 +52,7 @@ bool NamesTable(const data::Value& item_type, std::string_view table) {
 
 void FillBlankFileAs(ChangeContext& change) {
   if (change.Kind() == ChangeKind::kDelete) return;
-  if (!data::TrimBlanks(TextOrEmpty(change.NewValue("FileAs"))).empty()) return;
+  if (!IsBlankName(change.NewValue("FileAs"))) return;
   const std::string name = TextOrEmpty(change.NewValue("FirstName")) + " " + TextOrEmpty(change.NewValue("LastName"));
   change.SetNewValue("FileAs", std::string(data::TrimBlanks(name)));
 }
@@ -75,6 +77,32 @@ bool ProcessItemChange(ChangeContext& change) {
 
 void KeepInsertsOnly(ChangeContext& change) {
   if (change.Kind() != ChangeKind::kInsert) change.MarkRemovable();
+}
+
+bool IsBlankName(const data::Value& value) { return !value.Holds<std::string>() || lib::IsBlank(value.AsString()); }
+
+void RefuseBlankName(std::string_view name, std::string_view refusal) {
+  if (lib::IsBlank(name)) throw data::DataError(std::string(refusal));
+}
+
+bool RefusedAsNameless(ChangeContext& change, const std::function<bool(ChangeValues)>& nameless,
+                       std::string_view refusal) {
+  if (change.Kind() == ChangeKind::kDelete || !nameless(ChangeValues::kNew)) return false;
+  if (change.Kind() == ChangeKind::kUpdate && nameless(ChangeValues::kOld)) return false;
+  change.Refuse(std::string(refusal));
+  return true;
+}
+
+bool RefusedAsNameless(ChangeContext& change, std::string_view field, std::string_view refusal) {
+  const bool sent = data::FindField(change.GetDelta().fields, field).has_value();
+  if (!sent && change.Kind() == ChangeKind::kUpdate) return false;
+  return RefusedAsNameless(
+      change,
+      [&](ChangeValues values) {
+        if (!sent) return true;
+        return IsBlankName(values == ChangeValues::kNew ? change.NewValue(field) : change.OldValue(field));
+      },
+      refusal);
 }
 
 namespace {

@@ -2,6 +2,9 @@
 // every processor and those of users and profiles; and the pieces other areas' handlers share.
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "server/service/core/service_context.h"
 #include "vex/data/business_processor.h"
 
@@ -29,6 +32,26 @@ void FillBlankFileAs(data::ChangeContext& change);
 bool ProcessItemChange(data::ChangeContext& change);
 // After a change: only inserts stay in the answer, so that the client learns their ids.
 void KeepInsertsOnly(data::ChangeContext& change);
+
+// A record listed by its name is never stored without one, on any path that writes it: these
+// refuse it. A name is blank when it is null or lib::IsBlank.
+inline constexpr std::string_view kProjectNeedsName = "A project needs a name";
+inline constexpr std::string_view kTaskNeedsDescription = "A task needs a description";
+inline constexpr std::string_view kCustomerNeedsName = "A customer needs a name";
+inline constexpr std::string_view kOrganizationNeedsName = "An organisation needs a name";
+bool IsBlankName(const data::Value& value);
+// For an operation that takes the name as a value: raises data::DataError with the refusal.
+void RefuseBlankName(std::string_view name, std::string_view refusal);
+// The values of a change a rule looks at: those it writes, or those the client read.
+enum class ChangeValues { kNew, kOld };
+// A change that would leave its row nameless (as `nameless` judges the new or old values) is
+// refused with the refusal, on an insert and on an update that makes it so; a row stored
+// nameless and left so keeps no other field from changing. True when refused.
+bool RefusedAsNameless(data::ChangeContext& change, const std::function<bool(ChangeValues)>& nameless,
+                       std::string_view refusal);
+// The same where the name is the field's value; an update whose delta lacks the field leaves
+// the name as it is.
+bool RefusedAsNameless(data::ChangeContext& change, std::string_view field, std::string_view refusal);
 
 void RegisterCoreHandlers(data::HandlerRegistry& handlers);
 

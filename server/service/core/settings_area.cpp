@@ -120,8 +120,11 @@ TResultCode SettingsArea::SetSystemSettings(const std::string& aAuthenticationCo
   WriteSetting(settings, kAutoResponseText, s.CallTrackingTagMessage);
   WriteSetting(settings, kDefaultCurrency, s.DefaultCurrency);
   WriteSetting(settings, kCurrencySymbol, s.CurrencySymbol);
-  // The password new users get when none is mailed to them, bound to no mail server.
-  if (s.InitialPassword != kKeptPassword) WriteSetting(settings, kInitialPassword, s.InitialPassword);
+  // The password new users get when none is mailed to them, bound to no mail server. A caller
+  // written before the contract gained it sends none: the stored one stays. Empty, there is none,
+  // and a user made without a mailed one has no password until he is given one (StoredPassword).
+  if (s.InitialPassword && *s.InitialPassword != kKeptPassword)
+    WriteSetting(settings, kInitialPassword, *s.InitialPassword);
   return TResultCode::VEX_RESULT_OK;
 }
 

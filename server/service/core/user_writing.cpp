@@ -13,7 +13,9 @@ data::Value StoredPassword(std::string_view password) {
   return password.empty() ? data::Value() : data::Value(HashPassword(password));
 }
 
-std::int32_t InsertUser(data::Connection& db, const NewUser& user, const contract::TUserAccess& access) {
+std::int32_t InsertUser(data::Connection& db, const data::Schema& schema, const NewUser& user,
+                        const contract::TUserAccess& access) {
+  data::RefuseTooLong(schema.GetDataset("Users"), {{"UserName", user.user_name}, {"Email", user.email}});
   if (db.Execute("SELECT 1 FROM qmUserConfigs WHERE lower(UserName) = lower($1)", {user.user_name}).RowCount() > 0) {
     throw data::DataError("The user name " + lib::Quoted(user.user_name) + " is already taken");
   }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "vex/data/connection.h"
+#include "vex/data/schema.h"
 #include "vexlib/types.h"
 
 namespace vex::service {
@@ -23,7 +24,9 @@ struct NewUser {
 data::Value StoredPassword(std::string_view password);
 
 // Inserts the user within the caller's transaction and answers his id. Raises data::DataError
-// "The user name ... is already taken" for a name another user has (without regard to case).
-std::int32_t InsertUser(data::Connection& db, const NewUser& user, const contract::TUserAccess& access);
+// "The user name ... is already taken" for a name another user has (without regard to case), and
+// the refusal of a name or address longer than the user windows' dataset ("Users") holds.
+std::int32_t InsertUser(data::Connection& db, const data::Schema& schema, const NewUser& user,
+                        const contract::TUserAccess& access);
 
 }  // namespace vex::service

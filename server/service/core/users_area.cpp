@@ -44,8 +44,9 @@ TResultCode UsersArea::CreateUser(const std::string& aAuthenticationCode, const 
   const std::string password =
       aSendPassword ? RandomPassword(8) : setting::ReadSetting(context.Settings(), kInitialPassword);
   const NewUser created{user.UserName, user.Email, password, context.user_id};
-  const std::int32_t id =
-      data::RunInTransaction(context.Db(), [&](data::Connection& db) { return InsertUser(db, created, *user.Access); });
+  const std::int32_t id = data::RunInTransaction(context.Db(), [&](data::Connection& db) {
+    return InsertUser(db, context.Environment().Schema(), created, *user.Access);
+  });
   if (aSendPassword && !SendLoginDetails(user.UserName, user.Email, password)) {
     RemoveUser(context.Db(), id);
     aSendPassword = false;
@@ -133,8 +134,10 @@ TResultCode UsersArea::CreateGroup(const std::string& aAuthenticationCode, const
   ServiceContext& context = Context();
   const TResultCode result = CheckAccess(context, aAuthenticationCode, kAdmin);
   if (result != TResultCode::VEX_RESULT_OK) return result;
+  const data::Schema& schema = context.Environment().Schema();
+  data::RefuseTooLong(schema.GetDataset("Groups"), {{"GroupName", AGroupName}});
   const data::Value name = AGroupName.empty() ? data::Value() : data::Value(AGroupName);
-  context.Environment().Schema().RunCommand(context.Db(), "Insert_Groups", {{"GroupName", name}});
+  schema.RunCommand(context.Db(), "Insert_Groups", {{"GroupName", name}});
   return TResultCode::VEX_RESULT_OK;
 }
 

@@ -1,6 +1,7 @@
 #include "server/service/helpdesk/customer_lookup.h"
 
 #include "server/service/core/data_readers.h"
+#include "server/service/core/processor_handlers.h"
 #include "vex/data/names.h"
 #include "vex/data/schema.h"
 #include "vex/lib/text.h"
@@ -110,6 +111,11 @@ std::unique_ptr<contract::TSupportRequest> GetSupportRequest(ServiceContext& con
 
 std::int32_t FindOrCreateCustomer(ServiceContext& context, const contract::TCustomer& customer) {
   const data::Schema& schema = context.Environment().Schema();
+  // The lookup may write the address too (an organisation's registered one).
+  data::RefuseTooLong(schema.GetDataset("CustomerDetails"), {{"CustomerName", customer.CustomerName},
+                                                             {"CustomerCompany", customer.CustomerCompany},
+                                                             {"CustomerEmail", customer.CustomerEmail},
+                                                             {"CustomerPhone", customer.CustomerPhone}});
   data::Connection& db = context.Db();
   std::int32_t id = 0;
   if (const auto found = LookupCustomer(context, customer, customer.CustomerType, LookupEffects::kMarkCustomer)) {
@@ -120,7 +126,7 @@ std::int32_t FindOrCreateCustomer(ServiceContext& context, const contract::TCust
     }
     // A customer is listed by its name: none is made without one.
     const std::string& name = customer.CustomerType == kContacts ? customer.CustomerName : customer.CustomerCompany;
-    if (data::TrimBlanks(name).empty()) throw data::DataError("A new customer needs a name");
+    RefuseBlankName(name, kCustomerNeedsName);
     id = schema.RunCommand(db, "Insert_CustomerDetails", CustomerParams(customer, customer.CustomerType)).identity.AsInt32();
     schema.RunCommand(db, "Own_CustomerDetails",
                       {{"aId", id}, {"aCustomerType", customer.CustomerType}, {"aOwnerId", context.user_id}});

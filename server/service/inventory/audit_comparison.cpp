@@ -19,6 +19,9 @@ constexpr std::int32_t kUnaccepted = 1;   // AlertStatus
 struct MachineField {
   std::int32_t alert_type;
   lib::Variant (*read)(const TMachineAudit& audit);
+  // The audit leaves it blank when it cannot read it (a serial number needs root): a blank one
+  // says nothing of the machine, as the matching of machines by serial number takes it.
+  bool blank_when_unread = false;
 };
 
 // Machine values that raise alerts; there is no silent update of these.
@@ -27,7 +30,7 @@ const MachineField kMachineFields[] = {
     {5, [](const TMachineAudit& a) { return lib::Variant(a.BiosType); }},
     {6, [](const TMachineAudit& a) { return lib::Variant(a.BiosVersion); }},
     {7, [](const TMachineAudit& a) { return lib::Variant(a.OperatingSystem->Description); }},
-    {36, [](const TMachineAudit& a) { return lib::Variant(a.SerialNumber); }},
+    {36, [](const TMachineAudit& a) { return lib::Variant(a.SerialNumber); }, true},
     {8, [](const TMachineAudit& a) { return lib::Variant(a.OperatingSystem->BuildNumber); }},
     {9, [](const TMachineAudit& a) { return lib::Variant(a.OperatingSystem->ServicePack); }},
     {10, [](const TMachineAudit& a) { return lib::Variant(a.OperatingSystem->DomainRole); }},
@@ -94,6 +97,7 @@ class Comparison {
     for (const MachineField& field : kMachineFields) {
       const lib::Variant old_value = TrimVariant(field.read(stored_));
       const lib::Variant new_value = TrimVariant(field.read(posted));
+      if (field.blank_when_unread && lib::IsBlank(lib::VarToStr(new_value))) continue;
       // Machine values compare exactly, texts in their letter case too.
       if (old_value == new_value || rules_.Suppresses(field.alert_type, "")) continue;
       RaisedAlert& alert = Raise({}, std::string(item_type::kMachines), stored_.MachineName, field.alert_type);

@@ -145,7 +145,12 @@ void FitDevices(List& list, std::span<const TextField<Device>> texts = {},
 
 }  // namespace
 
-void FitIdentityToColumns(TMachineAudit& audit) { FitTexts<TMachineAudit>(audit, kMachineIdentity); }
+void FitIdentityToColumns(TMachineAudit& audit) {
+  FitTexts<TMachineAudit>(audit, kMachineIdentity);
+  // A serial number the agent could not read comes blank: it is none, to the look-up, the
+  // comparison and the stored machine alike.
+  if (lib::IsBlank(audit.SerialNumber)) audit.SerialNumber.clear();
+}
 
 void FitToColumns(TMachineAudit& audit) {
   FitIdentityToColumns(audit);

@@ -10,7 +10,8 @@
 namespace vex::service::inventory {
 
 // What a machine is looked up by (its names and serial number), alone: for a scan, which stores
-// only its names, and for a look-up, which must find what the post of the same audit finds.
+// only its names, and for a look-up, which must find what the post of the same audit finds. A
+// blank serial number becomes none.
 void FitIdentityToColumns(contract::TMachineAudit& audit);
 // The whole audit. Raises std::invalid_argument naming the field when a number or date cannot be stored even so.
 void FitToColumns(contract::TMachineAudit& audit);

@@ -81,7 +81,7 @@ std::vector<FoundProduct> FindOrCreateProducts(data::Connection& db,
   if (!missing.empty()) {
     std::vector<std::string> publishers;
     for (const std::size_t k : missing)
-      if (!lib::Trim(firsts[k]->Publisher).empty()) publishers.push_back(firsts[k]->Publisher);
+      if (!lib::IsBlank(firsts[k]->Publisher)) publishers.push_back(firsts[k]->Publisher);
     const std::vector<std::int32_t> organizations =
         QuickOrganizations(db, publishers, contract::TOrganizationFilter::ogtPublisher);
     RowArrays rows({{"Product", "citext"}, {"Version", "citext"}, {"PublisherId", "int"}, {"HelpLink", "text"}},
@@ -89,7 +89,7 @@ std::vector<FoundProduct> FindOrCreateProducts(data::Connection& db,
     std::size_t next_organization = 0;
     for (const std::size_t k : missing) {
       const TSoftwareInstall& first = *firsts[k];
-      const Value publisher = lib::Trim(first.Publisher).empty() ? Value() : Value(organizations[next_organization++]);
+      const Value publisher = lib::IsBlank(first.Publisher) ? Value() : Value(organizations[next_organization++]);
       rows.Add({first.Description, first.SpecificVersion, publisher, first.HelpLink});
     }
     const data::QueryResult made = db.Execute(MakeProducts(rows), rows.Parameters());

@@ -95,6 +95,8 @@ Code MailArea::SendMessage(const std::string& aAuthenticationCode, const std::st
   if (result != TResultCode::VEX_RESULT_OK) return result;
   RefuseLineBreaks({{"To", &ATo}, {"Cc", &ACC}, {"Bcc", &ABCC}, {"From name", &AFrom}, {"From address", &AFromAddress},
                     {"Subject", &ASubject}});
+  // The stored copy keeps the whole subject or nothing is sent.
+  data::RefuseTooLong(context.Environment().Schema().GetDataset("Messages"), {{"Subject", ASubject}});
   const SettingsFile settings = context.Settings();
   const bool draft = AAction == TMessageAction::MESSAGE_ACTION_DRAFT_ONLY;
   mail::MailMessage message;

@@ -7,7 +7,6 @@
 #include "server/service/core/processor_handlers.h"
 #include "server/service/core/reference_ends.h"
 #include "server/service/people/people_declarations.h"
-#include "vex/data/names.h"
 
 namespace vex::service {
 namespace {
@@ -21,23 +20,6 @@ using data::Value;
 constexpr std::string_view kProjects = "qmProjects";
 constexpr std::string_view kTasks = "qmTasks";
 constexpr std::string_view kInsufficientShareAccess = "Insufficient access to update item shares";
-
-bool Blank(const data::Value& value) {
-  return !value.Holds<std::string>() || data::TrimBlanks(value.AsString()).empty();
-}
-
-// A project or task saved without its name is a blank row wherever it is listed: the change that
-// would make one is refused, on every path that writes it. A stored blank left as it was does not
-// keep the row's other fields from changing.
-bool RefusedAsBlank(ChangeContext& change, std::string_view field, std::string_view message) {
-  if (change.Kind() == ChangeKind::kDelete || !Blank(change.NewValue(field))) return false;
-  if (change.Kind() == ChangeKind::kUpdate && Blank(change.OldValue(field))) return false;
-  change.Refuse(std::string(message));
-  return true;
-}
-
-constexpr std::string_view kProjectNeedsName = "A project needs a name";
-constexpr std::string_view kTaskNeedsDescription = "A task needs a description";
 
 // What a change is judged by: the new value of an insert, the old one of an update or delete.
 const data::Value& Judged(ChangeContext& change, std::string_view field) {
@@ -147,13 +129,13 @@ void CheckTaskProject(ChangeContext& change, const StoredTask& stored) {
 }
 
 void ProjectChange(ChangeContext& change) {
-  if (RefusedAsBlank(change, "ProjectName", kProjectNeedsName)) return;
+  if (RefusedAsNameless(change, "ProjectName", kProjectNeedsName)) return;
   ProcessItemChange(change);
 }
 
 // A task of the Tasks dataset: as any item, and put into a project only by who may change it.
 void TaskChange(ChangeContext& change) {
-  if (RefusedAsBlank(change, "Description", kTaskNeedsDescription)) return;
+  if (RefusedAsNameless(change, "Description", kTaskNeedsDescription)) return;
   CheckTaskProject(change, StoredTaskOf(change));
   ProcessItemChange(change);
 }
@@ -161,7 +143,7 @@ void TaskChange(ChangeContext& change) {
 // A task of a project: new ones take the project saved earlier in the call; changing one
 // needs the right to change that task, and its owner stays unless he himself changes it.
 void ProjectTaskChange(ChangeContext& change) {
-  if (RefusedAsBlank(change, "Description", kTaskNeedsDescription)) return;
+  if (RefusedAsNameless(change, "Description", kTaskNeedsDescription)) return;
   const StoredTask stored = StoredTaskOf(change);
   if (change.Kind() != ChangeKind::kInsert) CheckChangedItem(change, change.OldValue("Id"), kTasks, false);
   CheckTaskProject(change, stored);

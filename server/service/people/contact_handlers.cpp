@@ -26,11 +26,44 @@ bool MayChangeContact(ChangeContext& change) {
   return !IsUsersContact(change, id);
 }
 
+bool Truth(const data::Value& flag) { return flag.Holds<bool>() ? flag.AsBoolean() : flag.IsInteger() && flag.AsInt64() != 0; }
+
+// Whether the contact is a customer by the change's values; a delta without the flag leaves the
+// stored one.
+bool IsCustomerContact(ChangeContext& change, ChangeValues values) {
+  if (data::FindField(change.GetDelta().fields, "IsCustomer"))
+    return Truth(values == ChangeValues::kNew ? change.NewValue("IsCustomer") : change.OldValue("IsCustomer"));
+  return change.Kind() != ChangeKind::kInsert &&
+         change.Db().Execute("SELECT 1 FROM qmContacts WHERE Id = $1 AND IsCustomer = 1", {change.OldValue("Id")})
+                 .RowCount() > 0;
+}
+
+// A customer is listed by its name (FileAs, which the first and last names fill when blank).
 void ContactChange(ChangeContext& change) {
   if (!RefuseUnlessResultOK(change)) return;
   if (!MayChangeContact(change)) return change.Refuse(std::string(kInsufficientAccess));
   SetOwnerOnInsert(change);
   FillBlankFileAs(change);
+  RefusedAsNameless(
+      change,
+      [&](ChangeValues values) {
+        return IsCustomerContact(change, values) &&
+               IsBlankName(values == ChangeValues::kNew ? change.NewValue("FileAs") : change.OldValue("FileAs"));
+      },
+      kCustomerNeedsName);
+}
+
+void OrganizationChange(ChangeContext& change) {
+  if (RefuseUnlessResultOK(change)) RefusedAsNameless(change, "Description", kOrganizationNeedsName);
+}
+
+// A row of the customers' list is named by CustomerName when it is a contact, by CustomerCompany
+// (its Description) when it is an organisation.
+bool IsNamelessCustomer(ChangeContext& change, ChangeValues values) {
+  const auto value = [&](std::string_view field) -> const data::Value& {
+    return values == ChangeValues::kNew ? change.NewValue(field) : change.OldValue(field);
+  };
+  return IsBlankName(value(NamesTable(value("CustomerType"), "qmContacts") ? "CustomerName" : "CustomerCompany"));
 }
 
 // A row of the list carries its kind: only deletes are taken from it, and a user's contact
@@ -40,8 +73,10 @@ void ContactsAndOrgsChange(ChangeContext& change) {
   if (!RefuseUnlessResultOK(change)) return;
   if (!data::FindField(change.GetDelta().fields, "ItemType")) {
     if (NamesTable(change.OldValue("CustomerType"), "qmContacts") && !MayChangeContact(change)) {
-      change.Refuse(std::string(kInsufficientAccess));
+      return change.Refuse(std::string(kInsufficientAccess));
     }
+    RefusedAsNameless(change, [&](ChangeValues values) { return IsNamelessCustomer(change, values); },
+                      kCustomerNeedsName);
     return;
   }
   if (change.Kind() != ChangeKind::kDelete) return change.Refuse("Rows of this list can only be deleted");
@@ -76,6 +111,7 @@ std::string ContactsAndOrgsDelete(ChangeContext& change) {
 
 void RegisterContactHandlers(data::HandlerRegistry& handlers) {
   handlers.AddBeforeChange("ProcessContactChange", ContactChange);
+  handlers.AddBeforeChange("bizOrganizationsBeforeProcessChange", OrganizationChange);
   handlers.AddBeforeChange("bizContactsAndOrgsBeforeProcessChange", ContactsAndOrgsChange);
   handlers.AddStatement("bizContactsAndOrgsGenerateSQL", ContactsAndOrgsDelete);
   handlers.AddAfterChange("bizCustomersAfterProcessChange", CustomerMade);

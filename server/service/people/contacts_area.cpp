@@ -5,6 +5,7 @@
 #include "server/service/core/delta_writers.h"
 #include "server/service/core/id_list.h"
 #include "server/service/core/module_sets.h"
+#include "server/service/core/processor_handlers.h"
 #include "server/service/core/quick_organization.h"
 #include "vex/data/transaction.h"
 
@@ -70,6 +71,8 @@ TResultCode ContactsArea::QuickCreateOrganization(const std::string& aAuthentica
   ServiceContext& context = Context();
   const TResultCode result = CheckAccess(context, aAuthenticationCode, kOrganizationMakers);
   if (result != TResultCode::VEX_RESULT_OK) return result;
+  RefuseBlankName(ADescription, kOrganizationNeedsName);
+  data::RefuseTooLong(context.Environment().Schema().GetDataset("Organizations"), {{"Description", ADescription}});
   aId = data::RunInTransaction(context.Db(),
                                [&](data::Connection& db) { return QuickOrganization(db, ADescription, AType); });
   return TResultCode::VEX_RESULT_OK;

@@ -1,12 +1,10 @@
 #include "server/service/people/projects_area.h"
 
-#include <stdexcept>
-
 #include "server/service/core/data_readers.h"
 #include "server/service/core/delta_writers.h"
 #include "server/service/core/module_sets.h"
+#include "server/service/core/processor_handlers.h"
 #include "server/service/people/item_reads.h"
-#include "vex/data/names.h"
 
 namespace vex::service {
 
@@ -78,7 +76,8 @@ TResultCode ProjectsArea::QuickCreateProject(const std::string& aAuthenticationC
   ServiceContext& context = Context();
   const TResultCode result = CheckAccess(context, aAuthenticationCode, modules::kCalendar);
   if (result != TResultCode::VEX_RESULT_OK) return result;
-  if (data::TrimBlanks(ADescription).empty()) throw std::invalid_argument("A project needs a name");
+  RefuseBlankName(ADescription, kProjectNeedsName);
+  data::RefuseTooLong(context.Environment().Schema().GetDataset("Projects"), {{"ProjectName", ADescription}});
   const data::Dataset named = OpenDatasetWhere(context, "ProjectByName", {}, {{"aProjectName", ADescription}});
   const std::size_t id_field = data::FieldIndex(named.fields, "Id", named.name);
   for (const data::Row& row : named.rows) {

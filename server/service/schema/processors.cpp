@@ -32,7 +32,7 @@ constexpr ProcessorRow kProcessors[] = {
     {"bizContacts", "Contacts", "Insert_Contacts", "Update_Contacts", "Delete_Contacts", "ProcessContactChange",
      "OKAndRecordId"},
     {"bizOrganizations", "Organizations", "Insert_Organizations", "Update_Organizations", "Delete_Organizations",
-     "ProcessIfResultOK", "OKProcessChange"},
+     "bizOrganizationsBeforeProcessChange", "OKProcessChange"},
     {"bizMessages", "Messages", "", "Update_Messages", "Delete_Messages", "SetOwnerBeforeChange", "OKAndRecordId"},
     {"bizArticles", "Articles", "Insert_Articles", "Update_Articles", "Delete_Articles",
      "bizArticlesBeforeProcessChange", "OKProcessChange"},

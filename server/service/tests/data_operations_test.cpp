@@ -387,6 +387,87 @@ TEST_F(DataOperations, MoneyIsKeptAsSentAndAnAmountBeyondItsColumnIsRefusedNamin
   EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT count(*) FROM qmTasks"), "0");
 }
 
+// The operations that take a text as a value rather than in a delta refuse one longer than its
+// field in the sentence a delta's change gets, sized by the dataset a window edits it in, and
+// store nothing of the call; at the size itself the text is taken whole.
+TEST_F(DataOperations, ATextLongerThanItsFieldIsRefusedNamingItByTheOperationsThatTakeNoDelta) {
+  const std::string& token = served_.AdminToken();
+  const auto refusal = [](const char* field, int size, std::size_t given) {
+    return "The value of \"" + std::string(field) + "\" is too long: it holds at most " + std::to_string(size) +
+           " characters, and " + std::to_string(given) + " were given";
+  };
+  const auto customer = [](const char* type, const std::string& name, const std::string& phone) {
+    auto made = std::make_unique<contract::TCustomer>();
+    made->CustomerType = type;
+    made->CustomerName = name;
+    made->CustomerCompany = name;
+    made->CustomerEmail = "long@example.org";
+    made->CustomerPhone = phone;
+    return made;
+  };
+  const auto create_user = [&](const std::string& name, const std::string& email) {
+    contract::TUser user;
+    user.UserName = name;
+    user.Email = email;
+    bool send = false;
+    std::int32_t id = 0;
+    return service_.CreateUser(token, &user, send, id);
+  };
+  const auto draft = [&](const std::string& subject) {
+    return service_.SendMessage(token, "ann@example.org", "", "", "Admin", "admin@example.org", 2, subject, "Body", "",
+                                contract::TSendOption::sopSendImmediately, nullptr, "",
+                                contract::TMessageAction::MESSAGE_ACTION_DRAFT_ONLY, false);
+  };
+  TResultCode code{};
+  std::int32_t id = 0;
+  struct Case {
+    std::string name;
+    std::function<void()> call;
+    std::string refused;
+    std::string stored;  // a count the refusal leaves as it was
+  };
+  const Case cases[] = {
+      {"CreateGroup", [&] { service_.CreateGroup(token, std::string(51, 'G')); }, refusal("GroupName", 50, 51),
+       "SELECT count(*) FROM qmGroups"},
+      {"QuickCreateCustomer, a contact's name",
+       [&] {
+         service_.QuickCreateCustomer(token, customer("qmContacts", std::string(300, 'C'), "").get(), code);
+       },
+       refusal("CustomerName", 255, 300), "SELECT count(*) FROM qmContacts"},
+      {"QuickCreateCustomer, an organisation's phone",
+       [&] {
+         service_.QuickCreateCustomer(token, customer("qmOrganizations", "Phone Co", std::string(40, '5')).get(), code);
+       },
+       refusal("CustomerPhone", 30, 40), "SELECT count(*) FROM qmOrganizations"},
+      {"QuickCreateOrganization",
+       [&] {
+         service_.QuickCreateOrganization(token, std::string(300, 'O'), contract::TOrganizationFilter::ogtVendor, id);
+       },
+       refusal("Description", 255, 300), "SELECT count(*) FROM qmOrganizations"},
+      {"QuickCreateProject", [&] { service_.QuickCreateProject(token, std::string(51, 'P'), id); },
+       refusal("ProjectName", 50, 51), "SELECT count(*) FROM qmProjects"},
+      {"CreateUser, the e-mail", [&] { create_user("Mailer", std::string(290, 'e') + "@example.org"); },
+       refusal("Email", 255, 302), "SELECT count(*) FROM qmContacts"},
+      {"CreateUser, the name", [&] { create_user(std::string(17, 'u'), "u@example.org"); }, refusal("UserName", 16, 17),
+       "SELECT count(*) FROM qmUserConfigs"},
+      {"SendMessage, the subject", [&] { draft(std::string(300, 'S')); }, refusal("Subject", 255, 300),
+       "SELECT count(*) FROM qmMessages"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string before = QueryValue(served_.Catalog(), c.stored);
+    EXPECT_EQ(RefusalOf(c.call), c.refused);
+    EXPECT_EQ(QueryValue(served_.Catalog(), c.stored), before);
+  }
+  // A user name as long as the user window holds, and a subject at its size, are stored whole.
+  ASSERT_EQ(create_user(std::string(16, 'u'), "u@example.org"), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT count(*) FROM qmUserConfigs WHERE UserName = '" +
+                                              std::string(16, 'u') + "'"),
+            "1");
+  ASSERT_EQ(draft(std::string(255, 'S')), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT max(length(Subject)) FROM qmMessages"), "255");
+}
+
 TEST_F(DataOperations, ValuesThatLookLikeSqlAreStoredExactly) {
   const std::string tricky = "O'Brien :Subject :GroupName --";
   ASSERT_EQ(service_.CreateGroup(served_.AdminToken(), tricky), TResultCode::VEX_RESULT_OK);

@@ -60,6 +60,12 @@ TEST(FirstRun, OnAnEmptyClusterCreatesTheDatabaseAndTheAdministrator) {
       {"set up again", [&](auto& s) { return int(s.InitializeDatabaseSettings("MSSQL", ClusterServer(), catalog, ClusterUser(), "")); }, 2},
       {"log on before any user exists", [](auto& s) { return LogonCode(s, "Admin", "pw"); }, 1},
       {"an administrator without a password", [](auto& s) { return int(s.InitializeAdminUser("Admin", "", "a@example.org")); }, 5},
+      {"an administrator's name longer than a user's",
+       [](auto& s) {
+         return int(RefusalOf([&] { s.InitializeAdminUser(std::string(17, 'A'), "pw", ""); }) ==
+                    "The value of \"UserName\" is too long: it holds at most 16 characters, and 17 were given");
+       },
+       1},
       {"make the administrator", [](auto& s) { return int(s.InitializeAdminUser("Admin", "pw", "a@example.org")); }, 0},
       {"make a second one", [](auto& s) { return int(s.InitializeAdminUser("Other", "pw", "o@example.org")); }, 2},
       {"status", [](auto& s) { return int(s.ServerStatus()); }, 0},

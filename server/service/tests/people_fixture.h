@@ -35,6 +35,9 @@ class People : public ::testing::Test {
 
   // The table a dataset's rows are kept in.
   static std::string TableOf(const std::string& dataset) {
+    if (dataset == "CustomerDetails")  // a contact's row of the customers' list
+      return "(SELECT Id, 'qmContacts'::varchar AS CustomerType, FileAs::varchar AS CustomerName, Organization AS "
+             "CustomerCompany, Email AS CustomerEmail, WorkPhone AS CustomerPhone FROM qmContacts) AS customer";
     return dataset == "ProjectTasks" ? "qmTasks" : "qm" + dataset;
   }
 

@@ -556,6 +556,141 @@ TEST_F(People, ABlankProjectOrTaskIsRefused) {
   EXPECT_EQ(Sql("SELECT count(*) FROM qmProjects WHERE coalesce(trim(ProjectName), '') = ''"), "0");
 }
 
+// Blank is blank whatever it is made of (null, nothing, blanks, tabs and line breaks, Unicode's
+// spaces, characters that show nothing): a customer, an organisation, a project or a task named
+// so is refused on every path that writes its name, on insert and on an update to blank, and
+// nothing is stored. A contact that is no customer may stay nameless.
+TEST_F(People, ANameOfAnyBlankIsRefusedOnEveryPathThatWritesIt) {
+  const std::string& token = served_.AdminToken();
+  const std::int32_t customer = Insert("INSERT INTO qmContacts (OwnerId, IsCustomer, FileAs, FirstName, LastName) "
+                                       "VALUES (" + Admin() + ", 1, 'Dora Lee', 'Dora', 'Lee')");
+  const std::int32_t organization =
+      Insert("INSERT INTO qmOrganizations (OwnerId, Description) VALUES (" + Admin() + ", 'Named Ltd')");
+  const std::int32_t project =
+      Insert("INSERT INTO qmProjects (OwnerId, IsPublic, ProjectName) VALUES (" + Admin() + ", 1, 'Named project')");
+  const std::int32_t task =
+      Insert("INSERT INTO qmTasks (OwnerId, IsPublic, Description, Priority) VALUES (" + Admin() + ", 1, 'Named task', 3)");
+  using Update = std::unique_ptr<rpc::Binary> (contract::IVexService::*)(const std::string&, const rpc::Binary*,
+                                                                         TResultCode&);
+  // A save of one change whose `blanked` fields take the blank.
+  struct DeltaPath {
+    std::string name;
+    Update update;
+    std::string dataset;
+    ChangeKind kind;
+    std::int32_t id;
+    std::vector<std::string> blanked;
+    FieldValues fixed;
+    std::string refusal;
+  };
+  const std::vector<std::string> contact_name = {"FileAs", "FirstName", "LastName"};
+  const FieldValues a_customer = {{"IsCustomer", true}};
+  const std::string customer_refusal = "A customer needs a name";
+  const std::string organization_refusal = "An organisation needs a name";
+  const std::string project_refusal = "A project needs a name";
+  const std::string task_refusal = "A task needs a description";
+  using contract::IVexService;
+  const DeltaPath delta_paths[] = {
+      {"UpdateContactsEx, a new customer", &IVexService::UpdateContactsEx, "Contacts", ChangeKind::kInsert, -1,
+       contact_name, a_customer, customer_refusal},
+      {"UpdateContactsEx, a customer renamed blank", &IVexService::UpdateContactsEx, "Contacts", ChangeKind::kUpdate,
+       customer, contact_name, {}, customer_refusal},
+      {"UpdateData, a new customer contact", &IVexService::UpdateData, "Contacts", ChangeKind::kInsert, -1,
+       contact_name, a_customer, customer_refusal},
+      {"UpdateData, a new organisation", &IVexService::UpdateData, "Organizations", ChangeKind::kInsert, -1,
+       {"Description"}, {}, organization_refusal},
+      {"UpdateData, an organisation renamed blank", &IVexService::UpdateData, "Organizations", ChangeKind::kUpdate,
+       organization, {"Description"}, {}, organization_refusal},
+      {"UpdateData, a new contact of the customers' list", &IVexService::UpdateData, "CustomerDetails",
+       ChangeKind::kInsert, -1, {"CustomerName"}, {{"CustomerType", "qmContacts"}, {"CustomerCompany", "Named"}},
+       customer_refusal},
+      {"UpdateData, a new organisation of the customers' list", &IVexService::UpdateData, "CustomerDetails",
+       ChangeKind::kInsert, -1, {"CustomerCompany"}, {{"CustomerType", "qmOrganizations"}, {"CustomerName", "Named"}},
+       customer_refusal},
+      {"UpdateData, a row of the customers' list renamed blank", &IVexService::UpdateData, "CustomerDetails",
+       ChangeKind::kUpdate, customer, {"CustomerName"}, {}, customer_refusal},
+      {"UpdateProjectsEx, a new project", &IVexService::UpdateProjectsEx, "Projects", ChangeKind::kInsert, -1,
+       {"ProjectName"}, {}, project_refusal},
+      {"UpdateProjectsEx, a project renamed blank", &IVexService::UpdateProjectsEx, "Projects", ChangeKind::kUpdate,
+       project, {"ProjectName"}, {}, project_refusal},
+      {"UpdateProjectsEx, a new task of the project", &IVexService::UpdateProjectsEx, "ProjectTasks",
+       ChangeKind::kInsert, -1, {"Description"}, {{"ProjectId", project}}, task_refusal},
+      {"UpdateTasksEx, a new task", &IVexService::UpdateTasksEx, "Tasks", ChangeKind::kInsert, -1, {"Description"}, {},
+       task_refusal},
+      {"UpdateTasksEx, a task renamed blank", &IVexService::UpdateTasksEx, "Tasks", ChangeKind::kUpdate, task,
+       {"Description"}, {}, task_refusal},
+  };
+  const auto saved = [&](Update update, const data::Delta& delta) {
+    TResultCode code{};
+    const std::vector<std::string> failures = FailureMessages(Decoded((service_.*update)(token, Encoded({delta}).get(), code)));
+    return failures.size() == 1 ? failures.front() : std::to_string(failures.size()) + " failures";
+  };
+  // The operations that take the name as a value, each given the blank.
+  const auto quick_customer = [&](const char* type, const std::string& name, const std::string& company) {
+    contract::TCustomer made;
+    made.CustomerType = type;
+    made.CustomerName = name;
+    made.CustomerCompany = company;
+    made.CustomerEmail = "blank@example.org";
+    TResultCode code{};
+    service_.QuickCreateCustomer(token, &made, code);
+  };
+  std::int32_t id = 0;
+  const struct {
+    std::string name;
+    std::function<void(const std::string& blank)> call;
+    std::string refusal;
+  } value_paths[] = {
+      {"QuickCreateCustomer, a contact", [&](const std::string& blank) { quick_customer("qmContacts", blank, "Co"); },
+       customer_refusal},
+      {"QuickCreateCustomer, an organisation",
+       [&](const std::string& blank) { quick_customer("qmOrganizations", "Named", blank); }, customer_refusal},
+      {"QuickCreateOrganization, a vendor",
+       [&](const std::string& blank) {
+         service_.QuickCreateOrganization(token, blank, contract::TOrganizationFilter::ogtVendor, id);
+       },
+       organization_refusal},
+      {"QuickCreateProject", [&](const std::string& blank) { service_.QuickCreateProject(token, blank, id); },
+       project_refusal},
+  };
+  const std::vector<std::pair<std::string, Value>> blanks = {
+      {"null", Value()},
+      {"nothing", Value("")},
+      {"blanks", Value("   ")},
+      {"tabs and line breaks", Value("\t\r\n")},
+      {"no-break spaces", Value("\u00A0\u00A0")},
+      {"Unicode spaces", Value("\u2003\u202F\u3000")},
+      {"characters that show nothing", Value("\u200B\uFEFF")},
+  };
+  const auto stored = [&] {
+    return Sql("SELECT (SELECT count(*) FROM qmContacts) || ' ' || (SELECT count(*) FROM qmOrganizations) || ' ' || "
+               "(SELECT count(*) FROM qmProjects) || ' ' || (SELECT count(*) FROM qmTasks) || ' ' || "
+               "(SELECT FileAs || FirstName || LastName FROM qmContacts WHERE Id = " + std::to_string(customer) +
+               ") || (SELECT Description FROM qmOrganizations WHERE Id = " + std::to_string(organization) +
+               ") || (SELECT ProjectName FROM qmProjects WHERE Id = " + std::to_string(project) +
+               ") || (SELECT Description FROM qmTasks WHERE Id = " + std::to_string(task) + ")");
+  };
+  const std::string before = stored();
+  for (const auto& [blank_name, blank] : blanks) {
+    for (const DeltaPath& path : delta_paths) {
+      SCOPED_TRACE(path.name + ", " + blank_name);
+      FieldValues values = path.fixed;
+      for (const std::string& field : path.blanked) values.emplace_back(field, blank);
+      EXPECT_EQ(saved(path.update, DeltaOf(path.dataset, {{path.kind, path.id, values}})), path.refusal);
+      EXPECT_EQ(stored(), before);
+    }
+    for (const auto& path : value_paths) {
+      SCOPED_TRACE(path.name + ", " + blank_name);
+      EXPECT_EQ(RefusalOf([&] { path.call(blank.IsNull() ? std::string() : blank.AsString()); }), path.refusal);
+      EXPECT_EQ(stored(), before);
+    }
+  }
+  // A contact that is no customer is listed by whatever it has.
+  EXPECT_EQ(saved(&IVexService::UpdateContactsEx,
+                  DeltaOf("Contacts", {{ChangeKind::kInsert, -1, {{"FileAs", "\u00A0"}, {"Email", "x@example.org"}}}})),
+            "0 failures");
+}
+
 TEST_F(People, AUsersContactIsChangedOnlyByHimOrAnAdministrator) {
   const std::int32_t plain = Insert("INSERT INTO qmContacts (OwnerId, FileAs) VALUES (" + Admin() + ", 'Plain')");
   auto rename = [&](const std::string& token, std::int32_t id, const std::string& name) {

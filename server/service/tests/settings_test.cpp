@@ -11,9 +11,14 @@
 #include <optional>
 #include <thread>
 
+#include <httplib.h>
+
+#include "platform/rpc/binary_message.h"
+#include "platform/rpc/tests/byte_builder.h"
 #include "platform/settings/tests/mount_namespace.h"
 #include "server/service/tests/support/linked_settings.h"
 #include "server/service/tests/support/service_conversation.h"
+#include "server/service/tests/support/test_cluster.h"
 #include "vex/settings/ini_document.h"
 
 namespace vex::service::testing {
@@ -98,8 +103,9 @@ TEST(SystemSettings, TheInitialPasswordIsKeptLikeTheMailPasswordsAndNewUsersLogO
   EXPECT_EQ(served.Host().Folder().ReadFile("settings.ini").find("Welcome"), std::string::npos);
 
   ASSERT_EQ(served.Service().GetSystemSettings(served.AdminToken(), read), TResultCode::VEX_RESULT_OK);
-  EXPECT_FALSE(read->InitialPassword.empty());
-  EXPECT_EQ(read->InitialPassword.find("Welcome"), std::string::npos);
+  ASSERT_TRUE(read->InitialPassword);
+  EXPECT_FALSE(read->InitialPassword->empty());
+  EXPECT_EQ(read->InitialPassword->find("Welcome"), std::string::npos);
   read->SMTPSenderName = "Help desk";
   ASSERT_EQ(served.Service().SetSystemSettings(served.AdminToken(), read.get()), TResultCode::VEX_RESULT_OK);
   EXPECT_EQ(setting::ReadSetting(ServedSettings(served), kInitialPassword), "Welcome 2027") << "the placeholder keeps it";
@@ -115,6 +121,63 @@ TEST(SystemSettings, TheInitialPasswordIsKeptLikeTheMailPasswordsAndNewUsersLogO
   read->InitialPassword = "";
   ASSERT_EQ(served.Service().SetSystemSettings(served.AdminToken(), read.get()), TResultCode::VEX_RESULT_OK);
   EXPECT_EQ(setting::ReadSetting(ServedSettings(served), kInitialPassword), "") << "emptied, it is cleared";
+  // Then there is none: a new user has no password at all until he is given one.
+  CreateUser(served.Service(), served.AdminToken(), "Latecomer", {contract::TModuleCode::modHelpDesk});
+  EXPECT_EQ(LogonCode(served.Service(), "Latecomer", ""), 1);
+  EXPECT_EQ(QueryValue(served.Catalog(), "SELECT Password IS NULL FROM qmUsers WHERE UserName = 'Latecomer'"), "t");
+}
+
+// A caller written to the service contract before it gained the initial password sends none,
+// over either channel: its save writes what it sends and keeps the stored initial password.
+TEST(SystemSettings, ASaveWithoutTheInitialPasswordKeepsIt) {
+  ServedService served;
+  WriteServedSetting(served.Host(), kInitialPassword, "kept");
+  const auto stored = [&](setting::Text key) { return setting::ReadSetting(ServedSettings(served), key); };
+  // The binary message as that caller writes it: the struct's fields in the contract's order.
+  rpc::testing::ByteBuilder older = rpc::testing::ByteBuilder::PlainRequest("VexService", "SetSystemSettings");
+  older.Str(served.AdminToken()).U8(1).Str("TSystemSettings");
+  older.Str("alerts@example.org").Str("Alerts").Str("").Str("").Str("[Call").Str("").Str("");  // ... to CategoryURLFormat
+  older.U32(0).U32(10).Str("$").Str("USD").U32(0).U32(30).U32(76);  // CheckMail to LineLength
+  older.Str("").U32(110).Str("").Str("").Str("").Str("").U32(25);   // POPPassword to SMTPPort
+  older.Str("desk@example.org").Str("Binary caller").Str("smtp.example.org").Str("").Str("").U32(1);
+  httplib::Client client = served.Host().Client();
+  const rpc::Bytes& body = older;
+  const auto binary = client.Post("/VexServer.dll/BIN", std::string(body.begin(), body.end()), "application/octet-stream");
+  ASSERT_TRUE(binary);
+  rpc::BinaryMessage answer(contract::Registry());
+  rpc::ValueReader& values = answer.Read(rpc::Bytes(binary->body.begin(), binary->body.end()));
+  EXPECT_EQ(rpc::ReadEnumValue<TResultCode>(values, "Result"), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(stored(setting::kSmtpSenderName), "Binary caller");
+  EXPECT_EQ(setting::ReadSetting(ServedSettings(served), setting::kLineLength), 76);
+  EXPECT_EQ(setting::ReadSetting(ServedSettings(served), kInitialPassword), "kept");
+
+  const auto soap = client.Post(
+      "/VexServer.dll/SOAP",
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?><SOAP-ENV:Envelope "
+      "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body><NS1:SetSystemSettings "
+      "xmlns:NS1=\"urn:VexLib-VexService\"><aAuthenticationCode>" + served.AdminToken() +
+          "</aAuthenticationCode><aSystemSettings><SMTPServer>smtp.example.org</SMTPServer><SMTPPort>25</SMTPPort>"
+          "<SMTPUsername/><SMTPPassword/><WrapText>true</WrapText><LineLength>72</LineLength>"
+          "<SMTPSenderName>SOAP caller</SMTPSenderName><SMTPOrganization/><SMTPSenderAddress/><POPServer/>"
+          "<POPPort>110</POPPort><POPUserName/><POPPassword/><CheckMail>false</CheckMail>"
+          "<CheckMailMinutes>10</CheckMailMinutes><DeleteMail>false</DeleteMail>"
+          "<DeleteMailMinutes>30</DeleteMailMinutes><CallTrackingTag/><CallTrackingTagMessage/><AlertsAddress/>"
+          "<AlertsReturnTo/><AlertsFromName/><DefaultCurrency>USD</DefaultCurrency><CurrencySymbol>$</CurrencySymbol>"
+          "<TOCURLFormat/><CategoryURLFormat/><ArticleURLFormat/></aSystemSettings></NS1:SetSystemSettings>"
+          "</SOAP-ENV:Body></SOAP-ENV:Envelope>",
+      "text/xml");
+  ASSERT_TRUE(soap);
+  EXPECT_EQ(soap->status, 200) << soap->body;
+  EXPECT_NE(soap->body.find(">VEX_RESULT_OK<"), std::string::npos) << soap->body;
+  EXPECT_EQ(stored(setting::kSmtpSenderName), "SOAP caller");
+  EXPECT_EQ(setting::ReadSetting(ServedSettings(served), kInitialPassword), "kept");
+
+  // The program's own proxy leaves it out alike when it holds none.
+  contract::TSystemSettings none;
+  none.SMTPSenderName = "Proxy caller";
+  ASSERT_EQ(served.Service().SetSystemSettings(served.AdminToken(), &none), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(stored(setting::kSmtpSenderName), "Proxy caller");
+  EXPECT_EQ(setting::ReadSetting(ServedSettings(served), kInitialPassword), "kept");
 }
 
 // A stored password goes only to the server, port and user it was typed for: the placeholder
@@ -306,7 +369,7 @@ TEST(SystemSettings, AUserWithoutAdminGetsNothing) {
   EXPECT_EQ(served.Service().GetSystemSettings(clerk->AuthenticationCode, read), TResultCode::VEX_RESULT_ACCESS_DENIED);
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->SMTPPassword, "");
-  EXPECT_EQ(read->InitialPassword, "");
+  EXPECT_EQ(read->InitialPassword.value_or(""), "");
   EXPECT_EQ(served.Service().SetSystemSettings(clerk->AuthenticationCode, &written), TResultCode::VEX_RESULT_ACCESS_DENIED);
 }
 

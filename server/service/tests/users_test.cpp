@@ -510,13 +510,16 @@ TEST_F(Users, NoTableOffersItsSecretColumnsForSearching) {
 // caller reads the system's.
 TEST_F(Users, ADatabaseRefusalReachesTheCallerInTheSystemsOwnWords) {
   try {
-    service_.CreateGroup(served_.AdminToken(), std::string(80, 'g'));
-    FAIL() << "a group name longer than its column was stored";
+    service_.SetUserGroups(served_.AdminToken(), served_.Admin().Id, "999999");
+    FAIL() << "a membership of a group that is not there was stored";
   } catch (const rpc::ServerException& e) {
-    EXPECT_EQ(e.ServerMessage(), "A value does not fit the database: it is too long, out of range or malformed");
+    EXPECT_EQ(e.ServerMessage(),
+              "The record was not saved: it refers to a record that is missing, or other records refer to it");
   }
-  EXPECT_NE(served_.Host().Folder().ReadFile("EventLog.txt").find("Database error: value too long for type character varying(50)"),
-            std::string::npos);
+  const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
+  EXPECT_NE(log.find("Database error: insert or update on table \"qmgroupusers\" violates foreign key constraint"),
+            std::string::npos)
+      << log;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The generated classes write their fields in the stream order the contract states.
+// The generated classes write their fields in the stream order the contract states: the order the
+// service definition gives, and after it the fields appended since.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/rpc/value_writer.h"
+#include "vexlib/testing/samples.h"
 #include "vexlib/vexlib.h"
 
 namespace vex::contract {
@@ -54,7 +56,8 @@ class StreamOrder : public ::testing::TestWithParam<StatedOrder> {};
 TEST_P(StreamOrder, FieldsAreWrittenInTheStatedOrder) {
   const rpc::TypeInfo* type = Registry().FindType(GetParam().type);
   ASSERT_NE(type, nullptr);
-  const auto object = type->create();
+  // Filled: an appended field travels only when it holds a value.
+  const auto object = testing::MakeSample(*type, 1, 0);
   FieldNameRecorder recorder;
   static_cast<const rpc::StructBase&>(*object).WriteFields(recorder);
   EXPECT_EQ(recorder.names, GetParam().fields);

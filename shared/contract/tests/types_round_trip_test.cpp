@@ -3,9 +3,11 @@
 // of an audit are those the snapshot file fixes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iomanip>
+#include <optional>
 #include <sstream>
 
 #include "platform/rpc/array.h"
@@ -43,6 +45,25 @@ void PrintTo(const TypeInfo* type, std::ostream* os) { *os << type->name; }
 
 namespace vex::contract {
 namespace {
+
+// A field appended to a struct after its first callers travels after the others: the bytes of
+// a caller written before it end where the field would begin, and read it as absent; an empty
+// one is sent, and stays empty rather than absent.
+TEST(AppendedField, IsAbsentWhereTheBytesEndBeforeIt) {
+  TSystemSettings settings;
+  settings.SMTPServer = "mail.example.org";
+  const rpc::Bytes older = testing::Encode(&settings);
+  for (const std::optional<std::string>& sent : {std::optional<std::string>(), std::optional<std::string>(""),
+                                                 std::optional<std::string>("first day")}) {
+    settings.InitialPassword = sent;
+    const rpc::Bytes bytes = testing::Encode(&settings);
+    EXPECT_TRUE(std::equal(older.begin(), older.end(), bytes.begin())) << "the older caller's bytes come first";
+    const auto read = Decode(bytes, TSystemSettings::kType);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(static_cast<const TSystemSettings&>(*read).InitialPassword, sent);
+    EXPECT_EQ(static_cast<const TSystemSettings&>(*read).SMTPServer, "mail.example.org");
+  }
+}
 
 class AllTypes : public ::testing::TestWithParam<const rpc::TypeInfo*> {};
 

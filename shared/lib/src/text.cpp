@@ -1,6 +1,8 @@
 #include "vex/lib/text.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "platform/rpc/utf8_text.h"
 
@@ -8,6 +10,34 @@ namespace vex::lib {
 namespace {
 
 bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+// The code points IsBlank takes for blank, as closed ranges.
+constexpr std::pair<char32_t, char32_t> kBlankRanges[] = {
+    {0x0000, 0x0020}, {0x007F, 0x00A0}, {0x00AD, 0x00AD}, {0x115F, 0x1160}, {0x1680, 0x1680},
+    {0x180E, 0x180E}, {0x2000, 0x200F}, {0x2028, 0x202F}, {0x205F, 0x206F}, {0x3000, 0x3000},
+    {0x3164, 0x3164}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0},
+};
+
+bool IsBlankCodePoint(char32_t code) {
+  return std::ranges::any_of(kBlankRanges, [code](const auto& range) { return code >= range.first && code <= range.second; });
+}
+
+// The code point of the well-formed character of at most three bytes at the front of `text`, and
+// its length; none for anything else (every blank lies below U+10000).
+std::optional<std::pair<char32_t, std::size_t>> LeadingCodePoint(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return std::pair{char32_t{lead}, std::size_t{1}};
+  const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : 0;
+  if (length == 0 || text.size() < length) return std::nullopt;
+  char32_t code = lead & (length == 2 ? 0x1F : 0x0F);
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return std::nullopt;
+    code = (code << 6) | (byte(i) & 0x3F);
+  }
+  if (length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) return std::nullopt;
+  return std::pair{code, length};
+}
 
 std::string_view AfterFirst(std::string_view text, char separator) {
   const std::size_t at = text.find(separator);
@@ -20,6 +50,15 @@ std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsTrimmed(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsTrimmed(text.back())) text.remove_suffix(1);
   return text;
+}
+
+bool IsBlank(std::string_view text) {
+  while (!text.empty()) {
+    const auto character = LeadingCodePoint(text);
+    if (!character || !IsBlankCodePoint(character->first)) return false;
+    text.remove_prefix(character->second);
+  }
+  return true;
 }
 
 char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }

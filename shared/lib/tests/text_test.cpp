@@ -54,6 +54,21 @@ TEST(Text, TrimRemovesControlCharactersButNotUtf8) {
   EXPECT_FALSE(SameTrimmedText("Hello", "Hell"));
 }
 
+// Blank is blank whatever white space, control or zero-width character it is made of; one
+// character that shows, or a byte that is no UTF-8, makes a text no blank.
+TEST(Text, IsBlankWhateverWhiteSpaceTheTextIsMadeOf) {
+  for (const char* blank : {"", " ", "\t\r\n\v\f", "\x01\x1F\x7F", "\xC2\x85", "\xC2\xA0\xC2\xA0", "\xC2\xAD",
+                            "\xE1\x9A\x80", "\xE2\x80\x80\xE2\x80\x8A", "\xE2\x80\x8B\xE2\x80\x8D",
+                            "\xE2\x80\xA8\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F\xE2\x81\xA0",
+                            "\xE3\x80\x80", "\xE3\x85\xA4", "\xEF\xBB\xBF", " \xC2\xA0\t\xE3\x80\x80\n"}) {
+    EXPECT_TRUE(IsBlank(blank)) << ::testing::PrintToString(blank);
+  }
+  for (const char* shown : {"a", " \xC2\xA0x", "\xC3\xA9", "\xE2\x80\x90", "\xE2\x80\x94", "\xF0\x9F\x98\x80",
+                            "\xC2", "\xE2\x80", "\xC0\xA0", "\xE0\x80\xA0", "\xED\xA0\x80", "\xFF"}) {
+    EXPECT_FALSE(IsBlank(shown)) << ::testing::PrintToString(shown);
+  }
+}
+
 TEST(Text, PadLeftCountsCharacters) {
   EXPECT_EQ(PadLeft("7", 3, '0'), "007");
   EXPECT_EQ(PadLeft("1234", 3, '0'), "1234");

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -23,6 +24,7 @@
 #include "client/helpdesk/admin/user_window.h"
 #include "client/helpdesk/admin/user_wizard.h"
 #include "server/service/core/service_settings.h"
+#include "client/shell/windows/language.h"
 #include "client/shell/windows/main_window.h"
 #include "client/shell/windows/navigated_pages.h"
 #include "client/shell/windows/tests/modal_answers.h"
@@ -159,6 +161,34 @@ TEST(UserWindows, TheInitialPasswordGivenInTheSettingsWindowLetsNewUsersLogOn) {
 
   CreateUnmailedUser(admin, "Later");
   EXPECT_TRUE(LogsOn("Later", "Welcome 2027")) << "made after, he logs on with it at once";
+
+  // Emptied, there is none, and the window says what that means for new users, in each language.
+  settings = SystemSettingsWindow::ShowSettings(admin.desk);
+  ASSERT_TRUE(settings);
+  settings->Pages()->ShowPage(3);
+  const auto* none = settings->findChild<QLabel*>("lblNoInitialPassword");
+  ASSERT_NE(none, nullptr);
+  EXPECT_TRUE(none->isVisibleTo(settings));
+  for (const auto& [language, said] :
+       {std::pair{kEnglish, QString("Left empty, there is no initial password: a user created without Automatic "
+                                    "password cannot log on until one is given here and his password is reset.")},
+        std::pair{kFrench, QString::fromUtf8("Laissé vide, il n'y a pas de mot de passe initial\u00a0: un utilisateur "
+                                             "créé sans Mot de passe automatique ne peut pas se connecter tant qu'il "
+                                             "n'en est pas donné un ici et que son mot de passe n'est pas "
+                                             "réinitialisé.")}}) {
+    SetLanguage(admin.client.settings, language);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(none->text(), said) << LanguageName(language).toStdString();
+  }
+  SetLanguage(admin.client.settings, kEnglish);
+  QCoreApplication::sendPostedEvents();
+  Type(settings, "txtInitialPassword", "");
+  settings->findChild<QPushButton*>("btnOK")->click();
+  FreeClosedWindows();
+  EXPECT_FALSE(settings);
+  EXPECT_EQ(setting::ReadSetting(ServerSettings(), service::kInitialPassword), "");
+  CreateUnmailedUser(admin, "Latest");
+  EXPECT_FALSE(LogsOn("Latest", "")) << "made without one, he has no password at all";
   SetServerSetting(service::kInitialPassword, kFirstPassword);
 }
 

@@ -562,6 +562,10 @@
         <source>The password of a user created without Automatic password, and the one Reset Password gives; he changes it in his profile</source>
         <translation>Le mot de passe d&apos;un utilisateur créé sans Mot de passe automatique, et celui que donne Réinitialiser le mot de passe ; il le change dans son profil</translation>
     </message>
+    <message>
+        <source>Left empty, there is no initial password: a user created without Automatic password cannot log on until one is given here and his password is reset.</source>
+        <translation>Laissé vide, il n&apos;y a pas de mot de passe initial : un utilisateur créé sans Mot de passe automatique ne peut pas se connecter tant qu&apos;il n&apos;en est pas donné un ici et que son mot de passe n&apos;est pas réinitialisé.</translation>
+    </message>
 </context>
 <context>
     <name>vex::client::ChangePasswordDialog</name>

@@ -238,8 +238,9 @@ TEST_F(PeopleWindowsTest, AnEstimatedCostShowsTheConfiguredCurrencySymbol) {
   WriteServerSetting(setting::kCurrencySymbol, "");
 }
 
-// A new project or task saved untouched (or with blanks in its name) is refused, saying which field
-// it needs, and nothing is stored; once the field is filled it saves.
+// A new project or task saved untouched (or with a name of blanks, Unicode's or characters that show
+// nothing, as the server judges it) is refused, saying which field it needs, and nothing is stored;
+// once the field is filled it saves.
 TEST_F(PeopleWindowsTest, ABlankProjectOrTaskIsRefusedNamingTheFieldItNeeds) {
   const struct {
     const char* name;
@@ -255,12 +256,17 @@ TEST_F(PeopleWindowsTest, ABlankProjectOrTaskIsRefusedNamingTheFieldItNeeds) {
        "You must enter a description for the task", "qmTasks", "Description"},
       {"task of blanks", [&] { return TaskWindow::CreateWithReferences(AdminDesk()); }, "txtDescription", "   ",
        "You must enter a description for the task", "qmTasks", "Description"},
+      {"project of characters that show nothing", [&] { return ProjectWindow::CreateNew(AdminDesk()); },
+       "txtProjectName", "\u3164\u3164", "You must enter a name for the project", "qmProjects", "ProjectName"},
+      {"task of Unicode blanks", [&] { return TaskWindow::CreateWithReferences(AdminDesk()); }, "txtDescription",
+       "\u00A0\u2007\u3000", "You must enter a description for the task", "qmTasks", "Description"},
   };
   for (const auto& one : cases) {
     const auto count = [&](const std::string& holds) {
       return Sql("SELECT count(*) FROM " + one.table + " WHERE coalesce(trim(" + one.column + "), '') = '" + holds + "'");
     };
-    const std::string blanks = count("");
+    const auto rows = [&] { return Sql("SELECT count(*) FROM " + one.table); };
+    const std::string stored = rows();
     QPointer<RecordWindow> window = one.create();
     ASSERT_TRUE(window) << one.name;
     QApplication::setActiveWindow(window);
@@ -274,7 +280,7 @@ TEST_F(PeopleWindowsTest, ABlankProjectOrTaskIsRefusedNamingTheFieldItNeeds) {
     FreeClosedWindows();
     ASSERT_TRUE(window) << one.name << ": the window stays";
     EXPECT_EQ(window->focusWidget(), window->findChild<QWidget*>(one.editor)) << one.name;
-    EXPECT_EQ(count(""), blanks) << one.name << ": nothing stored";
+    EXPECT_EQ(rows(), stored) << one.name << ": nothing stored";
     if (one.typed != nullptr) {  // a change to lose: closing asks, and its Yes is refused alike
       ModalAnswers answers;
       answers.ThenAnswer(true).ThenOk();
@@ -283,7 +289,7 @@ TEST_F(PeopleWindowsTest, ABlankProjectOrTaskIsRefusedNamingTheFieldItNeeds) {
       EXPECT_EQ(answers.Said()[1], one.said) << one.name;
       FreeClosedWindows();
       ASSERT_TRUE(window) << one.name << ": the window stays";
-      EXPECT_EQ(count(""), blanks) << one.name << ": nothing stored";
+      EXPECT_EQ(rows(), stored) << one.name << ": nothing stored";
     }
     Type(window, one.editor, one.name);
     window->SaveAndCloseAction()->trigger();

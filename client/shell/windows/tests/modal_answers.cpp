@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -12,6 +13,7 @@
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "client/shell/windows/confirm_boxes.h"
 
@@ -85,7 +87,14 @@ void Type(QWidget* window, const char* edit, const QString& text) {
   auto* target = window->findChild<QLineEdit*>(edit);
   if (target == nullptr) qFatal("no field %s in %s", edit, qPrintable(window->objectName()));
   target->clear();
-  QTest::keyClicks(target, text);
+  // Keys stand for ASCII characters only; other text arrives as an input method commits it.
+  if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; })) {
+    QTest::keyClicks(target, text);
+    return;
+  }
+  QInputMethodEvent typed;
+  typed.setCommitString(text);
+  QCoreApplication::sendEvent(target, &typed);
 }
 
 }  // namespace vex::client::testing

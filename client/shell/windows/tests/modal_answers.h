@@ -43,7 +43,8 @@ class ModalAnswers {
 
 // Clicks the child button of that object name.
 void Click(QWidget* window, const char* button);
-// Types the text into the child line edit of that object name, replacing what it held.
+// Types the text into the child line edit of that object name, replacing what it held (text beyond
+// ASCII as an input method gives it).
 void Type(QWidget* window, const char* edit, const QString& text);
 // Clicks the arrow of a date editor with a calendar pop-up: the calendar shown.
 QCalendarWidget* OpenCalendarPopUp(QDateTimeEdit& edit);

@@ -62,6 +62,19 @@ std::vector<Case> Cases() {
        [](TMachineAudit& p, TMachineAudit&) { p.Disks->GetItem(0)->InterfaceType = " scsi"; }, {}, {}, {}},
       {"machine texts compare with case", [](TMachineAudit& p, TMachineAudit&) { p.BiosVersion = "1.0A"; }, {}, {6},
        {}},
+      {"serial number changed",
+       [](TMachineAudit& p, TMachineAudit& s) {
+         s.SerialNumber = "SN-A";
+         p.SerialNumber = "SN-B";
+       },
+       {}, {36}, {}},
+      {"serial number first read", [](TMachineAudit& p, TMachineAudit&) { p.SerialNumber = "SN-A"; }, {}, {36}, {}},
+      {"serial number that could not be read",
+       [](TMachineAudit& p, TMachineAudit& s) {
+         s.SerialNumber = "SN-A";
+         p.SerialNumber = " \xC2\xA0";
+       },
+       {}, {}, {}},
       {"silent field", [](TMachineAudit& p, TMachineAudit&) { p.Disks->GetItem(0)->Partitions = 2; }, {}, {},
        {"Partitions"}},
       {"user name corrected silently", [](TMachineAudit& p, TMachineAudit&) { p.UserName = "Ann"; }, {}, {},

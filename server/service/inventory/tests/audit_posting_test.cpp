@@ -214,6 +214,22 @@ TEST_F(AuditPosting, AnUnchangedRepostWritesNothing) {
   EXPECT_EQ(status(), "2025-12-09 12:00 0");
 }
 
+// The agent leaves the serial number blank when it cannot read it (without root): a machine stored
+// with one keeps it, and no alert offers to put the blank in its place.
+TEST_F(AuditPosting, ASerialNumberThatCouldNotBeReadIsNoChange) {
+  TMachineAudit audit;
+  audit.MachineName = "pc-serial";
+  audit.SerialNumber = "SN-A";
+  ASSERT_EQ(Post(audit), TMachineExistsResult::MACHINE_NOT_FOUND);
+  for (const char* unread : {"", " ", "\xC2\xA0"}) {
+    SCOPED_TRACE(::testing::PrintToString(unread));
+    audit.SerialNumber = unread;
+    EXPECT_EQ(Post(audit), TMachineExistsResult::MACHINE_EXISTS);
+    EXPECT_EQ(AlertTypes(), "");
+    EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT SerialNumber FROM qmMachines"), "SN-A");
+  }
+}
+
 // An audit that finds a new program and a new network adapter stores them, then their
 // new-component alerts: the Alerts total, on its page and on the start page, takes those alerts
 // without counting the list (an alert whose filed move was taken back stays unseen), and so after a

@@ -26,6 +26,8 @@ def value_type(t):
 
 
 def field_type(f, auto_create):
+    if f.appended:
+        return f"std::optional<{value_type(f.type)}>"
     if not f.type.is_object:
         return value_type(f.type)
     wrapper = "rpc::AutoCreate" if auto_create else "std::unique_ptr"

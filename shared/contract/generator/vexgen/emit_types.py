@@ -10,7 +10,8 @@ _HEADER_COMMENT = """\
 // structs it is a std::unique_ptr that stays null until set. Assign copies into this
 // object (and raises "Cannot assign a %s to a %s" across unrelated classes); Clone makes a
 // copy of the object's own class. Fields travel in stream order: all fields, inherited ones
-// included, sorted by name with case ignored.
+// included, sorted by name with case ignored; a field appended to the contract after its first
+// callers is a std::optional that travels after the others, absent when a message ends before it.
 """
 
 
@@ -29,7 +30,7 @@ def _array_base(a):
 
 def _header(model, source):
     out = [header(source), _HEADER_COMMENT,
-           "#pragma once\n\n#include <cstdint>\n#include <memory>\n#include <string>\n\n"
+           "#pragma once\n\n#include <cstdint>\n#include <memory>\n#include <optional>\n#include <string>\n\n"
            '#include "platform/rpc/array.h"\n#include "vexlib/enums.h"\n\nnamespace vex::contract {\n\n']
     out += [f"class {s.name};\n" for s in model.structs]
     out += [f"class {a.name};\n" for a in model.arrays]
@@ -50,7 +51,7 @@ def _struct_declaration(s):
     base = s.ancestor.name if s.ancestor else "rpc::StructBase"
     final = "" if s.descendants else " final"
     doc = f"// {s.doc}\n" if s.doc else ""
-    fields = "".join(f"  {cpp.field_type(f, f.auto_create)} {f.name}{cpp.default_init(f.type)};\n"
+    fields = "".join(f"  {cpp.field_type(f, f.auto_create)} {f.name}{'' if f.appended else cpp.default_init(f.type)};\n"
                      for f in s.own_fields)
     return (f"\n{doc}class {s.name}{final} : public {base} {{\n public:\n"
             f"  static const rpc::TypeInfo kType;\n  {s.name}();\n  ~{s.name}() override;\n"
@@ -82,13 +83,21 @@ def _assign_field(f):
     return f"  {f.name}->Assign(*from.{f.name});\n"
 
 
-def _write_field(f):
+def _write_field(f, later=()):
+    """`later`: the appended fields after an appended `f`. An absent one travels only at the end,
+    so one that a later field follows travels as its default."""
+    if f.appended:
+        present = " || ".join([f.name] + [g.name for g in later])
+        value = f"{f.name}.value_or({cpp.value_type(f.type)}{{}})" if later else f"*{f.name}"
+        return f"  if ({present}) {cpp.write_value('writer', f.name, value, f.type)}\n"
     expr = cpp.pointer_to(f.name, f.type, f.auto_create) if f.type.is_object else f.name
     return "  " + cpp.write_value("writer", f.name, expr, f.type) + "\n"
 
 
 def _read_field(f):
     value = cpp.read_value("reader", f.name, f.type)
+    if f.appended:
+        return f'  if (reader.HasValue("{f.name}")) {f.name} = {value};\n'
     if f.type.is_object and f.auto_create:
         return f"  {f.name}.Reset({value});\n"
     return f"  {f.name} = {value};\n"
@@ -109,6 +118,6 @@ def _struct_definition(s):
             f"{s.name}::{s.name}() = default;\n{s.name}::~{s.name}() = default;\n\n"
             f"void {s.name}::Assign(const rpc::ComplexType& source) {{\n{''.join(assign)}}}\n\n"
             f"void {s.name}::WriteFields(rpc::ValueWriter& {writer}) const {{\n"
-            f"{''.join(_write_field(f) for f in order)}}}\n\n"
+            f"{''.join(_write_field(f, [g for g in order[i + 1:] if g.appended]) for i, f in enumerate(order))}}}\n\n"
             f"void {s.name}::ReadFields(rpc::ValueReader& {reader}) {{\n"
             f"{''.join(_read_field(f) for f in order)}}}\n")

@@ -49,6 +49,9 @@ class Field:
     name: str
     type: TypeRef
     auto_create: bool = False  # of the struct that declares the field first
+    # Added to the contract after its first callers were written: it travels after the other
+    # fields, and a message that ends before it leaves it absent.
+    appended: bool = False
 
 
 @dataclass
@@ -64,7 +67,12 @@ class StructDef:
     descendants: list = field(default_factory=list)  # in definition order, all levels
 
     def stream_order(self):
-        return sorted(self.all_fields, key=lambda f: stream_key(f.name))
+        """By name, the appended fields after the others."""
+        return sorted(self.all_fields, key=lambda f: (f.appended, stream_key(f.name)))
+
+    def has_appended(self):
+        """Whether an object of this class, or of one derived from it, has an appended field."""
+        return any(f.appended for s in [self] + self.descendants for f in s.all_fields)
 
 
 @dataclass
@@ -142,6 +150,7 @@ def build(root):
 class _Builder:
     def __init__(self, root):
         self.types = {}
+        self.element_nodes = {}  # (struct, field): the Element node
         sections = {child.tag: child for child in root.children}
         for tag in ("Services", "Structs", "Arrays", "Enums"):
             if tag not in sections:
@@ -169,6 +178,7 @@ class _Builder:
         sink_section = sections.get("EventSinks")
         sinks = [self._sink(n) for n in sink_section.children] if sink_section else []
         self._unique(sink_section.children if sink_section else [], "event sink")
+        self._check_appended(structs, arrays, operations, sinks)
         self.model = Model(root.attrs["Name"], root.attrs["UID"], root.attrs["Version"],
                            service.attrs["Name"], service.attrs["UID"], interface.attrs["UID"],
                            enums, structs, arrays, operations, reserved, sinks)
@@ -255,7 +265,15 @@ class _Builder:
             name = self._name(element, "Element")
             if name in RESERVED_MEMBERS:
                 element.fail(f'{element.label()}: the field name is reserved')
-            s.declared.append(Field(name, self._type(element, element.attrs["DataType"], "the field")))
+            field_type = self._type(element, element.attrs["DataType"], "the field")
+            appended = element.attrs.get("Appended", "0")
+            if appended not in ("0", "1"):
+                element.fail(f'{element.label()}: Appended "{appended}" must be 0 or 1')
+            if appended == "1" and field_type.is_object:
+                element.fail(f'{element.label()}: an appended element holds a scalar or an enum, '
+                             f'not "{field_type.name}"')
+            s.declared.append(Field(name, field_type, appended=appended == "1"))
+            self.element_nodes[(s.name, name)] = element
 
     def _inherit(self, s, visiting=frozenset()):
         if s.name in self.resolved:
@@ -293,6 +311,35 @@ class _Builder:
                 node.fail(f'{node.label()}: Append "{append}" must be among {", ".join(APPENDS)}')
         if "Add" in a.appends and a.element.kind != "struct":
             node.fail(f"{node.label()}: Add needs struct elements")
+
+    # Appended elements
+
+    def _check_appended(self, structs, arrays, operations, sinks):
+        """A reader knows an appended field is absent only when the message ends before it, so an
+        object that may hold one travels only as the last value of its messages."""
+        def fail(s, where):
+            field = next(f for c in [s] + s.descendants for f in c.all_fields if f.appended)
+            owner = next(c for c in [s] + s.descendants if field in c.own_fields)
+            self.element_nodes[(owner.name, field.name)].fail(
+                f'Element "{field.name}": an appended element travels last, so "{s.name}" can only be the last '
+                f'value of a message, not {where}')
+
+        for s in structs:
+            for f in s.own_fields:
+                if f.type.kind == "struct" and f.type.target.has_appended():
+                    fail(f.type.target, f'field "{f.name}" of "{s.name}"')
+        for a in arrays:
+            if a.element.kind == "struct" and a.element.target.has_appended():
+                fail(a.element.target, f'the elements of "{a.name}"')
+        for op in operations + [e for sink in sinks for e in sink.operations]:
+            request = [p for p in op.params if p.flag in ("in", "inout")]
+            response = [p for p in op.params if p.flag in ("out", "inout")]
+            for values in (request, response):
+                for p in values[:-1]:
+                    if p.type.kind == "struct" and p.type.target.has_appended():
+                        fail(p.type.target, f'parameter "{p.name}" of {op.name}')
+            if op.result and op.result.kind == "struct" and op.result.target.has_appended() and response:
+                fail(op.result.target, f"the result of {op.name}")
 
     # Operations and event sinks
 
@@ -361,7 +408,8 @@ def describe(model):
         ancestor = f" : {s.ancestor.name}" if s.ancestor else ""
         kind = "auto-create" if s.auto_create else "plain"
         lines.append(f"struct {s.name}{ancestor} {kind}")
-        lines.append("  fields: " + ", ".join(f"{f.name} {f.type.name}" for f in s.all_fields))
+        lines.append("  fields: " + ", ".join(f"{f.name} {f.type.name}" + (" appended" if f.appended else "")
+                                              for f in s.all_fields))
         lines.append("  stream: " + " ".join(f.name for f in s.stream_order()))
     for a in model.arrays:
         lines.append(f"array {a.name} of {a.element.name} ({a.element.kind}) append: {' '.join(a.appends) or '-'}")

@@ -20,7 +20,7 @@ _SCHEMA = {
     "EventSink": ({"Name", "UID", "InterfaceUID"}, {"Doc"}, {"Operation"}),
     "Structs": (set(), {"Source"}, {"Struct"}),
     "Struct": ({"Name", "AutoCreateParams"}, {"Ancestor", "Doc"}, {"Element"}),
-    "Element": ({"Name", "DataType"}, set(), set()),
+    "Element": ({"Name", "DataType"}, {"Appended"}, set()),
     "Arrays": (set(), {"Source"}, {"Array"}),
     "Array": ({"Name", "ElementType", "Append"}, set(), set()),
     "Enums": (set(), {"Source"}, {"Enum"}),

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vex/data/value.h"
@@ -36,6 +37,11 @@ using Row = std::vector<Value>;  // one value per field, in field order
 std::optional<std::size_t> FindField(const Fields& fields, std::string_view name);
 // As FindField; raises DataError naming the field and the owner when it is missing.
 std::size_t FieldIndex(const Fields& fields, std::string_view name, std::string_view owner);
+
+// Why the text does not fit the field: "The value of "Name" is too long: it holds at most 50
+// characters, and 51 were given" (characters, not bytes); empty when it fits, or when the field is
+// no text of a size.
+std::string TooLongText(const FieldDef& field, std::string_view text);
 
 struct Dataset {
   std::string name;

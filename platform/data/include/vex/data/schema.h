@@ -4,9 +4,10 @@
 // without regard to case; an unknown name raises SchemaError.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
-#include <functional>
 #include <vector>
 
 #include "vex/data/connection.h"
@@ -91,6 +92,14 @@ class Schema {
   std::vector<DatasetEntry> datasets_;
   std::vector<CommandEntry> commands_;
 };
+
+// A caller's texts for fields of the dataset, as an operation that is no delta takes them: raises
+// DataError with the TooLongText of the first that does not fit, so that nothing is written.
+struct FieldText {
+  std::string_view field;
+  std::string_view text;
+};
+void RefuseTooLong(const DatasetDef& dataset, std::initializer_list<FieldText> texts);
 
 // Runs any SELECT (named parameters allowed) and reads its rows into the given fields, under
 // the given dataset name: the wrapped and paged statements built from a dataset's text.

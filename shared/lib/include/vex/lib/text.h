@@ -12,6 +12,13 @@ namespace vex::lib {
 // Without leading and trailing characters of codes up to 32 (blanks and control characters).
 std::string_view Trim(std::string_view text);
 
+// Whether the text shows nothing, so that a name made of it is none: empty, or only characters
+// that are blank (Unicode's white space: blanks, tabs, line breaks, U+00A0, U+1680, U+2000-U+200A,
+// U+2028, U+2029, U+202F, U+205F, U+3000), control characters, or characters of no width of their
+// own (the soft hyphen, the zero-width spaces and joiners, direction marks, U+FEFF and the Hangul
+// fillers). Bytes that are not UTF-8 are shown, so they are no blank.
+bool IsBlank(std::string_view text);
+
 char UpperAscii(char c);
 std::string UpperAscii(std::string_view text);
 std::string LowerAscii(std::string_view text);

@@ -47,4 +47,13 @@ std::unique_ptr<rpc::Binary> TMiniService_Proxy::GetPicture(const std::string& a
   return call_result;
 }
 
+bool TMiniService_Proxy::SetOptions(const std::string& aToken, const TOptions* aOptions) {
+  rpc::ValueWriter& call_writer = BeginCall("SetOptions");
+  call_writer.WriteString("aToken", aToken);
+  call_writer.WriteStruct("aOptions", aOptions);
+  rpc::ValueReader& call_reader = Exchange();
+  auto call_result = call_reader.ReadBoolean("Result");
+  return call_result;
+}
+
 }  // namespace vex::contract

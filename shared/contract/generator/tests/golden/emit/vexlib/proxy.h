@@ -21,6 +21,7 @@ class TMiniService_Proxy final : public rpc::ProxyBase, public IMiniService {
   bool Ping() override;
   TStatus SaveItem(const std::string& aToken, std::shared_ptr<TItem>& aItem, std::int32_t& aCount, std::int64_t& aId) override;
   std::unique_ptr<rpc::Binary> GetPicture(const std::string& aName, const rpc::Binary* aPicture, std::unique_ptr<TTags>& aTags, double& aWhen) override;
+  bool SetOptions(const std::string& aToken, const TOptions* aOptions) override;
 };
 
 class CoMiniService {

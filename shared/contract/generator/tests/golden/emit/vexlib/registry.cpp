@@ -14,6 +14,7 @@ rpc::ClassRegistry Build() {
   rpc::ClassRegistry registry;
   registry.RegisterType(TBigItem::kType);
   registry.RegisterType(TItem::kType);
+  registry.RegisterType(TOptions::kType);
   registry.RegisterType(TFolder::kType);
   registry.RegisterType(TTags::kType);
   registry.RegisterType(TItems::kType);

@@ -54,6 +54,20 @@ void Invoke_GetPicture(IMiniService& service, rpc::BinaryMessage& message, const
   writer.WriteDateTime("aWhen", aWhen);
 }
 
+void Invoke_SetOptions(IMiniService& service, rpc::BinaryMessage& message, const SessionCheck& admits) {
+  rpc::ValueReader& values = message.Reader();
+  const auto aToken = values.ReadString("aToken");
+  const bool admitted = !admits || admits(aToken);
+  rpc::ValueReader& reader = admitted ? values : rpc::AbsentValues();
+  auto aOptions = rpc::ReadStructOf<TOptions>(reader, "aOptions");
+  if (admitted) message.ExpectNoMoreValues();
+  const auto result = service.SetOptions(aToken, aOptions.get());
+  // The request's objects go before the answer is written: a large call holds one at a time.
+  aOptions.reset();
+  rpc::ValueWriter& writer = message.Initialize(rpc::MessageKind::Response, kServiceName, "SetOptionsResponse");
+  writer.WriteBoolean("Result", result);
+}
+
 struct Entry {
   std::string_view name;
   TMiniService_Invoker::Invoker invoker;
@@ -61,10 +75,11 @@ struct Entry {
 };
 
 // Sorted by name for binary search.
-constexpr std::array<Entry, 3> kInvokers{{
+constexpr std::array<Entry, 4> kInvokers{{
     {"GetPicture", &Invoke_GetPicture, false},
     {"Ping", &Invoke_Ping, false},
     {"SaveItem", &Invoke_SaveItem, true},
+    {"SetOptions", &Invoke_SetOptions, true},
 }};
 
 const Entry* FindEntry(std::string_view operation) {
@@ -87,6 +102,10 @@ std::unique_ptr<rpc::Binary> MiniServiceBase::GetPicture(const std::string& aNam
   return Serve(OperationName<std::unique_ptr<rpc::Binary>(const std::string&, const rpc::Binary*, std::unique_ptr<TTags>&, double&)>{"GetPicture"}, aName, aPicture, aTags, aWhen);
 }
 
+bool MiniServiceBase::SetOptions(const std::string& aToken, const TOptions* aOptions) {
+  return Serve(OperationName<bool(const std::string&, const TOptions*)>{"SetOptions"}, aToken, aOptions);
+}
+
 bool MiniServiceBase::Serve(OperationName<bool()> operation) {
   Unimplemented(operation.name);
 }
@@ -96,6 +115,10 @@ TStatus MiniServiceBase::Serve(OperationName<TStatus(const std::string&, std::sh
 }
 
 std::unique_ptr<rpc::Binary> MiniServiceBase::Serve(OperationName<std::unique_ptr<rpc::Binary>(const std::string&, const rpc::Binary*, std::unique_ptr<TTags>&, double&)> operation, const std::string&, const rpc::Binary*, std::unique_ptr<TTags>&, double&) {
+  Unimplemented(operation.name);
+}
+
+bool MiniServiceBase::Serve(OperationName<bool(const std::string&, const TOptions*)> operation, const std::string&, const TOptions*) {
   Unimplemented(operation.name);
 }
 

@@ -32,11 +32,13 @@ class MiniServiceBase : public IMiniService {
   bool Ping() override;
   TStatus SaveItem(const std::string&, std::shared_ptr<TItem>&, std::int32_t&, std::int64_t&) override;
   std::unique_ptr<rpc::Binary> GetPicture(const std::string&, const rpc::Binary*, std::unique_ptr<TTags>&, double&) override;
+  bool SetOptions(const std::string&, const TOptions*) override;
 
  protected:
   virtual bool Serve(OperationName<bool()> operation);
   virtual TStatus Serve(OperationName<TStatus(const std::string&, std::shared_ptr<TItem>&, std::int32_t&, std::int64_t&)> operation, const std::string&, std::shared_ptr<TItem>&, std::int32_t&, std::int64_t&);
   virtual std::unique_ptr<rpc::Binary> Serve(OperationName<std::unique_ptr<rpc::Binary>(const std::string&, const rpc::Binary*, std::unique_ptr<TTags>&, double&)> operation, const std::string&, const rpc::Binary*, std::unique_ptr<TTags>&, double&);
+  virtual bool Serve(OperationName<bool(const std::string&, const TOptions*)> operation, const std::string&, const TOptions*);
 };
 
 // The parameter that carries the caller's session token, first in the operations that take one.

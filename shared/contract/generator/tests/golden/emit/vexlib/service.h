@@ -36,6 +36,7 @@ class IMiniService {
   virtual bool Ping() = 0;
   virtual TStatus SaveItem(const std::string& aToken, std::shared_ptr<TItem>& aItem, std::int32_t& aCount, std::int64_t& aId) = 0;
   virtual std::unique_ptr<rpc::Binary> GetPicture(const std::string& aName, const rpc::Binary* aPicture, std::unique_ptr<TTags>& aTags, double& aWhen) = 0;
+  virtual bool SetOptions(const std::string& aToken, const TOptions* aOptions) = 0;
 };
 
 }  // namespace vex::contract

@@ -86,6 +86,34 @@ void TItem::ReadFields(rpc::ValueReader& reader) {
   Tags.Reset(rpc::ReadArrayOf<TTags>(reader, "Tags"));
 }
 
+const rpc::TypeInfo TOptions::kType{"TOptions", nullptr, &rpc::CreateInstance<TOptions>};
+TOptions::TOptions() = default;
+TOptions::~TOptions() = default;
+
+void TOptions::Assign(const rpc::ComplexType& source) {
+  rpc::RequireAssignable(source, kType, *this);
+  if (&source == this) return;
+  const auto& from = static_cast<const TOptions&>(source);
+  Title = from.Title;
+  Answer = from.Answer;
+  Size = from.Size;
+  Mode = from.Mode;
+}
+
+void TOptions::WriteFields(rpc::ValueWriter& writer) const {
+  writer.WriteInteger("Size", Size);
+  writer.WriteString("Title", Title);
+  if (Answer || Mode) writer.WriteString("Answer", Answer.value_or(std::string{}));
+  if (Mode) rpc::WriteEnumValue(writer, "Mode", *Mode);
+}
+
+void TOptions::ReadFields(rpc::ValueReader& reader) {
+  Size = reader.ReadInteger("Size");
+  Title = reader.ReadString("Title");
+  if (reader.HasValue("Answer")) Answer = reader.ReadString("Answer");
+  if (reader.HasValue("Mode")) Mode = rpc::ReadEnumValue<TStatus>(reader, "Mode");
+}
+
 const rpc::TypeInfo TFolder::kType{"TFolder", nullptr, &rpc::CreateInstance<TFolder>};
 TFolder::TFolder() = default;
 TFolder::~TFolder() = default;

@@ -5,11 +5,13 @@
 // structs it is a std::unique_ptr that stays null until set. Assign copies into this
 // object (and raises "Cannot assign a %s to a %s" across unrelated classes); Clone makes a
 // copy of the object's own class. Fields travel in stream order: all fields, inherited ones
-// included, sorted by name with case ignored.
+// included, sorted by name with case ignored; a field appended to the contract after its first
+// callers is a std::optional that travels after the others, absent when a message ends before it.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/rpc/array.h"
@@ -19,6 +21,7 @@ namespace vex::contract {
 
 class TBigItem;
 class TItem;
+class TOptions;
 class TFolder;
 class TTags;
 class TItems;
@@ -82,6 +85,22 @@ class TBigItem final : public TItem {
   void ReadFields(rpc::ValueReader& reader) override;
 
   std::int64_t Weight = 0;
+};
+
+class TOptions final : public rpc::StructBase {
+ public:
+  static const rpc::TypeInfo kType;
+  TOptions();
+  ~TOptions() override;
+  const rpc::TypeInfo& Type() const override { return kType; }
+  void Assign(const rpc::ComplexType& source) override;
+  void WriteFields(rpc::ValueWriter& writer) const override;
+  void ReadFields(rpc::ValueReader& reader) override;
+
+  std::string Title;
+  std::optional<std::string> Answer;
+  std::int32_t Size = 0;
+  std::optional<TStatus> Mode;
 };
 
 class TFolder final : public rpc::StructBase {

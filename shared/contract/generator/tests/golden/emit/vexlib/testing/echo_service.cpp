@@ -20,4 +20,8 @@ std::unique_ptr<rpc::Binary> EchoService::GetPicture(const std::string&, const r
   return rpc::CloneOf(aPicture);
 }
 
+bool EchoService::SetOptions(const std::string&, const TOptions*) {
+  return true;
+}
+
 }  // namespace vex::contract::testing

@@ -18,6 +18,7 @@ class EchoService final : public MiniServiceBase {
   bool Ping() override;
   TStatus SaveItem(const std::string&, std::shared_ptr<TItem>&, std::int32_t&, std::int64_t&) override;
   std::unique_ptr<rpc::Binary> GetPicture(const std::string&, const rpc::Binary*, std::unique_ptr<TTags>&, double&) override;
+  bool SetOptions(const std::string&, const TOptions*) override;
 };
 
 }  // namespace vex::contract::testing

@@ -41,10 +41,18 @@ void RoundTrip_GetPicture(IMiniService& service, std::vector<std::string>& failu
   if (!(aWhen == 4.5)) failures.push_back("GetPicture: aWhen");
 }
 
-constexpr std::array<RoundTripCase, 3> kCases{{
+void RoundTrip_SetOptions(IMiniService& service, std::vector<std::string>& failures) {
+  const auto aToken = SampleText("aToken", 5);
+  const auto aOptions = MakeSampleOf<TOptions>(5 + 1);
+  const auto result = service.SetOptions(aToken, aOptions.get());
+  if (!(result == true)) failures.push_back("SetOptions: Result");
+}
+
+constexpr std::array<RoundTripCase, 4> kCases{{
     {"Ping", &RoundTrip_Ping},
     {"SaveItem", &RoundTrip_SaveItem},
     {"GetPicture", &RoundTrip_GetPicture},
+    {"SetOptions", &RoundTrip_SetOptions},
 }};
 
 }  // namespace

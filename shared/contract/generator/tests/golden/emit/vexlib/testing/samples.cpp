@@ -50,6 +50,13 @@ void Fill(TItem& value, int seed, int depth) {
   value.Active = SampleBoolean(seed, 6);
 }
 
+void Fill(TOptions& value, int seed, int) {
+  value.Title = SampleText("Title", seed);
+  value.Answer = SampleText("Answer", seed);
+  value.Size = SampleInteger(seed, 2);
+  value.Mode = SampleEnum<TStatus>(seed, 3);
+}
+
 void Fill(TFolder& value, int seed, int depth) {
   if (depth > 0) value.Items = MakeSampleOf<TItems>(seed + 0, depth - 1);
   value.Cover = SampleBinary(seed, 1);
@@ -78,6 +85,7 @@ std::unique_ptr<rpc::ComplexType> MakeSample(const rpc::TypeInfo& type, int seed
   static const std::map<std::string_view, Maker> makers{
     {"TBigItem", [](int seed, int depth) -> std::unique_ptr<rpc::ComplexType> { return MakeSampleOf<TBigItem>(seed, depth); }},
     {"TItem", [](int seed, int depth) -> std::unique_ptr<rpc::ComplexType> { return MakeSampleOf<TItem>(seed, depth); }},
+    {"TOptions", [](int seed, int depth) -> std::unique_ptr<rpc::ComplexType> { return MakeSampleOf<TOptions>(seed, depth); }},
     {"TFolder", [](int seed, int depth) -> std::unique_ptr<rpc::ComplexType> { return MakeSampleOf<TFolder>(seed, depth); }},
     {"TTags", [](int seed, int depth) -> std::unique_ptr<rpc::ComplexType> { return MakeSampleOf<TTags>(seed, depth); }},
     {"TItems", [](int seed, int depth) -> std::unique_ptr<rpc::ComplexType> { return MakeSampleOf<TItems>(seed, depth); }},

@@ -43,6 +43,7 @@ E NextNamed(E value) {
 
 void Fill(TBigItem& value, int seed, int depth);
 void Fill(TItem& value, int seed, int depth);
+void Fill(TOptions& value, int seed, int depth);
 void Fill(TFolder& value, int seed, int depth);
 void Fill(TTags& value, int seed, int depth);
 void Fill(TItems& value, int seed, int depth);
