@@ -33,8 +33,8 @@ std::optional<LogonThrottle::Key> BlockKey(std::string_view address) {
   return Digest("block:" + block);
 }
 
-template <typename Failures>
-void DropOlder(Failures& failures, std::chrono::steady_clock::time_point oldest_kept) {
+void DropOlder(std::pmr::vector<std::chrono::steady_clock::time_point>& failures,
+               std::chrono::steady_clock::time_point oldest_kept) {
   failures.erase(failures.begin(), std::ranges::upper_bound(failures, oldest_kept));
 }
 
