@@ -12,6 +12,7 @@
 
 #include "file_identity.h"
 #include "vex/lib/number_text.h"
+#include "vex/lib/text.h"
 #include "vex/settings/server_paths.h"
 
 namespace vex {
@@ -112,7 +113,7 @@ std::string EventLogWriter::MoveAside(const std::string& path, int& file) const 
 
 bool EventLogWriter::Write(const std::string& path, std::string_view text) {
   const std::string stamp = LocalTimeStamp();
-  const std::string line = stamp + " " + std::string(text) + "\r\n";
+  const std::string line = stamp + " " + lib::Shortened(text, kMostCharacters) + "\r\n";
   std::lock_guard guard(lock_);
   int file = OpenLocked(path, !created_);
   if (file < 0) return false;

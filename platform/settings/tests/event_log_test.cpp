@@ -203,6 +203,41 @@ TEST(EventLog, TwoProcessesMovingTheLogAsideKeepWholeLinesWithinTheBound) {
   }
 }
 
+// A line of a megabyte of one character.
+struct LongLine {
+  const char* name;
+  std::string character;  // a byte that starts no UTF-8 character counts as one
+};
+
+void PrintTo(const LongLine& line, std::ostream* out) { *out << line.name; }
+
+class LongLines : public ::testing::TestWithParam<LongLine> {};
+
+// A line quoting a caller's megabyte in another library's words is cut after its first
+// kMostCharacters characters, whatever their bytes, and says so; the next line follows it.
+TEST_P(LongLines, AreCutByWholeCharacters) {
+  testing::TempFolder folder;
+  const std::string path = folder.Path() + "EventLog.txt";
+  const std::string& character = GetParam().character;
+  const std::string quoting = "Database error: \"";  // characters of a byte each
+  std::string text = quoting;
+  while (text.size() < std::size_t{1} << 20) text += character;
+  EventLogWriter writer;
+  ASSERT_TRUE(writer.Write(path, text));
+  ASSERT_TRUE(writer.Write(path, "next"));
+  const auto lines = SplitLines(folder.ReadFile("EventLog.txt"));
+  ASSERT_EQ(lines.size(), 2u);
+  std::string cut = quoting;
+  for (std::size_t n = quoting.size(); n < EventLogWriter::kMostCharacters; ++n) cut += character;
+  EXPECT_TRUE(lines[0].ends_with(" " + cut + "...")) << lines[0].substr(0, 80) << " of " << lines[0].size() << " bytes";
+  EXPECT_TRUE(lines[1].ends_with(" next"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LongLines,
+                         ::testing::Values(LongLine{"Ascii", "x"}, LongLine{"TwoBytes", "\xC3\xA9"},
+                                           LongLine{"FourBytes", "\xF0\x9F\x98\x80"}, LongLine{"NoCharacter", "\x80"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(EventLog, AnUnwritableFileIsReportedAsFailure) {
   testing::TempFolder folder;
   EventLogWriter writer;

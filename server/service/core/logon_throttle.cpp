@@ -1,6 +1,11 @@
 #include "server/service/core/logon_throttle.h"
 
+#include <openssl/sha.h>
+
 #include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
 
 #include "server/service/core/network_address.h"
 #include "vex/lib/text.h"
@@ -10,61 +15,111 @@ namespace {
 
 constexpr std::chrono::milliseconds kDelayStep{250};
 constexpr std::chrono::milliseconds kLongestDelay{2000};
-// Beyond this many keys the idle ones go at the next failure.
-constexpr std::size_t kSweepAbove = 4096;
+
+LogonThrottle::Key Digest(const std::string& text) {
+  LogonThrottle::Key key;
+  SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), key.data());
+  return key;
+}
 
 // User names match without regard to case.
-std::string NameKey(std::string_view user_name) { return "name:" + lib::UpperAscii(user_name); }
-std::string AddressKey(std::string_view address) { return "address:" + CountedAddress(address); }
-// Empty for an address that names no block.
-std::string BlockKey(std::string_view address) {
+LogonThrottle::Key NameKey(std::string_view user_name) { return Digest("name:" + lib::UpperAscii(user_name)); }
+LogonThrottle::Key AddressKey(std::string_view address) { return Digest("address:" + CountedAddress(address)); }
+// None for an address that names no block, and for one whose block is all its counted address
+// holds (an IPv6 /64), whose limit the block's would never reach.
+std::optional<LogonThrottle::Key> BlockKey(std::string_view address) {
   const std::string block = NetworkBlock(address);
-  return block.empty() ? block : "block:" + block;
+  if (block.empty() || block == CountedAddress(address)) return std::nullopt;
+  return Digest("block:" + block);
+}
+
+void DropOlder(std::pmr::vector<std::chrono::steady_clock::time_point>& failures,
+               std::chrono::steady_clock::time_point oldest_kept) {
+  failures.erase(failures.begin(), std::ranges::upper_bound(failures, oldest_kept));
 }
 
 }  // namespace
 
-LogonThrottle::LogonThrottle(Clock clock) : clock_(std::move(clock)) {}
-
-LogonThrottle::Failures& LogonThrottle::Recent(const std::string& key, const LogonLimits& limits) {
-  Failures& failures = failures_[key];
-  const auto oldest_kept = clock_() - limits.window;
-  while (!failures.empty() && failures.front() <= oldest_kept) failures.pop_front();
-  return failures;
+std::size_t LogonThrottle::KeyHash::operator()(const Key& key) const noexcept {
+  std::size_t hash;
+  std::memcpy(&hash, key.data(), sizeof hash);
+  return hash;
 }
 
-void LogonThrottle::DropIdleKeys(const LogonLimits& limits) {
-  if (failures_.size() <= kSweepAbove) return;
+LogonThrottle::LogonThrottle(Clock clock) : clock_(std::move(clock)) {}
+
+std::size_t LogonThrottle::Recent(const Key& key, const LogonLimits& limits) {
+  const auto found = failures_.find(key);
+  if (found == failures_.end()) return 0;
+  DropOlder(found->second.failures, clock_() - limits.window);
+  return found->second.failures.size();
+}
+
+std::size_t LogonThrottle::Count(const Key& key, int share, const LogonLimits& limits) {
+  auto found = failures_.find(key);
+  if (found == failures_.end()) {
+    if (failures_.size() >= kMostKeys) MakeRoom(limits);
+    found = failures_.try_emplace(key, &memory_).first;
+    found->second.share = share;
+  }
+  std::pmr::vector<TimePoint>& failures = found->second.failures;
+  const auto now = clock_();
+  DropOlder(failures, now - limits.window);
+  // A count refuses once its newest failures fill its limit: older ones tell nothing more.
+  const auto kept = static_cast<std::size_t>(limits.failures) * static_cast<std::size_t>(share);
+  if (failures.size() >= kept) failures.erase(failures.begin(), failures.end() - static_cast<std::ptrdiff_t>(kept - 1));
+  failures.reserve(kept);
+  failures.push_back(now);
+  return failures.size();
+}
+
+void LogonThrottle::MakeRoom(const LogonLimits& limits) {
   const auto oldest_kept = clock_() - limits.window;
-  std::erase_if(failures_,
-                [&](const auto& entry) { return entry.second.empty() || entry.second.back() <= oldest_kept; });
+  std::vector<Table::iterator> counting;
+  counting.reserve(failures_.size());
+  for (auto entry = failures_.begin(); entry != failures_.end();) {
+    DropOlder(entry->second.failures, oldest_kept);
+    if (entry->second.failures.empty()) {
+      entry = failures_.erase(entry);
+    } else {
+      counting.push_back(entry++);
+    }
+  }
+  constexpr std::size_t kLeft = kMostKeys / 4 * 3;
+  if (counting.size() <= kLeft) return;
+  const auto first_left = counting.end() - static_cast<std::ptrdiff_t>(kLeft);
+  std::ranges::nth_element(counting, first_left, [](Table::iterator a, Table::iterator b) {
+    const Counted& x = a->second;
+    const Counted& y = b->second;
+    // x.size / (x.share * limit) against y.size / (y.share * limit), without a division.
+    const std::size_t x_part = x.failures.size() * static_cast<std::size_t>(y.share);
+    const std::size_t y_part = y.failures.size() * static_cast<std::size_t>(x.share);
+    return x_part != y_part ? x_part < y_part : x.failures.back() < y.failures.back();
+  });
+  for (auto entry = counting.begin(); entry != first_left; ++entry) failures_.erase(*entry);
 }
 
 bool LogonThrottle::Refuses(std::string_view user_name, std::string_view address, const LogonLimits& limits) {
   if (limits.failures <= 0) return false;
+  const Key name = NameKey(user_name);
   const std::lock_guard guard(lock_);
   const auto limit = static_cast<std::size_t>(limits.failures);
-  if (Recent(NameKey(user_name), limits).size() >= limit) return true;
+  if (Recent(name, limits) >= limit) return true;
   if (address.empty()) return false;
-  if (Recent(AddressKey(address), limits).size() >= limit) return true;
-  const std::string block = BlockKey(address);
-  return !block.empty() && Recent(block, limits).size() >= limit * kBlockShare;
+  if (Recent(AddressKey(address), limits) >= limit) return true;
+  const std::optional<Key> block = BlockKey(address);
+  return block && Recent(*block, limits) >= limit * kBlockShare;
 }
 
 std::chrono::milliseconds LogonThrottle::Failed(std::string_view user_name, std::string_view address,
                                                 const LogonLimits& limits) {
   if (limits.failures <= 0) return {};
+  const Key name = NameKey(user_name);
   const std::lock_guard guard(lock_);
-  DropIdleKeys(limits);
-  const auto now = clock_();
-  Failures& by_name = Recent(NameKey(user_name), limits);
-  by_name.push_back(now);
-  std::size_t most = by_name.size();
+  std::size_t most = Count(name, 1, limits);
   if (!address.empty()) {
-    Failures& by_address = Recent(AddressKey(address), limits);
-    by_address.push_back(now);
-    most = std::max(most, by_address.size());
-    if (const std::string block = BlockKey(address); !block.empty()) Recent(block, limits).push_back(now);
+    most = std::max(most, Count(AddressKey(address), 1, limits));
+    if (const std::optional<Key> block = BlockKey(address)) Count(*block, kBlockShare, limits);
   }
   const auto free = static_cast<std::size_t>(limits.failures) / 2;
   if (most <= free) return {};
@@ -72,8 +127,14 @@ std::chrono::milliseconds LogonThrottle::Failed(std::string_view user_name, std:
 }
 
 void LogonThrottle::Succeeded(std::string_view user_name) {
+  const Key name = NameKey(user_name);
   const std::lock_guard guard(lock_);
-  failures_.erase(NameKey(user_name));
+  failures_.erase(name);
+}
+
+std::size_t LogonThrottle::Bytes() {
+  const std::lock_guard guard(lock_);
+  return memory_.Held();
 }
 
 }  // namespace vex::service

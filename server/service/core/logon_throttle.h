@@ -4,15 +4,27 @@
 // block, kBlockShare times it: a block holds many callers) logons under that name or from that
 // address or block are refused until the oldest failures leave the window. Kept in memory by the
 // server process; a right password resets the name.
+//
+// Any caller can send names of any length from as many networks as he holds, so the counts are
+// bounded: a name, an address or a block is counted under its SHA-256 digest, the same few bytes
+// whatever its length, and no name an attacker chooses shares a user's count; a key keeps only
+// the failures its limit needs; at most kMostKeys keys are counted at once. When a new one finds
+// them all taken, those whose failures left the window go, then, down to three quarters, those
+// furthest from their limit (one failure of ten before nine of ten, the older first), so that a
+// flood of new names, each a failure, clears no count that is near its limit.
 #pragma once
 
+#include <array>
 #include <chrono>
-#include <deque>
+#include <cstddef>
 #include <functional>
+#include <memory_resource>
 #include <mutex>
-#include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
+
+#include "server/service/core/counted_memory.h"
 
 namespace vex::service {
 
@@ -24,6 +36,9 @@ struct LogonLimits {
 class LogonThrottle {
  public:
   static constexpr int kBlockShare = 4;
+  static constexpr std::size_t kMostKeys = std::size_t{1} << 15;
+  // A name's, an address's or a block's SHA-256 digest.
+  using Key = std::array<unsigned char, 32>;
 
   using Clock = std::function<std::chrono::steady_clock::time_point()>;
   explicit LogonThrottle(Clock clock = &std::chrono::steady_clock::now);
@@ -35,15 +50,34 @@ class LogonThrottle {
   std::chrono::milliseconds Failed(std::string_view user_name, std::string_view address, const LogonLimits& limits);
   void Succeeded(std::string_view user_name);
 
+  // The bytes the counts hold.
+  std::size_t Bytes();
+
  private:
-  using Failures = std::deque<std::chrono::steady_clock::time_point>;
-  // The key's failures within the window, older ones dropped.
-  Failures& Recent(const std::string& key, const LogonLimits& limits);
-  void DropIdleKeys(const LogonLimits& limits);
+  using TimePoint = std::chrono::steady_clock::time_point;
+  struct Counted {
+    explicit Counted(std::pmr::memory_resource* memory) : failures(memory) {}
+    std::pmr::vector<TimePoint> failures;  // oldest first
+    int share = 1;                         // of the limit: kBlockShare for a block
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const noexcept;
+  };
+  using Table = std::pmr::unordered_map<Key, Counted, KeyHash>;
+
+  // The key's failures within the window, older ones dropped; 0 for a key not counted.
+  std::size_t Recent(const Key& key, const LogonLimits& limits);
+  // Adds a failure to the key's, whose count takes `share` times the limit; answers its failures
+  // within the window.
+  std::size_t Count(const Key& key, int share, const LogonLimits& limits);
+  // Drops the keys whose failures left the window, then those furthest from their limit, down to
+  // three quarters of kMostKeys.
+  void MakeRoom(const LogonLimits& limits);
 
   Clock clock_;
   std::mutex lock_;
-  std::unordered_map<std::string, Failures> failures_;
+  CountedMemory memory_;
+  Table failures_{&memory_};
 };
 
 }  // namespace vex::service

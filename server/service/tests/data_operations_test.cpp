@@ -12,6 +12,7 @@
 #include "server/service/tests/support/test_cluster.h"
 #include "vex/data/connection.h"
 #include "vex/data/stream.h"
+#include "vex/settings/event_log.h"
 
 namespace vex::service::testing {
 namespace {
@@ -80,6 +81,24 @@ TEST_F(DataOperations, APagedFilteredListCountsEveryMatchAndAnswersOnePage) {
   EXPECT_EQ(Column(*groups, "GroupName").front(), "\"Team 15\"");
   EXPECT_EQ(Column(*groups, "GroupName").back(), "\"Team 06\"");
   EXPECT_EQ(groups->rows.size(), 10u);
+}
+
+// PostgreSQL names a value it cannot read in its own words, which go to the event log: the line is
+// cut short by whole characters, however long the caller's value.
+TEST_F(DataOperations, ADatabaseErrorQuotingALongValueOfTheCallerWritesAShortLine) {
+  std::string long_value;
+  for (int i = 0; i < 1 << 19; ++i) long_value += "\xC3\xA9";  // a megabyte of "é"
+  const auto filter = FieldFilter("Id", 0, "'" + long_value + "'");
+  std::int32_t total = -1;
+  TResultCode code{};
+  EXPECT_THROW(service_.GetGroupSummary(served_.AdminToken(), 1, 10, "", filter.get(), total, code),
+               rpc::ServerException);
+  const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
+  const std::size_t start = log.find("Database error: invalid input syntax for type integer: \"\xC3\xA9");
+  ASSERT_NE(start, std::string::npos) << log.substr(0, 300);
+  const std::string line = log.substr(start, log.find("\r\n", start) - start);
+  EXPECT_LE(line.size(), 4 * EventLogWriter::kMostCharacters);
+  EXPECT_TRUE(line.ends_with("\xC3\xA9...")) << "not cut, or cut inside a character";
 }
 
 // A list's kept total follows every write: one applied under the replica role (as logical

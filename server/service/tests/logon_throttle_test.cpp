@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace vex::service {
 namespace {
 
@@ -68,6 +70,50 @@ TEST_F(Throttle, TheDelayStopsGrowingAndNoLimitMeansNoCount) {
   const LogonLimits none{0, minutes(10)};
   for (int i = 0; i < 50; ++i) EXPECT_EQ(throttle_.Failed("Other", "", none), milliseconds(0));
   EXPECT_FALSE(throttle_.Refuses("Other", "", none));
+}
+
+// `name` with its last eight characters the number `n` in hex: as long as the name it is made
+// from and the same but for its end.
+std::string Numbered(std::string name, std::size_t n) {
+  char digits[9];
+  std::snprintf(digits, sizeof digits, "%08zx", n);
+  return name.replace(name.size() - 8, 8, digits);
+}
+
+// A caller whose address is refused holds nothing more with each name it tries, however long.
+TEST_F(Throttle, ARefusedAddressAddsNothingWhateverNamesItSends) {
+  for (int i = 0; i < 4; ++i) throttle_.Failed("Clerk", "10.0.0.1", limits_);
+  const std::size_t held = throttle_.Bytes();
+  const std::string megabyte(std::size_t{1} << 20, 'n');
+  for (std::size_t n = 0; n < 64; ++n) EXPECT_TRUE(throttle_.Refuses(Numbered(megabyte, n), "10.0.0.1", limits_));
+  EXPECT_EQ(throttle_.Bytes(), held);
+}
+
+// Many networks, each failing under new long names until it is refused: the counts stay within
+// their bound while the names sent are many times that, and a user whose name the flood's names
+// share but for their last characters keeps his own count.
+TEST_F(Throttle, AFloodOfLongNamesFromManyNetworksStaysBoundedAndMovesNoUsersCount) {
+  const std::string clerk = "Clerk" + std::string(1019, '.');
+  for (int i = 0; i < 2; ++i) throttle_.Failed(clerk, "10.0.0.1", limits_);
+  constexpr std::size_t kBound = std::size_t{8} << 20;
+  std::size_t names = 0;
+  for (std::size_t network = 0; network < LogonThrottle::kMostKeys / 2; ++network) {
+    char address[40];
+    std::snprintf(address, sizeof address, "2001:db8:0:%zx::1", network);
+    for (int i = 0; i < limits_.failures; ++i) {
+      const std::string name = Numbered(clerk, names++);
+      ASSERT_FALSE(throttle_.Refuses(name, address, limits_));
+      throttle_.Failed(name, address, limits_);
+    }
+    EXPECT_TRUE(throttle_.Refuses(clerk, address, limits_));
+    ASSERT_LE(throttle_.Bytes(), kBound) << "after " << network + 1 << " networks";
+    now_ += milliseconds(1);
+  }
+  EXPECT_GE(names * clerk.size(), 8 * kBound) << "the names sent were not many times the bound";
+  throttle_.Failed(clerk, "", limits_);
+  EXPECT_FALSE(throttle_.Refuses(clerk, "", limits_)) << "the flood counted against the user";
+  throttle_.Failed(clerk, "", limits_);
+  EXPECT_TRUE(throttle_.Refuses(clerk, "", limits_)) << "the flood cleared the user's count";
 }
 
 }  // namespace

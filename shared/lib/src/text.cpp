@@ -117,8 +117,8 @@ std::string PadLeft(std::string_view text, std::size_t length, char fill) {
   return std::string(length - characters, fill) + std::string(text);
 }
 
-std::string Shortened(std::string_view value) {
-  const std::size_t end = rpc::FirstCharactersSize(value, kQuotedCharacters);
+std::string Shortened(std::string_view value, std::size_t characters) {
+  const std::size_t end = rpc::FirstCharactersSize(value, characters);
   return std::string(value.substr(0, end)) + (end < value.size() ? "..." : "");
 }
 

@@ -61,15 +61,20 @@ std::vector<std::string> FailureMessages(const data::DataStream& answer) {
   return messages;
 }
 
-std::unique_ptr<contract::TqmFilterCriteriaList> LikeFilter(const std::string& field, const std::string& pattern) {
+std::unique_ptr<contract::TqmFilterCriteriaList> FieldFilter(const std::string& field, std::int32_t operator_kind,
+                                                             const std::string& value) {
   auto list = std::make_unique<contract::TqmFilterCriteriaList>();
   list->ListItems = std::make_unique<contract::TqmFilterCriteriaItems>();
   contract::TqmFilterCriteriaItem& item = list->ListItems->Add();
   item.FieldName = field;
-  item.OperatorKind = 6;  // LIKE
+  item.OperatorKind = operator_kind;
   item.Values = std::make_unique<contract::TqmFields>();
-  item.Values->Add().Value = "'" + pattern + "'";
+  item.Values->Add().Value = value;
   return list;
+}
+
+std::unique_ptr<contract::TqmFilterCriteriaList> LikeFilter(const std::string& field, const std::string& pattern) {
+  return FieldFilter(field, 6, "'" + pattern + "'");
 }
 
 }  // namespace vex::service::testing

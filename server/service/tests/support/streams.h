@@ -1,6 +1,7 @@
 // Dataset streams and filters as a client builds and reads them.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ data::Delta UpdateOfFirstRow(const data::Dataset& rows, const std::vector<std::p
 // The message of each failed change of the answer's deltas, in their order.
 std::vector<std::string> FailureMessages(const data::DataStream& answer);
 
+// The grid filter of one item: the field, the operator's kind (0 "=", 6 LIKE, ...) and the value
+// as the grid writes it (a text in single quotes).
+std::unique_ptr<contract::TqmFilterCriteriaList> FieldFilter(const std::string& field, std::int32_t operator_kind,
+                                                             const std::string& value);
 // The grid filter "field LIKE pattern".
 std::unique_ptr<contract::TqmFilterCriteriaList> LikeFilter(const std::string& field, const std::string& pattern);
 

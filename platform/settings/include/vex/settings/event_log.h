@@ -8,7 +8,10 @@
 // so that at most twice the bound is on disk and whoever fills the log cannot hide what follows.
 // A link is followed to the file it names, which moves aside in its own folder; a file that
 // cannot be moved without losing its identity (one with other names, one mounted over another)
-// is copied aside and emptied in place.
+// is copied aside and emptied in place. A line's text is cut after kMostCharacters characters
+// (each byte that starts no UTF-8 character counting as one) and then ends in "...": many lines
+// quote a caller's value in another library's words (PostgreSQL's, a mail's parser's), and one
+// such value may be a megabyte.
 #pragma once
 
 #include <cstddef>
@@ -21,6 +24,7 @@ namespace vex {
 class EventLogWriter {
  public:
   static constexpr std::size_t kMostBytes = std::size_t{16} << 20;
+  static constexpr std::size_t kMostCharacters = 2000;
 
   explicit EventLogWriter(std::size_t most_bytes = kMostBytes) : most_bytes_(most_bytes) {}
 

@@ -52,8 +52,9 @@ std::string PadLeft(std::string_view text, std::size_t length, char fill);
 // are more, so that a refusal never hands back the whole of what was sent.
 inline constexpr std::size_t kQuotedCharacters = 40;
 std::string Quoted(std::string_view value);
-// The same without the quotes, for a message whose wording names the value bare.
-std::string Shortened(std::string_view value);
+// The same without the quotes, for a message whose wording names the value bare, or cut after
+// more characters (a log line).
+std::string Shortened(std::string_view value, std::size_t characters = kQuotedCharacters);
 
 // The trimmed text has an at sign after its first and before its last character.
 bool IsEmailAddress(std::string_view text);
