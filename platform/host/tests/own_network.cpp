@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <thread>
 
@@ -22,7 +23,28 @@ struct AddressRequest {
   int interface_index;
 };
 
-// Brings the loopback up and gives it the addresses; an empty answer when that worked.
+// Waits until `text` can be bound: the kernel keeps a new IPv6 address tentative until its
+// address work has run, which on a busy machine comes after the address was added.
+bool Bindable(const std::string& text) {
+  sockaddr_in6 address{};
+  address.sin6_family = AF_INET6;
+  if (inet_pton(AF_INET6, text.c_str(), &address.sin6_addr) != 1) return false;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  do {
+    const int sock = socket(AF_INET6, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (sock < 0) return false;
+    const bool bound = bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    const int error = errno;
+    close(sock);
+    if (bound) return true;
+    if (error != EADDRNOTAVAIL) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  } while (std::chrono::steady_clock::now() < end);
+  return false;
+}
+
+// Brings the loopback up and gives it the addresses, each ready to be bound; an empty answer when
+// that worked.
 std::string SetUpLoopback(const std::vector<std::string>& ipv6_addresses) {
   const int sock = socket(AF_INET6, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   if (sock < 0) return std::string("no socket: ") + std::strerror(errno);
@@ -40,6 +62,8 @@ std::string SetUpLoopback(const std::vector<std::string>& ipv6_addresses) {
     request.interface_index = loopback.ifr_ifindex;
     if (inet_pton(AF_INET6, text.c_str(), &request.address) != 1 || ioctl(sock, SIOCSIFADDR, &request) != 0)
       fault = "cannot add " + text;
+    else if (!Bindable(text))
+      fault = "cannot bind " + text;
   }
   if (!fault.empty()) fault += std::string(": ") + std::strerror(errno);
   close(sock);
