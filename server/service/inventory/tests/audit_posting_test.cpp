@@ -91,16 +91,27 @@ class AuditPosting : public ::testing::Test {
     for (int n = 0; n < programs; ++n) audit.Software->Add().WmiId = "app-" + std::to_string(n);
     Post(audit);
   }
-  // The installations' row count as the planner's statistics hold it.
-  std::string Tuples() {
-    return QueryValue(served_.Catalog(), "SELECT reltuples FROM pg_class WHERE relname = 'qmmachinessoftware'");
+  // Posts a new machine with `devices` plug-and-play devices and no programs.
+  void PostDevices(const std::string& name, int devices) {
+    TMachineAudit audit;
+    audit.MachineName = name;
+    for (int n = 0; n < devices; ++n) {
+      contract::TPNPDevice& device = audit.PNPDevices->Add();
+      device.WmiId = "dev-" + std::to_string(n);
+      device.DeviceType = "qmPNPDevices";
+    }
+    Post(audit);
+  }
+  // A table's row count as the planner's statistics hold it; the installations' by default.
+  std::string Tuples(const std::string& table = "qmmachinessoftware") {
+    return QueryValue(served_.Catalog(), "SELECT reltuples FROM pg_class WHERE relname = '" + table + "'");
   }
   // Whether the statistics come to hold `rows` within a few seconds: they are refreshed after the
   // post has answered.
-  bool Analysed(const std::string& rows) {
+  bool Analysed(const std::string& rows, const std::string& table = "qmmachinessoftware") {
     // The refresh runs after the answer, on a machine that may be busy: wait up to 30 s.
-    for (int i = 0; i < 3000 && Tuples() != rows; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return Tuples() == rows;
+    for (int i = 0; i < 3000 && Tuples(table) != rows; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return Tuples(table) == rows;
   }
   std::string AlertTypes() {
     return QueryValue(served_.Catalog(),
@@ -387,13 +398,19 @@ TEST_F(AuditPosting, AValueNoColumnCanHoldRefusesTheAuditNamingItsField) {
 
 // A post after which a table holds more than twice what its statistics were taken from has them
 // refreshed once it has answered; until then they are left to the automatic analysis, which the
-// test keeps off the table: on a busy machine it came first, and the server then found nothing grown.
+// test keeps off the tables: on a busy machine it came first, and the server then found nothing grown.
+// The small post's check must be over before the large one writes, else it sees the large one's
+// pages and analyses without its rows: the refresher checks in the order the posts answered, so a
+// later post that doubles another table is analysed only after it.
 TEST_F(AuditPosting, ATableThatOutgrowsItsStatisticsIsAnalysed) {
   data::Connection(schema::testing::On(served_.Catalog()))
-      .ExecuteBatch("ALTER TABLE qmMachinesSoftware SET (autovacuum_enabled = false)");
+      .ExecuteBatch("ALTER TABLE qmMachinesSoftware SET (autovacuum_enabled = false);"
+                    "ALTER TABLE qmPNPDevices SET (autovacuum_enabled = false)");
   PostPrograms("pc-1", 300);
   EXPECT_TRUE(Analysed("300"));
   PostPrograms("pc-2", 30);
+  PostDevices("pc-devices", 300);
+  ASSERT_TRUE(Analysed("300", "qmpnpdevices"));
   PostPrograms("pc-3", 600);
   EXPECT_TRUE(Analysed("930"));
   EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT analyze_count FROM pg_stat_user_tables WHERE relname = 'qmmachinessoftware'"),
