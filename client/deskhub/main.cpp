@@ -8,9 +8,9 @@
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/windows/busy_action.h"
 #include "client/shell/windows/guarded_application.h"
-#include "client/shell/windows/working_window.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/logon_window.h"
+#include "client/shell/windows/working_window.h"
 #include "vex/lib/paths.h"
 
 int main(int argc, char** argv) {

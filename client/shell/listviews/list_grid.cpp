@@ -308,7 +308,8 @@ void ListGrid::SaveLayout(ClientSettings& settings, const QString& window, const
   settings.WriteLayoutString(window + " " + view + kColumnsSuffix,
                              QString::fromLatin1(view_->header()->saveState().toBase64()));
   settings.WriteLayoutString(window + " " + view + kGroupsSuffix, QString::fromStdString(OrderByText(groups_)));
-  settings.WriteLayoutString(window + " " + view + kSizedByHandSuffix, QStringList(sized_by_hand_.begin(), sized_by_hand_.end()).join(','));
+  settings.WriteLayoutString(window + " " + view + kSizedByHandSuffix,
+                             QStringList(sized_by_hand_.begin(), sized_by_hand_.end()).join(','));
 }
 
 void ListGrid::RestoreLayout(const ClientSettings& settings, const QString& window, const QString& view) {

@@ -35,16 +35,6 @@ std::string OlderGeneration(const std::string& path) {
 
 namespace {
 
-bool WriteWhole(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // `path` opened to append to (emptied first when `empty`), under the file's own lock, which every
@@ -82,7 +72,7 @@ std::string CopyOver(const std::string& from, const std::string& to) {
     const ssize_t got = ::read(source.Get(), buffer, sizeof buffer);
     if (got == 0) break;
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0 || !WriteWhole(copy.Get(), {buffer, static_cast<std::size_t>(got)})) failure = errno;
+    if (got < 0 || !WriteAll(copy.Get(), {buffer, static_cast<std::size_t>(got)})) failure = errno;
   }
   if (failure == 0 && (::close(copy.Release()) != 0 || ::rename(temporary.c_str(), to.c_str()) != 0)) failure = errno;
   if (failure == 0) return {};
@@ -125,7 +115,7 @@ bool EventLogWriter::Write(const std::string& path, std::string_view text) {
     if (file < 0) return false;
     written = stamp + " " + moved + "\r\n" + line;
   }
-  ok = ok && WriteWhole(file, written);
+  ok = ok && WriteAll(file, written);
   ok = ::close(file) == 0 && ok;
   if (ok) created_ = true;
   return ok;

@@ -1,12 +1,13 @@
-// What the settings layer's rewrites of a file share so that the file keeps its identity: a link
-// followed to the file it names, and a file that cannot be replaced beside itself (one with other
-// names, one mounted over another) changed in place.
+// What the settings layer's rewrites of a file share: descriptors and whole writes, and what keeps
+// the file's identity: a link followed to the file it names, and a file that cannot be replaced
+// beside itself (one with other names, one mounted over another) changed in place.
 #pragma once
 
 #include <unistd.h>
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace vex {
@@ -25,6 +26,9 @@ class FileDescriptor {
  private:
   int fd_;
 };
+
+// Writes every byte, through interruptions; false, errno set, when it cannot.
+bool WriteAll(int fd, std::string_view bytes);
 
 std::string FolderOf(const std::string& path);
 // The file's name without its folder.

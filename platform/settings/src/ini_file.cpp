@@ -54,7 +54,6 @@ std::optional<FileStamp> StampNow(const std::string& path) {
   return std::nullopt;
 }
 
-
 // A file changed in place within one tick of the file system's clock keeps its stamp when the
 // size stays the same. A copy read while its file was that young is read again until the stamp
 // has aged past any clock's tick, so no such change goes unseen.
@@ -348,18 +347,6 @@ bool ReadAll(int fd, std::string& text) {
     }
     text.append(buffer, static_cast<size_t>(n));
   }
-}
-
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const auto n = ::write(fd, text.data(), text.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    text.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
 }
 
 // Names the file, not the folder it lives in: the text may travel to a client.

@@ -85,6 +85,10 @@ void RefuseBlankName(std::string_view name, std::string_view refusal) {
   if (lib::IsBlank(name)) throw data::DataError(std::string(refusal));
 }
 
+const data::Value& ValueOf(ChangeContext& change, ChangeValues values, std::string_view field) {
+  return values == ChangeValues::kNew ? change.NewValue(field) : change.OldValue(field);
+}
+
 bool RefusedAsNameless(ChangeContext& change, const std::function<bool(ChangeValues)>& nameless,
                        std::string_view refusal) {
   if (change.Kind() == ChangeKind::kDelete || !nameless(ChangeValues::kNew)) return false;
@@ -100,7 +104,7 @@ bool RefusedAsNameless(ChangeContext& change, std::string_view field, std::strin
       change,
       [&](ChangeValues values) {
         if (!sent) return true;
-        return IsBlankName(values == ChangeValues::kNew ? change.NewValue(field) : change.OldValue(field));
+        return IsBlankName(ValueOf(change, values, field));
       },
       refusal);
 }
@@ -121,9 +125,7 @@ data::ChangeHandler OwnProfileOnly(std::string key, bool fill_file_as) {
 
 }  // namespace
 
-ServiceContext& ServiceOf(data::ChangeContext& change) {
-  return *std::any_cast<ServiceContext*>(change.Call().owner);
-}
+ServiceContext& ServiceOf(data::ChangeContext& change) { return *std::any_cast<ServiceContext*>(change.Call().owner); }
 
 void RegisterCoreHandlers(data::HandlerRegistry& handlers) {
   handlers.AddBeforeChange("ProcessIfResultOK", [](ChangeContext& change) { RefuseUnlessResultOK(change); });

@@ -44,6 +44,7 @@ bool IsBlankName(const data::Value& value);
 void RefuseBlankName(std::string_view name, std::string_view refusal);
 // The values of a change a rule looks at: those it writes, or those the client read.
 enum class ChangeValues { kNew, kOld };
+const data::Value& ValueOf(data::ChangeContext& change, ChangeValues values, std::string_view field);
 // A change that would leave its row nameless (as `nameless` judges the new or old values) is
 // refused with the refusal, on an insert and on an update that makes it so; a row stored
 // nameless and left so keeps no other field from changing. True when refused.

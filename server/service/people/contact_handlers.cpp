@@ -26,15 +26,17 @@ bool MayChangeContact(ChangeContext& change) {
   return !IsUsersContact(change, id);
 }
 
-bool Truth(const data::Value& flag) { return flag.Holds<bool>() ? flag.AsBoolean() : flag.IsInteger() && flag.AsInt64() != 0; }
+bool Truth(const data::Value& flag) {
+  return flag.Holds<bool>() ? flag.AsBoolean() : flag.IsInteger() && flag.AsInt64() != 0;
+}
 
 // Whether the contact is a customer by the change's values; a delta without the flag leaves the
 // stored one.
 bool IsCustomerContact(ChangeContext& change, ChangeValues values) {
-  if (data::FindField(change.GetDelta().fields, "IsCustomer"))
-    return Truth(values == ChangeValues::kNew ? change.NewValue("IsCustomer") : change.OldValue("IsCustomer"));
+  if (data::FindField(change.GetDelta().fields, "IsCustomer")) return Truth(ValueOf(change, values, "IsCustomer"));
   return change.Kind() != ChangeKind::kInsert &&
-         change.Db().Execute("SELECT 1 FROM qmContacts WHERE Id = $1 AND IsCustomer = 1", {change.OldValue("Id")})
+         change.Db()
+                 .Execute("SELECT 1 FROM qmContacts WHERE Id = $1 AND IsCustomer = 1", {change.OldValue("Id")})
                  .RowCount() > 0;
 }
 
@@ -47,8 +49,7 @@ void ContactChange(ChangeContext& change) {
   RefusedAsNameless(
       change,
       [&](ChangeValues values) {
-        return IsCustomerContact(change, values) &&
-               IsBlankName(values == ChangeValues::kNew ? change.NewValue("FileAs") : change.OldValue("FileAs"));
+        return IsBlankName(ValueOf(change, values, "FileAs")) && IsCustomerContact(change, values);
       },
       kCustomerNeedsName);
 }
@@ -60,10 +61,8 @@ void OrganizationChange(ChangeContext& change) {
 // A row of the customers' list is named by CustomerName when it is a contact, by CustomerCompany
 // (its Description) when it is an organisation.
 bool IsNamelessCustomer(ChangeContext& change, ChangeValues values) {
-  const auto value = [&](std::string_view field) -> const data::Value& {
-    return values == ChangeValues::kNew ? change.NewValue(field) : change.OldValue(field);
-  };
-  return IsBlankName(value(NamesTable(value("CustomerType"), "qmContacts") ? "CustomerName" : "CustomerCompany"));
+  const bool contact = NamesTable(ValueOf(change, values, "CustomerType"), "qmContacts");
+  return IsBlankName(ValueOf(change, values, contact ? "CustomerName" : "CustomerCompany"));
 }
 
 // A row of the list carries its kind: only deletes are taken from it, and a user's contact
@@ -75,8 +74,8 @@ void ContactsAndOrgsChange(ChangeContext& change) {
     if (NamesTable(change.OldValue("CustomerType"), "qmContacts") && !MayChangeContact(change)) {
       return change.Refuse(std::string(kInsufficientAccess));
     }
-    RefusedAsNameless(change, [&](ChangeValues values) { return IsNamelessCustomer(change, values); },
-                      kCustomerNeedsName);
+    RefusedAsNameless(
+        change, [&](ChangeValues values) { return IsNamelessCustomer(change, values); }, kCustomerNeedsName);
     return;
   }
   if (change.Kind() != ChangeKind::kDelete) return change.Refuse("Rows of this list can only be deleted");

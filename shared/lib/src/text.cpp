@@ -1,7 +1,6 @@
 #include "vex/lib/text.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "platform/rpc/utf8_text.h"
@@ -19,24 +18,16 @@ constexpr std::pair<char32_t, char32_t> kBlankRanges[] = {
 };
 
 bool IsBlankCodePoint(char32_t code) {
-  return std::ranges::any_of(kBlankRanges, [code](const auto& range) { return code >= range.first && code <= range.second; });
+  return std::ranges::any_of(kBlankRanges,
+                             [code](const auto& range) { return code >= range.first && code <= range.second; });
 }
 
-// The code point of the well-formed character of at most three bytes at the front of `text`, and
-// its length; none for anything else (every blank lies below U+10000).
-std::optional<std::pair<char32_t, std::size_t>> LeadingCodePoint(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return std::pair{char32_t{lead}, std::size_t{1}};
-  const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : 0;
-  if (length == 0 || text.size() < length) return std::nullopt;
-  char32_t code = lead & (length == 2 ? 0x1F : 0x0F);
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return std::nullopt;
-    code = (code << 6) | (byte(i) & 0x3F);
-  }
-  if (length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) return std::nullopt;
-  return std::pair{code, length};
+// The code point of one well-formed character.
+char32_t CodePoint(std::string_view character) {
+  static constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};  // by length
+  char32_t code = static_cast<unsigned char>(character[0]) & kLeadBits[character.size()];
+  for (const char c : character.substr(1)) code = (code << 6) | (static_cast<unsigned char>(c) & 0x3F);
+  return code;
 }
 
 std::string_view AfterFirst(std::string_view text, char separator) {
@@ -54,9 +45,9 @@ std::string_view Trim(std::string_view text) {
 
 bool IsBlank(std::string_view text) {
   while (!text.empty()) {
-    const auto character = LeadingCodePoint(text);
-    if (!character || !IsBlankCodePoint(character->first)) return false;
-    text.remove_prefix(character->second);
+    const std::size_t length = rpc::CharacterLength(text);
+    if (length == 0 || !IsBlankCodePoint(CodePoint(text.substr(0, length)))) return false;
+    text.remove_prefix(length);
   }
   return true;
 }
@@ -140,8 +131,6 @@ std::string_view GetMediaType(std::string_view contentType) {
   return contentType.substr(0, std::min(contentType.find(';'), std::size_t{32}));
 }
 
-std::string_view StripAttachmentPrefix(std::string_view fileName) {
-  return AfterFirst(AfterFirst(fileName, '_'), '_');
-}
+std::string_view StripAttachmentPrefix(std::string_view fileName) { return AfterFirst(AfterFirst(fileName, '_'), '_'); }
 
 }  // namespace vex::lib

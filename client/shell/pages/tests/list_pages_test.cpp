@@ -44,6 +44,12 @@ class ListPages : public PageTest {
     QCoreApplication::processEvents();
   }
 
+  // The language the user chooses from the main window's menu ("actLangFrench", "actLangEnglish").
+  void ChooseLanguage(const char* command) {
+    window_->Command(command)->trigger();
+    QCoreApplication::processEvents();
+  }
+
   // A network beside the sample's, without connections until ConnectToLab; it goes, with them, as
   // the test ends.
   void AddLab() {
@@ -431,11 +437,9 @@ TEST_F(ListPages, TheNetworksGridShownEmptyFitsItsPageAfterTheLanguageIsSwitched
   QCoreApplication::processEvents();
   ASSERT_GT(machines.List().Model().rowCount(), 0);
   EXPECT_TRUE(NetworksGridFits(machines));
-  window_->Command("actLangFrench")->trigger();
-  QCoreApplication::processEvents();
+  ChooseLanguage("actLangFrench");
   EXPECT_TRUE(NetworksGridFits(machines)) << "in French";
-  window_->Command("actLangEnglish")->trigger();
-  QCoreApplication::processEvents();
+  ChooseLanguage("actLangEnglish");
   EXPECT_TRUE(NetworksGridFits(machines)) << "in English again";
 }
 
@@ -485,11 +489,9 @@ TEST_F(ListPages, TheAlertsGridShowsItsTextsWholeAt1280Pixels) {
   ASSERT_GT(alerts.List().Model().rowCount(), 0);
   alerts.View()->collapseAll();  // as the page shows them
   EXPECT_TRUE(AlertTextsWhole(alerts));
-  window_->Command("actLangFrench")->trigger();
-  QCoreApplication::processEvents();
+  ChooseLanguage("actLangFrench");
   EXPECT_TRUE(AlertTextsWhole(alerts)) << "in French";
-  window_->Command("actLangEnglish")->trigger();
-  QCoreApplication::processEvents();
+  ChooseLanguage("actLangEnglish");
 }
 
 // Alerts that an audit raised after the page showed its first ones come with the page's Refresh:
@@ -512,11 +514,9 @@ TEST_F(ListPages, AlertsThatArriveAfterThePageShowedRefitItsColumnsButThoseSized
   refresh();
   ASSERT_TRUE(ColumnTexts(alerts, "AlertType").contains("Physical memory changed"));
   EXPECT_TRUE(AlertTextsWhole(alerts));
-  window_->Command("actLangFrench")->trigger();
-  QCoreApplication::processEvents();
+  ChooseLanguage("actLangFrench");
   EXPECT_TRUE(AlertTextsWhole(alerts)) << "in French, whose longest type outgrows a fitted column";
-  window_->Command("actLangEnglish")->trigger();
-  QCoreApplication::processEvents();
+  ChooseLanguage("actLangEnglish");
 
   QHeaderView* header = alerts.View()->header();
   const int time = alerts.List().Model().FieldColumn("AlertTimeInfo");
