@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         MistypedCase{"BytesThatAreNotUtf8",
                      {"Groups",
                       {{"Id", FieldType::kInt32, 0, data::kFieldKey}, {"GroupName", FieldType::kString, 50, 0}},
-                      {InsertOf({-1, "Gr\xF6\xDFe"})}},
+                      {InsertOf({-1, "Gr\xF6\xDF" "e"})}},
                      "The value of \"GroupName\" is not text: byte 3 (0xF6) is not UTF-8"},
         MistypedCase{"Nul",
                      {"Currencies", CurrencyFields(), {InsertOf({-1, std::string("Mist\0yped", 9), "$", "MIS", 1.0})}},

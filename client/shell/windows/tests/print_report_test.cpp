@@ -99,7 +99,9 @@ TEST(PrintReportTest, ARecordEndingWithATableOfLinesAddsNoPageWhereItsPrintedLin
     EXPECT_EQ(kept.size(), unkept.size()) << count << " lines:\n" << kept.join("\n--\n").toStdString();
     EXPECT_TRUE(kept.back().contains("Printed")) << count << " lines";
     EXPECT_TRUE(kept.back().contains(QString("Field %1").arg(count))) << count << " lines";
-    if (alone) EXPECT_FALSE(kept.back().contains(QString("Field %1").arg(count - 1))) << count << " lines: only the last goes over";
+    if (alone) {
+      EXPECT_FALSE(kept.back().contains(QString("Field %1").arg(count - 1))) << count << " lines: only the last goes over";
+    }
   }
 }
 
