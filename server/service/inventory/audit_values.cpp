@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "server/service/core/printable_text.h"
 #include "vex/lib/date_format.h"
 #include "vex/lib/text.h"
 
@@ -14,7 +15,7 @@ std::int32_t ParseId(std::string_view id) {
   std::int32_t number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (text.empty() || error != std::errc() || end != text.data() + text.size())
-    throw std::invalid_argument("Invalid id " + lib::Quoted(id));
+    throw std::invalid_argument("Invalid id " + PrintableText(id));
   return number;
 }
 

@@ -9,7 +9,8 @@
 
 namespace vex::service::inventory {
 
-// The id as a number; raises std::invalid_argument naming the id when it is not one.
+// The id as a number; raises std::invalid_argument naming the id when it is not one, shown as a
+// log line shows a caller's value: an audit's ids come as it sent them, not necessarily as text.
 std::int32_t ParseId(std::string_view id);
 // The id as a parameter: null when empty, else ParseId's number.
 data::Value OptionalId(std::string_view id);

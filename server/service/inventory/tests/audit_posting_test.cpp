@@ -1,7 +1,7 @@
 // Audits posted through the real stack: this machine's snapshot written by the real agent, stored,
 // posted again unchanged, and posted with fixture edits that the alerts must report.
 #include <gtest/gtest.h>
-
+#include <httplib.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -16,6 +16,8 @@
 #include "client/inventory/scan/scan_thread.h"
 #include "client/inventory/scan/tests/scan_owner.h"
 #include "platform/rpc/errors.h"
+#include "platform/rpc/utf8_text.h"
+#include "server/dispatch/soap_message.h"
 #include "server/schema/tests/test_database.h"
 #include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/stored_reports.h"
@@ -25,6 +27,7 @@
 #include "vex/lib/dotted_ip.h"
 #include "vex/sysinfo/machine_transport.h"
 #include "vex/sysinfo/ping.h"
+#include "vexlib/registry.h"
 
 namespace vex::service::testing {
 namespace {
@@ -622,6 +625,53 @@ TEST_F(AuditPosting, NonNumericNetworkIdIsRefused) {
   audit.MachineName = "x";
   TMachineExistsResult found{};
   EXPECT_ANY_THROW(served_.Service().PostAuditResults(served_.AdminToken(), &audit, found));
+  EXPECT_EQ(Count("FROM qmMachines"), "0");
+}
+
+// An id that is no number is refused showing the caller's value as answers and log lines show
+// one: a byte that is not UTF-8 or a NUL as "?", and what follows it kept.
+TEST_F(AuditPosting, AnIdThatIsNoNumberIsShownAsText) {
+  const struct {
+    const char* name;
+    std::string network;
+    std::string refusal;
+  } cases[] = {
+      {"a byte that is not UTF-8", "a\x80" "b", "Invalid id \"a?b\""},
+      {"a NUL", std::string("ab\0cd", 5), "Invalid id \"ab?cd\""},
+  };
+  contract::IVexService& service = served_.Service();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto audit = OnNetwork(c.network, "pc-odd", "pc-odd");
+    TMachineExistsResult found{};
+    EXPECT_EQ(RefusalOf([&] { service.PostAuditResults(served_.AdminToken(), audit.get(), found); }), c.refusal);
+    EXPECT_EQ(RefusalOf([&] { service.PostScanResults(served_.AdminToken(), audit.get(), found); }), c.refusal);
+    EXPECT_EQ(RefusalOf([&] { service.MachineExists(served_.AdminToken(), audit, found); }), c.refusal);
+    const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
+    EXPECT_NE(log.find("Error posting audit for unknown machine : " + c.refusal + "\r\n"), std::string::npos) << log;
+    EXPECT_EQ(rpc::WhyNotText(log), "");
+  }
+  EXPECT_EQ(Count("FROM qmMachines"), "0");
+  EXPECT_EQ(Count("FROM qmNetworkMachines"), "0");
+}
+
+// Over SOAP too, the refusal is the call's own, not a complaint about the text of its answer.
+TEST_F(AuditPosting, OverSoapAnIdThatIsNoNumberIsRefusedInTheCallsOwnWords) {
+  const auto audit = OnNetwork("a\x80" "b", "pc-odd", "pc-odd");
+  httplib::Client client = served_.Host().Client();
+  for (const char* operation : {"PostAuditResults", "PostScanResults", "MachineExists"}) {
+    SCOPED_TRACE(operation);
+    dispatch::soap::SoapResponse request;  // the envelope of an answer serves as a request
+    rpc::ValueWriter& values = request.Initialize("VexLib", "VexService", operation);
+    values.WriteString("aAuthenticationCode", served_.AdminToken());
+    values.WriteStruct("AMachineAudit", audit.get());
+    const auto answer = client.Post("/VexServer.dll/SOAP", request.Finish(), "text/xml");
+    ASSERT_TRUE(answer);
+    const rpc::ReaderOptions options;
+    dispatch::soap::SoapRequest fault(answer->body, contract::Registry(), options);
+    ASSERT_EQ(fault.MessageName(), "Fault") << answer->body;
+    EXPECT_EQ(fault.Values().ReadString("faultstring"), "Invalid id \"a?b\"");
+  }
   EXPECT_EQ(Count("FROM qmMachines"), "0");
 }
 
