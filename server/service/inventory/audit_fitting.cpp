@@ -25,8 +25,6 @@ using contract::TSlot;
 using contract::TSoftwareInstall;
 using contract::TVideoController;
 
-constexpr std::size_t kUnbounded = 0;  // a text or citext column
-
 template <class T>
 struct TextField {
   std::string T::*member;
@@ -44,10 +42,12 @@ struct NumberField {
 constexpr std::int32_t kSmallMin = std::numeric_limits<std::int16_t>::min();
 constexpr std::int32_t kSmallMax = std::numeric_limits<std::int16_t>::max();
 
-// What a machine is looked up by, which a network scan stores as well.
+// What a machine is looked up by, which a network scan stores as well. The names' citext columns
+// take any length but their indexes do not: they hold what the machine and network-machine
+// lists give them.
 constexpr TextField<TMachineAudit> kMachineIdentity[] = {
-    {&TMachineAudit::RemoteName, kUnbounded},
-    {&TMachineAudit::MachineName, kUnbounded},
+    {&TMachineAudit::RemoteName, 255},
+    {&TMachineAudit::MachineName, 127},
     {&TMachineAudit::SerialNumber, 50},
 };
 constexpr TextField<TMachineAudit> kMachineTexts[] = {
@@ -103,7 +103,7 @@ void FitTexts(T& record, std::span<const TextField<T>> fields) {
     std::string& text = record.*field.member;
     // Most texts fit as they are: only one that does not is copied.
     if (!IsStorable(text)) text = StorableText(text);
-    if (field.characters != kUnbounded && text.size() > field.characters) text = CutToColumn(text, field.characters);
+    if (text.size() > field.characters) text = CutToColumn(text, field.characters);
   }
 }
 

@@ -585,6 +585,24 @@ TEST_F(AuditPosting, ScanStoresANameOfInvalidBytes) {
   EXPECT_EQ(Count("FROM qmNetworkMachines"), "1");
 }
 
+// Names longer than the lists hold them, a megabyte say, are stored by their first characters as
+// the audit's other texts are; scanned, posted or looked up again they find what was stored.
+TEST_F(AuditPosting, NamesLongerThanTheirListsAreStoredByTheirFirstCharacters) {
+  const std::string network = NewNetwork();
+  auto audit = OnNetwork(network, std::string(1 << 20, 'm'), std::string(1 << 20, 'r'));
+  EXPECT_EQ(Scan(*audit), TMachineExistsResult::MACHINE_NOT_FOUND);
+  EXPECT_EQ(Scan(*audit), TMachineExistsResult::MACHINE_CONNECTION_ONLY);
+  EXPECT_EQ(Post(*audit), TMachineExistsResult::MACHINE_CONNECTION_ONLY);
+  EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT (m.MachineName = repeat('m', 127)) || ' ' ||"
+                                          " (nm.RemoteName = repeat('r', 255)) FROM qmMachines m"
+                                          " JOIN qmNetworkMachines nm ON nm.MachineId = m.Id"),
+            "true true");
+  EXPECT_EQ(Post(*audit), TMachineExistsResult::MACHINE_EXISTS);
+  EXPECT_EQ(Exists(audit), TMachineExistsResult::MACHINE_EXISTS);
+  EXPECT_EQ(Count("FROM qmMachines"), "1");
+  EXPECT_EQ(Count("FROM qmNetworkMachines"), "1");
+}
+
 TEST_F(AuditPosting, MachinesToAuditByMethodLeastRecentlyAuditedFirst) {
   const std::string network = NewNetwork();
   const struct {
