@@ -120,9 +120,13 @@ MergeResult qm_MergeHelpcalls(data::Connection& db, int aId, int aMergeId) {
             {"UPDATE qmMessages SET HelpcallId = $2 WHERE HelpcallId = $1",
              "UPDATE qmReferences SET ItemId = $2 WHERE ItemType = 'qmHelpcalls' AND ItemId = $1",
              "UPDATE qmReferences SET RefId = $2 WHERE RefType = 'qmHelpcalls' AND RefId = $1",
-             // Mail that names the call, or a call merged into it before, finds the target.
+             // Mail that names the call, or a call merged into it before, finds the target; so
+             // does the call's customer on the portal.
              "UPDATE qmHelpcallMerges SET MergedIntoId = $2 WHERE MergedIntoId = $1",
-             "INSERT INTO qmHelpcallMerges (HelpcallId, MergedIntoId) VALUES ($1, $2)"},
+             "INSERT INTO qmHelpcallMerges (HelpcallId, MergedIntoId, CustomerId, CustomerType, CustomerName,"
+             " CustomerCompany, CustomerEmail, CustomerPhone)"
+             " SELECT $1, $2, CustomerId, CustomerType, CustomerName, CustomerCompany, CustomerEmail, CustomerPhone"
+             " FROM qmHelpcalls WHERE Id = $1"},
             aId, aMergeId);
   });
 }
@@ -168,6 +172,8 @@ MergeResult qm_MergeOrganizations(data::Connection& db, int aId, int aMergeId) {
              "UPDATE qmSoftwareItems SET LocationId = $2 WHERE LocationId = $1",
              "UPDATE qmSoftwareItems SET VendorId = $2 WHERE VendorId = $1",
              "UPDATE qmHelpcalls SET CustomerId = $2"
+             " WHERE CustomerType = 'qmOrganizations' AND CustomerId = $1",
+             "UPDATE qmHelpcallMerges SET CustomerId = $2"
              " WHERE CustomerType = 'qmOrganizations' AND CustomerId = $1",
              "UPDATE qmOrganizations t SET"
              " IsManagedSite = greatest(t.IsManagedSite, o.IsManagedSite),"

@@ -57,6 +57,8 @@ const std::vector<Migration>& SchemaMigrations() {
        {EmbeddedScriptText("add_helpcall_merges.sql")}},
       {22, "the alerts' count kept through the inserts of their machines and items that no alert names",
        {EmbeddedScriptText("keep_alert_moves_across_item_inserts.sql")}},
+      {23, "the customer of each merged help call, whom the portal still lets reach the call that remains",
+       {EmbeddedScriptText("add_helpcall_merge_customers.sql")}},
   };
   return migrations;
 }

@@ -32,7 +32,7 @@ void qm_UpdateMachineStatus(data::Connection& db, int machineId);
 
 // Folds help call aId into aMergeId: its subject and details become a note on the target (a
 // message in no folder), its messages and links move over, the target is recorded as where it
-// went (qmHelpcallMerges), and it is deleted. A call that is not there (merged away before, or
+// went (qmHelpcallMerges, with the call's customer), and it is deleted. A call that is not there (merged away before, or
 // never there) leaves no record: kMergedItemMissing.
 MergeResult qm_MergeHelpcalls(data::Connection& db, int aId, int aMergeId);
 

@@ -7,10 +7,11 @@
 namespace vex::schema::testing {
 namespace {
 
-// Help calls 10000 and 10001 with a message each and links both ways; 10002 is archived.
+// Help calls 10000 (of ann@example.org) and 10001 with a message each and links both ways; 10002
+// is archived.
 constexpr const char* kHelpcalls = R"(
-INSERT INTO qmHelpcalls (Id, Subject, IsArchived) OVERRIDING SYSTEM VALUE
-  VALUES (10000, 'First', 0), (10001, 'Second', 0), (10002, 'Old', 1);
+INSERT INTO qmHelpcalls (Id, Subject, IsArchived, CustomerEmail) OVERRIDING SYSTEM VALUE
+  VALUES (10000, 'First', 0, 'ann@example.org'), (10001, 'Second', 0, NULL), (10002, 'Old', 1, NULL);
 INSERT INTO qmMessages (Id, HelpcallId) OVERRIDING SYSTEM VALUE VALUES (1, 10000), (2, 10001);
 SELECT setval(pg_get_serial_sequence('qmMessages', 'id'), 2);
 INSERT INTO qmReferences (ItemId, ItemType, RefId, RefType) VALUES
@@ -33,13 +34,13 @@ TEST_F(MergeHelpcallsTest, MovesMessagesAndLinksThenDeletesTheCall) {
   EXPECT_EQ(result.returnValue, 0);
   EXPECT_EQ(Query(kHelpcallState), "10001,10002|1:10001,2:10001,3:10001|10001>7,7>10001|10000>10001");
   EXPECT_EQ(Query("SELECT Subject FROM qmMessages WHERE Id = 3"), "Merged help call 10000: First");
-  // Merged on, the target takes the calls merged into it along.
+  // Merged on, the target takes the calls merged into it along, each with its customer.
   EXPECT_EQ(qm_MergeHelpcalls(db(), 10001, 10003).returnValue, 1);  // there is no 10003
   Exec("INSERT INTO qmHelpcalls (Id, Subject) OVERRIDING SYSTEM VALUE VALUES (10003, 'Third')");
   EXPECT_EQ(qm_MergeHelpcalls(db(), 10001, 10003).returnValue, 0);
-  EXPECT_EQ(
-      Query("SELECT string_agg(HelpcallId || '>' || MergedIntoId, ',' ORDER BY HelpcallId) FROM qmHelpcallMerges"),
-      "10000>10003,10001>10003");
+  EXPECT_EQ(Query("SELECT string_agg(HelpcallId || '>' || MergedIntoId || ' ' || coalesce(CustomerEmail, '-'), ','"
+                  " ORDER BY HelpcallId) FROM qmHelpcallMerges"),
+            "10000>10003 ann@example.org,10001>10003 -");
 }
 
 // Organisation 1 "Acme" (service provider, alias "ACME Corp") merges into 2 "Acme Inc"
@@ -58,6 +59,8 @@ INSERT INTO qmSoftwareAliases (Id, AliasType, Product, Version, Publisher, ItemI
 INSERT INTO qmSoftwareItems (SoftwareId, LocationId, VendorId) VALUES (1, 1, 1);
 INSERT INTO qmHelpcalls (Id, CustomerId, CustomerType) OVERRIDING SYSTEM VALUE
   VALUES (10000, 1, 'qmOrganizations');
+INSERT INTO qmHelpcallMerges (HelpcallId, MergedIntoId, CustomerId, CustomerType)
+  VALUES (9999, 10000, 1, 'qmOrganizations');
 INSERT INTO qmReferences (ItemId, ItemType, RefId, RefType) VALUES (1, 'qmOrganizations', 1, 'qmOrganizations');
 )";
 
@@ -66,7 +69,7 @@ constexpr const char* kReferencesToOrganizations =
     " (SELECT LocationId || '/' || VendorId || '/' || CustomerId FROM qmMachines),"
     " (SELECT PublisherId FROM qmSoftware),"
     " (SELECT LocationId || '/' || VendorId FROM qmSoftwareItems),"
-    " (SELECT CustomerId FROM qmHelpcalls),"
+    " (SELECT CustomerId FROM qmHelpcalls) || '/' || (SELECT CustomerId FROM qmHelpcallMerges),"
     " (SELECT ItemId || '/' || RefId FROM qmReferences),"
     " (SELECT Organization FROM qmContacts), (SELECT Publisher FROM qmSoftwareAliases)";
 
@@ -77,7 +80,7 @@ class MergeOrganizationsTest : public SchemaTest {
 
 TEST_F(MergeOrganizationsTest, MovesEveryReferenceToTheTarget) {
   EXPECT_EQ(qm_MergeOrganizations(db(), 1, 2).returnValue, 0);
-  EXPECT_EQ(Query(kReferencesToOrganizations), "2|2/2/2|2|2/2|2|2/2|Acme Inc|Acme Inc");
+  EXPECT_EQ(Query(kReferencesToOrganizations), "2|2/2/2|2|2/2|2/2|2/2|Acme Inc|Acme Inc");
   EXPECT_EQ(Query("SELECT string_agg(Id::text, ',' ORDER BY Id) FROM qmOrganizations"), "2,3,4");
 }
 
@@ -103,7 +106,7 @@ TEST_F(MergeOrganizationsTest, FailureLeavesEverythingAsItWas) {
        " $$ BEGIN RAISE EXCEPTION 'refused'; END $$;"
        " CREATE TRIGGER refuse BEFORE DELETE ON qmOrganizations FOR EACH ROW EXECUTE FUNCTION refuse()");
   EXPECT_THROW(qm_MergeOrganizations(db(), 1, 2), data::DatabaseError);
-  EXPECT_EQ(Query(kReferencesToOrganizations), "1|1/1/1|1|1/1|1|1/1|Acme|Acme");
+  EXPECT_EQ(Query(kReferencesToOrganizations), "1|1/1/1|1|1/1|1/1|1/1|Acme|Acme");
   EXPECT_EQ(Query("SELECT count(*) FROM qmAliases"), "1");
 }
 

@@ -93,20 +93,37 @@ std::int32_t CreateHelpcallFromRequest(ServiceContext& context, const contract::
   return CreateHelpcallsFromRequests(context, {&request}, effects).front();
 }
 
+namespace {
+
+// The customer's details of the first row.
+void ReadCustomer(const data::Dataset& row, contract::TCustomer& customer) {
+  customer.CustomerName = TextOf(row, "CustomerName");
+  customer.CustomerCompany = TextOf(row, "CustomerCompany");
+  customer.CustomerEmail = TextOf(row, "CustomerEmail");
+  customer.CustomerPhone = TextOf(row, "CustomerPhone");
+}
+
+}  // namespace
+
 std::unique_ptr<contract::TSupportRequest> GetSupportRequest(ServiceContext& context, std::int32_t call_id,
                                                              CallRows rows) {
   const data::Dataset call = OpenDatasetWhere(context, "SupportRequests", "Z.Id = :aItemId",
                                               {{"aItemId", call_id}, {"aArchived", rows == CallRows::kLive ? 0 : 1}});
   if (call.rows.empty()) return nullptr;
   auto request = std::make_unique<contract::TSupportRequest>();
-  request->CustomerName = TextOf(call, "CustomerName");
-  request->CustomerCompany = TextOf(call, "CustomerCompany");
-  request->CustomerEmail = TextOf(call, "CustomerEmail");
-  request->CustomerPhone = TextOf(call, "CustomerPhone");
+  ReadCustomer(call, *request);
   request->Subject = TextOf(call, "Subject");
   const data::Value& offset = call.rows.front()[data::FieldIndex(call.fields, "CustomerTimezoneOffset", call.name)];
   request->TimeZoneOffset = offset.IsNull() ? 0 : offset.AsInt32();
   return request;
+}
+
+std::unique_ptr<contract::TSupportRequest> MergedCallsCustomer(ServiceContext& context, std::int32_t number) {
+  const data::Dataset merged = OpenDatasetWhere(context, "MergedCallCustomers", "Z.Id = :aItemId", {{"aItemId", number}});
+  if (merged.rows.empty()) return nullptr;
+  auto customer = std::make_unique<contract::TSupportRequest>();
+  ReadCustomer(merged, *customer);
+  return customer;
 }
 
 std::int32_t FindOrCreateCustomer(ServiceContext& context, const contract::TCustomer& customer) {

@@ -46,6 +46,11 @@ enum class CallRows { kLive, kDeleted };
 std::unique_ptr<contract::TSupportRequest> GetSupportRequest(ServiceContext& context, std::int32_t call_id,
                                                              CallRows rows = CallRows::kLive);
 
+// The customer of the call merged away under that number as a request that holds only his
+// details (name, company, address and phone), as the merge recorded him; none for a number no
+// merge names.
+std::unique_ptr<contract::TSupportRequest> MergedCallsCustomer(ServiceContext& context, std::int32_t number);
+
 // The customer the address finds, or a new one of the customer's type; its calls that have no
 // customer yet are linked to it. The customer's id.
 std::int32_t FindOrCreateCustomer(ServiceContext& context, const contract::TCustomer& customer);

@@ -16,28 +16,36 @@ namespace {
   "Priority:i:r DateClosed:t CustomerId:i CustomerType:s30 CustomerTimezoneOffset:i ResponseRequired:b:r " \
   "PreferedResponseMethod:i:r CustomerName:s80 CustomerCompany:s255 CustomerEmail:s255 CustomerPhone:s30 " \
   "Details:m AssignedToArchived:b"
-#define VEX_HELPCALL_ROWS                                                                                    \
-  "SELECT h.Id, h.OwnerId, h.DateOpened, h.AssignedToId, a.FileAs AS AssignedTo, h.CategoryId, h.Subject, "  \
-  "h.Status, h.Priority, h.DateClosed, h.CustomerId, h.CustomerType, h.CustomerTimezoneOffset, "             \
-  "h.ResponseRequired, h.PreferedResponseMethod, "                                                           \
-  "CASE WHEN cc.Id IS NOT NULL THEN cc.FileAs::varchar WHEN co.Id IS NOT NULL THEN co.Description "          \
-  "ELSE h.CustomerName END AS CustomerName, "                                                                \
-  "CASE WHEN cc.Id IS NOT NULL THEN cc.Organization WHEN co.Id IS NOT NULL THEN co.Description "             \
-  "ELSE h.CustomerCompany END AS CustomerCompany, "                                                          \
-  "CASE WHEN cc.Id IS NOT NULL THEN cc.Email WHEN co.Id IS NOT NULL THEN co.RegisteredEmail "                \
-  "ELSE h.CustomerEmail END AS CustomerEmail, "                                                              \
-  "CASE WHEN cc.Id IS NOT NULL THEN cc.WorkPhone WHEN co.Id IS NOT NULL THEN co.GeneralPhone "               \
-  "ELSE h.CustomerPhone END AS CustomerPhone, h.Details, a.IsArchived AS AssignedToArchived "                \
-  "FROM qmHelpcalls h LEFT JOIN qmContacts a ON a.Id = h.AssignedToId "                                      \
+// The customer's name, company, address and phone of a row h that names its customer by
+// CustomerId and CustomerType and keeps his details of its own (VEX_CUSTOMER_JOINS joins cc and co).
+#define VEX_CUSTOMER_COLUMNS                                                                        \
+  "CASE WHEN cc.Id IS NOT NULL THEN cc.FileAs::varchar WHEN co.Id IS NOT NULL THEN co.Description " \
+  "ELSE h.CustomerName END AS CustomerName, "                                                       \
+  "CASE WHEN cc.Id IS NOT NULL THEN cc.Organization WHEN co.Id IS NOT NULL THEN co.Description "    \
+  "ELSE h.CustomerCompany END AS CustomerCompany, "                                                 \
+  "CASE WHEN cc.Id IS NOT NULL THEN cc.Email WHEN co.Id IS NOT NULL THEN co.RegisteredEmail "       \
+  "ELSE h.CustomerEmail END AS CustomerEmail, "                                                     \
+  "CASE WHEN cc.Id IS NOT NULL THEN cc.WorkPhone WHEN co.Id IS NOT NULL THEN co.GeneralPhone "      \
+  "ELSE h.CustomerPhone END AS CustomerPhone"
+#define VEX_CUSTOMER_JOINS                                                                                   \
   "LEFT JOIN qmContacts cc ON cc.Id = h.CustomerId AND cc.IsCustomer = 1 AND h.CustomerType = 'qmContacts' " \
   "LEFT JOIN qmOrganizations co ON co.Id = h.CustomerId AND co.IsCustomer = 1 "                              \
   "AND h.CustomerType = 'qmOrganizations' "
+#define VEX_HELPCALL_ROWS                                                                                   \
+  "SELECT h.Id, h.OwnerId, h.DateOpened, h.AssignedToId, a.FileAs AS AssignedTo, h.CategoryId, h.Subject, " \
+  "h.Status, h.Priority, h.DateClosed, h.CustomerId, h.CustomerType, h.CustomerTimezoneOffset, "            \
+  "h.ResponseRequired, h.PreferedResponseMethod, " VEX_CUSTOMER_COLUMNS                                     \
+  ", h.Details, a.IsArchived AS AssignedToArchived "                                                        \
+  "FROM qmHelpcalls h LEFT JOIN qmContacts a ON a.Id = h.AssignedToId " VEX_CUSTOMER_JOINS
 
 constexpr DatasetRow kHelpDeskDatasets[] = {
     {"Helpcalls", "qmHelpcalls", VEX_HELPCALL_FIELDS, VEX_HELPCALL_ROWS "WHERE h.IsArchived = 0"},
     // The calls the portal reads, live (0) or deleted (1): a deleted call's customer is told that
     // it is closed.
     {"SupportRequests", "", VEX_HELPCALL_FIELDS, VEX_HELPCALL_ROWS "WHERE h.IsArchived = :aArchived"},
+    // The customer a call merged away had, by the call's number, as its merge recorded him.
+    {"MergedCallCustomers", "", "Id:i:k CustomerName:s80 CustomerCompany:s255 CustomerEmail:s255 CustomerPhone:s30",
+     "SELECT h.HelpcallId AS Id, " VEX_CUSTOMER_COLUMNS " FROM qmHelpcallMerges h " VEX_CUSTOMER_JOINS},
     // The operation may put a status list in place of ":aExclude"; bound, it is one status.
     {"OpenHelpcallSummary", "", "Id:i:k Subject:s255",
      "SELECT Id, Subject FROM qmHelpcalls WHERE IsArchived = 0 AND Status NOT IN (:aExclude)"},
@@ -132,6 +140,8 @@ constexpr DatasetRow kHelpDeskDatasets[] = {
 };
 #undef VEX_HELPCALL_FIELDS
 #undef VEX_HELPCALL_ROWS
+#undef VEX_CUSTOMER_COLUMNS
+#undef VEX_CUSTOMER_JOINS
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "server/service/helpdesk/helpcall_area.h"
 
 #include <functional>
+#include <set>
 #include <span>
 #include <string>
 
@@ -170,15 +171,17 @@ Code HelpcallArea::ReassignCallNumber(const std::string& t, std::int32_t message
 
 // All or nothing: a refused merge undoes the merges of the list that went before it. A call that is
 // not there to merge (another user merged it away, or there never was one) is refused naming
-// where it went.
+// where it went; a number the list names again was merged by it already and is passed over.
 Code HelpcallArea::MergeHelpcalls(const std::string& t, const contract::TIds* ids, std::int32_t target) {
   return RunIfAllowed(Context(), t, [&](data::Connection& db) {
     if (ids == nullptr) return;
     data::RunInTransaction(db, [&](data::Connection& tx) {
+      std::set<std::int32_t> named;
       for (std::int32_t i = 0; i < ids->Count(); ++i) {
-        const schema::MergeResult merged = schema::qm_MergeHelpcalls(tx, ids->GetItem(i), target);
-        if (merged.returnValue == schema::kMergedItemMissing)
-          throw data::DataError(LockHelpcall(tx, ids->GetItem(i)).Text());
+        const std::int32_t call = ids->GetItem(i);
+        if (!named.insert(call).second) continue;
+        const schema::MergeResult merged = schema::qm_MergeHelpcalls(tx, call, target);
+        if (merged.returnValue == schema::kMergedItemMissing) throw data::DataError(LockHelpcall(tx, call).Text());
         merged.RaiseIfRefused();
       }
     });

@@ -54,16 +54,24 @@ void InsertPortalMessage(ServiceContext& context, const PortalMessage& message) 
        {"UID", none}, {"MailDate", none}, {"MailSize", none}});
 }
 
+// Whether the address given is the customer's: the address part, without regard to case. An
+// address that is empty on either side matches nothing; the given one is cut as the call's column
+// cut the customer's.
+bool IsCustomersAddress(const std::string& customer, const std::string& given) {
+  const std::string owner = ExtractEmailAddress(customer);
+  return !owner.empty() && data::EqualsIgnoringCase(CutToColumn(data::TrimBlanks(given), 255), owner);
+}
+
 // The call a customer reaches by the number he knows: the call, or the call it was merged into,
 // as a mail tagged with the number reaches it; locked (FOR SHARE) until the caller's transaction
 // ends, so that a merge at the same moment moves what he adds along.
 struct CustomersCall {
   std::int32_t call = 0;
   bool closed = false;  // deleted by the help desk
-  // The call's request when the address is its customer's (the address part, without regard to
-  // case); none alike for a number that leads to no call and for another customer's call, so that
-  // the answer tells no call number. An address that is empty on either side matches nothing; the
-  // given one is cut as the call's column cut the customer's.
+  // The call's request when the address is its customer's, or, for a number merged away, that of
+  // the call's customer then, who writes as himself on the call that remains; none alike for a
+  // number that leads to no call and for another customer's call, so that the answer tells no
+  // call number.
   std::unique_ptr<contract::TSupportRequest> request;
 };
 
@@ -74,9 +82,15 @@ CustomersCall FindCustomersCall(ServiceContext& context, std::int32_t number, co
   std::unique_ptr<contract::TSupportRequest> request =
       GetSupportRequest(context, found.call, found.closed ? CallRows::kDeleted : CallRows::kLive);
   if (request == nullptr) return found;
-  const std::string owner = ExtractEmailAddress(request->CustomerEmail);
-  if (!owner.empty() && data::EqualsIgnoringCase(CutToColumn(data::TrimBlanks(email), 255), owner))
+  if (IsCustomersAddress(request->CustomerEmail, email)) {
     found.request = std::move(request);
+  } else if (fate.merged_into) {
+    std::unique_ptr<contract::TSupportRequest> merged = MergedCallsCustomer(context, number);
+    if (merged == nullptr || !IsCustomersAddress(merged->CustomerEmail, email)) return found;
+    merged->Subject = request->Subject;
+    merged->TimeZoneOffset = request->TimeZoneOffset;
+    found.request = std::move(merged);
+  }
   return found;
 }
 
@@ -128,8 +142,9 @@ Code SupportArea::NewSupportRequest(const contract::TSupportRequestNew* request,
   return TResultCode::VEX_RESULT_OK;
 }
 
-// Only the call's own customer adds to it; a call closed for good is refused saying so, after the
-// transaction, so that the refusal is no failure in the event log.
+// Only the call's own customer adds to it (under a number merged away, that call's customer too);
+// a call closed for good is refused saying so, after the transaction, so that the refusal is no
+// failure in the event log.
 Code SupportArea::NewSupportActivity(const contract::TSupportRequestActivity* activity) {
   ServiceContext& context = Context();
   AdmitPortalCall(context);
@@ -153,7 +168,8 @@ Code SupportArea::NewSupportActivity(const contract::TSupportRequestActivity* ac
 }
 
 // Only the call's own customer reads its history, the history of the call it was merged into
-// included; a call closed for good is refused saying so.
+// included (where the customer of the call merged away reads it too); a call closed for good is
+// refused saying so.
 Binary SupportArea::GetSupportHistory(std::int32_t number, const std::string& email, Code& r) {
   ServiceContext& context = Context();
   AdmitPortalCall(context);

@@ -391,6 +391,32 @@ TEST_F(Helpcalls, AMergeOfACallMergedAwayOrNeverThereIsRefusedNamingWhereItWent)
             std::to_string(first));
 }
 
+// A list that names a call twice merges it once, and the rest of the list as usual: each call
+// merged leaves one record and one note on the call that remains.
+TEST_F(Helpcalls, ACallNamedTwiceInAMergeIsMergedOnce) {
+  for (const std::vector<int>& order : {std::vector<int>{0, 0}, std::vector<int>{0, 1, 0}}) {
+    SCOPED_TRACE(order.size() == 2 ? "[y, y]" : "[y, z, y]");
+    const std::int32_t target = scene_.AddCall("Printer jams");
+    const std::vector<std::int32_t> calls = {scene_.AddCall("Printer jams (doublon)"),
+                                             scene_.AddCall("Printer jams (again)")};
+    contract::TIds ids;
+    for (const int which : order) ids.AddItem(calls[which]);
+    EXPECT_EQ(service_.MergeHelpcalls(scene_.Token(), &ids, target), TResultCode::VEX_RESULT_OK);
+    const std::string to = std::to_string(target);
+    const std::string first = std::to_string(calls[0]);
+    const std::string second = std::to_string(calls[1]);
+    const bool both = order.size() == 3;
+    EXPECT_EQ(scene_.Value("SELECT string_agg(HelpcallId || '>' || MergedIntoId, ',' ORDER BY HelpcallId) "
+                           "FROM qmHelpcallMerges WHERE MergedIntoId = " + to),
+              first + ">" + to + (both ? "," + second + ">" + to : ""));
+    EXPECT_EQ(scene_.Value("SELECT count(*) FROM qmHelpcalls WHERE Id IN (" + first + ", " + second + ")"),
+              both ? "0" : "1");
+    EXPECT_EQ(scene_.Value("SELECT string_agg(Subject, ',' ORDER BY Id) FROM qmMessages WHERE HelpcallId = " + to),
+              "Merged help call " + first + ": Printer jams (doublon)" +
+                  (both ? ",Merged help call " + second + ": Printer jams (again)" : ""));
+  }
+}
+
 // A merged call's own subject and details stay on the call that remains, as a note in its
 // activity that names the call; the customer's history on the portal does not show it.
 TEST_F(Helpcalls, AMergeKeepsTheMergedCallsSubjectAndDetailsAsANoteOnTheCallThatRemains) {

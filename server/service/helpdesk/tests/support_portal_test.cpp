@@ -139,6 +139,55 @@ TEST_F(SupportPortal, TheCustomerOfACallMergedAwayAddsToAndReadsTheCallThatRemai
   EXPECT_EQ(history.FindDataset("HelpcallActivity")->rows.size(), 3u);  // the two requests and the follow-up
 }
 
+// The customer of a call merged into another's keeps writing under its number as himself, and
+// reading the history of the call that remains, also once that call is merged on; an address that
+// is neither the number's customer nor the remaining call's learns as much as for a number that
+// is not there.
+TEST_F(SupportPortal, TheCustomerOfACallMergedIntoAnothersReachesTheCallThatRemains) {
+  const std::int32_t other = Open(Request("xavier@example.org", "Till"));
+  const std::int32_t merged = Open(Request("yves@example.org", "Till (again)"));
+  Merge(service_, merged, other);
+  const std::int32_t last = Open(Request("wanda@example.org", "Tills"));
+  const auto follow_up = [&](std::int32_t number, const std::string& email, const std::string& details) {
+    EXPECT_EQ(service_.NewSupportActivity(FollowUp(number, email, details).get()), TResultCode::VEX_RESULT_OK);
+    return scene_.Value("SELECT HelpcallId || '|' || Sender FROM qmMessages WHERE Body = '" + details + "'");
+  };
+  const auto history_of = [&](std::int32_t number, const std::string& email) {
+    TResultCode code{};
+    const data::DataStream history = Decoded(service_.GetSupportHistory(number, email, code));
+    EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+    return Column(*history.FindDataset("Helpcalls"), "Id");
+  };
+  EXPECT_EQ(follow_up(merged, "Yves@Example.org", "Still broken."), std::to_string(other) + "|yves@example.org");
+  EXPECT_EQ(history_of(merged, "yves@example.org"), std::vector<std::string>{std::to_string(other)});
+
+  Merge(service_, other, last);
+  EXPECT_EQ(follow_up(merged, "yves@example.org", "Any news?"), std::to_string(last) + "|yves@example.org");
+  EXPECT_EQ(follow_up(other, "xavier@example.org", "Me too."), std::to_string(last) + "|xavier@example.org");
+  EXPECT_EQ(history_of(merged, "yves@example.org"), std::vector<std::string>{std::to_string(last)});
+
+  const std::string messages = scene_.Value("SELECT count(*) FROM qmMessages");
+  TResultCode missing_code{};
+  const std::vector<std::uint8_t> missing = service_.GetSupportHistory(99, "yves@example.org", missing_code)->data;
+  ASSERT_EQ(missing_code, TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
+  struct Case {
+    const char* said;
+    std::int32_t number;
+    const char* email;
+  };
+  for (const Case& c : {Case{"another address", merged, "mallory@example.org"},
+                        Case{"the customer of another call merged away", merged, "xavier@example.org"},
+                        Case{"the customer of a call merged into it", other, "yves@example.org"}}) {
+    SCOPED_TRACE(c.said);
+    EXPECT_EQ(service_.NewSupportActivity(FollowUp(c.number, c.email, "Let me in.").get()),
+              TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
+    TResultCode code{};
+    EXPECT_EQ(service_.GetSupportHistory(c.number, c.email, code)->data, missing);
+    EXPECT_EQ(code, missing_code);
+  }
+  EXPECT_EQ(scene_.Value("SELECT count(*) FROM qmMessages"), messages);
+}
+
 // A customer's follow-up and a merge of his call at the same moment take the call in turns,
 // arriving in the order each round chooses: the follow-up lands on the call that remains either
 // way (before the merge, which moves it along, or after it), never refused and lost.

@@ -30,6 +30,8 @@ INSERT INTO qmAppointments (Id, OwnerId, Description, StartDate, EndDate, Remind
   OVERRIDING SYSTEM VALUE VALUES (1, 1, 'Review', '2020-01-01 09:00', '2020-01-01 10:00', 1, 15);
 INSERT INTO qmHelpcalls (Id, OwnerId, AssignedToId, Subject, CustomerId, CustomerType, CustomerEmail)
   OVERRIDING SYSTEM VALUE VALUES (10000, 1, 1, 'Printer jam', 2, 'qmContacts', 'bea@example.com');
+INSERT INTO qmHelpcallMerges (HelpcallId, MergedIntoId, CustomerId, CustomerType, CustomerEmail)
+  VALUES (9999, 10000, 2, 'qmContacts', 'bea@example.com');
 INSERT INTO qmFolders (Id, OwnerId, Description) OVERRIDING SYSTEM VALUE VALUES (1, 1, 'Escalated');
 INSERT INTO qmMessages (Id, FolderId, HelpcallId, Subject, Status, DateSent, DateReceived)
   OVERRIDING SYSTEM VALUE VALUES (1, -1, 10000, 'It jammed', 0, '2020-01-02 08:00', '2020-01-02 08:01'),
