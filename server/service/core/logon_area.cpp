@@ -30,6 +30,13 @@ LogonLimits ReadLogonLimits(const SettingsFile& settings) {
           std::chrono::minutes(std::max(1, setting::ReadSetting(settings, kLogonFailureWindow)))};
 }
 
+// " from <address>: 10 failed logons within 10 minutes", without the address for a caller in this
+// process.
+std::string FailuresFrom(std::string_view address, const LogonLimits& limits) {
+  return (address.empty() ? "" : " from " + std::string(address)) + ": " + std::to_string(limits.failures) +
+         " failed logons within " + std::to_string(limits.window.count()) + " minutes";
+}
+
 }  // namespace
 
 TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::string& aUserName,
@@ -44,9 +51,7 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
   LogonThrottle& throttle = context.Environment().Throttle();
   const LogonLimits limits = ReadLogonLimits(context.Settings());
   if (throttle.Refuses(aUserName, address, limits)) {
-    const std::string line = "Logon refused for " + PrintableText(aUserName) +
-                             (address.empty() ? "" : " from " + address) + ": " + std::to_string(limits.failures) +
-                             " failed logons within " + std::to_string(limits.window.count()) + " minutes";
+    const std::string line = "Logon refused for " + PrintableText(aUserName) + FailuresFrom(address, limits);
     context.Environment().Settings().LogRepeated("logons refused", address, {line});
     return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
   }
@@ -68,7 +73,13 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
   // No account opens with the empty password, whatever a former server stored for it.
   if (!known || aPassword.empty()) match = PasswordMatch::kNo;
   if (match == PasswordMatch::kNo) {
-    std::this_thread::sleep_for(throttle.Failed(aUserName, address, limits));
+    const LogonThrottle::Failure failure = throttle.Failed(aUserName, address, limits);
+    // Never counted with the repeated lines: however many addresses fill that count, a lock-out
+    // names its account and the address that brought it.
+    if (failure.locked_name)
+      context.Environment().Settings().LogEvent("Logons for " + PrintableText(aUserName) + " locked out by a failed logon" +
+                                                FailuresFrom(address, limits));
+    std::this_thread::sleep_for(failure.delay);
     return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
   }
   throttle.Succeeded(aUserName);

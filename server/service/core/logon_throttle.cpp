@@ -55,7 +55,7 @@ std::size_t LogonThrottle::Recent(const Key& key, const LogonLimits& limits) {
   return found->second.failures.size();
 }
 
-std::size_t LogonThrottle::Count(const Key& key, int share, const LogonLimits& limits) {
+LogonThrottle::Counted& LogonThrottle::Count(const Key& key, int share, const LogonLimits& limits) {
   auto found = failures_.find(key);
   if (found == failures_.end()) {
     if (failures_.size() >= kMostKeys) MakeRoom(limits);
@@ -70,7 +70,7 @@ std::size_t LogonThrottle::Count(const Key& key, int share, const LogonLimits& l
   if (failures.size() >= kept) failures.erase(failures.begin(), failures.end() - static_cast<std::ptrdiff_t>(kept - 1));
   failures.reserve(kept);
   failures.push_back(now);
-  return failures.size();
+  return found->second;
 }
 
 void LogonThrottle::MakeRoom(const LogonLimits& limits) {
@@ -111,19 +111,27 @@ bool LogonThrottle::Refuses(std::string_view user_name, std::string_view address
   return block && Recent(*block, limits) >= limit * kBlockShare;
 }
 
-std::chrono::milliseconds LogonThrottle::Failed(std::string_view user_name, std::string_view address,
-                                                const LogonLimits& limits) {
+LogonThrottle::Failure LogonThrottle::Failed(std::string_view user_name, std::string_view address,
+                                             const LogonLimits& limits) {
   if (limits.failures <= 0) return {};
   const Key name = NameKey(user_name);
   const std::lock_guard guard(lock_);
-  std::size_t most = Count(name, 1, limits);
+  const auto limit = static_cast<std::size_t>(limits.failures);
+  Failure failure;
+  Counted& named = Count(name, 1, limits);
+  std::size_t most = named.failures.size();
+  const TimePoint now = named.failures.back();
+  if (most >= limit && (!named.locked || now - *named.locked >= limits.window)) {
+    named.locked = now;
+    failure.locked_name = true;
+  }
   if (!address.empty()) {
-    most = std::max(most, Count(AddressKey(address), 1, limits));
+    most = std::max(most, Count(AddressKey(address), 1, limits).failures.size());
     if (const std::optional<Key> block = BlockKey(address)) Count(*block, kBlockShare, limits);
   }
-  const auto free = static_cast<std::size_t>(limits.failures) / 2;
-  if (most <= free) return {};
-  return std::min(kDelayStep * static_cast<int>(most - free), kLongestDelay);
+  const std::size_t free = limit / 2;
+  if (most > free) failure.delay = std::min(kDelayStep * static_cast<int>(most - free), kLongestDelay);
+  return failure;
 }
 
 void LogonThrottle::Succeeded(std::string_view user_name) {

@@ -12,6 +12,11 @@
 // them all taken, those whose failures left the window go, then, down to three quarters, those
 // furthest from their limit (one failure of ten before nine of ten, the older first), so that a
 // flood of new names, each a failure, clears no count that is near its limit.
+//
+// The failure that brings a name to its limit says so, for the caller to write a line naming the
+// name that no count of repeated lines may swallow: once a window per name, the time of it kept
+// with the name's count. So the lines are rationed as the failures are: each costs the limit's
+// failures under one name, which the address and block limits share out.
 #pragma once
 
 #include <array>
@@ -20,6 +25,7 @@
 #include <functional>
 #include <memory_resource>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -46,8 +52,12 @@ class LogonThrottle {
   // Whether a logon under the name from the address is refused for now. The address is empty
   // for callers in this process, which count by name only.
   bool Refuses(std::string_view user_name, std::string_view address, const LogonLimits& limits);
-  // Counts a failure; answers how long to hold back its answer.
-  std::chrono::milliseconds Failed(std::string_view user_name, std::string_view address, const LogonLimits& limits);
+  struct Failure {
+    std::chrono::milliseconds delay{};  // how long to hold back its answer
+    bool locked_name = false;           // it brought the name to its limit, first within the window
+  };
+  // Counts a failure.
+  Failure Failed(std::string_view user_name, std::string_view address, const LogonLimits& limits);
   void Succeeded(std::string_view user_name);
 
   // The bytes the counts hold.
@@ -59,6 +69,7 @@ class LogonThrottle {
     explicit Counted(std::pmr::memory_resource* memory) : failures(memory) {}
     std::pmr::vector<TimePoint> failures;  // oldest first
     int share = 1;                         // of the limit: kBlockShare for a block
+    std::optional<TimePoint> locked;       // a name's: when its reaching the limit was last told
   };
   struct KeyHash {
     std::size_t operator()(const Key& key) const noexcept;
@@ -67,9 +78,9 @@ class LogonThrottle {
 
   // The key's failures within the window, older ones dropped; 0 for a key not counted.
   std::size_t Recent(const Key& key, const LogonLimits& limits);
-  // Adds a failure to the key's, whose count takes `share` times the limit; answers its failures
-  // within the window.
-  std::size_t Count(const Key& key, int share, const LogonLimits& limits);
+  // Adds a failure to the key's, whose count takes `share` times the limit; answers the key's
+  // count, its failures those within the window. Valid until the next key is counted.
+  Counted& Count(const Key& key, int share, const LogonLimits& limits);
   // Drops the keys whose failures left the window, then those furthest from their limit, down to
   // three quarters of kMostKeys.
   void MakeRoom(const LogonLimits& limits);

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "server/schema/tests/test_database.h"
+#include "server/service/core/repeated_lines.h"
 #include "server/service/core/service_settings.h"
 
 #include "server/service/tests/support/service_conversation.h"
@@ -29,6 +30,12 @@ int AdminCheck(contract::IVexService& s, const std::string& token) {
 
 class Logon : public ::testing::Test {
  protected:
+  // A logon's answer to a caller at `source`, an address of the loopback.
+  int LogonFrom(const std::string& source, const std::string& name, const std::string& password) {
+    SourceClient client(served_.Host().Port(), source);
+    return LogonCode(*client.proxy, name, password);
+  }
+
   ServedService served_;
   contract::IVexService& service_ = served_.Service();
 };
@@ -171,37 +178,60 @@ TEST_F(Logon, ANameThatIsNoTextIsAFailedLogonCountedAndThrottled) {
   EXPECT_LT(log.size(), 1000u) << log;
 }
 
-// A refused name of a million continuation bytes is written by its first 40 bytes, each one
-// character, shown as "?".
-TEST_F(Logon, ARefusedNameOfAMillionContinuationBytesIsWrittenShort) {
+// A refused or locked name of a million continuation bytes is written by its first 40 bytes, each
+// one character, shown as "?".
+TEST_F(Logon, ARefusedOrLockedNameOfAMillionContinuationBytesIsWrittenShort) {
   WriteServedSetting(served_.Host(), kLogonFailureLimit, 1);
+  const std::string name(1'000'000, '\x80');
+  EXPECT_EQ(LogonFrom("127.0.0.2", name, "x"), 1);
   EXPECT_EQ(LogonCode(service_, kAdminName, "wrong"), 1);
-  EXPECT_EQ(LogonCode(service_, std::string(1'000'000, '\x80'), "x"), 1);
+  EXPECT_EQ(LogonCode(service_, name, "x"), 1);
   const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
-  EXPECT_NE(log.find("Logon refused for \"" + std::string(40, '?') + "...\" from 127.0.0.1"), std::string::npos)
-      << log.substr(0, 500);
-  EXPECT_LT(log.size(), 300u);
+  const std::string shown = "\"" + std::string(40, '?') + "...\"";
+  EXPECT_NE(log.find("Logons for " + shown + " locked out by a failed logon from 127.0.0.2"), std::string::npos)
+      << log.substr(0, 1000);
+  EXPECT_NE(log.find("Logon refused for " + shown + " from 127.0.0.1"), std::string::npos) << log.substr(0, 1000);
+  EXPECT_LT(log.size(), 600u);
 }
 
 // Moving to a new address now and then does not escape the count: the failures of a network
 // block add up, to four times an address's allowance.
 TEST_F(Logon, FailuresFromManyAddressesOfOneNetworkBlockRefuseTheBlock) {
   WriteServedSetting(served_.Host(), kLogonFailureLimit, 4);
-  const int port = served_.Host().Port();
-  auto logon = [&](const std::string& source, const std::string& name, const std::string& password) {
-    SourceClient client(port, source);
-    std::unique_ptr<contract::TUser> user;
-    return client.proxy->Logon(TSessionType::stWindows, name, password, 0, user);
-  };
   // Two failures an address, under names of their own: no address, no name reaches its limit.
   for (int host = 1; host <= 8; ++host)
     for (int attempt = 0; attempt < 2; ++attempt)
-      EXPECT_EQ(logon("127.0.9." + std::to_string(host), "guess" + std::to_string(host * 2 + attempt), "wrong"),
-                contract::TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
-  EXPECT_EQ(logon("127.0.9.200", kAdminName, kAdminPassword), contract::TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE)
-      << "a new address of the block logged on";
-  EXPECT_EQ(logon("127.0.10.1", kAdminName, kAdminPassword), contract::TResultCode::VEX_RESULT_OK)
-      << "another block is refused too";
+      EXPECT_EQ(LogonFrom("127.0.9." + std::to_string(host), "guess" + std::to_string(host * 2 + attempt), "wrong"), 1);
+  EXPECT_EQ(LogonFrom("127.0.9.200", kAdminName, kAdminPassword), 1) << "a new address of the block logged on";
+  EXPECT_EQ(LogonFrom("127.0.10.1", kAdminName, kAdminPassword), 0) << "another block is refused too";
+}
+
+// An outsider who first fills the count of repeated lines, a refused logon from each of more
+// addresses than it holds apart, hides no lock-out he then brings about: the account and the
+// address of the failure that locked it are named, once a window however often it is locked.
+TEST_F(Logon, ALockOutIsNamedHoweverFullTheRepeatedLinesAreAndOnceAWindow) {
+  WriteServedSetting(served_.Host(), kLogonFailureLimit, 2);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(LogonFrom("127.1.0.1", "Filler", "wrong"), 1);
+  // The addresses counted apart, then the first line of those counted together: the next is counted.
+  const auto counts_kept_until = std::chrono::steady_clock::now() + RepeatedLines::kCountedFor;
+  std::string address;
+  for (std::size_t i = 0; i < RepeatedLines::kMostAddresses + 2; ++i) {
+    address = "127.2." + std::to_string(i / 256) + "." + std::to_string(i % 256);
+    ASSERT_EQ(LogonFrom(address, "Filler", "x"), 1);
+  }
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(LogonFrom("127.3.0.1", kAdminName, "wrong"), 1);
+  // Locked again within the window: the limit raised, and reached from another address.
+  WriteServedSetting(served_.Host(), kLogonFailureLimit, 4);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(LogonFrom("127.3.0.2", kAdminName, "wrong"), 1);
+  EXPECT_EQ(LogonFrom("127.3.0.3", kAdminName, kAdminPassword), 1) << "not locked again";
+
+  const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
+  // Unless a slow machine outlasted the count's minute, which then holds fewer.
+  if (std::chrono::steady_clock::now() < counts_kept_until)
+    EXPECT_EQ(log.find("from " + address + ":"), std::string::npos) << "the count was not full";
+  const std::string named = "Logons for \"Admin\" locked out by a failed logon";
+  EXPECT_NE(log.find(named + " from 127.3.0.1: 2 failed logons within 10 minutes"), std::string::npos) << log;
+  EXPECT_EQ(log.find(named), log.rfind(named)) << log;
 }
 
 // A logon that checked the password while a change replaced it opens no session: the change

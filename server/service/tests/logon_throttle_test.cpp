@@ -23,7 +23,7 @@ TEST_F(Throttle, FailuresAreAnsweredSlowerThenTheNameIsRefusedUntilTheyLeaveTheW
   std::vector<milliseconds> delays;
   for (int i = 0; i < 4; ++i) {
     EXPECT_FALSE(throttle_.Refuses("Clerk", "10.0.0.1", limits_));
-    delays.push_back(throttle_.Failed("Clerk", "10.0.0.1", limits_));
+    delays.push_back(throttle_.Failed("Clerk", "10.0.0.1", limits_).delay);
     now_ += minutes(1);
   }
   EXPECT_EQ(delays,
@@ -65,11 +65,32 @@ TEST_F(Throttle, ARightPasswordClearsTheNameButNotTheAddress) {
 TEST_F(Throttle, TheDelayStopsGrowingAndNoLimitMeansNoCount) {
   const LogonLimits many{40, minutes(10)};
   milliseconds last{};
-  for (int i = 0; i < 40; ++i) last = throttle_.Failed("Clerk", "", many);
+  for (int i = 0; i < 40; ++i) last = throttle_.Failed("Clerk", "", many).delay;
   EXPECT_EQ(last, milliseconds(2000));
   const LogonLimits none{0, minutes(10)};
-  for (int i = 0; i < 50; ++i) EXPECT_EQ(throttle_.Failed("Other", "", none), milliseconds(0));
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(throttle_.Failed("Other", "", none).delay, milliseconds(0));
   EXPECT_FALSE(throttle_.Refuses("Other", "", none));
+}
+
+// The failure that brings a name to its limit says so, once a window: failures that reach it again
+// within the window of that one (the limit raised meanwhile, or failures racing past it) are quiet.
+// An address or a block at its limit locks no name.
+TEST_F(Throttle, TheFailureThatBringsANameToItsLimitSaysSoOnceAWindow) {
+  const auto locks = [&](const char* name, const char* address, const LogonLimits& limits) {
+    return throttle_.Failed(name, address, limits).locked_name;
+  };
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(locks("Clerk", "10.0.0.1", limits_));
+  EXPECT_TRUE(locks("CLERK", "10.0.0.2", limits_));
+  EXPECT_FALSE(locks("Clerk", "10.0.0.3", limits_));
+  now_ += minutes(9);
+  const LogonLimits raised{6, minutes(10)};
+  EXPECT_FALSE(locks("Clerk", "10.0.0.4", raised));
+  EXPECT_FALSE(locks("Clerk", "10.0.0.4", raised)) << "at the raised limit, within the window";
+  now_ += minutes(1);  // the failures of the first minute left the window
+  EXPECT_FALSE(locks("Clerk", "10.0.0.5", limits_));
+  EXPECT_TRUE(locks("Clerk", "10.0.0.5", limits_)) << "a new window";
+  for (const char* name : {"a", "b", "c", "d"}) EXPECT_FALSE(locks(name, "10.0.0.9", limits_));
+  EXPECT_TRUE(throttle_.Refuses("e", "10.0.0.9", limits_));
 }
 
 // `name` with its last eight characters the number `n` in hex: as long as the name it is made
