@@ -75,12 +75,22 @@ ListGrid::ListGrid(ServerList& list, const GridLayout& layout, QWidget* parent)
   connect(header, &QHeaderView::sectionClicked, this, [this](int section) {
     SortBy(list_.Model().FieldName(section), QApplication::keyboardModifiers() & Qt::ControlModifier);
   });
-  // Another column made wider or narrower by hand takes its room from the others or gives it back.
-  connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int size) {
-    if (column == wide_column_ || filling_) return;
+  // A column made wider or narrower by hand keeps that width: it takes its room from the spare-width
+  // column or gives it back; when it was that column, the room it leaves stays free. A column hidden
+  // goes to nothing and one shown comes from nothing: neither is sized by hand, and one shown (Field
+  // Chooser, a folder) is fitted to its caption and texts as the others are.
+  connect(header, &QHeaderView::sectionResized, this, [this](int column, int old_size, int size) {
+    if (filling_ || size == 0) return;
+    if (old_size == 0) {
+      FitColumn(column);
+      return;
+    }
     sized_by_hand_.insert(list_.Model().FieldName(column));
     KeepNaturalWidth(column, size);
-    FillWidth(column);
+    if (column == wide_column_)
+      ChooseWideColumn();
+    else
+      FillWidth(column);
   });
   view_->viewport()->installEventFilter(this);
   connect(filter_row_, &FilterRow::ApplyRequested, this, &ListGrid::ApplyFilter);
@@ -361,19 +371,17 @@ void ListGrid::ResetLayout() {
 }
 
 void ListGrid::FitColumns() {
-  QHeaderView* header = view_->header();
-  {
-    const QScopedValueRollback<bool> fitting(filling_, true);
-    for (int column = 0; column < header->count(); ++column) {
-      // Hidden columns too: one a folder or the field chooser shows later shows its texts whole.
-      const GridColumn* shown = rows_.Column(column);
-      if (!layout_.columns.empty() && (shown == nullptr || shown->use == ColumnUse::kNever)) continue;
-      if (sized_by_hand_.count(list_.Model().FieldName(column)) > 0) continue;
-      KeepNaturalWidth(column, FittedWidth(column));
-      header->resizeSection(column, NaturalWidth(column));
-    }
-  }
+  // A hidden column is fitted as it shows: its caption is measured only then.
+  for (int column = 0; column < view_->header()->count(); ++column)
+    if (!view_->header()->isSectionHidden(column)) FitColumn(column);
   FillWidth();
+}
+
+void ListGrid::FitColumn(int column) {
+  if (sized_by_hand_.count(list_.Model().FieldName(column)) > 0) return;
+  const QScopedValueRollback<bool> fitting(filling_, true);
+  KeepNaturalWidth(column, FittedWidth(column));
+  view_->header()->resizeSection(column, NaturalWidth(column));
 }
 
 void ListGrid::RestoreColumns(const QByteArray& state) {
@@ -413,21 +421,15 @@ int ListGrid::WholeWidth(int column) const {
 
 int ListGrid::FittedWidth(int column) const { return std::min(WholeWidth(column), kWidestColumn); }
 
+// Each column shown is fitted as it shows (sectionResized).
 void ListGrid::SetColumnsShown(const std::vector<std::pair<std::string, bool>>& columns) {
   QHeaderView* header = view_->header();
   bool changed = false;
-  {
-    const QScopedValueRollback<bool> fitting(filling_, true);
-    for (const auto& [field, shown] : columns) {
-      const int column = list_.Model().FieldColumn(field);
-      if (column < 0 || header->isSectionHidden(column) != shown) continue;
-      header->setSectionHidden(column, !shown);
-      if (shown) {
-        KeepNaturalWidth(column, FittedWidth(column));
-        header->resizeSection(column, NaturalWidth(column));
-      }
-      changed = true;
-    }
+  for (const auto& [field, shown] : columns) {
+    const int column = list_.Model().FieldColumn(field);
+    if (column < 0 || header->isSectionHidden(column) != shown) continue;
+    header->setSectionHidden(column, !shown);
+    changed = true;
   }
   // A folder asks at each reload of its list; the columns as they stand keep their wide one.
   if (changed) ChooseWideColumn();
@@ -435,6 +437,7 @@ void ListGrid::SetColumnsShown(const std::vector<std::pair<std::string, bool>>& 
 
 // The shown text column with the widest texts takes the room the others leave, instead of the
 // last column: a subject or a name is what gets cut. Without texts yet, the first shown one does.
+// Once the user sized that column, none takes the room: his width stays, and so do the others.
 void ListGrid::ChooseWideColumn() {
   QHeaderView* header = view_->header();
   header->setStretchLastSection(false);
@@ -452,6 +455,7 @@ void ListGrid::ChooseWideColumn() {
       wide_column_ = column;
     }
   }
+  if (wide_column_ >= 0 && sized_by_hand_.count(list_.Model().FieldName(wide_column_)) > 0) wide_column_ = -1;
   FillWidth();
 }
 

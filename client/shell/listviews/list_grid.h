@@ -53,7 +53,8 @@ class ListGrid : public QWidget {
   // Gives the list the order of the groups and sort columns (which reloads it when that differs).
   void ApplyOrder();
   // Shows or hides the columns of these fields, as a folder does: a column shown again is fitted
-  // to the texts it holds now, and when any changed the column given the spare width is chosen again.
+  // to its caption and the texts it holds now (unless the user sized it), and when any changed the
+  // column given the spare width is chosen again.
   void SetColumnsShown(const std::vector<std::pair<std::string, bool>>& columns);
   // Opens the filter builder on the built filter; applies what it gives.
   void EditFilter();
@@ -89,9 +90,11 @@ class ListGrid : public QWidget {
   // The texts of the bar that says a built filter holds, in the language.
   void ShowBuiltBarTexts();
   void SetUpColumns();
-  // Each column the grid may show but those sized by hand to its caption and texts (up to a
-  // limit), then the spare width filled.
+  // Each column shown but those sized by hand to its caption and texts (up to a limit), then the
+  // spare width filled.
   void FitColumns();
+  // The shown column to its caption and texts (up to a limit), unless the user sized it.
+  void FitColumn(int column);
   // The column's caption and texts, up to a limit.
   int FittedWidth(int column) const;
   // The column's caption and texts whole.

@@ -2,13 +2,15 @@
 // opens with its captions and value texts; ordering, a built filter and paging each make one
 // call and show the rows the same SQL gives; a refresh from the list's speaker shows the new
 // total; rows open through the window openers and links; Delete stores the deletion or, refused,
-// shows why and keeps the row; Print writes the rows.
+// shows why and keeps the row; Print writes the rows; a column sized by hand keeps its width and one
+// the Field Chooser adds shows its caption whole.
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPrinter>
 #include <QProcess>
 #include <QTest>
 #include <QToolButton>
+#include <map>
 
 #include "client/shell/listviews/filter_builder_dialog.h"
 #include "client/shell/pages/cell_texts.h"
@@ -27,13 +29,13 @@ using contract::TModuleCode;
 
 class ListPages : public PageTest {
  protected:
-  // The grid's layout kept as the program keeps it when its window closes, and the window of the
-  // next logon, at 1280 pixels, given it.
-  void OpenAgainWithTheLayoutOf(ListGrid& grid, const QString& view) {
+  // The window closed as the user closes it, which keeps the grids' layouts, and the window of the
+  // next logon, at 1280 pixels, given the layout of the view.
+  void OpenAgainWithTheLayoutOf(const QString& view) {
+    window_->close();
     ClientSettings& settings = desk_->access.Settings();
-    grid.SaveLayout(settings, "frmDeskhub", view);
     std::vector<std::pair<QString, QString>> kept;
-    for (const char* value : {" Columns", " Sized By Hand"}) {
+    for (const char* value : {" Columns", " Groups", " Sized By Hand"}) {
       const QString name = "frmDeskhub " + view + value;
       kept.emplace_back(name, settings.ReadLayoutString(name));
     }
@@ -356,7 +358,7 @@ TEST_F(ListPages, TheSpareWidthColumnGivesItsRoomBackAndEveryColumnStaysInView) 
   window_->GoTo(DeskhubPage::kHelpcalls);
   const int customer = calls.List().Model().FieldColumn("CustomerName");
   header->resizeSection(customer, 150);
-  OpenAgainWithTheLayoutOf(calls, "vwHelpcalls");
+  OpenAgainWithTheLayoutOf("vwHelpcalls");
   ListGrid& again = Visit(DeskhubPage::kHelpcalls).Grid();
   EXPECT_TRUE(AllColumnsInView(again));
   EXPECT_EQ(again.View()->header()->sectionSize(customer), 150) << "the kept widths of the other columns hold";
@@ -420,7 +422,7 @@ TEST_F(ListPages, TheNetworksMachineGridFitsItsPageAt1280Pixels) {
   const int status = machines->List().Model().FieldColumn("Status");
   EXPECT_GE(machines->View()->header()->sectionSize(status), machines->View()->ContentWidth(status))
       << "with room again the statuses show whole";
-  OpenAgainWithTheLayoutOf(*machines, "vwNetworks");
+  OpenAgainWithTheLayoutOf("vwNetworks");
   EXPECT_TRUE(fits(*shown_network())) << "under the kept layout";
   Sql("DELETE FROM qmMonitors WHERE Id = " + monitor);
 }
@@ -524,12 +526,90 @@ TEST_F(ListPages, AlertsThatArriveAfterThePageShowedRefitItsColumnsButThoseSized
   const int chosen = header->sectionSize(time);
   refresh();
   EXPECT_EQ(header->sectionSize(time), chosen) << "the width chosen by hand, after a refresh";
-  OpenAgainWithTheLayoutOf(alerts, "vwAlerts");
+  OpenAgainWithTheLayoutOf("vwAlerts");
   ListGrid& again = Visit(DeskhubPage::kAlerts).Grid();
   window_->findChild<QAction*>("miRefresh")->trigger();
   QCoreApplication::processEvents();
   EXPECT_EQ(again.View()->header()->sectionSize(time), chosen) << "the width chosen by hand, in the next run";
   Sql("DELETE FROM qmAlerts WHERE AlertType IN (8, 17)");
+}
+
+// The user's drag of the column's right edge in the header, until the column is `width` pixels wide.
+void DragColumnEdge(QHeaderView& header, int column, int width) {
+  const QPoint edge(header.sectionViewportPosition(column) + header.sectionSize(column) - 1, header.height() / 2);
+  const QPoint end = edge + QPoint(width - header.sectionSize(column), 0);
+  QTest::mousePress(header.viewport(), Qt::LeftButton, {}, edge);
+  QTest::mouseMove(header.viewport(), end);
+  QTest::mouseRelease(header.viewport(), Qt::LeftButton, {}, end);
+}
+
+// The widths of the columns shown, by field.
+std::map<std::string, int> ShownWidths(const ListGrid& grid) {
+  const QHeaderView* header = grid.View()->header();
+  std::map<std::string, int> widths;
+  for (int column = 0; column < header->count(); ++column)
+    if (!header->isSectionHidden(column)) widths[grid.List().Model().FieldName(column).toStdString()] = header->sectionSize(column);
+  return widths;
+}
+
+// The Item column, which the Alerts page gives the room the others leave, narrowed by hand keeps the
+// user's width through Refresh and in the next run; the room it gave up stays free, and no other
+// column moves.
+TEST_F(ListPages, TheSpareWidthColumnNarrowedByHandKeepsItsWidthThroughRefreshAndTheNextRun) {
+  OpenWindow();
+  window_->resize(1280, 800);
+  QCoreApplication::processEvents();
+  ListGrid& alerts = Visit(DeskhubPage::kAlerts).Grid();
+  const int item = alerts.List().Model().FieldColumn("ItemDescription");
+  const std::map<std::string, int> before = ShownWidths(alerts);
+  ASSERT_GT(before.at("ItemDescription"), 500) << "it holds the spare width";
+  DragColumnEdge(*alerts.View()->header(), item, 330);
+  std::map<std::string, int> narrowed = before;
+  narrowed["ItemDescription"] = 330;
+  ASSERT_EQ(ShownWidths(alerts), narrowed);
+  const auto refresh = [&] {
+    window_->findChild<QAction*>("miRefresh")->trigger();
+    QCoreApplication::processEvents();
+  };
+  refresh();
+  EXPECT_EQ(ShownWidths(alerts), narrowed) << "after a refresh";
+  OpenAgainWithTheLayoutOf("vwAlerts");
+  ListGrid& again = Visit(DeskhubPage::kAlerts).Grid();
+  EXPECT_EQ(ShownWidths(again), narrowed) << "in the next run";
+  refresh();
+  EXPECT_EQ(ShownWidths(again), narrowed) << "in the next run, after a refresh";
+}
+
+// Columns added through Tools > Field Chooser are fitted as the others: their captions show whole
+// beside a column with room to spare, after a Refresh and in French.
+::testing::AssertionResult CaptionsWhole(ListGrid& grid, std::initializer_list<const char*> fields) {
+  const QHeaderView* header = grid.View()->header();
+  const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  for (const char* field : fields) {
+    const int column = grid.List().Model().FieldColumn(field);
+    const QString caption = grid.Rows().headerData(column, Qt::Horizontal).toString();
+    const int needed = header->fontMetrics().horizontalAdvance(caption) + 2 * margin;
+    if (header->isSectionHidden(column) || header->sectionSize(column) < needed)
+      return ::testing::AssertionFailure() << caption.toStdString() << " needs " << needed << " pixels of "
+                                           << (header->isSectionHidden(column) ? 0 : header->sectionSize(column));
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(ListPages, ColumnsAddedWithTheFieldChooserShowTheirCaptionsWhole) {
+  OpenWindow();
+  window_->resize(1280, 800);
+  QCoreApplication::processEvents();
+  ListGrid& machines = Visit(DeskhubPage::kMachines).Grid();
+  ASSERT_TRUE(ShowColumnsWithTheFieldChooser(*window_, {"Payment Amount", "Currency", "Salvage Value"}));
+  const auto whole = [&] { return CaptionsWhole(machines, {"Cost", "Currency", "SalvageValue"}); };
+  EXPECT_TRUE(whole());
+  window_->findChild<QAction*>("miRefresh")->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(whole()) << "after a refresh";
+  ChooseLanguage("actLangFrench");
+  EXPECT_TRUE(whole()) << "in French";
+  ChooseLanguage("actLangEnglish");
 }
 
 // The Networks page's machines, first those known by short names, then after Refresh brought one

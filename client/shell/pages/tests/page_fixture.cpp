@@ -1,10 +1,15 @@
 #include "client/shell/pages/tests/page_fixture.h"
 
+#include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
+#include "client/shell/listviews/field_chooser_dialog.h"
 #include "client/shell/pages/tests/sample_desk.h"
 #include "client/shell/session/logon_attempt.h"
+#include "client/shell/windows/tests/modal_answers.h"
 #include "server/service/core/service_settings.h"
 #include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/test_cluster.h"
@@ -104,6 +109,18 @@ void ClickRow(ListGrid& grid, int row) {
   while (visual < header->count() && header->isSectionHidden(header->logicalIndex(visual))) ++visual;
   const QModelIndex cell = grid.Rows().IndexOfRow(row, header->logicalIndex(visual));
   QTest::mouseClick(grid.View()->viewport(), Qt::LeftButton, {}, grid.View()->visualRect(cell).center());
+}
+
+bool ShowColumnsWithTheFieldChooser(MainWindow& window, const QStringList& captions, bool shown) {
+  ModalAnswers answers;
+  answers.Then([&](QWidget* chooser) {
+    const QListWidget* fields = static_cast<FieldChooserDialog*>(chooser)->Fields();
+    for (int i = 0; i < fields->count(); ++i)
+      if (captions.contains(fields->item(i)->text())) fields->item(i)->setCheckState(shown ? Qt::Checked : Qt::Unchecked);
+    chooser->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  });
+  window.Command("actFieldChooser")->trigger();
+  return answers.Pending() == 0;
 }
 
 }  // namespace vex::client::testing

@@ -64,5 +64,8 @@ QStringList ColumnTexts(ListGrid& grid, const QString& field);
 std::string Keys(ListGrid& grid);
 // A user's click on the record row, in its first column shown.
 void ClickRow(ListGrid& grid, int row);
+// Tools > Field Chooser on the page that shows, answered as a user does: the columns of these
+// captions ticked (or, with shown false, cleared), then OK. False when the chooser did not open.
+bool ShowColumnsWithTheFieldChooser(MainWindow& window, const QStringList& captions, bool shown = true);
 
 }  // namespace vex::client::testing

@@ -9,6 +9,7 @@
 #include "client/shell/pages/list_page.h"
 #include "client/shell/pages/network_page.h"
 #include "client/shell/pages/tests/network_tree_screenshots.h"
+#include "client/shell/pages/tests/page_fixture.h"
 #include "client/shell/pages/tests/sample_desk.h"
 #include "client/shell/windows/language.h"
 
@@ -36,6 +37,24 @@ void PageScreenshots(ScreenshotSession& session) {
     window->GoTo(page.page);
     session.Save(*window, page.file);
   }
+
+  // The Machines page after the user added Payment Amount, Currency and Salvage Value through Tools >
+  // Field Chooser, then after a switch to French from the menu: their captions show whole.
+  session.Sql("UPDATE qmMachines SET Cost = 1300.10, Currency = 'EUR', SalvageValue = 250 "
+              "WHERE MachineName IN ('FRONTDESK-PC', 'ACCOUNTS-01')");
+  window->GoTo(DeskhubPage::kMachines);
+  window->findChild<QAction*>("miRefresh")->trigger();
+  const QStringList money = {"Payment Amount", "Currency", "Salvage Value"};
+  ShowColumnsWithTheFieldChooser(*window, money);
+  session.Save(*window, "field-chooser-columns");
+  window->Command("actLangFrench")->trigger();
+  QCoreApplication::processEvents();
+  session.Save(*window, "field-chooser-columns-fr");
+  window->Command("actLangEnglish")->trigger();
+  QCoreApplication::processEvents();
+  ShowColumnsWithTheFieldChooser(*window, money, false);
+  session.Sql("UPDATE qmMachines SET Cost = NULL, Currency = NULL, SalvageValue = NULL");
+  window->findChild<QAction*>("miRefresh")->trigger();
 
   // The connections of the network, the alerts opened and the tasks with their notes under them.
   auto* networks = window->findChild<NetworksPage*>();
