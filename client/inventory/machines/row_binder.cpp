@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
-#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <algorithm>
 #include <limits>
@@ -17,6 +16,7 @@
 
 #include "client/inventory/machines/machine_tables.h"
 #include "client/shell/lists/number_text.h"
+#include "client/shell/listviews/decimal_sign.h"
 #include "client/shell/listviews/money_edit.h"
 #include "client/shell/listviews/unit_edits.h"
 #include "client/shell/session/edit_repository.h"
@@ -226,8 +226,10 @@ QLineEdit* RowBinder::Number(const char* field) {
   if (IsMoneyField(field)) return Money(field);
   auto* edit = new QLineEdit;
   edit->setObjectName(QString("txt") + field);
-  const QString separator = QRegularExpression::escape(NumberLocale().decimalPoint());
-  edit->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d*(" + separator + "\\d*)?"), edit));
+  const QString point = NumberLocale().decimalPoint();
+  auto* validator = new DecimalPatternValidator([point] { return point; }, edit);
+  validator->setRegularExpression(QRegularExpression("\\d*(" + QRegularExpression::escape(point) + "\\d*)?"));
+  edit->setValidator(validator);
   const auto show = [this, edit, field] {
     const data::Value value = source_.Get(field);
     edit->setText(value.IsNull() ? QString() : NumberLocale().toString(value.AsDouble(), 'f', ShownDecimals(false)));

@@ -1,6 +1,7 @@
 #include "client/shell/listviews/money_edit.h"
 
 #include "client/shell/lists/number_text.h"
+#include "client/shell/listviews/decimal_sign.h"
 
 namespace vex::client {
 
@@ -10,7 +11,9 @@ class MoneyValidator : public QValidator {
  public:
   explicit MoneyValidator(MoneyEdit& edit) : QValidator(&edit), edit_(edit) {}
   State validate(QString& input, int&) const override {
-    return IsMoneyText(edit_.AmountText(input)) ? Acceptable : Invalid;
+    return JudgedWithDecimalSign(input, MoneyLocale().decimalPoint(), [this](const QString& text) {
+      return IsMoneyText(edit_.AmountText(text)) ? Acceptable : Invalid;
+    });
   }
 
  private:

@@ -237,8 +237,9 @@ TEST_F(PeopleWindowsTest, AnEstimatedCostShowsTheConfiguredCurrencySymbol) {
   WriteServerSetting(setting::kCurrencySymbol, "");
 }
 
-// A task's estimated cost is stored as typed, four decimals or fifteen digits; one only shown
-// (12.3456 as "€12.35"), even after Enter in its box, is saved as it was.
+// A task's estimated cost is stored as typed, four decimals or fifteen digits, the keypad's "." the
+// decimal comma in French; one only shown (12.3456 as "€12.35"), even after Enter in its box, is
+// saved as it was.
 TEST_F(PeopleWindowsTest, AnEstimatedCostIsStoredAsTypedAndOneOnlyShownAsItWas) {
   WriteServerSetting(setting::kCurrencySymbol, "\u20ac");
   const std::int32_t me = AdminDesk().access.CurrentUser().Id;
@@ -250,7 +251,8 @@ TEST_F(PeopleWindowsTest, AnEstimatedCostIsStoredAsTypedAndOneOnlyShownAsItWas) 
     const char* stored;
   } cases[] = {{kEnglish, nullptr, "12.3456"},
                {kEnglish, "98765.4321", "98765.4321"},
-               {kEnglish, "999999999999999", "999999999999999.0000"}};
+               {kEnglish, "999999999999999", "999999999999999.0000"},
+               {kFrench, "1300.5", "1300.5000"}};
   for (const auto& one : cases) {
     SCOPED_TRACE(one.typed != nullptr ? one.typed : "Enter");
     SetLanguage(AdminDesk().access.Settings(), one.language);
