@@ -3,13 +3,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QDoubleSpinBox>
 #include <QLocale>
 #include <QSpinBox>
 
 #include "client/helpdesk/people/nullable_date_edit.h"
 #include "client/shell/lists/list_table_model.h"
-#include "client/shell/lists/number_text.h"
+#include "client/shell/listviews/money_edit.h"
 #include "client/shell/session/clock_format.h"
 #include "client/shell/session/edit_repository.h"
 
@@ -85,12 +84,9 @@ QSpinBox* BoundFields::Count(const char* name, std::string field, int minimum, i
   return count;
 }
 
-QDoubleSpinBox* BoundFields::Money(const char* name, std::string field) {
-  auto* money = Bind(new QDoubleSpinBox, name, field);
-  money->setDecimals(ShownDecimals(true));
-  money->setRange(-LargestMoney(money->decimals()), LargestMoney(money->decimals()));
-  money->setGroupSeparatorShown(true);
-  connect(money, &QDoubleSpinBox::valueChanged, this, [this, field](double value) { Write(field, value); });
+MoneyEdit* BoundFields::Money(const char* name, std::string field) {
+  auto* money = Bind(new MoneyEdit, name, field);
+  connect(money, &MoneyEdit::AmountTyped, this, [this, field](const data::Value& amount) { Write(field, amount); });
   return money;
 }
 
@@ -100,13 +96,8 @@ void BoundFields::SetCurrencySymbol(const QString& symbol) {
 }
 
 void BoundFields::ShowMoneyForms() {
-  const MoneyAffixes affixes = MoneyAffixesOf(currency_symbol_);
   for (const Bound& bound : bound_) {
-    if (auto* money = qobject_cast<QDoubleSpinBox*>(bound.editor)) {
-      money->setLocale(MoneyLocale());
-      money->setPrefix(affixes.prefix);
-      money->setSuffix(affixes.suffix);
-    }
+    if (auto* money = qobject_cast<MoneyEdit*>(bound.editor)) money->SetCurrencySymbol(currency_symbol_);
   }
 }
 
@@ -122,8 +113,8 @@ void BoundFields::ShowOne(const Bound& bound) {
     moment->setDateTime(DateTimeOf(value));
   } else if (auto* count = qobject_cast<QSpinBox*>(bound.editor)) {
     count->setValue(value.IsNull() ? 0 : value.AsInt32());
-  } else if (auto* money = qobject_cast<QDoubleSpinBox*>(bound.editor)) {
-    money->setValue(value.IsNull() ? 0.0 : value.AsDouble());
+  } else if (auto* money = qobject_cast<MoneyEdit*>(bound.editor)) {
+    money->SetAmount(value);
   }
 }
 

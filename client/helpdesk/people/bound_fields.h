@@ -14,12 +14,12 @@
 class QCheckBox;
 class QComboBox;
 class QDateTimeEdit;
-class QDoubleSpinBox;
 class QSpinBox;
 class QWidget;
 
 namespace vex::client {
 
+class MoneyEdit;
 class NullableDateEdit;
 
 class BoundFields : public QObject {
@@ -36,8 +36,8 @@ class BoundFields : public QObject {
   // A date-time, written once what the user types is finished (Enter, the focus leaving).
   QDateTimeEdit* Moment(const char* name, std::string field);
   QSpinBox* Count(const char* name, std::string field, int minimum, int maximum);
-  // An amount of the default currency, with its two decimals and the currency's symbol.
-  QDoubleSpinBox* Money(const char* name, std::string field);
+  // An amount of the default currency, shown with the currency's symbol.
+  MoneyEdit* Money(const char* name, std::string field);
   // The symbol the amounts show, where the language writes it.
   void SetCurrencySymbol(const QString& symbol);
 
@@ -60,7 +60,7 @@ class BoundFields : public QObject {
   void Write(const std::string& field, data::Value value);
   const data::Value& Read(const std::string& field) const { return table_.Get(0, field); }
   void ShowOne(const Bound& bound);
-  // The amounts in the language's forms of money (MoneyLocale), with the symbol where it writes it.
+  // The amounts in the language's forms of money, with the symbol where it writes it.
   void ShowMoneyForms();
 
   data::ClientTable& table_;

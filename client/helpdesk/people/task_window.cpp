@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -19,6 +18,7 @@
 #include "client/helpdesk/people/share_page.h"
 #include "client/helpdesk/people/window_steps.h"
 #include "client/shell/lists/number_text.h"
+#include "client/shell/listviews/money_edit.h"
 #include "client/shell/listviews/reference_list_view.h"
 #include "client/shell/session/edit_repository.h"
 #include "client/shell/windows/busy_action.h"

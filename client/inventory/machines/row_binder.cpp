@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
-#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <algorithm>
 #include <limits>
@@ -17,6 +16,8 @@
 
 #include "client/inventory/machines/machine_tables.h"
 #include "client/shell/lists/number_text.h"
+#include "client/shell/listviews/decimal_sign.h"
+#include "client/shell/listviews/money_edit.h"
 #include "client/shell/listviews/unit_edits.h"
 #include "client/shell/session/edit_repository.h"
 #include "client/shell/windows/busy_action.h"
@@ -35,13 +36,6 @@ QString StringOf(const data::Value& value) {
 }
 
 data::Value TextValue(const QString& text) { return text.isEmpty() ? data::Value() : data::Value(text.toStdString()); }
-
-// Takes what a box of money may hold, so that what it shows is what is stored.
-class MoneyValidator : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& input, int&) const override { return IsMoneyText(input) ? Acceptable : Invalid; }
-};
 
 QLocale NumberLocale() {
   QLocale locale;
@@ -229,28 +223,35 @@ QSpinBox* RowBinder::Integer(const char* field) {
 }
 
 QLineEdit* RowBinder::Number(const char* field) {
+  if (IsMoneyField(field)) return Money(field);
   auto* edit = new QLineEdit;
   edit->setObjectName(QString("txt") + field);
-  const bool money = IsMoneyField(field);
-  if (money) {
-    edit->setValidator(new MoneyValidator(edit));
-  } else {
-    const QString separator = QRegularExpression::escape(NumberLocale().decimalPoint());
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d*(" + separator + "\\d*)?"), edit));
-  }
-  const auto show = [this, edit, field, money] {
+  const QString point = NumberLocale().decimalPoint();
+  auto* validator = new DecimalPatternValidator([point] { return point; }, edit);
+  validator->setRegularExpression(QRegularExpression("\\d*(" + QRegularExpression::escape(point) + "\\d*)?"));
+  edit->setValidator(validator);
+  const auto show = [this, edit, field] {
     const data::Value value = source_.Get(field);
-    if (value.IsNull()) return edit->setText({});
-    edit->setText(money ? NumberText(value.AsDouble(), true)
-                        : NumberLocale().toString(value.AsDouble(), 'f', ShownDecimals(false)));
+    edit->setText(value.IsNull() ? QString() : NumberLocale().toString(value.AsDouble(), 'f', ShownDecimals(false)));
   };
   Bind(field, show);
-  connect(edit, &QLineEdit::editingFinished, this, [this, edit, field, money, show] {
-    // The text shown is no value typed: an amount's two decimals may stand for four kept.
+  connect(edit, &QLineEdit::editingFinished, this, [this, edit, field, show] {
     if (!edit->isModified()) return;
-    const std::optional<double> value = money ? MoneyFromText(edit->text()) : TypedNumber(edit->text());
+    const std::optional<double> value = TypedNumber(edit->text());
     Write(field, value ? data::Value(*value) : data::Value());
-    show();  // "1300,5" becomes the "1 300,50" an amount shows
+    show();
+  });
+  return edit;
+}
+
+MoneyEdit* RowBinder::Money(const char* field) {
+  auto* edit = new MoneyEdit;
+  edit->setObjectName(QString("txt") + field);
+  const auto show = [this, edit, field] { edit->SetAmount(source_.Get(field)); };
+  Bind(field, show);
+  connect(edit, &MoneyEdit::AmountTyped, this, [this, field, show](const data::Value& amount) {
+    Write(field, amount);
+    show();
   });
   return edit;
 }

@@ -29,6 +29,7 @@ class QWidget;
 namespace vex::client {
 
 class ITUnitEdit;
+class MoneyEdit;
 
 // The row the editors show: empty values while there is none.
 class RowSource {
@@ -122,8 +123,8 @@ class RowBinder : public QObject {
 
   QLineEdit* Text(const char* field);
   QPlainTextEdit* Memo(const char* field);
-  // Whole and decimal numbers; Null shows empty. An amount of money shows and takes what
-  // NumberText and IsMoneyText say.
+  // Whole and decimal numbers; Null shows empty. A number of decimals shows every digit it holds;
+  // an amount of money is a MoneyEdit.
   QSpinBox* Integer(const char* field);
   QLineEdit* Number(const char* field);
   QDateTimeEdit* Date(const char* field, bool with_time = false);
@@ -156,6 +157,7 @@ class RowBinder : public QObject {
 
  private:
   void Bind(const char* field, std::function<void()> show);
+  MoneyEdit* Money(const char* field);
   // An editable box of free text as long as the field allows.
   QComboBox* FreeTextBox(const char* field);
 

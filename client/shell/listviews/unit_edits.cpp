@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "client/shell/lists/duration_names.h"
+#include "client/shell/listviews/decimal_sign.h"
 #include "vex/lib/number_text.h"
 
 namespace vex::client {
@@ -13,13 +14,11 @@ namespace vex::client {
 namespace {
 
 // Accepts what matches the pattern; on leaving, a partial text is completed first.
-class PatternValidator : public QRegularExpressionValidator {
+class CompletingValidator : public QRegularExpressionValidator {
  public:
-  PatternValidator(std::function<QString(const QString&)> complete, QObject* parent)
+  CompletingValidator(std::function<QString(const QString&)> complete, QObject* parent)
       : QRegularExpressionValidator(parent), complete_(std::move(complete)) {}
-  void fixup(QString& input) const override {
-    if (complete_) input = complete_(input);
-  }
+  void fixup(QString& input) const override { input = complete_(input); }
 
  private:
   std::function<QString(const QString&)> complete_;
@@ -31,7 +30,8 @@ QString Refusal(const char* text) { return QCoreApplication::translate("UnitEdit
 }  // namespace
 
 ITUnitEdit::ITUnitEdit(Prompts& prompts, QWidget* parent) : QLineEdit(parent), prompts_(prompts) {
-  auto* validator = new PatternValidator(nullptr, this);
+  auto* validator =
+      new DecimalPatternValidator([this] { return QString::fromStdString(field_.Helper().DecimalSeparator()); }, this);
   setValidator(validator);
   const auto show = [this, validator] {
     validator->setRegularExpression(QRegularExpression(QString::fromStdString(field_.Pattern())));
@@ -77,7 +77,7 @@ void ITUnitEdit::Take() {
 
 DurationEdit::DurationEdit(Prompts& prompts, QWidget* parent) : QLineEdit(parent), prompts_(prompts) {
   duration_.SetUnitNamer(LanguageUnitName);
-  setValidator(new PatternValidator(
+  setValidator(new CompletingValidator(
       [this](const QString& typed) { return QString::fromStdString(duration_.Completed(typed.toStdString())); }, this));
   Rebuild();
   connect(this, &QLineEdit::editingFinished, this, &DurationEdit::Take);

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
-#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
@@ -227,12 +226,52 @@ TEST_F(PeopleWindowsTest, AnEstimatedCostShowsTheConfiguredCurrencySymbol) {
     QLocale::setDefault(one.locale);
     QPointer<TaskWindow> window = TaskWindow::Open(AdminDesk(), task);
     ASSERT_TRUE(window);
-    EXPECT_EQ(window->findChild<QDoubleSpinBox*>("txtEstimatedCost")->text(), one.shown);
+    EXPECT_EQ(window->findChild<QLineEdit*>("txtEstimatedCost")->text(), one.shown);
     const QString printed =
         PrintedText(*window->findChild<QAction*>("actPrint"), QString::fromStdString(AdminFolder()) + "task.pdf");
     EXPECT_TRUE(printed.simplified().contains(one.shown.simplified())) << printed.toStdString();
     window->close();
     FreeClosedWindows();
+  }
+  SetLanguage(AdminDesk().access.Settings(), kEnglish);
+  WriteServerSetting(setting::kCurrencySymbol, "");
+}
+
+// A task's estimated cost is stored as typed, four decimals or fifteen digits, the keypad's "." the
+// decimal comma in French; one only shown (12.3456 as "€12.35"), even after Enter in its box, is
+// saved as it was.
+TEST_F(PeopleWindowsTest, AnEstimatedCostIsStoredAsTypedAndOneOnlyShownAsItWas) {
+  WriteServerSetting(setting::kCurrencySymbol, "\u20ac");
+  const std::int32_t me = AdminDesk().access.CurrentUser().Id;
+  const std::int32_t task = SqlId("INSERT INTO qmTasks (OwnerId, Description, EstimatedCost) VALUES (" + Text(me) +
+                                  ", 'Price the racks', 12.3456) RETURNING Id");
+  const struct {
+    Language language;
+    const char* typed;  // none: Enter in the box as it shows
+    const char* stored;
+  } cases[] = {{kEnglish, nullptr, "12.3456"},
+               {kEnglish, "98765.4321", "98765.4321"},
+               {kEnglish, "999999999999999", "999999999999999.0000"},
+               {kFrench, "1300.5", "1300.5000"}};
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.typed != nullptr ? one.typed : "Enter");
+    SetLanguage(AdminDesk().access.Settings(), one.language);
+    QPointer<TaskWindow> window = TaskWindow::Open(AdminDesk(), task);
+    ASSERT_TRUE(window);
+    window->show();
+    Type(window, "txtDescription", QString("Price the racks: ") + (one.typed != nullptr ? one.typed : "Enter"));
+    auto* cost = window->findChild<QWidget*>("txtEstimatedCost");
+    ASSERT_NE(cost, nullptr);
+    QTest::mouseClick(cost, Qt::LeftButton);
+    if (one.typed != nullptr) {
+      QTest::keyClick(cost, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(cost, one.typed);
+    }
+    QTest::keyClick(cost, Qt::Key_Return);
+    window->SaveAndCloseAction()->trigger();
+    FreeClosedWindows();
+    ASSERT_FALSE(window) << "saved and closed";
+    EXPECT_EQ(Sql("SELECT EstimatedCost FROM qmTasks WHERE Id = " + Text(task)), one.stored);
   }
   SetLanguage(AdminDesk().access.Settings(), kEnglish);
   WriteServerSetting(setting::kCurrencySymbol, "");

@@ -361,42 +361,74 @@ TEST_F(MachineWindowTest, ADiskSizeBeyondTheColumnIsRefusedAndExabytesAreTaken) 
   EXPECT_EQ(Value("SELECT DiskSize FROM qmDisks WHERE PNPDeviceId = " + disk), "9000000000000000000");
 }
 
+// In French the numeric keypad's "." in a size is the decimal comma, never a size ten times larger.
+TEST_F(MachineWindowTest, InFrenchADotTypedInASizeIsTheDecimalComma) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("sized-pc", 1));
+  const std::string disk = Device(machine, "qmDisks");
+  SetLanguage(desk_->access.Settings(), kFrench);
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  DeviceWindow& disk_window = OpenDisk(*window, disk);
+  disk_window.Pages().GoTo(DeviceWindow::kAdvanced);
+  auto* size = disk_window.findChild<QLineEdit*>("txtDiskSize");
+  ASSERT_NE(size, nullptr);
+  size->setFocus();
+  Type(&disk_window, "txtDiskSize", "1.5 Go");
+  EXPECT_EQ(size->text().toStdString(), "1,5 Go");
+  QTest::keyClick(size, Qt::Key_Return);
+  {
+    NoBoxes quiet;
+    disk_window.Command("actSaveAndClose")->trigger();
+    window->SaveAndCloseAction()->trigger();
+  }
+  Freed();
+  SetLanguage(desk_->access.Settings(), kEnglish);
+  ASSERT_FALSE(window) << "saved and closed";
+  EXPECT_EQ(Value("SELECT DiskSize FROM qmDisks WHERE PNPDeviceId = " + disk), "1500000000");
+}
+
 // A payment amount's box takes what its column keeps exactly: fifteen significant digits at most,
 // four of them decimals at most. The largest amount it takes is stored as typed, and the machine
 // saved again from what its window read has no conflict; the box shows the amount as the language
-// writes money.
+// writes money. In French the numeric keypad's "." is the decimal comma, in an amount and a rate.
 TEST_F(MachineWindowTest, APaymentAmountTakesWhatItsColumnKeepsAndTheLargestIsSavedAgain) {
   const std::int32_t machine = PostAudit(*server_, *SampleAudit("paid-pc", 1));
   NoBoxes quiet;
-  SetLanguage(desk_->access.Settings(), kEnglish);
   const struct {
+    Language language;
+    const char* field;
     const char* typed;
     const char* taken;
     const char* shown;
     const char* stored;
   } cases[] = {
-      {"12.34567", "12.3456", "12.35", "12.3456"},
-      {"999999999999999.9999", "999999999999999.", "999,999,999,999,999.00", "999999999999999.0000"},
-      {"123456789012.3456", "123456789012.345", "123,456,789,012.35", "123456789012.3450"},
+      {kEnglish, "Cost", "12.34567", "12.3456", "12.35", "12.3456"},
+      {kEnglish, "Cost", "999999999999999.9999", "999999999999999.", "999,999,999,999,999.00", "999999999999999.0000"},
+      {kEnglish, "Cost", "123456789012.3456", "123456789012.345", "123,456,789,012.35", "123456789012.3450"},
+      {kFrench, "Cost", "1300.5", "1300,5", "1\u202f300,50", "1300.5000"},
+      {kFrench, "SalvageValue", "0.0001", "0,0001", "0,00", "0.0001"},
+      {kFrench, "ExchangeRate", "1.25", "1,25", "1,25", "1.25"},
   };
   for (const auto& one : cases) {
-    SCOPED_TRACE(one.typed);
+    SCOPED_TRACE(std::string(one.field) + " " + one.typed);
+    SetLanguage(desk_->access.Settings(), one.language);
     QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
     ASSERT_TRUE(window);
     window->GoTo(MachineWindow::kFinancials);
-    auto* cost = window->findChild<QLineEdit*>("txtCost");
-    ASSERT_NE(cost, nullptr);
-    cost->setFocus();
-    cost->selectAll();
-    QTest::keyClicks(cost, one.typed);
-    EXPECT_EQ(cost->text(), one.taken) << "no more digits than are kept";
-    QTest::keyClick(cost, Qt::Key_Return);
-    EXPECT_EQ(cost->text(), one.shown);
+    auto* box = window->findChild<QLineEdit*>(QString("txt") + one.field);
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, one.typed);
+    EXPECT_EQ(box->text().toStdString(), one.taken) << "no more digits than are kept";
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->text().toStdString(), one.shown);
     window->SaveAndCloseAction()->trigger();
     Freed();
     ASSERT_FALSE(window) << "saved and closed";
-    EXPECT_EQ(Value("SELECT Cost FROM qmMachines WHERE Id = " + Of(machine)), one.stored);
+    EXPECT_EQ(Value(std::string("SELECT ") + one.field + " FROM qmMachines WHERE Id = " + Of(machine)), one.stored);
   }
+  SetLanguage(desk_->access.Settings(), kEnglish);
 }
 
 // Money prints with two decimals and a rate with every digit it holds, never rounded.

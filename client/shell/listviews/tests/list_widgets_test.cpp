@@ -13,6 +13,7 @@
 #include "client/shell/listviews/filter_row.h"
 #include "client/shell/listviews/grid_rows_model.h"
 #include "client/shell/listviews/list_grid.h"
+#include "client/shell/listviews/money_edit.h"
 #include "client/shell/listviews/paging_bar.h"
 #include "client/shell/listviews/reference_list_view.h"
 #include "client/shell/listviews/unit_edits.h"
@@ -276,6 +277,38 @@ TEST(UnitEditsTest, TypedTextsAreCompletedAndTaken) {
   size.clear();
   QTest::keyClicks(&size, "2 X");
   EXPECT_EQ(size.text(), "2 ") << "a unit that is not offered cannot be typed";
+}
+
+// In French a "." typed where a decimal sign may stand is one; where none may (a second one) it is
+// refused as a "," would be, never read as another amount. The currency's symbol shown around an
+// amount is no part of what is typed, and an amount only shown is not handed back.
+TEST(MoneyEditTest, InFrenchADotIsTheDecimalCommaWhereOneMayStand) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  MoneyEdit money;
+  QSignalSpy typed(&money, &MoneyEdit::AmountTyped);
+  struct Keys {
+    const char* keys;
+    const char* shown;
+  };
+  for (const Keys& one : {Keys{"1300.5", "1300,5"}, Keys{".25", ",25"}, Keys{"1,5.", "1,5"}, Keys{"1.5,", "1,5"},
+                          Keys{"1.23456", "1,2345"}, Keys{"1.5e3", "1,53"}}) {
+    money.clear();
+    QTest::keyClicks(&money, one.keys);
+    EXPECT_EQ(money.text().toStdString(), one.shown) << one.keys;
+  }
+  money.SetCurrencySymbol(QString::fromUtf8("\u20ac"));
+  money.SetAmount(data::Value(12.3456));
+  EXPECT_EQ(money.text().toStdString(), "12,35\u00a0\u20ac");
+  QTest::keyClick(&money, Qt::Key_Return);
+  EXPECT_EQ(typed.count(), 0) << "an amount only shown";
+  money.setSelection(0, 5);
+  QTest::keyClicks(&money, "7.5");
+  QTest::keyClick(&money, Qt::Key_Return);
+  ASSERT_EQ(typed.count(), 1);
+  EXPECT_EQ(typed.front()[0].value<data::Value>(), data::Value(7.5));
+  EXPECT_EQ(money.text().toStdString(), "7,50\u00a0\u20ac");
+  QLocale::setDefault(before);
 }
 
 // Money shows two decimals and a rate every digit it holds; neither in exponent form. The filter
