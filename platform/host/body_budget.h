@@ -16,11 +16,13 @@
 //   anyway, is held by nobody: the connections an address and the host may have bound them, so
 //   that such calls are read however full the lane and the budgets are.
 // A share never stops one request: the first body of a holder or an address may take more.
-// A holder whose body with a session ended before it was whole, having come slower than the host
-// takes (cut at its deadline, or left by its client), has no body but a small one read for a
-// while (kSlowBodyPause): else a few users, each opening such a body again as the last one ends,
-// would keep everyone else's large requests out for good. Only the last kPausedHoldersAtMost
-// holders paused are remembered, so that many users' slow bodies cost a bounded memory.
+// A holder whose body with a session ended before it was whole, having fallen behind the rate the
+// host takes after its first seconds (cut at its deadline, or left by its client after), has no
+// body but a small one read for a while (kSlowBodyPause): else a few users, each opening such a
+// body again as the last one is cut, would keep everyone else's large requests out for good. A
+// body left sooner (a cancelled send, a dropped connection) pauses nobody. Only the last
+// kPausedHoldersAtMost holders paused are remembered, so that many users' slow bodies cost a
+// bounded memory.
 // An address counts by its key (address_key.h).
 #pragma once
 
@@ -66,8 +68,8 @@ class BodyBudget {
     // none yet); once it is shown, the body gives back its part of the budget of those without
     // one. Takes nothing when a budget or a share has no room, or the holder is paused at `now`.
     [[nodiscard]] Refusal Hold(std::size_t bytes, std::uint64_t holder, Clock::time_point now);
-    // The body ends before it is whole, having come slower than the host takes: when it holds a
-    // part of the budget as its session's, its holder is paused from `now`.
+    // The body ends before it is whole, having fallen behind the rate the host takes: when it
+    // holds a part of the budget as its session's, its holder is paused from `now`.
     void PauseHolder(Clock::time_point now);
     void Release();
 
