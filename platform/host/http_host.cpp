@@ -348,13 +348,13 @@ struct HostCallbacks {
                                        : std::max(self.minimum_body_rate_, self.whole_body_rate_);
   }
 
-  // When the body, as far as it has come, falls behind its rate: the one rule by which it is cut
-  // and its holder paused, so that a body left before then (a cancelled send, a dropped
-  // connection) costs its holder nothing. Never without a rate.
-  static ConnectionDeadlines::Clock::time_point FallsBehind(const HttpHost& self, const Request& request) {
+  // When the body, as far as it has come, falls behind its rate once its first seconds (`grace`)
+  // are over: the one rule by which it is cut and its holder paused. Never without a rate.
+  static ConnectionDeadlines::Clock::time_point FallsBehind(const HttpHost& self, const Request& request,
+                                                            std::chrono::seconds grace = kBodyGraceSeconds) {
     const size_t rate = BodyRate(self, request);
     if (rate == 0) return ConnectionDeadlines::Clock::time_point::max();
-    return request.body_start + kBodyGraceSeconds + AtRate(request.body.size(), rate);
+    return request.body_start + grace + AtRate(request.body.size(), rate);
   }
 
   // The body's deadline: once its first seconds are over, what has come must keep pace with the
@@ -399,10 +399,16 @@ struct HostCallbacks {
   }
 
   // A body with a session that ends before it is whole, having fallen behind its rate (cut at its
-  // deadline, or left by its client after), pauses its holder (body_budget.h).
+  // deadline, or left by its client after), pauses its holder; one left within its first seconds
+  // behind that rate since its first byte pauses him only when he left another lately, so that a
+  // cancelled send or a dropped connection costs nothing but leaving such bodies again and again
+  // does (body_budget.h).
   static void LetTheBodyGo(const HttpHost& self, Request& request) {
     const auto now = ConnectionDeadlines::Clock::now();
-    if (now > FallsBehind(self, request)) request.held.PauseHolder(now);
+    if (now > FallsBehind(self, request))
+      request.held.PauseHolder(BodyBudget::Behind::kDeadline, now);
+    else if (now > FallsBehind(self, request, std::chrono::seconds{0}))
+      request.held.PauseHolder(BodyBudget::Behind::kRateSinceStart, now);
     request.held.Release();
   }
 

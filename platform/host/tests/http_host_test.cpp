@@ -427,10 +427,12 @@ TEST(HttpHost, FourUsersReopeningSlowBodiesCannotKeepOtherLargeRequestsOut) {
   EXPECT_EQ(StatusOfPost(served.Port(), false, large, "/undecided"), "200");
 }
 
-// A user whose body ends before it is whole is paused only where the host would have cut it: once
-// it fell behind "Whole Body Rate" after its first 10 s (here a body left to trickle until the host
-// closes it, a second past its deadline). One left in its first seconds, or sent at full speed, as
-// a cancelled send or a dropped connection leaves it, costs him nothing.
+// A user whose body ends before it is whole is paused where the host would have cut it: once it
+// fell behind "Whole Body Rate" after its first 10 s (here a body left to trickle until the host
+// closes it, a second past its deadline). One left in its first seconds behind that rate since its
+// first byte, as a cancelled send or a dropped connection leaves it, is forgiven once, not twice
+// within the pause (a user opening such bodies again would hold the budget as well); one sent at
+// full speed costs nothing, however often.
 TEST(HttpHost, AUserIsPausedOnlyForABodyTheHostWouldHaveCut) {
   HostSettings settings;
   settings.max_request_bytes = std::size_t{1} << 20;
@@ -443,8 +445,12 @@ TEST(HttpHost, AUserIsPausedOnlyForABodyTheHostWouldHaveCut) {
     const char* next;   // what the user's next large request is answered
   };
   const std::string large(200'000, 'a');
+  constexpr std::size_t kAllButOne = (std::size_t{1} << 20) - 1;
   for (const Left& left : {Left{"left in its first seconds", "/user1", 0, false, "HTTP/1.1 200"},
-                           Left{"left at full speed", "/user2", (std::size_t{1} << 20) - 1, false, "HTTP/1.1 200"},
+                           Left{"left at full speed", "/user2", kAllButOne, false, "HTTP/1.1 200"},
+                           Left{"left at full speed again", "/user2", kAllButOne, false, "HTTP/1.1 200"},
+                           Left{"left in its first seconds again", "/user1", 0, false, "came too slowly"},
+                           Left{"another user's left in its first seconds", "/user2", 0, false, "HTTP/1.1 200"},
                            Left{"trickled until closed", "/user3", 1000, true, "came too slowly"}}) {
     SCOPED_TRACE(left.name);
     const int sock = OpenMebibyteBody(served.Port(), left.path_info);
