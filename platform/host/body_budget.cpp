@@ -65,20 +65,23 @@ void BodyBudget::Shared::Give(const std::string& address, std::size_t bytes) {
 }
 
 bool BodyBudget::PausedHolders::Holds(std::uint64_t holder, Clock::time_point now) const {
-  const auto found = until.find(holder);
-  return found != until.end() && now < found->second;
+  const auto found = marks.find(holder);
+  return found != marks.end() && found->second.paused && now < found->second.until;
 }
 
-void BodyBudget::PausedHolders::Pause(std::uint64_t holder, Clock::time_point now) {
-  // Forgets the pauses that are over, and the oldest beyond the bound; a holder paused again has
+void BodyBudget::PausedHolders::Pause(std::uint64_t holder, Behind behind, Clock::time_point now) {
+  // Forgets the marks that are over, and the oldest beyond the bound; a holder marked again has
   // an earlier entry in the order, which no longer names his end.
   while (!order.empty() && (order.front().second <= now || order.size() >= kPausedHoldersAtMost)) {
     const auto& [oldest, oldest_end] = order.front();
-    if (const auto found = until.find(oldest); found != until.end() && found->second == oldest_end) until.erase(found);
+    if (const auto found = marks.find(oldest); found != marks.end() && found->second.until == oldest_end)
+      marks.erase(found);
     order.pop_front();
   }
+  const auto found = marks.find(holder);
+  const bool marked = found != marks.end() && now < found->second.until;
   const Clock::time_point end = now + kSlowBodyPause;
-  until.insert_or_assign(holder, end);
+  marks.insert_or_assign(holder, Mark{end, behind == Behind::kDeadline || marked});
   order.emplace_back(holder, end);
 }
 
@@ -123,10 +126,10 @@ BodyBudget::Refusal BodyBudget::Lease::Hold(std::size_t bytes, std::uint64_t hol
   return Refusal::kNone;
 }
 
-void BodyBudget::Lease::PauseHolder(Clock::time_point now) {
+void BodyBudget::Lease::PauseHolder(Behind behind, Clock::time_point now) {
   if (place_ != Place::kWithSession) return;
   const std::lock_guard lock(budget_.mutex_);
-  budget_.paused_.Pause(holder_, now);
+  budget_.paused_.Pause(holder_, behind, now);
 }
 
 void BodyBudget::Lease::Release() {

@@ -16,11 +16,16 @@
 //   anyway, is held by nobody: the connections an address and the host may have bound them, so
 //   that such calls are read however full the lane and the budgets are.
 // A share never stops one request: the first body of a holder or an address may take more.
-// A holder whose body with a session ended before it was whole, having come slower than the host
-// takes (cut at its deadline, or left by its client), has no body but a small one read for a
-// while (kSlowBodyPause): else a few users, each opening such a body again as the last one ends,
-// would keep everyone else's large requests out for good. Only the last kPausedHoldersAtMost
-// holders paused are remembered, so that many users' slow bodies cost a bounded memory.
+// A holder whose body with a session ended before it was whole, having fallen behind the rate the
+// host takes after its first seconds (cut at its deadline, or left by its client after), has no
+// body but a small one read for a while (kSlowBodyPause): else a few users, each opening such a
+// body again as the last one is cut, would keep everyone else's large requests out for good. A
+// body left sooner, but behind that rate since its first byte, is forgiven once: a cancelled send
+// or a dropped connection costs nothing, while a second such body of the holder's within
+// kSlowBodyPause pauses him as a cut does (else opening such bodies again, each left just before
+// its first seconds end, would hold the budget as well). A body left while it kept that rate
+// counts for nothing. Only the last kPausedHoldersAtMost holders paused or forgiven are
+// remembered, so that many users' slow bodies cost a bounded memory.
 // An address counts by its key (address_key.h).
 #pragma once
 
@@ -45,6 +50,9 @@ class BodyBudget {
   // of it), or that of all bodies (or the share of a session's holder or address); or the
   // session's holder is paused.
   enum class Refusal { kNone, kWithoutSession, kAllBodies, kHolderPaused };
+  // How far behind the rate the host takes a body that ended before it was whole had fallen: past
+  // its deadline (its first seconds over), or only behind that rate since its first byte.
+  enum class Behind { kDeadline, kRateSinceStart };
 
   BodyBudget(std::size_t max_request_bytes, std::size_t body_budget);
   BodyBudget(const BodyBudget&) = delete;
@@ -66,9 +74,10 @@ class BodyBudget {
     // none yet); once it is shown, the body gives back its part of the budget of those without
     // one. Takes nothing when a budget or a share has no room, or the holder is paused at `now`.
     [[nodiscard]] Refusal Hold(std::size_t bytes, std::uint64_t holder, Clock::time_point now);
-    // The body ends before it is whole, having come slower than the host takes: when it holds a
-    // part of the budget as its session's, its holder is paused from `now`.
-    void PauseHolder(Clock::time_point now);
+    // The body ends before it is whole, having fallen `behind` the rate the host takes: when it
+    // holds a part of the budget as its session's, its holder is paused from `now`, but for the
+    // first body of his within kSlowBodyPause that was behind only since its first byte.
+    void PauseHolder(Behind behind, Clock::time_point now);
     void Release();
 
    private:
@@ -103,12 +112,17 @@ class BodyBudget {
     void Give(const std::string& address, std::size_t bytes);
   };
 
-  // Holders paused until a time, in the order they were paused, which is that of their ends.
+  // Holders paused, or forgiven a body, until a time, in the order they were marked, which is
+  // that of their ends.
   struct PausedHolders {
-    std::unordered_map<std::uint64_t, Clock::time_point> until;
+    struct Mark {
+      Clock::time_point until;
+      bool paused;
+    };
+    std::unordered_map<std::uint64_t, Mark> marks;
     std::deque<std::pair<std::uint64_t, Clock::time_point>> order;
     bool Holds(std::uint64_t holder, Clock::time_point now) const;
-    void Pause(std::uint64_t holder, Clock::time_point now);
+    void Pause(std::uint64_t holder, Behind behind, Clock::time_point now);
   };
 
   const std::size_t small_body_;

@@ -341,10 +341,20 @@ struct HostCallbacks {
     return Verdict::kRead;
   }
 
-  // The rate a body with a session must keep: "Whole Body Rate", or the least rate of every body
-  // where that is higher; 0 for none.
-  static size_t SessionBodyRate(const HttpHost& self) {
-    return std::max(self.minimum_body_rate_, self.whole_body_rate_);
+  // The rate a body must keep once its first seconds are over: the least rate of every body, and
+  // for one with a session "Whole Body Rate" where that is higher; 0 for none.
+  static size_t BodyRate(const HttpHost& self, const Request& request) {
+    return request.session_holder == 0 ? self.minimum_body_rate_
+                                       : std::max(self.minimum_body_rate_, self.whole_body_rate_);
+  }
+
+  // When the body, as far as it has come, falls behind its rate once its first seconds (`grace`)
+  // are over: the one rule by which it is cut and its holder paused. Never without a rate.
+  static ConnectionDeadlines::Clock::time_point FallsBehind(const HttpHost& self, const Request& request,
+                                                            std::chrono::seconds grace = kBodyGraceSeconds) {
+    const size_t rate = BodyRate(self, request);
+    if (rate == 0) return ConnectionDeadlines::Clock::time_point::max();
+    return request.body_start + grace + AtRate(request.body.size(), rate);
   }
 
   // The body's deadline: once its first seconds are over, what has come must keep pace with the
@@ -355,10 +365,8 @@ struct HostCallbacks {
   // place for as long as its length allows). kTooSlow once the body is past its deadline.
   static Verdict AwaitTheBody(HttpHost& self, MHD_Connection* connection, Request& request) {
     using Clock = ConnectionDeadlines::Clock;
-    const size_t rate = request.session_holder == 0 ? self.minimum_body_rate_ : SessionBodyRate(self);
-    Clock::time_point deadline = Clock::time_point::max();
-    request.deadline_rate = rate;
-    if (rate > 0) deadline = request.body_start + kBodyGraceSeconds + AtRate(request.body.size(), rate);
+    Clock::time_point deadline = FallsBehind(self, request);
+    request.deadline_rate = BodyRate(self, request);
     if (request.session_holder == 0 && request.body_start + self.sessionless_body_time_ < deadline) {
       deadline = request.body_start + self.sessionless_body_time_;
       request.deadline_rate = 0;
@@ -390,12 +398,17 @@ struct HostCallbacks {
                   std::string(rpc::kLeastBodyRateHeader) + ": " + rate + "\r\n");
   }
 
-  // A body with a session that ends before it is whole, having come slower than the host takes
-  // since it began (cut at its deadline, or left by its client), pauses its holder (body_budget.h).
+  // A body with a session that ends before it is whole, having fallen behind its rate (cut at its
+  // deadline, or left by its client after), pauses its holder; one left within its first seconds
+  // behind that rate since its first byte pauses him only when he left another lately, so that a
+  // cancelled send or a dropped connection costs nothing but leaving such bodies again and again
+  // does (body_budget.h).
   static void LetTheBodyGo(const HttpHost& self, Request& request) {
     const auto now = ConnectionDeadlines::Clock::now();
-    const size_t rate = SessionBodyRate(self);
-    if (rate > 0 && now - request.body_start > AtRate(request.body.size(), rate)) request.held.PauseHolder(now);
+    if (now > FallsBehind(self, request))
+      request.held.PauseHolder(BodyBudget::Behind::kDeadline, now);
+    else if (now > FallsBehind(self, request, std::chrono::seconds{0}))
+      request.held.PauseHolder(BodyBudget::Behind::kRateSinceStart, now);
     request.held.Release();
   }
 

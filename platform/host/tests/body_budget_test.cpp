@@ -13,10 +13,11 @@ constexpr std::size_t kMaxRequest = std::size_t{1} << 20;
 constexpr std::size_t kLarge = 200'000;
 
 // Holds a body of `holder`'s from `now` and ends it as too slow.
-void EndSlow(BodyBudget& budget, std::uint64_t holder, BodyBudget::Clock::time_point now) {
+void EndSlow(BodyBudget& budget, std::uint64_t holder, BodyBudget::Clock::time_point now,
+             BodyBudget::Behind behind = BodyBudget::Behind::kDeadline) {
   BodyBudget::Lease slow(budget, "192.0.2.1");
   ASSERT_EQ(slow.Hold(kMaxRequest, holder, now), Refusal::kNone);
-  slow.PauseHolder(now);
+  slow.PauseHolder(behind, now);
 }
 
 Refusal NextLargeBody(BodyBudget& budget, std::uint64_t holder, BodyBudget::Clock::time_point now) {
@@ -34,6 +35,23 @@ TEST(BodyBudget, APausedHolderTakesNoLargeBodyUntilHisPauseEnds) {
   EXPECT_TRUE(small.TakeSmallLane(1000));
   EXPECT_EQ(small.Hold(1000, 7, now), Refusal::kNone) << "a small body";
   EXPECT_EQ(NextLargeBody(budget, 7, now + BodyBudget::kSlowBodyPause), Refusal::kNone);
+}
+
+// A body left behind its rate only since its start is forgiven once; a second within the pause
+// pauses its holder, and once the pause is over the next is forgiven again.
+TEST(BodyBudget, AHolderIsForgivenOneBodyLeftBehindItsRateSinceItsStart) {
+  BodyBudget budget(kMaxRequest, 4);
+  const auto now = BodyBudget::Clock::now();
+  const auto left = BodyBudget::Behind::kRateSinceStart;
+  EndSlow(budget, 7, now, left);
+  EXPECT_EQ(NextLargeBody(budget, 7, now), Refusal::kNone);
+  const auto again = now + BodyBudget::kSlowBodyPause - std::chrono::seconds(1);
+  EndSlow(budget, 7, again, left);
+  EXPECT_EQ(NextLargeBody(budget, 7, again), Refusal::kHolderPaused);
+  EXPECT_EQ(NextLargeBody(budget, 8, again), Refusal::kNone) << "another holder";
+  const auto over = again + BodyBudget::kSlowBodyPause;
+  EndSlow(budget, 7, over, left);
+  EXPECT_EQ(NextLargeBody(budget, 7, over), Refusal::kNone);
 }
 
 // An attacker with many users cannot grow the host's memory of them: the oldest is forgotten.

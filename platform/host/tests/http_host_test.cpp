@@ -427,10 +427,13 @@ TEST(HttpHost, FourUsersReopeningSlowBodiesCannotKeepOtherLargeRequestsOut) {
   EXPECT_EQ(StatusOfPost(served.Port(), false, large, "/undecided"), "200");
 }
 
-// A user who leaves his body before it is whole, having sent it slower than "Whole Body Rate" since
-// it began, is paused as if it had been cut (else leaving each within its first seconds and opening
-// another would hold the budget as well); one who leaves a body he sent fast is not.
-TEST(HttpHost, AUserWhoLeavesASlowBodyIsPausedAsIfItHadBeenCut) {
+// A user whose body ends before it is whole is paused where the host would have cut it: once it
+// fell behind "Whole Body Rate" after its first 10 s (here a body left to trickle until the host
+// closes it, a second past its deadline). One left in its first seconds behind that rate since its
+// first byte, as a cancelled send or a dropped connection leaves it, is forgiven once, not twice
+// within the pause (a user opening such bodies again would hold the budget as well); one sent at
+// full speed costs nothing, however often.
+TEST(HttpHost, AUserIsPausedOnlyForABodyTheHostWouldHaveCut) {
   HostSettings settings;
   settings.max_request_bytes = std::size_t{1} << 20;
   ServedEcho served(settings);
@@ -438,15 +441,24 @@ TEST(HttpHost, AUserWhoLeavesASlowBodyIsPausedAsIfItHadBeenCut) {
     const char* name;
     const char* path_info;
     std::size_t sent;
-    const char* next;  // what the user's next large request is answered
+    bool until_closed;  // the client sends nothing more until the host closes the connection
+    const char* next;   // what the user's next large request is answered
   };
   const std::string large(200'000, 'a');
-  for (const Left& left : {Left{"left before a byte", "/user1", 0, "came too slowly"},
-                           Left{"left with all but its last byte", "/user2", (std::size_t{1} << 20) - 1, "HTTP/1.1 200"}}) {
+  constexpr std::size_t kAllButOne = (std::size_t{1} << 20) - 1;
+  for (const Left& left : {Left{"left in its first seconds", "/user1", 0, false, "HTTP/1.1 200"},
+                           Left{"left at full speed", "/user2", kAllButOne, false, "HTTP/1.1 200"},
+                           Left{"left at full speed again", "/user2", kAllButOne, false, "HTTP/1.1 200"},
+                           Left{"left in its first seconds again", "/user1", 0, false, "came too slowly"},
+                           Left{"another user's left in its first seconds", "/user2", 0, false, "HTTP/1.1 200"},
+                           Left{"trickled until closed", "/user3", 1000, true, "came too slowly"}}) {
     SCOPED_TRACE(left.name);
     const int sock = OpenMebibyteBody(served.Port(), left.path_info);
     ASSERT_EQ(ReceiveUntil(sock, "\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
     ASSERT_TRUE(SendAll(sock, std::string(left.sent, 'b')));
+    if (left.until_closed) {
+      EXPECT_EQ(ReceiveUntil(sock, "\r\n"), "") << "closed unanswered";
+    }
     close(sock);
     // The user's share holds his next body out until the host has seen the first go.
     std::string next;
