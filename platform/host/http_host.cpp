@@ -14,8 +14,9 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
-#include <utility>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/host/address_key.h"
@@ -187,14 +188,22 @@ MHD_Result Refuse(MHD_Connection* connection, Request& request, const char* stat
   return MHD_NO;
 }
 
-// The refusals of the limit and the budgets.
+// "Name: value\r\n", a header line of an early answer.
+std::string HeaderLine(std::string_view name, std::string_view value) {
+  return std::string(name) + ": " + std::string(value) + "\r\n";
+}
+
+// The refusals of the limit and the budgets, marked for a client to tell its user in his language.
 MHD_Result Refuse(MHD_Connection* connection, Request& request, Verdict verdict) {
   if (verdict == Verdict::kTooLarge)
-    return Refuse(connection, request, "413 Content Too Large", TooLargeText(request.limit));
+    return Refuse(connection, request, "413 Content Too Large", TooLargeText(request.limit),
+                  HeaderLine(rpc::kRequestLimitHeader, std::to_string(request.limit)));
   const char* text = verdict == Verdict::kNoRoomWithoutSession ? kNoRoomWithoutSessionText
                      : verdict == Verdict::kHolderPaused       ? kHolderPausedText
                                                                : kNoRoomText;
-  return Refuse(connection, request, "503 Service Unavailable", text);
+  return Refuse(
+      connection, request, "503 Service Unavailable", text,
+      HeaderLine(rpc::kRefusalHeader, verdict == Verdict::kHolderPaused ? rpc::kRefusedPaused : rpc::kRefusedBusy));
 }
 
 }  // namespace
@@ -395,7 +404,7 @@ struct HostCallbacks {
     return Refuse(connection, request, kStatus,
                   "The request's body came slower than " + rate + " bytes a second (\"" +
                       (whole ? "Whole Body Rate" : "Minimum Body Rate") + "\"), the least this server takes",
-                  std::string(rpc::kLeastBodyRateHeader) + ": " + rate + "\r\n");
+                  HeaderLine(rpc::kLeastBodyRateHeader, rate));
   }
 
   // A body with a session that ends before it is whole, having fallen behind its rate (cut at its

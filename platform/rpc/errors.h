@@ -30,19 +30,23 @@ class ChannelError : public Error {
     kUnreachable,  // no connection could be made
     kTimedOut,     // connected, but the answer did not come in time
     kTooSlow,      // the server stopped reading the request: it came slower than the server takes
+    kTooLarge,     // the server refused the request as larger than it takes
+    kBusy,         // the server refused the request: it is reading too many large ones
+    kPaused,       // the server takes no large request of this user for a while: one came too slowly
     kFailed,       // any other failure
   };
-  // `least_rate`, for kTooSlow: the bytes a second the server takes a request at, at least; 0 when
-  // it did not say.
-  explicit ChannelError(const std::string& message, Kind kind = Kind::kFailed, std::uint64_t least_rate = 0)
-      : Error(message), kind_(kind), least_rate_(least_rate) {}
+  // `bytes`: for kTooSlow, the bytes a second the server takes a request at, at least; for
+  // kTooLarge, the most bytes it takes in a request; 0 when it did not say.
+  explicit ChannelError(const std::string& message, Kind kind = Kind::kFailed, std::uint64_t bytes = 0)
+      : Error(message), kind_(kind), bytes_(bytes) {}
   const char* ClassName() const noexcept override { return "ChannelError"; }
   Kind GetKind() const { return kind_; }
-  std::uint64_t LeastRate() const { return least_rate_; }
+  std::uint64_t LeastRate() const { return kind_ == Kind::kTooSlow ? bytes_ : 0; }
+  std::uint64_t RequestLimit() const { return kind_ == Kind::kTooLarge ? bytes_ : 0; }
 
  private:
   Kind kind_;
-  std::uint64_t least_rate_;
+  std::uint64_t bytes_;
 };
 
 // Assign between unrelated classes.

@@ -56,15 +56,27 @@ ChannelError::Kind KindOf(CURLcode rc, CURL* curl) {
   }
 }
 
-// What the answer's header says of the rate the server takes a body at; 0 when it says nothing.
-std::uint64_t LeastBodyRate(CURL* curl) {
+// The value of the answer's header of that name; empty when it has none.
+std::string_view HeaderValue(CURL* curl, std::string_view name) {
   curl_header* header = nullptr;
-  if (curl_easy_header(curl, std::string(kLeastBodyRateHeader).c_str(), 0, CURLH_HEADER, -1, &header) != CURLHE_OK)
-    return 0;
-  const std::string_view value = header->value;
-  std::uint64_t rate = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), rate);
-  return error == std::errc() && end == value.data() + value.size() ? rate : 0;
+  if (curl_easy_header(curl, std::string(name).c_str(), 0, CURLH_HEADER, -1, &header) != CURLHE_OK) return {};
+  return header->value;
+}
+
+// The number the answer's header of that name gives; 0 when it gives none.
+std::uint64_t HeaderNumber(CURL* curl, std::string_view name) {
+  const std::string_view value = HeaderValue(curl, name);
+  std::uint64_t number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  return error == std::errc() && end == value.data() + value.size() ? number : 0;
+}
+
+// Which of the host's limits its 503 answer names; kFailed for a 503 of another server.
+ChannelError::Kind RefusalOf(CURL* curl) {
+  const std::string_view refusal = HeaderValue(curl, kRefusalHeader);
+  if (refusal == kRefusedBusy) return ChannelError::Kind::kBusy;
+  if (refusal == kRefusedPaused) return ChannelError::Kind::kPaused;
+  return ChannelError::Kind::kFailed;
 }
 
 }  // namespace
@@ -101,9 +113,16 @@ Bytes HttpChannel::Dispatch(ByteView request) {
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   if (status == 200 || (status == 500 && IsExceptionMessage(body))) return body;
+  const std::string said(body.begin(), body.end());
   if (status == 408)
-    throw ChannelError("HTTP request to " + url_ + " was cut off: " + std::string(body.begin(), body.end()),
-                       ChannelError::Kind::kTooSlow, LeastBodyRate(curl));
+    throw ChannelError("HTTP request to " + url_ + " was cut off: " + said, ChannelError::Kind::kTooSlow,
+                       HeaderNumber(curl, kLeastBodyRateHeader));
+  if (status == 413)
+    throw ChannelError("HTTP request to " + url_ + " was refused: " + said, ChannelError::Kind::kTooLarge,
+                       HeaderNumber(curl, kRequestLimitHeader));
+  if (const ChannelError::Kind refusal = status == 503 ? RefusalOf(curl) : ChannelError::Kind::kFailed;
+      refusal != ChannelError::Kind::kFailed)
+    throw ChannelError("HTTP request to " + url_ + " was refused: " + said, refusal);
   throw ChannelError("HTTP request to " + url_ + " answered with status " + std::to_string(status));
 }
 

@@ -1,8 +1,9 @@
 // POSTs each request to a URL with libcurl. An HTTP 500 whose body is an exception message
 // is returned as the answer (reading it raises the server's exception); any other failure
 // raises ChannelError, whose kind tells a server that cannot be reached from one that did not
-// answer in time, and from one that stopped reading a request sent too slowly (408). The URL is
-// used as given, https included.
+// answer in time, from one that stopped reading a request sent too slowly (408), and from one
+// whose host refused a request as too large (413) or, as its 503 answer says, for the large
+// requests it reads already or for the user's slow ones. The URL is used as given, https included.
 #pragma once
 
 #include <chrono>
@@ -16,6 +17,14 @@ namespace vex::rpc {
 // The header of the host's 408 answer that gives the bytes a second it takes a request's body at,
 // at least.
 inline constexpr std::string_view kLeastBodyRateHeader = "X-Least-Body-Rate";
+// The header of the host's 413 answer that gives the most bytes it takes in a request.
+inline constexpr std::string_view kRequestLimitHeader = "X-Request-Limit";
+// The header of the host's 503 answers that says which of its limits refused the request: too many
+// large requests being read (kRefusedBusy), or none of this user's for a while, since one of his
+// came too slowly (kRefusedPaused).
+inline constexpr std::string_view kRefusalHeader = "X-Refusal";
+inline constexpr std::string_view kRefusedBusy = "busy";
+inline constexpr std::string_view kRefusedPaused = "paused";
 
 // No call waits for ever: `connect` bounds the making of a connection, `transfer` the whole call.
 struct HttpTimeouts {

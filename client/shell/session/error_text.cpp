@@ -35,6 +35,24 @@ QString UserErrorText(const std::exception& error) {
                     "the server stopped it. Try again over a faster connection; if it keeps happening, tell your "
                     "administrator.")
             .arg(static_cast<qulonglong>(channel->LeastRate()));
+      case rpc::ChannelError::Kind::kTooLarge:
+        if (channel->RequestLimit() == 0)
+          return Text("Errors",
+                      "The request was larger than the server takes, and the server refused it. Send less at once "
+                      "(a smaller attachment, for instance); if you need to send more, tell your administrator.");
+        return Text("Errors",
+                    "The server takes at most %L1 bytes in one request, and refused this larger one. Send less at "
+                    "once (a smaller attachment, for instance); if you need to send more, tell your administrator.")
+            .arg(static_cast<qulonglong>(channel->RequestLimit()));
+      case rpc::ChannelError::Kind::kBusy:
+        return Text("Errors",
+                    "The server is reading too many large requests at the moment, and refused this one. Try again "
+                    "in a few minutes; if it keeps happening, tell your administrator.");
+      case rpc::ChannelError::Kind::kPaused:
+        return Text("Errors",
+                    "A large request of yours came too slowly lately, so the server takes none of your large "
+                    "requests for a few minutes. Try again then, over a faster connection if you can; if it keeps "
+                    "happening, tell your administrator.");
       case rpc::ChannelError::Kind::kFailed:
         break;
     }

@@ -160,8 +160,14 @@ TEST(HttpHost, RefusesABodyOverTheLibrarysLimitAsSoonAsItsFirstBytesTell) {
   const std::string answer = ReceiveUntil(sock, "bytes");
   close(sock);
   EXPECT_EQ(answer.rfind("HTTP/1.1 413", 0), 0u) << answer;
+  EXPECT_NE(answer.find("\r\n" + std::string(rpc::kRequestLimitHeader) + ": 1024\r\n"), std::string::npos)
+      << "the most the host takes, for the client to tell: " << answer;
   EXPECT_EQ(CallsSeen(client), before + 3);
 }
+
+// The mark of a 503 for too many large requests, for the client to tell.
+const std::string kMarkedBusy =
+    "\r\n" + std::string(rpc::kRefusalHeader) + ": " + std::string(rpc::kRefusedBusy) + "\r\n";
 
 // The bodies of requests without a session ("/small", which the library judges once 4 bytes are
 // there) share one budget, the host's limit (4 KiB here): a request that would pass it, by its
@@ -188,6 +194,7 @@ TEST(HttpHost, BodiesWithoutASessionShareABudgetBeyondWhichTheyAreRefused) {
     if (p.revents == 0) continue;
     const std::string answer = ReceiveUntil(p.fd, "later");
     EXPECT_EQ(answer.rfind("HTTP/1.1 503", 0), 0u) << answer;
+    EXPECT_NE(answer.find(kMarkedBusy), std::string::npos) << answer;
     close(p.fd);
     std::erase(holding, p.fd);
   }
@@ -246,6 +253,7 @@ TEST(HttpHost, TheBodiesInFlightTogetherStayWithinTheirBudget) {
   const std::string refused = TheOneAnswered(holding, "later");
   EXPECT_EQ(refused.rfind("HTTP/1.1 503", 0), 0u) << refused;
   EXPECT_NE(refused.find("too many large requests"), std::string::npos) << refused;
+  EXPECT_NE(refused.find(kMarkedBusy), std::string::npos) << refused;
   ASSERT_EQ(holding.size(), 2u);
   EXPECT_EQ(StatusOfPost(served.Port(), false, "tiny"), "200") << "a small body waited for the large ones";
   ASSERT_TRUE(SendAll(holding.front(), body.substr(100)));

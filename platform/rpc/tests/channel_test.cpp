@@ -43,6 +43,13 @@ class LoopbackHttpServer {
       response.status = 500;
       response.set_content("Internal Server Error", "text/plain");
     });
+    // Answers with the status and the one header its query names, as a host refuses a request.
+    server_.Post("/refuse", [](const httplib::Request& request, httplib::Response& response) {
+      response.status = std::stoi(request.get_param_value("status"));
+      if (request.has_param("header"))
+        response.set_header(request.get_param_value("header"), request.get_param_value("value"));
+      response.set_content("refused", "text/plain");
+    });
     // As the host answers a body that came slower than it takes.
     server_.Post("/too-slow", [](const httplib::Request&, httplib::Response& response) {
       response.status = 408;
@@ -133,6 +140,40 @@ TEST(HttpChannel, ARequestCutOffAsTooSlowIsAChannelErrorWithTheLeastRate) {
     EXPECT_EQ(error.LeastRate(), 65536u);
     EXPECT_EQ(std::string(error.what()),
               "HTTP request to " + url + " was cut off: The request's body came slower than 65536 bytes a second");
+  }
+}
+
+// The host's refusals of a request it will not read are kinds of their own, by their status and the
+// header that marks them, a too large one with the most the host takes; a 503 without the host's
+// mark (another server's) stays a failure.
+TEST(HttpChannel, TheHostsRefusalsAreChannelErrorsOfTheirOwnKinds) {
+  LoopbackHttpServer server;
+  const auto marked = [](std::string_view header, std::string_view value) {
+    return "&header=" + std::string(header) + "&value=" + std::string(value);
+  };
+  const struct {
+    std::string query;
+    ChannelError::Kind kind;
+    std::uint64_t limit;
+  } kCases[] = {
+      {"status=413" + marked(kRequestLimitHeader, "1048576"), ChannelError::Kind::kTooLarge, 1048576},
+      {"status=413", ChannelError::Kind::kTooLarge, 0},
+      {"status=503" + marked(kRefusalHeader, kRefusedBusy), ChannelError::Kind::kBusy, 0},
+      {"status=503" + marked(kRefusalHeader, kRefusedPaused), ChannelError::Kind::kPaused, 0},
+      {"status=503", ChannelError::Kind::kFailed, 0},
+      {"status=503" + marked(kRefusalHeader, "later"), ChannelError::Kind::kFailed, 0},
+  };
+  for (const auto& given : kCases) {
+    SCOPED_TRACE(given.query);
+    HttpChannel channel(server.Url("/refuse?" + given.query));
+    try {
+      channel.Dispatch(TestRequest("Increment", 1));
+      ADD_FAILURE() << "the call answered";
+    } catch (const ChannelError& error) {
+      EXPECT_EQ(error.GetKind(), given.kind);
+      EXPECT_EQ(error.RequestLimit(), given.limit);
+      EXPECT_EQ(error.LeastRate(), 0u);
+    }
   }
 }
 

@@ -1,11 +1,12 @@
 #include "client/helpdesk/mail/tests/mail_screenshots.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <random>
 
-#include "client/shell/windows/tests/shown_window.h"
 #include "client/helpdesk/mail/address_picker.h"
 #include "client/helpdesk/mail/composer_window.h"
 #include "client/helpdesk/mail/download_window.h"
@@ -13,7 +14,12 @@
 #include "client/helpdesk/mail/message_window.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/tests/modal_answers.h"
+#include "client/shell/windows/tests/shown_window.h"
 #include "pop3_mailbox.h"
+#include "server/service/core/service_settings.h"
+#include "server/service/tests/support/paused_user.h"
+#include "server/service/tests/support/service_conversation.h"
+#include "vex/lib/paths.h"
 
 namespace vex::client::testing {
 namespace {
@@ -119,6 +125,56 @@ void MessageScenes(ScreenshotSession& session, Desk& desk, std::int32_t message,
   if (download) download->Cancel();
 }
 
+// The message a technician reads when the server refuses his large requests for a while, one of
+// his having come too slowly lately: the composer's Send of a mail with an attachment, in English
+// and in French.
+void UploadRefusedScenes(ScreenshotSession& session, Desk& desk) {
+  ServedServer& server = session.Server();
+  setting::WriteSetting(SettingsFile(lib::WithTrailingSlash(server.Folder().Path()) + "settings.ini"),
+                        service::kInitialPassword, service::testing::kInitialPasswordForTests);
+  service::testing::CreateUser(server.Service(), server.AdminToken(), "field.tech",
+                               {contract::TModuleCode::modHelpDesk});
+  std::unique_ptr<contract::TUser> user;
+  if (server.Service().Logon(contract::TSessionType::stWeb, "field.tech", service::testing::kInitialPasswordForTests, 0,
+                             user) != contract::TResultCode::VEX_RESULT_OK)
+    throw std::runtime_error("the technician's logon was refused");
+  service::testing::PauseLargeRequests(server.Program().Port(), user->AuthenticationCode);
+  ClientDesk& client = session.Client();
+  const std::string admin_token = client.access.Token();
+  const QString token_setting = client.access.ServerSetting("AuthenticationCode");
+  client.settings.WriteString(token_setting, QString::fromStdString(user->AuthenticationCode));
+
+  // A scan compresses little: the request stays large.
+  QByteArray scanned(300 * 1024, '\0');
+  std::mt19937 noise(11);
+  for (char& byte : scanned) byte = static_cast<char>(noise());
+  QTemporaryDir folder;
+  QFile scan(folder.filePath("delivery note.pdf"));
+  if (!scan.open(QIODevice::WriteOnly) || scan.write(scanned) != scanned.size())
+    throw std::runtime_error("the sample attachment was not written");
+  scan.close();
+  QPointer<ComposerWindow> composer =
+      ComposerWindow::NewMessage(desk, {}, "Ann Baker <ann.baker@northwind.example.org>");
+  composer->findChild<QLineEdit*>("txtSubject")->setText("Signed delivery note");
+  composer->Attach(scan.fileName());
+  composer->show();
+  for (const auto& [language, suffix] : {std::pair{kEnglish, ""}, std::pair{kFrench, "-fr"}}) {
+    SetLanguage(client.settings, language);
+    QApplication::sendPostedEvents();
+    ModalAnswers answers;
+    answers.Then([&](QWidget* box) {
+      session.Save(*box, QString("upload-refused") + suffix);
+      box->close();
+    });
+    if (composer->Send()) throw std::runtime_error("the server took the technician's large request");
+  }
+  SetLanguage(client.settings, kEnglish);
+  client.settings.WriteString(token_setting, QString::fromStdString(admin_token));
+  ModalAnswers answers;
+  answers.ThenAnswer(false);  // not kept as a draft
+  composer->close();
+}
+
 }  // namespace
 
 void MailScreenshots(ScreenshotSession& session) {
@@ -129,6 +185,7 @@ void MailScreenshots(ScreenshotSession& session) {
   SetLanguage(session.Client().settings, kFrench);
   MessageScenes(session, desk, message, "-fr", false);
   SetLanguage(session.Client().settings, kEnglish);
+  UploadRefusedScenes(session, desk);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

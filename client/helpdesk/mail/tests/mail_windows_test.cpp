@@ -1,6 +1,7 @@
 // The mail windows against the real servers: vexserverd over HTTP on loopback, a real POP3 server
 // (dovecot) the help desk fetches from and a real SMTP server (aiosmtpd) it sends to. A mail
-// written in the composer reaches the SMTP server with its attachment whole; a fetched HTML mail
+// written in the composer reaches the SMTP server with its attachment whole, and one the server's
+// host refuses tells its user why in his language; a fetched HTML mail
 // shows without any of its resources and its attachment (above 1 MiB) downloads in chunks with
 // progress, a cancelled download leaves no file and a file gone from the server is skipped; a
 // forward keeps the forwarded mail's files; a draft opens in the composer with its file and goes
@@ -31,11 +32,13 @@
 #include "client/helpdesk/mail/composer_window.h"
 #include "client/helpdesk/mail/download_window.h"
 #include "client/helpdesk/mail/message_window.h"
+#include "client/shell/windows/language.h"
 #include "client/shell/windows/tests/modal_answers.h"
 #include "client/shell/windows/tests/picture_address.h"
 #include "client/shell/windows/tests/shown_window.h"
 #include "pop3_mailbox.h"
 #include "received_mail.h"
+#include "server/service/tests/support/paused_user.h"
 #include "smtp_sink.h"
 
 namespace vex::client::testing {
@@ -143,6 +146,42 @@ TEST_F(MailWindowsTest, AMailWrittenInTheComposerReachesTheSmtpServerWithItsAtta
   const auto mail = Received("Quarterly figures");
   ASSERT_TRUE(mail);
   EXPECT_EQ(SentFile(*mail, "Quarterly report.bin"), bytes);
+}
+
+// A technician one of whose large requests came too slowly lately has none of his large requests
+// taken for a while: Send with an attachment tells him so, in his language, rather than as a
+// broken connection, and keeps the mail to be sent again.
+TEST_F(MailWindowsTest, ASendTheHostRefusesForAWhileIsToldInTheUsersLanguage) {
+  AddUser("slowlink", contract::TModuleCode::modHelpDesk);
+  std::unique_ptr<contract::TUser> user;
+  ASSERT_EQ(server_->Service().Logon(contract::TSessionType::stWeb, "slowlink",
+                                     service::testing::kInitialPasswordForTests, 0, user),
+            contract::TResultCode::VEX_RESULT_OK);
+  service::testing::PauseLargeRequests(server_->Program().Port(), user->AuthenticationCode);
+  UseSession(user->AuthenticationCode);
+  QPointer<ComposerWindow> composer = ComposerWindow::NewMessage(desk_, {}, "customer@example.org");
+  composer->findChild<QLineEdit*>("txtSubject")->setText("Scanned contract");
+  composer->Attach(WrittenFile(client_.Folder(), "contract.bin", RandomBytes(300 * 1024, 5)));
+  for (const auto& [language, said] :
+       {std::pair{kEnglish, QString("A large request of yours came too slowly lately, so the server takes none "
+                                    "of your large requests for a few minutes. Try again then, over a faster "
+                                    "connection if you can; if it keeps happening, tell your administrator.")},
+        std::pair{kFrench,
+                  QString::fromUtf8("Une de vos grosses requêtes est arrivée trop lentement récemment\u00a0: le "
+                                    "serveur n'accepte aucune de vos grosses requêtes pendant quelques minutes. "
+                                    "Réessayez ensuite, avec une connexion plus rapide si possible\u00a0; si le "
+                                    "problème persiste, prévenez votre administrateur.")}}) {
+    SetLanguage(client_.settings, language);
+    QCoreApplication::sendPostedEvents();
+    ModalAnswers answers;
+    answers.ThenOk();
+    EXPECT_FALSE(composer->Send());
+    EXPECT_EQ(answers.Said().value(0).toStdString(), said.toStdString()) << LanguageName(language).toStdString();
+  }
+  SetLanguage(client_.settings, kEnglish);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_TRUE(composer) << "the mail stays to be sent again";
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM qmMessages WHERE Subject = 'Scanned contract'"), "0");
 }
 
 TEST_F(MailWindowsTest, TheBodyTakesTheComposersSpareHeight) {

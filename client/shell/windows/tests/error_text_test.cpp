@@ -1,4 +1,5 @@
-// The user's sentence for an upload the server stopped as too slow, in English and in French.
+// The user's sentences for an upload the server stopped as too slow and for the requests its host
+// refused before reading them, in English and in French.
 #include "client/shell/session/error_text.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,50 @@ TEST_F(ErrorTextTest, AnUploadStoppedAsTooSlowIsToldInFrench) {
   EXPECT_EQ(UserErrorText(kCutUnsaid),
             QString::fromUtf8("L'envoi au serveur a été trop lent, et le serveur l'a interrompu. Réessayez avec une "
                               "connexion plus rapide\u00a0; si le problème persiste, prévenez votre administrateur."));
+}
+
+// Each refusal of the host in each language: what the server said, never a broken connection.
+TEST_F(ErrorTextTest, TheHostsRefusalsAreToldInTheUsersLanguage) {
+  ASSERT_TRUE(french_.load(QStringLiteral(":/i18n/vexdeskhub_fr.qm")));
+  using Kind = rpc::ChannelError::Kind;
+  const struct {
+    rpc::ChannelError refusal;
+    const char* english;
+    const char* french;
+  } kCases[] = {
+      {rpc::ChannelError("refused", Kind::kTooLarge, 1048576),
+       "The server takes at most 1,048,576 bytes in one request, and refused this larger one. Send less at once (a "
+       "smaller attachment, for instance); if you need to send more, tell your administrator.",
+       "Le serveur accepte au plus 1\u202f048\u202f576 octets par requête, et a refusé celle-ci, plus grande. Envoyez "
+       "moins à la fois (une pièce jointe plus petite, par exemple)\u00a0; s'il vous faut envoyer davantage, "
+       "prévenez votre administrateur."},
+      {rpc::ChannelError("refused", Kind::kTooLarge),
+       "The request was larger than the server takes, and the server refused it. Send less at once (a smaller "
+       "attachment, for instance); if you need to send more, tell your administrator.",
+       "La requête dépassait la taille que le serveur accepte, et le serveur l'a refusée. Envoyez moins à la fois "
+       "(une pièce jointe plus petite, par exemple)\u00a0; s'il vous faut envoyer davantage, prévenez votre "
+       "administrateur."},
+      {rpc::ChannelError("refused", Kind::kBusy),
+       "The server is reading too many large requests at the moment, and refused this one. Try again in a few "
+       "minutes; if it keeps happening, tell your administrator.",
+       "Le serveur lit trop de grosses requêtes en ce moment, et a refusé celle-ci. Réessayez dans quelques "
+       "minutes\u00a0; si le problème persiste, prévenez votre administrateur."},
+      {rpc::ChannelError("refused", Kind::kPaused),
+       "A large request of yours came too slowly lately, so the server takes none of your large requests for a few "
+       "minutes. Try again then, over a faster connection if you can; if it keeps happening, tell your "
+       "administrator.",
+       "Une de vos grosses requêtes est arrivée trop lentement récemment\u00a0: le serveur n'accepte aucune de vos "
+       "grosses requêtes pendant quelques minutes. Réessayez ensuite, avec une connexion plus rapide si "
+       "possible\u00a0; si le problème persiste, prévenez votre administrateur."},
+  };
+  for (const auto& given : kCases) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(UserErrorText(given.refusal), QString(given.english));
+    QCoreApplication::installTranslator(&french_);
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    EXPECT_EQ(UserErrorText(given.refusal), QString::fromUtf8(given.french));
+    QCoreApplication::removeTranslator(&french_);
+  }
 }
 
 }  // namespace

@@ -1873,6 +1873,26 @@
         <translation>L&apos;envoi au serveur a été trop lent pour son « Whole Body Rate » de %L1 octets par seconde, et le serveur l&apos;a interrompu. Réessayez avec une connexion plus rapide ; si le problème persiste, prévenez votre administrateur.</translation>
     </message>
     <message>
+        <location filename="../../session/error_text.cpp" line="41"/>
+        <source>The request was larger than the server takes, and the server refused it. Send less at once (a smaller attachment, for instance); if you need to send more, tell your administrator.</source>
+        <translation>La requête dépassait la taille que le serveur accepte, et le serveur l&apos;a refusée. Envoyez moins à la fois (une pièce jointe plus petite, par exemple) ; s&apos;il vous faut envoyer davantage, prévenez votre administrateur.</translation>
+    </message>
+    <message>
+        <location filename="../../session/error_text.cpp" line="44"/>
+        <source>The server takes at most %L1 bytes in one request, and refused this larger one. Send less at once (a smaller attachment, for instance); if you need to send more, tell your administrator.</source>
+        <translation>Le serveur accepte au plus %L1 octets par requête, et a refusé celle-ci, plus grande. Envoyez moins à la fois (une pièce jointe plus petite, par exemple) ; s&apos;il vous faut envoyer davantage, prévenez votre administrateur.</translation>
+    </message>
+    <message>
+        <location filename="../../session/error_text.cpp" line="49"/>
+        <source>The server is reading too many large requests at the moment, and refused this one. Try again in a few minutes; if it keeps happening, tell your administrator.</source>
+        <translation>Le serveur lit trop de grosses requêtes en ce moment, et a refusé celle-ci. Réessayez dans quelques minutes ; si le problème persiste, prévenez votre administrateur.</translation>
+    </message>
+    <message>
+        <location filename="../../session/error_text.cpp" line="53"/>
+        <source>A large request of yours came too slowly lately, so the server takes none of your large requests for a few minutes. Try again then, over a faster connection if you can; if it keeps happening, tell your administrator.</source>
+        <translation>Une de vos grosses requêtes est arrivée trop lentement récemment : le serveur n&apos;accepte aucune de vos grosses requêtes pendant quelques minutes. Réessayez ensuite, avec une connexion plus rapide si possible ; si le problème persiste, prévenez votre administrateur.</translation>
+    </message>
+    <message>
         <location filename="../../session/error_text.cpp" line="37"/>
         <source>The server&apos;s answer could not be read. Check that the server address leads to a VEX Server.</source>
         <translation>La réponse du serveur est illisible. Vérifiez que l&apos;adresse du serveur mène bien à un serveur VEX.</translation>
