@@ -406,6 +406,62 @@ TEST_F(DataOperations, MoneyIsKeptAsSentAndAnAmountBeyondItsColumnIsRefusedNamin
   EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT count(*) FROM qmTasks"), "0");
 }
 
+// A number beyond what its real or smallint column holds is refused naming its field, as an amount
+// beyond its numeric column is, and nothing of its change is stored: a real keeps neither a number
+// beyond its largest nor one nearer zero than its least; a number within both is taken.
+TEST_F(DataOperations, ANumberBeyondItsRealOrSmallintColumnIsRefusedNamingItsField) {
+  const std::string& token = served_.AdminToken();
+  const data::Dataset shape = *Decoded(service_.GetDatasetSchema("Machines")).FindDataset("Machines");
+  const auto save = [&](const std::string& name, const char* field, const data::Value& value) {
+    TResultCode code{};
+    return FailureMessages(Decoded(service_.UpdateMachinesEx(
+        token,
+        Encoded({InsertsOf(shape, {{-1,
+                                    {{"MachineName", name},
+                                     {"AuditMethod", 0},
+                                     {"AlertLevel", 0},
+                                     {"AlertStatus", 0},
+                                     {field, value}}}})})
+            .get(),
+        code)));
+  };
+  const std::string rate_too_large =
+      "The value of \"DepreciationRate\" is too large: it holds numbers up to 3.4e+38 either side of zero, and ";
+  struct Case {
+    const char* field;
+    data::Value value;
+    std::string refused;  // empty: the machine is stored with the value as the column reads it
+  };
+  const Case cases[] = {
+      {"DepreciationRate", 1e39, rate_too_large + "1e+39 was given"},
+      {"DepreciationRate", 1e308, rate_too_large + "1e+308 was given"},
+      {"DepreciationRate", -1e39, rate_too_large + "-1e+39 was given"},
+      {"DepreciationRate", 1e-50,
+       "The value of \"DepreciationRate\" is too near zero: it holds none nearer than 1.4e-45 but zero itself, and "
+       "1e-50 was given"},
+      {"PaymentType", 40000,
+       "The value of \"PaymentType\" is out of range: it holds whole numbers from -32,768 to 32,767, and 40000 was "
+       "given"},
+      {"DepreciationRate", 0.2, ""},
+      {"DepreciationRate", 3.4e38, ""},
+      {"DepreciationRate", 1.5e-45, ""},
+      {"PaymentType", -32768, ""},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const std::string name = "machine-" + std::to_string(i);
+    SCOPED_TRACE(name);
+    EXPECT_EQ(save(name, c.field, c.value), c.refused.empty() ? std::vector<std::string>{}
+                                                              : std::vector<std::string>{c.refused});
+    EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT count(*) FROM qmMachines WHERE MachineName = '" + name + "'"),
+              c.refused.empty() ? "1" : "0");
+  }
+  EXPECT_EQ(QueryValue(served_.Catalog(),
+                       "SELECT string_agg(coalesce(DepreciationRate::text, PaymentType::text), ',' ORDER BY Id) "
+                       "FROM qmMachines"),
+            "0.2,3.4e+38,1e-45,-32768");
+}
+
 // The operations that take a text as a value rather than in a delta refuse one longer than its
 // field in the sentence a delta's change gets, sized by the dataset a window edits it in, and
 // store nothing of the call; at the size itself the text is taken whole.
