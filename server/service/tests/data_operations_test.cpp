@@ -467,6 +467,14 @@ TEST_F(DataOperations, ANumberBeyondItsRealOrSmallintColumnIsRefusedNamingItsFie
 // store nothing of the call; at the size itself the text is taken whole.
 TEST_F(DataOperations, ATextLongerThanItsFieldIsRefusedNamingItByTheOperationsThatTakeNoDelta) {
   const std::string& token = served_.AdminToken();
+  const std::string folder = QueryValue(served_.Catalog(), "INSERT INTO qmFolders (Description) VALUES ('Kept') RETURNING Id");
+  const std::string category =
+      QueryValue(served_.Catalog(), "INSERT INTO qmCategories (Category) VALUES ('Kept') RETURNING Id");
+  const auto accents = [](std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += "\xC3\xA9";
+    return text;
+  };
   const auto refusal = [](const char* field, int size, std::size_t given) {
     return "The value of \"" + std::string(field) + "\" is too long: it holds at most " + std::to_string(size) +
            " characters, and " + std::to_string(given) + " were given";
@@ -499,7 +507,9 @@ TEST_F(DataOperations, ATextLongerThanItsFieldIsRefusedNamingItByTheOperationsTh
     std::string name;
     std::function<void()> call;
     std::string refused;
-    std::string stored;  // a count the refusal leaves as it was
+    std::string stored;  // what the refusal leaves as it was
+    std::function<void()> at_size = {};  // the call with the text at its field's size
+    std::string stored_at_size = {};     // what `stored` answers after it
   };
   const Case cases[] = {
       {"CreateGroup", [&] { service_.CreateGroup(token, std::string(51, 'G')); }, refusal("GroupName", 50, 51),
@@ -527,12 +537,27 @@ TEST_F(DataOperations, ATextLongerThanItsFieldIsRefusedNamingItByTheOperationsTh
        "SELECT count(*) FROM qmUserConfigs"},
       {"SendMessage, the subject", [&] { draft(std::string(300, 'S')); }, refusal("Subject", 255, 300),
        "SELECT count(*) FROM qmMessages"},
+      {"CreateFolder", [&] { service_.CreateFolder(token, std::string(256, 'F')); }, refusal("Description", 255, 256),
+       "SELECT string_agg(length(Description)::text, ',' ORDER BY Id) FROM qmFolders",
+       [&] { service_.CreateFolder(token, std::string(255, 'F')); }, "4,255"},
+      {"RenameMessageFolder", [&] { service_.RenameMessageFolder(token, std::stoi(folder), accents(256)); },
+       refusal("Description", 255, 256), "SELECT Description FROM qmFolders WHERE Id = " + folder,
+       [&] { service_.RenameMessageFolder(token, std::stoi(folder), accents(255)); }, accents(255)},
+      {"RenameArticleCategory", [&] { service_.RenameArticleCategory(token, std::stoi(category), accents(256)); },
+       refusal("Category", 255, 256), "SELECT Category FROM qmCategories WHERE Id = " + category,
+       [&] { service_.RenameArticleCategory(token, std::stoi(category), accents(255)); }, accents(255)},
+      {"QuickCreateProduct", [&] { service_.QuickCreateProduct(token, std::string(256, 'P'), id); },
+       refusal("Product", 255, 256), "SELECT string_agg(length(Product)::text, ',') FROM qmSoftware",
+       [&] { service_.QuickCreateProduct(token, std::string(255, 'P'), id); }, "255"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string before = QueryValue(served_.Catalog(), c.stored);
     EXPECT_EQ(RefusalOf(c.call), c.refused);
     EXPECT_EQ(QueryValue(served_.Catalog(), c.stored), before);
+    if (!c.at_size) continue;
+    EXPECT_EQ(RefusalOf(c.at_size), "");
+    EXPECT_EQ(QueryValue(served_.Catalog(), c.stored), c.stored_at_size);
   }
   // A user name as long as the user window holds, and a subject at its size, are stored whole.
   ASSERT_EQ(create_user(std::string(16, 'u'), "u@example.org"), TResultCode::VEX_RESULT_OK);
