@@ -4,7 +4,6 @@
 #include "vex/data/names.h"
 #include "vex/data/result_reader.h"
 #include "vex/data/transaction.h"
-#include "vex/lib/number_text.h"
 #include "vex/lib/text.h"
 
 namespace vex::data {
@@ -86,9 +85,9 @@ std::string TooLongValue(const Fields& dataset_fields, const Delta& delta, const
   return {};
 }
 
-// A number its numeric column cannot hold would fail the whole call in the database, which names no
-// column: the change alone is refused, naming the field. The column is the target table's of the
-// field's name; only the numbers the change writes anew are looked at.
+// A number its column cannot hold would fail the whole call in the database, which names no column:
+// the change alone is refused, naming the field. The column is the target table's of the field's
+// name; only the numbers the change writes anew are looked at.
 std::string NumberBeyondItsColumn(Connection& connection, const std::string& table, const Delta& delta,
                                   const Change& change) {
   if (change.kind == ChangeKind::kDelete || table.empty()) return {};
@@ -99,10 +98,8 @@ std::string NumberBeyondItsColumn(Connection& connection, const std::string& tab
     if (change.kind == ChangeKind::kUpdate && f < change.old_values.size() && value == change.old_values[f]) continue;
     if (!numeric) numeric.emplace(connection, table);
     const std::optional<NumericColumn> column = numeric->Find(delta.fields[f].name);
-    if (!column || FitsColumn(*column, value.AsDouble())) continue;
-    return "The value of \"" + delta.fields[f].name + "\" is too large: it holds at most " +
-           std::to_string(column->precision - column->scale) + " digits before the decimal point, and " +
-           (value.IsInteger() ? std::to_string(value.AsInt64()) : lib::FormatFixed(value.AsDouble())) + " was given";
+    if (!column) continue;
+    if (std::string refusal = BeyondColumn(delta.fields[f].name, *column, value); !refusal.empty()) return refusal;
   }
   return {};
 }

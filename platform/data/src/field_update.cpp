@@ -30,7 +30,8 @@ std::string Holds(const std::string& column, const Value& value, const std::stri
   if (value.Holds<bool>()) return "CAST(" + column + " AS integer) " + (value.AsBoolean() ? "<> 0" : "= 0");
   values.Set(parameter, Untyped(value));
   if (value.Holds<double>()) {
-    if (const std::optional<NumericColumn> type = numeric.Find(column)) {
+    const std::optional<NumericColumn> type = numeric.Find(column);
+    if (type && type->kind == NumericColumn::Kind::kNumeric) {
       const std::string number = "CAST(:" + parameter + " AS numeric)";
       const std::string kept =
           type->precision == 0 ? number : "ROUND(" + number + ", " + std::to_string(type->scale) + ")";

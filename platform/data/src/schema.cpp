@@ -1,5 +1,6 @@
 #include "vex/data/schema.h"
 
+#include "numeric_columns.h"
 #include "vex/data/names.h"
 #include "vex/data/result_reader.h"
 #include "vex/lib/text.h"
@@ -98,6 +99,18 @@ std::vector<CommandResult> Schema::RunCommandEach(Connection& connection, std::s
 void RefuseTooLong(const DatasetDef& dataset, std::initializer_list<FieldText> texts) {
   for (const FieldText& given : texts) {
     std::string refusal = TooLongText(dataset.fields[FieldIndex(dataset.fields, given.field, dataset.name)], given.text);
+    if (!refusal.empty()) throw DataError(std::move(refusal));
+  }
+}
+
+void RefuseBeyondColumns(Connection& connection, const DatasetDef& dataset,
+                         std::initializer_list<FieldNumber> numbers) {
+  NumericColumns columns(connection, dataset.target_table);
+  for (const FieldNumber& given : numbers) {
+    const std::string& field = dataset.fields[FieldIndex(dataset.fields, given.field, dataset.name)].name;
+    const std::optional<NumericColumn> column = columns.Find(field);
+    if (!column) continue;
+    std::string refusal = BeyondColumn(field, *column, given.value);
     if (!refusal.empty()) throw DataError(std::move(refusal));
   }
 }

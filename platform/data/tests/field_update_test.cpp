@@ -26,7 +26,7 @@ Fields KindFields() {
           {"Notes", FieldType::kMemo, 0, 0},       {"Flag", FieldType::kBoolean, 0, 0},
           {"Count", FieldType::kInt32, 0, 0},      {"Big", FieldType::kInt64, 0, 0},
           {"Picture", FieldType::kBlob, 0, 0},     {"Share", FieldType::kDouble, 0, 0},
-          {"Touched", FieldType::kDateTime, 0, kFieldReadOnly}};
+          {"Level", FieldType::kInt32, 0, 0},      {"Touched", FieldType::kDateTime, 0, kFieldReadOnly}};
 }
 
 Fields KindNoteFields() {
@@ -76,7 +76,7 @@ class FieldUpdateTest : public ::testing::Test {
         "CREATE TABLE qmKinds (Id integer GENERATED ALWAYS AS IDENTITY PRIMARY KEY, IsArchived smallint NOT NULL "
         "DEFAULT 0, Stamp timestamp(3), Money numeric(19,4), Ratio real, Rate double precision, Code char(3), "
         "Label varchar(50), Name citext, Notes text, Flag smallint, Count integer, Big bigint, Picture bytea, "
-        "Share numeric(5,2), Touched timestamp(3));"
+        "Share numeric(5,2), Level smallint, Touched timestamp(3));"
         "CREATE TABLE qmKindNotes (KindId integer PRIMARY KEY, Remark text)");
   }
 
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct RangeCase {
   std::string name;
   std::string column;
-  double sent;
+  Value sent;
   std::string refusal;  // empty: the change stands
   std::string stored;
 };
@@ -213,8 +213,9 @@ void PrintTo(const RangeCase& c, std::ostream* out) { *out << c.name; }
 
 class NumberRangeTest : public FieldUpdateTest, public ::testing::WithParamInterface<RangeCase> {};
 
-// A numeric column keeps the decimal a number reads as, at the column's scale; one it cannot hold
-// there fails its change naming the field, and nothing of it is stored.
+// A numeric column keeps the decimal a number reads as, at the column's scale, a real the nearest
+// single-precision number and a smallint a whole number of its range; a number one cannot hold
+// fails its change naming the field, and nothing of it is stored.
 TEST_P(NumberRangeTest, ANumberIsKeptAsItReadsOrRefusedNamingItsField) {
   const RangeCase& c = GetParam();
   database_.Run("INSERT INTO qmKinds (Label) VALUES ('kept')");
@@ -241,6 +242,22 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"ShareRoundedUpToItsBound", "Share", 999.995,
                   "The value of \"Share\" is too large: it holds at most 3 digits before the decimal point, and "
                   "999.995 was given",
+                  "kept|null"},
+        RangeCase{"RatioRoundedDownToTheLargestReal", "Ratio", 3.4028235e38, "", "changed|3.4028235e+38"},
+        RangeCase{"RatioBeyondTheLargestReal", "Ratio", 3.40282357e38,
+                  "The value of \"Ratio\" is too large: it holds numbers up to 3.4e+38 either side of zero, and "
+                  "3.40282357e+38 was given",
+                  "kept|null"},
+        RangeCase{"RatioOfTheLeastReal", "Ratio", 1e-45, "", "changed|1e-45"},
+        RangeCase{"RatioRoundedToZero", "Ratio", -7e-46,
+                  "The value of \"Ratio\" is too near zero: it holds none nearer than 1.4e-45 but zero itself, and "
+                  "-7e-46 was given",
+                  "kept|null"},
+        RangeCase{"RatioOfZero", "Ratio", 0.0, "", "changed|0"},
+        RangeCase{"LevelAtItsBound", "Level", 32767, "", "changed|32767"},
+        RangeCase{"LevelBeyondItsBound", "Level", -32769,
+                  "The value of \"Level\" is out of range: it holds whole numbers from -32,768 to 32,767, and "
+                  "-32769 was given",
                   "kept|null"}),
     [](const ::testing::TestParamInfo<RangeCase>& info) { return info.param.name; });
 

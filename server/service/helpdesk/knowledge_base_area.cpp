@@ -41,9 +41,9 @@ Binary KnowledgeBaseArea::GetCategoriesDA(const std::string& t, std::int32_t pag
 Code KnowledgeBaseArea::RenameArticleCategory(const std::string& t, std::int32_t id, const std::string& name) {
   ServiceContext& context = Context();
   const Code result = CheckAccess(context, t, kHelpDesk);
-  if (result == TResultCode::VEX_RESULT_OK) {
-    context.Db().Execute("UPDATE qmCategories SET Category = $1 WHERE Id = $2", {name, id});
-  }
+  if (result != TResultCode::VEX_RESULT_OK) return result;
+  data::RefuseTooLong(context.Environment().Schema().GetDataset("Categories"), {{"Category", name}});
+  context.Db().Execute("UPDATE qmCategories SET Category = $1 WHERE Id = $2", {name, id});
   return result;
 }
 

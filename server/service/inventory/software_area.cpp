@@ -21,6 +21,7 @@ TResultCode InventoryArea::QuickCreateProduct(const std::string& aAuthentication
                                               std::int32_t& aId) {
   const TResultCode result = CheckAccess(Context(), aAuthenticationCode, kInventoryOnly);
   if (result != TResultCode::VEX_RESULT_OK) return result;
+  data::RefuseTooLong(Context().Environment().Schema().GetDataset("Software"), {{"Product", ADescription}});
   contract::TSoftwareInstall product;
   product.Description = ADescription;
   data::RunInTransaction(Context().Db(), [&](data::Connection& db) {

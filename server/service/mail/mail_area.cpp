@@ -95,8 +95,6 @@ Code MailArea::SendMessage(const std::string& aAuthenticationCode, const std::st
   if (result != TResultCode::VEX_RESULT_OK) return result;
   RefuseLineBreaks({{"To", &ATo}, {"Cc", &ACC}, {"Bcc", &ABCC}, {"From name", &AFrom}, {"From address", &AFromAddress},
                     {"Subject", &ASubject}});
-  // The stored copy keeps the whole subject or nothing is sent.
-  data::RefuseTooLong(context.Environment().Schema().GetDataset("Messages"), {{"Subject", ASubject}});
   const SettingsFile settings = context.Settings();
   const bool draft = AAction == TMessageAction::MESSAGE_ACTION_DRAFT_ONLY;
   mail::MailMessage message;
@@ -120,6 +118,11 @@ Code MailArea::SendMessage(const std::string& aAuthenticationCode, const std::st
   message.from = smtp.Sender();
   if (message.from.name.empty()) message.from.name = AFrom;
   if (message.from.address.empty()) message.from.address = AFromAddress;
+  // The stored copy keeps what goes, or nothing is sent.
+  const data::DatasetDef& copies = context.Environment().Schema().GetDataset("Messages");
+  const std::string sender = StoredSender(message.from);
+  data::RefuseTooLong(copies, {{"Subject", ASubject}, {"Sender", sender}, {"MessageReferences", AOldMsgId}});
+  data::RefuseBeyondColumns(context.Db(), copies, {{"Priority", APriority}});
   message.organization = setting::ReadSetting(settings, setting::kSmtpOrganization);
   message.references = ReferencedMessageIds(context.Db(), AOldMsgId);
 

@@ -53,16 +53,18 @@ Binary MessageArea::UpdateMessagesEx(const std::string& t, const rpc::Binary* d,
 Code MessageArea::CreateFolder(const std::string& t, const std::string& name) {
   ServiceContext& context = Context();
   const TResultCode result = CheckAccess(context, t, kHelpDesk);
-  if (result == TResultCode::VEX_RESULT_OK)
-    context.Db().Execute("INSERT INTO qmFolders (OwnerId, Description) VALUES ($1, $2)", {context.user_id, name});
+  if (result != TResultCode::VEX_RESULT_OK) return result;
+  data::RefuseTooLong(context.Environment().Schema().GetDataset("Folders"), {{"Description", name}});
+  context.Db().Execute("INSERT INTO qmFolders (OwnerId, Description) VALUES ($1, $2)", {context.user_id, name});
   return result;
 }
 
 Code MessageArea::RenameMessageFolder(const std::string& t, std::int32_t id, const std::string& name) {
   ServiceContext& context = Context();
   const TResultCode result = CheckAccess(context, t, kHelpDesk);
-  if (result == TResultCode::VEX_RESULT_OK)
-    context.Db().Execute("UPDATE qmFolders SET Description = $1 WHERE Id = $2", {name, id});
+  if (result != TResultCode::VEX_RESULT_OK) return result;
+  data::RefuseTooLong(context.Environment().Schema().GetDataset("Folders"), {{"Description", name}});
+  context.Db().Execute("UPDATE qmFolders SET Description = $1 WHERE Id = $2", {name, id});
   return result;
 }
 

@@ -113,10 +113,13 @@ bool OutgoingMail::Send(const mail::MailMessage& message) {
   }
 }
 
+std::string StoredSender(const mail::Mailbox& from) {
+  return from.name.empty() ? from.address : "\"" + from.name + "\" <" + from.address + ">";
+}
+
 mail::IncomingMail CopyOf(const mail::MailMessage& message) {
   mail::IncomingMail copy;
-  copy.from = message.from.name.empty() ? message.from.address
-                                        : "\"" + message.from.name + "\" <" + message.from.address + ">";
+  copy.from = StoredSender(message.from);
   copy.recipients = message.recipients;
   copy.cc = message.cc;
   copy.bcc = message.bcc;

@@ -41,6 +41,8 @@ class OutgoingMail {
 
 // The mail object a stored copy of an outgoing mail is made from.
 mail::IncomingMail CopyOf(const mail::MailMessage& message);
+// The sender as the stored copy keeps it: "name" <address>, or the address alone.
+std::string StoredSender(const mail::Mailbox& from);
 
 enum class Delivery { kSent, kQueued, kDrafted, kUnreachable };
 

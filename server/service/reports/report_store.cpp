@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "server/service/core/column_text.h"
 #include "server/service/reports/report_runs.h"
+#include "vex/data/schema.h"
 
 namespace vex::service {
 
@@ -18,14 +20,21 @@ bool ReportExists(data::Connection& db, const std::string& name, std::int32_t fo
 
 void InstallReportItem(ServiceContext& context, std::int32_t folder_id, const std::string& name,
                        const std::vector<std::uint8_t>& report) {
+  const data::DatasetDef& reports = context.Environment().Schema().GetDataset("ReportList");
+  data::RefuseTooLong(reports, {{"item_name", name}});
   if (context.Db().Execute("SELECT 1 FROM rb_folder WHERE Id = $1", {folder_id}).RowCount() == 0)
     throw std::runtime_error("The report folder " + std::to_string(folder_id) + " does not exist");
   ReportJob check;
   check.template_text = report;
   RunReportJobForCall(context, check);
   data::Connection& db = context.Db();
+  const data::FieldDef& name_field = reports.fields[data::FieldIndex(reports.fields, "item_name", reports.name)];
   std::string free_name = name;
-  for (int counter = 1; ReportExists(db, free_name, folder_id); ++counter) free_name = name + std::to_string(counter);
+  for (int counter = 1; ReportExists(db, free_name, folder_id); ++counter) {
+    // The number takes the place of the last characters of a name that fills its field.
+    const std::string number = std::to_string(counter);
+    free_name = CutToColumn(name, static_cast<std::size_t>(name_field.size) - number.size()) + number;
+  }
   db.Execute("INSERT INTO rb_item (folder_id, item_name, item_size, item_type, template, modified) "
              "VALUES ($1, $2, $3, 1, $4, LOCALTIMESTAMP)",
              {folder_id, free_name, static_cast<std::int32_t>(report.size()), data::Blob(report)});
@@ -47,6 +56,8 @@ void InstallReportItems(ServiceContext& context, const contract::TqmReportItems&
       InstallReportItem(context, folder_id, report->ReportName,
                         report->ReportStream ? report->ReportStream->data : std::vector<std::uint8_t>{});
     } else if (const auto* folder = dynamic_cast<const contract::TqmReportFolder*>(item)) {
+      data::RefuseTooLong(context.Environment().Schema().GetDataset("ReportFolders"),
+                          {{"folder_name", folder->FolderName}});
       std::int32_t inner = ForceReportFolder(context.Db(), folder->FolderName, folder_id);
       if (folder->ReportItems) InstallReportItems(context, *folder->ReportItems, inner);
     }

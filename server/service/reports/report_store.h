@@ -1,5 +1,7 @@
 // Installing report templates into the folder tree: a name already taken in the folder gets
-// the next free number (Sales, Sales1, Sales2); a tree's folders are found or made by name.
+// the next free number (Sales, Sales1, Sales2), in place of its last characters where the name
+// fills its field; a tree's folders are found or made by name. A name longer than its field is
+// refused naming it.
 #pragma once
 
 #include <cstdint>

@@ -406,11 +406,75 @@ TEST_F(DataOperations, MoneyIsKeptAsSentAndAnAmountBeyondItsColumnIsRefusedNamin
   EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT count(*) FROM qmTasks"), "0");
 }
 
+// A number beyond what its real or smallint column holds is refused naming its field, as an amount
+// beyond its numeric column is, and nothing of its change is stored: a real keeps neither a number
+// beyond its largest nor one nearer zero than its least; a number within both is taken.
+TEST_F(DataOperations, ANumberBeyondItsRealOrSmallintColumnIsRefusedNamingItsField) {
+  const std::string& token = served_.AdminToken();
+  const data::Dataset shape = *Decoded(service_.GetDatasetSchema("Machines")).FindDataset("Machines");
+  const auto save = [&](const std::string& name, const char* field, const data::Value& value) {
+    TResultCode code{};
+    return FailureMessages(Decoded(service_.UpdateMachinesEx(
+        token,
+        Encoded({InsertsOf(shape, {{-1,
+                                    {{"MachineName", name},
+                                     {"AuditMethod", 0},
+                                     {"AlertLevel", 0},
+                                     {"AlertStatus", 0},
+                                     {field, value}}}})})
+            .get(),
+        code)));
+  };
+  const std::string rate_too_large =
+      "The value of \"DepreciationRate\" is too large: it holds numbers up to 3.4e+38 either side of zero, and ";
+  struct Case {
+    const char* field;
+    data::Value value;
+    std::string refused;  // empty: the machine is stored with the value as the column reads it
+  };
+  const Case cases[] = {
+      {"DepreciationRate", 1e39, rate_too_large + "1e+39 was given"},
+      {"DepreciationRate", 1e308, rate_too_large + "1e+308 was given"},
+      {"DepreciationRate", -1e39, rate_too_large + "-1e+39 was given"},
+      {"DepreciationRate", 1e-50,
+       "The value of \"DepreciationRate\" is too near zero: it holds none nearer than 1.4e-45 but zero itself, and "
+       "1e-50 was given"},
+      {"PaymentType", 40000,
+       "The value of \"PaymentType\" is out of range: it holds whole numbers from -32,768 to 32,767, and 40000 was "
+       "given"},
+      {"DepreciationRate", 0.2, ""},
+      {"DepreciationRate", 3.4e38, ""},
+      {"DepreciationRate", 1.5e-45, ""},
+      {"PaymentType", -32768, ""},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const std::string name = "machine-" + std::to_string(i);
+    SCOPED_TRACE(name);
+    EXPECT_EQ(save(name, c.field, c.value), c.refused.empty() ? std::vector<std::string>{}
+                                                              : std::vector<std::string>{c.refused});
+    EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT count(*) FROM qmMachines WHERE MachineName = '" + name + "'"),
+              c.refused.empty() ? "1" : "0");
+  }
+  EXPECT_EQ(QueryValue(served_.Catalog(),
+                       "SELECT string_agg(coalesce(DepreciationRate::text, PaymentType::text), ',' ORDER BY Id) "
+                       "FROM qmMachines"),
+            "0.2,3.4e+38,1e-45,-32768");
+}
+
 // The operations that take a text as a value rather than in a delta refuse one longer than its
 // field in the sentence a delta's change gets, sized by the dataset a window edits it in, and
 // store nothing of the call; at the size itself the text is taken whole.
 TEST_F(DataOperations, ATextLongerThanItsFieldIsRefusedNamingItByTheOperationsThatTakeNoDelta) {
   const std::string& token = served_.AdminToken();
+  const std::string folder = QueryValue(served_.Catalog(), "INSERT INTO qmFolders (Description) VALUES ('Kept') RETURNING Id");
+  const std::string category =
+      QueryValue(served_.Catalog(), "INSERT INTO qmCategories (Category) VALUES ('Kept') RETURNING Id");
+  const auto accents = [](std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += "\xC3\xA9";
+    return text;
+  };
   const auto refusal = [](const char* field, int size, std::size_t given) {
     return "The value of \"" + std::string(field) + "\" is too long: it holds at most " + std::to_string(size) +
            " characters, and " + std::to_string(given) + " were given";
@@ -443,7 +507,9 @@ TEST_F(DataOperations, ATextLongerThanItsFieldIsRefusedNamingItByTheOperationsTh
     std::string name;
     std::function<void()> call;
     std::string refused;
-    std::string stored;  // a count the refusal leaves as it was
+    std::string stored;  // what the refusal leaves as it was
+    std::function<void()> at_size = {};  // the call with the text at its field's size
+    std::string stored_at_size = {};     // what `stored` answers after it
   };
   const Case cases[] = {
       {"CreateGroup", [&] { service_.CreateGroup(token, std::string(51, 'G')); }, refusal("GroupName", 50, 51),
@@ -471,12 +537,27 @@ TEST_F(DataOperations, ATextLongerThanItsFieldIsRefusedNamingItByTheOperationsTh
        "SELECT count(*) FROM qmUserConfigs"},
       {"SendMessage, the subject", [&] { draft(std::string(300, 'S')); }, refusal("Subject", 255, 300),
        "SELECT count(*) FROM qmMessages"},
+      {"CreateFolder", [&] { service_.CreateFolder(token, std::string(256, 'F')); }, refusal("Description", 255, 256),
+       "SELECT string_agg(length(Description)::text, ',' ORDER BY Id) FROM qmFolders",
+       [&] { service_.CreateFolder(token, std::string(255, 'F')); }, "4,255"},
+      {"RenameMessageFolder", [&] { service_.RenameMessageFolder(token, std::stoi(folder), accents(256)); },
+       refusal("Description", 255, 256), "SELECT Description FROM qmFolders WHERE Id = " + folder,
+       [&] { service_.RenameMessageFolder(token, std::stoi(folder), accents(255)); }, accents(255)},
+      {"RenameArticleCategory", [&] { service_.RenameArticleCategory(token, std::stoi(category), accents(256)); },
+       refusal("Category", 255, 256), "SELECT Category FROM qmCategories WHERE Id = " + category,
+       [&] { service_.RenameArticleCategory(token, std::stoi(category), accents(255)); }, accents(255)},
+      {"QuickCreateProduct", [&] { service_.QuickCreateProduct(token, std::string(256, 'P'), id); },
+       refusal("Product", 255, 256), "SELECT string_agg(length(Product)::text, ',') FROM qmSoftware",
+       [&] { service_.QuickCreateProduct(token, std::string(255, 'P'), id); }, "255"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string before = QueryValue(served_.Catalog(), c.stored);
     EXPECT_EQ(RefusalOf(c.call), c.refused);
     EXPECT_EQ(QueryValue(served_.Catalog(), c.stored), before);
+    if (!c.at_size) continue;
+    EXPECT_EQ(RefusalOf(c.at_size), "");
+    EXPECT_EQ(QueryValue(served_.Catalog(), c.stored), c.stored_at_size);
   }
   // A user name as long as the user window holds, and a subject at its size, are stored whole.
   ASSERT_EQ(create_user(std::string(16, 'u'), "u@example.org"), TResultCode::VEX_RESULT_OK);

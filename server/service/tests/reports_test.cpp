@@ -268,6 +268,33 @@ TEST_F(Reports, InstallsNumberedNamesAndTreesAndKeepsFoldersThatHoldReports) {
   EXPECT_EQ(service_.InstallReports(clerk->AuthenticationCode, &tree, folder_), TResultCode::VEX_RESULT_ACCESS_DENIED);
 }
 
+// A name longer than its field is refused naming it and nothing of it is installed; one that fills
+// its field is installed whole, and numbered in place of its last characters once it is taken.
+TEST_F(Reports, ANameLongerThanItsFieldIsRefusedNamingItAndOneThatFillsItIsNumberedWithinIt) {
+  const std::string full(60, 'R');
+  const std::string stored = "SELECT (SELECT count(*) FROM rb_item) || '|' || (SELECT count(*) FROM rb_folder)";
+  const std::string before = Sql(stored);
+  EXPECT_EQ(RefusalOf([&] { service_.InstallReport(served_.AdminToken(), Bytes(kMachines).get(), full + "R", folder_); }),
+            "The value of \"item_name\" is too long: it holds at most 60 characters, and 61 were given");
+  contract::TqmReportItems tree;
+  tree.Resize(1);
+  auto sub = std::make_unique<contract::TqmReportFolder>();
+  contract::TqmReportFolder& folder = *sub;
+  folder.FolderName = std::string(61, 'F');
+  tree.SetItem(0, std::move(sub));
+  EXPECT_EQ(RefusalOf([&] { service_.InstallReports(served_.AdminToken(), &tree, folder_); }),
+            "The value of \"folder_name\" is too long: it holds at most 60 characters, and 61 were given");
+  EXPECT_EQ(Sql(stored), before);
+
+  Store(full, kMachines);
+  Store(full, kMachines);
+  EXPECT_EQ(Sql("SELECT string_agg(item_name, ',' ORDER BY Id) FROM rb_item WHERE folder_id = " + std::to_string(folder_)),
+            full + "," + std::string(59, 'R') + "1");
+  folder.FolderName = std::string(60, 'F');
+  EXPECT_EQ(service_.InstallReports(served_.AdminToken(), &tree, folder_), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(Sql("SELECT count(*) FROM rb_folder WHERE folder_name = '" + std::string(60, 'F') + "'"), "1");
+}
+
 TEST_F(Reports, AFolderThatHoldsReportsOrFoldersIsNotDeleted) {
   Store("Machines", kMachines);
   const std::int32_t parent = Insert("INSERT INTO rb_folder (folder_name, parent_id) VALUES ('Parent', 0)");

@@ -19,9 +19,11 @@ using contract::TMessageAction;
 using contract::TSendOption;
 
 struct Outgoing {
+  std::string from = "Clerk";  // the technician's name, which goes out where "SMTP SenderName" is blank
   std::string to = "Cust <cust@example.org>";
   std::string cc;
   std::string bcc;
+  std::int32_t priority = 2;
   std::string subject = "Your printer";
   std::string body = "It works again.";
   std::string call;
@@ -39,8 +41,8 @@ contract::TResultCode Send(MailScene& scene, const Outgoing& mail) {
     attachment.FileName = name;
     attachment.Attachment->data.assign(content.begin(), content.end());
   }
-  return scene.Service().SendMessage(scene.Token(), mail.to, mail.cc, mail.bcc, "Clerk", "clerk@example.org", 2,
-                                     mail.subject, mail.body, mail.call, mail.option, &attachments, mail.old_ids,
+  return scene.Service().SendMessage(scene.Token(), mail.to, mail.cc, mail.bcc, mail.from, "clerk@example.org",
+                                     mail.priority, mail.subject, mail.body, mail.call, mail.option, &attachments, mail.old_ids,
                                      mail.action, mail.html);
 }
 
@@ -371,6 +373,47 @@ TEST_F(OutgoingMail, AQueuedMailThatCannotBeBuiltGoesBackToTheDraftsAndTheQueueG
   EXPECT_EQ(Message("Status"), "2");
   EXPECT_EQ(scene_.Sql("SELECT FolderId || '|' || Status FROM qmMessages WHERE Subject = 'Broken'"), "-3|7");
   EXPECT_NE(scene_.EventLog().find("Error building message "), std::string::npos);
+}
+
+// The stored copy keeps what went, or nothing goes: a sender ("name" <address>) longer than its
+// field, or a number its column cannot hold, is refused naming the field before the mail is sent,
+// queued or drafted, and a sender at the field's size goes out and is kept whole.
+TEST_F(OutgoingMail, AValueItsFieldCannotHoldIsRefusedBeforeAnythingIsSentAndAtItsSizeIsKeptWhole) {
+  scene_.Set(setting::kSmtpSenderName, std::string());
+  const auto sender = [](std::size_t name) { return "\"" + std::string(name, 'N') + "\" <desk@example.org>"; };
+  Outgoing mail;
+  mail.from = std::string(300, 'N');
+  for (const TMessageAction action : {TMessageAction::MESSAGE_ACTION_SEND, TMessageAction::MESSAGE_ACTION_DRAFT_ONLY}) {
+    mail.action = action;
+    EXPECT_EQ(RefusalOf([&] { Send(scene_, mail); }),
+              "The value of \"Sender\" is too long: it holds at most 255 characters, and 321 were given");
+  }
+  // The messages it answers are kept as their list of numbers, as long as their field holds.
+  mail.action = TMessageAction::MESSAGE_ACTION_SEND;
+  mail.from = std::string(234, 'N');
+  mail.old_ids = "12";
+  while (mail.old_ids.size() < 256) mail.old_ids += ",1";
+  EXPECT_EQ(RefusalOf([&] { Send(scene_, mail); }),
+            "The value of \"MessageReferences\" is too long: it holds at most 255 characters, and 256 were given");
+  mail.old_ids.clear();
+  mail.priority = 40000;
+  EXPECT_EQ(RefusalOf([&] { Send(scene_, mail); }),
+            "The value of \"Priority\" is out of range: it holds whole numbers from -32,768 to 32,767, and 40000 was "
+            "given");
+  EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmMessages"), "0");
+
+  mail.priority = 2;
+  ASSERT_EQ(Send(scene_, mail), contract::TResultCode::VEX_RESULT_OK);
+  const auto mails = scene_.Smtp().WaitForMessages(1);
+  ASSERT_EQ(mails.size(), 1u) << "only the mail taken went";
+  const std::string from = mail::testing::ParseMail(mails[0].data).from;
+  EXPECT_NE(from.find(std::string(234, 'N')), std::string::npos) << from;
+  EXPECT_EQ(from.find(std::string(235, 'N')), std::string::npos) << from;
+  EXPECT_NE(from.find("<desk@example.org>"), std::string::npos) << from;
+  mail.action = TMessageAction::MESSAGE_ACTION_DRAFT_ONLY;
+  ASSERT_EQ(Send(scene_, mail), contract::TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(scene_.Sql("SELECT string_agg(FolderId || '|' || Sender, ',' ORDER BY Id) FROM qmMessages"),
+            "-2|" + sender(234) + ",-3|" + sender(234));
 }
 
 TEST_F(OutgoingMail, AnAttachmentNameWithoutAFileNameIsRefused) {

@@ -100,6 +100,14 @@ struct FieldText {
   std::string_view text;
 };
 void RefuseTooLong(const DatasetDef& dataset, std::initializer_list<FieldText> texts);
+// The same for a caller's numbers: raises DataError, in the sentence a delta's change gets, for the
+// first that the column of its field in the dataset's table cannot hold.
+struct FieldNumber {
+  std::string_view field;
+  Value value;
+};
+void RefuseBeyondColumns(Connection& connection, const DatasetDef& dataset,
+                         std::initializer_list<FieldNumber> numbers);
 
 // Runs any SELECT (named parameters allowed) and reads its rows into the given fields, under
 // the given dataset name: the wrapped and paged statements built from a dataset's text.
