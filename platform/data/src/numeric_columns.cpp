@@ -114,7 +114,8 @@ std::string BeyondColumn(const std::string& field, const NumericColumn& column, 
         return Refusal(field, "too near zero: it holds none nearer than 1.4e-45 but zero itself", given);
       return {};
     }
-    case Kind::kNumeric: break;
+    case Kind::kNumeric:
+      break;
   }
   if (FitsNumeric(column, number)) return {};
   return Refusal(field,

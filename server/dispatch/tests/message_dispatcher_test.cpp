@@ -329,7 +329,9 @@ TEST(ServerDispatch, AWholeSoapRequestBeyondItsJudgementIsRefusedUnparsed) {
     const DispatchAnswer answer = dispatch.Dispatcher().ProcessSoap(c.request, {});
     EXPECT_EQ(answer.Text().find("Without a valid session") != std::string_view::npos, !c.refusal.empty())
         << answer.Text();
-    if (!c.refusal.empty()) EXPECT_NE(answer.Text().find(c.refusal), std::string_view::npos) << answer.Text();
+    if (!c.refusal.empty()) {
+      EXPECT_NE(answer.Text().find(c.refusal), std::string_view::npos) << answer.Text();
+    }
   }
 }
 

@@ -77,8 +77,8 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
     // Never counted with the repeated lines: however many addresses fill that count, a lock-out
     // names its account and the address that brought it.
     if (failure.locked_name)
-      context.Environment().Settings().LogEvent("Logons for " + PrintableText(aUserName) + " locked out by a failed logon" +
-                                                FailuresFrom(address, limits));
+      context.Environment().Settings().LogEvent("Logons for " + PrintableText(aUserName) +
+                                                " locked out by a failed logon" + FailuresFrom(address, limits));
     std::this_thread::sleep_for(failure.delay);
     return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
   }

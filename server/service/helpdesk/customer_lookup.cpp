@@ -119,7 +119,8 @@ std::unique_ptr<contract::TSupportRequest> GetSupportRequest(ServiceContext& con
 }
 
 std::unique_ptr<contract::TSupportRequest> MergedCallsCustomer(ServiceContext& context, std::int32_t number) {
-  const data::Dataset merged = OpenDatasetWhere(context, "MergedCallCustomers", "Z.Id = :aItemId", {{"aItemId", number}});
+  const data::Dataset merged =
+      OpenDatasetWhere(context, "MergedCallCustomers", "Z.Id = :aItemId", {{"aItemId", number}});
   if (merged.rows.empty()) return nullptr;
   auto customer = std::make_unique<contract::TSupportRequest>();
   ReadCustomer(merged, *customer);

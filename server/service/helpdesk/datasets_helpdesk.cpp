@@ -49,8 +49,7 @@ constexpr DatasetRow kHelpDeskDatasets[] = {
     // The operation may put a status list in place of ":aExclude"; bound, it is one status.
     {"OpenHelpcallSummary", "", "Id:i:k Subject:s255",
      "SELECT Id, Subject FROM qmHelpcalls WHERE IsArchived = 0 AND Status NOT IN (:aExclude)"},
-    {"HelpcallActivity", "",
-     "ItemId:i ActionType:i RefId:i ActionDate:t Summary:s255",
+    {"HelpcallActivity", "", "ItemId:i ActionType:i RefId:i ActionDate:t Summary:s255",
      "SELECT :ACallId::integer AS ItemId, CASE WHEN m.Status IN (2, 3, 6) THEN 0 ELSE 1 END AS ActionType, "
      "m.Id AS RefId, (m.DateReceived - (LOCALTIMESTAMP - (now() AT TIME ZONE 'UTC')) "
      "- make_interval(mins => :ATimeOffset::integer))::timestamp(3) AS ActionDate, m.Subject AS Summary "

@@ -93,7 +93,11 @@ Code MailArea::SendMessage(const std::string& aAuthenticationCode, const std::st
   ServiceContext& context = Context();
   const TResultCode result = CheckAccess(context, aAuthenticationCode, modules::kHelpDesk);
   if (result != TResultCode::VEX_RESULT_OK) return result;
-  RefuseLineBreaks({{"To", &ATo}, {"Cc", &ACC}, {"Bcc", &ABCC}, {"From name", &AFrom}, {"From address", &AFromAddress},
+  RefuseLineBreaks({{"To", &ATo},
+                    {"Cc", &ACC},
+                    {"Bcc", &ABCC},
+                    {"From name", &AFrom},
+                    {"From address", &AFromAddress},
                     {"Subject", &ASubject}});
   const SettingsFile settings = context.Settings();
   const bool draft = AAction == TMessageAction::MESSAGE_ACTION_DRAFT_ONLY;

@@ -414,16 +414,15 @@ TEST_F(DataOperations, ANumberBeyondItsRealOrSmallintColumnIsRefusedNamingItsFie
   const data::Dataset shape = *Decoded(service_.GetDatasetSchema("Machines")).FindDataset("Machines");
   const auto save = [&](const std::string& name, const char* field, const data::Value& value) {
     TResultCode code{};
-    return FailureMessages(Decoded(service_.UpdateMachinesEx(
-        token,
-        Encoded({InsertsOf(shape, {{-1,
-                                    {{"MachineName", name},
-                                     {"AuditMethod", 0},
-                                     {"AlertLevel", 0},
-                                     {"AlertStatus", 0},
-                                     {field, value}}}})})
-            .get(),
-        code)));
+    return FailureMessages(Decoded(service_.UpdateMachinesEx(token,
+                                                             Encoded({InsertsOf(shape, {{-1,
+                                                                                         {{"MachineName", name},
+                                                                                          {"AuditMethod", 0},
+                                                                                          {"AlertLevel", 0},
+                                                                                          {"AlertStatus", 0},
+                                                                                          {field, value}}}})})
+                                                                 .get(),
+                                                             code)));
   };
   const std::string rate_too_large =
       "The value of \"DepreciationRate\" is too large: it holds numbers up to 3.4e+38 either side of zero, and ";
@@ -451,8 +450,8 @@ TEST_F(DataOperations, ANumberBeyondItsRealOrSmallintColumnIsRefusedNamingItsFie
     const Case& c = cases[i];
     const std::string name = "machine-" + std::to_string(i);
     SCOPED_TRACE(name);
-    EXPECT_EQ(save(name, c.field, c.value), c.refused.empty() ? std::vector<std::string>{}
-                                                              : std::vector<std::string>{c.refused});
+    EXPECT_EQ(save(name, c.field, c.value),
+              c.refused.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.refused});
     EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT count(*) FROM qmMachines WHERE MachineName = '" + name + "'"),
               c.refused.empty() ? "1" : "0");
   }
@@ -467,7 +466,8 @@ TEST_F(DataOperations, ANumberBeyondItsRealOrSmallintColumnIsRefusedNamingItsFie
 // store nothing of the call; at the size itself the text is taken whole.
 TEST_F(DataOperations, ATextLongerThanItsFieldIsRefusedNamingItByTheOperationsThatTakeNoDelta) {
   const std::string& token = served_.AdminToken();
-  const std::string folder = QueryValue(served_.Catalog(), "INSERT INTO qmFolders (Description) VALUES ('Kept') RETURNING Id");
+  const std::string folder =
+      QueryValue(served_.Catalog(), "INSERT INTO qmFolders (Description) VALUES ('Kept') RETURNING Id");
   const std::string category =
       QueryValue(served_.Catalog(), "INSERT INTO qmCategories (Category) VALUES ('Kept') RETURNING Id");
   const auto accents = [](std::size_t count) {
@@ -507,7 +507,7 @@ TEST_F(DataOperations, ATextLongerThanItsFieldIsRefusedNamingItByTheOperationsTh
     std::string name;
     std::function<void()> call;
     std::string refused;
-    std::string stored;  // what the refusal leaves as it was
+    std::string stored;                  // what the refusal leaves as it was
     std::function<void()> at_size = {};  // the call with the text at its field's size
     std::string stored_at_size = {};     // what `stored` answers after it
   };
@@ -515,9 +515,7 @@ TEST_F(DataOperations, ATextLongerThanItsFieldIsRefusedNamingItByTheOperationsTh
       {"CreateGroup", [&] { service_.CreateGroup(token, std::string(51, 'G')); }, refusal("GroupName", 50, 51),
        "SELECT count(*) FROM qmGroups"},
       {"QuickCreateCustomer, a contact's name",
-       [&] {
-         service_.QuickCreateCustomer(token, customer("qmContacts", std::string(300, 'C'), "").get(), code);
-       },
+       [&] { service_.QuickCreateCustomer(token, customer("qmContacts", std::string(300, 'C'), "").get(), code); },
        refusal("CustomerName", 255, 300), "SELECT count(*) FROM qmContacts"},
       {"QuickCreateCustomer, an organisation's phone",
        [&] {

@@ -6,13 +6,12 @@
 #include <thread>
 
 #include "server/schema/tests/test_database.h"
+#include "server/service/core/password_hash.h"
 #include "server/service/core/repeated_lines.h"
 #include "server/service/core/service_settings.h"
-
 #include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/source_channel.h"
 #include "server/service/tests/support/test_cluster.h"
-#include "server/service/core/password_hash.h"
 #include "server/support/md5_hex.h"
 #include "vex/data/transaction.h"
 
@@ -227,8 +226,9 @@ TEST_F(Logon, ALockOutIsNamedHoweverFullTheRepeatedLinesAreAndOnceAWindow) {
 
   const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
   // Unless a slow machine outlasted the count's minute, which then holds fewer.
-  if (std::chrono::steady_clock::now() < counts_kept_until)
+  if (std::chrono::steady_clock::now() < counts_kept_until) {
     EXPECT_EQ(log.find("from " + address + ":"), std::string::npos) << "the count was not full";
+  }
   const std::string named = "Logons for \"Admin\" locked out by a failed logon";
   EXPECT_NE(log.find(named + " from 127.3.0.1: 2 failed logons within 10 minutes"), std::string::npos) << log;
   EXPECT_EQ(log.find(named), log.rfind(named)) << log;

@@ -274,8 +274,9 @@ TEST_F(Reports, ANameLongerThanItsFieldIsRefusedNamingItAndOneThatFillsItIsNumbe
   const std::string full(60, 'R');
   const std::string stored = "SELECT (SELECT count(*) FROM rb_item) || '|' || (SELECT count(*) FROM rb_folder)";
   const std::string before = Sql(stored);
-  EXPECT_EQ(RefusalOf([&] { service_.InstallReport(served_.AdminToken(), Bytes(kMachines).get(), full + "R", folder_); }),
-            "The value of \"item_name\" is too long: it holds at most 60 characters, and 61 were given");
+  EXPECT_EQ(
+      RefusalOf([&] { service_.InstallReport(served_.AdminToken(), Bytes(kMachines).get(), full + "R", folder_); }),
+      "The value of \"item_name\" is too long: it holds at most 60 characters, and 61 were given");
   contract::TqmReportItems tree;
   tree.Resize(1);
   auto sub = std::make_unique<contract::TqmReportFolder>();
@@ -288,8 +289,9 @@ TEST_F(Reports, ANameLongerThanItsFieldIsRefusedNamingItAndOneThatFillsItIsNumbe
 
   Store(full, kMachines);
   Store(full, kMachines);
-  EXPECT_EQ(Sql("SELECT string_agg(item_name, ',' ORDER BY Id) FROM rb_item WHERE folder_id = " + std::to_string(folder_)),
-            full + "," + std::string(59, 'R') + "1");
+  EXPECT_EQ(
+      Sql("SELECT string_agg(item_name, ',' ORDER BY Id) FROM rb_item WHERE folder_id = " + std::to_string(folder_)),
+      full + "," + std::string(59, 'R') + "1");
   folder.FolderName = std::string(60, 'F');
   EXPECT_EQ(service_.InstallReports(served_.AdminToken(), &tree, folder_), TResultCode::VEX_RESULT_OK);
   EXPECT_EQ(Sql("SELECT count(*) FROM rb_folder WHERE folder_name = '" + std::string(60, 'F') + "'"), "1");

@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
@@ -352,8 +352,9 @@ TEST_F(PeopleWindowsTest, TheShareListOfAUserInNoGroupSaysOnlyHisGroupsAreOffere
     QCoreApplication::sendPostedEvents();  // the layout shows the rows it was given
     auto* none = window->findChild<QLabel*>("lblNoGroups");
     EXPECT_EQ(none != nullptr && none->isVisibleTo(window), !grouped) << user;
-    if (!grouped && none != nullptr)
+    if (!grouped && none != nullptr) {
       EXPECT_EQ(none->text(), "Only the groups you are a member of are offered here, and you are a member of none.");
+    }
     delete window.data();
   }
 }

@@ -1120,8 +1120,9 @@ TEST_F(MachineWindowTest, SizesThatReadAlikeAreToldApartAndFollowTheLanguage) {
   window->show();
   QCoreApplication::processEvents();
   for (QAction* action : toolbar->actions()) {
-    if (action->isVisible() && !action->isSeparator())
+    if (action->isVisible() && !action->isSeparator()) {
       EXPECT_TRUE(toolbar->widgetForAction(action)->isVisible()) << action->text().toStdString();
+    }
   }
   SetLanguage(desk_->access.Settings(), kEnglish);
   QCoreApplication::sendPostedEvents();

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "client/shell/lists/tests/quiet_prompts.h"
 #include "client/shell/listviews/category_tree_view.h"
 #include "client/shell/listviews/filter_builder_dialog.h"
 #include "client/shell/listviews/filter_row.h"
@@ -17,7 +18,6 @@
 #include "client/shell/listviews/paging_bar.h"
 #include "client/shell/listviews/reference_list_view.h"
 #include "client/shell/listviews/unit_edits.h"
-#include "client/shell/lists/tests/quiet_prompts.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/tests/served_client.h"
 #include "vex/data/contract_filter.h"

@@ -548,7 +548,8 @@ std::map<std::string, int> ShownWidths(const ListGrid& grid) {
   const QHeaderView* header = grid.View()->header();
   std::map<std::string, int> widths;
   for (int column = 0; column < header->count(); ++column)
-    if (!header->isSectionHidden(column)) widths[grid.List().Model().FieldName(column).toStdString()] = header->sectionSize(column);
+    if (!header->isSectionHidden(column))
+      widths[grid.List().Model().FieldName(column).toStdString()] = header->sectionSize(column);
   return widths;
 }
 

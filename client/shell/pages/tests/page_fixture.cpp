@@ -116,7 +116,8 @@ bool ShowColumnsWithTheFieldChooser(MainWindow& window, const QStringList& capti
   answers.Then([&](QWidget* chooser) {
     const QListWidget* fields = static_cast<FieldChooserDialog*>(chooser)->Fields();
     for (int i = 0; i < fields->count(); ++i)
-      if (captions.contains(fields->item(i)->text())) fields->item(i)->setCheckState(shown ? Qt::Checked : Qt::Unchecked);
+      if (captions.contains(fields->item(i)->text()))
+        fields->item(i)->setCheckState(shown ? Qt::Checked : Qt::Unchecked);
     chooser->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
   });
   window.Command("actFieldChooser")->trigger();

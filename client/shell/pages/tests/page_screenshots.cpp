@@ -40,8 +40,9 @@ void PageScreenshots(ScreenshotSession& session) {
 
   // The Machines page after the user added Payment Amount, Currency and Salvage Value through Tools >
   // Field Chooser, then after a switch to French from the menu: their captions show whole.
-  session.Sql("UPDATE qmMachines SET Cost = 1300.10, Currency = 'EUR', SalvageValue = 250 "
-              "WHERE MachineName IN ('FRONTDESK-PC', 'ACCOUNTS-01')");
+  session.Sql(
+      "UPDATE qmMachines SET Cost = 1300.10, Currency = 'EUR', SalvageValue = 250 "
+      "WHERE MachineName IN ('FRONTDESK-PC', 'ACCOUNTS-01')");
   window->GoTo(DeskhubPage::kMachines);
   window->findChild<QAction*>("miRefresh")->trigger();
   const QStringList money = {"Payment Amount", "Currency", "Salvage Value"};

@@ -407,7 +407,8 @@ TEST_F(Helpcalls, ACallNamedTwiceInAMergeIsMergedOnce) {
     const std::string second = std::to_string(calls[1]);
     const bool both = order.size() == 3;
     EXPECT_EQ(scene_.Value("SELECT string_agg(HelpcallId || '>' || MergedIntoId, ',' ORDER BY HelpcallId) "
-                           "FROM qmHelpcallMerges WHERE MergedIntoId = " + to),
+                           "FROM qmHelpcallMerges WHERE MergedIntoId = " +
+                           to),
               first + ">" + to + (both ? "," + second + ">" + to : ""));
     EXPECT_EQ(scene_.Value("SELECT count(*) FROM qmHelpcalls WHERE Id IN (" + first + ", " + second + ")"),
               both ? "0" : "1");

@@ -593,9 +593,10 @@ TEST_F(AuditPosting, NamesLongerThanTheirListsAreStoredByTheirFirstCharacters) {
   EXPECT_EQ(Scan(*audit), TMachineExistsResult::MACHINE_NOT_FOUND);
   EXPECT_EQ(Scan(*audit), TMachineExistsResult::MACHINE_CONNECTION_ONLY);
   EXPECT_EQ(Post(*audit), TMachineExistsResult::MACHINE_CONNECTION_ONLY);
-  EXPECT_EQ(QueryValue(served_.Catalog(), "SELECT (m.MachineName = repeat('m', 127)) || ' ' ||"
-                                          " (nm.RemoteName = repeat('r', 255)) FROM qmMachines m"
-                                          " JOIN qmNetworkMachines nm ON nm.MachineId = m.Id"),
+  EXPECT_EQ(QueryValue(served_.Catalog(),
+                       "SELECT (m.MachineName = repeat('m', 127)) || ' ' ||"
+                       " (nm.RemoteName = repeat('r', 255)) FROM qmMachines m"
+                       " JOIN qmNetworkMachines nm ON nm.MachineId = m.Id"),
             "true true");
   EXPECT_EQ(Post(*audit), TMachineExistsResult::MACHINE_EXISTS);
   EXPECT_EQ(Exists(audit), TMachineExistsResult::MACHINE_EXISTS);
@@ -654,7 +655,10 @@ TEST_F(AuditPosting, AnIdThatIsNoNumberIsShownAsText) {
     std::string network;
     std::string refusal;
   } cases[] = {
-      {"a byte that is not UTF-8", "a\x80" "b", "Invalid id \"a?b\""},
+      {"a byte that is not UTF-8",
+       "a\x80"
+       "b",
+       "Invalid id \"a?b\""},
       {"a NUL", std::string("ab\0cd", 5), "Invalid id \"ab?cd\""},
   };
   contract::IVexService& service = served_.Service();
@@ -675,7 +679,10 @@ TEST_F(AuditPosting, AnIdThatIsNoNumberIsShownAsText) {
 
 // Over SOAP too, the refusal is the call's own, not a complaint about the text of its answer.
 TEST_F(AuditPosting, OverSoapAnIdThatIsNoNumberIsRefusedInTheCallsOwnWords) {
-  const auto audit = OnNetwork("a\x80" "b", "pc-odd", "pc-odd");
+  const auto audit = OnNetwork(
+      "a\x80"
+      "b",
+      "pc-odd", "pc-odd");
   httplib::Client client = served_.Host().Client();
   for (const char* operation : {"PostAuditResults", "PostScanResults", "MachineExists"}) {
     SCOPED_TRACE(operation);

@@ -266,9 +266,13 @@ TEST_F(MessageOperations, AttachmentsAreReadOnlyFromRegularFiles) {
     std::unique_ptr<rpc::Binary> whole, chunk;
     std::int64_t size = -1;
     EXPECT_EQ(scene_.Service().GetAttachment(scene_.Token(), row.name, whole), row.whole);
-    if (row.whole == kOk) EXPECT_EQ(whole->data.size(), bytes);
+    if (row.whole == kOk) {
+      EXPECT_EQ(whole->data.size(), bytes);
+    }
     EXPECT_EQ(scene_.Service().GetAttachmentChunk(scene_.Token(), row.name, 0, chunk), row.chunk);
-    if (row.chunk == kOk) EXPECT_EQ(chunk->data.size(), bytes);
+    if (row.chunk == kOk) {
+      EXPECT_EQ(chunk->data.size(), bytes);
+    }
     EXPECT_EQ(scene_.Service().GetAttachmentSize(scene_.Token(), row.name, size), row.size);
     EXPECT_EQ(size, static_cast<std::int64_t>(bytes));
   }

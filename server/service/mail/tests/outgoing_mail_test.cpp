@@ -42,8 +42,8 @@ contract::TResultCode Send(MailScene& scene, const Outgoing& mail) {
     attachment.Attachment->data.assign(content.begin(), content.end());
   }
   return scene.Service().SendMessage(scene.Token(), mail.to, mail.cc, mail.bcc, mail.from, "clerk@example.org",
-                                     mail.priority, mail.subject, mail.body, mail.call, mail.option, &attachments, mail.old_ids,
-                                     mail.action, mail.html);
+                                     mail.priority, mail.subject, mail.body, mail.call, mail.option, &attachments,
+                                     mail.old_ids, mail.action, mail.html);
 }
 
 std::string NewCall(MailScene& scene, int status = 2) {

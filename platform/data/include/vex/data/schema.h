@@ -106,8 +106,7 @@ struct FieldNumber {
   std::string_view field;
   Value value;
 };
-void RefuseBeyondColumns(Connection& connection, const DatasetDef& dataset,
-                         std::initializer_list<FieldNumber> numbers);
+void RefuseBeyondColumns(Connection& connection, const DatasetDef& dataset, std::initializer_list<FieldNumber> numbers);
 
 // Runs any SELECT (named parameters allowed) and reads its rows into the given fields, under
 // the given dataset name: the wrapped and paged statements built from a dataset's text.
