@@ -248,11 +248,12 @@ TEST_F(PeopleWindowsTest, AnEstimatedCostIsStoredAsTypedAndOneOnlyShownAsItWas) 
   const struct {
     Language language;
     const char* typed;  // none: Enter in the box as it shows
+    bool enter;         // else Save takes what the box holds as typed
     const char* stored;
-  } cases[] = {{kEnglish, nullptr, "12.3456"},
-               {kEnglish, "98765.4321", "98765.4321"},
-               {kEnglish, "999999999999999", "999999999999999.0000"},
-               {kFrench, "1300.5", "1300.5000"}};
+  } cases[] = {{kEnglish, nullptr, true, "12.3456"},
+               {kEnglish, "98765.4321", false, "98765.4321"},
+               {kEnglish, "999999999999999", true, "999999999999999.0000"},
+               {kFrench, "1300.5", false, "1300.5000"}};
   for (const auto& one : cases) {
     SCOPED_TRACE(one.typed != nullptr ? one.typed : "Enter");
     SetLanguage(AdminDesk().access.Settings(), one.language);
@@ -267,7 +268,7 @@ TEST_F(PeopleWindowsTest, AnEstimatedCostIsStoredAsTypedAndOneOnlyShownAsItWas) 
       QTest::keyClick(cost, Qt::Key_A, Qt::ControlModifier);
       QTest::keyClicks(cost, one.typed);
     }
-    QTest::keyClick(cost, Qt::Key_Return);
+    if (one.enter) QTest::keyClick(cost, Qt::Key_Return);
     window->SaveAndCloseAction()->trigger();
     FreeClosedWindows();
     ASSERT_FALSE(window) << "saved and closed";
