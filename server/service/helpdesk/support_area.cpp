@@ -23,6 +23,7 @@ using contract::TResultCode;
 namespace {
 
 constexpr std::int32_t kNormalPriority = 2;
+constexpr std::int32_t kNoCall = -1;  // an id no call has
 
 // The step a support operation is at, written to the event log when it fails; anyone who reaches
 // the server can repeat a failure at will, so the lines are counted by address.
@@ -73,6 +74,10 @@ struct CustomersCall {
   // number that leads to no call and for another customer's call, so that the answer tells no
   // call number.
   std::unique_ptr<contract::TSupportRequest> request;
+  // The address is the customer's of the call itself, who reads all of it. The customer of a
+  // number merged into another customer's call learns only that his call goes on under that
+  // call's number, and its state: the merge gives him nothing of the other customer.
+  bool owner = false;
 };
 
 CustomersCall FindCustomersCall(ServiceContext& context, std::int32_t number, const std::string& email) {
@@ -84,14 +89,25 @@ CustomersCall FindCustomersCall(ServiceContext& context, std::int32_t number, co
   if (request == nullptr) return found;
   if (IsCustomersAddress(request->CustomerEmail, email)) {
     found.request = std::move(request);
+    found.owner = true;
   } else if (fate.merged_into) {
     std::unique_ptr<contract::TSupportRequest> merged = MergedCallsCustomer(context, number);
     if (merged == nullptr || !IsCustomersAddress(merged->CustomerEmail, email)) return found;
-    merged->Subject = request->Subject;
-    merged->TimeZoneOffset = request->TimeZoneOffset;
+    merged->Subject = request->Subject;  // files what he adds under the call's subject
     found.request = std::move(merged);
   }
   return found;
+}
+
+// The call's row as one who is not its customer sees it: its number and state, every other
+// field empty (its customer, texts and the people on it are not his to read).
+data::Dataset NumberAndState(data::Dataset call) {
+  for (std::size_t field = 0; field < call.fields.size(); ++field) {
+    const std::string& name = call.fields[field].name;
+    if (data::EqualsIgnoringCase(name, "Id") || data::EqualsIgnoringCase(name, "Status")) continue;
+    for (data::Row& row : call.rows) row[field] = data::Value();
+  }
+  return call;
 }
 
 // A call the help desk deleted takes nothing more from its customer, who is told so.
@@ -168,8 +184,8 @@ Code SupportArea::NewSupportActivity(const contract::TSupportRequestActivity* ac
 }
 
 // Only the call's own customer reads its history, the history of the call it was merged into
-// included (where the customer of the call merged away reads it too); a call closed for good is
-// refused saying so.
+// included; the customer of a call merged away is told the number and state of the call that
+// remains, with no activity. A call closed for good is refused saying so.
 Binary SupportArea::GetSupportHistory(std::int32_t number, const std::string& email, Code& r) {
   ServiceContext& context = Context();
   AdmitPortalCall(context);
@@ -180,9 +196,10 @@ Binary SupportArea::GetSupportHistory(std::int32_t number, const std::string& em
     context.last_result =
         found.request != nullptr ? TResultCode::VEX_RESULT_OK : TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
     DatasetOutput output;
-    output.Add(DatasetById(context, "Helpcalls", found.call));
-    output.Add(HelpcallActivity(context, found.call, found.request != nullptr ? found.request->TimeZoneOffset : 0,
-                                ActivityReader::kCustomer));
+    data::Dataset call = DatasetById(context, "Helpcalls", found.call);
+    output.Add(found.owner ? std::move(call) : NumberAndState(std::move(call)));
+    output.Add(HelpcallActivity(context, found.owner ? found.call : kNoCall,
+                                found.owner ? found.request->TimeZoneOffset : 0, ActivityReader::kCustomer));
     r = context.last_result;
     return std::move(output).Finish();
   });

@@ -3,6 +3,7 @@
 // customer, and each source address may make only so many calls a minute.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,13 @@ std::unique_ptr<contract::TSupportRequestActivity> FollowUp(std::int32_t call, c
   return activity;
 }
 
+// An address on a number, and who he is.
+struct Stranger {
+  const char* said;
+  std::int32_t number;
+  const char* email;
+};
+
 class SupportPortal : public ::testing::Test {
  protected:
   std::int32_t Open(const std::unique_ptr<contract::TSupportRequestNew>& request) {
@@ -56,6 +64,24 @@ class SupportPortal : public ::testing::Test {
     contract::TIds ids;
     ids.AddItem(merged);
     EXPECT_EQ(client.MergeHelpcalls(scene_.Token(), &ids, remaining), TResultCode::VEX_RESULT_OK);
+  }
+
+  // Each stranger is answered as on a number with no call: what he adds is refused and stored
+  // nowhere, and his history is the very answer for number 99.
+  void ExpectAnsweredAsNoCall(std::initializer_list<Stranger> strangers) {
+    const std::string messages = scene_.Value("SELECT count(*) FROM qmMessages");
+    TResultCode missing_code{};
+    const std::vector<std::uint8_t> missing = service_.GetSupportHistory(99, "someone@example.org", missing_code)->data;
+    ASSERT_EQ(missing_code, TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
+    for (const Stranger& stranger : strangers) {
+      SCOPED_TRACE(stranger.said);
+      EXPECT_EQ(service_.NewSupportActivity(FollowUp(stranger.number, stranger.email, "Let me in.").get()),
+                TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
+      TResultCode code{};
+      EXPECT_EQ(service_.GetSupportHistory(stranger.number, stranger.email, code)->data, missing);
+      EXPECT_EQ(code, missing_code);
+    }
+    EXPECT_EQ(scene_.Value("SELECT count(*) FROM qmMessages"), messages);
   }
 
   HelpDeskScene scene_;
@@ -140,9 +166,9 @@ TEST_F(SupportPortal, TheCustomerOfACallMergedAwayAddsToAndReadsTheCallThatRemai
 }
 
 // The customer of a call merged into another's keeps writing under its number as himself, and
-// reading the history of the call that remains, also once that call is merged on; an address that
-// is neither the number's customer nor the remaining call's learns as much as for a number that
-// is not there.
+// learning which call his goes on under, also once that call is merged on; an address that is
+// neither the number's customer nor the remaining call's learns as much as for a number that is
+// not there.
 TEST_F(SupportPortal, TheCustomerOfACallMergedIntoAnothersReachesTheCallThatRemains) {
   const std::int32_t other = Open(Request("xavier@example.org", "Till"));
   const std::int32_t merged = Open(Request("yves@example.org", "Till (again)"));
@@ -166,26 +192,76 @@ TEST_F(SupportPortal, TheCustomerOfACallMergedIntoAnothersReachesTheCallThatRema
   EXPECT_EQ(follow_up(other, "xavier@example.org", "Me too."), std::to_string(last) + "|xavier@example.org");
   EXPECT_EQ(history_of(merged, "yves@example.org"), std::vector<std::string>{std::to_string(last)});
 
-  const std::string messages = scene_.Value("SELECT count(*) FROM qmMessages");
-  TResultCode missing_code{};
-  const std::vector<std::uint8_t> missing = service_.GetSupportHistory(99, "yves@example.org", missing_code)->data;
-  ASSERT_EQ(missing_code, TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
-  struct Case {
-    const char* said;
-    std::int32_t number;
-    const char* email;
-  };
-  for (const Case& c : {Case{"another address", merged, "mallory@example.org"},
-                        Case{"the customer of another call merged away", merged, "xavier@example.org"},
-                        Case{"the customer of a call merged into it", other, "yves@example.org"}}) {
-    SCOPED_TRACE(c.said);
-    EXPECT_EQ(service_.NewSupportActivity(FollowUp(c.number, c.email, "Let me in.").get()),
-              TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
-    TResultCode code{};
-    EXPECT_EQ(service_.GetSupportHistory(c.number, c.email, code)->data, missing);
-    EXPECT_EQ(code, missing_code);
+  ExpectAnsweredAsNoCall({{"another address", merged, "mallory@example.org"},
+                          {"the customer of another call merged away", merged, "xavier@example.org"},
+                          {"the customer of a call merged into it", other, "yves@example.org"}});
+}
+
+// The fields of the answer's one call that hold a value, as "Field=value".
+std::vector<std::string> FilledFields(const data::DataStream& history) {
+  const data::Dataset& calls = *history.FindDataset("Helpcalls");
+  std::vector<std::string> filled;
+  for (const data::FieldDef& field : calls.fields) {
+    for (const std::string& value : Column(calls, field.name)) {
+      if (value != "NULL") filled.push_back(field.name + "=" + value);
+    }
   }
-  EXPECT_EQ(scene_.Value("SELECT count(*) FROM qmMessages"), messages);
+  return filled;
+}
+
+// A merge of two customers' calls is the help desk's bookkeeping: the customer of the call merged
+// away adds to the call that remains and learns its number and state, never its customer, its
+// text or its activity, also once it is merged on; its own customer still reads all of it.
+TEST_F(SupportPortal, TheCustomerOfACallMergedIntoAnothersReadsNothingOfTheOtherCustomer) {
+  auto victim = Request("Xavier Victim <xavier@example.org>", "VPN");
+  victim->CustomerName = "Xavier Victim";
+  victim->CustomerCompany = "Victim Corp";
+  victim->CustomerPhone = "+1 555 0100";
+  victim->Details = "Our VPN password is on the sticker.";
+  victim->TimeZoneOffset = 300;
+  const auto set_status = [&](std::int32_t call, int status) {
+    scene_.Value("UPDATE qmHelpcalls SET Status = " + std::to_string(status) + " WHERE Id = " + std::to_string(call) +
+                 " RETURNING Id");
+  };
+  const std::int32_t remaining = Open(victim);
+  scene_.AddMessage(remaining, "Your new VPN password", 2);
+  set_status(remaining, 3);
+  const std::int32_t merged = Open(Request("mallory@example.org", "Till"));
+  Merge(service_, merged, remaining);
+
+  EXPECT_EQ(service_.NewSupportActivity(FollowUp(merged, "mallory@example.org", "Any news?").get()),
+            TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(scene_.Value("SELECT HelpcallId || '|' || Sender FROM qmMessages WHERE Body = 'Any news?'"),
+            std::to_string(remaining) + "|mallory@example.org");
+  const auto seen_by_mallory = [&](std::int32_t call, const std::string& status) {
+    TResultCode code{};
+    const data::DataStream history = Decoded(service_.GetSupportHistory(merged, "Mallory@Example.org", code));
+    EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+    EXPECT_EQ(FilledFields(history), (std::vector<std::string>{"Id=" + std::to_string(call), "Status=" + status}));
+    EXPECT_TRUE(history.FindDataset("HelpcallActivity")->rows.empty());
+  };
+  seen_by_mallory(remaining, "3");
+
+  ExpectAnsweredAsNoCall({{"a stranger on the number merged away", merged, "eve@example.org"},
+                          {"no address on the number merged away", merged, ""},
+                          {"the merged call's customer on the call that remains", remaining, "mallory@example.org"}});
+
+  TResultCode code{};
+  const data::DataStream own = Decoded(service_.GetSupportHistory(remaining, "xavier@example.org", code));
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  const std::vector<std::string> filled = FilledFields(own);
+  for (const char* field :
+       {"CustomerName=\"Xavier Victim\"", "CustomerCompany=\"Victim Corp\"", "CustomerPhone=\"+1 555 0100\"",
+        "CustomerTimezoneOffset=300", "Details=\"Our VPN password is on the sticker.\""}) {
+    EXPECT_NE(std::find(filled.begin(), filled.end(), field), filled.end()) << field;
+  }
+  const std::vector<std::string> activity = Column(*own.FindDataset("HelpcallActivity"), "Summary");
+  EXPECT_NE(std::find(activity.begin(), activity.end(), "\"Your new VPN password\""), activity.end());
+
+  const std::int32_t last = Open(Request("wanda@example.org", "Tills"));
+  set_status(last, 4);
+  Merge(service_, remaining, last);
+  seen_by_mallory(last, "4");
 }
 
 // A customer's follow-up and a merge of his call at the same moment take the call in turns,
