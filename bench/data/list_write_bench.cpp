@@ -34,7 +34,7 @@ const vex::data::ConnectionSettings& Catalog() {
     server.ExecuteBatch(std::string("CREATE DATABASE ") + kDatabase);
     const vex::data::ConnectionSettings catalog = Database(kDatabase);
     Connection db(catalog);
-    vex::schema::UpgradeDatabase(db, "1");
+    vex::schema::UpgradeDatabase(db);
     db.ExecuteBatch("INSERT INTO qmHelpcalls (Subject, Status) SELECT 'Call ' || n, n % 5"
                     " FROM generate_series(1, 1000) n;"
                     "INSERT INTO qmMachines (MachineName) SELECT 'PC-' || n FROM generate_series(1, 100) n;"

@@ -49,16 +49,13 @@ int SchemaVersion(data::Connection& db) {
   return version ? std::stoi(*version) : 0;
 }
 
-UpgradeResult UpgradeDatabase(data::Connection& db, std::string_view patchDatabases) {
-  return UpgradeDatabase(db, patchDatabases, SchemaMigrations());
-}
-
-UpgradeResult UpgradeDatabase(data::Connection& db, std::string_view patchDatabases,
-                              std::span<const Migration> migrations) {
-  if (patchDatabases == "0") return {UpgradeStatus::NotRequested, "0", {}};
+UpgradeResult UpgradeDatabase(data::Connection& db, std::span<const Migration> migrations) {
+  const int known = migrations.empty() ? 0 : migrations.back().version;
+  int recorded = SchemaVersion(db);
   // A current catalogue needs nothing, not even the lock or the version table's creation, which
   // a login that may read and write the catalogue but not create in its schema is refused.
-  if (migrations.empty() || SchemaVersion(db) >= migrations.back().version) return {UpgradeStatus::Upgraded, "0", {}};
+  if (recorded > known) return {UpgradeStatus::Newer, recorded, known, {}};
+  if (recorded == known) return {UpgradeStatus::Upgraded, recorded, known, {}};
   bool loaded_rows = false;
   for (const Migration& migration : migrations) {
     try {
@@ -66,20 +63,24 @@ UpgradeResult UpgradeDatabase(data::Connection& db, std::string_view patchDataba
       db.Execute("SELECT pg_advisory_xact_lock($1)", {kUpgradeLockKey});
       db.Execute(kVersionTable);
       // Read under the lock: another server may have run this migration meanwhile.
-      if (SchemaVersion(db) >= migration.version) continue;
+      recorded = SchemaVersion(db);
+      if (recorded >= migration.version) continue;
       RunMigration(db, migration);
       transaction.Commit();
+      recorded = migration.version;
       loaded_rows = loaded_rows || migration.loads_rows;
     } catch (const data::DatabaseError& error) {
-      return {UpgradeStatus::Failed, std::string(patchDatabases),
-              "migration " + std::to_string(migration.version) + " (" +
-                  std::string(migration.description) + ") failed: " + error.what()};
+      return {UpgradeStatus::Failed, recorded, known,
+              "migration " + std::to_string(migration.version) + " (" + std::string(migration.description) +
+                  ") failed: " + error.what()};
     }
   }
   // The planner would otherwise judge the new rows by the tables' earlier statistics until the
   // automatic analysis comes round.
   if (loaded_rows) db.ExecuteBatch("ANALYZE");
-  return {UpgradeStatus::Upgraded, "0", {}};
+  // A server of a later version may have taken the catalogue beyond this one's meanwhile.
+  if (recorded > known) return {UpgradeStatus::Newer, recorded, known, {}};
+  return {UpgradeStatus::Upgraded, recorded, known, {}};
 }
 
 std::string CreateScript(std::span<const Migration> migrations) {

@@ -1,10 +1,9 @@
-// Brings a database to the current schema, one migration at a time, while the setting
-// "Patch Databases" asks for it.
+// Brings a database to the current schema, one migration at a time, as the versions the database
+// records of its own schema decide.
 #pragma once
 
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "server/schema/migrations.h"
 #include "vex/data/connection.h"
@@ -12,25 +11,22 @@
 namespace vex::schema {
 
 enum class UpgradeStatus {
-  NotRequested,  // the setting was "0": the database was not touched
-  Upgraded,      // every migration the database lacked has run (possibly none)
-  Failed,        // a migration failed and was rolled back; those before it stay
+  Upgraded,  // every migration the database lacked has run (possibly none)
+  Failed,    // a migration failed and was rolled back; those before it stay
+  Newer,     // the database records a migration beyond the last one given: nothing ran
 };
 
 struct UpgradeResult {
   UpgradeStatus status;
-  std::string patchDatabases;  // the value to store for "Patch Databases": "0" once upgraded,
-                               // else unchanged so that the next server-status query retries
-  std::string error;           // which migration failed and the database's message
+  int databaseVersion;  // what the database records: after the run, or up to the failed migration
+  int knownVersion;     // the last migration given
+  std::string error;    // which migration failed and the database's message
 };
 
 // Runs, in order, each migration whose version is above the database's, each in its own
 // transaction under a database-wide lock, so that servers sharing the database upgrade it
-// once. patchDatabases is the setting's current value. The connection must not be inside a
-// transaction.
-UpgradeResult UpgradeDatabase(data::Connection& db, std::string_view patchDatabases);
-UpgradeResult UpgradeDatabase(data::Connection& db, std::string_view patchDatabases,
-                              std::span<const Migration> migrations);
+// once. The connection must not be inside a transaction.
+UpgradeResult UpgradeDatabase(data::Connection& db, std::span<const Migration> migrations = SchemaMigrations());
 
 // The version of the last migration the database holds; 0 for a database without any.
 int SchemaVersion(data::Connection& db);

@@ -69,7 +69,7 @@ TEST(ReportRoleOfALogin, TheReadmeStepsLeaveTheLocksToTheLoginAlone) {
     data::ConnectionSettings as_login = On(catalogue);
     as_login.user = login;
     data::Connection site(as_login);
-    ASSERT_EQ(UpgradeDatabase(site, "1").status, UpgradeStatus::Upgraded);
+    ASSERT_EQ(UpgradeDatabase(site).status, UpgradeStatus::Upgraded);
     site.ExecuteBatch(
         "INSERT INTO qmContacts (Id, FileAs) OVERRIDING SYSTEM VALUE VALUES (1, 'Ada'), (2, 'Bob');"
         "INSERT INTO qmUserConfigs (ProfileId, UserName) VALUES (1, 'ada'), (2, 'bob');"

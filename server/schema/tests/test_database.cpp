@@ -40,7 +40,7 @@ const std::string& SchemaTemplate() {
       server.ExecuteBatch("CREATE DATABASE " + building + " TEMPLATE template0");
       {
         data::Connection database(On(building));
-        const UpgradeResult result = UpgradeDatabase(database, "1");
+        const UpgradeResult result = UpgradeDatabase(database);
         if (result.status != UpgradeStatus::Upgraded) throw std::runtime_error(result.error);
       }
       server.ExecuteBatch("ALTER DATABASE " + building + " RENAME TO " + templateName);

@@ -34,11 +34,12 @@ class UpgradeTest : public SchemaTest {
 };
 
 TEST_F(UpgradeTest, CreatesTheCatalogOnAnEmptyDatabase) {
-  const UpgradeResult result = UpgradeDatabase(db(), "1");
+  const UpgradeResult result = UpgradeDatabase(db());
   EXPECT_EQ(result.status, UpgradeStatus::Upgraded);
-  EXPECT_EQ(result.patchDatabases, "0");
   EXPECT_EQ(result.error, "");
   EXPECT_EQ(SchemaVersion(db()), static_cast<int>(SchemaMigrations().size()));
+  EXPECT_EQ(result.databaseVersion, SchemaVersion(db()));
+  EXPECT_EQ(result.knownVersion, SchemaVersion(db()));
   // The 41 of the system, qmMessageUIDs, qmSchemaVersion, qmTableGenerations, qmKeptCounts,
   // qmKeptCountTables, qmKeptMoves and qmHelpcallMerges.
   EXPECT_EQ(Tables(), "48");
@@ -47,14 +48,13 @@ TEST_F(UpgradeTest, CreatesTheCatalogOnAnEmptyDatabase) {
 }
 
 TEST_F(UpgradeTest, SecondRunChangesNothing) {
-  ASSERT_EQ(UpgradeDatabase(db(), "1").status, UpgradeStatus::Upgraded);
+  ASSERT_EQ(UpgradeDatabase(db()).status, UpgradeStatus::Upgraded);
   Exec("INSERT INTO qmHelpcalls (Subject, Closed, Status) VALUES ('Done', 1, 1)");
   const std::string schema = Query(kSchemaFingerprint);
   const std::string versions = Query("SELECT string_agg(Version || ':' || AppliedDate, ',') FROM qmSchemaVersion");
 
-  const UpgradeResult again = UpgradeDatabase(db(), "yes");
+  const UpgradeResult again = UpgradeDatabase(db());
   EXPECT_EQ(again.status, UpgradeStatus::Upgraded);
-  EXPECT_EQ(again.patchDatabases, "0");
   EXPECT_EQ(Query(kSchemaFingerprint), schema);
   EXPECT_EQ(Query("SELECT string_agg(Version || ':' || AppliedDate, ',') FROM qmSchemaVersion"), versions);
   EXPECT_EQ(Query("SELECT Id, Status FROM qmHelpcalls"), "10000|1");
@@ -62,7 +62,7 @@ TEST_F(UpgradeTest, SecondRunChangesNothing) {
 
 TEST_F(UpgradeTest, TheShippedCreateScriptMakesTheCatalogTheUpgradeMakes) {
   TestDatabase upgraded(TestDatabase::Contents::Empty);
-  ASSERT_EQ(UpgradeDatabase(upgraded.Db(), "1").status, UpgradeStatus::Upgraded);
+  ASSERT_EQ(UpgradeDatabase(upgraded.Db()).status, UpgradeStatus::Upgraded);
   const std::string database = Query("SELECT current_database()");
   // As a database administrator runs it; psql takes the server from PGHOST, PGPORT and PGUSER.
   const std::string command =
@@ -73,20 +73,30 @@ TEST_F(UpgradeTest, TheShippedCreateScriptMakesTheCatalogTheUpgradeMakes) {
   EXPECT_EQ(Query(versions), QueryText(upgraded.Db(), versions));
   const char* reports = "SELECT string_agg(item_name, ',' ORDER BY item_name) FROM rb_item";
   EXPECT_EQ(Query(reports), QueryText(upgraded.Db(), reports));
-  const UpgradeResult again = UpgradeDatabase(db(), "1");
+  const UpgradeResult again = UpgradeDatabase(db());
   EXPECT_EQ(again.status, UpgradeStatus::Upgraded);
   EXPECT_EQ(Query(kSchemaFingerprint), QueryText(upgraded.Db(), kSchemaFingerprint)) << "nothing left to run";
 }
 
-TEST_F(UpgradeTest, SettingZeroLeavesTheDatabaseAlone) {
-  const UpgradeResult result = UpgradeDatabase(db(), "0");
-  EXPECT_EQ(result.status, UpgradeStatus::NotRequested);
-  EXPECT_EQ(result.patchDatabases, "0");
-  EXPECT_EQ(Tables(), "0");
+// A catalogue that a later version brought beyond the migrations this server knows is told, with
+// both versions, and left as it is.
+TEST_F(UpgradeTest, ACatalogueNewerThanTheMigrationsIsToldAndLeftAlone) {
+  ASSERT_EQ(UpgradeDatabase(db()).status, UpgradeStatus::Upgraded);
+  const int version = SchemaVersion(db());
+  const std::string schema = Query(kSchemaFingerprint);
+  const std::span<const Migration> earlier(SchemaMigrations().data(), SchemaMigrations().size() - 1);
+
+  const UpgradeResult result = UpgradeDatabase(db(), earlier);
+
+  EXPECT_EQ(result.status, UpgradeStatus::Newer);
+  EXPECT_EQ(result.databaseVersion, version);
+  EXPECT_EQ(result.knownVersion, version - 1);
+  EXPECT_EQ(Query(kSchemaFingerprint), schema);
+  EXPECT_EQ(SchemaVersion(db()), version);
 }
 
-TEST_F(UpgradeTest, FailedMigrationKeepsTheFlagAndTheEarlierSchema) {
-  ASSERT_EQ(UpgradeDatabase(db(), "1").status, UpgradeStatus::Upgraded);
+TEST_F(UpgradeTest, FailedMigrationKeepsTheEarlierSchemaAndTellsTheVersionReached) {
+  ASSERT_EQ(UpgradeDatabase(db()).status, UpgradeStatus::Upgraded);
   const std::string schema = Query(kSchemaFingerprint);
   const int version = SchemaVersion(db());
   std::vector<Migration> migrations = SchemaMigrations();
@@ -95,10 +105,11 @@ TEST_F(UpgradeTest, FailedMigrationKeepsTheFlagAndTheEarlierSchema) {
                         {"CREATE TABLE qmBroken (Id integer)\nGO\nALTER TABLE qmMissing ADD x integer"}});
   migrations.push_back({version + 3, "never reached", {"CREATE TABLE qmNever (Id integer)"}});
 
-  const UpgradeResult result = UpgradeDatabase(db(), "1", migrations);
+  const UpgradeResult result = UpgradeDatabase(db(), migrations);
 
   EXPECT_EQ(result.status, UpgradeStatus::Failed);
-  EXPECT_EQ(result.patchDatabases, "1");
+  EXPECT_EQ(result.databaseVersion, version + 1);
+  EXPECT_EQ(result.knownVersion, version + 3);
   EXPECT_EQ(result.error, "migration " + std::to_string(version + 2) +
                               " (break halfway) failed: relation \"qmmissing\" does not exist");
   EXPECT_EQ(SchemaVersion(db()), version + 1);
@@ -125,12 +136,11 @@ TEST(UpgradeByALimitedLogin, FindsACurrentCatalogueCurrentAndNamesTheRefusalOthe
     data::ConnectionSettings as_login = On(catalogue);
     as_login.user = login;
     data::Connection limited(as_login);
-    const UpgradeResult current = UpgradeDatabase(limited, "1");
+    const UpgradeResult current = UpgradeDatabase(limited);
     EXPECT_EQ(current.status, UpgradeStatus::Upgraded) << current.error;
-    EXPECT_EQ(current.patchDatabases, "0");
 
     owner.ExecuteBatch("DELETE FROM qmSchemaVersion WHERE Version = (SELECT max(Version) FROM qmSchemaVersion)");
-    const UpgradeResult behind = UpgradeDatabase(limited, "1");
+    const UpgradeResult behind = UpgradeDatabase(limited);
     EXPECT_EQ(behind.status, UpgradeStatus::Failed);
     EXPECT_NE(behind.error.find(") failed: permission denied for "), std::string::npos) << behind.error;
   }
@@ -140,7 +150,7 @@ TEST(UpgradeByALimitedLogin, FindsACurrentCatalogueCurrentAndNamesTheRefusalOthe
 // A database at the first version, filled by an earlier release, gets the data steps.
 TEST_F(UpgradeTest, LaterMigrationRepairsHelpcallsOfEarlierVersions) {
   const std::span<const Migration> firstOnly(SchemaMigrations().data(), 1);
-  ASSERT_EQ(UpgradeDatabase(db(), "1", firstOnly).status, UpgradeStatus::Upgraded);
+  ASSERT_EQ(UpgradeDatabase(db(), firstOnly).status, UpgradeStatus::Upgraded);
   ASSERT_EQ(SchemaVersion(db()), 1);
   Exec(R"(
     INSERT INTO qmHelpcalls (Id, Closed, Status, CustomerName, CustomerPhone) OVERRIDING SYSTEM VALUE
@@ -153,7 +163,7 @@ TEST_F(UpgradeTest, LaterMigrationRepairsHelpcallsOfEarlierVersions) {
              (4, NULL, -2, 'Support <help@example.com>', NULL),
              (5, 10000, -1, 'bare@example.com', NULL);
   )");
-  ASSERT_EQ(UpgradeDatabase(db(), "1").status, UpgradeStatus::Upgraded);
+  ASSERT_EQ(UpgradeDatabase(db()).status, UpgradeStatus::Upgraded);
   EXPECT_EQ(Query("SELECT Id, Status, CustomerName, CustomerEmail, CustomerCompany, CustomerPhone"
                   " FROM qmHelpcalls ORDER BY Id"),
             "10000|1|NULL|bare@example.com|NULL|NULL;"
@@ -165,7 +175,7 @@ TEST_F(UpgradeTest, LaterMigrationRepairsHelpcallsOfEarlierVersions) {
 // The lists' kept totals start from the rows an earlier version stored.
 TEST_F(UpgradeTest, KeptTotalsOfADatabaseWithRowsStartExact) {
   const std::span<const Migration> earlier(SchemaMigrations().data(), 13);
-  ASSERT_EQ(UpgradeDatabase(db(), "1", earlier).status, UpgradeStatus::Upgraded);
+  ASSERT_EQ(UpgradeDatabase(db(), earlier).status, UpgradeStatus::Upgraded);
   Exec(R"(
     INSERT INTO qmContacts (Id, FileAs) OVERRIDING SYSTEM VALUE VALUES (7, 'Tech');
     INSERT INTO qmHelpcalls (Subject, Status, AssignedToId, IsArchived)
@@ -174,7 +184,7 @@ TEST_F(UpgradeTest, KeptTotalsOfADatabaseWithRowsStartExact) {
       FROM generate_series(1, 200) n;
     INSERT INTO qmMachines (MachineName, IsArchived) SELECT 'PC-' || n, (n % 4 = 0)::int FROM generate_series(1, 100) n;
   )");
-  ASSERT_EQ(UpgradeDatabase(db(), "1").status, UpgradeStatus::Upgraded);
+  ASSERT_EQ(UpgradeDatabase(db()).status, UpgradeStatus::Upgraded);
   // Each pair of key values with its rows, as text.
   const auto pairs = [&](const std::string& rows) {
     return Query("SELECT string_agg(coalesce(k1::text, '-') || '/' || k2 || ':' || n, ',' ORDER BY k1, k2) FROM (" +

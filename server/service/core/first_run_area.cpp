@@ -41,7 +41,8 @@ NamedDatabase FindNamedDatabase(ServiceContext& context) {
   if (!SettingsFileFault(settings).empty()) return NamedDatabase::kUnknown;
   const data::DatabaseLogin login = settings.DatabaseLogin();
   if (!data::IsComplete(login)) return NamedDatabase::kNone;
-  if (context.IsConnected()) return HoldsCatalog(context.Db()) ? NamedDatabase::kSetUp : NamedDatabase::kWithoutCatalog;
+  if (context.IsConnected())
+    return HoldsCatalog(context.DbOfAnySchema()) ? NamedDatabase::kSetUp : NamedDatabase::kWithoutCatalog;
   return IsMissing(login) ? NamedDatabase::kWithoutCatalog : NamedDatabase::kUnknown;
 }
 

@@ -1,28 +1,81 @@
 #include "server/service/core/schema_upgrade.h"
 
 #include <mutex>
+#include <optional>
+#include <string>
 
 #include "server/schema/upgrade.h"
+#include "server/service/core/service_context.h"
 #include "vex/settings/setting_keys.h"
 
 namespace vex::service {
+namespace {
 
-bool PatchDatabaseIfNeeded(ServiceContext& context) {
-  const SettingsFile settings = context.Settings();
-  if (setting::ReadSetting(settings, setting::kPatchDatabases) == "0") return true;
-  std::lock_guard guard(context.Environment().PatchLock());
-  const std::string patch = setting::ReadSetting(settings, setting::kPatchDatabases);
-  if (patch == "0") return true;
-  if (!context.IsConnected()) return false;
-  // The call's own pooled connection: it comes from the pool outside any transaction, as the
-  // upgrade's own transactions need, and concurrent first checks draw no connection beyond it.
-  const schema::UpgradeResult result = schema::UpgradeDatabase(context.Db(), patch);
-  if (result.status == schema::UpgradeStatus::Failed) {
-    context.Environment().Settings().LogEvent("Error upgrading database: " + result.error);
-    return false;
+using Standing = CatalogueFinding::Standing;
+
+std::string StandingText(const CatalogueFinding& finding) {
+  const std::string recorded = "The database records schema version " + std::to_string(finding.catalogue_version);
+  const std::string known = std::to_string(finding.server_version);
+  if (finding.standing == Standing::kNewer) {
+    return recorded + ", newer than this server's " + known +
+           ": a later version of the server upgraded it, and this one serves nothing from it";
   }
-  setting::WriteSetting(settings, setting::kPatchDatabases, result.patchDatabases);
-  return true;
+  return recorded + " and this server needs " + known +
+         ": its upgrade failed (EventLog.txt says why) and is tried again at the next server-status query";
+}
+
+// Whether what the process found answers without a look at the catalogue.
+bool Settled(const std::optional<CatalogueFinding>& found, bool status_query, ServiceContext& context) {
+  if (!found) return false;
+  if (!status_query) return true;
+  return found->standing != Standing::kUpgradeFailed &&
+         setting::ReadSetting(context.Settings(), setting::kPatchDatabases) == "0";
+}
+
+CatalogueFinding Look(ServiceContext& context, const std::optional<CatalogueFinding>& before) {
+  // The call's own pooled connection: it comes from the pool outside any transaction, as the
+  // upgrade's own transactions need, and concurrent first looks draw no connection beyond it.
+  const schema::UpgradeResult result = schema::UpgradeDatabase(context.DbOfAnySchema());
+  const SettingsFile settings = context.Settings();
+  switch (result.status) {
+    case schema::UpgradeStatus::Upgraded:
+      if (setting::ReadSetting(settings, setting::kPatchDatabases) != "0")
+        setting::WriteSetting(settings, setting::kPatchDatabases, "0");
+      return {Standing::kCurrent, result.databaseVersion, result.knownVersion};
+    case schema::UpgradeStatus::Failed:
+      context.Environment().Settings().LogEvent("Error upgrading database: " + result.error);
+      return {Standing::kUpgradeFailed, result.databaseVersion, result.knownVersion};
+    case schema::UpgradeStatus::Newer:
+      break;
+  }
+  const CatalogueFinding newer{Standing::kNewer, result.databaseVersion, result.knownVersion};
+  // Told once a process, however often a caller asks.
+  if (!before || before->standing != Standing::kNewer) context.Environment().Settings().LogEvent(StandingText(newer));
+  return newer;
+}
+
+CatalogueFinding Find(ServiceContext& context, bool status_query) {
+  CatalogueFindings& findings = context.Environment().Catalogue();
+  const std::string& catalogue = context.CatalogueName();
+  if (const auto found = findings.Of(catalogue); Settled(found, status_query, context)) return *found;
+  std::lock_guard guard(context.Environment().PatchLock());
+  // Another call may have looked meanwhile.
+  const std::optional<CatalogueFinding> found = findings.Of(catalogue);
+  if (Settled(found, status_query, context)) return *found;
+  const CatalogueFinding finding = Look(context, found);
+  findings.Record(catalogue, finding);
+  return finding;
+}
+
+}  // namespace
+
+CatalogueError::CatalogueError(const CatalogueFinding& finding) : std::runtime_error(StandingText(finding)) {}
+
+Standing CheckCatalogue(ServiceContext& context) { return Find(context, true).standing; }
+
+void RequireCurrentCatalogue(ServiceContext& context) {
+  const CatalogueFinding finding = Find(context, false);
+  if (finding.standing != Standing::kCurrent) throw CatalogueError(finding);
 }
 
 }  // namespace vex::service

@@ -1,13 +1,33 @@
-// Brings the database to the current schema while the setting "Patch Databases" asks for it.
+// Brings the catalogue to the schema this server knows, as the versions the catalogue records of
+// its own schema decide: the migrations it lacks run at the process's first look whatever
+// "Patch Databases" says, and a catalogue that records a migration this server does not know is
+// told in EventLog.txt and serves no operation. A process that found its catalogue current looks
+// again only at a server-status query while "Patch Databases" is not "0" (the look writes "0").
 #pragma once
 
-#include "server/service/core/service_context.h"
+#include <stdexcept>
+
+#include "server/service/core/catalogue_finding.h"
 
 namespace vex::service {
 
-// True when nothing was asked or the upgrade ran ("Patch Databases" then becomes "0"); false
-// without a database or when a migration failed (the setting stays, the reason goes to the
-// event log, and the next status check tries again).
-bool PatchDatabaseIfNeeded(ServiceContext& context);
+class ServiceContext;
+
+// The server-status step, on a connected call: looks at the catalogue (under the patch lock)
+// unless the process found it current or newer and "Patch Databases" is "0", so that a failed
+// upgrade is tried again at each query.
+CatalogueFinding::Standing CheckCatalogue(ServiceContext& context);
+
+// Raised in place of the database to an operation while the catalogue is not of this server's
+// schema; its text names both versions.
+class CatalogueError : public std::runtime_error {
+ public:
+  explicit CatalogueError(const CatalogueFinding& finding);
+};
+
+// Before a call's first use of the database: looks at the catalogue when the process has not
+// yet, and raises CatalogueError when it is not current (a failed upgrade is tried again by the
+// server-status step only).
+void RequireCurrentCatalogue(ServiceContext& context);
 
 }  // namespace vex::service

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "server/service/core/network_address.h"
+#include "server/service/core/schema_upgrade.h"
 #include "server/service/core/user_loading.h"
 #include "server/service/core/database_error_text.h"
 
@@ -46,6 +47,7 @@ void ServiceContext::Reset() {
   current_user_.reset();
   database_error_.clear();
   connect_tried_ = false;
+  catalogue_served_ = false;
   last_action.clear();
   events_ = nullptr;
 }
@@ -62,7 +64,9 @@ bool ServiceContext::IsConnected() {
   if (!connection_ && !connect_tried_) {
     connect_tried_ = true;
     try {
-      helper_.TryConnect(connection_, environment_.Settings().DatabaseLogin(), false);
+      const data::DatabaseLogin login = environment_.Settings().DatabaseLogin();
+      catalogue_name_ = login.server + '\n' + login.catalog;
+      helper_.TryConnect(connection_, login, false);
     } catch (const std::exception&) {
       // Unreadable settings count as an unreachable database: ServerStatus says so.
       connection_.Release();
@@ -102,6 +106,15 @@ bool ServiceContext::IsLocalCaller() const {
 }
 
 data::Connection& ServiceContext::Db() {
+  data::Connection& db = DbOfAnySchema();
+  if (!catalogue_served_) {
+    RequireCurrentCatalogue(*this);
+    catalogue_served_ = true;
+  }
+  return db;
+}
+
+data::Connection& ServiceContext::DbOfAnySchema() {
   if (!IsConnected()) throw NoDatabaseError();
   connection_->SetErrorText(error_text_);
   return *connection_;

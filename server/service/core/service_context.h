@@ -47,9 +47,16 @@ class ServiceContext final : public data::ConnectionOwner {
   // operations that never touch the database take none; a failure to connect leaves the call
   // without one, unlogged.
   bool IsConnected() override;
-  // The call's connection; raises NoDatabaseError when there is none. Its refusals raise the
-  // system's own texts; the database's reach EventLog.txt when the call ends by one.
+  // The call's connection to a catalogue of this server's schema; raises NoDatabaseError when
+  // there is none, and CatalogueError (schema_upgrade.h) when the catalogue is not of this
+  // schema, which the process's first call that uses it looks at. Its refusals raise the system's
+  // own texts; the database's reach EventLog.txt when the call ends by one.
   data::Connection& Db();
+  // The same connection whatever schema its catalogue holds: for the steps that look at the
+  // catalogue, bring it up or find whether there is one.
+  data::Connection& DbOfAnySchema();
+  // The catalogue the call connected to, by its server and database; empty before.
+  const std::string& CatalogueName() const { return catalogue_name_; }
   data::PooledConnection& HeldConnection() { return connection_; }
   // Hands the call's connection back to the pool outside a transaction, while the call waits on
   // something else; the next Db() takes one again.
@@ -88,6 +95,8 @@ class ServiceContext final : public data::ConnectionOwner {
   dispatch::InMemoryEventRepository* events_ = nullptr;
   data::PooledConnection connection_;
   bool connect_tried_ = false;
+  std::string catalogue_name_;
+  bool catalogue_served_ = false;  // the call's catalogue was found of this server's schema
   data::ApplyCall applied_;
   std::unique_ptr<contract::TUser> current_user_;
   // The database's own text of the call's last refused statement, for the log.

@@ -1,8 +1,9 @@
 // What every service object of one server process shares: the data folder, its settings, the
-// session-token key, the sessions known to be current, the connection pool, the schema lock, the
-// failed-logon counts, the lists' kept counts, the statistics refresher, and what the areas
-// declared: the schema with its business processors and the generic data operations by name.
-// Made once by the server library's service area and outliving every service object.
+// session-token key, the sessions known to be current, the connection pool, the schema lock and
+// what the process found of its catalogue's schema, the failed-logon counts, the lists' kept
+// counts, the statistics refresher, and what the areas declared: the schema with its business
+// processors and the generic data operations by name. Made once by the server library's service
+// area and outliving every service object.
 #pragma once
 
 #include <map>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "server/service/core/area_declarations.h"
+#include "server/service/core/catalogue_finding.h"
 #include "server/service/core/count_cache.h"
 #include "server/service/core/logon_throttle.h"
 #include "server/service/core/service_settings.h"
@@ -41,6 +43,7 @@ class ServiceEnvironment {
   data::ConnectionPool& Pool() { return pool_; }
   // Serialises schema upgrades within the process (the database lock covers other servers).
   std::mutex& PatchLock() { return patch_lock_; }
+  CatalogueFindings& Catalogue() { return catalogue_; }
   LogonThrottle& Throttle() { return throttle_; }
   CountCache& Counts() { return counts_; }
   StatisticsRefresher& Statistics() { return statistics_; }
@@ -65,6 +68,7 @@ class ServiceEnvironment {
   LiveSessions live_;
   data::ConnectionPool pool_;
   std::mutex patch_lock_;
+  CatalogueFindings catalogue_;
   LogonThrottle throttle_;
   CountCache counts_;
   StatisticsRefresher statistics_;

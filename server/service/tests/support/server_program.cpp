@@ -9,12 +9,20 @@
 #include "platform/rpc/errors.h"
 
 namespace vex::service::testing {
+namespace {
 
-ServerProgram::ServerProgram()
+const std::string& Prepared(const vex::testing::TempFolder& folder, const std::string& settings) {
+  if (!settings.empty()) folder.WriteFile("settings.ini", settings);
+  return folder.Path();
+}
+
+}  // namespace
+
+ServerProgram::ServerProgram(const std::string& settings)
     : port_(host::testing::FreeLoopbackPort()),
-      pid_(host::testing::StartProgram(VEX_SERVER_PROGRAM,
-                                       {"--data", folder_.Path(), "--listen", "127.0.0.1:" + std::to_string(port_),
-                                        "--library", VEX_SERVICE_LIBRARY})) {}
+      pid_(host::testing::StartProgram(
+          VEX_SERVER_PROGRAM, {"--data", Prepared(folder_, settings), "--listen", "127.0.0.1:" + std::to_string(port_),
+                               "--library", VEX_SERVICE_LIBRARY})) {}
 
 ServerProgram::~ServerProgram() {
   if (!stopped_) Stop(SIGTERM);

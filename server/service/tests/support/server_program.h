@@ -13,7 +13,8 @@ namespace vex::service::testing {
 
 class ServerProgram {
  public:
-  ServerProgram();
+  // Started on a data folder whose settings.ini holds `settings` (no file when empty).
+  explicit ServerProgram(const std::string& settings = {});
   ~ServerProgram();
   ServerProgram(const ServerProgram&) = delete;
   ServerProgram& operator=(const ServerProgram&) = delete;

@@ -1,0 +1,38 @@
+// What the process last found of its catalogue's schema, and in which catalogue: once it found
+// the catalogue current, later calls need no look at it.
+#pragma once
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace vex::service {
+
+struct CatalogueFinding {
+  enum class Standing { kCurrent, kUpgradeFailed, kNewer };
+  Standing standing;
+  int catalogue_version;  // the last migration the catalogue records
+  int server_version;     // the last migration this server knows
+};
+
+class CatalogueFindings {
+ public:
+  // What was found in `catalogue` (its server and database); nullopt before a look at it.
+  std::optional<CatalogueFinding> Of(const std::string& catalogue) const {
+    std::lock_guard guard(lock_);
+    return catalogue == catalogue_ ? finding_ : std::nullopt;
+  }
+  void Record(std::string catalogue, const CatalogueFinding& finding) {
+    std::lock_guard guard(lock_);
+    catalogue_ = std::move(catalogue);
+    finding_ = finding;
+  }
+
+ private:
+  mutable std::mutex lock_;
+  std::string catalogue_;
+  std::optional<CatalogueFinding> finding_;
+};
+
+}  // namespace vex::service

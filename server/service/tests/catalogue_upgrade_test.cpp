@@ -1,0 +1,141 @@
+// A site moving to a new version: vexserverd started on the data folder the previous version
+// served, whose settings.ini says "Patch Databases=0" as the previous upgrade left it, finds what
+// the catalogue records of its own schema, brings up one of the previous schema and tells one
+// that a later version made.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "cluster_session.h"
+#include "server/schema/migrations.h"
+#include "server/schema/tests/test_database.h"
+#include "server/schema/upgrade.h"
+#include "server/service/tests/support/server_program.h"
+#include "server/service/tests/support/service_conversation.h"
+#include "server/service/tests/support/streams.h"
+#include "server/service/tests/support/test_cluster.h"
+
+namespace vex::service::testing {
+namespace {
+
+using contract::TResultCode;
+using contract::TServerStatus;
+
+const int kLastVersion = schema::SchemaMigrations().back().version;
+
+// The settings.ini of a site served from `catalog`, written once its schema was brought up.
+std::string SiteSettings(const std::string& catalog, const std::string& patch_databases) {
+  return "[Settings]\nDB Server=" + ClusterServer() + "\nDB Catalog=" + catalog + "\nDB UserId=" + ClusterUser() +
+         "\nPatch Databases=" + patch_databases + "\n";
+}
+
+// The catalogue as the previous version left it: every migration but the last, its administrator
+// (his password still the earlier digest) and two calls of one customer.
+std::string PreviousSchemaCatalogue() {
+  const std::string catalog = NewCatalogName();
+  data::testing::CreateDatabaseFrom(catalog, "template0");
+  data::Connection db(schema::testing::On(catalog));
+  const std::vector<schema::Migration>& migrations = schema::SchemaMigrations();
+  const schema::UpgradeResult previous = schema::UpgradeDatabase(db, {migrations.data(), migrations.size() - 1});
+  EXPECT_EQ(previous.status, schema::UpgradeStatus::Upgraded) << previous.error;
+  db.ExecuteBatch(R"(
+    INSERT INTO qmContacts (FileAs, Email) VALUES ('Admin', 'admin@example.org');
+    INSERT INTO qmUserConfigs (ProfileId, UserName, Password) SELECT Id, 'Admin', md5('s3cret') FROM qmContacts;
+    UPDATE qmContacts SET OwnerId = Id;
+    INSERT INTO qmModuleUsers (UserId, ModuleCode) SELECT Id, code FROM qmContacts, unnest(ARRAY[0, 3, 4, 5, 6]) code;
+    INSERT INTO qmHelpcalls (Subject, Status, CustomerEmail)
+      VALUES ('Till', 0, 'carla@bakery.example'), ('Till (again)', 0, 'carla@bakery.example');
+  )");
+  return catalog;
+}
+
+// Two servers of the new version start on the catalogue at once (their agents ask the status as
+// they start): it comes up once, and merges and the portal work on it.
+TEST(SiteUpgrade, TwoNewServersBringACatalogueOfThePreviousSchemaUpAtTheFirstStatusWhateverTheSetting) {
+  const std::string catalog = PreviousSchemaCatalogue();
+  const std::string remaining = QueryValue(catalog, "SELECT min(Id) FROM qmHelpcalls");
+  const std::string merged = QueryValue(catalog, "SELECT max(Id) FROM qmHelpcalls");
+  ServerProgram first(SiteSettings(catalog, "0"));
+  ServerProgram second(SiteSettings(catalog, "0"));
+  ServiceClient first_client(first.Url());
+  ServiceClient second_client(second.Url());
+  TServerStatus second_status{};
+  std::thread second_asks([&] { second_status = StatusOnceServing(second_client); });
+  EXPECT_EQ(StatusOnceServing(first_client), TServerStatus::SERVER_STATUS_OK);
+  second_asks.join();
+  EXPECT_EQ(second_status, TServerStatus::SERVER_STATUS_OK);
+  EXPECT_EQ(QueryValue(catalog, "SELECT max(Version) || ' ' || count(*) FROM qmSchemaVersion"),
+            std::to_string(kLastVersion) + " " + std::to_string(schema::SchemaMigrations().size()));
+
+  contract::IVexService& technician = *first_client.proxy;
+  std::unique_ptr<contract::TUser> admin;
+  ASSERT_EQ(technician.Logon(contract::TSessionType::stWindows, kAdminName, kAdminPassword, 0, admin),
+            TResultCode::VEX_RESULT_OK);
+  contract::TIds ids;
+  ids.AddItem(std::stoi(merged));
+  EXPECT_EQ(technician.MergeHelpcalls(admin->AuthenticationCode, &ids, std::stoi(remaining)),
+            TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(QueryValue(catalog, "SELECT string_agg(Id::text, ',') FROM qmHelpcalls"), remaining);
+
+  contract::IVexService& portal = *second_client.proxy;
+  TResultCode code{};
+  const data::DataStream history = Decoded(portal.GetSupportHistory(std::stoi(merged), "carla@bakery.example", code));
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  const data::Dataset& calls = *history.FindDataset("Helpcalls");
+  ASSERT_EQ(calls.rows.size(), 1u);
+  EXPECT_EQ(calls.rows[0].at(data::FieldIndex(calls.fields, "Id", calls.name)).AsInt32(), std::stoi(remaining));
+  contract::TSupportRequestActivity stranger;
+  stranger.HelpcallId = std::stoi(merged);
+  stranger.CustomerEmail = "mallory@example.org";
+  stranger.Details = "Let me in.";
+  EXPECT_EQ(portal.NewSupportActivity(&stranger), TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
+  portal.GetSupportHistory(std::stoi(merged), "mallory@example.org", code);
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
+
+  for (const ServerProgram* server : {&first, &second}) {
+    EXPECT_NE(server->Folder().ReadFile("settings.ini").find("Patch Databases=0"), std::string::npos);
+    EXPECT_EQ(server->Folder().ReadFile("EventLog.txt").find("rror"), std::string::npos)
+        << server->Folder().ReadFile("EventLog.txt");
+  }
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// A catalogue that a later version took beyond this server's schema: the status and a line of
+// the log say so, naming both versions, however often asked and whatever the setting, and the
+// operations that need the database answer the same sentence, never the database's error.
+TEST(SiteUpgrade, AServerOlderThanItsCatalogueSaysSoAndServesNothingFromIt) {
+  const std::string catalog = ReadyDatabase();
+  const std::string later = std::to_string(kLastVersion + 1);
+  QueryValue(catalog, "INSERT INTO qmSchemaVersion (Version, Description) VALUES (" + later + ", 'a later step')");
+  ServerProgram server(SiteSettings(catalog, "0"));
+  ServiceClient client(server.Url());
+  EXPECT_EQ(StatusOnceServing(client), TServerStatus::SERVER_STATUS_PATCH_FAILED);
+  const std::string told = "schema version " + later + ", newer than this server's " + std::to_string(kLastVersion);
+  const std::string refusal = RefusalOf([&] {
+    std::int32_t call = 0;
+    auto request = std::make_unique<contract::TSupportRequestNew>();
+    request->CustomerEmail = "carla@bakery.example";
+    request->Subject = "Till";
+    client->NewSupportRequest(request.get(), call);
+  });
+  EXPECT_NE(refusal.find(told), std::string::npos) << refusal;
+  EXPECT_NE(RefusalOf([&] { LogonCode(*client.proxy, kAdminName, kAdminPassword); }).find(told), std::string::npos);
+  server.Folder().WriteFile("settings.ini", SiteSettings(catalog, "1"));
+  EXPECT_EQ(client->ServerStatus(), TServerStatus::SERVER_STATUS_PATCH_FAILED);
+
+  const std::string log = server.Folder().ReadFile("EventLog.txt");
+  EXPECT_EQ(Occurrences(log, told), 1u) << log;
+  EXPECT_EQ(log.find("Database error"), std::string::npos) << log;
+  EXPECT_EQ(
+      QueryValue(catalog, "SELECT max(Version) || ' ' || (SELECT count(*) FROM qmHelpcalls) FROM qmSchemaVersion"),
+      later + " 0");
+}
+
+}  // namespace
+}  // namespace vex::service::testing
