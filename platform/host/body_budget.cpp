@@ -69,20 +69,29 @@ bool BodyBudget::PausedHolders::Holds(std::uint64_t holder, Clock::time_point no
   return found != marks.end() && found->second.paused && now < found->second.until;
 }
 
+void BodyBudget::PausedHolders::ForgetFirst(Ends& ends) {
+  marks.erase(ends.begin()->second);
+  ends.erase(ends.begin());
+}
+
 void BodyBudget::PausedHolders::Pause(std::uint64_t holder, Behind behind, Clock::time_point now) {
-  // Forgets the marks that are over, and the oldest beyond the bound; a holder marked again has
-  // an earlier entry in the order, which no longer names his end.
-  while (!order.empty() && (order.front().second <= now || order.size() >= kPausedHoldersAtMost)) {
-    const auto& [oldest, oldest_end] = order.front();
-    if (const auto found = marks.find(oldest); found != marks.end() && found->second.until == oldest_end)
-      marks.erase(found);
-    order.pop_front();
+  for (Ends* ends : {&paused_ends, &forgiven_ends})
+    while (!ends->empty() && ends->begin()->first <= now) ForgetFirst(*ends);
+  Mark mark{now + kSlowBodyPause, behind == Behind::kDeadline};
+  if (const auto found = marks.find(holder); found != marks.end()) {
+    // His mark is updated, never added to: he stays paused at least as long as he was.
+    const Mark was = found->second;
+    EndsOf(was).erase({was.until, holder});
+    if (now < was.until) mark = {std::max(mark.until, was.until), true};
+    found->second = mark;
+  } else {
+    if (marks.size() >= kPausedHoldersAtMost) {
+      if (forgiven_ends.empty()) return;  // full of paused holders: he is not remembered
+      ForgetFirst(forgiven_ends);
+    }
+    marks.emplace(holder, mark);
   }
-  const auto found = marks.find(holder);
-  const bool marked = found != marks.end() && now < found->second.until;
-  const Clock::time_point end = now + kSlowBodyPause;
-  marks.insert_or_assign(holder, Mark{end, behind == Behind::kDeadline || marked});
-  order.emplace_back(holder, end);
+  EndsOf(mark).emplace(mark.until, holder);
 }
 
 bool BodyBudget::Lease::TakeSmallLane(std::size_t declared) {

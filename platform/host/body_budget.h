@@ -24,16 +24,21 @@
 // or a dropped connection costs nothing, while a second such body of the holder's within
 // kSlowBodyPause pauses him as a cut does (else opening such bodies again, each left just before
 // its first seconds end, would hold the budget as well). A body left while it kept that rate
-// counts for nothing. Only the last kPausedHoldersAtMost holders paused or forgiven are
-// remembered, so that many users' slow bodies cost a bounded memory.
+// counts for nothing. At most kPausedHoldersAtMost holders paused or forgiven are remembered, one
+// mark each however many bodies he leaves, so that many users' slow bodies cost a bounded memory.
+// A full memory forgets first the marks that are over, then of those only forgiven the one that
+// ends first (he may be forgiven once more); it never frees a paused holder before his pause
+// ends, whatever the others do. Full of paused holders, it remembers no one new: his body is let
+// go as if forgiven, for pausing every holder it does not know would pause innocent users; only
+// holders beyond kPausedHoldersAtMost paused within five minutes go so unpaused.
 // An address counts by its key (address_key.h).
 #pragma once
 
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <mutex>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -112,17 +117,22 @@ class BodyBudget {
     void Give(const std::string& address, std::size_t bytes);
   };
 
-  // Holders paused, or forgiven a body, until a time, in the order they were marked, which is
-  // that of their ends.
+  // Holders paused, or forgiven a body, until a time: one mark each, and its end among those of
+  // its kind, in the order of their ends.
   struct PausedHolders {
     struct Mark {
       Clock::time_point until;
       bool paused;
     };
+    using Ends = std::set<std::pair<Clock::time_point, std::uint64_t>>;
     std::unordered_map<std::uint64_t, Mark> marks;
-    std::deque<std::pair<std::uint64_t, Clock::time_point>> order;
+    Ends paused_ends;
+    Ends forgiven_ends;
     bool Holds(std::uint64_t holder, Clock::time_point now) const;
     void Pause(std::uint64_t holder, Behind behind, Clock::time_point now);
+    Ends& EndsOf(const Mark& mark) { return mark.paused ? paused_ends : forgiven_ends; }
+    // Forgets the mark whose end comes first of `ends`.
+    void ForgetFirst(Ends& ends);
   };
 
   const std::size_t small_body_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <deque>
 
 namespace vex::host {
 namespace {
@@ -54,14 +55,46 @@ TEST(BodyBudget, AHolderIsForgivenOneBodyLeftBehindItsRateSinceItsStart) {
   EXPECT_EQ(NextLargeBody(budget, 7, over), Refusal::kNone);
 }
 
-// An attacker with many users cannot grow the host's memory of them: the oldest is forgotten.
-TEST(BodyBudget, RemembersOnlyTheLastPausedHolders) {
+// A user paused stays paused however many bodies another leaves at once: each holder has one mark.
+TEST(BodyBudget, APauseOutlastsAnotherHoldersManyBodies) {
   BodyBudget budget(kMaxRequest, 4);
   const auto now = BodyBudget::Clock::now();
-  for (std::uint64_t holder = 1; holder <= BodyBudget::kPausedHoldersAtMost + 1; ++holder) EndSlow(budget, holder, now);
-  EXPECT_EQ(NextLargeBody(budget, 1, now), Refusal::kNone);
-  EXPECT_EQ(NextLargeBody(budget, 2, now), Refusal::kHolderPaused);
-  EXPECT_EQ(NextLargeBody(budget, BodyBudget::kPausedHoldersAtMost + 1, now), Refusal::kHolderPaused);
+  EndSlow(budget, 7, now);
+  std::deque<BodyBudget::Lease> bodies;
+  for (std::size_t i = 0; i <= BodyBudget::kPausedHoldersAtMost; ++i) {
+    ASSERT_EQ(bodies.emplace_back(budget, "192.0.2.3").Hold(1, 8, now), Refusal::kNone);
+  }
+  for (BodyBudget::Lease& body : bodies) body.PauseHolder(BodyBudget::Behind::kRateSinceStart, now);
+  EXPECT_EQ(NextLargeBody(budget, 7, now), Refusal::kHolderPaused);
+  EXPECT_EQ(NextLargeBody(budget, 8, now), Refusal::kHolderPaused);
+}
+
+// An attacker with many users cannot grow the host's memory of them, nor free a paused user by
+// filling it: holders only forgiven make room for newcomers, who are then remembered (the last
+// of the others forgiven once, a newcomer cut); full of paused holders, it remembers no one new.
+// Once the pauses are over, their marks go first.
+TEST(BodyBudget, AFullMemoryOfHoldersFreesNoPausedOne) {
+  constexpr std::uint64_t kLastOther = 99 + BodyBudget::kPausedHoldersAtMost;
+  constexpr std::uint64_t kNewcomer = 2 * kLastOther;
+  for (const BodyBudget::Behind others : {BodyBudget::Behind::kDeadline, BodyBudget::Behind::kRateSinceStart}) {
+    const bool forgiven = others == BodyBudget::Behind::kRateSinceStart;
+    SCOPED_TRACE(forgiven ? "others forgiven" : "others paused");
+    const Refusal remembered = forgiven ? Refusal::kHolderPaused : Refusal::kNone;
+    BodyBudget budget(kMaxRequest, 4);
+    const auto now = BodyBudget::Clock::now();
+    EndSlow(budget, 7, now);
+    const auto then = now + std::chrono::seconds(1);
+    for (std::uint64_t holder = 100; holder <= kLastOther; ++holder) EndSlow(budget, holder, then, others);
+    EXPECT_EQ(NextLargeBody(budget, 7, then), Refusal::kHolderPaused);
+    EndSlow(budget, kLastOther, then, BodyBudget::Behind::kRateSinceStart);
+    EXPECT_EQ(NextLargeBody(budget, kLastOther, then), remembered) << "the last of the others";
+    EndSlow(budget, kNewcomer, then);
+    EXPECT_EQ(NextLargeBody(budget, kNewcomer, then), remembered) << "a newcomer";
+    const auto over = then + BodyBudget::kSlowBodyPause;
+    EXPECT_EQ(NextLargeBody(budget, 7, over), Refusal::kNone);
+    EndSlow(budget, kNewcomer + 1, over);
+    EXPECT_EQ(NextLargeBody(budget, kNewcomer + 1, over), Refusal::kHolderPaused) << "a newcomer, the pauses over";
+  }
 }
 
 }  // namespace

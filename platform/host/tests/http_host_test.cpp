@@ -435,6 +435,17 @@ TEST(HttpHost, FourUsersReopeningSlowBodiesCannotKeepOtherLargeRequestsOut) {
   EXPECT_EQ(StatusOfPost(served.Port(), false, large, "/undecided"), "200");
 }
 
+// The answer to a large request of `path_info`'s once the bodies before it have left it room,
+// the host having seen them go.
+std::string AnswerOnceThereIsRoom(int port, const std::string& body, std::string_view path_info) {
+  std::string answer;
+  for (int i = 0; i < 1000 && (answer = AnswerToPost(port, body, path_info)).find("too many large requests") !=
+                                  std::string::npos;
+       ++i) {
+  }
+  return answer;
+}
+
 // A user whose body ends before it is whole is paused where the host would have cut it: once it
 // fell behind "Whole Body Rate" after its first 10 s (here a body left to trickle until the host
 // closes it, a second past its deadline). One left in its first seconds behind that rate since its
@@ -469,13 +480,41 @@ TEST(HttpHost, AUserIsPausedOnlyForABodyTheHostWouldHaveCut) {
     }
     close(sock);
     // The user's share holds his next body out until the host has seen the first go.
-    std::string next;
-    for (int i = 0; i < 1000 && (next = AnswerToPost(served.Port(), large, left.path_info)).find(
-                                    "too many large requests") != std::string::npos;
-         ++i) {
-    }
+    const std::string next = AnswerOnceThereIsRoom(served.Port(), large, left.path_info);
     EXPECT_NE(next.find(left.next), std::string::npos) << next.substr(0, 300);
   }
+}
+
+// Users `first` to `last` each open a 1 MiB body and leave it in its first seconds, 32 at once: a
+// body the host has no room for yet is opened again with the next ones.
+void LeaveMebibyteBodies(int port, std::uint64_t first, std::uint64_t last) {
+  std::vector<std::uint64_t> users;
+  for (std::uint64_t user = last; user >= first; --user) users.push_back(user);
+  while (!users.empty()) {
+    std::vector<std::pair<std::uint64_t, int>> opened;
+    for (; !users.empty() && opened.size() < 32; users.pop_back())
+      opened.emplace_back(users.back(), OpenMebibyteBody(port, ("/user" + std::to_string(users.back())).c_str()));
+    for (const auto& [user, sock] : opened) {
+      const std::string answer = ReceiveUntil(sock, "\r\n\r\n");
+      close(sock);
+      if (answer == "HTTP/1.1 100 Continue\r\n\r\n") continue;
+      ASSERT_NE(answer.find(std::string(rpc::kRefusalHeader) + ": busy\r\n"), std::string::npos) << answer;
+      users.push_back(user);
+    }
+  }
+}
+
+// A user paused stays paused however many bodies other users leave meanwhile, more than the host
+// remembers users: each forgiven once, they make room for one another, never free him.
+TEST(HttpHost, AUserPausedStaysPausedWhateverBodiesOtherUsersLeave) {
+  HostSettings settings;
+  settings.max_request_bytes = std::size_t{1} << 20;
+  settings.body_budget = 32;
+  ServedEcho served(settings);
+  for (int i = 0; i < 2; ++i) LeaveMebibyteBodies(served.Port(), 1, 1);
+  LeaveMebibyteBodies(served.Port(), 2, BodyBudget::kPausedHoldersAtMost + 64);
+  const std::string next = AnswerOnceThereIsRoom(served.Port(), std::string(200'000, 'a'), "/user1");
+  EXPECT_NE(next.find("came too slowly"), std::string::npos) << next.substr(0, 300);
 }
 
 // A client that writes its whole body before it reads (no Expect: 100-continue) reads the refusal

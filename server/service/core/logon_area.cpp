@@ -18,6 +18,9 @@ using contract::TResultCode;
 
 namespace {
 
+// The kind of the repeated lines a caller's logons can write.
+constexpr std::string_view kLogonsRefused = "logons refused";
+
 // An unknown user's password is checked against this, so that his logon costs what a known
 // user's does and the answer's time does not tell which names exist.
 const std::string& DummyHash() {
@@ -52,7 +55,7 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
   const LogonLimits limits = ReadLogonLimits(context.Settings());
   if (throttle.Refuses(aUserName, address, limits)) {
     const std::string line = "Logon refused for " + PrintableText(aUserName) + FailuresFrom(address, limits);
-    context.Environment().Settings().LogRepeated("logons refused", address, {line});
+    context.Environment().Settings().LogRepeated(kLogonsRefused, address, {line});
     return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
   }
   // User names are citext: they match without regard to case. A name that is no text names no
@@ -60,8 +63,9 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
   std::optional<data::QueryResult> found;
   if (rpc::WhyNotText(aUserName).empty())
     found = context.Db().Execute("SELECT * FROM qmUsers WHERE UserName = $1 AND IsArchived = 0", {aUserName});
+  const bool account = found && found->RowCount() == 1;
   std::string stored;
-  if (found && found->RowCount() == 1) {
+  if (account) {
     const auto password_column = found->FindColumn("Password");
     if (!found->IsNull(0, *password_column)) stored = found->Text(0, *password_column);
   }
@@ -74,11 +78,18 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
   if (!known || aPassword.empty()) match = PasswordMatch::kNo;
   if (match == PasswordMatch::kNo) {
     const LogonThrottle::Failure failure = throttle.Failed(aUserName, address, limits);
-    // Never counted with the repeated lines: however many addresses fill that count, a lock-out
-    // names its account and the address that brought it.
-    if (failure.locked_name)
-      context.Environment().Settings().LogEvent("Logons for " + PrintableText(aUserName) +
-                                                " locked out by a failed logon" + FailuresFrom(address, limits));
+    if (failure.locked_name) {
+      // An account's lock-out is never counted with the repeated lines: however many addresses
+      // fill that count, it names the account and the address that brought it. A name that is no
+      // account locks nobody out, and is counted as a refused logon is, or made-up names from
+      // many networks would write lines at will.
+      const std::string line =
+          "Logons for " + PrintableText(aUserName) + " locked out by a failed logon" + FailuresFrom(address, limits);
+      if (account)
+        context.Environment().Settings().LogEvent(line);
+      else
+        context.Environment().Settings().LogRepeated(kLogonsRefused, address, {line});
+    }
     std::this_thread::sleep_for(failure.delay);
     return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
   }

@@ -14,9 +14,10 @@
 // flood of new names, each a failure, clears no count that is near its limit.
 //
 // The failure that brings a name to its limit says so, for the caller to write a line naming the
-// name that no count of repeated lines may swallow: once a window per name, the time of it kept
-// with the name's count. So the lines are rationed as the failures are: each costs the limit's
-// failures under one name, which the address and block limits share out.
+// name that no count of repeated lines may swallow when it is an account's: once a window per
+// name, the time of it kept with the name's count. So the lines are rationed as the failures
+// are: each costs the limit's failures under one name, which the address and block limits share
+// out.
 #pragma once
 
 #include <array>

@@ -234,6 +234,33 @@ TEST_F(Logon, ALockOutIsNamedHoweverFullTheRepeatedLinesAreAndOnceAWindow) {
   EXPECT_EQ(log.find(named), log.rfind(named)) << log;
 }
 
+// A name that is no account locks nobody out: the failure that brings it to its limit is counted
+// with the refused logons of its address, so that made-up names from many networks add no line
+// of their own, while an account's lock-out is still named. Each network here has just had a
+// refused logon written, under a name locked from elsewhere.
+TEST_F(Logon, AMadeUpNameAtItsLimitIsCountedWhileAnAccountsLockOutIsNamed) {
+  WriteServedSetting(served_.Host(), kLogonFailureLimit, 2);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(LogonFrom("127.4.0.1", "Filler", "wrong"), 1);
+  const auto counts_kept_until = std::chrono::steady_clock::now() + RepeatedLines::kCountedFor;
+  int network = 0;
+  for (const char* name : {"ghost-1", "ghost-2", "ghost-3", kAdminName}) {
+    const std::string address = "127.4." + std::to_string(++network) + ".1";
+    ASSERT_EQ(LogonFrom(address, "Filler", "x"), 1);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(LogonFrom(address, name, "wrong"), 1);
+  }
+  const bool within_the_minute = std::chrono::steady_clock::now() < counts_kept_until;
+  served_.StopServing();
+  const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
+  if (within_the_minute) {
+    EXPECT_EQ(log.find("ghost-"), std::string::npos) << log;
+    EXPECT_NE(log.find("1 more logons refused from 127.4.3.1 in the minute"), std::string::npos) << log;
+  }
+  EXPECT_NE(
+      log.find("Logons for \"Admin\" locked out by a failed logon from 127.4.4.1: 2 failed logons within 10 minutes"),
+      std::string::npos)
+      << log;
+}
+
 // A logon that checked the password while a change replaced it opens no session: the change
 // ended the user's sessions, and one opened under the old password would outlive it. The change
 // holds the user's row (here a transaction of the test's own) until the logon waits on it.
