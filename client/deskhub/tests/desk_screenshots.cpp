@@ -25,6 +25,8 @@
 #include "client/shell/pages/tests/page_screenshots.h"
 #include "client/shell/pages/tests/tree_calendar_screenshots.h"
 #include "client/shell/session/logon_attempt.h"
+#include "client/shell/windows/language.h"
+#include "client/shell/windows/tests/modal_answers.h"
 #include "client/shell/windows/tests/shown_window.h"
 #include "server/service/core/service_settings.h"
 #include "server/service/tests/support/service_conversation.h"
@@ -69,16 +71,33 @@ void NarrowScreenshot(ScreenshotSession& session) {
   window->close();
 }
 
+// The session's client, the administrator logged on.
+ServerAccess& LoggedOnAccess(ScreenshotSession& session) {
+  session.LoggedOnDesk();
+  return session.Client().access;
+}
+
+// A program just started on the session's logon: a desk of its own, none of its lists loaded,
+// with every family's windows, and its main window shown.
+struct StartedProgram {
+  explicit StartedProgram(ScreenshotSession& session) : desk(LoggedOnAccess(session), session.Check(), prompts) {
+    RegisterDeskWindows(desk);
+    window = MakeDeskhubWindow(desk);
+    window->resize(1280, 800);
+    window->show();
+  }
+
+  DialogPrompts prompts{nullptr, nullptr};
+  Desk desk;
+  std::unique_ptr<MainWindow> window;
+};
+
 // The Articles page first shown in a program just started, after a help call's category picker
 // read the categories: the unpublished articles listed under "Unpublished".
 void ArticlesAfterPickerScreenshot(ScreenshotSession& session) {
-  session.LoggedOnDesk();
-  DialogPrompts prompts(nullptr, nullptr);
-  Desk desk(session.Client().access, session.Check(), prompts);
-  RegisterDeskWindows(desk);
-  const std::unique_ptr<MainWindow> window = MakeDeskhubWindow(desk);
-  window->resize(1280, 800);
-  window->show();
+  StartedProgram program(session);
+  Desk& desk = program.desk;
+  const std::unique_ptr<MainWindow>& window = program.window;
   desk.openers.Open("qmHelpcalls", std::stoi(session.Sql("SELECT min(Id) FROM qmHelpcalls")));
   auto* call = ShownWindow<HelpcallWindow>();
   if (call == nullptr) throw std::runtime_error("the help call did not open");
@@ -89,6 +108,32 @@ void ArticlesAfterPickerScreenshot(ScreenshotSession& session) {
   window->GoTo(DeskhubPage::kArticles);
   session.Save(*window, "articles-after-picker");
   window->close();
+}
+
+// The Networks page first shown in a program just started, after the Machine Wizard read the
+// networks (New Machine on the Machines page, Next, Cancel): the machines on no network listed
+// under "Disconnected Machines", in English and in French.
+void NetworksAfterWizardScreenshot(ScreenshotSession& session) {
+  StartedProgram program(session);
+  MainWindow& window = *program.window;
+  window.GoTo(DeskhubPage::kMachines);
+  {
+    ModalAnswers answers;
+    answers.Then([](QWidget* wizard) {
+      Click(wizard, "btnNext");
+      Click(wizard, "btnCancel");
+    });
+    window.Command("actNewMachine")->trigger();
+  }
+  window.GoTo(DeskhubPage::kNetworks);
+  session.Save(window, "networks-after-wizard");
+  SetLanguage(program.desk.access.Settings(), kFrench);
+  QCoreApplication::sendPostedEvents();
+  window.GoTo(DeskhubPage::kNetworks);  // the toolbar takes the page's commands in French
+  session.Save(window, "networks-after-wizard-fr");
+  SetLanguage(program.desk.access.Settings(), kEnglish);
+  QCoreApplication::sendPostedEvents();
+  window.close();
 }
 
 // The user logs on in the session's client, as the logon window does.
@@ -149,6 +194,7 @@ const std::vector<std::function<void(ScreenshotSession&)>>& DeskScreenshotScenes
       SoftwareScreenshots,
       StockScreenshots,
       ArticlesAfterPickerScreenshot,
+      NetworksAfterWizardScreenshot,
       UserChangeScreenshot,
   };
   return scenes;

@@ -84,20 +84,7 @@ void OpenStatusPage(ListPage& page, int row, const std::string& field) {
                   [&] { page.WindowPrompts().OpenAddress(NetworkStatusPage(*code)); });
 }
 
-// The monitors and networks; when the networks loaded now, the page shows the disconnected
-// machines. With no network yet, the first visit of a program run offers the network wizard.
-void FirstNetworksLoad(ListPage& page) {
-  MainWindow& window = page.Window();
-  window.EnsureLoadedWithStatus("refMonitors", ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Getting monitors")));
-  if (window.EnsureLoadedWithStatus("refNetworks", ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Getting networks")))) {
-    page.ShowGrid(1);
-    page.WithStatus(QT_TRANSLATE_NOOP("ListPages", "Getting disconnected machines"),
-                    [&] { page.TheDesk().lists.SetNetworkFilter(-2); });
-    window.SetHeaderText(DeskhubPage::kNetworks, ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Disconnected Machines")));
-  }
-  page.LoadShown();
-}
-
+// With no network yet, the first visit of a program run offers the network wizard.
 void OfferNetworkWizard(ListPage& page) {
   MainWindow& window = page.Window();
   ClientSettings& settings = page.TheDesk().access.Settings();
@@ -183,7 +170,6 @@ const std::vector<PageDescriptor>& InventoryPageDescriptors() {
                                  }}}},
        .new_command = "actNewNetwork",
        .titled_by_header = true,
-       .first_load = FirstNetworksLoad,
        .refresh = RefreshNetworks,
        .visit = OfferNetworkWizard},
       {.page = DeskhubPage::kMachines,

@@ -28,6 +28,14 @@ QString TextOf(const ListTableModel& model, int row, std::string_view field) {
   return value.IsNull() ? QString() : QString::fromStdString(value.AsString());
 }
 
+// The desk's network filter that lists the machines of a network's node or of the disconnected
+// machines' node.
+std::int32_t FilterOf(const QTreeWidgetItem& node) {
+  using Kind = NetworksPage::NodeKind;
+  const bool network = static_cast<Kind>(node.data(0, NetworksPage::kKindRole).toInt()) == Kind::kNetwork;
+  return network ? node.data(0, NetworksPage::kIdRole).toInt() : NetworksPage::kDisconnected;
+}
+
 }  // namespace
 
 NetworksPage::NetworksPage(MainWindow& window, ListPage& machines)
@@ -152,17 +160,22 @@ MainWindow::PageContent NetworksPage::Content() {
   MainWindow::PageContent content = machines_.Content();
   content.view = this;
   content.remove = Command("actDeleteNetworks");
-  content.first_load = [this, load = content.first_load] {
-    load();
-    LoadNetworkTree();
-    SetChoice(tree_->currentItem());
-  };
+  content.first_load = [this] { FirstLoad(); };
   content.visit = [this, visit = content.visit] {
     visit();
     UpdateNetworkActions();
     BindTreeDelete();
   };
   return content;
+}
+
+// The lists loaded before (the networks by the machine wizard, the connections of no network by a
+// speaker) decide nothing: the page lists the machines of the node its tree chooses.
+void NetworksPage::FirstLoad() {
+  window_.EnsureLoadedWithStatus("refMonitors", ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Getting monitors")));
+  window_.EnsureLoadedWithStatus("refNetworks", ListPagesText(QT_TRANSLATE_NOOP("ListPages", "Getting networks")));
+  LoadNetworkTree();
+  ShowChosenList();
 }
 
 void NetworksPage::RunCommand(const std::function<void()>& command) {
@@ -225,6 +238,8 @@ void NetworksPage::LoadNetworkTree() {
   if (network_node_ == nullptr) network_node_ = disconnected;
   if (had_monitor) monitor_node_ = NodeOf(NodeKind::kMonitor, monitor_);
   tree_->setCurrentItem(monitor_node_ != nullptr ? monitor_node_ : network_node_);
+  // With no filter yet the page has listed nothing: its first load lists the node's machines.
+  if (chosen != 0 && chosen != FilterOf(*network_node_)) ShowChosenList();
 }
 
 void NetworksPage::SetChoice(QTreeWidgetItem* node) {
@@ -250,35 +265,28 @@ void NetworksPage::ChooseNode(QTreeWidgetItem* node) {
 }
 
 void NetworksPage::SelectNetworkNode() {
-  const bool network = static_cast<NodeKind>(network_node_->data(0, kKindRole).toInt()) == NodeKind::kNetwork;
-  const std::int32_t id = network ? network_node_->data(0, kIdRole).toInt() : kDisconnected;
-  if (network && NetworkRow(id) >= 0) {
-    ShowNetworkConnections(id);
-    window_.SetHeaderText(DeskhubPage::kNetworks, network_node_->text(0));
-    OfferScan();
-  } else {
-    ShowDisconnectedMachines();
-  }
+  ShowChosenList();
+  if (ChosenNetwork() != kDisconnected) OfferScan();
+}
+
+void NetworksPage::ShowChosenList() {
+  const std::int32_t network = FilterOf(*network_node_);
+  const bool connections = network != kDisconnected && NetworkRow(network) >= 0;
+  machines_.WithStatus(connections ? QT_TRANSLATE_NOOP("ListPages", "Getting machines")
+                                   : QT_TRANSLATE_NOOP("ListPages", "Getting disconnected machines"),
+                       [&] { window_.TheDesk().lists.SetNetworkFilter(connections ? network : kDisconnected); });
+  machines_.ShowGrid(connections ? 0 : 1);
+  // The filter reloads a list only when it changes: one it kept is loaded now if it was not.
+  machines_.LoadShown();
+  window_.SetHeaderText(DeskhubPage::kNetworks,
+                        connections ? network_node_->text(0)
+                                    : NetworksPageText(QT_TRANSLATE_NOOP("NetworksPage", "Disconnected Machines")));
   UpdateNetworkActions();
   BindTreeDelete();
 }
 
 void NetworksPage::BindTreeDelete() {
   window_.BindDelete(DeskhubPage::kNetworks, Command(monitor_node_ != nullptr ? "actDeleteMonitors" : "actDeleteNetworks"));
-}
-
-void NetworksPage::ShowNetworkConnections(std::int32_t network) {
-  machines_.WithStatus(QT_TRANSLATE_NOOP("ListPages", "Getting machines"), [&] { window_.TheDesk().lists.SetNetworkFilter(network); });
-  machines_.ShowGrid(0);
-  machines_.Paging().UpdateStatus();
-}
-
-void NetworksPage::ShowDisconnectedMachines() {
-  machines_.WithStatus(QT_TRANSLATE_NOOP("ListPages", "Getting disconnected machines"),
-                       [&] { window_.TheDesk().lists.SetNetworkFilter(kDisconnected); });
-  machines_.ShowGrid(1);
-  machines_.Paging().UpdateStatus();
-  window_.SetHeaderText(DeskhubPage::kNetworks, NetworksPageText(QT_TRANSLATE_NOOP("NetworksPage", "Disconnected Machines")));
 }
 
 // A network without machines offers its scan, unless the user said not to ask again.

@@ -42,7 +42,8 @@ class NetworksPage final : public QWidget {
   QAction* Command(const char* name) const;
 
   // The tree afresh from the desk's networks and monitors; the node of the chosen network (or of
-  // the disconnected machines) stays current.
+  // the disconnected machines) stays current, and once the page lists machines it lists those of
+  // that node (the disconnected machines when the chosen network went).
   void LoadNetworkTree();
   QTreeWidgetItem* NodeOf(NodeKind kind, std::int32_t id) const;
   // A click on a node: a monitor chooses its network and shows its log; a network or the
@@ -71,13 +72,16 @@ class NetworksPage final : public QWidget {
  private:
   void BuildCommands();
   void Retranslate();
+  // The tree and the list of its current node, whatever loaded the desk's lists before.
+  void FirstLoad();
   // The node becomes the choice: a monitor with its parent network.
   void SetChoice(QTreeWidgetItem* node);
+  // The chosen node's list, offering a scan of a network without machines.
   void SelectNetworkNode();
+  // The chosen node's list under its header, with its commands.
+  void ShowChosenList();
   // File > Delete and the toolbar's take the chosen node's Delete: the monitor's, else the networks'.
   void BindTreeDelete();
-  void ShowNetworkConnections(std::int32_t network);
-  void ShowDisconnectedMachines();
   void OfferScan();
   void ShowMonitorLog();
   void HideMonitorLog();

@@ -385,7 +385,7 @@ TEST(MonitorEventLog, KeepsTheLatestLinesOfEachMonitorWithTheirTextsCut) {
   EXPECT_TRUE(log.Lines(3).isEmpty());
 }
 
-TEST_F(NetworksAndMail, DeletingTheSelectedNetworksLeavesTheDisconnectedNodeAndStoresTheDeletions) {
+TEST_F(NetworksAndMail, DeletingTheSelectedNetworksListsTheDisconnectedMachinesAndStoresTheDeletions) {
   const std::string first = Sql("INSERT INTO qmNetworks (OwnerId, Description, RemoteName, NetType) SELECT OwnerId, "
                                 "'Lab one', 'LAB1', 0 FROM qmNetworks LIMIT 1 RETURNING Id");
   const std::string second = Sql("INSERT INTO qmNetworks (OwnerId, Description, RemoteName, NetType) SELECT OwnerId, "
@@ -402,6 +402,10 @@ TEST_F(NetworksAndMail, DeletingTheSelectedNetworksLeavesTheDisconnectedNodeAndS
   EXPECT_EQ(Sql("SELECT count(*) FROM qmNetworks WHERE IsArchived = 0 AND Id IN (" + first + ", " + second + ")"), "0");
   EXPECT_EQ(Node(NetworksPage::NodeKind::kNetwork, first), nullptr);
   EXPECT_EQ(tree->topLevelItem(0)->text(0), "Disconnected Machines");
+  // The chosen network went: the node the tree chooses now lists its machines under its name.
+  EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0));
+  EXPECT_EQ(networks_->Machines().ShownGrid(), 1);
+  EXPECT_EQ(window_->HeaderText(DeskhubPage::kNetworks).toStdString(), "Disconnected Machines");
 }
 
 // File > Delete and the toolbar's Delete (one command) delete the monitor chosen in the tree, with

@@ -1225,27 +1225,21 @@
         <translation>Ouverture de l&apos;article de la base de connaissances</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="91"/>
+        <location filename="../network_page.cpp" line="175"/>
         <source>Getting monitors</source>
         <translation>Chargement des moniteurs</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="92"/>
-        <location filename="../inventory_pages.cpp" line="118"/>
+        <location filename="../inventory_pages.cpp" line="105"/>
+        <location filename="../network_page.cpp" line="176"/>
         <source>Getting networks</source>
         <translation>Chargement des réseaux</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="94"/>
-        <location filename="../inventory_pages.cpp" line="171"/>
-        <location filename="../network_page.cpp" line="268"/>
+        <location filename="../inventory_pages.cpp" line="156"/>
+        <location filename="../network_page.cpp" line="276"/>
         <source>Getting disconnected machines</source>
         <translation>Chargement des machines déconnectées</translation>
-    </message>
-    <message>
-        <location filename="../inventory_pages.cpp" line="96"/>
-        <source>Disconnected Machines</source>
-        <translation>Machines déconnectées</translation>
     </message>
     <message>
         <location filename="../inventory_pages.cpp" line="110"/>
@@ -1337,9 +1331,9 @@
         <translation>Suppression des machines</translation>
     </message>
     <message>
-        <location filename="../inventory_pages.cpp" line="184"/>
-        <location filename="../inventory_pages.cpp" line="194"/>
-        <location filename="../network_page.cpp" line="262"/>
+        <location filename="../inventory_pages.cpp" line="169"/>
+        <location filename="../inventory_pages.cpp" line="178"/>
+        <location filename="../network_page.cpp" line="275"/>
         <source>Getting machines</source>
         <translation>Chargement des machines</translation>
     </message>
@@ -1875,9 +1869,9 @@
         <translation>Ignorer</translation>
     </message>
     <message>
-        <location filename="../network_page.cpp" line="136"/>
-        <location filename="../network_page.cpp" line="197"/>
-        <location filename="../network_page.cpp" line="272"/>
+        <location filename="../network_page.cpp" line="147"/>
+        <location filename="../network_page.cpp" line="215"/>
+        <location filename="../network_page.cpp" line="282"/>
         <source>Disconnected Machines</source>
         <translation>Machines déconnectées</translation>
     </message>

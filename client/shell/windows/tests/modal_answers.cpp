@@ -19,14 +19,13 @@
 
 namespace vex::client::testing {
 
-ModalAnswers::ModalAnswers() {
-  auto* timer = new QTimer(qApp);
-  timer->setObjectName("ModalAnswers");
-  QObject::connect(timer, &QTimer::timeout, [this] { Poll(); });
-  timer->start(20);
+ModalAnswers::ModalAnswers() : timer_(new QTimer(qApp)) {
+  timer_->setObjectName("ModalAnswers");
+  QObject::connect(timer_, &QTimer::timeout, [this] { Poll(); });
+  timer_->start(20);
 }
 
-ModalAnswers::~ModalAnswers() { delete qApp->findChild<QTimer*>("ModalAnswers"); }
+ModalAnswers::~ModalAnswers() { delete timer_; }
 
 ModalAnswers& ModalAnswers::Then(Step step) {
   steps_.push_back(std::move(step));
@@ -59,7 +58,8 @@ void ModalAnswers::Poll() {
   last_ = modal;
   Step step = std::move(steps_.front());
   steps_.pop_front();
-  QObject::connect(modal, &QObject::destroyed, [this, modal] {
+  // A window kept after the answers (a wizard the desk keeps) goes without them.
+  QObject::connect(modal, &QObject::destroyed, timer_, [this, modal] {
     if (last_ == modal) last_ = nullptr;
   });
   // The step may open a nested modal loop; a timer is not fired again while its own slot runs,

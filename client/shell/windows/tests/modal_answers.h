@@ -11,6 +11,7 @@
 
 class QCalendarWidget;
 class QDateTimeEdit;
+class QTimer;
 
 namespace vex::client::testing {
 
@@ -38,7 +39,7 @@ class ModalAnswers {
   std::deque<Step> steps_;
   QStringList said_;
   QWidget* last_ = nullptr;
-  int timer_;
+  QTimer* timer_;
 };
 
 // Clicks the child button of that object name.
