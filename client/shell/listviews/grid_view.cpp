@@ -40,6 +40,9 @@ GridView::GridView(GridRowsModel& rows, int preview_lines, QWidget* parent)
   setAllColumnsShowFocus(true);
   setAlternatingRowColors(true);
   setMouseTracking(true);
+  // The columns keep their room whatever the rows: a scroll bar that came and went with them (a
+  // filter leaving a few) would move every column right of the one that takes the spare width.
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   header()->setSectionsClickable(true);
   header()->setSortIndicatorShown(true);
   header()->setSectionsMovable(true);

@@ -1,6 +1,7 @@
 // The view of a grid's rows: whole rows selected (several with Ctrl and Shift), group rows drawn
 // across the width, the hand cursor over link cells, and while the preview is on, each row's preview
-// text drawn under it across the width.
+// text drawn under it across the width. Its vertical scroll bar always shows, so that the room of
+// the columns does not change with the number of rows.
 #pragma once
 
 #include <QTreeView>

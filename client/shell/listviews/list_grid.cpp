@@ -115,9 +115,11 @@ ListGrid::ListGrid(ServerList& list, const GridLayout& layout, QWidget* parent)
   });
   connect(&rows_, &QAbstractItemModel::modelReset, this, [this] {
     SetUpColumns();
-    // The rows that came, the first ones or more after a refresh or an event, size the columns not
-    // sized by hand, as a change of language does.
-    if (list_.Model().rowCount() > 0) {
+    // The first rows the list shows (those that come into a list that had none) size the columns
+    // not sized by hand. Later loads (a filter, a sort, a Refresh, an event) leave every width as
+    // the user sees it, so that the box he is about to click stays where it was.
+    if (!fitted_to_rows_ && list_.Model().rowCount() > 0) {
+      fitted_to_rows_ = true;
       FitColumns();
       ChooseWideColumn();
     }
@@ -378,6 +380,8 @@ void ListGrid::FitColumns() {
 }
 
 void ListGrid::FitColumn(int column) {
+  if (column >= static_cast<int>(content_.size())) content_.resize(static_cast<std::size_t>(column) + 1, 0);
+  content_[static_cast<std::size_t>(column)] = view_->ContentWidth(column);
   if (sized_by_hand_.count(list_.Model().FieldName(column)) > 0) return;
   const QScopedValueRollback<bool> fitting(filling_, true);
   KeepNaturalWidth(column, FittedWidth(column));
@@ -415,13 +419,16 @@ int ListGrid::CaptionWidth(int column) const {
   return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &caption, QSize(), header).width();
 }
 
+int ListGrid::ContentWidth(int column) const {
+  return column < static_cast<int>(content_.size()) ? content_[static_cast<std::size_t>(column)] : 0;
+}
+
 int ListGrid::WholeWidth(int column) const {
-  return std::max(view_->ContentWidth(column), view_->header()->sectionSizeHint(column)) + 12;
+  return std::max(ContentWidth(column), view_->header()->sectionSizeHint(column)) + 12;
 }
 
 int ListGrid::FittedWidth(int column) const { return std::min(WholeWidth(column), kWidestColumn); }
 
-// Each column shown is fitted as it shows (sectionResized).
 void ListGrid::SetColumnsShown(const std::vector<std::pair<std::string, bool>>& columns) {
   QHeaderView* header = view_->header();
   bool changed = false;
@@ -431,8 +438,12 @@ void ListGrid::SetColumnsShown(const std::vector<std::pair<std::string, bool>>& 
     header->setSectionHidden(column, !shown);
     changed = true;
   }
-  // A folder asks at each reload of its list; the columns as they stand keep their wide one.
-  if (changed) ChooseWideColumn();
+  // A folder asks at each reload of its list: the columns as they stand stay. Another folder's
+  // columns are laid out anew for its rows, as another list would be.
+  if (changed) {
+    FitColumns();
+    ChooseWideColumn();
+  }
 }
 
 // The shown text column with the widest texts takes the room the others leave, instead of the
@@ -449,7 +460,7 @@ void ListGrid::ChooseWideColumn() {
     if (column >= static_cast<int>(fields.size())) continue;
     const data::FieldType type = fields[static_cast<std::size_t>(column)].type;
     if (header->isSectionHidden(column) || (type != data::FieldType::kString && type != data::FieldType::kMemo)) continue;
-    const int natural = view_->ContentWidth(column);
+    const int natural = ContentWidth(column);
     if (wide_column_ < 0 || natural > widest) {
       widest = natural;
       wide_column_ = column;

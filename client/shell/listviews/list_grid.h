@@ -2,9 +2,10 @@
 // cells, bold rows, groups and previews) with a filter row above. A click on a column header orders
 // the list by that column (with Ctrl it adds the column to the order), grouping by a column puts it
 // first in the order, and a filter typed in the row or built in the filter builder goes to the
-// server: each is one reload of the current page. The rows of each load size the columns that the
-// user did not size by hand. Column layouts (which columns he sized by hand with them) and groups
-// are kept per window and view.
+// server: each is one reload of the current page. The first rows the list shows size the columns
+// that the user did not size by hand, as a change of language and a reset do; later loads leave the
+// widths as they stand. Column layouts (which columns he sized by hand with them) and groups are
+// kept per window and view.
 #pragma once
 
 #include <QLineEdit>
@@ -52,9 +53,9 @@ class ListGrid : public QWidget {
   void Ungroup();
   // Gives the list the order of the groups and sort columns (which reloads it when that differs).
   void ApplyOrder();
-  // Shows or hides the columns of these fields, as a folder does: a column shown again is fitted
-  // to its caption and the texts it holds now (unless the user sized it), and when any changed the
-  // column given the spare width is chosen again.
+  // Shows or hides the columns of these fields, as a folder does: when any changed, the columns
+  // not sized by hand are fitted to their captions and the rows loaded now, and the column given
+  // the spare width is chosen again.
   void SetColumnsShown(const std::vector<std::pair<std::string, bool>>& columns);
   // Opens the filter builder on the built filter; applies what it gives.
   void EditFilter();
@@ -99,6 +100,8 @@ class ListGrid : public QWidget {
   int FittedWidth(int column) const;
   // The column's caption and texts whole.
   int WholeWidth(int column) const;
+  // The width of the column's record texts when it was last fitted.
+  int ContentWidth(int column) const;
   // The least that shows the column's caption whole, its sort arrow only where the rows are
   // ordered by it.
   int CaptionWidth(int column) const;
@@ -133,6 +136,11 @@ class ListGrid : public QWidget {
   int wide_column_ = -1;     // the text column that takes the spare width
   std::set<QString> sized_by_hand_;  // the fields of the columns the user sized, kept with the layout
   std::vector<int> natural_;  // each column's own width, 0 for none kept
+  // Each column's record texts' width when it was last fitted: the grid lays its columns out by
+  // them until the next fit, whatever rows a filter, a sort or a refresh brought since.
+  std::vector<int> content_;
+  // The columns were fitted to the first rows the list showed.
+  bool fitted_to_rows_ = false;
   bool filling_ = false;     // the grid itself sizes columns: no fill for each
   QByteArray stored_columns_;
   QByteArray default_columns_;

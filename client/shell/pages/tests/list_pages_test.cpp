@@ -496,16 +496,27 @@ TEST_F(ListPages, TheAlertsGridShowsItsTextsWholeAt1280Pixels) {
   ChooseLanguage("actLangEnglish");
 }
 
+// The widths of the columns shown, by field.
+std::map<std::string, int> ShownWidths(const ListGrid& grid) {
+  const QHeaderView* header = grid.View()->header();
+  std::map<std::string, int> widths;
+  for (int column = 0; column < header->count(); ++column)
+    if (!header->isSectionHidden(column))
+      widths[grid.List().Model().FieldName(column).toStdString()] = header->sectionSize(column);
+  return widths;
+}
+
 // Alerts that an audit raised after the page showed its first ones come with the page's Refresh:
-// their longer texts show whole, the columns sized again by the rows as after a change of language,
-// while a column the user sized by hand keeps his width, in this run and under the layout kept for
-// the next.
-TEST_F(ListPages, AlertsThatArriveAfterThePageShowedRefitItsColumnsButThoseSizedByHand) {
+// every column stays where the user saw it; a change of language sizes the columns again for the
+// rows, whose texts then show whole; a column the user sized by hand keeps his width, in this run
+// and under the layout kept for the next, whose first rows size the others.
+TEST_F(ListPages, AlertsThatArriveAfterThePageShowedLeaveItsColumnsWhereTheyStood) {
   OpenWindow();
   window_->resize(1280, 800);
   QCoreApplication::processEvents();
   ListGrid& alerts = Visit(DeskhubPage::kAlerts).Grid();
   ASSERT_GT(alerts.List().Model().rowCount(), 0);
+  const std::map<std::string, int> shown = ShownWidths(alerts);
   Sql("INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertType, AlertTimeInfo) VALUES "
       "(1, 1, 'qmMachines', 'PC-1', 17, LOCALTIMESTAMP), (1, 1, 'qmMachines', 'PC-1', 8, LOCALTIMESTAMP)");
   const auto refresh = [&] {
@@ -515,10 +526,11 @@ TEST_F(ListPages, AlertsThatArriveAfterThePageShowedRefitItsColumnsButThoseSized
   };
   refresh();
   ASSERT_TRUE(ColumnTexts(alerts, "AlertType").contains("Physical memory changed"));
-  EXPECT_TRUE(AlertTextsWhole(alerts));
+  EXPECT_EQ(ShownWidths(alerts), shown) << "after the refresh that brought them";
   ChooseLanguage("actLangFrench");
   EXPECT_TRUE(AlertTextsWhole(alerts)) << "in French, whose longest type outgrows a fitted column";
   ChooseLanguage("actLangEnglish");
+  EXPECT_TRUE(AlertTextsWhole(alerts)) << "in English again";
 
   QHeaderView* header = alerts.View()->header();
   const int time = alerts.List().Model().FieldColumn("AlertTimeInfo");
@@ -529,8 +541,10 @@ TEST_F(ListPages, AlertsThatArriveAfterThePageShowedRefitItsColumnsButThoseSized
   OpenAgainWithTheLayoutOf("vwAlerts");
   ListGrid& again = Visit(DeskhubPage::kAlerts).Grid();
   window_->findChild<QAction*>("miRefresh")->trigger();
+  again.View()->collapseAll();
   QCoreApplication::processEvents();
   EXPECT_EQ(again.View()->header()->sectionSize(time), chosen) << "the width chosen by hand, in the next run";
+  EXPECT_TRUE(AlertTextsWhole(again)) << "in the next run";
   Sql("DELETE FROM qmAlerts WHERE AlertType IN (8, 17)");
 }
 
@@ -541,16 +555,6 @@ void DragColumnEdge(QHeaderView& header, int column, int width) {
   QTest::mousePress(header.viewport(), Qt::LeftButton, {}, edge);
   QTest::mouseMove(header.viewport(), end);
   QTest::mouseRelease(header.viewport(), Qt::LeftButton, {}, end);
-}
-
-// The widths of the columns shown, by field.
-std::map<std::string, int> ShownWidths(const ListGrid& grid) {
-  const QHeaderView* header = grid.View()->header();
-  std::map<std::string, int> widths;
-  for (int column = 0; column < header->count(); ++column)
-    if (!header->isSectionHidden(column))
-      widths[grid.List().Model().FieldName(column).toStdString()] = header->sectionSize(column);
-  return widths;
 }
 
 // The Item column, which the Alerts page gives the room the others leave, narrowed by hand keeps the
@@ -579,6 +583,103 @@ TEST_F(ListPages, TheSpareWidthColumnNarrowedByHandKeepsItsWidthThroughRefreshAn
   EXPECT_EQ(ShownWidths(again), narrowed) << "in the next run";
   refresh();
   EXPECT_EQ(ShownWidths(again), narrowed) << "in the next run, after a refresh";
+}
+
+// Where each shown column stands in the header and where its filter box stands, a line each in the
+// order they show: "field at+width, box at+width".
+std::string ColumnPlaces(const ListGrid& grid) {
+  const QHeaderView* header = grid.View()->header();
+  std::string places;
+  for (int visual = 0; visual < header->count(); ++visual) {
+    const int column = header->logicalIndex(visual);
+    if (header->isSectionHidden(column)) continue;
+    const QString field = grid.List().Model().FieldName(column);
+    const QRect box = grid.FilterBox(field)->geometry();
+    places += QString("%1 %2+%3, box %4+%5\n")
+                  .arg(field)
+                  .arg(header->sectionViewportPosition(column))
+                  .arg(header->sectionSize(column))
+                  .arg(box.x())
+                  .arg(box.width())
+                  .toStdString();
+  }
+  return places;
+}
+
+// A technician works the help-call list, ten calls a page in a window that shows six of them,
+// clicking each time at the spot where the Customer filter box first stood: a filter, one that
+// finds no call (the scroll bar has nothing to scroll), one that brings calls back, the filter
+// emptied; then a click on the Customer header, and a Refresh and a server event that each bring
+// a call from a customer of a long name. After each, every column and its filter box stand where
+// they stood when the page first showed, and the spot is still the Customer box.
+TEST_F(ListPages, FiltersSortsAndRefreshesLeaveEveryColumnWhereItStood) {
+  OpenWindow();
+  window_->resize(1280, 800);
+  QCoreApplication::processEvents();
+  ListPage& page = Visit(DeskhubPage::kHelpcalls);
+  page.Paging().PageSizeBox()->setValue(10);
+  page.Paging().PageSizeButton()->click();
+  ListGrid& calls = page.Grid();
+  const int row = calls.View()->visualRect(calls.Rows().IndexOfRow(0)).height();
+  window_->resize(1280, window_->height() - calls.View()->viewport()->height() + 6 * row);
+  QCoreApplication::processEvents();
+  QLineEdit* customer = calls.FilterBox("CustomerName");
+  const QPoint spot = customer->geometry().center();
+  const std::string first = ColumnPlaces(calls);
+  const auto type_at_spot = [&](const QString& text) {
+    QWidget* under = calls.childAt(spot);
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&calls, spot));
+    QTest::keyClick(under, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+      QTest::keyClick(under, Qt::Key_Delete);
+    else
+      QTest::keyClicks(under, text);
+    QTest::keyClick(under, Qt::Key_Return);
+  };
+  const auto new_call = [&](const std::string& name) {
+    Sql("INSERT INTO qmHelpcalls (OwnerId, DateOpened, Subject, Status, Priority, CustomerName, CustomerCompany) "
+        "SELECT OwnerId, now(), 'Cannot print the quarterly statements from the accounts workstation', 0, 2, '" +
+        name + "', 'Northwind Traders International Holdings' FROM qmHelpcalls LIMIT 1");
+  };
+  const struct {
+    const char* act;
+    std::function<void()> done;
+    int rows;
+  } acts[] = {
+      {"a filter", [&] { type_at_spot("eve"); }, 8},
+      {"a filter that finds no call", [&] { type_at_spot("Nobody"); }, 0},
+      {"a filter that brings calls back", [&] { type_at_spot("smith"); }, 10},
+      {"the filter emptied", [&] { type_at_spot(""); }, 10},
+      {"a click on the Customer header",
+       [&] {
+         QHeaderView* header = calls.View()->header();
+         const int column = calls.List().Model().FieldColumn("CustomerName");
+         QTest::mouseClick(
+             header->viewport(), Qt::LeftButton, {},
+             QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2));
+       },
+       10},
+      {"a Refresh that brings a call",
+       [&] {
+         new_call("Bartholomew Fitzgerald-Worthington");
+         window_->findChild<QAction*>("miRefresh")->trigger();
+       },
+       10},
+      {"an event that brings a call",
+       [&] {
+         new_call("Abigail Montgomery-Rutherford");
+         desk_->lists.Speaker("spkHelpcalls").Speak();
+       },
+       10},
+  };
+  for (const auto& act : acts) {
+    act.done();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls.List().Model().rowCount(), act.rows) << act.act;
+    EXPECT_EQ(ColumnPlaces(calls), first) << "after " << act.act;
+    EXPECT_EQ(calls.childAt(spot), customer) << "after " << act.act;
+  }
+  Sql("DELETE FROM qmHelpcalls WHERE CustomerCompany = 'Northwind Traders International Holdings'");
 }
 
 // Columns added through Tools > Field Chooser are fitted as the others: their captions show whole
@@ -614,19 +715,24 @@ TEST_F(ListPages, ColumnsAddedWithTheFieldChooserShowTheirCaptionsWhole) {
 }
 
 // The Networks page's machines, first those known by short names, then after Refresh brought one
-// known by a long name: the name shows whole while the other columns have room.
-TEST_F(ListPages, AMachineThatArrivesWithRefreshShowsItsNameWholeOnTheNetworksPage) {
+// known by a long name: every column stays where it stood; the name shows whole once the columns
+// are fitted again, for the texts of another language.
+TEST_F(ListPages, AMachineThatArrivesWithRefreshLeavesTheNetworksColumnsWhereTheyStood) {
   AddLab();
   ConnectToLab("'lab-' || Id");
   ListGrid& machines = ShowLab();
   ASSERT_GT(machines.List().Model().rowCount(), 0);
+  const std::map<std::string, int> shown = ShownWidths(machines);
   ConnectToLab("RemoteName");
   window_->findChild<QAction*>("miRefresh")->trigger();
   QCoreApplication::processEvents();
   ASSERT_TRUE(ColumnTexts(machines, "RemoteName").contains("frontdesk-pc.office.example.org"));
+  EXPECT_EQ(ShownWidths(machines), shown);
+  ChooseLanguage("actLangFrench");
   const int remote = machines.List().Model().FieldColumn("RemoteName");
   EXPECT_GE(machines.View()->header()->sectionSize(remote), machines.View()->ContentWidth(remote));
   EXPECT_TRUE(NetworksGridFits(machines));
+  ChooseLanguage("actLangEnglish");
 }
 
 // The Inbox tells who sent a mail and when it came, from its first view on, even under a layout

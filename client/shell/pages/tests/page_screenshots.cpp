@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QTest>
 
 #include "client/shell/pages/deskhub_window.h"
 #include "client/shell/pages/list_page.h"
@@ -65,8 +66,8 @@ void PageScreenshots(ScreenshotSession& session) {
   window->GoTo(DeskhubPage::kAlerts);
   window->findChild<ListPage*>("tabAlertsList")->Grid().View()->expandAll();
   session.Save(*window, "page-alerts-expanded");
-  // Alerts that audits raised after the logon, brought by the page's Refresh: their longer texts
-  // show whole, the columns sized again by the rows.
+  // Alerts that audits raised after the logon, brought by the page's Refresh: every column stays
+  // where it stood.
   session.Sql("INSERT INTO qmAlerts (MachineId, ItemId, ItemType, ItemDescription, AlertType, AlertTimeInfo, Sent) "
               "SELECT Id, Id, 'qmMachines', MachineName, t, timestamp '2026-03-12 08:00' + t * interval '1 minute', 0 "
               "FROM qmMachines CROSS JOIN (VALUES (8), (17)) v(t) WHERE MachineName IN ('ACCOUNTS-01', 'FRONTDESK-PC')");
@@ -98,6 +99,24 @@ void PageScreenshots(ScreenshotSession& session) {
     help->close();
   }
 
+  // The help calls after a filter typed in the Customer column, in English and in French: every
+  // column stands where it stood before, Assigned To too, though the calls left are assigned to
+  // nobody.
+  ListGrid& calls = window->findChild<ListPage*>(QString(PageOf(DeskhubPage::kHelpcalls).name) + "List")->Grid();
+  window->GoTo(DeskhubPage::kHelpcalls);
+  for (const auto& [language, file] : {std::pair("actLangEnglish", "columns-after-filter"),
+                                        std::pair("actLangFrench", "columns-after-filter-fr")}) {
+    window->Command(language)->trigger();
+    QCoreApplication::processEvents();
+    QLineEdit* customer = calls.FilterBox("CustomerName");
+    QTest::keyClicks(customer, "eve");
+    QTest::keyClick(customer, Qt::Key_Return);
+    session.Save(*window, file);
+    customer->clear();
+  }
+  window->Command("actLangEnglish")->trigger();
+  QCoreApplication::processEvents();
+
   // The language changes while a page shows, as a user changes it.
   window->GoTo(DeskhubPage::kHelpcalls);
   SetLanguage(desk.access.Settings(), kFrench);
@@ -105,7 +124,6 @@ void PageScreenshots(ScreenshotSession& session) {
   session.Save(*window, "page-helpcalls-fr");
   // The filter row in French: its boxes' placeholder, and yesterday's calls by a date typed as
   // French writes it, in the Opened column the user shows (Field Chooser).
-  ListGrid& calls = window->findChild<ListPage*>(QString(PageOf(DeskhubPage::kHelpcalls).name) + "List")->Grid();
   const int opened_column = calls.List().Model().FieldColumn("DateOpened");
   calls.View()->header()->setSectionHidden(opened_column, false);
   QLineEdit* opened = calls.FilterBox("DateOpened");
