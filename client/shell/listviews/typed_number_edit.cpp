@@ -46,14 +46,14 @@ bool TypedNumberEdit::Judge() {
   const QString typed = text();
   const QString refusal = Take(typed);
   if (refusal.isEmpty()) {
-    refused_.clear();
+    holding_refusal_ = false;
     ForgetRefusal();
     return true;
   }
   // What was typed stays, still to be judged, whatever a refusing Take showed meanwhile.
   if (text() != typed) setText(typed);
   setModified(true);
-  refused_ = typed;
+  holding_refusal_ = true;
   Refuse();
   telling_ = true;  // the box that opens takes the focus from this one
   prompts_.ShowError(refusal);
@@ -65,13 +65,10 @@ bool TypedNumberEdit::Judge() {
 
 void TypedNumberEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  // The box's own context menu leaves the typing going on; another window made active leaves a
-  // refused text as it was refused.
+  // The box's own context menu leaves the typing going on, and so does another window made
+  // active (or this one put away): a command that takes what the box holds commits it first.
   const Qt::FocusReason reason = event->reason();
-  if (reason == Qt::PopupFocusReason ||
-      (reason == Qt::ActiveWindowFocusReason && !refused_.isEmpty() && text() == refused_))
-    return;
-  Judge();
+  if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) Judge();
 }
 
 void TypedNumberEdit::keyPressEvent(QKeyEvent* event) {
@@ -80,8 +77,8 @@ void TypedNumberEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();  // the refused text stays; no default button of the window takes the key
     return;
   }
-  if (key == Qt::Key_Escape && !refused_.isEmpty()) {
-    refused_.clear();
+  if (key == Qt::Key_Escape && holding_refusal_) {
+    holding_refusal_ = false;
     ForgetRefusal();
     ShowHeld();
     event->accept();

@@ -39,7 +39,7 @@ class TypedNumberEdit : public QLineEdit, public RefusingEditor {
 
   Prompts& prompts_;
   bool telling_ = false;
-  QString refused_;
+  bool holding_refusal_ = false;
 };
 
 }  // namespace vex::client
