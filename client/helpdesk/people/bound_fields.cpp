@@ -84,9 +84,9 @@ QSpinBox* BoundFields::Count(const char* name, std::string field, int minimum, i
   return count;
 }
 
-MoneyEdit* BoundFields::Money(const char* name, std::string field) {
-  auto* money = Bind(new MoneyEdit, name, field);
-  connect(money, &MoneyEdit::AmountTyped, this, [this, field](const data::Value& amount) { Write(field, amount); });
+MoneyEdit* BoundFields::Money(Prompts& prompts, const char* name, std::string field) {
+  auto* money = Bind(new MoneyEdit(prompts), name, field);
+  connect(money, &MoneyEdit::ValueTyped, this, [this, field](const data::Value& amount) { Write(field, amount); });
   return money;
 }
 
@@ -114,7 +114,7 @@ void BoundFields::ShowOne(const Bound& bound) {
   } else if (auto* count = qobject_cast<QSpinBox*>(bound.editor)) {
     count->setValue(value.IsNull() ? 0 : value.AsInt32());
   } else if (auto* money = qobject_cast<MoneyEdit*>(bound.editor)) {
-    money->SetAmount(value);
+    money->SetValue(value);
   }
 }
 

@@ -21,6 +21,7 @@ namespace vex::client {
 
 class MoneyEdit;
 class NullableDateEdit;
+class Prompts;
 
 class BoundFields : public QObject {
   Q_OBJECT
@@ -36,8 +37,9 @@ class BoundFields : public QObject {
   // A date-time, written once what the user types is finished (Enter, the focus leaving).
   QDateTimeEdit* Moment(const char* name, std::string field);
   QSpinBox* Count(const char* name, std::string field, int minimum, int maximum);
-  // An amount of the default currency, shown with the currency's symbol.
-  MoneyEdit* Money(const char* name, std::string field);
+  // An amount of the default currency, shown with the currency's symbol; the prompts tell what
+  // the box refuses.
+  MoneyEdit* Money(Prompts& prompts, const char* name, std::string field);
   // The symbol the amounts show, where the language writes it.
   void SetCurrencySymbol(const QString& symbol);
 

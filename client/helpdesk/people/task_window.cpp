@@ -166,7 +166,7 @@ QWidget* TaskWindow::DetailsPage() {
   date_row(QT_TRANSLATE_NOOP("People", "Due Date"), "dtDueDate", "DueDate",
            QT_TRANSLATE_NOOP("People", "The date that this task must be completed by"));
   right->addRow(texts_.Text(new QLabel, QT_TRANSLATE_NOOP("People", "Estimated Cost")),
-                texts_.Hint(fields_->Money("txtEstimatedCost", "EstimatedCost"),
+                texts_.Hint(fields_->Money(Prompts(), "txtEstimatedCost", "EstimatedCost"),
                             QT_TRANSLATE_NOOP("People", "An estimate of the total cost of the task")));
   date_row(QT_TRANSLATE_NOOP("People", "End Date"), "dtEndDate", "EndDate",
            QT_TRANSLATE_NOOP("People", "When the task was actually completed"));

@@ -16,7 +16,6 @@
 
 #include "client/inventory/machines/machine_tables.h"
 #include "client/shell/lists/number_text.h"
-#include "client/shell/listviews/decimal_sign.h"
 #include "client/shell/listviews/money_edit.h"
 #include "client/shell/listviews/unit_edits.h"
 #include "client/shell/session/edit_repository.h"
@@ -36,19 +35,6 @@ QString StringOf(const data::Value& value) {
 }
 
 data::Value TextValue(const QString& text) { return text.isEmpty() ? data::Value() : data::Value(text.toStdString()); }
-
-QLocale NumberLocale() {
-  QLocale locale;
-  locale.setNumberOptions(QLocale::OmitGroupSeparator);
-  return locale;
-}
-
-std::optional<double> TypedNumber(const QString& text) {
-  bool number = false;
-  const double value = NumberLocale().toDouble(text, &number);
-  if (!number) return std::nullopt;
-  return value;
-}
 
 struct IntegerRange {
   std::int64_t least;
@@ -223,34 +209,12 @@ QSpinBox* RowBinder::Integer(const char* field) {
 }
 
 QLineEdit* RowBinder::Number(const char* field) {
-  if (IsMoneyField(field)) return Money(field);
-  auto* edit = new QLineEdit;
+  DecimalEdit* edit = IsMoneyField(field) ? new MoneyEdit(prompts_) : static_cast<DecimalEdit*>(new RateEdit(prompts_));
   edit->setObjectName(QString("txt") + field);
-  const QString point = NumberLocale().decimalPoint();
-  auto* validator = new DecimalPatternValidator([point] { return point; }, edit);
-  validator->setRegularExpression(QRegularExpression("\\d*(" + QRegularExpression::escape(point) + "\\d*)?"));
-  edit->setValidator(validator);
-  const auto show = [this, edit, field] {
-    const data::Value value = source_.Get(field);
-    edit->setText(value.IsNull() ? QString() : NumberLocale().toString(value.AsDouble(), 'f', ShownDecimals(false)));
-  };
+  const auto show = [this, edit, field] { edit->SetValue(source_.Get(field)); };
   Bind(field, show);
-  connect(edit, &QLineEdit::editingFinished, this, [this, edit, field, show] {
-    if (!edit->isModified()) return;
-    const std::optional<double> value = TypedNumber(edit->text());
-    Write(field, value ? data::Value(*value) : data::Value());
-    show();
-  });
-  return edit;
-}
-
-MoneyEdit* RowBinder::Money(const char* field) {
-  auto* edit = new MoneyEdit;
-  edit->setObjectName(QString("txt") + field);
-  const auto show = [this, edit, field] { edit->SetAmount(source_.Get(field)); };
-  Bind(field, show);
-  connect(edit, &MoneyEdit::AmountTyped, this, [this, field, show](const data::Value& amount) {
-    Write(field, amount);
+  connect(edit, &DecimalEdit::ValueTyped, this, [this, field, show](const data::Value& value) {
+    Write(field, value);
     show();
   });
   return edit;

@@ -29,7 +29,6 @@ class QWidget;
 namespace vex::client {
 
 class ITUnitEdit;
-class MoneyEdit;
 
 // The row the editors show: empty values while there is none.
 class RowSource {
@@ -123,8 +122,8 @@ class RowBinder : public QObject {
 
   QLineEdit* Text(const char* field);
   QPlainTextEdit* Memo(const char* field);
-  // Whole and decimal numbers; Null shows empty. A number of decimals shows every digit it holds;
-  // an amount of money is a MoneyEdit.
+  // Whole and decimal numbers; Null shows empty. A number of decimals is a RateEdit, showing
+  // every digit it holds; an amount of money is a MoneyEdit.
   QSpinBox* Integer(const char* field);
   QLineEdit* Number(const char* field);
   QDateTimeEdit* Date(const char* field, bool with_time = false);
@@ -157,7 +156,6 @@ class RowBinder : public QObject {
 
  private:
   void Bind(const char* field, std::function<void()> show);
-  MoneyEdit* Money(const char* field);
   // An editable box of free text as long as the field allows.
   QComboBox* FreeTextBox(const char* field);
 

@@ -4,20 +4,6 @@
 
 namespace vex::client {
 
-namespace {
-
-// Unit texts are the user's own: taken literally in the pattern.
-std::string Literal(const std::string& text) {
-  std::string escaped;
-  for (char c : text) {
-    if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos) escaped += '\\';
-    escaped += c;
-  }
-  return escaped;
-}
-
-}  // namespace
-
 void ITUnitField::SetFieldValue(std::optional<std::int64_t> value) {
   empty_ = !value;
   helper_.SetIntValue(value.value_or(0));
@@ -36,14 +22,6 @@ void ITUnitField::ValueChanged() {
   if (on_changed) on_changed();
 }
 
-void ITUnitField::UnitTextsChanged() {
-  std::string units;
-  for (lib::Power power : {lib::Power::Zero, lib::Power::Kilo, lib::Power::Mega, lib::Power::Giga, lib::Power::Tera,
-                           lib::Power::Peta, lib::Power::Exa}) {
-    units += (units.empty() ? "" : "|") + Literal(helper_.UnitText(power));
-  }
-  pattern_ = "\\d+(" + Literal(helper_.DecimalSeparator()) + "\\d{0,2})?\\s?(" + units + ")?";
-  ValueChanged();
-}
+void ITUnitField::UnitTextsChanged() { ValueChanged(); }
 
 }  // namespace vex::client

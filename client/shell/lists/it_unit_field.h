@@ -1,6 +1,5 @@
 // The IT-unit editor's rules over the shared formatter: what the box shows for a field's integer
-// (empty for Null), the input pattern built from the unit texts, and the integer (or Null) that a
-// typed text stands for.
+// (empty for Null), and the integer (or Null) that a typed text stands for.
 #pragma once
 
 #include <cstdint>
@@ -28,11 +27,8 @@ class ITUnitField : public lib::IITUnitEditImplementor {
   std::optional<std::int64_t> Take(std::string_view text);
 
   const std::string& Shown() const { return shown_; }
-  // A number with at most two decimals after the formatter's decimal separator, an optional blank
-  // and an optional unit text.
-  const std::string& Pattern() const { return pattern_; }
 
-  // The box's text or pattern changed.
+  // The box's text changed.
   std::function<void()> on_changed;
 
   void ValueChanged() override;
@@ -42,7 +38,6 @@ class ITUnitField : public lib::IITUnitEditImplementor {
   lib::ITUnitHelper helper_{this};
   bool empty_ = true;
   std::string shown_;
-  std::string pattern_;
 };
 
 }  // namespace vex::client

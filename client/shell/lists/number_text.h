@@ -1,10 +1,9 @@
-// The text of a stored number as grids, editors and printouts show it, money included, and what
-// the boxes of money take.
+// The text of a stored number as grids, editors and printouts show it, money included, and how
+// many digits the boxes of money take.
 #pragma once
 
 #include <QLocale>
 #include <QString>
-#include <optional>
 #include <string_view>
 
 namespace vex::client {
@@ -39,10 +38,5 @@ constexpr int kMoneyDigits = 15;
 constexpr int kMoneyDecimals = 4;
 // The largest amount a box of that many decimals takes (9999999999999.99 for two).
 double LargestMoney(int decimals);
-// Whether a typed amount keeps to that, written as MoneyLocale writes it (its group separators
-// anywhere, any blank where they are blanks), without a sign; an empty text is no amount.
-bool IsMoneyText(const QString& text);
-// The amount such a text holds; none for an empty one, or one IsMoneyText refuses.
-std::optional<double> MoneyFromText(const QString& text);
 
 }  // namespace vex::client

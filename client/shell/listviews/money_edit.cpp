@@ -1,57 +1,28 @@
 #include "client/shell/listviews/money_edit.h"
 
 #include "client/shell/lists/number_text.h"
-#include "client/shell/listviews/decimal_sign.h"
 
 namespace vex::client {
 
-namespace {
-
-class MoneyValidator : public QValidator {
- public:
-  explicit MoneyValidator(MoneyEdit& edit) : QValidator(&edit), edit_(edit) {}
-  State validate(QString& input, int&) const override {
-    return JudgedWithDecimalSign(input, MoneyLocale().decimalPoint(), [this](const QString& text) {
-      return IsMoneyText(edit_.AmountText(text)) ? Acceptable : Invalid;
-    });
-  }
-
- private:
-  MoneyEdit& edit_;
-};
-
-}  // namespace
-
-MoneyEdit::MoneyEdit(QWidget* parent) : QLineEdit(parent) {
-  setValidator(new MoneyValidator(*this));
-  connect(this, &QLineEdit::editingFinished, this, &MoneyEdit::Take);
-}
-
-void MoneyEdit::SetAmount(const data::Value& amount) {
-  amount_ = amount.IsNull() ? std::nullopt : std::optional<double>(amount.AsDouble());
-  ShowAmount();
-}
+MoneyEdit::MoneyEdit(Prompts& prompts, QWidget* parent) : DecimalEdit(prompts, kMoneyLimits, parent) {}
 
 void MoneyEdit::SetCurrencySymbol(const QString& symbol) {
   symbol_ = symbol;
-  if (!isModified()) ShowAmount();  // in the language's forms of the moment
+  if (!isModified()) ShowHeld();  // in the language's forms of the moment
 }
 
-QString MoneyEdit::AmountText(const QString& shown) const {
+QChar MoneyEdit::DecimalSign() const { return MoneyLocale().decimalPoint().front(); }
+
+QString MoneyEdit::Shown(double value) const { return MoneyText(value, symbol_); }
+
+QString MoneyEdit::NumberOf(const QString& typed) const {
   const MoneyAffixes affixes = MoneyAffixesOf(symbol_);
-  QString amount = shown;
-  if (!affixes.prefix.isEmpty() && amount.startsWith(affixes.prefix)) amount.remove(0, affixes.prefix.size());
-  if (!affixes.suffix.isEmpty() && amount.endsWith(affixes.suffix)) amount.chop(affixes.suffix.size());
+  const QString prefix = affixes.prefix.trimmed();
+  const QString suffix = affixes.suffix.trimmed();
+  QString amount = typed.trimmed();
+  if (!prefix.isEmpty() && amount.startsWith(prefix)) amount.remove(0, prefix.size());
+  if (!suffix.isEmpty() && amount.endsWith(suffix)) amount.chop(suffix.size());
   return amount;
-}
-
-void MoneyEdit::ShowAmount() { setText(amount_ ? MoneyText(*amount_, symbol_) : QString()); }
-
-void MoneyEdit::Take() {
-  if (!isModified()) return;
-  amount_ = MoneyFromText(AmountText(text()));
-  ShowAmount();  // "1300,5" becomes the "1 300,50" an amount shows
-  emit AmountTyped(amount_ ? data::Value(*amount_) : data::Value());
 }
 
 }  // namespace vex::client

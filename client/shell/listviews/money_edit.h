@@ -1,39 +1,30 @@
 // The box of an amount of money. It shows the amount as the grids do (NumberText: the currency's
 // two decimals, grouped as the language writes money), with the currency's symbol where the
-// language writes it when it has one, and takes what IsMoneyText takes, so that what is typed is
-// what is stored. An amount shown and not edited is never handed back: its two decimals may stand
-// for the four kept.
+// language writes it when it has one, and takes an amount typed in MoneyLocale's forms within
+// kMoneyLimits, so that what is typed is what is stored. An amount shown and not edited is never
+// handed back: its two decimals may stand for the four kept.
 #pragma once
 
-#include <QLineEdit>
-#include <optional>
-
-#include "vex/data/value.h"
+#include "client/shell/listviews/decimal_edit.h"
 
 namespace vex::client {
 
-class MoneyEdit : public QLineEdit {
+class MoneyEdit : public DecimalEdit {
   Q_OBJECT
 
  public:
-  explicit MoneyEdit(QWidget* parent = nullptr);
+  explicit MoneyEdit(Prompts& prompts, QWidget* parent = nullptr);
 
-  // A stored amount, shown as not edited; Null shows an empty box.
-  void SetAmount(const data::Value& amount);
   // The symbol of the currency the amount is in; none by default.
   void SetCurrencySymbol(const QString& symbol);
-  // What the text shown holds without the symbol.
-  QString AmountText(const QString& shown) const;
 
- signals:
-  // The user finished typing (Enter, leaving the box): the amount typed, Null for an empty box.
-  void AmountTyped(const data::Value& amount);
+ protected:
+  QChar DecimalSign() const override;
+  QString Shown(double value) const override;
+  // The text without the symbol, with or without the blank the language writes beside it.
+  QString NumberOf(const QString& typed) const override;
 
  private:
-  void ShowAmount();
-  void Take();
-
-  std::optional<double> amount_;
   QString symbol_;
 };
 

@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "client/shell/lists/duration_names.h"
-#include "client/shell/listviews/decimal_sign.h"
 #include "vex/lib/number_text.h"
 
 namespace vex::client {
@@ -29,17 +28,9 @@ QString Refusal(const char* text) { return QCoreApplication::translate("UnitEdit
 
 }  // namespace
 
-ITUnitEdit::ITUnitEdit(Prompts& prompts, QWidget* parent) : QLineEdit(parent), prompts_(prompts) {
-  auto* validator =
-      new DecimalPatternValidator([this] { return QString::fromStdString(field_.Helper().DecimalSeparator()); }, this);
-  setValidator(validator);
-  const auto show = [this, validator] {
-    validator->setRegularExpression(QRegularExpression(QString::fromStdString(field_.Pattern())));
-    setText(QString::fromStdString(field_.Shown()));
-  };
-  field_.on_changed = show;
-  show();
-  connect(this, &QLineEdit::editingFinished, this, &ITUnitEdit::Take);
+ITUnitEdit::ITUnitEdit(Prompts& prompts, QWidget* parent) : TypedNumberEdit(prompts, parent) {
+  field_.on_changed = [this] { setText(QString::fromStdString(field_.Shown())); };
+  field_.on_changed();
 }
 
 void ITUnitEdit::FollowLanguage(std::function<void(lib::ITUnitHelper&)> texts) { language_texts_ = std::move(texts); }
@@ -54,25 +45,36 @@ void ITUnitEdit::SetValue(std::optional<std::int64_t> value) {
   field_.SetFieldValue(value);
 }
 
-void ITUnitEdit::Take() {
-  const QString typed = text();
-  QString refusal = Refusal(QT_TRANSLATE_NOOP("UnitEdits", "%1 is more than this field can hold.")).arg(typed);
+// The number is read as in every box of numbers; a unit of the formatter's may follow it, as the
+// box shows it or in another case.
+QString ITUnitEdit::Take(const QString& typed) {
+  lib::ITUnitHelper& units = field_.Helper();
+  QString number = typed.trimmed();
+  QString unit;
+  for (lib::Power power : {lib::Power::Zero, lib::Power::Kilo, lib::Power::Mega, lib::Power::Giga, lib::Power::Tera,
+                           lib::Power::Peta, lib::Power::Exa}) {
+    const QString text = QString::fromStdString(units.UnitText(power));
+    if (text.size() > unit.size() && number.endsWith(text, Qt::CaseInsensitive)) unit = text;
+  }
+  number.chop(unit.size());
+  const QString separator = QString::fromStdString(units.DecimalSeparator());
+  const QChar sign = separator.isEmpty() ? QChar(u'.') : separator.front();
+  constexpr NumberLimits kUnitLimits{2, -1};
+  const TypedNumber read = ReadTypedNumber(number, sign, kUnitLimits);
+  const NumberRefusal why = read.plain.isEmpty() && !unit.isEmpty() ? NumberRefusal::kNotANumber : read.refusal;
+  if (why != NumberRefusal::kNone) return RefusalText(why, typed.trimmed(), sign, kUnitLimits);
   try {
-    const std::optional<std::int64_t> taken = field_.Take(typed.toStdString());
+    const std::optional<std::int64_t> taken = field_.Take((read.plain + u' ' + unit).toStdString());
     if (!taken || *taken <= greatest_) {
       value_ = taken;
       emit ValueTaken(value_);
-      return;
+      return {};
     }
+    field_.SetFieldValue(value_);  // the field keeps the last value taken
   } catch (const std::out_of_range&) {
     // beyond the 64-bit raw value: more than any field holds
-  } catch (const lib::ConversionError&) {
-    refusal = Refusal(QT_TRANSLATE_NOOP("UnitEdits", "%1 is not a number.")).arg(typed);
   }
-  // The last value taken shows again before the box opens, whose focus change leaves the editor.
-  field_.SetFieldValue(value_);
-  Refuse();
-  prompts_.ShowError(refusal);
+  return Refusal(QT_TRANSLATE_NOOP("UnitEdits", "%1 is more than this field can hold.")).arg(typed.trimmed());
 }
 
 DurationEdit::DurationEdit(Prompts& prompts, QWidget* parent) : QLineEdit(parent), prompts_(prompts) {

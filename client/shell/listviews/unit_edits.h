@@ -1,8 +1,8 @@
 // The two unit editors: the IT-unit box (an integer field shown with a unit prefix, "1.5 KB") and
-// the duration box (minutes shown as a count and a unit named in the language, "3 Weeks"). Both
-// accept only their pattern and hand the value on when a text is accepted; a text whose value the
-// field cannot hold is refused in a sentence, and the box shows the last value it took again,
-// unit included.
+// the duration box (minutes shown as a count and a unit named in the language, "3 Weeks"). The
+// IT-unit box reads its number as every box of numbers with decimals does (TypedNumberEdit) and
+// refuses a value its field cannot hold alike. The duration box accepts only its pattern; a
+// period it cannot hold is refused in a sentence, and it shows the last period it took again.
 #pragma once
 
 #include <QLineEdit>
@@ -13,11 +13,12 @@
 #include "client/shell/lists/duration_value.h"
 #include "client/shell/lists/it_unit_field.h"
 #include "client/shell/lists/refusing_editor.h"
+#include "client/shell/listviews/typed_number_edit.h"
 #include "client/shell/session/prompts.h"
 
 namespace vex::client {
 
-class ITUnitEdit : public QLineEdit, public RefusingEditor {
+class ITUnitEdit : public TypedNumberEdit {
   Q_OBJECT
 
  public:
@@ -40,11 +41,10 @@ class ITUnitEdit : public QLineEdit, public RefusingEditor {
 
  protected:
   void changeEvent(QEvent* event) override;
+  QString Take(const QString& typed) override;
+  void ShowHeld() override { field_.SetFieldValue(value_); }
 
  private:
-  void Take();
-
-  Prompts& prompts_;
   ITUnitField field_;
   std::function<void(lib::ITUnitHelper&)> language_texts_;
   std::optional<std::int64_t> value_;

@@ -238,41 +238,68 @@ TEST_F(PeopleWindowsTest, AnEstimatedCostShowsTheConfiguredCurrencySymbol) {
 }
 
 // A task's estimated cost is stored as typed, four decimals or fifteen digits, the keypad's "." the
-// decimal comma in French; one only shown (12.3456 as "€12.35"), even after Enter in its box, is
-// saved as it was.
-TEST_F(PeopleWindowsTest, AnEstimatedCostIsStoredAsTypedAndOneOnlyShownAsItWas) {
+// decimal comma in French and "." grouping thousands before it; one only shown (12.3456 as
+// "€12.35"), even after Enter in its box, is saved as it was. A cost the box cannot take is refused
+// there saying why, on Enter and again on Save, the text kept and nothing stored; the rest of the
+// task saves once Esc has shown the cost held again.
+TEST_F(PeopleWindowsTest, AnEstimatedCostIsStoredAsTypedOrRefusedAndOneOnlyShownAsItWas) {
   WriteServerSetting(setting::kCurrencySymbol, "\u20ac");
   const std::int32_t me = AdminDesk().access.CurrentUser().Id;
   const std::int32_t task = SqlId("INSERT INTO qmTasks (OwnerId, Description, EstimatedCost) VALUES (" + Text(me) +
                                   ", 'Price the racks', 12.3456) RETURNING Id");
+  const QString sign = "\"%1\" is refused: this field takes no sign, it holds no negative number.";
+  const QString signe =
+      QString::fromUtf8("« %1 » est refusé : ce champ ne prend pas de signe, il ne contient aucun nombre négatif.");
   const struct {
     Language language;
     const char* typed;  // none: Enter in the box as it shows
     bool enter;         // else Save takes what the box holds as typed
     const char* stored;
+    QString said = {};  // the refusal, when refused
   } cases[] = {{kEnglish, nullptr, true, "12.3456"},
                {kEnglish, "98765.4321", false, "98765.4321"},
                {kEnglish, "999999999999999", true, "999999999999999.0000"},
-               {kFrench, "1300.5", false, "1300.5000"}};
+               {kFrench, "1300.5", false, "1300.5000"},
+               {kFrench, "1.300,50", true, "1300.5000"},
+               {kFrench, "-25.5", true, "1300.5000", signe.arg("-25.5")},
+               {kFrench, "-1.5", false, "1300.5000", signe.arg("-1.5")},
+               {kEnglish, "-1.5", true, "1300.5000", sign.arg("-1.5")},
+               {kEnglish, "1.300,50", false, "1300.5000",
+                "\"1.300,50\" is refused: digits are grouped by thousands only before the decimal sign \".\"."},
+               {kEnglish, "1,300.75", true, "1300.7500"}};
   for (const auto& one : cases) {
     SCOPED_TRACE(one.typed != nullptr ? one.typed : "Enter");
     SetLanguage(AdminDesk().access.Settings(), one.language);
     QPointer<TaskWindow> window = TaskWindow::Open(AdminDesk(), task);
     ASSERT_TRUE(window);
     window->show();
-    Type(window, "txtDescription", QString("Price the racks: ") + (one.typed != nullptr ? one.typed : "Enter"));
-    auto* cost = window->findChild<QWidget*>("txtEstimatedCost");
+    const QString description = QString("Price the racks: ") + (one.typed != nullptr ? one.typed : "Enter");
+    Type(window, "txtDescription", description);
+    auto* cost = window->findChild<QLineEdit*>("txtEstimatedCost");
     ASSERT_NE(cost, nullptr);
     QTest::mouseClick(cost, Qt::LeftButton);
     if (one.typed != nullptr) {
       QTest::keyClick(cost, Qt::Key_A, Qt::ControlModifier);
       QTest::keyClicks(cost, one.typed);
+      EXPECT_EQ(cost->text().toStdString(), one.typed) << "every keystroke stays";
     }
-    if (one.enter) QTest::keyClick(cost, Qt::Key_Return);
+    if (!one.said.isEmpty()) {
+      ModalAnswers answers;
+      answers.ThenOk().ThenOk();
+      if (one.enter) QTest::keyClick(cost, Qt::Key_Return);
+      window->SaveAndCloseAction()->trigger();
+      EXPECT_EQ(answers.Said(), QStringList(one.enter ? 2 : 1, one.said)) << "said on Enter and on Save";
+      ASSERT_TRUE(window) << "the window stays";
+      EXPECT_EQ(cost->text().toStdString(), one.typed) << "kept for the user to correct";
+      QTest::keyClick(cost, Qt::Key_Escape);
+    } else if (one.enter) {
+      QTest::keyClick(cost, Qt::Key_Return);
+    }
     window->SaveAndCloseAction()->trigger();
     FreeClosedWindows();
     ASSERT_FALSE(window) << "saved and closed";
     EXPECT_EQ(Sql("SELECT EstimatedCost FROM qmTasks WHERE Id = " + Text(task)), one.stored);
+    EXPECT_EQ(Sql("SELECT Description FROM qmTasks WHERE Id = " + Text(task)), description.toStdString());
   }
   SetLanguage(AdminDesk().access.Settings(), kEnglish);
   WriteServerSetting(setting::kCurrencySymbol, "");

@@ -1,6 +1,8 @@
 #include "client/inventory/machines/tests/machine_screenshots.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <stdexcept>
 
@@ -92,6 +94,36 @@ void MachineScenes(ScreenshotSession& session, Desk& desk, const Samples& sample
   window->close();
 }
 
+// A payment amount the language does not write, typed key by key and refused where it was typed
+// with its reason: "1.300,50" in English, and in French, where that is 1300.50, "1,300.50".
+void MoneyRefusedScene(ScreenshotSession& session, Desk& desk, const Samples& samples, const QString& suffix,
+                       const char* typed) {
+  desk.openers.Open("qmMachines", samples.machine);
+  MachineWindow* window = MachineWindow::Showing(samples.machine);
+  if (window == nullptr) throw std::runtime_error("the machine window did not open");
+  window->show();
+  window->GoTo(MachineWindow::kFinancials);
+  auto* cost = window->findChild<QLineEdit*>("txtCost");
+  cost->setFocus();
+  cost->selectAll();
+  QTest::keyClicks(cost, typed);
+  bool refused = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr) return;
+    poll.stop();
+    session.SaveUnder(*window, *box, "money-refused" + suffix);
+    refused = true;
+    box->close();
+  });
+  poll.start(20);
+  QTest::keyClick(cost, Qt::Key_Return);
+  if (!refused) throw std::runtime_error(std::string("the payment amount took ") + typed);
+  QTest::keyClick(cost, Qt::Key_Escape);  // the amount held again, nothing to save
+  window->close();
+}
+
 void ComponentScenes(ScreenshotSession& session, Desk& desk, const Samples& samples, const QString& suffix) {
   const std::pair<const char*, const char*> kinds[] = {{"qmDisks", "disk"},
                                                        {"qmProcessors", "processor"},
@@ -161,12 +193,14 @@ void MachineScreenshots(ScreenshotSession& session) {
   RegisterMachineWindows(desk);
   const Samples samples = AddSamples(session);
   MachineScenes(session, desk, samples, "");
+  MoneyRefusedScene(session, desk, samples, "", "1.300,50");
   ComponentScenes(session, desk, samples, "");
   SoftwareScene(session, desk, samples);
   PickerScenes(session, desk);
   AlertScenes(session, desk, samples, "");
   SetLanguage(session.Client().settings, kFrench);
   MachineScenes(session, desk, samples, "-fr");
+  MoneyRefusedScene(session, desk, samples, "-fr", "1,300.50");
   ComponentScenes(session, desk, samples, "-fr");
   AlertScenes(session, desk, samples, "-fr");
   SetLanguage(session.Client().settings, kEnglish);

@@ -310,7 +310,9 @@ TEST_F(MachineWindowTest, IntegerEditorsHoldOnlyWhatTheirColumnsHold) {
     QTest::keyClick(external, Qt::Key_Return);
     EXPECT_EQ(answers.Said(), QStringList{"5 PHz is more than this field can hold."});
   }
-  EXPECT_EQ(external->text(), shown) << "the editor shows the stored value again";
+  EXPECT_EQ(external->text(), "5 PHz") << "kept for the user to correct";
+  QTest::keyClick(external, Qt::Key_Escape);
+  EXPECT_EQ(external->text(), shown) << "Esc shows the stored value again";
   {
     NoBoxes quiet;
     processor.Command("actSaveAndClose")->trigger();
@@ -322,8 +324,8 @@ TEST_F(MachineWindowTest, IntegerEditorsHoldOnlyWhatTheirColumnsHold) {
   EXPECT_EQ(Value("SELECT coalesce(ExtClock::text, '') FROM qmProcessors WHERE PNPDeviceId = " + cpu), clock);
 }
 
-// A disk size beyond the 64-bit column is refused in its editor, saying so, with the size it
-// had shown again; exabytes are typed and stored.
+// A disk size beyond the 64-bit column is refused in its editor, saying so, the size typed kept for
+// the user to correct; exabytes are typed and stored.
 TEST_F(MachineWindowTest, ADiskSizeBeyondTheColumnIsRefusedAndExabytesAreTaken) {
   const std::int32_t machine = PostAudit(*server_, *SampleAudit("huge-pc", 1));
   const std::string disk = Device(machine, "qmDisks");
@@ -335,7 +337,6 @@ TEST_F(MachineWindowTest, ADiskSizeBeyondTheColumnIsRefusedAndExabytesAreTaken) 
   disk_window.Pages().GoTo(DeviceWindow::kAdvanced);
   auto* size = disk_window.findChild<QLineEdit*>("txtDiskSize");
   ASSERT_NE(size, nullptr);
-  const QString shown = size->text();
   const QPointer<QWidget> component = &disk_window;
   {
     ModalAnswers answers;
@@ -345,7 +346,7 @@ TEST_F(MachineWindowTest, ADiskSizeBeyondTheColumnIsRefusedAndExabytesAreTaken) 
     disk_window.Command("actSaveAndClose")->trigger();
     EXPECT_EQ(answers.Said(), QStringList{"9300 PB is more than this field can hold."});
   }
-  EXPECT_EQ(size->text(), shown) << "the editor shows the stored size again";
+  EXPECT_EQ(size->text(), "9300 PB") << "kept for the user to correct";
   ASSERT_TRUE(component && component->isVisible()) << "the window stays for the user to correct the size";
   {
     NoBoxes quiet;
@@ -374,8 +375,9 @@ TEST_F(MachineWindowTest, InFrenchADotTypedInASizeIsTheDecimalComma) {
   ASSERT_NE(size, nullptr);
   size->setFocus();
   Type(&disk_window, "txtDiskSize", "1.5 Go");
-  EXPECT_EQ(size->text().toStdString(), "1,5 Go");
+  EXPECT_EQ(size->text().toStdString(), "1.5 Go") << "as typed";
   QTest::keyClick(size, Qt::Key_Return);
+  EXPECT_EQ(size->text().toStdString(), "1,5 Go");
   {
     NoBoxes quiet;
     disk_window.Command("actSaveAndClose")->trigger();
@@ -387,27 +389,47 @@ TEST_F(MachineWindowTest, InFrenchADotTypedInASizeIsTheDecimalComma) {
   EXPECT_EQ(Value("SELECT DiskSize FROM qmDisks WHERE PNPDeviceId = " + disk), "1500000000");
 }
 
-// A payment amount's box takes what its column keeps exactly: fifteen significant digits at most,
-// four of them decimals at most. The largest amount it takes is stored as typed, and the machine
-// saved again from what its window read has no conflict; the box shows the amount as the language
-// writes money. In French the numeric keypad's "." is the decimal comma, in an amount and a rate.
-TEST_F(MachineWindowTest, APaymentAmountTakesWhatItsColumnKeepsAndTheLargestIsSavedAgain) {
+// A typed amount or rate is stored as typed, or refused in its box saying why, the text kept for
+// the user to correct and nothing stored; never what remains of the keys once some are left out
+// ("1.300,50" is no 1.3005, "-1.5" no 1.5). A payment amount takes what its column keeps exactly:
+// fifteen significant digits at most, four of them decimals at most; the largest is stored as
+// typed, and the machine saved again from what its window read has no conflict. The box shows the
+// amount as the language writes money. In French the numeric keypad's "." is the decimal comma,
+// and "." groups thousands before a decimal comma.
+TEST_F(MachineWindowTest, TypedAmountsAndRatesAreStoredAsTypedOrRefusedSayingWhy) {
   const std::int32_t machine = PostAudit(*server_, *SampleAudit("paid-pc", 1));
-  NoBoxes quiet;
+  const QString grouping =
+      "\"1.300,50\" is refused: digits are grouped by thousands only before the decimal sign \".\".";
+  const QString sign = "\"-1.5\" is refused: this field takes no sign, it holds no negative number.";
+  const QString signe = QString::fromUtf8(
+      "« -1.5 » est refusé : ce champ ne prend pas de signe, il ne contient aucun "
+      "nombre négatif.");
   const struct {
     Language language;
     const char* field;
     const char* typed;
-    const char* taken;
-    const char* shown;
+    const char* shown;  // after Enter, when taken
+    QString said;       // the refusal, when refused
     const char* stored;
   } cases[] = {
-      {kEnglish, "Cost", "12.34567", "12.3456", "12.35", "12.3456"},
-      {kEnglish, "Cost", "999999999999999.9999", "999999999999999.", "999,999,999,999,999.00", "999999999999999.0000"},
-      {kEnglish, "Cost", "123456789012.3456", "123456789012.345", "123,456,789,012.35", "123456789012.3450"},
-      {kFrench, "Cost", "1300.5", "1300,5", "1\u202f300,50", "1300.5000"},
-      {kFrench, "SalvageValue", "0.0001", "0,0001", "0,00", "0.0001"},
-      {kFrench, "ExchangeRate", "1.25", "1,25", "1,25", "1.25"},
+      {kEnglish, "Cost", "999999999999999", "999,999,999,999,999.00", {}, "999999999999999.0000"},
+      {kEnglish, "Cost", "1,300.50", "1,300.50", {}, "1300.5000"},
+      {kEnglish, "Cost", "1.300,50", nullptr, grouping, "1300.5000"},
+      {kEnglish, "Cost", "-1.5", nullptr, sign, "1300.5000"},
+      {kEnglish, "Cost", "12.34567", nullptr, "\"12.34567\" is refused: this field takes at most 4 decimals.",
+       "1300.5000"},
+      {kEnglish, "Cost", "999999999999999.9999", nullptr,
+       "\"999999999999999.9999\" is refused: this field takes at most 15 significant digits.", "1300.5000"},
+      {kEnglish, "ExchangeRate", "1.300,50", nullptr, grouping, "1"},
+      {kEnglish, "ExchangeRate", "-1.5", nullptr, sign, "1"},
+      {kFrench, "Cost", "1.300,50", "1\u202f300,50", {}, "1300.5000"},
+      {kFrench, "Cost", "-1.5", nullptr, signe, "1300.5000"},
+      {kFrench, "Cost", "1300.5", "1\u202f300,50", {}, "1300.5000"},
+      {kFrench, "SalvageValue", "-1.5", nullptr, signe, ""},
+      {kFrench, "SalvageValue", "0.0001", "0,00", {}, "0.0001"},
+      {kFrench, "ExchangeRate", "1.300,50", "1300,5", {}, "1300.5"},
+      {kFrench, "ExchangeRate", "-1.5", nullptr, signe, "1300.5"},
+      {kFrench, "ExchangeRate", "1.25", "1,25", {}, "1.25"},
   };
   for (const auto& one : cases) {
     SCOPED_TRACE(std::string(one.field) + " " + one.typed);
@@ -420,13 +442,29 @@ TEST_F(MachineWindowTest, APaymentAmountTakesWhatItsColumnKeepsAndTheLargestIsSa
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, one.typed);
-    EXPECT_EQ(box->text().toStdString(), one.taken) << "no more digits than are kept";
-    QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_EQ(box->text().toStdString(), one.shown);
-    window->SaveAndCloseAction()->trigger();
+    EXPECT_EQ(box->text().toStdString(), one.typed) << "every keystroke stays";
+    if (one.said.isEmpty()) {
+      NoBoxes quiet;
+      QTest::keyClick(box, Qt::Key_Return);
+      EXPECT_EQ(box->text().toStdString(), one.shown);
+      window->SaveAndCloseAction()->trigger();
+    } else {
+      ModalAnswers answers;
+      answers.ThenOk().ThenOk();
+      QTest::keyClick(box, Qt::Key_Return);
+      window->SaveAndCloseAction()->trigger();  // the save commits the box, which refuses again
+      EXPECT_EQ(answers.Said(), QStringList({one.said, one.said}));
+      EXPECT_EQ(box->text().toStdString(), one.typed) << "kept for the user to correct";
+      ASSERT_TRUE(window) << "the window stays";
+      QTest::keyClick(box, Qt::Key_Escape);
+      NoBoxes quiet;
+      window->SaveAndCloseAction()->trigger();
+    }
     Freed();
     ASSERT_FALSE(window) << "saved and closed";
-    EXPECT_EQ(Value(std::string("SELECT ") + one.field + " FROM qmMachines WHERE Id = " + Of(machine)), one.stored);
+    EXPECT_EQ(
+        Value(std::string("SELECT coalesce(") + one.field + "::text, '') FROM qmMachines WHERE Id = " + Of(machine)),
+        one.stored);
   }
   SetLanguage(desk_->access.Settings(), kEnglish);
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
@@ -43,9 +44,11 @@ void Choose(QWidget* window, const char* box, const QString& text) {
   emit combo->activated(index);
 }
 
+// The box is left as a Tab leaves it: a box that reads its text whole reads it then.
 void TypeAndLeave(QWidget* window, const char* edit, const QString& text) {
   Type(window, edit, text);
-  emit window->findChild<QLineEdit*>(edit)->editingFinished();
+  QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(window->findChild<QLineEdit*>(edit), &left);
 }
 
 class SoftwareWindowTest : public ::testing::Test {

@@ -232,9 +232,6 @@ TEST(ITUnitFieldTest, TypedTextsBecomeTheFieldsValue) {
   };
   for (const Typed& typed : {Typed{"2 MB", 2097152, "2 MB"}, Typed{"3", 3145728, "3 MB"},
                              Typed{"1.5 GB", 1610612736, "1.5 GB"}, Typed{"", std::nullopt, ""}}) {
-    if (*typed.text != '\0') {
-      EXPECT_TRUE(std::regex_match(std::string(typed.text), std::regex(field.Pattern()))) << typed.text;
-    }
     EXPECT_EQ(field.Take(typed.text), typed.value) << typed.text;
     EXPECT_EQ(field.Shown(), typed.shown) << typed.text;
   }
@@ -251,8 +248,6 @@ TEST(ITUnitFieldTest, SizesUpToTheLargestIntegerAreTakenAndBeyondRefused) {
   field.Helper().SetBase(lib::BaseUnit::Decimal);
   field.Helper().SetExponent(lib::Power::Giga);
   field.SetFieldValue(2000000000);
-  for (const char* typed : {"9 EB", "9000 PB"})
-    EXPECT_TRUE(std::regex_match(std::string(typed), std::regex(field.Pattern()))) << typed;
   EXPECT_EQ(field.Take("9 EB"), 9'000'000'000'000'000'000);
   EXPECT_EQ(field.Take("2 GB"), 2000000000);
   EXPECT_THROW(field.Take("9300 PB"), std::out_of_range);
@@ -260,24 +255,21 @@ TEST(ITUnitFieldTest, SizesUpToTheLargestIntegerAreTakenAndBeyondRefused) {
   EXPECT_EQ(field.Shown(), "2 GB") << "the unit of the refused entry is not taken";
 }
 
-// In a language that writes a decimal comma the box shows it, takes it, and refuses a point.
+// In a language that writes a decimal comma the box shows it and takes it.
 TEST(ITUnitFieldTest, TheDecimalSeparatorIsTheFormattersOwn) {
   ITUnitField field;
   field.Helper().SetDecimalSeparator(",");
   field.SetFieldValue(1536);
   EXPECT_EQ(field.Shown(), "0,0015 MB");
-  EXPECT_TRUE(std::regex_match(std::string("1,5 GB"), std::regex(field.Pattern())));
-  EXPECT_FALSE(std::regex_match(std::string("1.5 GB"), std::regex(field.Pattern())));
   EXPECT_EQ(field.Take("1,5 GB"), 1610612736);
   EXPECT_EQ(field.Shown(), "1,5 GB");
 }
 
-TEST(ITUnitFieldTest, UnitTextsAreTakenLiterallyInThePattern) {
+TEST(ITUnitFieldTest, UnitTextsAreTakenLiterally) {
   ITUnitField field;
   field.Helper().SetUnitText(lib::Power::Mega, "M(i)B");
-  EXPECT_EQ(field.Pattern(), "\\d+(\\.\\d{0,2})?\\s?(Bytes|KB|M\\(i\\)B|GB|TB|PB|EB)?");
-  EXPECT_TRUE(std::regex_match(std::string("12 M(i)B"), std::regex(field.Pattern())));
-  EXPECT_FALSE(std::regex_match(std::string("12 MiB"), std::regex(field.Pattern())));
+  EXPECT_EQ(field.Take("12 M(i)B"), 12 * 1048576);
+  EXPECT_EQ(field.Shown(), "12 M(i)B");
 }
 
 TEST(GradientBandsTest, BandsFollowTheLargestChannelDifference) {

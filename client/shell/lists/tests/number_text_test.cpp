@@ -1,8 +1,10 @@
 // Money as the program's language writes it, whatever the machine's own forms, and what the boxes
-// of money take.
+// of money read.
 #include "client/shell/lists/number_text.h"
 
 #include <gtest/gtest.h>
+
+#include "client/shell/lists/typed_number.h"
 
 namespace vex::client {
 namespace {
@@ -19,6 +21,11 @@ struct MoneyCase {
 
 void PrintTo(const MoneyCase& c, std::ostream* out) { *out << c.name; }
 
+// An amount as a box of money reads it.
+std::optional<double> TypedMoney(const QString& typed) {
+  return ReadTypedNumber(typed, MoneyLocale().decimalPoint().front(), kMoneyLimits).Value();
+}
+
 class MoneyTextTest : public ::testing::TestWithParam<MoneyCase> {
  protected:
   MoneyTextTest() { QLocale::setDefault(GetParam().program); }
@@ -33,8 +40,8 @@ TEST_P(MoneyTextTest, MoneyIsWrittenAndReadAsTheLanguageWritesIt) {
   EXPECT_EQ(NumberText(1234567.5, true), c.amount);
   EXPECT_EQ(MoneyText(1300.1, QString::fromUtf8("\u20ac")), c.euros);
   EXPECT_EQ(MoneyText(1300.1, QString()), NumberText(1300.1, true)) << "no symbol";
-  EXPECT_EQ(MoneyFromText(c.typed), 1234567.25);
-  EXPECT_EQ(MoneyFromText(c.amount), 1234567.5) << "what the grid shows";
+  EXPECT_EQ(TypedMoney(c.typed), 1234567.25);
+  EXPECT_EQ(TypedMoney(c.amount), 1234567.5) << "what the grid shows";
 }
 
 const QString kEnglishAmount = "1,234,567.50";
@@ -60,28 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
                   QString::fromUtf8("1\u00a0234\u00a0567,25")}),
     [](const ::testing::TestParamInfo<MoneyCase>& info) { return info.param.name; });
 
-// What a box of money takes: fifteen significant digits, four decimals, no sign, the language's
-// forms.
-TEST(MoneyTypedTest, ABoxTakesWhatADoubleCarriesAndTheColumnKeeps) {
+// The largest amount of two decimals is one a box of money takes again as it shows it.
+TEST(MoneyTypedTest, TheLargestAmountShownIsTakenAgain) {
   const QLocale before;
   QLocale::setDefault(QLocale::c());
-  struct Typed {
-    const char* text;
-    bool taken;
-  };
-  for (const Typed& typed : {Typed{"", true}, Typed{"999999999999999", true}, Typed{"999,999,999,999,999.00", true},
-                             Typed{"0000999999999999999.0000", true}, Typed{"99999999999.9999", true},
-                             Typed{"0.0001", true}, Typed{".5", true}, Typed{"1000000000000000", false},
-                             Typed{"999999999999999.9", false}, Typed{"123456789012.3456", false},
-                             Typed{"12.34567", false}, Typed{"-12", false}, Typed{"1e5", false}, Typed{"12,5.3.1", false},
-                             Typed{"12,5", true}}) {
-    EXPECT_EQ(IsMoneyText(typed.text), typed.taken) << typed.text;
-  }
-  EXPECT_EQ(MoneyFromText("999,999,999,999,999.00"), 999999999999999.0);
-  EXPECT_EQ(MoneyFromText(""), std::nullopt);
-  EXPECT_EQ(MoneyFromText("12.34567"), std::nullopt);
   EXPECT_EQ(LargestMoney(2), 9999999999999.99);
-  EXPECT_TRUE(IsMoneyText(NumberText(LargestMoney(2), true)));
+  EXPECT_EQ(TypedMoney(NumberText(LargestMoney(2), true)), LargestMoney(2));
   QLocale::setDefault(before);
 }
 

@@ -276,30 +276,65 @@ TEST(UnitEditsTest, TypedTextsAreCompletedAndTaken) {
   EXPECT_EQ(size.text(), "2 MB");
   size.clear();
   QTest::keyClicks(&size, "2 X");
-  EXPECT_EQ(size.text(), "2 ") << "a unit that is not offered cannot be typed";
+  EXPECT_EQ(size.text(), "2 X") << "every keystroke stays";
+  QTest::keyClick(&size, Qt::Key_Return);
+  EXPECT_EQ(prompts.said, QStringList{"\"2 X\" is not a number."}) << "a unit that is not offered";
+  EXPECT_EQ(size.text(), "2 X");
+  EXPECT_EQ(size.Value(), 2097152) << "nothing taken";
+  QTest::keyClick(&size, Qt::Key_Escape);
+  EXPECT_EQ(size.text(), "2 MB") << "Esc shows the value held again";
 }
 
-// In French a "." typed where a decimal sign may stand is one; where none may (a second one) it is
-// refused as a "," would be, never read as another amount. The currency's symbol shown around an
-// amount is no part of what is typed, and an amount only shown is not handed back.
-TEST(MoneyEditTest, InFrenchADotIsTheDecimalCommaWhereOneMayStand) {
+// A box of money keeps every keystroke and reads the whole text on Enter: the amount it plainly
+// writes, or a refusal saying why, the text kept for the user to correct; never what remains of
+// the keys once some are left out. In French a "." where a decimal sign may stand is the decimal
+// comma. The currency's symbol shown around an amount is no part of what is typed, and an amount
+// only shown is not handed back.
+TEST(MoneyEditTest, ATypedAmountIsTakenWholeOrRefusedSayingWhy) {
   const QLocale before;
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-  MoneyEdit money;
-  QSignalSpy typed(&money, &MoneyEdit::AmountTyped);
+  QuietPrompts prompts;
+  MoneyEdit money(prompts);
+  QSignalSpy typed(&money, &MoneyEdit::ValueTyped);
   struct Keys {
     const char* keys;
-    const char* shown;
+    std::optional<double> taken;
+    const char* said;  // the refusal, when refused
   };
-  for (const Keys& one : {Keys{"1300.5", "1300,5"}, Keys{".25", ",25"}, Keys{"1,5.", "1,5"}, Keys{"1.5,", "1,5"},
-                          Keys{"1.23456", "1,2345"}, Keys{"1.5e3", "1,53"}}) {
+  for (const Keys& one :
+       {Keys{"1300.5", 1300.5, ""}, Keys{".25", 0.25, ""}, Keys{"1.300,50", 1300.5, ""}, Keys{"1 300,50", 1300.5, ""},
+        Keys{"1,5.", std::nullopt, "\"1,5.\" is refused: it has more than one decimal sign."},
+        Keys{"1.5,", std::nullopt,
+             "\"1.5,\" is refused: digits are grouped by thousands only before the decimal sign \",\"."},
+        Keys{"1.23456", std::nullopt, "\"1.23456\" is refused: this field takes at most 4 decimals."},
+        Keys{"1.5e3", std::nullopt, "\"1.5e3\" is not a number."},
+        Keys{"-1.5", std::nullopt, "\"-1.5\" is refused: this field takes no sign, it holds no negative number."}}) {
+    SCOPED_TRACE(one.keys);
+    money.SetValue(data::Value(7.0));
     money.clear();
+    typed.clear();
+    prompts.said.clear();
     QTest::keyClicks(&money, one.keys);
-    EXPECT_EQ(money.text().toStdString(), one.shown) << one.keys;
+    EXPECT_EQ(money.text().toStdString(), one.keys) << "every keystroke stays";
+    QTest::keyClick(&money, Qt::Key_Return);
+    if (one.taken) {
+      ASSERT_EQ(typed.count(), 1);
+      EXPECT_EQ(typed.front()[0].value<data::Value>(), data::Value(*one.taken));
+      EXPECT_TRUE(prompts.said.isEmpty());
+      EXPECT_FALSE(money.Refused());
+    } else {
+      EXPECT_EQ(typed.count(), 0) << "nothing handed on";
+      EXPECT_EQ(prompts.said, QStringList{one.said});
+      EXPECT_EQ(money.text().toStdString(), one.keys) << "the text stays for the user to correct";
+      EXPECT_TRUE(money.Refused());
+      QTest::keyClick(&money, Qt::Key_Escape);
+      EXPECT_EQ(money.text().toStdString(), "7,00") << "Esc shows the amount held again";
+    }
   }
   money.SetCurrencySymbol(QString::fromUtf8("\u20ac"));
-  money.SetAmount(data::Value(12.3456));
+  money.SetValue(data::Value(12.3456));
   EXPECT_EQ(money.text().toStdString(), "12,35\u00a0\u20ac");
+  typed.clear();
   QTest::keyClick(&money, Qt::Key_Return);
   EXPECT_EQ(typed.count(), 0) << "an amount only shown";
   money.setSelection(0, 5);

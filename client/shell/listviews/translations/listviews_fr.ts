@@ -187,6 +187,37 @@
     </message>
 </context>
 <context>
+    <name>NumberBoxes</name>
+    <message>
+        <source>&quot;%1&quot; is refused: this field takes no sign, it holds no negative number.</source>
+        <translation>« %1 » est refusé : ce champ ne prend pas de signe, il ne contient aucun nombre négatif.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is refused: it has more than one decimal sign.</source>
+        <translation>« %1 » est refusé : il a plus d&apos;un séparateur décimal.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is refused: digits are grouped by thousands only before the decimal sign &quot;%2&quot;.</source>
+        <translation>« %1 » est refusé : les chiffres ne se groupent par milliers qu&apos;avant le séparateur décimal « %2 ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>« %1 » n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is refused: this field takes at most %2 decimals.</source>
+        <translation>« %1 » est refusé : ce champ prend au plus %2 décimales.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is refused: this field takes at most %2 significant digits.</source>
+        <translation>« %1 » est refusé : ce champ prend au plus %2 chiffres significatifs.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is refused: this field cannot hold a number so large or so near zero.</source>
+        <translation>« %1 » est refusé : ce champ ne peut pas contenir un nombre si grand ou si proche de zéro.</translation>
+    </message>
+</context>
+<context>
     <name>UnitEdits</name>
     <message>
         <source>%1 is more than this field can hold.</source>

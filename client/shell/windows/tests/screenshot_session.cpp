@@ -1,6 +1,7 @@
 #include "client/shell/windows/tests/screenshot_session.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <iostream>
 
 #include "client/shell/session/logon_attempt.h"
@@ -28,10 +29,23 @@ std::string ScreenshotSession::Sql(const std::string& sql) { return service::tes
 void ScreenshotSession::Save(QWidget& window, const QString& name) {
   window.show();
   QApplication::processEvents();
-  const QString file = folder_.filePath(name + ".png");
-  if (!window.grab().save(file)) throw std::runtime_error("cannot write " + file.toStdString());
-  std::cout << file.toStdString() << '\n';
+  Write(window.grab(), name);
   window.hide();
+}
+
+void ScreenshotSession::SaveUnder(QWidget& window, QWidget& modal, const QString& name) {
+  QApplication::processEvents();
+  QPixmap screen = window.grab();
+  QPainter painter(&screen);
+  painter.drawPixmap(window.mapFromGlobal(modal.mapToGlobal(QPoint(0, 0))), modal.grab());
+  painter.end();
+  Write(screen, name);
+}
+
+void ScreenshotSession::Write(const QPixmap& picture, const QString& name) {
+  const QString file = folder_.filePath(name + ".png");
+  if (!picture.save(file)) throw std::runtime_error("cannot write " + file.toStdString());
+  std::cout << file.toStdString() << '\n';
 }
 
 }  // namespace vex::client::testing

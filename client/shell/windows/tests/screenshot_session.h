@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDir>
+#include <QPixmap>
 #include <QWidget>
 #include <memory>
 
@@ -31,8 +32,13 @@ class ScreenshotSession {
 
   // Shows the window, lets it paint, writes <name>.png and hides the window again.
   void Save(QWidget& window, const QString& name);
+  // Writes <name>.png of the window with the modal box it opened painted over it where it shows,
+  // as the screen shows them; both stay shown.
+  void SaveUnder(QWidget& window, QWidget& modal, const QString& name);
 
  private:
+  void Write(const QPixmap& picture, const QString& name);
+
   QDir folder_;
   ServedServer server_;
   ClientDesk client_;

@@ -1,0 +1,51 @@
+// How the boxes of numbers with decimals (money, rates, sizes) read a text typed in them: whole,
+// as typed, once the person is done. A text is read as the number it plainly writes, or refused
+// with the reason, never as what remains of it once the characters that do not fit are dropped
+// ("1.300,50" is never 1.3005, "-1.5" never 1.5).
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "client/shell/lists/number_text.h"
+
+namespace vex::client {
+
+// Why a text is no number a box takes.
+enum class NumberRefusal {
+  kNone,
+  kSign,          // a "-" or "+": the boxes hold no negative numbers
+  kDecimalSigns,  // a second decimal sign
+  kGrouping,      // group separators that do not group the whole digits by thousands
+  kNotANumber,    // anything else than digits, the decimal sign and group separators
+  kDecimals,      // more decimals than the box keeps
+  kDigits,        // more significant digits than the box keeps
+  kBeyond,        // a number no double holds: beyond its largest, or nearer zero than its least
+};
+
+// What a box keeps; a negative count has no limit.
+struct NumberLimits {
+  int decimals = -1;
+  int digits = -1;
+};
+
+struct TypedNumber {
+  NumberRefusal refusal = NumberRefusal::kNone;
+  // The number in plain form, "." before its decimals ("1300.50"); empty for an empty text.
+  QString plain;
+
+  // The number; none for an empty text or a refused one.
+  std::optional<double> Value() const;
+};
+
+// Reads a text in the forms of a language whose decimal sign is `decimal_sign` ("." or ","). Blanks
+// around the text are no part of it. The whole digits may be grouped by thousands with blanks or
+// with the other of "." and "," ("1,300.50" where "." is the decimal sign, "1.300,50" and
+// "1 300,50" where "," is). Where the decimal sign is not ".", a "." standing alone is taken as
+// the decimal sign, as the numeric keypad's decimal key types it ("1300.5" is 1300,5).
+TypedNumber ReadTypedNumber(const QString& typed, QChar decimal_sign, NumberLimits limits = {});
+
+// The digits and decimals a money column keeps.
+inline constexpr NumberLimits kMoneyLimits{kMoneyDecimals, kMoneyDigits};
+
+}  // namespace vex::client
