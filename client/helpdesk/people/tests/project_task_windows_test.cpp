@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +22,7 @@
 #include "client/helpdesk/people/share_page.h"
 #include "client/helpdesk/people/task_window.h"
 #include "client/helpdesk/people/tests/people_test.h"
+#include "client/shell/windows/date_box.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/navigated_pages.h"
 #include "client/shell/windows/tests/modal_answers.h"
@@ -189,7 +189,7 @@ TEST_F(PeopleWindowsTest, EscapeInAnEmptyDatesPopUpLeavesItEmpty) {
   QPointer<TaskWindow> window = TaskWindow::Open(AdminDesk(), task);
   ASSERT_TRUE(window);
   window->show();
-  auto* end = window->findChild<QDateEdit*>("dtEndDate");
+  auto* end = window->findChild<DateBox*>("dtEndDate");
   ASSERT_NE(end, nullptr);
   QCalendarWidget* calendar = OpenCalendarPopUp(*end);
   ASSERT_TRUE(calendar->isVisible());
