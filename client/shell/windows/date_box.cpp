@@ -6,8 +6,10 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOption>
 
 #include "client/shell/lists/typed_date.h"
 #include "client/shell/windows/dialog_prompts.h"
@@ -18,6 +20,18 @@ namespace {
 
 // Far more than any form of a date with its time takes.
 constexpr int kLongestText = 64;
+
+// The arrow the style draws on a drop-down box, so that the calendar's button looks like one.
+QIcon DropDownArrow(const QWidget& box) {
+  QPixmap arrow(16, 16);
+  arrow.fill(Qt::transparent);
+  QPainter painter(&arrow);
+  QStyleOption option;
+  option.initFrom(&box);
+  option.rect = arrow.rect();
+  box.style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &option, &painter, &box);
+  return arrow;
+}
 
 }  // namespace
 
@@ -31,7 +45,7 @@ DateBox::DateBox(Kind kind, QWidget* parent) : QLineEdit(parent), kind_(kind), c
   };
   connect(calendar_, &QCalendarWidget::clicked, this, choose);
   connect(calendar_, &QCalendarWidget::activated, this, choose);
-  open_calendar_ = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+  open_calendar_ = addAction(DropDownArrow(*this), QLineEdit::TrailingPosition);
   open_calendar_->setObjectName("actCalendar");
   connect(open_calendar_, &QAction::triggered, this, &DateBox::OpenCalendar);
 }
