@@ -186,6 +186,7 @@ TEST_F(StockWindowsTest, ADueDateTypedIsStoredOrRefused) {
     window->Command("actLoan")->trigger();
   }
   // Unreadable: said where typed, then the dialog is cancelled.
+  SetLanguage(client_.access.Settings(), kEnglish);
   QString kept;
   answers
       .Then([](QWidget* dialog) {
@@ -201,7 +202,6 @@ TEST_F(StockWindowsTest, ADueDateTypedIsStoredOrRefused) {
         Click(dialog, "btnCancel");
       });
   window->Command("actLoan")->trigger();
-  SetLanguage(client_.access.Settings(), kEnglish);
   EXPECT_EQ(answers.Pending(), 0u);
   ASSERT_EQ(answers.Said().size(), 1);
   EXPECT_TRUE(answers.Said()[0].startsWith("24Dec2026 is not a date. Type a date such as "))
