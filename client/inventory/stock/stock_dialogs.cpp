@@ -138,8 +138,8 @@ class LoanDialog : public StockDialog {
   }
 
  private:
-  // A due date typed and not yet left (Enter) is read first; one the box refused (leaving it for
-  // OK said why) keeps the dialog open.
+  // A due date typed and not yet left (Enter) is read first, and one the box cannot read keeps the
+  // dialog open; the box said why, or has just said it as the click on OK left it.
   bool Acceptable() override {
     return !due_->Refused() && due_->Take() && !Refuse(LoanRefusal(amount_->value(), available_));
   }

@@ -56,7 +56,9 @@ void DateBox::SetValue(const QDateTime& value) {
   setText(Shown(value_));
 }
 
-bool DateBox::Take() {
+bool DateBox::Take() { return Read(true); }
+
+bool DateBox::Read(bool asked) {
   if (!isModified()) return true;
   const QString typed = text().trimmed();
   if (typed.isEmpty()) {
@@ -69,6 +71,11 @@ bool DateBox::Take() {
     Hand(QDateTime(read->date, read->time.value_or(held)));
     return true;
   }
+  if (!asked && typed == told_) {
+    ForgetRefusal();  // left as it is once told (for Cancel, say): a save or OK tells again
+    return false;
+  }
+  told_ = typed;
   Refuse();
   TellRefused();
   return false;
@@ -91,7 +98,9 @@ void DateBox::focusOutEvent(QFocusEvent* event) {
   // Another window coming in front (the refusal's own box among them) or the calendar opening
   // leaves the text to be read when the box itself is left.
   if (telling_ || event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
-  Take();
+  // A command committing the box before it saves (CommitTypedEditor) leaves it for no reason of
+  // the user's: it asks for the text.
+  Read(event->reason() == Qt::OtherFocusReason);
 }
 
 void DateBox::keyPressEvent(QKeyEvent* event) {

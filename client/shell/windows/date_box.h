@@ -2,7 +2,8 @@
 // value in the language's short form and reads what is typed when it is left (Tab, Enter, a click
 // elsewhere, a command committing it before a save) as ReadTypedDate reads it: the language's forms
 // and ISO. Emptied, it holds no date. A text it cannot read is refused: it stays as typed, the box
-// says why and keeps the focus, and nothing is handed on. Its button opens a calendar on the box's
+// says why and keeps the focus, and nothing is handed on; left again unchanged, it stays unread,
+// and a save or OK says so again. Its button opens a calendar on the box's
 // date, or on today while it is empty; a day chosen there is taken, Escape leaves the box as it was.
 #pragma once
 
@@ -46,6 +47,9 @@ class DateBox : public QLineEdit, public RefusingEditor {
   void changeEvent(QEvent* event) override;
 
  private:
+  // Takes what was typed, or refuses it saying why; the user leaving a text he was told of
+  // unchanged, unless `asked`, goes on without a word.
+  bool Read(bool asked);
   QString Shown(const QDateTime& value) const;
   void Hand(const QDateTime& value);
   void TellRefused();
@@ -54,6 +58,7 @@ class DateBox : public QLineEdit, public RefusingEditor {
   QDateTime value_;
   QCalendarWidget* calendar_;
   QAction* open_calendar_;
+  QString told_;  // the text refused last
   bool telling_ = false;
 };
 

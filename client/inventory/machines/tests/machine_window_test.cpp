@@ -474,8 +474,8 @@ TEST_F(MachineWindowTest, DatesTypedOnTheFinancialsAreStored) {
 }
 
 // A date the box cannot read is refused where it was typed, saying so, when the box is left (the
-// focus staying) and when the window is saved; the text stays and the date stored stays, never
-// saved as no date.
+// focus staying); left again as it is, it goes without a word, and the window's save says so again
+// and stops. The text stays and the date stored stays, never saved as no date.
 TEST_F(MachineWindowTest, ADateTheBoxCannotReadIsRefusedAndTheStoredDateStays) {
   const std::int32_t machine = PostAudit(*server_, *SampleAudit("undated-pc", 1));
   Value("UPDATE qmMachines SET WarrantyExpires = '2028-12-24' WHERE Id = " + Of(machine) + " RETURNING Id");
@@ -493,6 +493,9 @@ TEST_F(MachineWindowTest, ADateTheBoxCannotReadIsRefusedAndTheStoredDateStays) {
     answers.ThenOk().ThenOk();
     QTest::keyClick(warranty, Qt::Key_Tab);
     EXPECT_EQ(window->focusWidget(), warranty) << "the focus stays";
+    QTest::keyClick(warranty, Qt::Key_Tab);
+    EXPECT_NE(window->focusWidget(), warranty) << "told once, the user may go on";
+    EXPECT_EQ(answers.Said().size(), 1);
     window->SaveAndCloseAction()->trigger();
     Freed();
     ASSERT_TRUE(window) << "the window stays";
