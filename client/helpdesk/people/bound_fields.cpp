@@ -3,14 +3,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QLocale>
 #include <QSpinBox>
 
-#include "client/helpdesk/people/nullable_date_edit.h"
 #include "client/shell/lists/list_table_model.h"
 #include "client/shell/listviews/money_edit.h"
 #include "client/shell/session/clock_format.h"
 #include "client/shell/session/edit_repository.h"
+#include "client/shell/windows/date_box.h"
 
 namespace vex::client {
 namespace {
@@ -53,13 +52,12 @@ QComboBox* BoundFields::Choice(const char* name, std::string field, const char* 
   return choice;
 }
 
-NullableDateEdit* BoundFields::Date(const char* name, std::string field) {
-  auto* date = Bind(new NullableDateEdit, name, field);
-  date->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
-  connect(date, &NullableDateEdit::ValueEdited, this, [this, field](const QDate& day) {
+DateBox* BoundFields::Date(const char* name, std::string field) {
+  auto* date = Bind(new DateBox, name, field);
+  connect(date, &DateBox::ValueTaken, this, [this, field](const QDateTime& day) {
     if (!day.isValid()) return Write(field, {});
     const QDateTime held = DateTimeOf(Read(field));
-    Write(field, ValueOf(QDateTime(day, held.isValid() ? held.time() : QTime(0, 0))));
+    Write(field, ValueOf(QDateTime(day.date(), held.isValid() ? held.time() : QTime(0, 0))));
   });
   return date;
 }
@@ -107,8 +105,8 @@ void BoundFields::ShowOne(const Bound& bound) {
     check->setChecked(!value.IsNull() && value.AsBoolean());
   } else if (auto* choice = qobject_cast<QComboBox*>(bound.editor)) {
     choice->setCurrentIndex(choice->findData(ToQVariant(value)));
-  } else if (auto* date = qobject_cast<NullableDateEdit*>(bound.editor)) {
-    date->SetValue(DateTimeOf(value).date());
+  } else if (auto* date = qobject_cast<DateBox*>(bound.editor)) {
+    date->SetValue(DateTimeOf(value));
   } else if (auto* moment = qobject_cast<QDateTimeEdit*>(bound.editor)) {
     moment->setDateTime(DateTimeOf(value));
   } else if (auto* count = qobject_cast<QSpinBox*>(bound.editor)) {

@@ -19,8 +19,8 @@ class QWidget;
 
 namespace vex::client {
 
+class DateBox;
 class MoneyEdit;
-class NullableDateEdit;
 class Prompts;
 
 class BoundFields : public QObject {
@@ -33,7 +33,7 @@ class BoundFields : public QObject {
   // The entries of the shared value list of that name ("cxPriority").
   QComboBox* Choice(const char* name, std::string field, const char* value_list);
   // A date; a time of day the field held is kept.
-  NullableDateEdit* Date(const char* name, std::string field);
+  DateBox* Date(const char* name, std::string field);
   // A date-time, written once what the user types is finished (Enter, the focus leaving).
   QDateTimeEdit* Moment(const char* name, std::string field);
   QSpinBox* Count(const char* name, std::string field, int minimum, int maximum);

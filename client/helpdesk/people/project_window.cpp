@@ -16,7 +16,6 @@
 
 #include "client/helpdesk/people/bound_fields.h"
 #include "client/helpdesk/people/details_report.h"
-#include "client/helpdesk/people/nullable_date_edit.h"
 #include "client/helpdesk/people/people_operations.h"
 #include "client/helpdesk/people/project_tasks_model.h"
 #include "client/helpdesk/people/share_page.h"
@@ -24,6 +23,7 @@
 #include "client/shell/lists/list_table_model.h"
 #include "client/shell/session/edit_repository.h"
 #include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/date_box.h"
 #include "client/shell/windows/field_editors.h"
 #include "client/shell/windows/navigated_pages.h"
 

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,6 +17,7 @@
 #include "client/inventory/machines/html_report.h"
 #include "client/shell/lists/audit_difference_texts.h"
 #include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/date_box.h"
 
 namespace vex::client {
 

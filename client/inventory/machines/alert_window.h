@@ -10,7 +10,6 @@
 #include "client/shell/windows/record_window.h"
 
 class QCheckBox;
-class QDateTimeEdit;
 class QFormLayout;
 class QGroupBox;
 class QLabel;
@@ -58,7 +57,7 @@ class AlertWindow : public RecordWindow {
   QLabel* hint_;
   QCheckBox* reminder_;
   QFormLayout* notification_;
-  QDateTimeEdit* remind_me_;
+  DateBox* remind_me_;
   bool reminder_asked_ = false;  // the user ticked Reminder in this window
 };
 

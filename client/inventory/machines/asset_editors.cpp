@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +10,7 @@
 
 #include "client/shell/lists/desk_lookups.h"
 #include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/date_box.h"
 
 namespace vex::client {
 

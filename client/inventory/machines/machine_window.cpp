@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,6 +26,7 @@
 #include "client/shell/listviews/unit_edits.h"
 #include "client/shell/session/edit_repository.h"
 #include "client/shell/windows/busy_action.h"
+#include "client/shell/windows/date_box.h"
 #include "client/shell/windows/row_choice.h"
 #include "client/shell/windows/typed_editor.h"
 #include "vex/lib/module_rights.h"
@@ -247,9 +247,8 @@ QWidget* MachineWindow::GeneralPage() {
   status_->setObjectName("lblStatus");
   alert_level_ = binder_.ValueList("AlertLevel", "cxAlertLevel");
   audit_method_ = binder_.ValueList("AuditMethod", "cxAuditMethodAuditable", "cxAuditMethod");
-  QDateTimeEdit* audited = binder_.Date("LastAudited", true);
+  DateBox* audited = binder_.Date("LastAudited", true);
   audited->setReadOnly(true);
-  audited->setButtonSymbols(QAbstractSpinBox::NoButtons);
   status_form->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Status")), status_);
   status_form->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Alert Level")), alert_level_);
   status_form->addRow(captions_.Label(QT_TRANSLATE_NOOP("Machines", "Audit Method")), audit_method_);

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -20,15 +19,13 @@
 #include "client/shell/listviews/unit_edits.h"
 #include "client/shell/session/edit_repository.h"
 #include "client/shell/windows/busy_action.h"
-#include "client/shell/windows/date_popup.h"
+#include "client/shell/windows/date_box.h"
 #include "client/shell/windows/row_choice.h"
 #include "vex/lib/text.h"
 
 namespace vex::client {
 
 namespace {
-
-const QDateTime kNoDate(QDate(1899, 12, 30), QTime(0, 0));
 
 QString StringOf(const data::Value& value) {
   return value.Holds<std::string>() ? QString::fromStdString(value.AsString()) : QString();
@@ -220,38 +217,17 @@ QLineEdit* RowBinder::Number(const char* field) {
   return edit;
 }
 
-QDateTimeEdit* OptionalDateEdit(bool with_time) {
-  auto* edit = with_time ? new QDateTimeEdit : new QDateEdit;
-  edit->setCalendarPopup(true);
-  edit->setMinimumDateTime(kNoDate);
-  edit->setSpecialValueText(" ");  // the least date stands for none
-  edit->setDateTime(kNoDate);
-  OpenPopUpOnTodayWhileEmpty(*edit);
-  return edit;
-}
-
-std::optional<QDate> OptionalDate(const QDateTimeEdit& edit) {
-  if (edit.dateTime() <= kNoDate) return std::nullopt;
-  return edit.date();
-}
-
-QDateTimeEdit* RowBinder::Date(const char* field, bool with_time) {
-  QDateTimeEdit* edit = OptionalDateEdit(with_time);
-  edit->setObjectName(QString("dat") + field);
-  if (with_time) edit->setDisplayFormat(QLocale().dateTimeFormat(QLocale::ShortFormat));
-  Bind(field, [this, edit, field] {
+DateBox* RowBinder::Date(const char* field, bool with_time) {
+  auto* box = new DateBox(with_time ? DateBox::kDateAndTime : DateBox::kDate);
+  box->setObjectName(QString("dat") + field);
+  Bind(field, [this, box, field] {
     const QVariant value = ToQVariant(source_.Get(field));
-    edit->setDateTime(value.isNull() ? kNoDate : value.toDateTime());
+    box->SetValue(value.isNull() ? QDateTime() : value.toDateTime());
   });
-  connect(edit, &QDateTimeEdit::dateTimeChanged, this, [this, field, with_time](const QDateTime& shown) {
-    if (shown <= kNoDate) {
-      Write(field, data::Value());
-      return;
-    }
-    const QDateTime value = with_time ? shown : QDateTime(shown.date(), QTime(0, 0));
-    Write(field, FromQVariant(value, data::FieldType::kDateTime));
+  connect(box, &DateBox::ValueTaken, this, [this, field](const QDateTime& value) {
+    Write(field, value.isValid() ? FromQVariant(value, data::FieldType::kDateTime) : data::Value());
   });
-  return edit;
+  return box;
 }
 
 QCheckBox* RowBinder::Check(const char* field) {

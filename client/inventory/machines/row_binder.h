@@ -3,7 +3,6 @@
 // A field changed by the user runs that field's own handler.
 #pragma once
 
-#include <QDate>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -20,7 +19,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateTimeEdit;
 class QLineEdit;
 class QPlainTextEdit;
 class QSpinBox;
@@ -28,6 +26,7 @@ class QWidget;
 
 namespace vex::client {
 
+class DateBox;
 class ITUnitEdit;
 
 // The row the editors show: empty values while there is none.
@@ -105,12 +104,6 @@ class EditedRow : public RowSource {
   std::map<std::string, data::Value, std::less<>> edits_;
 };
 
-// A date (and time) editor whose least value shows empty and stands for no date; its pop-up opens
-// on today while it is empty.
-QDateTimeEdit* OptionalDateEdit(bool with_time = false);
-// The date shown; none while it shows empty.
-std::optional<QDate> OptionalDate(const QDateTimeEdit& edit);
-
 class RowBinder : public QObject {
   Q_OBJECT
  public:
@@ -126,7 +119,7 @@ class RowBinder : public QObject {
   // every digit it holds; an amount of money is a MoneyEdit.
   QSpinBox* Integer(const char* field);
   QLineEdit* Number(const char* field);
-  QDateTimeEdit* Date(const char* field, bool with_time = false);
+  DateBox* Date(const char* field, bool with_time = false);
   QCheckBox* Check(const char* field);
   ITUnitEdit* Units(const char* field, UnitKind kind);
   // The entries of the shared value list (edit repository); a stored value without an entry is

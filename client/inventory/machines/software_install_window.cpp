@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +13,7 @@
 #include "client/inventory/machines/html_report.h"
 #include "client/shell/lists/desk_lookups.h"
 #include "client/shell/session/edit_repository.h"
+#include "client/shell/windows/date_box.h"
 #include "vex/lib/module_rights.h"
 
 namespace vex::client {

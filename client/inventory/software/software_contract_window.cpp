@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QDateTime>
-#include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +10,7 @@
 
 #include "client/inventory/machines/asset_editors.h"
 #include "client/inventory/software/software_report.h"
+#include "client/shell/windows/date_box.h"
 
 namespace vex::client {
 

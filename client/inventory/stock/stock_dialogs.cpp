@@ -1,6 +1,5 @@
 #include "client/inventory/stock/stock_dialogs.h"
 
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,8 +8,8 @@
 #include <limits>
 
 #include "client/inventory/machines/picker_dialog.h"
-#include "client/inventory/machines/row_binder.h"
 #include "client/inventory/stock/stock_rules.h"
+#include "client/shell/windows/date_box.h"
 
 namespace vex::client {
 
@@ -118,7 +117,7 @@ class LoanDialog : public StockDialog {
       : StockDialog("frmLoan", QT_TRANSLATE_NOOP("Stock", "Loan Miscellany"), "LoaningMiscellany", desk),
         available_(std::int64_t{total} - in_use),
         loaned_to_(new QLineEdit),
-        due_(OptionalDateEdit()) {
+        due_(new DateBox) {
     AddCount(QT_TRANSLATE_NOOP("Stock", "Total"), total);
     AddCount(QT_TRANSLATE_NOOP("Stock", "Available"), available_);
     auto* details = new QFormLayout(captions_.Group(QT_TRANSLATE_NOOP("Stock", "Loan Details")));
@@ -134,15 +133,20 @@ class LoanDialog : public StockDialog {
   std::optional<LoanDetails> Run() {
     const std::optional<std::int32_t> units = RunForAmount();
     if (!units) return std::nullopt;
-    return LoanDetails{*units, loaned_to_->text().trimmed(), OptionalDate(*due_)};
+    const QDateTime due = due_->Value();
+    return LoanDetails{*units, loaned_to_->text().trimmed(), due.isValid() ? std::optional(due.date()) : std::nullopt};
   }
 
  private:
-  bool Acceptable() override { return !Refuse(LoanRefusal(amount_->value(), available_)); }
+  // A due date typed and not yet left (Enter) is read first, and one the box cannot read keeps the
+  // dialog open; the box said why, or has just said it as the click on OK left it.
+  bool Acceptable() override {
+    return !due_->Refused() && due_->Take() && !Refuse(LoanRefusal(amount_->value(), available_));
+  }
 
   std::int64_t available_;
   QLineEdit* loaned_to_;
-  QDateTimeEdit* due_;
+  DateBox* due_;
 };
 
 class ReturnDialog : public StockDialog {

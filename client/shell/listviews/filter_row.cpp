@@ -5,10 +5,10 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QHeaderView>
-#include <QLocale>
 #include <QScrollBar>
 
 #include "client/shell/lists/number_text.h"
+#include "client/shell/lists/typed_date.h"
 #include "vex/lib/date_time.h"
 
 namespace vex::client {
@@ -76,17 +76,10 @@ lib::Variant EncodedDate(const QDate& date, const QTime& time) {
   return lib::EncodeDateTime({date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(), 0});
 }
 
-// A date alone, in ISO form or the user's own short or long form; a two-digit year is this
-// century's.
-QDate TypedDate(const QString& text) {
-  QDate date = QDate::fromString(text, Qt::ISODate);
-  for (const auto format : {QLocale::ShortFormat, QLocale::LongFormat}) {
-    if (date.isValid()) break;
-    const QString pattern = QLocale().dateFormat(format);
-    date = QLocale().toDate(text, pattern);
-    if (date.isValid() && !pattern.contains("yyyy") && date.year() < 2000) date = date.addYears(100);
-  }
-  return date;
+// A date alone, as a date box reads it.
+QDate TypedDay(const QString& text) {
+  const std::optional<TypedDate> typed = ReadTypedDate(text);
+  return typed && !typed->time ? typed->date : QDate();
 }
 
 }  // namespace
@@ -112,7 +105,7 @@ lib::Variant TypedFilterValue(data::FieldType type, const QString& text) {
     }
     case data::FieldType::kDateTime: {
       const QDateTime when = QDateTime::fromString(trimmed, Qt::ISODate);
-      const QDate date = when.isValid() ? when.date() : TypedDate(trimmed);
+      const QDate date = when.isValid() ? when.date() : TypedDay(trimmed);
       ok = date.isValid();
       if (ok) value = EncodedDate(date, when.isValid() ? when.time() : QTime(0, 0));
       break;
@@ -148,7 +141,7 @@ std::optional<FilterNode> FilterRowCondition(const data::FieldDef& field, const 
   if (is_text) return FilterNode::Condition(field.name, field.type, FilterOperator::kLike, {ContainingPattern(trimmed.toStdString())});
   // A date without a time stands for its whole day.
   if (field.type == data::FieldType::kDateTime && !trimmed.contains(':')) {
-    if (const QDate day = TypedDate(trimmed); day.isValid()) {
+    if (const QDate day = TypedDay(trimmed); day.isValid()) {
       return FilterNode::Group(
           FilterJoin::kAnd, {FilterNode::Condition(field.name, field.type, FilterOperator::kGreaterOrEqual, {EncodedDate(day, QTime(0, 0))}),
                              FilterNode::Condition(field.name, field.type, FilterOperator::kLess, {EncodedDate(day.addDays(1), QTime(0, 0))})});

@@ -3,13 +3,17 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QWidget>
+#include <algorithm>
 
 #include "client/shell/lists/refusing_editor.h"
 #include "client/shell/windows/close_question.h"
+#include "client/shell/windows/date_box.h"
 
 namespace vex::client {
 
-bool CommitTypedEditor(QWidget& window) {
+namespace {
+
+bool CommitFocused(QWidget& window) {
   // The window's own focus child, whether or not the window is the active one.
   QWidget* editor = window.focusWidget();
   if (editor == nullptr) return true;
@@ -23,6 +27,16 @@ bool CommitTypedEditor(QWidget& window) {
   QFocusEvent back(QEvent::FocusIn, Qt::OtherFocusReason);
   QCoreApplication::sendEvent(editor, &back);
   return !refused;
+}
+
+}  // namespace
+
+bool CommitTypedEditor(QWidget& window) {
+  if (!CommitFocused(window)) return false;
+  if (ChangesDroppedOnClose::Active()) return true;
+  // A date box the user left holding a text it refused is read again, and says so again.
+  const QList<DateBox*> boxes = window.findChildren<DateBox*>();
+  return std::all_of(boxes.begin(), boxes.end(), [](DateBox* box) { return box->Take(); });
 }
 
 }  // namespace vex::client

@@ -9,7 +9,8 @@ namespace vex::client {
 
 // Tells the window's focused editor that it was left and given the focus back, so that it
 // writes what it holds, as pressing Tab would; nothing when no editor of the window has the focus.
-// False when the editor refused what it held (it said why): the command that committed it stops.
+// A date box left holding a text it refused is read again. False when an editor refused what it
+// held (it said why): the command that committed it stops.
 bool CommitTypedEditor(QWidget& window);
 
 }  // namespace vex::client

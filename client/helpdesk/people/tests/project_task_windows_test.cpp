@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +22,7 @@
 #include "client/helpdesk/people/share_page.h"
 #include "client/helpdesk/people/task_window.h"
 #include "client/helpdesk/people/tests/people_test.h"
+#include "client/shell/windows/date_box.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/navigated_pages.h"
 #include "client/shell/windows/tests/modal_answers.h"
@@ -189,7 +189,7 @@ TEST_F(PeopleWindowsTest, EscapeInAnEmptyDatesPopUpLeavesItEmpty) {
   QPointer<TaskWindow> window = TaskWindow::Open(AdminDesk(), task);
   ASSERT_TRUE(window);
   window->show();
-  auto* end = window->findChild<QDateEdit*>("dtEndDate");
+  auto* end = window->findChild<DateBox*>("dtEndDate");
   ASSERT_NE(end, nullptr);
   QCalendarWidget* calendar = OpenCalendarPopUp(*end);
   ASSERT_TRUE(calendar->isVisible());
@@ -203,6 +203,51 @@ TEST_F(PeopleWindowsTest, EscapeInAnEmptyDatesPopUpLeavesItEmpty) {
   ASSERT_FALSE(window);
   EXPECT_EQ(Sql("SELECT Description || ' ' || coalesce(EndDate::text, 'none') FROM qmTasks WHERE Id = " + Text(task)),
             "Renew the certificates none");
+}
+
+// A task's date box takes a date typed as the language shows dates, or in ISO form, as every date
+// box does, saved while still being typed in, the time of day the field held staying; a text it
+// cannot read is refused when saving, the window staying and the date stored with it.
+TEST_F(PeopleWindowsTest, ATaskDateTypedIsStoredOrRefused) {
+  const std::int32_t me = AdminDesk().access.CurrentUser().Id;
+  const std::int32_t task = SqlId("INSERT INTO qmTasks (OwnerId, Description, StartDate, DueDate) VALUES (" + Text(me) +
+                                  ", 'Move the racks', LOCALTIMESTAMP, '2026-01-05 14:30') RETURNING Id");
+  const std::string stored = "SELECT to_char(DueDate, 'YYYY-MM-DD HH24:MI') FROM qmTasks WHERE Id = " + Text(task);
+  const struct {
+    Language language;
+    const char* typed;
+    const char* stored;  // none: refused
+  } cases[] = {{kEnglish, "24 Dec 2026", "2026-12-24 14:30"},
+               {kFrench, "25/12/2026", "2026-12-25 14:30"},
+               {kFrench, "2026-12-26", "2026-12-26 14:30"},
+               {kFrench, "26122026", nullptr}};
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.typed);
+    SetLanguage(AdminDesk().access.Settings(), one.language);
+    QPointer<TaskWindow> window = TaskWindow::Open(AdminDesk(), task);
+    ASSERT_TRUE(window);
+    window->show();
+    QApplication::setActiveWindow(window);
+    auto* due = window->findChild<QWidget*>("dtDueDate");
+    due->setFocus();
+    QMetaObject::invokeMethod(due, "selectAll");
+    TypeInto(*due, one.typed);
+    ModalAnswers answers;
+    if (one.stored == nullptr) answers.ThenOk();
+    window->SaveAndCloseAction()->trigger();
+    FreeClosedWindows();
+    EXPECT_EQ(answers.Pending(), 0u);
+    if (one.stored != nullptr) {
+      EXPECT_FALSE(window) << "saved and closed";
+      EXPECT_EQ(Sql(stored), one.stored);
+    } else {
+      ASSERT_TRUE(window) << "the window stays";
+      EXPECT_EQ(answers.Said().value(0).left(33).toStdString(), "26122026 n'est pas une date. Tape");
+      EXPECT_EQ(Sql(stored), "2026-12-26 14:30");
+      delete window.data();
+    }
+  }
+  SetLanguage(AdminDesk().access.Settings(), kEnglish);
 }
 
 // A task's estimated cost shows the server's "Currency Symbol" where each language writes it, with

@@ -176,12 +176,14 @@ void AlertScenes(ScreenshotSession& session, Desk& desk, const Samples& samples,
 
 }  // namespace
 
-void Picked(ScreenshotSession& session, const QString& name, const std::function<void()>& pick) {
+void Picked(ScreenshotSession& session, const QString& name, const std::function<void()>& pick,
+            const std::function<void(QWidget&)>& fill) {
   QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&poll, &session, name] {
+  QObject::connect(&poll, &QTimer::timeout, [&poll, &session, name, &fill] {
     QWidget* dialog = QApplication::activeModalWidget();
     if (dialog == nullptr) return;
     poll.stop();
+    if (fill) fill(*dialog);
     session.Save(*dialog, name);
   });
   poll.start(20);

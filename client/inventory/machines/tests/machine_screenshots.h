@@ -13,7 +13,9 @@ namespace vex::client::testing {
 void MachineScreenshots(ScreenshotSession& session);
 
 // A picker or dialog that `pick` opens, saved while it waits for its answer; hiding it cancels
-// it. It may call the server before it shows, so the scene waits until it is the modal window.
-void Picked(ScreenshotSession& session, const QString& name, const std::function<void()>& pick);
+// it. It may call the server before it shows, so the scene waits until it is the modal window;
+// `fill` types into it first.
+void Picked(ScreenshotSession& session, const QString& name, const std::function<void()>& pick,
+            const std::function<void(QWidget&)>& fill = {});
 
 }  // namespace vex::client::testing

@@ -10,7 +10,6 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -39,6 +38,7 @@
 #include "client/inventory/machines/software_page.h"
 #include "client/inventory/machines/tests/machine_samples.h"
 #include "client/shell/session/logon_attempt.h"
+#include "client/shell/windows/date_box.h"
 #include "client/shell/windows/dialog_prompts.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/tests/modal_answers.h"
@@ -467,6 +467,83 @@ TEST_F(MachineWindowTest, TypedAmountsAndRatesAreStoredAsTypedOrRefusedSayingWhy
         one.stored);
   }
   SetLanguage(desk_->access.Settings(), kEnglish);
+}
+
+// Dates typed on a machine's Financials as the boxes show dates in the language, or in ISO form,
+// are stored: Date Acquired left with Tab, Warranty Expiration saved while still being typed in.
+TEST_F(MachineWindowTest, DatesTypedOnTheFinancialsAreStored) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("dated-pc", 1));
+  NoBoxes quiet;
+  const struct {
+    Language language;
+    const char* acquired;
+    const char* warranty;
+    const char* stored;
+  } cases[] = {
+      {kEnglish, "2026-11-02", "24 Dec 2028", "2026-11-02 2028-12-24"},
+      {kEnglish, "3 nov 2026", "20281225", "2026-11-03 2028-12-25"},
+      {kFrench, "04/11/2026", "26/12/2028", "2026-11-04 2028-12-26"},
+      {kFrench, "05.11.2026", "2028-12-27", "2026-11-05 2028-12-27"},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(std::string(one.acquired) + " " + one.warranty);
+    SetLanguage(desk_->access.Settings(), one.language);
+    QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+    ASSERT_TRUE(window);
+    QApplication::setActiveWindow(window);
+    window->GoTo(MachineWindow::kFinancials);
+    auto* acquired = window->findChild<QWidget*>("datDateAcquired");
+    auto* warranty = window->findChild<QWidget*>("datWarrantyExpires");
+    ASSERT_TRUE(acquired && warranty);
+    for (auto [box, typed] : {std::pair{acquired, one.acquired}, std::pair{warranty, one.warranty}}) {
+      box->setFocus();
+      QMetaObject::invokeMethod(box, "selectAll");
+      TypeInto(*box, typed);
+      if (box == acquired) QTest::keyClick(box, Qt::Key_Tab);
+    }
+    window->SaveAndCloseAction()->trigger();
+    Freed();
+    ASSERT_FALSE(window) << "saved and closed";
+    EXPECT_EQ(
+        Value("SELECT DateAcquired::date || ' ' || WarrantyExpires::date FROM qmMachines WHERE Id = " + Of(machine)),
+        one.stored);
+  }
+  SetLanguage(desk_->access.Settings(), kEnglish);
+}
+
+// A date the box cannot read is refused where it was typed, saying so, when the box is left (the
+// focus staying); left again as it is, it goes without a word, and the window's save says so again
+// and stops. The text stays and the date stored stays, never saved as no date.
+TEST_F(MachineWindowTest, ADateTheBoxCannotReadIsRefusedAndTheStoredDateStays) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("undated-pc", 1));
+  Value("UPDATE qmMachines SET WarrantyExpires = '2028-12-24' WHERE Id = " + Of(machine) + " RETURNING Id");
+  for (const char* typed : {"24Dec2028", "31/02/2028", "tomorrow"}) {
+    SCOPED_TRACE(typed);
+    QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+    ASSERT_TRUE(window);
+    QApplication::setActiveWindow(window);
+    window->GoTo(MachineWindow::kFinancials);
+    auto* warranty = window->findChild<QWidget*>("datWarrantyExpires");
+    warranty->setFocus();
+    QMetaObject::invokeMethod(warranty, "selectAll");
+    TypeInto(*warranty, typed);
+    ModalAnswers answers;
+    answers.ThenOk().ThenOk();
+    QTest::keyClick(warranty, Qt::Key_Tab);
+    EXPECT_EQ(window->focusWidget(), warranty) << "the focus stays";
+    QTest::keyClick(warranty, Qt::Key_Tab);
+    EXPECT_NE(window->focusWidget(), warranty) << "told once, the user may go on";
+    EXPECT_EQ(answers.Said().size(), 1);
+    window->SaveAndCloseAction()->trigger();
+    Freed();
+    ASSERT_TRUE(window) << "the window stays";
+    EXPECT_EQ(answers.Pending(), 0u);
+    for (const QString& said : answers.Said())
+      EXPECT_TRUE(said.startsWith(QString(typed) + " is not a date. Type a date such as ")) << said.toStdString();
+    EXPECT_EQ(warranty->property("text").toString(), typed) << "the text stays to be corrected";
+    EXPECT_EQ(Value("SELECT WarrantyExpires::date FROM qmMachines WHERE Id = " + Of(machine)), "2028-12-24");
+    delete window.data();
+  }
 }
 
 // Money prints with two decimals and a rate with every digit it holds, never rounded.
@@ -1186,7 +1263,7 @@ TEST_F(MachineWindowTest, TheReminderDatePopUpOpensOnTodayAndTheReminderStaysAsS
   auto* reminder = window->findChild<QCheckBox*>("chkReminder");
   EXPECT_FALSE(reminder->isChecked());
   reminder->click();
-  auto* date = window->findChild<QDateTimeEdit*>("datRemindMe");
+  auto* date = window->findChild<DateBox*>("datRemindMe");
   ASSERT_TRUE(date->isVisibleTo(window));
   QCalendarWidget* calendar = OpenCalendarPopUp(*date);
   ASSERT_TRUE(calendar->isVisible());
@@ -1201,7 +1278,12 @@ TEST_F(MachineWindowTest, TheReminderDatePopUpOpensOnTodayAndTheReminderStaysAsS
     const char* missing;
     std::function<void()> mend;
   } steps[] = {{"Choose the Reminder Date: when the reminder is to be sent",
-                [&] { date->setDateTime(QDateTime(tomorrow, QTime(9, 0))); }},
+                [&] {
+                  QCalendarWidget* calendar = OpenCalendarPopUp(*date);
+                  ASSERT_TRUE(calendar->isVisible());
+                  calendar->setSelectedDate(tomorrow);
+                  QTest::keyClick(calendar->focusProxy(), Qt::Key_Return);
+                }},
                {"Type the Email address the reminder is to be sent to",
                 [&] {
                   auto* email = window->findChild<QLineEdit*>("txtEmail");
@@ -1225,8 +1307,44 @@ TEST_F(MachineWindowTest, TheReminderDatePopUpOpensOnTodayAndTheReminderStaysAsS
   window = AlertWindow::Open(*desk_, std::stoi(alert));
   ASSERT_TRUE(window);
   EXPECT_TRUE(window->findChild<QCheckBox*>("chkReminder")->isChecked());
-  EXPECT_EQ(window->findChild<QDateTimeEdit*>("datRemindMe")->date(), tomorrow);
+  EXPECT_EQ(window->findChild<DateBox*>("datRemindMe")->Value().date(), tomorrow);
   delete window.data();
+}
+
+// In French, a reminder date typed as the box shows dates ("24/12/2026", with or without its time)
+// or in ISO form is stored when the alert is saved; a date typed alone keeps the time it had.
+TEST_F(MachineWindowTest, AReminderDateTypedInFrenchIsStored) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("rappel-pc", 1));
+  const std::string alert = Value(
+      "INSERT INTO qmAlerts (MachineId, ItemType, ItemDescription, AlertType, AlertTimeInfo, Sent, Email) VALUES (" +
+      Of(machine) + ", 'qmMachines', 'rappel-pc', 5, LOCALTIMESTAMP, 1, 'tech@example.org') RETURNING Id");
+  NoBoxes quiet;
+  SetLanguage(desk_->access.Settings(), kFrench);
+  const struct {
+    const char* typed;
+    const char* stored;
+  } cases[] = {{"24/12/2026", "2026-12-24 00:00"},
+               {"25/12/2026 09:30", "2026-12-25 09:30"},
+               {"2026-12-26 18:45", "2026-12-26 18:45"},
+               {"27.12.2026", "2026-12-27 18:45"}};
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.typed);
+    QPointer<AlertWindow> window = AlertWindow::Open(*desk_, std::stoi(alert));
+    ASSERT_TRUE(window);
+    window->show();
+    QApplication::setActiveWindow(window);
+    auto* reminder = window->findChild<QCheckBox*>("chkReminder");
+    if (!reminder->isChecked()) reminder->click();
+    auto* date = window->findChild<QWidget*>("datRemindMe");
+    date->setFocus();
+    QMetaObject::invokeMethod(date, "selectAll");
+    TypeInto(*date, one.typed);
+    window->SaveAndCloseAction()->trigger();
+    Freed();
+    ASSERT_FALSE(window) << "saved and closed";
+    EXPECT_EQ(Value("SELECT to_char(RemindMe, 'YYYY-MM-DD HH24:MI') FROM qmAlerts WHERE Id = " + alert), one.stored);
+  }
+  SetLanguage(desk_->access.Settings(), kEnglish);
 }
 
 TEST_F(MachineWindowTest, AnAlertHandledFromItsWindowIsGoneAndTheMachineListsRefresh) {

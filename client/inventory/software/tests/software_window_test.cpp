@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -21,6 +20,7 @@
 #include "client/inventory/software/software_report.h"
 #include "client/inventory/software/software_windows.h"
 #include "client/shell/session/logon_attempt.h"
+#include "client/shell/windows/date_box.h"
 #include "client/shell/windows/dialog_prompts.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/tests/modal_answers.h"
@@ -143,7 +143,7 @@ TEST_F(SoftwareWindowTest, AProductWithTwoAssetsAndAContractIsSavedInOneCallAndR
   SoftwareContractWindow& contract = window->ContractWindow();
   ASSERT_TRUE(contract.isVisible());
   EXPECT_EQ(contract.findChild<QComboBox*>("cboPaymentType")->currentText(), "Monthly");
-  EXPECT_LE(contract.findChild<QDateTimeEdit*>("datStartDate")->dateTime().secsTo(QDateTime::currentDateTime()), 60);
+  EXPECT_LE(contract.findChild<DateBox*>("datStartDate")->Value().secsTo(QDateTime::currentDateTime()), 60);
   TypeAndLeave(&contract, "txtReference", "NW-2024-17");
   Choose(&contract, "cboContractorId", "Northwind Support");
   contract.Command("actSaveAndClose")->trigger();

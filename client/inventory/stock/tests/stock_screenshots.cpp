@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPrintPreviewDialog>
 #include <QTimer>
 #include <stdexcept>
@@ -101,6 +103,15 @@ void MiscellanyScenes(ScreenshotSession& session, Desk& desk, const Samples& sam
   session.Save(*window, "miscellany-loans" + suffix);
   window->show();
   Picked(session, "miscellany-loan" + suffix, [window] { window->Command("actLoan")->trigger(); });
+  // A due date typed as the box shows dates in the language, not yet left.
+  Picked(
+      session, "date-typed" + suffix, [window] { window->Command("actLoan")->trigger(); },
+      [](QWidget& dialog) {
+        dialog.findChild<QLineEdit*>("edtLoanedTo")->insert("Ann Lee");
+        auto* due = dialog.findChild<QLineEdit*>("datDateDue");
+        due->setFocus();
+        due->insert(QLocale().toString(QDate(2026, 12, 24), QLocale::ShortFormat));
+      });
   if (suffix.isEmpty()) {
     Picked(session, "miscellany-restock", [window] { window->Command("actRestock")->trigger(); });
     Picked(session, "miscellany-writeoff", [window] { window->Command("actWriteOffStock")->trigger(); });

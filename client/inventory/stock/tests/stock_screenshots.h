@@ -7,9 +7,10 @@
 namespace vex::client::testing {
 
 // miscellany-details, miscellany-loans, miscellany-restock, miscellany-writeoff, miscellany-loan,
-// miscellany-return, spare-<kind> (generic, disk, processor, adapter, video) and the Advanced
-// page of each typed kind (spare-<kind>-advanced), and French variants (-fr) of the miscellany
-// window, its loan dialog and the processor.
+// date-typed (the loan dialog with a due date typed), miscellany-return, spare-<kind> (generic,
+// disk, processor, adapter, video) and the Advanced page of each typed kind
+// (spare-<kind>-advanced), and French variants (-fr) of the miscellany window, its loan dialogs
+// and the processor.
 void StockScreenshots(ScreenshotSession& session);
 
 }  // namespace vex::client::testing

@@ -151,6 +151,72 @@ TEST_F(StockWindowsTest, LoanPartialReturnAndWriteOffsChangeTheStockAsSaved) {
   EXPECT_EQ(Number("SELECT count(*) FROM qmMiscellanyLoans WHERE MiscellanyId = " + item), 0);
 }
 
+// A due date typed into the loan dialog, as its box shows dates in the language or in ISO form, is
+// stored, however the box is left (Tab, Enter, or OK straight away); one it cannot read is refused
+// where it was typed, the dialog staying with the text, and no loan is made without its date.
+TEST_F(StockWindowsTest, ADueDateTypedIsStoredOrRefused) {
+  const std::string item = Value(
+      "INSERT INTO qmMiscellany (OwnerId, Description, Total, Threshhold) VALUES ((SELECT min(Id) FROM qmUsers), 'USB "
+      "projector', 10, 0) RETURNING Id");
+  enum class Leave { kTab, kEnter, kOk };
+  const struct {
+    Language language;
+    const char* borrower;
+    const char* typed;
+    Leave leave;
+  } cases[] = {
+      {kEnglish, "Ann", "24 Dec 2026", Leave::kTab}, {kEnglish, "Bob", "2026-12-24", Leave::kEnter},
+      {kEnglish, "Cid", "24.12.2026", Leave::kOk},   {kFrench, "Dee", "24/12/2026", Leave::kTab},
+      {kFrench, "Eve", "2026-12-24", Leave::kOk},    {kFrench, "Fay", "24 déc. 2026", Leave::kEnter},
+  };
+  QPointer<MiscellanyWindow> window = MiscellanyWindow::Open(*desk_, std::stoi(item));
+  ASSERT_TRUE(window);
+  ModalAnswers answers;
+  for (const auto& one : cases) {
+    SetLanguage(client_.access.Settings(), one.language);
+    answers.Then([&one](QWidget* dialog) {
+      Type(dialog, "edtLoanedTo", one.borrower);
+      auto* due = dialog->findChild<QWidget*>("datDateDue");
+      due->setFocus();
+      TypeInto(*due, QString::fromUtf8(one.typed));
+      if (one.leave == Leave::kTab) QTest::keyClick(due, Qt::Key_Tab);
+      if (one.leave == Leave::kEnter) QTest::keyClick(due, Qt::Key_Return);
+      if (dialog->isVisible()) Amount(1)(dialog);
+    });
+    window->Command("actLoan")->trigger();
+  }
+  // Unreadable: said where typed, then the dialog is cancelled.
+  SetLanguage(client_.access.Settings(), kEnglish);
+  QString kept;
+  answers
+      .Then([](QWidget* dialog) {
+        Type(dialog, "edtLoanedTo", "Gus");
+        auto* due = dialog->findChild<QWidget*>("datDateDue");
+        due->setFocus();
+        TypeInto(*due, "24Dec2026");
+        Amount(1)(dialog);
+      })
+      .ThenOk()
+      .Then([&kept](QWidget* dialog) {
+        kept = dialog->findChild<QWidget*>("datDateDue")->property("text").toString();
+        Click(dialog, "btnCancel");
+      });
+  window->Command("actLoan")->trigger();
+  EXPECT_EQ(answers.Pending(), 0u);
+  ASSERT_EQ(answers.Said().size(), 1);
+  EXPECT_TRUE(answers.Said()[0].startsWith("24Dec2026 is not a date. Type a date such as "))
+      << answers.Said()[0].toStdString();
+  EXPECT_EQ(kept, "24Dec2026") << "the text stays to be corrected";
+  window->SaveAndCloseAction()->trigger();
+  Freed();
+  EXPECT_FALSE(window);
+  EXPECT_EQ(Value("SELECT string_agg(LoanedTo || ':' || coalesce(DateDue::text, '-'), ' ' ORDER BY LoanedTo) FROM "
+                  "qmMiscellanyLoans WHERE MiscellanyId = " +
+                  item),
+            "Ann:2026-12-24 00:00:00 Bob:2026-12-24 00:00:00 Cid:2026-12-24 00:00:00 Dee:2026-12-24 00:00:00 "
+            "Eve:2026-12-24 00:00:00 Fay:2026-12-24 00:00:00");
+}
+
 // Return and Write Off with no loan chosen say why they do nothing, or take the only loan there is.
 TEST_F(StockWindowsTest, ReturnWithNoLoanChosenSaysWhyOrTakesTheOnlyLoan) {
   const std::string item = Value(

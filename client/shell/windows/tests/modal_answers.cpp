@@ -1,6 +1,7 @@
 #include "client/shell/windows/tests/modal_answers.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
@@ -13,9 +14,11 @@
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 
 #include "client/shell/windows/confirm_boxes.h"
+#include "client/shell/windows/date_box.h"
 
 namespace vex::client::testing {
 
@@ -83,18 +86,30 @@ QCalendarWidget* OpenCalendarPopUp(QDateTimeEdit& edit) {
   return edit.calendarWidget();
 }
 
+QCalendarWidget* OpenCalendarPopUp(DateBox& box) {
+  for (auto* button : box.findChildren<QToolButton*>()) {
+    if (button->defaultAction() != nullptr && button->defaultAction()->objectName() == "actCalendar")
+      QTest::mouseClick(button, Qt::LeftButton);
+  }
+  return box.Calendar();
+}
+
 void Type(QWidget* window, const char* edit, const QString& text) {
   auto* target = window->findChild<QLineEdit*>(edit);
   if (target == nullptr) qFatal("no field %s in %s", edit, qPrintable(window->objectName()));
   target->clear();
+  TypeInto(*target, text);
+}
+
+void TypeInto(QWidget& target, const QString& text) {
   // Keys stand for ASCII characters only; other text arrives as an input method commits it.
   if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; })) {
-    QTest::keyClicks(target, text);
+    QTest::keyClicks(&target, text);
     return;
   }
   QInputMethodEvent typed;
   typed.setCommitString(text);
-  QCoreApplication::sendEvent(target, &typed);
+  QCoreApplication::sendEvent(&target, &typed);
 }
 
 }  // namespace vex::client::testing

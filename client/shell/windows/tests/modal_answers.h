@@ -13,6 +13,10 @@ class QCalendarWidget;
 class QDateTimeEdit;
 class QTimer;
 
+namespace vex::client {
+class DateBox;
+}
+
 namespace vex::client::testing {
 
 class ModalAnswers {
@@ -47,7 +51,11 @@ void Click(QWidget* window, const char* button);
 // Types the text into the child line edit of that object name, replacing what it held (text beyond
 // ASCII as an input method gives it).
 void Type(QWidget* window, const char* edit, const QString& text);
-// Clicks the arrow of a date editor with a calendar pop-up: the calendar shown.
+// Types the text into the editor as it stands (a date editor, a spin box).
+void TypeInto(QWidget& target, const QString& text);
+// Clicks the arrow of a date editor with a calendar pop-up, or the button of a date box: the
+// calendar shown.
 QCalendarWidget* OpenCalendarPopUp(QDateTimeEdit& edit);
+QCalendarWidget* OpenCalendarPopUp(DateBox& box);
 
 }  // namespace vex::client::testing

@@ -3033,6 +3033,14 @@
     </message>
 </context>
 <context>
+    <name>vex::client::DateBox</name>
+    <message>
+        <location filename="../date_box.cpp" line="119"/>
+        <source>%1 is not a date. Type a date such as %2 or %3.</source>
+        <translation>%1 n&apos;est pas une date. Tapez une date comme %2 ou %3.</translation>
+    </message>
+</context>
+<context>
     <name>vex::client::ListFailureNote</name>
     <message>
         <location filename="../list_failure_note.cpp" line="12"/>

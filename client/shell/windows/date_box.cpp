@@ -1,0 +1,148 @@
+#include "client/shell/windows/date_box.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOption>
+
+#include "client/shell/lists/typed_date.h"
+#include "client/shell/windows/dialog_prompts.h"
+
+namespace vex::client {
+
+namespace {
+
+// Far more than any form of a date with its time takes.
+constexpr int kLongestText = 64;
+
+// The arrow the style draws on a drop-down box, so that the calendar's button looks like one.
+QIcon DropDownArrow(const QWidget& box) {
+  QPixmap arrow(16, 16);
+  arrow.fill(Qt::transparent);
+  QPainter painter(&arrow);
+  QStyleOption option;
+  option.initFrom(&box);
+  option.rect = arrow.rect();
+  box.style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &option, &painter, &box);
+  return arrow;
+}
+
+}  // namespace
+
+DateBox::DateBox(Kind kind, QWidget* parent) : QLineEdit(parent), kind_(kind), calendar_(new QCalendarWidget(this)) {
+  setMaxLength(kLongestText);
+  calendar_->setWindowFlags(Qt::Popup);
+  calendar_->hide();
+  const auto choose = [this](const QDate& day) {
+    calendar_->hide();
+    Hand(QDateTime(day, kind_ == kDateAndTime && value_.isValid() ? value_.time() : QTime(0, 0)));
+  };
+  connect(calendar_, &QCalendarWidget::clicked, this, choose);
+  connect(calendar_, &QCalendarWidget::activated, this, choose);
+  open_calendar_ = addAction(DropDownArrow(*this), QLineEdit::TrailingPosition);
+  open_calendar_->setObjectName("actCalendar");
+  connect(open_calendar_, &QAction::triggered, this, &DateBox::OpenCalendar);
+}
+
+void DateBox::SetValue(const QDateTime& value) {
+  value_ = value;
+  ForgetRefusal();
+  setText(Shown(value_));
+}
+
+bool DateBox::Take() { return Read(true); }
+
+bool DateBox::Read(bool asked) {
+  if (!isModified()) return true;
+  const QString typed = text().trimmed();
+  if (typed.isEmpty()) {
+    Hand({});
+    return true;
+  }
+  if (const std::optional<TypedDate> read = ReadTypedDate(typed); read && (kind_ == kDateAndTime || !read->time)) {
+    // A date alone keeps the time of day the box held.
+    const QTime held = kind_ == kDateAndTime && value_.isValid() ? value_.time() : QTime(0, 0);
+    Hand(QDateTime(read->date, read->time.value_or(held)));
+    return true;
+  }
+  if (!asked && typed == told_) {
+    ForgetRefusal();  // left as it is once told (for Cancel, say): a save or OK tells again
+    return false;
+  }
+  told_ = typed;
+  Refuse();
+  TellRefused();
+  return false;
+}
+
+void DateBox::OpenCalendar() {
+  if (isReadOnly()) return;
+  {
+    const QSignalBlocker quiet(calendar_);  // a selection shown is no day chosen
+    calendar_->setSelectedDate(value_.isValid() ? value_.date() : QDate::currentDate());
+  }
+  calendar_->adjustSize();
+  calendar_->move(mapToGlobal(rect().bottomLeft()));
+  calendar_->show();
+  calendar_->setFocus(Qt::PopupFocusReason);
+}
+
+void DateBox::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  // Another window coming in front (the refusal's own box among them) or the calendar opening
+  // leaves the text to be read when the box itself is left.
+  if (telling_ || event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
+  // A command committing the box before it saves (CommitTypedEditor) leaves it for no reason of
+  // the user's: it asks for the text.
+  Read(event->reason() == Qt::OtherFocusReason);
+}
+
+void DateBox::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !Take()) {
+    event->accept();
+    return;
+  }
+  if (event->key() == Qt::Key_F4 || (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier)) {
+    OpenCalendar();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void DateBox::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange && !isModified()) setText(Shown(value_));
+  if (event->type() == QEvent::ReadOnlyChange) open_calendar_->setVisible(!isReadOnly());
+  QLineEdit::changeEvent(event);
+}
+
+QString DateBox::Shown(const QDateTime& value) const {
+  if (!value.isValid()) return {};
+  const QLocale locale;
+  return kind_ == kDate ? locale.toString(value.date(), QLocale::ShortFormat)
+                        : locale.toString(value, locale.dateTimeFormat(QLocale::ShortFormat));
+}
+
+void DateBox::Hand(const QDateTime& value) {
+  SetValue(value);
+  emit ValueTaken(value_);
+}
+
+void DateBox::TellRefused() {
+  const QTime now = QTime::currentTime();
+  const QDateTime example(QDate::currentDate(), kind_ == kDate ? QTime(0, 0) : QTime(now.hour(), now.minute()));
+  const QString iso =
+      example.toString(kind_ == kDate ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yyyy-MM-dd HH:mm"));
+  telling_ = true;
+  DialogPrompts(window(), nullptr)
+      .ShowError(tr("%1 is not a date. Type a date such as %2 or %3.").arg(text().trimmed(), Shown(example), iso));
+  telling_ = false;
+  if (isVisible()) setFocus();  // the text stays to be corrected
+}
+
+}  // namespace vex::client

@@ -1,0 +1,65 @@
+// The one box of a date, or of a date with its time of day, that every window uses. It shows its
+// value in the language's short form and reads what is typed when it is left (Tab, Enter, a click
+// elsewhere, a command committing it before a save) as ReadTypedDate reads it: the language's forms
+// and ISO. Emptied, it holds no date. A text it cannot read is refused: it stays as typed, the box
+// says why and keeps the focus, and nothing is handed on; left again unchanged, it stays unread,
+// and a save or OK says so again. Its button opens a calendar on the box's
+// date, or on today while it is empty; a day chosen there is taken, Escape leaves the box as it was.
+#pragma once
+
+#include <QDateTime>
+#include <QLineEdit>
+
+#include "client/shell/lists/refusing_editor.h"
+
+class QAction;
+class QCalendarWidget;
+
+namespace vex::client {
+
+class DateBox : public QLineEdit, public RefusingEditor {
+  Q_OBJECT
+
+ public:
+  enum Kind { kDate, kDateAndTime };
+  explicit DateBox(Kind kind = kDate, QWidget* parent = nullptr);
+
+  // Invalid for none; a date alone is at midnight.
+  QDateTime Value() const { return value_; }
+  // Shown as not typed; nothing is handed on.
+  void SetValue(const QDateTime& value);
+  // Reads what the user typed, as leaving the box does; false when it was refused (the box said why).
+  bool Take();
+  // Opens the calendar pop-up, as its button does.
+  void OpenCalendar();
+  QCalendarWidget* Calendar() const { return calendar_; }
+
+ signals:
+  // The user typed or chose a value; invalid for none.
+  void ValueTaken(const QDateTime& value);
+
+ protected:
+  void focusOutEvent(QFocusEvent* event) override;
+  // Enter takes the text first; a refused one goes no further (a dialog's default button stays).
+  void keyPressEvent(QKeyEvent* event) override;
+  // A value shown, not typed, is shown again in the new language's form; a read-only box offers no
+  // calendar.
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // Takes what was typed, or refuses it saying why; the user leaving a text he was told of
+  // unchanged, unless `asked`, goes on without a word.
+  bool Read(bool asked);
+  QString Shown(const QDateTime& value) const;
+  void Hand(const QDateTime& value);
+  void TellRefused();
+
+  Kind kind_;
+  QDateTime value_;
+  QCalendarWidget* calendar_;
+  QAction* open_calendar_;
+  QString told_;  // the text refused last
+  bool telling_ = false;
+};
+
+}  // namespace vex::client
