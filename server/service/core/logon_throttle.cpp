@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "server/service/core/name_case.h"
 #include "server/service/core/network_address.h"
-#include "vex/lib/text.h"
 
 namespace vex::service {
 namespace {
@@ -22,8 +22,9 @@ LogonThrottle::Key Digest(const std::string& text) {
   return key;
 }
 
-// User names match without regard to case.
-LogonThrottle::Key NameKey(std::string_view user_name) { return Digest("name:" + lib::UpperAscii(user_name)); }
+// User names match as the database matches them, without regard to case beyond ASCII too: every
+// spelling of an account's name is one count.
+LogonThrottle::Key NameKey(std::string_view user_name) { return Digest("name:" + LoweredName(user_name)); }
 LogonThrottle::Key AddressKey(std::string_view address) { return Digest("address:" + CountedAddress(address)); }
 // None for an address that names no block, and for one whose block is all its counted address
 // holds (an IPv6 /64), whose limit the block's would never reach.

@@ -24,12 +24,15 @@ std::string StandingText(const CatalogueFinding& finding) {
          ": its upgrade failed (EventLog.txt says why) and is tried again at the next server-status query";
 }
 
-// Whether what the process found answers without a look at the catalogue.
+// Whether what the process found answers without a look at the catalogue. A status query reads
+// the version the catalogue records again, without the lock: a later server sharing it may have
+// taken it beyond this one since.
 bool Settled(const std::optional<CatalogueFinding>& found, bool status_query, ServiceContext& context) {
   if (!found) return false;
   if (!status_query) return true;
   return found->standing != Standing::kUpgradeFailed &&
-         setting::ReadSetting(context.Settings(), setting::kPatchDatabases) == "0";
+         setting::ReadSetting(context.Settings(), setting::kPatchDatabases) == "0" &&
+         schema::SchemaVersion(context.DbOfAnySchema()) == found->catalogue_version;
 }
 
 CatalogueFinding Look(ServiceContext& context, const std::optional<CatalogueFinding>& before) {

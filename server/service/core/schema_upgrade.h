@@ -2,7 +2,8 @@
 // its own schema decide: the migrations it lacks run at the process's first look whatever
 // "Patch Databases" says, and a catalogue that records a migration this server does not know is
 // told in EventLog.txt and serves no operation. A process that found its catalogue current looks
-// again only at a server-status query while "Patch Databases" is not "0" (the look writes "0").
+// again only at a server-status query: it reads the version the catalogue records, and brings it
+// up or tells it when that moved, or while "Patch Databases" is not "0" (the look writes "0").
 #pragma once
 
 #include <stdexcept>
@@ -14,8 +15,9 @@ namespace vex::service {
 class ServiceContext;
 
 // The server-status step, on a connected call: looks at the catalogue (under the patch lock)
-// unless the process found it current or newer and "Patch Databases" is "0", so that a failed
-// upgrade is tried again at each query.
+// unless the process found it current or newer, the catalogue still records that version and
+// "Patch Databases" is "0", so that a failed upgrade is tried again at each query and a
+// catalogue a later server took beyond this one is told.
 CatalogueFinding::Standing CheckCatalogue(ServiceContext& context);
 
 // Raised in place of the database to an operation while the catalogue is not of this server's

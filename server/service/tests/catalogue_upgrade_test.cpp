@@ -137,5 +137,23 @@ TEST(SiteUpgrade, AServerOlderThanItsCatalogueSaysSoAndServesNothingFromIt) {
       later + " 0");
 }
 
+// A later version sharing the catalogue takes it beyond a server that already serves it: the
+// next status query says so, and from then the operations answer that sentence.
+TEST(SiteUpgrade, AServerWhoseCatalogueALaterServerTookBeyondItSaysSoAtTheNextStatus) {
+  const std::string catalog = ReadyDatabase();
+  ServerProgram server(SiteSettings(catalog, "0"));
+  ServiceClient client(server.Url());
+  ASSERT_EQ(StatusOnceServing(client), TServerStatus::SERVER_STATUS_NO_ADMIN);
+  ASSERT_EQ(LogonCode(*client.proxy, kAdminName, kAdminPassword), 1);
+
+  const std::string later = std::to_string(kLastVersion + 1);
+  QueryValue(catalog, "INSERT INTO qmSchemaVersion (Version, Description) VALUES (" + later + ", 'a later step')");
+  EXPECT_EQ(client->ServerStatus(), TServerStatus::SERVER_STATUS_PATCH_FAILED);
+  const std::string told = "schema version " + later + ", newer than this server's " + std::to_string(kLastVersion);
+  EXPECT_NE(RefusalOf([&] { LogonCode(*client.proxy, kAdminName, kAdminPassword); }).find(told), std::string::npos);
+  EXPECT_EQ(client->ServerStatus(), TServerStatus::SERVER_STATUS_PATCH_FAILED);
+  EXPECT_EQ(Occurrences(server.Folder().ReadFile("EventLog.txt"), told), 1u);
+}
+
 }  // namespace
 }  // namespace vex::service::testing

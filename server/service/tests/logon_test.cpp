@@ -159,6 +159,21 @@ TEST_F(Logon, RepeatedFailuresRefuseTheNameAndTheAddressEvenWithTheRightPassword
   EXPECT_EQ(LogonCode(service_, kAdminName, kAdminPassword), 0);
 }
 
+// User names match without regard to case beyond ASCII too, as the database matches them: the
+// failures under each spelling of one account add up to its limit, and its lock-out holds for all.
+TEST_F(Logon, FailuresUnderEverySpellingOfANameCountAsOne) {
+  WriteServedSetting(served_.Host(), kLogonFailureLimit, 3);
+  served_.AddUser("Jos\u00e9 \u00c5ngstr\u00f6m", {TModuleCode::modHelpDesk});
+  const char* spellings[] = {"JOS\u00c9 \u00c5NGSTR\u00d6M", "jos\u00e9 \u00e5ngstr\u00f6m",
+                             "Jos\u00c9 \u00e5ngstr\u00d6m"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(LogonFrom("127.0.0." + std::to_string(i + 2), spellings[i], "wrong"), 1) << spellings[i];
+  }
+  EXPECT_EQ(LogonFrom("127.0.0.9", "Jos\u00e9 \u00c5ngstr\u00f6m", kInitialPasswordForTests), 1);
+  const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
+  EXPECT_NE(log.find("locked out by a failed logon from 127.0.0.4"), std::string::npos) << log;
+}
+
 // A name that is no text (bytes that are not UTF-8, a NUL) names no user and never reaches the
 // database: each is a failed logon, counted as any other, so that a flood of them from one address
 // is refused once the limit is reached, the right password too, and leaves a line a minute.
