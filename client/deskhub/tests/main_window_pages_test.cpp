@@ -10,7 +10,6 @@
 #include <QContextMenuEvent>
 #include <QComboBox>
 #include <QCursor>
-#include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -46,6 +45,7 @@
 #include "client/shell/pages/tests/page_fixture.h"
 #include "client/shell/session/clock_format.h"
 #include "client/shell/session/logon_attempt.h"
+#include "client/shell/windows/date_box.h"
 #include "client/shell/windows/logon_window.h"
 #include "client/shell/windows/navigated_pages.h"
 #include "client/shell/windows/record_window.h"
@@ -866,9 +866,9 @@ TEST_F(MainWindowPages, TheCalendarShowsTheMonthsAppointmentsAndMakesOneFromASlo
   QTest::mouseDClick(day, Qt::LeftButton, {}, day->SlotRect(slot).center());
   QPointer<AppointmentWindow> opened = ShownWindow<AppointmentWindow>();
   ASSERT_TRUE(opened);
-  EXPECT_EQ(opened->StartEditor()->dateTime(), slot);
+  EXPECT_EQ(opened->StartEditor()->Value(), slot);
   EXPECT_TRUE(opened->StartEditor()->text().endsWith(" 14:00")) << "the day view's 24-hour clock";
-  EXPECT_EQ(opened->EndEditor()->dateTime(), slot.addSecs(30 * 60));
+  EXPECT_EQ(opened->EndEditor()->Value(), slot.addSecs(30 * 60));
   Type(opened, "txtDescription", "Budget review");
   opened->SaveAndCloseAction()->trigger();
   FreeClosedWindows();
@@ -881,8 +881,8 @@ TEST_F(MainWindowPages, TheCalendarShowsTheMonthsAppointmentsAndMakesOneFromASlo
   window_->findChild<QAction*>("miNew")->trigger();
   opened = ShownWindow<AppointmentWindow>();
   ASSERT_TRUE(opened);
-  EXPECT_EQ(opened->StartEditor()->dateTime(), QDateTime(other, QTime(16, 0)));
-  EXPECT_EQ(opened->EndEditor()->dateTime(), QDateTime(other, QTime(16, 30)));
+  EXPECT_EQ(opened->StartEditor()->Value(), QDateTime(other, QTime(16, 0)));
+  EXPECT_EQ(opened->EndEditor()->Value(), QDateTime(other, QTime(16, 30)));
   Type(opened, "txtDescription", "Licence audit");
   opened->SaveAndCloseAction()->trigger();
   FreeClosedWindows();
@@ -979,8 +979,8 @@ TEST_F(MainWindowPages, TheMonthsKeysChooseTheDayAndNewAppointmentStartsOnTheCho
   window_->Command("actNewAppointment")->trigger();
   QPointer<AppointmentWindow> opened = ShownWindow<AppointmentWindow>();
   ASSERT_TRUE(opened);
-  EXPECT_EQ(opened->StartEditor()->dateTime(), slot);
-  EXPECT_EQ(opened->EndEditor()->dateTime(), slot.addSecs(30 * 60));
+  EXPECT_EQ(opened->StartEditor()->Value(), slot);
+  EXPECT_EQ(opened->EndEditor()->Value(), slot.addSecs(30 * 60));
   delete opened.data();
 
   // Without a slot: the chosen day at the time of day it is now.
@@ -988,7 +988,7 @@ TEST_F(MainWindowPages, TheMonthsKeysChooseTheDayAndNewAppointmentStartsOnTheCho
   window_->Command("actNewAppointment")->trigger();
   opened = ShownWindow<AppointmentWindow>();
   ASSERT_TRUE(opened);
-  EXPECT_EQ(opened->StartEditor()->dateTime().date(), week_on);
+  EXPECT_EQ(opened->StartEditor()->Value().date(), week_on);
   delete opened.data();
 }
 

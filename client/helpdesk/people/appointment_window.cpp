@@ -1,7 +1,6 @@
 #include "client/helpdesk/people/appointment_window.h"
 
 #include <QCheckBox>
-#include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +17,7 @@
 #include "client/helpdesk/people/window_steps.h"
 #include "client/shell/lists/list_table_model.h"
 #include "client/shell/session/clock_format.h"
+#include "client/shell/windows/date_box.h"
 #include "client/shell/windows/field_editors.h"
 
 namespace vex::client {
@@ -75,7 +75,7 @@ AppointmentWindow::AppointmentWindow(Desk& desk)
 
   connect(fields_, &BoundFields::Edited, this, &AppointmentWindow::FieldEdited);
   connect(today, &QPushButton::clicked, this, [this] {
-    start_->setDate(QDate::currentDate());  // the editor writes the field and the end follows
+    start_->ChooseDay(QDate::currentDate());  // the editor writes the field and the end follows
   });
   connect(DeleteAction(), &QAction::triggered, this, [this] {
     DeleteFromWindow(desk_, *this, Prompts(), AppointmentOperations().update,

@@ -10,13 +10,13 @@
 #include "client/shell/lists/desk.h"
 #include "client/shell/windows/record_window.h"
 
-class QDateTimeEdit;
 class QFormLayout;
 class QSpinBox;
 
 namespace vex::client {
 
 class BoundFields;
+class DateBox;
 class FieldEditors;
 
 class AppointmentWindow : public RecordWindow {
@@ -28,8 +28,8 @@ class AppointmentWindow : public RecordWindow {
   // A new appointment for the period (a calendar slot), shown.
   static AppointmentWindow* CreateForPeriod(Desk& desk, const QDateTime& start, const QDateTime& end);
 
-  QDateTimeEdit* StartEditor() const { return start_; }
-  QDateTimeEdit* EndEditor() const { return end_; }
+  DateBox* StartEditor() const { return start_; }
+  DateBox* EndEditor() const { return end_; }
   // The "Notice (minutes)" editor, whose row shows while Reminder is checked.
   QSpinBox* NoticeEditor() const { return notice_; }
 
@@ -52,8 +52,8 @@ class AppointmentWindow : public RecordWindow {
   WidgetTexts texts_;
   FieldEditors* editors_;
   BoundFields* fields_;
-  QDateTimeEdit* start_;
-  QDateTimeEdit* end_;
+  DateBox* start_;
+  DateBox* end_;
   QFormLayout* form_;
   QSpinBox* notice_ = nullptr;
 };

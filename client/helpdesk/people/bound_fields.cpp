@@ -2,12 +2,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QSpinBox>
 
 #include "client/shell/lists/list_table_model.h"
 #include "client/shell/listviews/money_edit.h"
-#include "client/shell/session/clock_format.h"
 #include "client/shell/session/edit_repository.h"
 #include "client/shell/windows/date_box.h"
 
@@ -62,15 +60,14 @@ DateBox* BoundFields::Date(const char* name, std::string field) {
   return date;
 }
 
-QDateTimeEdit* BoundFields::Moment(const char* name, std::string field) {
-  auto* moment = Bind(new QDateTimeEdit, name, field);
-  moment->setCalendarPopup(true);
-  moment->setDisplayFormat(MomentFormat());
-  // A value half typed (the "2" of "28") is none to write: it is written once finished.
-  moment->setKeyboardTracking(false);
+DateBox* BoundFields::Moment(const char* name, std::string field) {
+  auto* moment = Bind(new DateBox(DateBox::kMoment), name, field);
+  moment->RequireDate();
   // What is written is what shows: the minute, no seconds left over from the value before.
-  connect(moment, &QDateTimeEdit::dateTimeChanged, this, [this, field](const QDateTime& when) {
-    Write(field, ValueOf(when.isValid() ? QDateTime(when.date(), QTime(when.time().hour(), when.time().minute())) : when));
+  connect(moment, &DateBox::ValueTaken, this, [this, moment, field](const QDateTime& when) {
+    const QDateTime minute(when.date(), QTime(when.time().hour(), when.time().minute()));
+    moment->SetValue(minute);
+    Write(field, ValueOf(minute));
   });
   return moment;
 }
@@ -107,8 +104,6 @@ void BoundFields::ShowOne(const Bound& bound) {
     choice->setCurrentIndex(choice->findData(ToQVariant(value)));
   } else if (auto* date = qobject_cast<DateBox*>(bound.editor)) {
     date->SetValue(DateTimeOf(value));
-  } else if (auto* moment = qobject_cast<QDateTimeEdit*>(bound.editor)) {
-    moment->setDateTime(DateTimeOf(value));
   } else if (auto* count = qobject_cast<QSpinBox*>(bound.editor)) {
     count->setValue(value.IsNull() ? 0 : value.AsInt32());
   } else if (auto* money = qobject_cast<MoneyEdit*>(bound.editor)) {

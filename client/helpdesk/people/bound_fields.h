@@ -13,7 +13,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateTimeEdit;
 class QSpinBox;
 class QWidget;
 
@@ -34,8 +33,9 @@ class BoundFields : public QObject {
   QComboBox* Choice(const char* name, std::string field, const char* value_list);
   // A date; a time of day the field held is kept.
   DateBox* Date(const char* name, std::string field);
-  // A date-time, written once what the user types is finished (Enter, the focus leaving).
-  QDateTimeEdit* Moment(const char* name, std::string field);
+  // A date-time that cannot be emptied, written to the minute once the user's text is read (Enter,
+  // the focus leaving) or a day chosen.
+  DateBox* Moment(const char* name, std::string field);
   QSpinBox* Count(const char* name, std::string field, int minimum, int maximum);
   // An amount of the default currency, shown with the currency's symbol; the prompts tell what
   // the box refuses.

@@ -12,6 +12,7 @@
 #include <QStyleOption>
 
 #include "client/shell/lists/typed_date.h"
+#include "client/shell/session/clock_format.h"
 #include "client/shell/windows/dialog_prompts.h"
 
 namespace vex::client {
@@ -41,7 +42,7 @@ DateBox::DateBox(Kind kind, QWidget* parent) : QLineEdit(parent), kind_(kind), c
   calendar_->hide();
   const auto choose = [this](const QDate& day) {
     calendar_->hide();
-    Hand(QDateTime(day, kind_ == kDateAndTime && value_.isValid() ? value_.time() : QTime(0, 0)));
+    ChooseDay(day);
   };
   connect(calendar_, &QCalendarWidget::clicked, this, choose);
   connect(calendar_, &QCalendarWidget::activated, this, choose);
@@ -53,7 +54,12 @@ DateBox::DateBox(Kind kind, QWidget* parent) : QLineEdit(parent), kind_(kind), c
 void DateBox::SetValue(const QDateTime& value) {
   value_ = value;
   ForgetRefusal();
+  told_.reset();
   setText(Shown(value_));
+}
+
+void DateBox::ChooseDay(const QDate& day) {
+  Hand(QDateTime(day, kind_ != kDate && value_.isValid() ? value_.time() : QTime(0, 0)));
 }
 
 bool DateBox::Take() { return Read(true); }
@@ -61,13 +67,13 @@ bool DateBox::Take() { return Read(true); }
 bool DateBox::Read(bool asked) {
   if (!isModified()) return true;
   const QString typed = text().trimmed();
-  if (typed.isEmpty()) {
+  if (typed.isEmpty() && !required_) {
     Hand({});
     return true;
   }
-  if (const std::optional<TypedDate> read = ReadTypedDate(typed); read && (kind_ == kDateAndTime || !read->time)) {
+  if (const std::optional<TypedDate> read = ReadTypedDate(typed); read && (kind_ != kDate || !read->time)) {
     // A date alone keeps the time of day the box held.
-    const QTime held = kind_ == kDateAndTime && value_.isValid() ? value_.time() : QTime(0, 0);
+    const QTime held = kind_ != kDate && value_.isValid() ? value_.time() : QTime(0, 0);
     Hand(QDateTime(read->date, read->time.value_or(held)));
     return true;
   }
@@ -124,8 +130,15 @@ void DateBox::changeEvent(QEvent* event) {
 QString DateBox::Shown(const QDateTime& value) const {
   if (!value.isValid()) return {};
   const QLocale locale;
-  return kind_ == kDate ? locale.toString(value.date(), QLocale::ShortFormat)
-                        : locale.toString(value, locale.dateTimeFormat(QLocale::ShortFormat));
+  switch (kind_) {
+    case kDate:
+      return locale.toString(value.date(), QLocale::ShortFormat);
+    case kDateAndTime:
+      return locale.toString(value, locale.dateTimeFormat(QLocale::ShortFormat));
+    case kMoment:
+      return locale.toString(value, MomentFormat());
+  }
+  return {};
 }
 
 void DateBox::Hand(const QDateTime& value) {
@@ -138,9 +151,12 @@ void DateBox::TellRefused() {
   const QDateTime example(QDate::currentDate(), kind_ == kDate ? QTime(0, 0) : QTime(now.hour(), now.minute()));
   const QString iso =
       example.toString(kind_ == kDate ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yyyy-MM-dd HH:mm"));
+  const QString typed = text().trimmed();
   telling_ = true;
   DialogPrompts(window(), nullptr)
-      .ShowError(tr("%1 is not a date. Type a date such as %2 or %3.").arg(text().trimmed(), Shown(example), iso));
+      .ShowError(typed.isEmpty()
+                     ? tr("A date is needed. Type a date such as %1 or %2.").arg(Shown(example), iso)
+                     : tr("%1 is not a date. Type a date such as %2 or %3.").arg(typed, Shown(example), iso));
   telling_ = false;
   if (isVisible()) setFocus();  // the text stays to be corrected
 }

@@ -1,14 +1,16 @@
 // The one box of a date, or of a date with its time of day, that every window uses. It shows its
 // value in the language's short form and reads what is typed when it is left (Tab, Enter, a click
 // elsewhere, a command committing it before a save) as ReadTypedDate reads it: the language's forms
-// and ISO. Emptied, it holds no date. A text it cannot read is refused: it stays as typed, the box
-// says why and keeps the focus, and nothing is handed on; left again unchanged, it stays unread,
-// and a save or OK says so again. Its button opens a calendar on the box's
-// date, or on today while it is empty; a day chosen there is taken, Escape leaves the box as it was.
+// and ISO. Emptied, it holds no date, unless a date is required: then an empty box is refused as a
+// text it cannot read is. A text it cannot read is refused: it stays as typed, the box says why and
+// keeps the focus, and nothing is handed on; left again unchanged, it stays unread, and a save or OK
+// says so again. Its button opens a calendar on the box's date, or on today while it is empty; a
+// day chosen there is taken, Escape leaves the box as it was.
 #pragma once
 
 #include <QDateTime>
 #include <QLineEdit>
+#include <optional>
 
 #include "client/shell/lists/refusing_editor.h"
 
@@ -21,13 +23,18 @@ class DateBox : public QLineEdit, public RefusingEditor {
   Q_OBJECT
 
  public:
-  enum Kind { kDate, kDateAndTime };
+  // kMoment: a date with its time on the calendar's 24-hour clock (MomentFormat).
+  enum Kind { kDate, kDateAndTime, kMoment };
   explicit DateBox(Kind kind = kDate, QWidget* parent = nullptr);
 
   // Invalid for none; a date alone is at midnight.
   QDateTime Value() const { return value_; }
   // Shown as not typed; nothing is handed on.
   void SetValue(const QDateTime& value);
+  // An emptied box is refused as a text it cannot read is; the value held stays.
+  void RequireDate() { required_ = true; }
+  // Takes the day as one chosen in the calendar (the time of day held stays) and hands it on.
+  void ChooseDay(const QDate& day);
   // Reads what the user typed, as leaving the box does; false when it was refused (the box said why).
   bool Take();
   // Opens the calendar pop-up, as its button does.
@@ -58,7 +65,8 @@ class DateBox : public QLineEdit, public RefusingEditor {
   QDateTime value_;
   QCalendarWidget* calendar_;
   QAction* open_calendar_;
-  QString told_;  // the text refused last
+  std::optional<QString> told_;  // the text refused last, while it is shown
+  bool required_ = false;
   bool telling_ = false;
 };
 

@@ -1,11 +1,11 @@
 // The appointment window: a new appointment for a calendar slot with its reminder stored and shown
-// again, and the repair of a start moved past the end or an end moved before the start.
+// again, the repair of a start moved past the end or an end moved before the start, and the
+// dates typed into Start and End.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
-#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
@@ -16,6 +16,8 @@
 #include "client/helpdesk/people/appointment_period.h"
 #include "client/helpdesk/people/appointment_window.h"
 #include "client/helpdesk/people/tests/people_test.h"
+#include "client/shell/windows/date_box.h"
+#include "client/shell/windows/language.h"
 #include "client/shell/windows/tests/modal_answers.h"
 
 namespace vex::client::testing {
@@ -24,7 +26,15 @@ namespace {
 QDateTime At(int hour, int minute) { return QDateTime(QDate(2031, 5, 6), QTime(hour, minute)); }
 
 std::string Shown(const QDateTime& at) { return at.toString("yyyy-MM-dd HH:mm").toStdString(); }
-std::string Shown(const QDateTimeEdit* editor) { return Shown(editor->dateTime()); }
+std::string Shown(const DateBox* box) { return Shown(box->Value()); }
+
+// Replaces the box's text by the typed one and presses Enter.
+void TypeAndEnter(DateBox& box, const QString& typed) {
+  box.setFocus();
+  box.selectAll();
+  QTest::keyClicks(&box, typed);
+  QTest::keyClick(&box, Qt::Key_Return);
+}
 
 TEST(AppointmentPeriod, RepairsOnlyAPeriodThatRunsBackwards) {
   struct Case {
@@ -53,8 +63,8 @@ TEST_F(PeopleWindowsTest, AnAppointmentForACalendarSlotStoresItsReminder) {
   AdminDesk().openers.CreateForPeriod("qmAppointments", At(9, 0), At(9, 30));
   QPointer<AppointmentWindow> window = ShownWindow<AppointmentWindow>();
   ASSERT_TRUE(window);
-  EXPECT_EQ(window->StartEditor()->dateTime(), At(9, 0));
-  EXPECT_EQ(window->EndEditor()->dateTime(), At(9, 30));
+  EXPECT_EQ(window->StartEditor()->Value(), At(9, 0));
+  EXPECT_EQ(window->EndEditor()->Value(), At(9, 30));
   EXPECT_FALSE(window->NoticeEditor()->isVisibleTo(window)) << "no reminder at first";
   EXPECT_EQ(window->NoticeEditor()->value(), 15);
 
@@ -62,10 +72,10 @@ TEST_F(PeopleWindowsTest, AnAppointmentForACalendarSlotStoresItsReminder) {
   window->findChild<QCheckBox*>("chkReminder")->click();
   EXPECT_TRUE(window->NoticeEditor()->isVisibleTo(window));
   window->NoticeEditor()->setValue(45);
-  window->StartEditor()->setDateTime(At(10, 0));
-  EXPECT_EQ(window->EndEditor()->dateTime(), At(10, 30)) << "an end before the start is repaired";
-  window->EndEditor()->setDateTime(At(8, 0));
-  EXPECT_EQ(window->StartEditor()->dateTime(), At(7, 30)) << "a start after the end is repaired";
+  TypeAndEnter(*window->StartEditor(), "2031-05-06 10:00");
+  EXPECT_EQ(window->EndEditor()->Value(), At(10, 30)) << "an end before the start is repaired";
+  TypeAndEnter(*window->EndEditor(), "2031-05-06 08:00");
+  EXPECT_EQ(window->StartEditor()->Value(), At(7, 30)) << "a start after the end is repaired";
   window->SaveAndCloseAction()->trigger();
   FreeClosedWindows();
   EXPECT_FALSE(window) << "closed after the save";
@@ -82,13 +92,15 @@ TEST_F(PeopleWindowsTest, AnAppointmentForACalendarSlotStoresItsReminder) {
   EXPECT_TRUE(window->NoticeEditor()->isVisibleTo(window)) << "a stored reminder shows its notice at once";
   EXPECT_EQ(window->NoticeEditor()->value(), 45);
   EXPECT_FALSE(window->HasChanges());
-  window->close();
-  FreeClosedWindows();
+  Click(window, "btnToday");
+  EXPECT_EQ(window->StartEditor()->Value(), QDateTime(QDate::currentDate(), QTime(7, 30))) << "today, at the time held";
+  EXPECT_TRUE(window->HasChanges());
+  CancelAndClose(window);
 }
 
-// A day given to the End (English month/day/year): the start moves only for a finished value (Enter,
-// the focus leaving, a pop-up choice), never for the first digit of "28" that would put the end
-// before it.
+// A day given to the End: the start moves only for a finished value (Enter, the focus leaving, a
+// pop-up choice), never while the text is typed (the "1" of "12/1/2026" would put the end before it);
+// a date typed alone keeps the time the end held, to the minute.
 TEST_F(PeopleWindowsTest, TheEndsDayMovesTheStartOnlyOnceFinished) {
   const QLocale before;
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -102,9 +114,10 @@ TEST_F(PeopleWindowsTest, TheEndsDayMovesTheStartOnlyOnceFinished) {
     Finish finish;
     QDateTime start, end;
   } cases[] = {
-      {"28 and Enter", "28", Finish::kEnter, start, QDateTime(QDate(2026, 12, 28), QTime(11, 30))},
-      {"28 and the focus leaving", "28", Finish::kFocusLeaves, start, QDateTime(QDate(2026, 12, 28), QTime(11, 30))},
-      {"an end typed before the start", "1", Finish::kEnter, QDateTime(QDate(2026, 12, 1), QTime(11, 0)),
+      {"28 and Enter", "12/28/2026", Finish::kEnter, start, QDateTime(QDate(2026, 12, 28), QTime(11, 30))},
+      {"28 and the focus leaving", "12/28/2026", Finish::kFocusLeaves, start,
+       QDateTime(QDate(2026, 12, 28), QTime(11, 30))},
+      {"an end typed before the start", "12/1/2026 11:30", Finish::kEnter, QDateTime(QDate(2026, 12, 1), QTime(11, 0)),
        QDateTime(QDate(2026, 12, 1), QTime(11, 30))},
       {"an end chosen before the start", "10", Finish::kPopUp, QDateTime(QDate(2026, 12, 10), QTime(11, 0)),
        QDateTime(QDate(2026, 12, 10), QTime(11, 30))},
@@ -114,14 +127,14 @@ TEST_F(PeopleWindowsTest, TheEndsDayMovesTheStartOnlyOnceFinished) {
     QPointer<AppointmentWindow> window = ShownWindow<AppointmentWindow>();
     ASSERT_TRUE(window) << one.name;
     QApplication::setActiveWindow(window);
-    QDateTimeEdit* end_editor = window->EndEditor();
+    DateBox* end_editor = window->EndEditor();
     end_editor->setFocus();
     if (one.finish == Finish::kPopUp) {
       QCalendarWidget* calendar = OpenCalendarPopUp(*end_editor);
       calendar->setSelectedDate(QDate(2026, 12, QString(one.typed).toInt()));
-      QTest::keyClick(calendar, Qt::Key_Return);
+      QTest::keyClick(calendar->focusProxy(), Qt::Key_Return);
     } else {
-      end_editor->setSelectedSection(QDateTimeEdit::DaySection);
+      end_editor->selectAll();
       QTest::keyClicks(end_editor, one.typed);
       EXPECT_EQ(Shown(window->StartEditor()), Shown(start)) << one.name << ": nothing moves while the day is typed";
       if (one.finish == Finish::kEnter) {
@@ -146,6 +159,56 @@ TEST_F(PeopleWindowsTest, TheEndsDayMovesTheStartOnlyOnceFinished) {
         << one.name << ": the end is stored as it shows, to the minute";
   }
   QLocale::setDefault(before);
+}
+
+// A whole date with its time typed into Start or End, as the language writes it or in ISO form, is
+// stored as typed, the end following a start moved past it; a text the box cannot read and an
+// emptied box are refused on Save in a sentence, and the stored period stays.
+TEST_F(PeopleWindowsTest, AnAppointmentsTypedStartOrEndIsStoredOrRefused) {
+  const std::string me = std::to_string(AdminDesk().access.CurrentUser().Id);
+  const std::int32_t id = SqlId("INSERT INTO qmAppointments (OwnerId, Description, StartDate, EndDate) VALUES (" + me +
+                                ", 'Rack move', '2026-01-05 14:30', '2026-01-05 15:00') RETURNING Id");
+  const std::string period = "SELECT to_char(StartDate, 'YYYY-MM-DD HH24:MI') || ' ' || "
+                             "to_char(EndDate, 'YYYY-MM-DD HH24:MI') FROM qmAppointments WHERE Id = " +
+                             std::to_string(id);
+  const struct {
+    Language language;
+    const char* box;
+    const char* typed;
+    const char* stored;  // the period stored; none: refused, saying this
+    const char* said = nullptr;
+  } cases[] = {
+      {kEnglish, "dtStartDate", "24 Dec 2026 09:30", "2026-12-24 09:30 2026-12-24 10:00"},
+      {kEnglish, "dtEndDate", "2026-12-24 16:15", "2026-01-05 14:30 2026-12-24 16:15"},
+      {kFrench, "dtStartDate", "24/12/2026 09:30", "2026-12-24 09:30 2026-12-24 10:00"},
+      {kFrench, "dtEndDate", "25/12/2026 16:15", "2026-01-05 14:30 2026-12-25 16:15"},
+      {kFrench, "dtStartDate", "2026-01-04 08:05", "2026-01-04 08:05 2026-01-05 15:00"},
+      {kFrench, "dtStartDate", "24/13/2026 09:30", nullptr, "24/13/2026 09:30 n'est pas une date."},
+      {kEnglish, "dtEndDate", "", nullptr, "A date is needed."},
+      {kFrench, "dtStartDate", "", nullptr, "Une date est n\u00e9cessaire."},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(std::string(one.box) + " \"" + one.typed + "\"");
+    Sql("UPDATE qmAppointments SET StartDate = '2026-01-05 14:30', EndDate = '2026-01-05 15:00' WHERE Id = " +
+        std::to_string(id));
+    SetLanguage(AdminDesk().access.Settings(), one.language);
+    QPointer<AppointmentWindow> window = AppointmentWindow::Open(AdminDesk(), id);
+    ASSERT_TRUE(window);
+    const QStringList said = TypeAndSave(window, one.box, one.typed, one.stored == nullptr);
+    if (one.stored != nullptr) {
+      EXPECT_FALSE(window) << "saved and closed";
+      EXPECT_EQ(Sql(period), one.stored);
+      EXPECT_TRUE(said.isEmpty()) << said.join(" / ").toStdString();
+    } else {
+      ASSERT_TRUE(window) << "the window stays";
+      EXPECT_TRUE(said.value(0).startsWith(QString::fromUtf8(one.said))) << said.join(" / ").toStdString();
+      EXPECT_EQ(window->findChild<QLineEdit*>(one.box)->text(), QString::fromUtf8(one.typed))
+          << "the text stays as typed";
+      EXPECT_EQ(Sql(period), "2026-01-05 14:30 2026-01-05 15:00");
+      delete window.data();
+    }
+  }
+  SetLanguage(AdminDesk().access.Settings(), kEnglish);
 }
 
 }  // namespace

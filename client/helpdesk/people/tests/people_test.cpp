@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 
 #include "client/helpdesk/people/list_lookup_box.h"
 #include "client/helpdesk/people/people_windows.h"
@@ -72,6 +73,23 @@ void PeopleWindowsTest::CancelAndClose(RecordWindow* window) {
   answers.ThenAnswer(true);
   window->CancelAction()->trigger();
   FreeClosedWindows();
+}
+
+QStringList PeopleWindowsTest::TypeAndSave(RecordWindow* window, const char* box, const QString& typed, bool refused) {
+  window->show();
+  QApplication::setActiveWindow(window);
+  auto* editor = window->findChild<QWidget*>(box);
+  if (editor == nullptr) qFatal("no box %s in %s", box, qPrintable(window->objectName()));
+  editor->setFocus();
+  QMetaObject::invokeMethod(editor, "selectAll");
+  QTest::keyClick(editor, Qt::Key_Backspace);
+  TypeInto(*editor, typed);
+  ModalAnswers answers;
+  if (refused) answers.ThenOk();
+  window->SaveAndCloseAction()->trigger();
+  FreeClosedWindows();
+  EXPECT_EQ(answers.Pending(), 0u);
+  return answers.Said();
 }
 
 }  // namespace vex::client::testing

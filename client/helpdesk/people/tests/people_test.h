@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -57,6 +58,9 @@ class PeopleWindowsTest : public ::testing::Test {
   static void FreeClosedWindows();
   // Cancels the window's edits, saying Yes to the question, and lets it go.
   static void CancelAndClose(RecordWindow* window);
+  // Types the text in place of what the window's box holds, as a user selecting it all does, then
+  // saves and closes, saying OK once when `refused`; answers what was told.
+  static QStringList TypeAndSave(RecordWindow* window, const char* box, const QString& typed, bool refused);
 
  protected:
   Desk& AdminDesk() { return admin_->desk; }

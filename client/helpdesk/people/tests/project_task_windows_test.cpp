@@ -226,23 +226,13 @@ TEST_F(PeopleWindowsTest, ATaskDateTypedIsStoredOrRefused) {
     SetLanguage(AdminDesk().access.Settings(), one.language);
     QPointer<TaskWindow> window = TaskWindow::Open(AdminDesk(), task);
     ASSERT_TRUE(window);
-    window->show();
-    QApplication::setActiveWindow(window);
-    auto* due = window->findChild<QWidget*>("dtDueDate");
-    due->setFocus();
-    QMetaObject::invokeMethod(due, "selectAll");
-    TypeInto(*due, one.typed);
-    ModalAnswers answers;
-    if (one.stored == nullptr) answers.ThenOk();
-    window->SaveAndCloseAction()->trigger();
-    FreeClosedWindows();
-    EXPECT_EQ(answers.Pending(), 0u);
+    const QStringList said = TypeAndSave(window, "dtDueDate", one.typed, one.stored == nullptr);
     if (one.stored != nullptr) {
       EXPECT_FALSE(window) << "saved and closed";
       EXPECT_EQ(Sql(stored), one.stored);
     } else {
       ASSERT_TRUE(window) << "the window stays";
-      EXPECT_EQ(answers.Said().value(0).left(33).toStdString(), "26122026 n'est pas une date. Tape");
+      EXPECT_EQ(said.value(0).left(33).toStdString(), "26122026 n'est pas une date. Tape");
       EXPECT_EQ(Sql(stored), "2026-12-26 14:30");
       delete window.data();
     }

@@ -3039,6 +3039,10 @@
         <source>%1 is not a date. Type a date such as %2 or %3.</source>
         <translation>%1 n&apos;est pas une date. Tapez une date comme %2 ou %3.</translation>
     </message>
+    <message>
+        <source>A date is needed. Type a date such as %1 or %2.</source>
+        <translation>Une date est nécessaire. Tapez une date comme %1 ou %2.</translation>
+    </message>
 </context>
 <context>
     <name>vex::client::ListFailureNote</name>
