@@ -43,9 +43,11 @@ constexpr DatasetRow kHelpDeskDatasets[] = {
     // The calls the portal reads, live (0) or deleted (1): a deleted call's customer is told that
     // it is closed.
     {"SupportRequests", "", VEX_HELPCALL_FIELDS, VEX_HELPCALL_ROWS "WHERE h.IsArchived = :aArchived"},
-    // The customer a call merged away had, by the call's number, as its merge recorded him.
-    {"MergedCallCustomers", "", "Id:i:k CustomerName:s80 CustomerCompany:s255 CustomerEmail:s255 CustomerPhone:s30",
-     "SELECT h.HelpcallId AS Id, " VEX_CUSTOMER_COLUMNS " FROM qmHelpcallMerges h " VEX_CUSTOMER_JOINS},
+    // The customer a call merged away had, by the call's number, as its merge recorded him, and the
+    // call it went on under.
+    {"MergedCallCustomers", "",
+     "Id:i:k MergedIntoId:i CustomerName:s80 CustomerCompany:s255 CustomerEmail:s255 CustomerPhone:s30",
+     "SELECT h.HelpcallId AS Id, h.MergedIntoId, " VEX_CUSTOMER_COLUMNS " FROM qmHelpcallMerges h " VEX_CUSTOMER_JOINS},
     // The operation may put a status list in place of ":aExclude"; bound, it is one status.
     {"OpenHelpcallSummary", "", "Id:i:k Subject:s255",
      "SELECT Id, Subject FROM qmHelpcalls WHERE IsArchived = 0 AND Status NOT IN (:aExclude)"},

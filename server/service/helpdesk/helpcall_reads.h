@@ -9,15 +9,16 @@
 
 namespace vex::service {
 
-// Who reads a call's activity: a technician sees every row; the customer on the portal does not
-// see the drafts that were never sent, nor the notes the help desk keeps in no folder (the text
-// of a call merged into this one, which may have been another customer's).
-enum class ActivityReader { kTechnician, kCustomer };
+// "HelpcallActivity" of the call as a technician reads it, every row, message dates moved to the
+// reader's time by `time_offset` (UTC minus local time, in minutes).
+data::Dataset HelpcallActivity(ServiceContext& context, std::int32_t call_id, std::int32_t time_offset);
 
-// "HelpcallActivity" of the call, message dates moved to the reader's time by `time_offset`
-// (UTC minus local time, in minutes).
-data::Dataset HelpcallActivity(ServiceContext& context, std::int32_t call_id, std::int32_t time_offset,
-                               ActivityReader reader = ActivityReader::kTechnician);
+// The same as the call's customer on the portal reads it, whose address is `customer_email`:
+// without the drafts never sent, the notes the help desk keeps in no folder (the text of a call
+// merged into this one), and the mail of the other customers of calls merged into this one that
+// he was no party to.
+data::Dataset CustomersActivity(ServiceContext& context, std::int32_t call_id, std::int32_t time_offset,
+                                std::string_view customer_email);
 
 // The time-zone offset of the calling user's profile, 0 without one.
 std::int32_t CallerTimeOffset(ServiceContext& context);

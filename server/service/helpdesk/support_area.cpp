@@ -184,8 +184,9 @@ Code SupportArea::NewSupportActivity(const contract::TSupportRequestActivity* ac
 }
 
 // Only the call's own customer reads its history, the history of the call it was merged into
-// included; the customer of a call merged away is told the number and state of the call that
-// remains, with no activity. A call closed for good is refused saying so.
+// included, less the mail of another customer whose call was merged into it; the customer of a
+// call merged away is told the number and state of the call that remains, with no activity. A
+// call closed for good is refused saying so.
 Binary SupportArea::GetSupportHistory(std::int32_t number, const std::string& email, Code& r) {
   ServiceContext& context = Context();
   AdmitPortalCall(context);
@@ -198,8 +199,9 @@ Binary SupportArea::GetSupportHistory(std::int32_t number, const std::string& em
     DatasetOutput output;
     data::Dataset call = DatasetById(context, "Helpcalls", found.call);
     output.Add(found.owner ? std::move(call) : NumberAndState(std::move(call)));
-    output.Add(HelpcallActivity(context, found.owner ? found.call : kNoCall,
-                                found.owner ? found.request->TimeZoneOffset : 0, ActivityReader::kCustomer));
+    output.Add(found.owner
+                   ? CustomersActivity(context, found.call, found.request->TimeZoneOffset, found.request->CustomerEmail)
+                   : CustomersActivity(context, kNoCall, 0, {}));
     r = context.last_result;
     return std::move(output).Finish();
   });

@@ -264,6 +264,67 @@ TEST_F(SupportPortal, TheCustomerOfACallMergedIntoAnothersReadsNothingOfTheOther
   seen_by_mallory(last, "4");
 }
 
+// A merge of two customers' calls moves each one's mail onto the call that remains, where the help
+// desk reads all of it; the remaining call's customer reads his own mail, the replies to him and
+// what he was copied on, never the other customer's mail nor the replies to it (whatever case or
+// name its address is written with), nor what that customer adds later under his number; his own
+// call merged into it keeps his mail, and mail that names no customer stays. Once the call is
+// merged on, its new customer reads neither customer's mail.
+TEST_F(SupportPortal, TheCustomerOfACallReadsNoMailOfAnotherCustomerWhoseCallWasMergedIntoIt) {
+  const auto mail = [&](std::int32_t call, const std::string& sender, const std::string& to, const std::string& cc) {
+    return std::to_string(scene_.Number(
+        "INSERT INTO qmMessages (FolderId, HelpcallId, Subject, Sender, Recipients, CCList, Status, DateReceived) "
+        "VALUES (-2, " +
+        std::to_string(call) + ", 'Re', '" + sender + "', '" + to + "', " + (cc.empty() ? "NULL" : "'" + cc + "'") +
+        ", 2, LOCALTIMESTAMP) RETURNING Id"));
+  };
+  const auto request_of = [&](std::int32_t call) {
+    return scene_.Value("SELECT Id FROM qmMessages WHERE HelpcallId = " + std::to_string(call));
+  };
+  const std::int32_t remaining = Open(Request("xavier@example.org", "VPN"));
+  const std::int32_t merged = Open(Request("Mallory@Example.org", "Till"));
+  const std::int32_t own = Open(Request("xavier@example.org", "VPN (again)"));
+  const std::int32_t last = Open(Request("wanda@example.org", "Tills"));
+  const std::string requests[] = {request_of(remaining), request_of(merged), request_of(own), request_of(last)};
+  const std::string nobodys = mail(remaining, "notmallory@example.org", "desk@example.net", "");
+  const std::vector<std::string> xaviers = {
+      requests[0],
+      requests[2],
+      nobodys,
+      mail(remaining, "Desk <desk@example.net>", "Xavier <xavier@example.org>", ""),
+      mail(own, "desk@example.net", "XAVIER@example.org", ""),
+      mail(merged, "desk@example.net", "someone@example.com", "mallory@example.org, Xavier@Example.org")};
+  const std::vector<std::string> mallorys = {
+      requests[1], mail(merged, "desk@example.net", "\"Mallory, M.\" <MALLORY@example.org>", ""),
+      mail(merged, "desk@example.net", "someone@example.com", "boss@example.com; <mallory@example.org>")};
+  Merge(service_, merged, remaining);
+  Merge(service_, own, remaining);
+  ASSERT_EQ(service_.NewSupportActivity(FollowUp(merged, "mallory@example.org", "Any news?").get()),
+            TResultCode::VEX_RESULT_OK);
+  std::vector<std::string> all = xaviers;
+  all.insert(all.end(), mallorys.begin(), mallorys.end());
+  all.push_back(scene_.Value("SELECT Id FROM qmMessages WHERE Body = 'Any news?'"));
+  const auto sorted = [](std::vector<std::string> ids) {
+    std::sort(ids.begin(), ids.end());
+    return ids;
+  };
+  const auto read_by = [&](std::int32_t call, const std::string& email) {
+    TResultCode code{};
+    const data::DataStream history = Decoded(service_.GetSupportHistory(call, email, code));
+    EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+    return sorted(Column(*history.FindDataset("HelpcallActivity"), "RefId"));
+  };
+  EXPECT_EQ(read_by(remaining, "Xavier@example.org"), sorted(xaviers));
+
+  TResultCode code{};
+  const std::vector<std::string> desk =
+      Column(DatasetIn(service_.GetHelpcallActivityDA(scene_.Token(), remaining, code), "HelpcallActivity"), "RefId");
+  for (const std::string& id : all) EXPECT_NE(std::find(desk.begin(), desk.end(), id), desk.end()) << id;
+
+  Merge(service_, remaining, last);
+  EXPECT_EQ(read_by(last, "wanda@example.org"), sorted({requests[3], nobodys}));
+}
+
 // A customer's follow-up and a merge of his call at the same moment take the call in turns,
 // arriving in the order each round chooses: the follow-up lands on the call that remains either
 // way (before the merge, which moves it along, or after it), never refused and lost.
