@@ -4,14 +4,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QDateTimeEdit>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -74,16 +71,6 @@ void Click(QWidget* window, const char* button) {
   auto* target = window->findChild<QAbstractButton*>(button);
   if (target == nullptr) qFatal("no button %s in %s", button, qPrintable(window->objectName()));
   QTest::mouseClick(target, Qt::LeftButton);
-}
-
-QCalendarWidget* OpenCalendarPopUp(QDateTimeEdit& edit) {
-  QStyleOptionComboBox arrow;
-  arrow.initFrom(&edit);
-  arrow.editable = true;
-  arrow.subControls = QStyle::SC_All;
-  const QRect button = edit.style()->subControlRect(QStyle::CC_ComboBox, &arrow, QStyle::SC_ComboBoxArrow, &edit);
-  QTest::mouseClick(&edit, Qt::LeftButton, {}, button.center());
-  return edit.calendarWidget();
 }
 
 QCalendarWidget* OpenCalendarPopUp(DateBox& box) {

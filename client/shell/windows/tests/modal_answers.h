@@ -10,7 +10,6 @@
 #include <functional>
 
 class QCalendarWidget;
-class QDateTimeEdit;
 class QTimer;
 
 namespace vex::client {
@@ -53,9 +52,7 @@ void Click(QWidget* window, const char* button);
 void Type(QWidget* window, const char* edit, const QString& text);
 // Types the text into the editor as it stands (a date editor, a spin box).
 void TypeInto(QWidget& target, const QString& text);
-// Clicks the arrow of a date editor with a calendar pop-up, or the button of a date box: the
-// calendar shown.
-QCalendarWidget* OpenCalendarPopUp(QDateTimeEdit& edit);
+// Clicks the calendar button of a date box: the calendar shown.
 QCalendarWidget* OpenCalendarPopUp(DateBox& box);
 
 }  // namespace vex::client::testing
