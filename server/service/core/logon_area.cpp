@@ -40,6 +40,39 @@ std::string FailuresFrom(std::string_view address, const LogonLimits& limits) {
          " failed logons within " + std::to_string(limits.window.count()) + " minutes";
 }
 
+// What a logon's name finds.
+struct LogonName {
+  std::optional<data::QueryResult> account;  // the row of the live account the database finds for it
+  // Whom the logon's failures count against: that account, else the name as the database lowers
+  // it (by its own collation, which decides which names are one account), so that every spelling
+  // of an account is one count and no name shares the count of an account the database keeps
+  // apart from it.
+  std::string counted;
+};
+
+LogonName LookUp(ServiceContext& context, const std::string& name) {
+  // A name that is no text names no user and never reaches the database: it counts as it is.
+  if (!rpc::WhyNotText(name).empty()) return {std::nullopt, "bytes:" + name};
+  data::QueryResult found = context.Db().Execute(
+      "SELECT lower($1::citext) AS LoweredName, u.* FROM (VALUES (0)) AS name"
+      " LEFT JOIN qmUsers u ON u.UserName = $1 AND u.IsArchived = 0",
+      {name});
+  const int id = *found.FindColumn("Id");
+  if (found.RowCount() == 1 && !found.IsNull(0, id)) {
+    std::string counted = "account:" + std::string(found.Text(0, id));
+    return {std::move(found), std::move(counted)};
+  }
+  return {std::nullopt, "name:" + std::string(found.Text(0, *found.FindColumn("LoweredName")))};
+}
+
+// Refuses the logon for its name's or its address's failures, the line counted with the repeated ones.
+TResultCode Refused(ServiceContext& context, std::string_view name, std::string_view address,
+                    const LogonLimits& limits) {
+  const std::string line = "Logon refused for " + PrintableText(name) + FailuresFrom(address, limits);
+  context.Environment().Settings().LogRepeated(kLogonsRefused, address, {line});
+  return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
+}
+
 }  // namespace
 
 TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::string& aUserName,
@@ -53,21 +86,14 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
   const std::string& address = context.Caller().remote_address;
   LogonThrottle& throttle = context.Environment().Throttle();
   const LogonLimits limits = ReadLogonLimits(context.Settings());
-  if (throttle.Refuses(aUserName, address, limits)) {
-    const std::string line = "Logon refused for " + PrintableText(aUserName) + FailuresFrom(address, limits);
-    context.Environment().Settings().LogRepeated(kLogonsRefused, address, {line});
-    return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
-  }
-  // User names are citext: they match without regard to case. A name that is no text names no
-  // user, and never reaches the database.
-  std::optional<data::QueryResult> found;
-  if (rpc::WhyNotText(aUserName).empty())
-    found = context.Db().Execute("SELECT * FROM qmUsers WHERE UserName = $1 AND IsArchived = 0", {aUserName});
-  const bool account = found && found->RowCount() == 1;
+  if (throttle.RefusesAddress(address, limits)) return Refused(context, aUserName, address, limits);
+  const LogonName name = LookUp(context, aUserName);
+  if (throttle.RefusesName(name.counted, limits)) return Refused(context, aUserName, address, limits);
+  const bool account = name.account.has_value();
   std::string stored;
   if (account) {
-    const auto password_column = found->FindColumn("Password");
-    if (!found->IsNull(0, *password_column)) stored = found->Text(0, *password_column);
+    const auto password_column = name.account->FindColumn("Password");
+    if (!name.account->IsNull(0, *password_column)) stored = name.account->Text(0, *password_column);
   }
   const bool known = !stored.empty();
   // The hash waits for its turn and a failure is answered late: neither may hold one of the
@@ -77,7 +103,7 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
   // No account opens with the empty password, whatever a former server stored for it.
   if (!known || aPassword.empty()) match = PasswordMatch::kNo;
   if (match == PasswordMatch::kNo) {
-    const LogonThrottle::Failure failure = throttle.Failed(aUserName, address, limits);
+    const LogonThrottle::Failure failure = throttle.Failed(name.counted, address, limits);
     if (failure.locked_name) {
       // An account's lock-out is never counted with the repeated lines: however many addresses
       // fill that count, it names the account and the address that brought it. A name that is no
@@ -93,10 +119,10 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
     std::this_thread::sleep_for(failure.delay);
     return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
   }
-  throttle.Succeeded(aUserName);
+  throttle.Succeeded(name.counted);
 
   auto user = std::make_unique<contract::TUser>();
-  FillUserProfile(*found, 0, NameFields::kTrimmed, *user);
+  FillUserProfile(*name.account, 0, NameFields::kTrimmed, *user);
   data::Connection& db = context.Db();
   const std::int32_t session_number = NewSessionNumber();
   std::vector<data::Value> params{session_number, aTimeOffset, user->Id, stored};

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "server/service/core/name_case.h"
 #include "server/service/core/network_address.h"
 
 namespace vex::service {
@@ -22,9 +21,7 @@ LogonThrottle::Key Digest(const std::string& text) {
   return key;
 }
 
-// User names match as the database matches them, without regard to case beyond ASCII too: every
-// spelling of an account's name is one count.
-LogonThrottle::Key NameKey(std::string_view user_name) { return Digest("name:" + LoweredName(user_name)); }
+LogonThrottle::Key NameKey(std::string_view counted_name) { return Digest("name:" + std::string(counted_name)); }
 LogonThrottle::Key AddressKey(std::string_view address) { return Digest("address:" + CountedAddress(address)); }
 // None for an address that names no block, and for one whose block is all its counted address
 // holds (an IPv6 /64), whose limit the block's would never reach.
@@ -100,22 +97,26 @@ void LogonThrottle::MakeRoom(const LogonLimits& limits) {
   for (auto entry = counting.begin(); entry != first_left; ++entry) failures_.erase(*entry);
 }
 
-bool LogonThrottle::Refuses(std::string_view user_name, std::string_view address, const LogonLimits& limits) {
-  if (limits.failures <= 0) return false;
-  const Key name = NameKey(user_name);
+bool LogonThrottle::RefusesAddress(std::string_view address, const LogonLimits& limits) {
+  if (limits.failures <= 0 || address.empty()) return false;
+  const Key counted = AddressKey(address);
+  const std::optional<Key> block = BlockKey(address);
   const std::lock_guard guard(lock_);
   const auto limit = static_cast<std::size_t>(limits.failures);
-  if (Recent(name, limits) >= limit) return true;
-  if (address.empty()) return false;
-  if (Recent(AddressKey(address), limits) >= limit) return true;
-  const std::optional<Key> block = BlockKey(address);
-  return block && Recent(*block, limits) >= limit * kBlockShare;
+  return Recent(counted, limits) >= limit || (block && Recent(*block, limits) >= limit * kBlockShare);
 }
 
-LogonThrottle::Failure LogonThrottle::Failed(std::string_view user_name, std::string_view address,
+bool LogonThrottle::RefusesName(std::string_view counted_name, const LogonLimits& limits) {
+  if (limits.failures <= 0) return false;
+  const Key name = NameKey(counted_name);
+  const std::lock_guard guard(lock_);
+  return Recent(name, limits) >= static_cast<std::size_t>(limits.failures);
+}
+
+LogonThrottle::Failure LogonThrottle::Failed(std::string_view counted_name, std::string_view address,
                                              const LogonLimits& limits) {
   if (limits.failures <= 0) return {};
-  const Key name = NameKey(user_name);
+  const Key name = NameKey(counted_name);
   const std::lock_guard guard(lock_);
   const auto limit = static_cast<std::size_t>(limits.failures);
   Failure failure;
@@ -135,8 +136,8 @@ LogonThrottle::Failure LogonThrottle::Failed(std::string_view user_name, std::st
   return failure;
 }
 
-void LogonThrottle::Succeeded(std::string_view user_name) {
-  const Key name = NameKey(user_name);
+void LogonThrottle::Succeeded(std::string_view counted_name) {
+  const Key name = NameKey(counted_name);
   const std::lock_guard guard(lock_);
   failures_.erase(name);
 }

@@ -1,9 +1,11 @@
-// Failed logons per user name, per source address (an IPv6 address by its /64, CountedAddress) and
-// per network block (the address's /24 or /64): after half the allowed failures within the window
-// each further failure is answered more slowly, and once the allowed number is reached (for a
-// block, kBlockShare times it: a block holds many callers) logons under that name or from that
-// address or block are refused until the oldest failures leave the window. Kept in memory by the
-// server process; a right password resets the name.
+// Failed logons per counted name (whom the caller counts them against: an account, or a name that
+// is none), per source address (an IPv6 address by its /64, CountedAddress) and per network block
+// (the address's /24 or /64): after half the allowed failures within the window each further
+// failure is answered more slowly, and once the allowed number is reached (for a block,
+// kBlockShare times it: a block holds many callers) logons under that name or from that address
+// or block are refused until the oldest failures leave the window. Kept in memory by the server
+// process; a right password resets the name. Names are counted as given: which names are one is
+// the caller's to decide, as the database decides it.
 //
 // Any caller can send names of any length from as many networks as he holds, so the counts are
 // bounded: a name, an address or a block is counted under its SHA-256 digest, the same few bytes
@@ -50,16 +52,19 @@ class LogonThrottle {
   using Clock = std::function<std::chrono::steady_clock::time_point()>;
   explicit LogonThrottle(Clock clock = &std::chrono::steady_clock::now);
 
-  // Whether a logon under the name from the address is refused for now. The address is empty
-  // for callers in this process, which count by name only.
-  bool Refuses(std::string_view user_name, std::string_view address, const LogonLimits& limits);
+  // Whether logons from the address, or its block, are refused for now: asked before the name is
+  // looked up, so that a refused caller costs the database nothing. The address is empty for
+  // callers in this process, which count by name only.
+  bool RefusesAddress(std::string_view address, const LogonLimits& limits);
+  // Whether logons counted under the name are refused for now.
+  bool RefusesName(std::string_view counted_name, const LogonLimits& limits);
   struct Failure {
     std::chrono::milliseconds delay{};  // how long to hold back its answer
     bool locked_name = false;           // it brought the name to its limit, first within the window
   };
   // Counts a failure.
-  Failure Failed(std::string_view user_name, std::string_view address, const LogonLimits& limits);
-  void Succeeded(std::string_view user_name);
+  Failure Failed(std::string_view counted_name, std::string_view address, const LogonLimits& limits);
+  void Succeeded(std::string_view counted_name);
 
   // The bytes the counts hold.
   std::size_t Bytes();

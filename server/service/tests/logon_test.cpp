@@ -29,6 +29,9 @@ int AdminCheck(contract::IVexService& s, const std::string& token) {
 
 class Logon : public ::testing::Test {
  protected:
+  Logon() = default;
+  explicit Logon(std::string catalog) : served_({}, "127.0.0.1", std::move(catalog)) {}
+
   // A logon's answer to a caller at `source`, an address of the loopback.
   int LogonFrom(const std::string& source, const std::string& name, const std::string& password) {
     SourceClient client(served_.Host().Port(), source);
@@ -173,6 +176,60 @@ TEST_F(Logon, FailuresUnderEverySpellingOfANameCountAsOne) {
   const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
   EXPECT_NE(log.find("locked out by a failed logon from 127.0.0.4"), std::string::npos) << log;
 }
+
+// A database made with another collation than the cluster's C.UTF-8, as a database administrator
+// may make it: its own lower() decides which names are one account.
+struct Collation {
+  std::string name;
+  std::string locale;  // the clauses of CREATE DATABASE
+  // Two accounts the database keeps apart, one name to C.UTF-8.
+  std::string first;
+  std::string second;
+};
+
+void PrintTo(const Collation& collation, std::ostream* out) { *out << collation.name; }
+
+class LogonOnCollation : public Logon, public ::testing::WithParamInterface<Collation> {
+ protected:
+  LogonOnCollation() : Logon(EmptyDatabase(GetParam().locale)) {}
+
+  // A logon from a network of its own, so that only its name's count can refuse it.
+  int LogonAlone(const std::string& name, const std::string& password) {
+    return LogonFrom("127." + std::to_string(++network_) + ".0.1", name, password);
+  }
+
+ private:
+  int network_ = 100;
+};
+
+// Each account is locked out by its own failures only. Names that find no account count as the
+// database lowers them: "KİLim" apart, the three others as one, and none with the account "kilim",
+// which C.UTF-8 makes of all four.
+TEST_P(LogonOnCollation, EachAccountIsLockedOutByItsOwnFailuresAndOtherNamesCountAsTheDatabaseLowersThem) {
+  WriteServedSetting(served_.Host(), kLogonFailureLimit, 3);
+  const Collation& collation = GetParam();
+  for (const std::string& name : {collation.first, collation.second, std::string("kilim")})
+    served_.AddUser(name, {TModuleCode::modHelpDesk});
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(LogonAlone(collation.first, "wrong"), 1);
+  EXPECT_EQ(LogonAlone(collation.first, kInitialPasswordForTests), 1) << "not locked out";
+  EXPECT_EQ(LogonAlone(collation.second, kInitialPasswordForTests), 0) << "locked out by another's failures";
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(LogonAlone(collation.second, "wrong"), 1);
+  EXPECT_EQ(LogonAlone(collation.second, kInitialPasswordForTests), 1) << "not locked out";
+
+  for (const char* name : {"K\u0130Lim", "K\u0130L\u0130M", "K\u0130l\u0130m", "k\u0130l\u0130m"})
+    EXPECT_EQ(LogonAlone(name, "wrong"), 1) << name;
+  EXPECT_EQ(LogonAlone("kilim", kInitialPasswordForTests), 0) << "locked out by names that are no account";
+  const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
+  for (const std::string& name : {collation.first, collation.second, std::string("k\u0130l\u0130m")})
+    EXPECT_NE(log.find("Logons for \"" + name + "\" locked out by a failed logon"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Logons for \"K\u0130l\u0130m\""), std::string::npos) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Collations, LogonOnCollation,
+    ::testing::Values(Collation{"C", "LC_COLLATE 'C' LC_CTYPE 'C'", "JOS\u00c9", "jos\u00e9"},
+                      Collation{"Icu", "LOCALE_PROVIDER icu ICU_LOCALE 'und' LOCALE 'C.UTF-8'", "\u0130pek", "ipek"}),
+    [](const ::testing::TestParamInfo<Collation>& info) { return info.param.name; });
 
 // A name that is no text (bytes that are not UTF-8, a NUL) names no user and never reaches the
 // database: each is a failed logon, counted as any other, so that a flood of them from one address
