@@ -53,9 +53,12 @@ struct LogonName {
 LogonName LookUp(ServiceContext& context, const std::string& name) {
   // A name that is no text names no user and never reaches the database: it counts as it is.
   if (!rpc::WhyNotText(name).empty()) return {std::nullopt, "bytes:" + name};
+  // Lowered once and matched as the unique index on the lowered names holds them: citext's = would
+  // lower the caller's name again for each user it is compared with, whatever its length.
   data::QueryResult found = context.Db().Execute(
-      "SELECT lower($1::citext) AS LoweredName, u.* FROM (VALUES (0)) AS name"
-      " LEFT JOIN qmUsers u ON u.UserName = $1 AND u.IsArchived = 0",
+      "WITH name AS MATERIALIZED (SELECT lower($1::citext)::text AS LoweredName)"
+      " SELECT name.LoweredName, u.* FROM name LEFT JOIN qmUsers u"
+      " ON lower(u.UserName) = name.LoweredName AND u.IsArchived = 0",
       {name});
   const int id = *found.FindColumn("Id");
   if (found.RowCount() == 1 && !found.IsNull(0, id)) {
@@ -88,7 +91,11 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
   const LogonLimits limits = ReadLogonLimits(context.Settings());
   if (throttle.RefusesAddress(address, limits)) return Refused(context, aUserName, address, limits);
   const LogonName name = LookUp(context, aUserName);
-  if (throttle.RefusesName(name.counted, limits)) return Refused(context, aUserName, address, limits);
+  if (throttle.RefusesName(name.counted, limits)) {
+    // Its look-up cost the database: it counts against its address, whose limit bounds them.
+    throttle.FailedFrom(address, limits);
+    return Refused(context, aUserName, address, limits);
+  }
   const bool account = name.account.has_value();
   std::string stored;
   if (account) {

@@ -127,13 +127,22 @@ LogonThrottle::Failure LogonThrottle::Failed(std::string_view counted_name, std:
     named.locked = now;
     failure.locked_name = true;
   }
-  if (!address.empty()) {
-    most = std::max(most, Count(AddressKey(address), 1, limits).failures.size());
-    if (const std::optional<Key> block = BlockKey(address)) Count(*block, kBlockShare, limits);
-  }
+  if (!address.empty()) most = std::max(most, CountAddress(address, limits));
   const std::size_t free = limit / 2;
   if (most > free) failure.delay = std::min(kDelayStep * static_cast<int>(most - free), kLongestDelay);
   return failure;
+}
+
+void LogonThrottle::FailedFrom(std::string_view address, const LogonLimits& limits) {
+  if (limits.failures <= 0 || address.empty()) return;
+  const std::lock_guard guard(lock_);
+  CountAddress(address, limits);
+}
+
+std::size_t LogonThrottle::CountAddress(std::string_view address, const LogonLimits& limits) {
+  const std::size_t counted = Count(AddressKey(address), 1, limits).failures.size();
+  if (const std::optional<Key> block = BlockKey(address)) Count(*block, kBlockShare, limits);
+  return counted;
 }
 
 void LogonThrottle::Succeeded(std::string_view counted_name) {

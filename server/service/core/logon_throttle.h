@@ -64,6 +64,8 @@ class LogonThrottle {
   };
   // Counts a failure.
   Failure Failed(std::string_view counted_name, std::string_view address, const LogonLimits& limits);
+  // Counts a failure of the address alone: a logon its name's count refused once the name was looked up.
+  void FailedFrom(std::string_view address, const LogonLimits& limits);
   void Succeeded(std::string_view counted_name);
 
   // The bytes the counts hold.
@@ -90,6 +92,8 @@ class LogonThrottle {
   // Drops the keys whose failures left the window, then those furthest from their limit, down to
   // three quarters of kMostKeys.
   void MakeRoom(const LogonLimits& limits);
+  // Adds a failure to the address's count and its block's; answers the address's count.
+  std::size_t CountAddress(std::string_view address, const LogonLimits& limits);
 
   Clock clock_;
   std::mutex lock_;

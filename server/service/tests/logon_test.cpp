@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -309,16 +310,20 @@ TEST_F(Logon, ALockOutIsNamedHoweverFullTheRepeatedLinesAreAndOnceAWindow) {
 // A name that is no account locks nobody out: the failure that brings it to its limit is counted
 // with the refused logons of its address, so that made-up names from many networks add no line
 // of their own, while an account's lock-out is still named. Each network here has just had a
-// refused logon written, under a name locked from elsewhere.
+// refused logon written, under a name locked from elsewhere, and brings to its limit a name that
+// failed once elsewhere.
 TEST_F(Logon, AMadeUpNameAtItsLimitIsCountedWhileAnAccountsLockOutIsNamed) {
   WriteServedSetting(served_.Host(), kLogonFailureLimit, 2);
   for (int i = 0; i < 2; ++i) EXPECT_EQ(LogonFrom("127.4.0.1", "Filler", "wrong"), 1);
-  const auto counts_kept_until = std::chrono::steady_clock::now() + RepeatedLines::kCountedFor;
   int network = 0;
+  for (const char* name : {"ghost-1", "ghost-2", "ghost-3", kAdminName})
+    EXPECT_EQ(LogonFrom("127.5." + std::to_string(++network) + ".1", name, "wrong"), 1);
+  const auto counts_kept_until = std::chrono::steady_clock::now() + RepeatedLines::kCountedFor;
+  network = 0;
   for (const char* name : {"ghost-1", "ghost-2", "ghost-3", kAdminName}) {
     const std::string address = "127.4." + std::to_string(++network) + ".1";
     ASSERT_EQ(LogonFrom(address, "Filler", "x"), 1);
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(LogonFrom(address, name, "wrong"), 1);
+    EXPECT_EQ(LogonFrom(address, name, "wrong"), 1);
   }
   const bool within_the_minute = std::chrono::steady_clock::now() < counts_kept_until;
   served_.StopServing();
@@ -386,6 +391,33 @@ TEST_F(Logon, NoAccountOpensWithTheEmptyPassword) {
   WriteServedSetting(served_.Host(), kInitialPassword, "handed over");
   ASSERT_EQ(service_.ResetPassword(served_.AdminToken(), clerk_id), contract::TResultCode::VEX_RESULT_OK);
   served_.LogOn("Clerk", "handed over");
+}
+
+
+// A logon refused for its name's failures has looked its name up in the database: it counts
+// against its address, so that no address makes the database look up more names than its limit
+// allows, however long a name locked from elsewhere it sends. The users' table held, a look-up
+// would wait on it.
+TEST_F(Logon, ALogonRefusedForItsNameCountsAgainstItsAddress) {
+  WriteServedSetting(served_.Host(), kLogonFailureLimit, 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(LogonFrom("127.5.0.1", kAdminName, "wrong"), 1);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(LogonFrom("127.5.0.2", kAdminName, kAdminPassword), 1);
+  data::Connection holder(schema::testing::On(served_.Catalog()));
+  data::Transaction holding(holder);
+  holder.Execute("LOCK TABLE qmUserConfigs IN ACCESS EXCLUSIVE MODE");
+  std::atomic<int> code{-1};
+  std::thread logon([&] { code = LogonFrom("127.5.0.2", kAdminName, kAdminPassword); });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{30};
+  bool looked_up = false;
+  while (code == -1 && !looked_up && std::chrono::steady_clock::now() < deadline) {
+    looked_up = QueryValue(served_.Catalog(), "SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
+                                              "AND query LIKE '%qmUsers%'") == "1";
+    if (!looked_up) std::this_thread::sleep_for(std::chrono::milliseconds{10});
+  }
+  holding.Commit();
+  logon.join();
+  EXPECT_EQ(code, 1);
+  EXPECT_FALSE(looked_up) << "the address's fourth refused logon looked its name up";
 }
 
 }  // namespace
