@@ -3,9 +3,8 @@
 #include <optional>
 #include <thread>
 
-#include "platform/rpc/utf8_text.h"
-
 #include "server/service/core/access_checks.h"
+#include "server/service/core/logon_name.h"
 #include "server/service/core/password_hash.h"
 #include "server/service/core/printable_text.h"
 #include "server/service/core/service_settings.h"
@@ -33,45 +32,26 @@ LogonLimits ReadLogonLimits(const SettingsFile& settings) {
           std::chrono::minutes(std::max(1, setting::ReadSetting(settings, kLogonFailureWindow)))};
 }
 
-// " from <address>: 10 failed logons within 10 minutes", without the address for a caller in this
-// process.
-std::string FailuresFrom(std::string_view address, const LogonLimits& limits) {
-  return (address.empty() ? "" : " from " + std::string(address)) + ": " + std::to_string(limits.failures) +
-         " failed logons within " + std::to_string(limits.window.count()) + " minutes";
+// " from <address>: 10 failed logons within 10 minutes", the count reached within the window,
+// without the address for a caller in this process.
+std::string ReachedFrom(std::string_view address, std::string_view count, const LogonLimits& limits) {
+  return (address.empty() ? "" : " from " + std::string(address)) + ": " + std::string(count) + " within " +
+         std::to_string(limits.window.count()) + " minutes";
 }
 
-// What a logon's name finds.
-struct LogonName {
-  std::optional<data::QueryResult> account;  // the row of the live account the database finds for it
-  // Whom the logon's failures count against: that account, else the name as the database lowers
-  // it (by its own collation, which decides which names are one account), so that every spelling
-  // of an account is one count and no name shares the count of an account the database keeps
-  // apart from it.
-  std::string counted;
-};
+std::string Failures(const LogonLimits& limits) { return std::to_string(limits.failures) + " failed logons"; }
 
-LogonName LookUp(ServiceContext& context, const std::string& name) {
-  // A name that is no text names no user and never reaches the database: it counts as it is.
-  if (!rpc::WhyNotText(name).empty()) return {std::nullopt, "bytes:" + name};
-  // Lowered once and matched as the unique index on the lowered names holds them: citext's = would
-  // lower the caller's name again for each user it is compared with, whatever its length.
-  data::QueryResult found = context.Db().Execute(
-      "WITH name AS MATERIALIZED (SELECT lower($1::citext)::text AS LoweredName)"
-      " SELECT name.LoweredName, u.* FROM name LEFT JOIN qmUsers u"
-      " ON lower(u.UserName) = name.LoweredName AND u.IsArchived = 0",
-      {name});
-  const int id = *found.FindColumn("Id");
-  if (found.RowCount() == 1 && !found.IsNull(0, id)) {
-    std::string counted = "account:" + std::string(found.Text(0, id));
-    return {std::move(found), std::move(counted)};
-  }
-  return {std::nullopt, "name:" + std::string(found.Text(0, *found.FindColumn("LoweredName")))};
+// The count that refuses an address: "40 failed logons from its network".
+std::string Reached(const LogonThrottle::AddressRefusal& refusal) {
+  return std::to_string(refusal.limit) + (refusal.look_ups ? " logons refused for locked-out names" : " failed logons") +
+         (refusal.block ? " from its network" : "");
 }
 
-// Refuses the logon for its name's or its address's failures, the line counted with the repeated ones.
+// Refuses the logon for its name's or its address's count, `reached` saying which; the line is
+// counted with the repeated ones.
 TResultCode Refused(ServiceContext& context, std::string_view name, std::string_view address,
-                    const LogonLimits& limits) {
-  const std::string line = "Logon refused for " + PrintableText(name) + FailuresFrom(address, limits);
+                    std::string_view reached, const LogonLimits& limits) {
+  const std::string line = "Logon refused for " + PrintableText(name) + ReachedFrom(address, reached, limits);
   context.Environment().Settings().LogRepeated(kLogonsRefused, address, {line});
   return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
 }
@@ -89,12 +69,14 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
   const std::string& address = context.Caller().remote_address;
   LogonThrottle& throttle = context.Environment().Throttle();
   const LogonLimits limits = ReadLogonLimits(context.Settings());
-  if (throttle.RefusesAddress(address, limits)) return Refused(context, aUserName, address, limits);
-  const LogonName name = LookUp(context, aUserName);
+  if (const auto refusal = throttle.RefusesAddress(address, limits))
+    return Refused(context, aUserName, address, Reached(*refusal), limits);
+  const LogonName name = LookUpLogonName(context.Db(), aUserName);
   if (throttle.RefusesName(name.counted, limits)) {
-    // Its look-up cost the database: it counts against its address, whose limit bounds them.
-    throttle.FailedFrom(address, limits);
-    return Refused(context, aUserName, address, limits);
+    // No failure of its address, or a locked-out user retrying his right password would shut out
+    // his colleagues behind it; its look-up is counted apart, for the database's sake.
+    if (name.looked_up) throttle.RefusedAfterLookUp(address, limits);
+    return Refused(context, aUserName, address, Failures(limits), limits);
   }
   const bool account = name.account.has_value();
   std::string stored;
@@ -117,7 +99,8 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
       // account locks nobody out, and is counted as a refused logon is, or made-up names from
       // many networks would write lines at will.
       const std::string line =
-          "Logons for " + PrintableText(aUserName) + " locked out by a failed logon" + FailuresFrom(address, limits);
+          "Logons for " + PrintableText(aUserName) + " locked out by a failed logon" +
+          ReachedFrom(address, Failures(limits), limits);
       if (account)
         context.Environment().Settings().LogEvent(line);
       else

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "server/schema/tests/test_database.h"
+#include "server/service/core/logon_throttle.h"
 #include "server/service/core/password_hash.h"
 #include "server/service/core/repeated_lines.h"
 #include "server/service/core/service_settings.h"
@@ -276,6 +277,10 @@ TEST_F(Logon, FailuresFromManyAddressesOfOneNetworkBlockRefuseTheBlock) {
       EXPECT_EQ(LogonFrom("127.0.9." + std::to_string(host), "guess" + std::to_string(host * 2 + attempt), "wrong"), 1);
   EXPECT_EQ(LogonFrom("127.0.9.200", kAdminName, kAdminPassword), 1) << "a new address of the block logged on";
   EXPECT_EQ(LogonFrom("127.0.10.1", kAdminName, kAdminPassword), 0) << "another block is refused too";
+  const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
+  EXPECT_NE(log.find("Logon refused for \"Admin\" from 127.0.9.200: 16 failed logons from its network within 10 minutes"),
+            std::string::npos)
+      << log;
 }
 
 // An outsider who first fills the count of repeated lines, a refused logon from each of more
@@ -310,20 +315,16 @@ TEST_F(Logon, ALockOutIsNamedHoweverFullTheRepeatedLinesAreAndOnceAWindow) {
 // A name that is no account locks nobody out: the failure that brings it to its limit is counted
 // with the refused logons of its address, so that made-up names from many networks add no line
 // of their own, while an account's lock-out is still named. Each network here has just had a
-// refused logon written, under a name locked from elsewhere, and brings to its limit a name that
-// failed once elsewhere.
+// refused logon written, under a name locked from elsewhere.
 TEST_F(Logon, AMadeUpNameAtItsLimitIsCountedWhileAnAccountsLockOutIsNamed) {
   WriteServedSetting(served_.Host(), kLogonFailureLimit, 2);
   for (int i = 0; i < 2; ++i) EXPECT_EQ(LogonFrom("127.4.0.1", "Filler", "wrong"), 1);
-  int network = 0;
-  for (const char* name : {"ghost-1", "ghost-2", "ghost-3", kAdminName})
-    EXPECT_EQ(LogonFrom("127.5." + std::to_string(++network) + ".1", name, "wrong"), 1);
   const auto counts_kept_until = std::chrono::steady_clock::now() + RepeatedLines::kCountedFor;
-  network = 0;
+  int network = 0;
   for (const char* name : {"ghost-1", "ghost-2", "ghost-3", kAdminName}) {
     const std::string address = "127.4." + std::to_string(++network) + ".1";
     ASSERT_EQ(LogonFrom(address, "Filler", "x"), 1);
-    EXPECT_EQ(LogonFrom(address, name, "wrong"), 1);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(LogonFrom(address, name, "wrong"), 1);
   }
   const bool within_the_minute = std::chrono::steady_clock::now() < counts_kept_until;
   served_.StopServing();
@@ -393,15 +394,16 @@ TEST_F(Logon, NoAccountOpensWithTheEmptyPassword) {
   served_.LogOn("Clerk", "handed over");
 }
 
-
 // A logon refused for its name's failures has looked its name up in the database: it counts
-// against its address, so that no address makes the database look up more names than its limit
-// allows, however long a name locked from elsewhere it sends. The users' table held, a look-up
-// would wait on it.
+// against its address, whose look-ups are bounded (four times the failure limit), so that no
+// address makes the database look up names without end, however long a name locked from
+// elsewhere it sends. The users' table held, a look-up would wait on it.
 TEST_F(Logon, ALogonRefusedForItsNameCountsAgainstItsAddress) {
-  WriteServedSetting(served_.Host(), kLogonFailureLimit, 3);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(LogonFrom("127.5.0.1", kAdminName, "wrong"), 1);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(LogonFrom("127.5.0.2", kAdminName, kAdminPassword), 1);
+  constexpr int kLimit = 3;
+  WriteServedSetting(served_.Host(), kLogonFailureLimit, kLimit);
+  for (int i = 0; i < kLimit; ++i) EXPECT_EQ(LogonFrom("127.5.0.1", kAdminName, "wrong"), 1);
+  for (int i = 0; i < kLimit * LogonThrottle::kLookUpShare; ++i)
+    EXPECT_EQ(LogonFrom("127.5.0.2", kAdminName, kAdminPassword), 1);
   data::Connection holder(schema::testing::On(served_.Catalog()));
   data::Transaction holding(holder);
   holder.Execute("LOCK TABLE qmUserConfigs IN ACCESS EXCLUSIVE MODE");
@@ -417,7 +419,37 @@ TEST_F(Logon, ALogonRefusedForItsNameCountsAgainstItsAddress) {
   holding.Commit();
   logon.join();
   EXPECT_EQ(code, 1);
-  EXPECT_FALSE(looked_up) << "the address's fourth refused logon looked its name up";
+  EXPECT_FALSE(looked_up) << "the address's look-ups were not bounded";
+}
+
+// A locked-out user retrying his right password from his office fails nothing: a colleague
+// behind the same address logs on while the address has look-ups left.
+TEST_F(Logon, ALockedOutUsersRetriesRefuseNoColleagueBehindHisAddress) {
+  constexpr int kLimit = 3;
+  WriteServedSetting(served_.Host(), kLogonFailureLimit, kLimit);
+  served_.AddUser("Clerk", {TModuleCode::modHelpDesk});
+  for (int i = 0; i < kLimit; ++i) EXPECT_EQ(LogonFrom("127.8.0.1", kAdminName, "wrong"), 1);
+  for (int i = 0; i < kLimit * LogonThrottle::kLookUpShare - 1; ++i)
+    EXPECT_EQ(LogonFrom("127.9.0.1", kAdminName, kAdminPassword), 1);
+  EXPECT_EQ(LogonFrom("127.9.0.1", "Clerk", kInitialPasswordForTests), 0) << "his retries shut out his colleague";
+}
+
+// Moving to a new address does not escape the bound on look-ups either: a block's add up, to four
+// times an address's, and a new address of the block is refused before its look-up, saying why.
+TEST_F(Logon, LookUpsOfRefusedLogonsFromManyAddressesOfOneBlockRefuseTheBlockSayingWhy) {
+  WriteServedSetting(served_.Host(), kLogonFailureLimit, 1);
+  served_.AddUser("Clerk", {TModuleCode::modHelpDesk});
+  EXPECT_EQ(LogonFrom("127.6.1.1", kAdminName, "wrong"), 1);
+  for (int host = 1; host <= LogonThrottle::kBlockShare; ++host)
+    for (int i = 0; i < LogonThrottle::kLookUpShare; ++i)
+      EXPECT_EQ(LogonFrom("127.6.0." + std::to_string(host), kAdminName, kAdminPassword), 1);
+  EXPECT_EQ(LogonFrom("127.6.0.200", "Clerk", kInitialPasswordForTests), 1) << "a new address of the block looked up";
+  EXPECT_EQ(LogonFrom("127.6.2.1", "Clerk", kInitialPasswordForTests), 0) << "another block is refused too";
+  const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
+  EXPECT_NE(log.find("Logon refused for \"Clerk\" from 127.6.0.200: 16 logons refused for locked-out names from its "
+                     "network within 10 minutes"),
+            std::string::npos)
+      << log;
 }
 
 }  // namespace

@@ -68,6 +68,31 @@ TEST_F(Throttle, ARightPasswordClearsTheNameButNotTheAddress) {
   EXPECT_TRUE(Refuses("Clerk", "10.0.0.1", limits_));
 }
 
+// A logon refused for its name fails nothing, but its look-up counts against its address apart:
+// the address is refused once its look-ups within the window reach kLookUpShare times the limit,
+// its block at kBlockShare times that, each refusal saying which count reached what.
+TEST_F(Throttle, LookUpsOfLogonsRefusedForTheirNamesAreBoundedApartFromFailures) {
+  const auto allowed = static_cast<std::size_t>(limits_.failures * LogonThrottle::kLookUpShare);
+  for (std::size_t i = 0; i + 1 < allowed; ++i) throttle_.RefusedAfterLookUp("10.0.0.1", limits_);
+  EXPECT_FALSE(throttle_.RefusesAddress("10.0.0.1", limits_)) << "counted as failures";
+  EXPECT_EQ(throttle_.Failed("Clerk", "10.0.0.1", limits_).delay, milliseconds(0)) << "counted as failures";
+  throttle_.RefusedAfterLookUp("10.0.0.1", limits_);
+  const auto address = throttle_.RefusesAddress("10.0.0.1", limits_);
+  ASSERT_TRUE(address);
+  EXPECT_TRUE(address->look_ups && !address->block && address->limit == allowed);
+
+  for (const char* other : {"10.0.0.2", "10.0.0.3", "10.0.0.4"})
+    for (std::size_t i = 0; i < allowed; ++i) throttle_.RefusedAfterLookUp(other, limits_);
+  const auto block = throttle_.RefusesAddress("10.0.0.5", limits_);
+  ASSERT_TRUE(block);
+  EXPECT_TRUE(block->look_ups && block->block && block->limit == allowed * LogonThrottle::kBlockShare);
+  EXPECT_FALSE(throttle_.RefusesAddress("10.0.1.1", limits_));
+
+  now_ += limits_.window;
+  EXPECT_FALSE(throttle_.RefusesAddress("10.0.0.1", limits_));
+  EXPECT_FALSE(throttle_.RefusesAddress("10.0.0.5", limits_));
+}
+
 TEST_F(Throttle, TheDelayStopsGrowingAndNoLimitMeansNoCount) {
   const LogonLimits many{40, minutes(10)};
   milliseconds last{};
