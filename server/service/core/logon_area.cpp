@@ -3,9 +3,8 @@
 #include <optional>
 #include <thread>
 
-#include "platform/rpc/utf8_text.h"
-
 #include "server/service/core/access_checks.h"
+#include "server/service/core/logon_name.h"
 #include "server/service/core/password_hash.h"
 #include "server/service/core/printable_text.h"
 #include "server/service/core/service_settings.h"
@@ -33,11 +32,28 @@ LogonLimits ReadLogonLimits(const SettingsFile& settings) {
           std::chrono::minutes(std::max(1, setting::ReadSetting(settings, kLogonFailureWindow)))};
 }
 
-// " from <address>: 10 failed logons within 10 minutes", without the address for a caller in this
-// process.
-std::string FailuresFrom(std::string_view address, const LogonLimits& limits) {
-  return (address.empty() ? "" : " from " + std::string(address)) + ": " + std::to_string(limits.failures) +
-         " failed logons within " + std::to_string(limits.window.count()) + " minutes";
+// " from <address>: 10 failed logons within 10 minutes", the count reached within the window,
+// without the address for a caller in this process.
+std::string ReachedFrom(std::string_view address, std::string_view count, const LogonLimits& limits) {
+  return (address.empty() ? "" : " from " + std::string(address)) + ": " + std::string(count) + " within " +
+         std::to_string(limits.window.count()) + " minutes";
+}
+
+std::string Failures(const LogonLimits& limits) { return std::to_string(limits.failures) + " failed logons"; }
+
+// The count that refuses an address: "40 failed logons from its network".
+std::string Reached(const LogonThrottle::AddressRefusal& refusal) {
+  return std::to_string(refusal.limit) + (refusal.look_ups ? " logons refused for locked-out names" : " failed logons") +
+         (refusal.block ? " from its network" : "");
+}
+
+// Refuses the logon for its name's or its address's count, `reached` saying which; the line is
+// counted with the repeated ones.
+TResultCode Refused(ServiceContext& context, std::string_view name, std::string_view address,
+                    std::string_view reached, const LogonLimits& limits) {
+  const std::string line = "Logon refused for " + PrintableText(name) + ReachedFrom(address, reached, limits);
+  context.Environment().Settings().LogRepeated(kLogonsRefused, address, {line});
+  return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
 }
 
 }  // namespace
@@ -53,21 +69,20 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
   const std::string& address = context.Caller().remote_address;
   LogonThrottle& throttle = context.Environment().Throttle();
   const LogonLimits limits = ReadLogonLimits(context.Settings());
-  if (throttle.Refuses(aUserName, address, limits)) {
-    const std::string line = "Logon refused for " + PrintableText(aUserName) + FailuresFrom(address, limits);
-    context.Environment().Settings().LogRepeated(kLogonsRefused, address, {line});
-    return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
+  if (const auto refusal = throttle.RefusesAddress(address, limits))
+    return Refused(context, aUserName, address, Reached(*refusal), limits);
+  const LogonName name = LookUpLogonName(context.Db(), aUserName);
+  if (throttle.RefusesName(name.counted, limits)) {
+    // No failure of its address, or a locked-out user retrying his right password would shut out
+    // his colleagues behind it; its look-up is counted apart, for the database's sake.
+    if (name.looked_up) throttle.RefusedAfterLookUp(address, limits);
+    return Refused(context, aUserName, address, Failures(limits), limits);
   }
-  // User names are citext: they match without regard to case. A name that is no text names no
-  // user, and never reaches the database.
-  std::optional<data::QueryResult> found;
-  if (rpc::WhyNotText(aUserName).empty())
-    found = context.Db().Execute("SELECT * FROM qmUsers WHERE UserName = $1 AND IsArchived = 0", {aUserName});
-  const bool account = found && found->RowCount() == 1;
+  const bool account = name.account.has_value();
   std::string stored;
   if (account) {
-    const auto password_column = found->FindColumn("Password");
-    if (!found->IsNull(0, *password_column)) stored = found->Text(0, *password_column);
+    const auto password_column = name.account->FindColumn("Password");
+    if (!name.account->IsNull(0, *password_column)) stored = name.account->Text(0, *password_column);
   }
   const bool known = !stored.empty();
   // The hash waits for its turn and a failure is answered late: neither may hold one of the
@@ -77,14 +92,15 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
   // No account opens with the empty password, whatever a former server stored for it.
   if (!known || aPassword.empty()) match = PasswordMatch::kNo;
   if (match == PasswordMatch::kNo) {
-    const LogonThrottle::Failure failure = throttle.Failed(aUserName, address, limits);
+    const LogonThrottle::Failure failure = throttle.Failed(name.counted, address, limits);
     if (failure.locked_name) {
       // An account's lock-out is never counted with the repeated lines: however many addresses
       // fill that count, it names the account and the address that brought it. A name that is no
       // account locks nobody out, and is counted as a refused logon is, or made-up names from
       // many networks would write lines at will.
       const std::string line =
-          "Logons for " + PrintableText(aUserName) + " locked out by a failed logon" + FailuresFrom(address, limits);
+          "Logons for " + PrintableText(aUserName) + " locked out by a failed logon" +
+          ReachedFrom(address, Failures(limits), limits);
       if (account)
         context.Environment().Settings().LogEvent(line);
       else
@@ -93,10 +109,10 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
     std::this_thread::sleep_for(failure.delay);
     return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
   }
-  throttle.Succeeded(aUserName);
+  throttle.Succeeded(name.counted);
 
   auto user = std::make_unique<contract::TUser>();
-  FillUserProfile(*found, 0, NameFields::kTrimmed, *user);
+  FillUserProfile(*name.account, 0, NameFields::kTrimmed, *user);
   data::Connection& db = context.Db();
   const std::int32_t session_number = NewSessionNumber();
   std::vector<data::Value> params{session_number, aTimeOffset, user->Id, stored};

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "server/service/core/name_case.h"
 #include "server/service/core/network_address.h"
 
 namespace vex::service {
@@ -22,17 +21,7 @@ LogonThrottle::Key Digest(const std::string& text) {
   return key;
 }
 
-// User names match as the database matches them, without regard to case beyond ASCII too: every
-// spelling of an account's name is one count.
-LogonThrottle::Key NameKey(std::string_view user_name) { return Digest("name:" + LoweredName(user_name)); }
-LogonThrottle::Key AddressKey(std::string_view address) { return Digest("address:" + CountedAddress(address)); }
-// None for an address that names no block, and for one whose block is all its counted address
-// holds (an IPv6 /64), whose limit the block's would never reach.
-std::optional<LogonThrottle::Key> BlockKey(std::string_view address) {
-  const std::string block = NetworkBlock(address);
-  if (block.empty() || block == CountedAddress(address)) return std::nullopt;
-  return Digest("block:" + block);
-}
+LogonThrottle::Key NameKey(std::string_view counted_name) { return Digest("name:" + std::string(counted_name)); }
 
 void DropOlder(std::pmr::vector<std::chrono::steady_clock::time_point>& failures,
                std::chrono::steady_clock::time_point oldest_kept) {
@@ -48,6 +37,14 @@ std::size_t LogonThrottle::KeyHash::operator()(const Key& key) const noexcept {
 }
 
 LogonThrottle::LogonThrottle(Clock clock) : clock_(std::move(clock)) {}
+
+LogonThrottle::AddressKeys LogonThrottle::KeysOf(std::string_view kind, int share, std::string_view address) {
+  const std::string counted = CountedAddress(address);
+  const std::string block = NetworkBlock(address);
+  AddressKeys keys{Digest(std::string(kind) + "address:" + counted), std::nullopt, share};
+  if (!block.empty() && block != counted) keys.block = Digest(std::string(kind) + "block:" + block);
+  return keys;
+}
 
 std::size_t LogonThrottle::Recent(const Key& key, const LogonLimits& limits) {
   const auto found = failures_.find(key);
@@ -100,22 +97,38 @@ void LogonThrottle::MakeRoom(const LogonLimits& limits) {
   for (auto entry = counting.begin(); entry != first_left; ++entry) failures_.erase(*entry);
 }
 
-bool LogonThrottle::Refuses(std::string_view user_name, std::string_view address, const LogonLimits& limits) {
-  if (limits.failures <= 0) return false;
-  const Key name = NameKey(user_name);
-  const std::lock_guard guard(lock_);
-  const auto limit = static_cast<std::size_t>(limits.failures);
-  if (Recent(name, limits) >= limit) return true;
-  if (address.empty()) return false;
-  if (Recent(AddressKey(address), limits) >= limit) return true;
-  const std::optional<Key> block = BlockKey(address);
-  return block && Recent(*block, limits) >= limit * kBlockShare;
+std::optional<LogonThrottle::AddressRefusal> LogonThrottle::Reached(const AddressKeys& keys,
+                                                                    const LogonLimits& limits) {
+  const auto limit = static_cast<std::size_t>(limits.failures) * static_cast<std::size_t>(keys.share);
+  if (Recent(keys.address, limits) >= limit) return AddressRefusal{false, false, limit};
+  if (keys.block && Recent(*keys.block, limits) >= limit * kBlockShare)
+    return AddressRefusal{false, true, limit * kBlockShare};
+  return std::nullopt;
 }
 
-LogonThrottle::Failure LogonThrottle::Failed(std::string_view user_name, std::string_view address,
+std::optional<LogonThrottle::AddressRefusal> LogonThrottle::RefusesAddress(std::string_view address,
+                                                                           const LogonLimits& limits) {
+  if (limits.failures <= 0 || address.empty()) return std::nullopt;
+  const AddressKeys failures = FailureKeys(address);
+  const AddressKeys look_ups = LookUpKeys(address);
+  const std::lock_guard guard(lock_);
+  if (std::optional<AddressRefusal> refusal = Reached(failures, limits)) return refusal;
+  std::optional<AddressRefusal> refusal = Reached(look_ups, limits);
+  if (refusal) refusal->look_ups = true;
+  return refusal;
+}
+
+bool LogonThrottle::RefusesName(std::string_view counted_name, const LogonLimits& limits) {
+  if (limits.failures <= 0) return false;
+  const Key name = NameKey(counted_name);
+  const std::lock_guard guard(lock_);
+  return Recent(name, limits) >= static_cast<std::size_t>(limits.failures);
+}
+
+LogonThrottle::Failure LogonThrottle::Failed(std::string_view counted_name, std::string_view address,
                                              const LogonLimits& limits) {
   if (limits.failures <= 0) return {};
-  const Key name = NameKey(user_name);
+  const Key name = NameKey(counted_name);
   const std::lock_guard guard(lock_);
   const auto limit = static_cast<std::size_t>(limits.failures);
   Failure failure;
@@ -126,17 +139,27 @@ LogonThrottle::Failure LogonThrottle::Failed(std::string_view user_name, std::st
     named.locked = now;
     failure.locked_name = true;
   }
-  if (!address.empty()) {
-    most = std::max(most, Count(AddressKey(address), 1, limits).failures.size());
-    if (const std::optional<Key> block = BlockKey(address)) Count(*block, kBlockShare, limits);
-  }
+  if (!address.empty()) most = std::max(most, CountAddress(FailureKeys(address), limits));
   const std::size_t free = limit / 2;
   if (most > free) failure.delay = std::min(kDelayStep * static_cast<int>(most - free), kLongestDelay);
   return failure;
 }
 
-void LogonThrottle::Succeeded(std::string_view user_name) {
-  const Key name = NameKey(user_name);
+void LogonThrottle::RefusedAfterLookUp(std::string_view address, const LogonLimits& limits) {
+  if (limits.failures <= 0 || address.empty()) return;
+  const AddressKeys keys = LookUpKeys(address);
+  const std::lock_guard guard(lock_);
+  CountAddress(keys, limits);
+}
+
+std::size_t LogonThrottle::CountAddress(const AddressKeys& keys, const LogonLimits& limits) {
+  const std::size_t counted = Count(keys.address, keys.share, limits).failures.size();
+  if (keys.block) Count(*keys.block, keys.share * kBlockShare, limits);
+  return counted;
+}
+
+void LogonThrottle::Succeeded(std::string_view counted_name) {
+  const Key name = NameKey(counted_name);
   const std::lock_guard guard(lock_);
   failures_.erase(name);
 }

@@ -1,9 +1,17 @@
-// Failed logons per user name, per source address (an IPv6 address by its /64, CountedAddress) and
-// per network block (the address's /24 or /64): after half the allowed failures within the window
-// each further failure is answered more slowly, and once the allowed number is reached (for a
-// block, kBlockShare times it: a block holds many callers) logons under that name or from that
-// address or block are refused until the oldest failures leave the window. Kept in memory by the
-// server process; a right password resets the name.
+// Failed logons per counted name (whom the caller counts them against: an account, or a name that
+// is none), per source address (an IPv6 address by its /64, CountedAddress) and per network block
+// (the address's /24 or /64): after half the allowed failures within the window each further
+// failure is answered more slowly, and once the allowed number is reached (for a block,
+// kBlockShare times it: a block holds many callers) logons under that name or from that address
+// or block are refused until the oldest failures leave the window. Kept in memory by the server
+// process; a right password resets the name. Names are counted as given: which names are one is
+// the caller's to decide, as the database decides it.
+//
+// A logon refused for its name has cost the database its look-up, and fails nothing: the
+// look-ups of such logons are counted apart per address and block, kLookUpShare times the
+// limit for an address (a locked-out user retrying his right password refuses nobody behind his
+// address before that), its block kBlockShare times the address's, within the same window, and
+// once they are spent the address's logons are refused before any look-up.
 //
 // Any caller can send names of any length from as many networks as he holds, so the counts are
 // bounded: a name, an address or a block is counted under its SHA-256 digest, the same few bytes
@@ -43,6 +51,7 @@ struct LogonLimits {
 class LogonThrottle {
  public:
   static constexpr int kBlockShare = 4;
+  static constexpr int kLookUpShare = kBlockShare;
   static constexpr std::size_t kMostKeys = std::size_t{1} << 15;
   // A name's, an address's or a block's SHA-256 digest.
   using Key = std::array<unsigned char, 32>;
@@ -50,16 +59,28 @@ class LogonThrottle {
   using Clock = std::function<std::chrono::steady_clock::time_point()>;
   explicit LogonThrottle(Clock clock = &std::chrono::steady_clock::now);
 
-  // Whether a logon under the name from the address is refused for now. The address is empty
-  // for callers in this process, which count by name only.
-  bool Refuses(std::string_view user_name, std::string_view address, const LogonLimits& limits);
+  // What refuses logons from an address: the address's or its block's count of failures or of
+  // look-ups, which reached `limit` within the window.
+  struct AddressRefusal {
+    bool look_ups = false;
+    bool block = false;
+    std::size_t limit = 0;
+  };
+  // Whether logons from the address are refused for now, and why: asked before the name is looked
+  // up, so that a refused caller costs the database nothing. The address is empty for callers in
+  // this process, which count by name only.
+  std::optional<AddressRefusal> RefusesAddress(std::string_view address, const LogonLimits& limits);
+  // Whether logons counted under the name are refused for now.
+  bool RefusesName(std::string_view counted_name, const LogonLimits& limits);
   struct Failure {
     std::chrono::milliseconds delay{};  // how long to hold back its answer
     bool locked_name = false;           // it brought the name to its limit, first within the window
   };
   // Counts a failure.
-  Failure Failed(std::string_view user_name, std::string_view address, const LogonLimits& limits);
-  void Succeeded(std::string_view user_name);
+  Failure Failed(std::string_view counted_name, std::string_view address, const LogonLimits& limits);
+  // Counts the look-up of a logon from the address that its name's count then refused.
+  void RefusedAfterLookUp(std::string_view address, const LogonLimits& limits);
+  void Succeeded(std::string_view counted_name);
 
   // The bytes the counts hold.
   std::size_t Bytes();
@@ -68,8 +89,8 @@ class LogonThrottle {
   using TimePoint = std::chrono::steady_clock::time_point;
   struct Counted {
     explicit Counted(std::pmr::memory_resource* memory) : failures(memory) {}
-    std::pmr::vector<TimePoint> failures;  // oldest first
-    int share = 1;                         // of the limit: kBlockShare for a block
+    std::pmr::vector<TimePoint> failures;  // or look-ups; oldest first
+    int share = 1;                         // of the limit: 1 for a name, else as AddressKeys says
     std::optional<TimePoint> locked;       // a name's: when its reaching the limit was last told
   };
   struct KeyHash {
@@ -85,6 +106,21 @@ class LogonThrottle {
   // Drops the keys whose failures left the window, then those furthest from their limit, down to
   // three quarters of kMostKeys.
   void MakeRoom(const LogonLimits& limits);
+  // The keys of an address's count of failures or of look-ups, and of its block's: none for an
+  // address that names no block, or for one whose block is all its counted address holds (an
+  // IPv6 /64), whose limit the block's would never reach.
+  struct AddressKeys {
+    Key address;
+    std::optional<Key> block;
+    int share;  // the address's of the limit; its block's kBlockShare times that
+  };
+  static AddressKeys FailureKeys(std::string_view address) { return KeysOf("", 1, address); }
+  static AddressKeys LookUpKeys(std::string_view address) { return KeysOf("look-ups of ", kLookUpShare, address); }
+  static AddressKeys KeysOf(std::string_view kind, int share, std::string_view address);
+  // The address's or its block's count that reached its limit, if one did.
+  std::optional<AddressRefusal> Reached(const AddressKeys& keys, const LogonLimits& limits);
+  // Adds one to the address's count and its block's; answers the address's count.
+  std::size_t CountAddress(const AddressKeys& keys, const LogonLimits& limits);
 
   Clock clock_;
   std::mutex lock_;

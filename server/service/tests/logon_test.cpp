@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
 #include "server/schema/tests/test_database.h"
+#include "server/service/core/logon_throttle.h"
 #include "server/service/core/password_hash.h"
 #include "server/service/core/repeated_lines.h"
 #include "server/service/core/service_settings.h"
@@ -29,6 +31,9 @@ int AdminCheck(contract::IVexService& s, const std::string& token) {
 
 class Logon : public ::testing::Test {
  protected:
+  Logon() = default;
+  explicit Logon(std::string catalog) : served_({}, "127.0.0.1", std::move(catalog)) {}
+
   // A logon's answer to a caller at `source`, an address of the loopback.
   int LogonFrom(const std::string& source, const std::string& name, const std::string& password) {
     SourceClient client(served_.Host().Port(), source);
@@ -174,6 +179,60 @@ TEST_F(Logon, FailuresUnderEverySpellingOfANameCountAsOne) {
   EXPECT_NE(log.find("locked out by a failed logon from 127.0.0.4"), std::string::npos) << log;
 }
 
+// A database made with another collation than the cluster's C.UTF-8, as a database administrator
+// may make it: its own lower() decides which names are one account.
+struct Collation {
+  std::string name;
+  std::string locale;  // the clauses of CREATE DATABASE
+  // Two accounts the database keeps apart, one name to C.UTF-8.
+  std::string first;
+  std::string second;
+};
+
+void PrintTo(const Collation& collation, std::ostream* out) { *out << collation.name; }
+
+class LogonOnCollation : public Logon, public ::testing::WithParamInterface<Collation> {
+ protected:
+  LogonOnCollation() : Logon(EmptyDatabase(GetParam().locale)) {}
+
+  // A logon from a network of its own, so that only its name's count can refuse it.
+  int LogonAlone(const std::string& name, const std::string& password) {
+    return LogonFrom("127." + std::to_string(++network_) + ".0.1", name, password);
+  }
+
+ private:
+  int network_ = 100;
+};
+
+// Each account is locked out by its own failures only. Names that find no account count as the
+// database lowers them: "KİLim" apart, the three others as one, and none with the account "kilim",
+// which C.UTF-8 makes of all four.
+TEST_P(LogonOnCollation, EachAccountIsLockedOutByItsOwnFailuresAndOtherNamesCountAsTheDatabaseLowersThem) {
+  WriteServedSetting(served_.Host(), kLogonFailureLimit, 3);
+  const Collation& collation = GetParam();
+  for (const std::string& name : {collation.first, collation.second, std::string("kilim")})
+    served_.AddUser(name, {TModuleCode::modHelpDesk});
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(LogonAlone(collation.first, "wrong"), 1);
+  EXPECT_EQ(LogonAlone(collation.first, kInitialPasswordForTests), 1) << "not locked out";
+  EXPECT_EQ(LogonAlone(collation.second, kInitialPasswordForTests), 0) << "locked out by another's failures";
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(LogonAlone(collation.second, "wrong"), 1);
+  EXPECT_EQ(LogonAlone(collation.second, kInitialPasswordForTests), 1) << "not locked out";
+
+  for (const char* name : {"K\u0130Lim", "K\u0130L\u0130M", "K\u0130l\u0130m", "k\u0130l\u0130m"})
+    EXPECT_EQ(LogonAlone(name, "wrong"), 1) << name;
+  EXPECT_EQ(LogonAlone("kilim", kInitialPasswordForTests), 0) << "locked out by names that are no account";
+  const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
+  for (const std::string& name : {collation.first, collation.second, std::string("k\u0130l\u0130m")})
+    EXPECT_NE(log.find("Logons for \"" + name + "\" locked out by a failed logon"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Logons for \"K\u0130l\u0130m\""), std::string::npos) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Collations, LogonOnCollation,
+    ::testing::Values(Collation{"C", "LC_COLLATE 'C' LC_CTYPE 'C'", "JOS\u00c9", "jos\u00e9"},
+                      Collation{"Icu", "LOCALE_PROVIDER icu ICU_LOCALE 'und' LOCALE 'C.UTF-8'", "\u0130pek", "ipek"}),
+    [](const ::testing::TestParamInfo<Collation>& info) { return info.param.name; });
+
 // A name that is no text (bytes that are not UTF-8, a NUL) names no user and never reaches the
 // database: each is a failed logon, counted as any other, so that a flood of them from one address
 // is refused once the limit is reached, the right password too, and leaves a line a minute.
@@ -218,6 +277,10 @@ TEST_F(Logon, FailuresFromManyAddressesOfOneNetworkBlockRefuseTheBlock) {
       EXPECT_EQ(LogonFrom("127.0.9." + std::to_string(host), "guess" + std::to_string(host * 2 + attempt), "wrong"), 1);
   EXPECT_EQ(LogonFrom("127.0.9.200", kAdminName, kAdminPassword), 1) << "a new address of the block logged on";
   EXPECT_EQ(LogonFrom("127.0.10.1", kAdminName, kAdminPassword), 0) << "another block is refused too";
+  const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
+  EXPECT_NE(log.find("Logon refused for \"Admin\" from 127.0.9.200: 16 failed logons from its network within 10 minutes"),
+            std::string::npos)
+      << log;
 }
 
 // An outsider who first fills the count of repeated lines, a refused logon from each of more
@@ -329,6 +392,64 @@ TEST_F(Logon, NoAccountOpensWithTheEmptyPassword) {
   WriteServedSetting(served_.Host(), kInitialPassword, "handed over");
   ASSERT_EQ(service_.ResetPassword(served_.AdminToken(), clerk_id), contract::TResultCode::VEX_RESULT_OK);
   served_.LogOn("Clerk", "handed over");
+}
+
+// A logon refused for its name's failures has looked its name up in the database: it counts
+// against its address, whose look-ups are bounded (four times the failure limit), so that no
+// address makes the database look up names without end, however long a name locked from
+// elsewhere it sends. The users' table held, a look-up would wait on it.
+TEST_F(Logon, ALogonRefusedForItsNameCountsAgainstItsAddress) {
+  constexpr int kLimit = 3;
+  WriteServedSetting(served_.Host(), kLogonFailureLimit, kLimit);
+  for (int i = 0; i < kLimit; ++i) EXPECT_EQ(LogonFrom("127.5.0.1", kAdminName, "wrong"), 1);
+  for (int i = 0; i < kLimit * LogonThrottle::kLookUpShare; ++i)
+    EXPECT_EQ(LogonFrom("127.5.0.2", kAdminName, kAdminPassword), 1);
+  data::Connection holder(schema::testing::On(served_.Catalog()));
+  data::Transaction holding(holder);
+  holder.Execute("LOCK TABLE qmUserConfigs IN ACCESS EXCLUSIVE MODE");
+  std::atomic<int> code{-1};
+  std::thread logon([&] { code = LogonFrom("127.5.0.2", kAdminName, kAdminPassword); });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{30};
+  bool looked_up = false;
+  while (code == -1 && !looked_up && std::chrono::steady_clock::now() < deadline) {
+    looked_up = QueryValue(served_.Catalog(), "SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
+                                              "AND query LIKE '%qmUsers%'") == "1";
+    if (!looked_up) std::this_thread::sleep_for(std::chrono::milliseconds{10});
+  }
+  holding.Commit();
+  logon.join();
+  EXPECT_EQ(code, 1);
+  EXPECT_FALSE(looked_up) << "the address's look-ups were not bounded";
+}
+
+// A locked-out user retrying his right password from his office fails nothing: a colleague
+// behind the same address logs on while the address has look-ups left.
+TEST_F(Logon, ALockedOutUsersRetriesRefuseNoColleagueBehindHisAddress) {
+  constexpr int kLimit = 3;
+  WriteServedSetting(served_.Host(), kLogonFailureLimit, kLimit);
+  served_.AddUser("Clerk", {TModuleCode::modHelpDesk});
+  for (int i = 0; i < kLimit; ++i) EXPECT_EQ(LogonFrom("127.8.0.1", kAdminName, "wrong"), 1);
+  for (int i = 0; i < kLimit * LogonThrottle::kLookUpShare - 1; ++i)
+    EXPECT_EQ(LogonFrom("127.9.0.1", kAdminName, kAdminPassword), 1);
+  EXPECT_EQ(LogonFrom("127.9.0.1", "Clerk", kInitialPasswordForTests), 0) << "his retries shut out his colleague";
+}
+
+// Moving to a new address does not escape the bound on look-ups either: a block's add up, to four
+// times an address's, and a new address of the block is refused before its look-up, saying why.
+TEST_F(Logon, LookUpsOfRefusedLogonsFromManyAddressesOfOneBlockRefuseTheBlockSayingWhy) {
+  WriteServedSetting(served_.Host(), kLogonFailureLimit, 1);
+  served_.AddUser("Clerk", {TModuleCode::modHelpDesk});
+  EXPECT_EQ(LogonFrom("127.6.1.1", kAdminName, "wrong"), 1);
+  for (int host = 1; host <= LogonThrottle::kBlockShare; ++host)
+    for (int i = 0; i < LogonThrottle::kLookUpShare; ++i)
+      EXPECT_EQ(LogonFrom("127.6.0." + std::to_string(host), kAdminName, kAdminPassword), 1);
+  EXPECT_EQ(LogonFrom("127.6.0.200", "Clerk", kInitialPasswordForTests), 1) << "a new address of the block looked up";
+  EXPECT_EQ(LogonFrom("127.6.2.1", "Clerk", kInitialPasswordForTests), 0) << "another block is refused too";
+  const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
+  EXPECT_NE(log.find("Logon refused for \"Clerk\" from 127.6.0.200: 16 logons refused for locked-out names from its "
+                     "network within 10 minutes"),
+            std::string::npos)
+      << log;
 }
 
 }  // namespace

@@ -17,31 +17,37 @@ class Throttle : public ::testing::Test {
   std::chrono::steady_clock::time_point now_{};
   LogonThrottle throttle_{[this] { return now_; }};
   const LogonLimits limits_{4, minutes(10)};
+
+  // Whether a logon under the name from the address is refused, as the logon asks.
+  bool Refuses(std::string_view name, std::string_view address, const LogonLimits& limits) {
+    return throttle_.RefusesAddress(address, limits) || throttle_.RefusesName(name, limits);
+  }
 };
 
 TEST_F(Throttle, FailuresAreAnsweredSlowerThenTheNameIsRefusedUntilTheyLeaveTheWindow) {
   std::vector<milliseconds> delays;
   for (int i = 0; i < 4; ++i) {
-    EXPECT_FALSE(throttle_.Refuses("Clerk", "10.0.0.1", limits_));
+    EXPECT_FALSE(Refuses("Clerk", "10.0.0.1", limits_));
     delays.push_back(throttle_.Failed("Clerk", "10.0.0.1", limits_).delay);
     now_ += minutes(1);
   }
   EXPECT_EQ(delays,
             (std::vector<milliseconds>{milliseconds(0), milliseconds(0), milliseconds(250), milliseconds(500)}));
-  EXPECT_TRUE(throttle_.Refuses("CLERK", "10.0.0.2", limits_)) << "names match without regard to case";
+  EXPECT_TRUE(Refuses("Clerk", "10.0.0.2", limits_)) << "the name is refused from another address";
+  EXPECT_FALSE(Refuses("clerk", "10.0.0.2", limits_)) << "which names are one is the logon's to say";
   now_ += minutes(5);  // the first failure is nine minutes old
-  EXPECT_TRUE(throttle_.Refuses("Clerk", "10.0.0.2", limits_));
+  EXPECT_TRUE(Refuses("Clerk", "10.0.0.2", limits_));
   now_ += minutes(1);
-  EXPECT_FALSE(throttle_.Refuses("Clerk", "10.0.0.2", limits_));
+  EXPECT_FALSE(Refuses("Clerk", "10.0.0.2", limits_));
 }
 
 TEST_F(Throttle, AnAddressTryingManyNamesIsRefusedForEveryName) {
   for (const char* name : {"a", "b", "c", "d"}) throttle_.Failed(name, "10.0.0.1", limits_);
-  EXPECT_TRUE(throttle_.Refuses("e", "10.0.0.1", limits_));
-  EXPECT_FALSE(throttle_.Refuses("e", "10.0.0.2", limits_));
+  EXPECT_TRUE(Refuses("e", "10.0.0.1", limits_));
+  EXPECT_FALSE(Refuses("e", "10.0.0.2", limits_));
   // Callers in this process count by name only.
   for (const char* name : {"a", "b", "c", "d"}) throttle_.Failed(name, "", limits_);
-  EXPECT_FALSE(throttle_.Refuses("e", "", limits_));
+  EXPECT_FALSE(Refuses("e", "", limits_));
 }
 
 // A site is given a whole IPv6 /64: its addresses are one address to the count, so that drawing
@@ -49,17 +55,42 @@ TEST_F(Throttle, AnAddressTryingManyNamesIsRefusedForEveryName) {
 TEST_F(Throttle, TheAddressesOfOneIpv6NetworkAreCountedAsOneAddress) {
   for (const char* address : {"2001:db8:0:2::a", "2001:db8:0:2::b", "[2001:db8:0:2:ffff::1]", "2001:db8:0:2::d"})
     throttle_.Failed(address, address, limits_);
-  EXPECT_TRUE(throttle_.Refuses("e", "2001:db8:0:2::e", limits_));
-  EXPECT_FALSE(throttle_.Refuses("e", "2001:db8:0:3::e", limits_));
+  EXPECT_TRUE(Refuses("e", "2001:db8:0:2::e", limits_));
+  EXPECT_FALSE(Refuses("e", "2001:db8:0:3::e", limits_));
 }
 
 TEST_F(Throttle, ARightPasswordClearsTheNameButNotTheAddress) {
   for (int i = 0; i < 3; ++i) throttle_.Failed("Clerk", "10.0.0.1", limits_);
   throttle_.Succeeded("Clerk");
   throttle_.Failed("Clerk", "10.0.0.9", limits_);
-  EXPECT_FALSE(throttle_.Refuses("Clerk", "10.0.0.9", limits_));
+  EXPECT_FALSE(Refuses("Clerk", "10.0.0.9", limits_));
   throttle_.Failed("Other", "10.0.0.1", limits_);
-  EXPECT_TRUE(throttle_.Refuses("Clerk", "10.0.0.1", limits_));
+  EXPECT_TRUE(Refuses("Clerk", "10.0.0.1", limits_));
+}
+
+// A logon refused for its name fails nothing, but its look-up counts against its address apart:
+// the address is refused once its look-ups within the window reach kLookUpShare times the limit,
+// its block at kBlockShare times that, each refusal saying which count reached what.
+TEST_F(Throttle, LookUpsOfLogonsRefusedForTheirNamesAreBoundedApartFromFailures) {
+  const auto allowed = static_cast<std::size_t>(limits_.failures * LogonThrottle::kLookUpShare);
+  for (std::size_t i = 0; i + 1 < allowed; ++i) throttle_.RefusedAfterLookUp("10.0.0.1", limits_);
+  EXPECT_FALSE(throttle_.RefusesAddress("10.0.0.1", limits_)) << "counted as failures";
+  EXPECT_EQ(throttle_.Failed("Clerk", "10.0.0.1", limits_).delay, milliseconds(0)) << "counted as failures";
+  throttle_.RefusedAfterLookUp("10.0.0.1", limits_);
+  const auto address = throttle_.RefusesAddress("10.0.0.1", limits_);
+  ASSERT_TRUE(address);
+  EXPECT_TRUE(address->look_ups && !address->block && address->limit == allowed);
+
+  for (const char* other : {"10.0.0.2", "10.0.0.3", "10.0.0.4"})
+    for (std::size_t i = 0; i < allowed; ++i) throttle_.RefusedAfterLookUp(other, limits_);
+  const auto block = throttle_.RefusesAddress("10.0.0.5", limits_);
+  ASSERT_TRUE(block);
+  EXPECT_TRUE(block->look_ups && block->block && block->limit == allowed * LogonThrottle::kBlockShare);
+  EXPECT_FALSE(throttle_.RefusesAddress("10.0.1.1", limits_));
+
+  now_ += limits_.window;
+  EXPECT_FALSE(throttle_.RefusesAddress("10.0.0.1", limits_));
+  EXPECT_FALSE(throttle_.RefusesAddress("10.0.0.5", limits_));
 }
 
 TEST_F(Throttle, TheDelayStopsGrowingAndNoLimitMeansNoCount) {
@@ -69,7 +100,7 @@ TEST_F(Throttle, TheDelayStopsGrowingAndNoLimitMeansNoCount) {
   EXPECT_EQ(last, milliseconds(2000));
   const LogonLimits none{0, minutes(10)};
   for (int i = 0; i < 50; ++i) EXPECT_EQ(throttle_.Failed("Other", "", none).delay, milliseconds(0));
-  EXPECT_FALSE(throttle_.Refuses("Other", "", none));
+  EXPECT_FALSE(Refuses("Other", "", none));
 }
 
 // The failure that brings a name to its limit says so, once a window: failures that reach it again
@@ -80,7 +111,7 @@ TEST_F(Throttle, TheFailureThatBringsANameToItsLimitSaysSoOnceAWindow) {
     return throttle_.Failed(name, address, limits).locked_name;
   };
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(locks("Clerk", "10.0.0.1", limits_));
-  EXPECT_TRUE(locks("CLERK", "10.0.0.2", limits_));
+  EXPECT_TRUE(locks("Clerk", "10.0.0.2", limits_));
   EXPECT_FALSE(locks("Clerk", "10.0.0.3", limits_));
   now_ += minutes(9);
   const LogonLimits raised{6, minutes(10)};
@@ -90,7 +121,7 @@ TEST_F(Throttle, TheFailureThatBringsANameToItsLimitSaysSoOnceAWindow) {
   EXPECT_FALSE(locks("Clerk", "10.0.0.5", limits_));
   EXPECT_TRUE(locks("Clerk", "10.0.0.5", limits_)) << "a new window";
   for (const char* name : {"a", "b", "c", "d"}) EXPECT_FALSE(locks(name, "10.0.0.9", limits_));
-  EXPECT_TRUE(throttle_.Refuses("e", "10.0.0.9", limits_));
+  EXPECT_TRUE(Refuses("e", "10.0.0.9", limits_));
 }
 
 // `name` with its last eight characters the number `n` in hex: as long as the name it is made
@@ -106,7 +137,7 @@ TEST_F(Throttle, ARefusedAddressAddsNothingWhateverNamesItSends) {
   for (int i = 0; i < 4; ++i) throttle_.Failed("Clerk", "10.0.0.1", limits_);
   const std::size_t held = throttle_.Bytes();
   const std::string megabyte(std::size_t{1} << 20, 'n');
-  for (std::size_t n = 0; n < 64; ++n) EXPECT_TRUE(throttle_.Refuses(Numbered(megabyte, n), "10.0.0.1", limits_));
+  for (std::size_t n = 0; n < 64; ++n) EXPECT_TRUE(Refuses(Numbered(megabyte, n), "10.0.0.1", limits_));
   EXPECT_EQ(throttle_.Bytes(), held);
 }
 
@@ -123,18 +154,18 @@ TEST_F(Throttle, AFloodOfLongNamesFromManyNetworksStaysBoundedAndMovesNoUsersCou
     std::snprintf(address, sizeof address, "2001:db8:0:%zx::1", network);
     for (int i = 0; i < limits_.failures; ++i) {
       const std::string name = Numbered(clerk, names++);
-      ASSERT_FALSE(throttle_.Refuses(name, address, limits_));
+      ASSERT_FALSE(Refuses(name, address, limits_));
       throttle_.Failed(name, address, limits_);
     }
-    EXPECT_TRUE(throttle_.Refuses(clerk, address, limits_));
+    EXPECT_TRUE(Refuses(clerk, address, limits_));
     ASSERT_LE(throttle_.Bytes(), kBound) << "after " << network + 1 << " networks";
     now_ += milliseconds(1);
   }
   EXPECT_GE(names * clerk.size(), 8 * kBound) << "the names sent were not many times the bound";
   throttle_.Failed(clerk, "", limits_);
-  EXPECT_FALSE(throttle_.Refuses(clerk, "", limits_)) << "the flood counted against the user";
+  EXPECT_FALSE(Refuses(clerk, "", limits_)) << "the flood counted against the user";
   throttle_.Failed(clerk, "", limits_);
-  EXPECT_TRUE(throttle_.Refuses(clerk, "", limits_)) << "the flood cleared the user's count";
+  EXPECT_TRUE(Refuses(clerk, "", limits_)) << "the flood cleared the user's count";
 }
 
 }  // namespace

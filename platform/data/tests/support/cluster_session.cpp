@@ -43,10 +43,10 @@ void OnCluster(const std::function<void(Connection&)>& work) {
 
 // The templates are small: copied file by file (after a checkpoint) a clone costs the server
 // half the work of writing every page to the write-ahead log, the default way.
-void CreateDatabaseFrom(const std::string& name, const std::string& source) {
+void CreateDatabaseFrom(const std::string& name, const std::string& source, const std::string& options) {
   OnCluster([&](Connection& server) {
     server.ExecuteBatch("CREATE DATABASE " + server.QuoteIdentifier(name) + " TEMPLATE " +
-                        server.QuoteIdentifier(source) + " STRATEGY FILE_COPY");
+                        server.QuoteIdentifier(source) + " STRATEGY FILE_COPY " + options);
   });
 }
 

@@ -33,7 +33,10 @@ int LogonCode(contract::IVexService& service, const std::string& name, const std
 }
 
 ServedService::ServedService(const host::HostSettings& host_settings, const std::string& address)
-    : host_(host_settings, address), catalog_(ReadyDatabase()) {
+    : ServedService(host_settings, address, ReadyDatabase()) {}
+
+ServedService::ServedService(const host::HostSettings& host_settings, const std::string& address, std::string catalog)
+    : host_(host_settings, address), catalog_(std::move(catalog)) {
   Converse(Service(), {
       {"set up the database", [&](auto& s) { return int(s.InitializeDatabaseSettings("", ClusterServer(), catalog_, ClusterUser(), "")); }, 0},
       {"status", [](auto& s) { return int(s.ServerStatus()); }, 4},

@@ -49,6 +49,8 @@ class ServedService {
  public:
   // Served on `address` as HostedService is.
   explicit ServedService(const host::HostSettings& host_settings = {}, const std::string& address = "127.0.0.1");
+  // Set up on the database `catalog`, its schema there or not yet.
+  ServedService(const host::HostSettings& host_settings, const std::string& address, std::string catalog);
 
   contract::IVexService& Service() { return *client_.proxy; }
   const std::string& AdminToken() const { return admin_->AuthenticationCode; }

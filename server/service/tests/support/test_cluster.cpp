@@ -36,6 +36,12 @@ std::string ReadyDatabase() {
   return name;
 }
 
+std::string EmptyDatabase(const std::string& locale) {
+  const std::string name = NewCatalogName();
+  data::testing::CreateDatabaseFrom(name, "template0", "ENCODING 'UTF8' " + locale);
+  return name;
+}
+
 }  // namespace vex::service::testing
 
 namespace vex::service::testing {

@@ -21,6 +21,11 @@ std::string NewCatalogName();
 // A new database holding the current schema and no rows; answers its name.
 std::string ReadyDatabase();
 
+// A new empty database of UTF-8 text whose collation and character classes `locale` gives, in the
+// clauses of CREATE DATABASE ("LC_COLLATE 'C' LC_CTYPE 'C'"), as a database administrator makes
+// one for the server to bring its schema up in; answers its name.
+std::string EmptyDatabase(const std::string& locale);
+
 // Runs the statement on the database and answers the first column of its first row ("" for
 // none or NULL), for looking behind the service's back.
 std::string QueryValue(const std::string& database, const std::string& sql);
