@@ -37,14 +37,13 @@ namespace {
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// `path` opened to append to (emptied first when `empty`), under the file's own lock, which every
-// writer of the log takes for its line, in this process or another; -1 when it cannot be. A file
-// that another writer moved aside while this one waited for it is left for the one the path
-// names now.
-int OpenLocked(const std::string& path, bool empty) {
+// `path` opened to append to, under the file's own lock, which every writer of the log takes for
+// its line, in this process or another; -1 when it cannot be. A file that another writer moved
+// aside while this one waited for it is left for the one the path names now.
+int OpenLocked(const std::string& path) {
   constexpr int kTries = 3;
   for (int tries = 0; tries < kTries; ++tries) {
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | (empty ? O_TRUNC : 0), 0666));
+    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
     if (file.Get() < 0) return -1;
     int locked;
     do {
@@ -88,7 +87,7 @@ std::string EventLogWriter::MoveAside(const std::string& path, int& file) const 
   const std::string older = OlderGeneration(target ? *target : path);
   const std::string told = NameIn(path) + " reached its bound of " + bound + " bytes: the lines before this one are ";
   if (target && !WrittenInPlace(*target) && ::rename(target->c_str(), older.c_str()) == 0) {
-    ::close(std::exchange(file, OpenLocked(path, false)));
+    ::close(std::exchange(file, OpenLocked(path)));
     return told + "in " + NameIn(older);
   }
   // A file with other names, or mounted over another, keeps its identity: copied, then emptied.
@@ -105,11 +104,17 @@ bool EventLogWriter::Write(const std::string& path, std::string_view text) {
   const std::string stamp = LocalTimeStamp();
   const std::string line = stamp + " " + lib::Shortened(text, kMostCharacters) + "\r\n";
   std::lock_guard guard(lock_);
-  int file = OpenLocked(path, !created_);
+  int file = OpenLocked(path);
   if (file < 0) return false;
   std::string written = line;
   struct stat st {};
   bool ok = ::fstat(file, &st) == 0;
+  // A run's first line starts the log afresh, in its turn, so that it cuts nothing another writer
+  // is writing or moving aside.
+  if (ok && !created_ && S_ISREG(st.st_mode)) {
+    ok = ::ftruncate(file, 0) == 0;
+    st.st_size = 0;
+  }
   if (ok && st.st_size > 0 && static_cast<std::size_t>(st.st_size) + line.size() > most_bytes_) {
     const std::string moved = MoveAside(path, file);
     if (file < 0) return false;

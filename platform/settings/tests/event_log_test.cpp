@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -201,6 +206,45 @@ TEST(EventLog, TwoProcessesMovingTheLogAsideKeepWholeLinesWithinTheBound) {
       EXPECT_TRUE(std::regex_match(line, std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d (line \d+ x{60}[cp]|.* reached its bound .*))")))
           << name << ": " << line;
   }
+}
+
+// Waits until the thread `tid` is blocked taking a file lock; false when `finished` came first.
+bool AwaitBlockedOnALock(pid_t tid, const std::atomic<bool>& finished) {
+  const std::string call = "/proc/self/task/" + std::to_string(tid) + "/syscall";
+  while (!finished) {
+    long number = -1;  // "running" reads as none
+    std::ifstream(call) >> number;
+    if (number == SYS_flock) return true;
+    std::this_thread::yield();
+  }
+  return false;
+}
+
+// A run's first line empties the log in its turn: while another writer holds the file's lock
+// (mid-way through a line, or moving the full log aside) every line it may copy or move is there.
+TEST(EventLog, AProcessEmptiesTheLogOnlyInItsTurn) {
+  testing::TempFolder folder;
+  const std::string path = folder.Path() + "EventLog.txt";
+  ASSERT_TRUE(EventLogWriter(kBound).Write(path, "from the other process"));
+  const std::string before = folder.ReadFile("EventLog.txt");
+  const int held = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  std::atomic<pid_t> tid = 0;
+  std::atomic<bool> finished = false;
+  std::thread next_run([&] {
+    tid = ::gettid();
+    EventLogWriter(kBound).Write(path, "next run");
+    finished = true;
+  });
+  while (tid == 0) std::this_thread::yield();
+  EXPECT_TRUE(AwaitBlockedOnALock(tid, finished)) << "wrote without waiting for the file's lock";
+  EXPECT_EQ(folder.ReadFile("EventLog.txt"), before) << "emptied under the writer that holds the lock";
+  ::close(held);
+  next_run.join();
+  const auto lines = SplitLines(folder.ReadFile("EventLog.txt"));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(lines[0].ends_with(" next run"));
 }
 
 // A line of a megabyte of one character.
