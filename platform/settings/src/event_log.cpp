@@ -37,24 +37,48 @@ namespace {
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+bool Lock(int file) {
+  int locked;
+  do {
+    locked = ::flock(file, LOCK_EX);
+  } while (locked != 0 && errno == EINTR);
+  return locked == 0;
+}
+
 // `path` opened to append to, under the file's own lock, which every writer of the log takes for
 // its line, in this process or another; -1 when it cannot be. A file that another writer moved
-// aside while this one waited for it is left for the one the path names now.
+// aside while this one waited for it is left for the one the path names now, however often that
+// happens: each time, the other writer filled a whole file.
 int OpenLocked(const std::string& path) {
-  constexpr int kTries = 3;
-  for (int tries = 0; tries < kTries; ++tries) {
+  for (;;) {
     FileDescriptor file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
-    if (file.Get() < 0) return -1;
-    int locked;
-    do {
-      locked = ::flock(file.Get(), LOCK_EX);
-    } while (locked != 0 && errno == EINTR);
-    if (locked != 0) return -1;
+    if (file.Get() < 0 || !Lock(file.Get())) return -1;
     struct stat opened {};
     struct stat named {};
     if (::fstat(file.Get(), &opened) != 0) return -1;
-    if (::stat(path.c_str(), &named) == 0 && SameFile(opened, named)) return file.Release();
+    if (::stat(path.c_str(), &named) == 0) {
+      if (SameFile(opened, named)) return file.Release();
+    } else if (errno != ENOENT) {  // a file deleted meanwhile is made again
+      return -1;
+    }
   }
+}
+
+// A fresh log with the full one's permissions, open and locked, put in the place of the full one
+// at `target` (open as `full`), which is then `older`; -1, the full log still at `target`, where
+// that cannot be done (a file system that gives no file a second name). `target` never lacks a
+// file meanwhile, so no other writer begins a fresh log of its own: one that waited for the full
+// log's lock appends to this one after the line that tells the move.
+int FreshInPlaceOf(const std::string& target, const std::string& older, int full) {
+  std::string temporary = target + ".XXXXXX";
+  FileDescriptor fresh(::mkostemp(temporary.data(), O_APPEND | O_CLOEXEC));
+  if (fresh.Get() < 0) return -1;
+  struct stat log {};
+  const bool in_place = ::fstat(full, &log) == 0 && ::fchmod(fresh.Get(), log.st_mode & 0777) == 0 &&
+                        Lock(fresh.Get()) && (::unlink(older.c_str()) == 0 || errno == ENOENT) &&
+                        ::link(target.c_str(), older.c_str()) == 0 && ::rename(temporary.c_str(), target.c_str()) == 0;
+  if (in_place) return fresh.Release();
+  ::unlink(temporary.c_str());
   return -1;
 }
 
@@ -86,11 +110,15 @@ std::string EventLogWriter::MoveAside(const std::string& path, int& file) const 
   const std::optional<std::string> target = LinkTarget(path);
   const std::string older = OlderGeneration(target ? *target : path);
   const std::string told = NameIn(path) + " reached its bound of " + bound + " bytes: the lines before this one are ";
-  if (target && !WrittenInPlace(*target) && ::rename(target->c_str(), older.c_str()) == 0) {
-    ::close(std::exchange(file, OpenLocked(path)));
-    return told + "in " + NameIn(older);
+  if (target && !WrittenInPlace(*target)) {
+    const int fresh = FreshInPlaceOf(*target, older, file);
+    if (fresh >= 0) {
+      ::close(std::exchange(file, fresh));
+      return told + "in " + NameIn(older);
+    }
   }
-  // A file with other names, or mounted over another, keeps its identity: copied, then emptied.
+  // A file with other names, or mounted over another, keeps its identity (and one that cannot have
+  // a second name has no other way): copied, then emptied.
   const std::string not_copied = CopyOver(target ? *target : path, older);
   if (::ftruncate(file, 0) != 0) {
     ::close(std::exchange(file, -1));

@@ -119,6 +119,20 @@ TEST(EventLog, AtItsBoundTheFullFileMovesAsideAndTheNewestLinesAreKept) {
   EXPECT_GT(NumberOf(SplitLines(folder.ReadFile("EventLog.old.txt")).back()), 80) << "the older generation was not replaced";
 }
 
+// The log names callers: one kept from other users stays so as it moves aside.
+TEST(EventLog, TheFreshFileKeepsTheFullOnesPermissions) {
+  testing::TempFolder folder;
+  const std::string path = folder.Path() + "EventLog.txt";
+  EventLogWriter writer(kBound);
+  ASSERT_TRUE(writer.Write(path, Numbered(0)));
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  for (int n = 1; n < 20; ++n) ASSERT_TRUE(writer.Write(path, Numbered(n))) << n;
+  ASSERT_FALSE(folder.ReadFile("EventLog.old.txt").empty());
+  struct stat fresh {};
+  ASSERT_EQ(::stat(path.c_str(), &fresh), 0);
+  EXPECT_EQ(fresh.st_mode & 0777, 0600u);
+}
+
 // The log as a second name of a file kept elsewhere.
 struct LinkedLog {
   const char* name;
@@ -179,26 +193,25 @@ TEST(EventLog, AFileMountedOverTheLogIsCopiedAsideAndEmptiedInPlace) {
   if (!no_namespace.empty()) GTEST_SKIP() << "no mount namespace of its own: " << no_namespace;
 }
 
-// Two processes writing one log take turns through the file's lock: each line is whole and each
-// file within the bound, however often the log moved aside under the other.
+// Two processes writing one log take turns through the file's lock: each line is written, whole,
+// and each file within the bound, however often the log moved aside under the other.
 TEST(EventLog, TwoProcessesMovingTheLogAsideKeepWholeLinesWithinTheBound) {
   testing::TempFolder folder;
   const std::string path = folder.Path() + "EventLog.txt";
   EventLogWriter(kBound).Write(path, "started");
-  const auto write = [&](const char* who) {
+  const auto lines_not_written = [&](const char* who) {
     EventLogWriter writer(kBound);
-    for (int n = 0; n < 200; ++n) writer.Write(path, Numbered(n) + who);
+    int lost = 0;
+    for (int n = 0; n < 200; ++n) lost += !writer.Write(path, Numbered(n) + who);
+    return lost;
   };
   const pid_t child = fork();
   ASSERT_GE(child, 0);
-  if (child == 0) {
-    write("c");
-    _exit(0);
-  }
-  write("p");
+  if (child == 0) _exit(lines_not_written("c") == 0 ? 0 : 1);
+  EXPECT_EQ(lines_not_written("p"), 0);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other process did not write every line";
   for (const char* name : {"EventLog.txt", "EventLog.old.txt"}) {
     const std::string content = folder.ReadFile(name);
     EXPECT_LE(content.size(), kBound) << name;

@@ -4,9 +4,9 @@
 // appended. Lines are written whole, and the file emptied, under the writer's lock and the file's
 // own (flock), which every writer of the file takes, in this process or another. The file holds a
 // bound of bytes and keeps the newest lines: a line that would pass it moves the full file aside
-// once, to "EventLog.old.txt" (replacing an older one), and starts a fresh file with a line that
-// says so, so that at most twice the bound is on disk and whoever fills the log cannot hide what
-// follows.
+// once, to "EventLog.old.txt" (replacing an older one), and a fresh file that begins with a line
+// that says so takes its name at once, so that at most twice the bound is on disk and whoever
+// fills the log cannot hide what follows.
 // A link is followed to the file it names, which moves aside in its own folder; a file that
 // cannot be moved without losing its identity (one with other names, one mounted over another)
 // is copied aside and emptied in place. A line's text is cut after kMostCharacters characters
