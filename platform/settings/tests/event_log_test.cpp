@@ -221,16 +221,17 @@ TEST(EventLog, TwoProcessesMovingTheLogAsideKeepWholeLinesWithinTheBound) {
   }
 }
 
-// Waits until the thread `tid` is blocked taking a file lock; false when `finished` came first.
-bool AwaitBlockedOnALock(pid_t tid, const std::atomic<bool>& finished) {
+// Waits until the thread `tid` is blocked taking a file lock; fails when `finished` came first, or
+// when the kernel does not tell which call the thread waits in.
+::testing::AssertionResult AwaitBlockedOnALock(pid_t tid, const std::atomic<bool>& finished) {
   const std::string call = "/proc/self/task/" + std::to_string(tid) + "/syscall";
   while (!finished) {
-    long number = -1;  // "running" reads as none
-    std::ifstream(call) >> number;
-    if (number == SYS_flock) return true;
+    std::string number;  // "running" while it runs
+    if (!(std::ifstream(call) >> number)) return ::testing::AssertionFailure() << "cannot read " << call;
+    if (number == std::to_string(SYS_flock)) return ::testing::AssertionSuccess();
     std::this_thread::yield();
   }
-  return false;
+  return ::testing::AssertionFailure() << "wrote without waiting for the file's lock";
 }
 
 // A run's first line empties the log in its turn: while another writer holds the file's lock
@@ -251,7 +252,7 @@ TEST(EventLog, AProcessEmptiesTheLogOnlyInItsTurn) {
     finished = true;
   });
   while (tid == 0) std::this_thread::yield();
-  EXPECT_TRUE(AwaitBlockedOnALock(tid, finished)) << "wrote without waiting for the file's lock";
+  EXPECT_TRUE(AwaitBlockedOnALock(tid, finished));
   EXPECT_EQ(folder.ReadFile("EventLog.txt"), before) << "emptied under the writer that holds the lock";
   ::close(held);
   next_run.join();
