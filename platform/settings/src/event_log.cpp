@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -65,19 +66,34 @@ int OpenLocked(const std::string& path) {
 }
 
 // A fresh log with the full one's permissions, open and locked, put in the place of the full one
-// at `target` (open as `full`), which is then `older`; -1, the full log still at `target`, where
-// that cannot be done (a file system that gives no file a second name). `target` never lacks a
-// file meanwhile, so no other writer begins a fresh log of its own: one that waited for the full
-// log's lock appends to this one after the line that tells the move.
-int FreshInPlaceOf(const std::string& target, const std::string& older, int full) {
+// at `target` (open as `full`), whose lines `aside` then names the file of: `older`, or, where that
+// cannot take them and the full log cannot take `target` back either, the temporary name it holds.
+// -1, the full log still at `target`, where that cannot be done (a file system that cannot swap
+// two names, a folder that lets this process move only its own files, an `older` it may not
+// replace). The two files swap names at once, so `target` never lacks a file and no file ever has
+// two names, wherever the process stops (between the steps, the full log keeps the temporary
+// name): no other writer begins a fresh log of its own, and one that waited for the full log's
+// lock appends to this one after the line that tells the move.
+int FreshInPlaceOf(const std::string& target, const std::string& older, int full, std::string& aside) {
   std::string temporary = target + ".XXXXXX";
   FileDescriptor fresh(::mkostemp(temporary.data(), O_APPEND | O_CLOEXEC));
   if (fresh.Get() < 0) return -1;
+  const auto swap = [&] {
+    return ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0;
+  };
   struct stat log {};
-  const bool in_place = ::fstat(full, &log) == 0 && ::fchmod(fresh.Get(), log.st_mode & 0777) == 0 &&
-                        Lock(fresh.Get()) && (::unlink(older.c_str()) == 0 || errno == ENOENT) &&
-                        ::link(target.c_str(), older.c_str()) == 0 && ::rename(temporary.c_str(), target.c_str()) == 0;
-  if (in_place) return fresh.Release();
+  if (::fstat(full, &log) != 0 || ::fchmod(fresh.Get(), log.st_mode & 0777) != 0 || !Lock(fresh.Get()) || !swap()) {
+    ::unlink(temporary.c_str());
+    return -1;
+  }
+  if (::rename(temporary.c_str(), older.c_str()) == 0) {
+    aside = older;
+    return fresh.Release();
+  }
+  if (!swap()) {  // the lines stay where they are, rather than be emptied
+    aside = temporary;
+    return fresh.Release();
+  }
   ::unlink(temporary.c_str());
   return -1;
 }
@@ -111,14 +127,16 @@ std::string EventLogWriter::MoveAside(const std::string& path, int& file) const 
   const std::string older = OlderGeneration(target ? *target : path);
   const std::string told = NameIn(path) + " reached its bound of " + bound + " bytes: the lines before this one are ";
   if (target && !WrittenInPlace(*target)) {
-    const int fresh = FreshInPlaceOf(*target, older, file);
+    std::string aside;
+    const int fresh = FreshInPlaceOf(*target, older, file, aside);
     if (fresh >= 0) {
       ::close(std::exchange(file, fresh));
-      return told + "in " + NameIn(older);
+      return told + "in " + NameIn(aside);
     }
   }
-  // A file with other names, or mounted over another, keeps its identity (and one that cannot have
-  // a second name has no other way): copied, then emptied.
+  // A file with other names, or mounted over another, keeps its identity, and one that cannot
+  // swap names with a fresh one has no other way: copied, then emptied; where the older
+  // generation cannot be replaced, the line says why.
   const std::string not_copied = CopyOver(target ? *target : path, older);
   if (::ftruncate(file, 0) != 0) {
     ::close(std::exchange(file, -1));

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "platform/settings/tests/mount_namespace.h"
+#include "platform/settings/tests/system_call_filter.h"
 #include "platform/settings/tests/temp_folder.h"
 
 namespace vex {
@@ -259,6 +261,100 @@ TEST(EventLog, AProcessEmptiesTheLogOnlyInItsTurn) {
   const auto lines = SplitLines(folder.ReadFile("EventLog.txt"));
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_TRUE(lines[0].ends_with(" next run"));
+}
+
+struct CrashStep {
+  const char* name;
+  long number;
+};
+
+void PrintTo(const CrashStep& step, std::ostream* out) { *out << step.name; }
+
+class CrashesMidMove : public ::testing::TestWithParam<CrashStep> {};
+
+// A process killed at any step of moving the full log aside leaves the next run an older
+// generation of its own: the next run's first line empties only the log.
+TEST_P(CrashesMidMove, LeaveTheNextRunAnOlderGenerationOfItsOwn) {
+  testing::TempFolder folder;
+  const std::string path = folder.Path() + "EventLog.txt";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    EventLogWriter writer(kBound);
+    for (int n = 0; n < 15; ++n) writer.Write(path, Numbered(n));  // moved aside once already
+    if (!testing::DieAtSystemCall(GetParam().number)) _exit(2);
+    for (int n = 15; n < 40; ++n) writer.Write(path, Numbered(n));
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 2) GTEST_SKIP() << "no system call filter";
+  ASSERT_TRUE(EventLogWriter(kBound).Write(path, "next run"));
+  struct stat log {};
+  struct stat older {};
+  ASSERT_EQ(::stat(path.c_str(), &log), 0);
+  ASSERT_EQ(::stat((folder.Path() + "EventLog.old.txt").c_str(), &older), 0) << "the older generation is gone";
+  EXPECT_NE(log.st_ino, older.st_ino) << "the log and its older generation are one file";
+  const auto older_lines = SplitLines(folder.ReadFile("EventLog.old.txt"));
+  ASSERT_FALSE(older_lines.empty());
+  EXPECT_GE(NumberOf(older_lines.back()), 0) << older_lines.back();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, CrashesMidMove,
+                         ::testing::Values(CrashStep{"Unlink", SYS_unlink}, CrashStep{"Link", SYS_link},
+                                           CrashStep{"Rename", SYS_rename}, CrashStep{"Renameat2", SYS_renameat2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A shared folder (sticky, as /tmp) where the log belongs to another account: the log cannot be
+// renamed there, so it is copied aside and emptied in place, and the two stay two files. Needs
+// root to act as that other account.
+TEST(EventLog, ALogOfAnotherAccountInAStickyFolderIsCopiedAside) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to write as another account";
+  testing::TempFolder folder;
+  const std::string path = folder.Path() + "EventLog.txt";
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 01777), 0);
+  folder.WriteFile("EventLog.txt", "");
+  ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(2);
+    EventLogWriter writer(kBound);
+    for (int n = 0; n < 30; ++n)
+      if (!writer.Write(path, Numbered(n))) _exit(1);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  struct stat log {};
+  struct stat older {};
+  ASSERT_EQ(::stat(path.c_str(), &log), 0);
+  ASSERT_EQ(::stat((folder.Path() + "EventLog.old.txt").c_str(), &older), 0);
+  EXPECT_NE(log.st_ino, older.st_ino) << "the log and its older generation are one file";
+  ExpectNewestKept(folder.ReadFile("EventLog.txt"), folder.ReadFile("EventLog.old.txt"), "EventLog.old.txt", 29);
+}
+
+// Where the older generation cannot take the full log and the log's name cannot take it back,
+// the full log keeps the name it was moved to, and the line that tells the move names that one.
+TEST(EventLog, AFullLogThatNoNameTakesBackIsToldWhereItStays) {
+  testing::TempFolder folder;
+  const std::string path = folder.Path() + "EventLog.txt";
+  int swaps = 0;
+  const std::string no_filter = testing::AnsweringSystemCalls(
+      {SYS_rename, SYS_renameat2},
+      [&] {
+        EventLogWriter writer(kBound);
+        for (int n = 0; n < 15; ++n) ASSERT_TRUE(writer.Write(path, Numbered(n))) << n;
+      },
+      [&](long number) { return number == SYS_renameat2 && ++swaps == 1 ? 0 : EIO; });
+  if (!no_filter.empty()) GTEST_SKIP() << "no system call filter: " << no_filter;
+  const auto lines = SplitLines(folder.ReadFile("EventLog.txt"));
+  ASSERT_FALSE(lines.empty());
+  std::smatch aside;
+  ASSERT_TRUE(std::regex_search(lines.front(), aside, std::regex(R"(are in (EventLog\.txt\.\w{6})$)")))
+      << lines.front();
+  ExpectNewestKept(folder.ReadFile("EventLog.txt"), folder.ReadFile(aside[1]), aside[1], 14);
 }
 
 // A line of a megabyte of one character.

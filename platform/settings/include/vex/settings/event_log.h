@@ -9,10 +9,11 @@
 // fills the log cannot hide what follows.
 // A link is followed to the file it names, which moves aside in its own folder; a file that
 // cannot be moved without losing its identity (one with other names, one mounted over another)
-// is copied aside and emptied in place. A line's text is cut after kMostCharacters characters
-// (each byte that starts no UTF-8 character counting as one) and then ends in "...": many lines
-// quote a caller's value in another library's words (PostgreSQL's, a mail's parser's), and one
-// such value may be a megabyte.
+// is copied aside and emptied in place, as is one that this process may not swap for a fresh
+// one (a file system that cannot, a shared folder where the log is another account's). A line's
+// text is cut after kMostCharacters characters (each byte that starts no UTF-8 character counting
+// as one) and then ends in "...": many lines quote a caller's value in another library's words
+// (PostgreSQL's, a mail's parser's), and one such value may be a megabyte.
 #pragma once
 
 #include <cstddef>
