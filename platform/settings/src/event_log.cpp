@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -37,25 +38,63 @@ namespace {
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// `path` opened to append to (emptied first when `empty`), under the file's own lock, which every
-// writer of the log takes for its line, in this process or another; -1 when it cannot be. A file
-// that another writer moved aside while this one waited for it is left for the one the path
-// names now.
-int OpenLocked(const std::string& path, bool empty) {
-  constexpr int kTries = 3;
-  for (int tries = 0; tries < kTries; ++tries) {
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | (empty ? O_TRUNC : 0), 0666));
-    if (file.Get() < 0) return -1;
-    int locked;
-    do {
-      locked = ::flock(file.Get(), LOCK_EX);
-    } while (locked != 0 && errno == EINTR);
-    if (locked != 0) return -1;
+bool Lock(int file) {
+  int locked;
+  do {
+    locked = ::flock(file, LOCK_EX);
+  } while (locked != 0 && errno == EINTR);
+  return locked == 0;
+}
+
+// `path` opened to append to, under the file's own lock, which every writer of the log takes for
+// its line, in this process or another; -1 when it cannot be. A file that another writer moved
+// aside while this one waited for it is left for the one the path names now, however often that
+// happens: each time, the other writer filled a whole file.
+int OpenLocked(const std::string& path) {
+  for (;;) {
+    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+    if (file.Get() < 0 || !Lock(file.Get())) return -1;
     struct stat opened {};
     struct stat named {};
     if (::fstat(file.Get(), &opened) != 0) return -1;
-    if (::stat(path.c_str(), &named) == 0 && SameFile(opened, named)) return file.Release();
+    if (::stat(path.c_str(), &named) == 0) {
+      if (SameFile(opened, named)) return file.Release();
+    } else if (errno != ENOENT) {  // a file deleted meanwhile is made again
+      return -1;
+    }
   }
+}
+
+// A fresh log with the full one's permissions, open and locked, put in the place of the full one
+// at `target` (open as `full`), whose lines `aside` then names the file of: `older`, or, where that
+// cannot take them and the full log cannot take `target` back either, the temporary name it holds.
+// -1, the full log still at `target`, where that cannot be done (a file system that cannot swap
+// two names, a folder that lets this process move only its own files, an `older` it may not
+// replace). The two files swap names at once, so `target` never lacks a file and no file ever has
+// two names, wherever the process stops (between the steps, the full log keeps the temporary
+// name): no other writer begins a fresh log of its own, and one that waited for the full log's
+// lock appends to this one after the line that tells the move.
+int FreshInPlaceOf(const std::string& target, const std::string& older, int full, std::string& aside) {
+  std::string temporary = target + ".XXXXXX";
+  FileDescriptor fresh(::mkostemp(temporary.data(), O_APPEND | O_CLOEXEC));
+  if (fresh.Get() < 0) return -1;
+  const auto swap = [&] {
+    return ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0;
+  };
+  struct stat log {};
+  if (::fstat(full, &log) != 0 || ::fchmod(fresh.Get(), log.st_mode & 0777) != 0 || !Lock(fresh.Get()) || !swap()) {
+    ::unlink(temporary.c_str());
+    return -1;
+  }
+  if (::rename(temporary.c_str(), older.c_str()) == 0) {
+    aside = older;
+    return fresh.Release();
+  }
+  if (!swap()) {  // the lines stay where they are, rather than be emptied
+    aside = temporary;
+    return fresh.Release();
+  }
+  ::unlink(temporary.c_str());
   return -1;
 }
 
@@ -87,11 +126,17 @@ std::string EventLogWriter::MoveAside(const std::string& path, int& file) const 
   const std::optional<std::string> target = LinkTarget(path);
   const std::string older = OlderGeneration(target ? *target : path);
   const std::string told = NameIn(path) + " reached its bound of " + bound + " bytes: the lines before this one are ";
-  if (target && !WrittenInPlace(*target) && ::rename(target->c_str(), older.c_str()) == 0) {
-    ::close(std::exchange(file, OpenLocked(path, false)));
-    return told + "in " + NameIn(older);
+  if (target && !WrittenInPlace(*target)) {
+    std::string aside;
+    const int fresh = FreshInPlaceOf(*target, older, file, aside);
+    if (fresh >= 0) {
+      ::close(std::exchange(file, fresh));
+      return told + "in " + NameIn(aside);
+    }
   }
-  // A file with other names, or mounted over another, keeps its identity: copied, then emptied.
+  // A file with other names, or mounted over another, keeps its identity, and one that cannot
+  // swap names with a fresh one has no other way: copied, then emptied; where the older
+  // generation cannot be replaced, the line says why.
   const std::string not_copied = CopyOver(target ? *target : path, older);
   if (::ftruncate(file, 0) != 0) {
     ::close(std::exchange(file, -1));
@@ -105,11 +150,17 @@ bool EventLogWriter::Write(const std::string& path, std::string_view text) {
   const std::string stamp = LocalTimeStamp();
   const std::string line = stamp + " " + lib::Shortened(text, kMostCharacters) + "\r\n";
   std::lock_guard guard(lock_);
-  int file = OpenLocked(path, !created_);
+  int file = OpenLocked(path);
   if (file < 0) return false;
   std::string written = line;
   struct stat st {};
   bool ok = ::fstat(file, &st) == 0;
+  // A run's first line starts the log afresh, in its turn, so that it cuts nothing another writer
+  // is writing or moving aside.
+  if (ok && !created_ && S_ISREG(st.st_mode)) {
+    ok = ::ftruncate(file, 0) == 0;
+    st.st_size = 0;
+  }
   if (ok && st.st_size > 0 && static_cast<std::size_t>(st.st_size) + line.size() > most_bytes_) {
     const std::string moved = MoveAside(path, file);
     if (file < 0) return false;

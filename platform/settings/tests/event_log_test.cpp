@@ -2,16 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <thread>
 #include <vector>
 
 #include "platform/settings/tests/mount_namespace.h"
+#include "platform/settings/tests/system_call_filter.h"
 #include "platform/settings/tests/temp_folder.h"
 
 namespace vex {
@@ -114,6 +121,20 @@ TEST(EventLog, AtItsBoundTheFullFileMovesAsideAndTheNewestLinesAreKept) {
   EXPECT_GT(NumberOf(SplitLines(folder.ReadFile("EventLog.old.txt")).back()), 80) << "the older generation was not replaced";
 }
 
+// The log names callers: one kept from other users stays so as it moves aside.
+TEST(EventLog, TheFreshFileKeepsTheFullOnesPermissions) {
+  testing::TempFolder folder;
+  const std::string path = folder.Path() + "EventLog.txt";
+  EventLogWriter writer(kBound);
+  ASSERT_TRUE(writer.Write(path, Numbered(0)));
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  for (int n = 1; n < 20; ++n) ASSERT_TRUE(writer.Write(path, Numbered(n))) << n;
+  ASSERT_FALSE(folder.ReadFile("EventLog.old.txt").empty());
+  struct stat fresh {};
+  ASSERT_EQ(::stat(path.c_str(), &fresh), 0);
+  EXPECT_EQ(fresh.st_mode & 0777, 0600u);
+}
+
 // The log as a second name of a file kept elsewhere.
 struct LinkedLog {
   const char* name;
@@ -174,26 +195,25 @@ TEST(EventLog, AFileMountedOverTheLogIsCopiedAsideAndEmptiedInPlace) {
   if (!no_namespace.empty()) GTEST_SKIP() << "no mount namespace of its own: " << no_namespace;
 }
 
-// Two processes writing one log take turns through the file's lock: each line is whole and each
-// file within the bound, however often the log moved aside under the other.
+// Two processes writing one log take turns through the file's lock: each line is written, whole,
+// and each file within the bound, however often the log moved aside under the other.
 TEST(EventLog, TwoProcessesMovingTheLogAsideKeepWholeLinesWithinTheBound) {
   testing::TempFolder folder;
   const std::string path = folder.Path() + "EventLog.txt";
   EventLogWriter(kBound).Write(path, "started");
-  const auto write = [&](const char* who) {
+  const auto lines_not_written = [&](const char* who) {
     EventLogWriter writer(kBound);
-    for (int n = 0; n < 200; ++n) writer.Write(path, Numbered(n) + who);
+    int lost = 0;
+    for (int n = 0; n < 200; ++n) lost += !writer.Write(path, Numbered(n) + who);
+    return lost;
   };
   const pid_t child = fork();
   ASSERT_GE(child, 0);
-  if (child == 0) {
-    write("c");
-    _exit(0);
-  }
-  write("p");
+  if (child == 0) _exit(lines_not_written("c") == 0 ? 0 : 1);
+  EXPECT_EQ(lines_not_written("p"), 0);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other process did not write every line";
   for (const char* name : {"EventLog.txt", "EventLog.old.txt"}) {
     const std::string content = folder.ReadFile(name);
     EXPECT_LE(content.size(), kBound) << name;
@@ -201,6 +221,140 @@ TEST(EventLog, TwoProcessesMovingTheLogAsideKeepWholeLinesWithinTheBound) {
       EXPECT_TRUE(std::regex_match(line, std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d (line \d+ x{60}[cp]|.* reached its bound .*))")))
           << name << ": " << line;
   }
+}
+
+// Waits until the thread `tid` is blocked taking a file lock; fails when `finished` came first, or
+// when the kernel does not tell which call the thread waits in.
+::testing::AssertionResult AwaitBlockedOnALock(pid_t tid, const std::atomic<bool>& finished) {
+  const std::string call = "/proc/self/task/" + std::to_string(tid) + "/syscall";
+  while (!finished) {
+    std::string number;  // "running" while it runs
+    if (!(std::ifstream(call) >> number)) return ::testing::AssertionFailure() << "cannot read " << call;
+    if (number == std::to_string(SYS_flock)) return ::testing::AssertionSuccess();
+    std::this_thread::yield();
+  }
+  return ::testing::AssertionFailure() << "wrote without waiting for the file's lock";
+}
+
+// A run's first line empties the log in its turn: while another writer holds the file's lock
+// (mid-way through a line, or moving the full log aside) every line it may copy or move is there.
+TEST(EventLog, AProcessEmptiesTheLogOnlyInItsTurn) {
+  testing::TempFolder folder;
+  const std::string path = folder.Path() + "EventLog.txt";
+  ASSERT_TRUE(EventLogWriter(kBound).Write(path, "from the other process"));
+  const std::string before = folder.ReadFile("EventLog.txt");
+  const int held = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  std::atomic<pid_t> tid = 0;
+  std::atomic<bool> finished = false;
+  std::thread next_run([&] {
+    tid = ::gettid();
+    EventLogWriter(kBound).Write(path, "next run");
+    finished = true;
+  });
+  while (tid == 0) std::this_thread::yield();
+  EXPECT_TRUE(AwaitBlockedOnALock(tid, finished));
+  EXPECT_EQ(folder.ReadFile("EventLog.txt"), before) << "emptied under the writer that holds the lock";
+  ::close(held);
+  next_run.join();
+  const auto lines = SplitLines(folder.ReadFile("EventLog.txt"));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(lines[0].ends_with(" next run"));
+}
+
+struct CrashStep {
+  const char* name;
+  long number;
+};
+
+void PrintTo(const CrashStep& step, std::ostream* out) { *out << step.name; }
+
+class CrashesMidMove : public ::testing::TestWithParam<CrashStep> {};
+
+// A process killed at any step of moving the full log aside leaves the next run an older
+// generation of its own: the next run's first line empties only the log.
+TEST_P(CrashesMidMove, LeaveTheNextRunAnOlderGenerationOfItsOwn) {
+  testing::TempFolder folder;
+  const std::string path = folder.Path() + "EventLog.txt";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    EventLogWriter writer(kBound);
+    for (int n = 0; n < 15; ++n) writer.Write(path, Numbered(n));  // moved aside once already
+    if (!testing::DieAtSystemCall(GetParam().number)) _exit(2);
+    for (int n = 15; n < 40; ++n) writer.Write(path, Numbered(n));
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 2) GTEST_SKIP() << "no system call filter";
+  ASSERT_TRUE(EventLogWriter(kBound).Write(path, "next run"));
+  struct stat log {};
+  struct stat older {};
+  ASSERT_EQ(::stat(path.c_str(), &log), 0);
+  ASSERT_EQ(::stat((folder.Path() + "EventLog.old.txt").c_str(), &older), 0) << "the older generation is gone";
+  EXPECT_NE(log.st_ino, older.st_ino) << "the log and its older generation are one file";
+  const auto older_lines = SplitLines(folder.ReadFile("EventLog.old.txt"));
+  ASSERT_FALSE(older_lines.empty());
+  EXPECT_GE(NumberOf(older_lines.back()), 0) << older_lines.back();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, CrashesMidMove,
+                         ::testing::Values(CrashStep{"Unlink", SYS_unlink}, CrashStep{"Link", SYS_link},
+                                           CrashStep{"Rename", SYS_rename}, CrashStep{"Renameat2", SYS_renameat2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A shared folder (sticky, as /tmp) where the log belongs to another account: the log cannot be
+// renamed there, so it is copied aside and emptied in place, and the two stay two files. Needs
+// root to act as that other account.
+TEST(EventLog, ALogOfAnotherAccountInAStickyFolderIsCopiedAside) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to write as another account";
+  testing::TempFolder folder;
+  const std::string path = folder.Path() + "EventLog.txt";
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 01777), 0);
+  folder.WriteFile("EventLog.txt", "");
+  ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(2);
+    EventLogWriter writer(kBound);
+    for (int n = 0; n < 30; ++n)
+      if (!writer.Write(path, Numbered(n))) _exit(1);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  struct stat log {};
+  struct stat older {};
+  ASSERT_EQ(::stat(path.c_str(), &log), 0);
+  ASSERT_EQ(::stat((folder.Path() + "EventLog.old.txt").c_str(), &older), 0);
+  EXPECT_NE(log.st_ino, older.st_ino) << "the log and its older generation are one file";
+  ExpectNewestKept(folder.ReadFile("EventLog.txt"), folder.ReadFile("EventLog.old.txt"), "EventLog.old.txt", 29);
+}
+
+// Where the older generation cannot take the full log and the log's name cannot take it back,
+// the full log keeps the name it was moved to, and the line that tells the move names that one.
+TEST(EventLog, AFullLogThatNoNameTakesBackIsToldWhereItStays) {
+  testing::TempFolder folder;
+  const std::string path = folder.Path() + "EventLog.txt";
+  int swaps = 0;
+  const std::string no_filter = testing::AnsweringSystemCalls(
+      {SYS_rename, SYS_renameat2},
+      [&] {
+        EventLogWriter writer(kBound);
+        for (int n = 0; n < 15; ++n) ASSERT_TRUE(writer.Write(path, Numbered(n))) << n;
+      },
+      [&](long number) { return number == SYS_renameat2 && ++swaps == 1 ? 0 : EIO; });
+  if (!no_filter.empty()) GTEST_SKIP() << "no system call filter: " << no_filter;
+  const auto lines = SplitLines(folder.ReadFile("EventLog.txt"));
+  ASSERT_FALSE(lines.empty());
+  std::smatch aside;
+  ASSERT_TRUE(std::regex_search(lines.front(), aside, std::regex(R"(are in (EventLog\.txt\.\w{6})$)")))
+      << lines.front();
+  ExpectNewestKept(folder.ReadFile("EventLog.txt"), folder.ReadFile(aside[1]), aside[1], 14);
 }
 
 // A line of a megabyte of one character.

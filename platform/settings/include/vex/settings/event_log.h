@@ -1,17 +1,19 @@
 // "EventLog.txt": one line per background error or logged SQL script, each the local time as
 // "yyyy-mm-dd hh:nn:ss", a blank and the text, ended by CR LF. The first line a writer puts
 // down empties the file, so every run of the process starts the log afresh; later lines are
-// appended. Lines are written whole under the writer's lock and the file's own (flock), which
-// every writer of the file takes, in this process or another. The file holds a bound of bytes
-// and keeps the newest lines: a line that would pass it moves the full file aside once, to
-// "EventLog.old.txt" (replacing an older one), and starts a fresh file with a line that says so,
-// so that at most twice the bound is on disk and whoever fills the log cannot hide what follows.
+// appended. Lines are written whole, and the file emptied, under the writer's lock and the file's
+// own (flock), which every writer of the file takes, in this process or another. The file holds a
+// bound of bytes and keeps the newest lines: a line that would pass it moves the full file aside
+// once, to "EventLog.old.txt" (replacing an older one), and a fresh file that begins with a line
+// that says so takes its name at once, so that at most twice the bound is on disk and whoever
+// fills the log cannot hide what follows.
 // A link is followed to the file it names, which moves aside in its own folder; a file that
 // cannot be moved without losing its identity (one with other names, one mounted over another)
-// is copied aside and emptied in place. A line's text is cut after kMostCharacters characters
-// (each byte that starts no UTF-8 character counting as one) and then ends in "...": many lines
-// quote a caller's value in another library's words (PostgreSQL's, a mail's parser's), and one
-// such value may be a megabyte.
+// is copied aside and emptied in place, as is one that this process may not swap for a fresh
+// one (a file system that cannot, a shared folder where the log is another account's). A line's
+// text is cut after kMostCharacters characters (each byte that starts no UTF-8 character counting
+// as one) and then ends in "...": many lines quote a caller's value in another library's words
+// (PostgreSQL's, a mail's parser's), and one such value may be a megabyte.
 #pragma once
 
 #include <cstddef>
