@@ -19,6 +19,13 @@ qsizetype SignificantDigits(const QString& whole, const QString& decimals) {
 
 TypedNumber Refused(NumberRefusal why) { return {why, {}}; }
 
+// Whether a "." between these digits could as well group thousands: one to three whole digits,
+// the first not zero, before a group of three.
+bool MayGroupThousands(const QString& whole, const QString& decimals) {
+  return whole.size() >= 1 && whole.size() <= 3 && whole.front() != u'0' &&
+         std::all_of(whole.begin(), whole.end(), IsDigit) && decimals.size() == 3;
+}
+
 // The whole digits without their group separators; a refusal when they are not grouped by
 // thousands with one kind of separator.
 TypedNumber Ungrouped(const QString& whole, QChar group_sign) {
@@ -80,6 +87,9 @@ TypedNumber ReadTypedNumber(const QString& typed, QChar decimal_sign, NumberLimi
   if (!std::all_of(whole.begin(), whole.end(), [&](QChar c) { return IsDigit(c) || c.isSpace() || c == group_sign; }))
     return Refused(NumberRefusal::kNotANumber);
   if (whole.isEmpty() && decimals.isEmpty()) return Refused(NumberRefusal::kNotANumber);
+  const bool keypad_point = point >= 0 && text[point] != decimal_sign;
+  if (keypad_point && MayGroupThousands(whole, decimals))
+    return {NumberRefusal::kTwoReadings, whole + u'.' + decimals};
   TypedNumber read = whole.isEmpty() ? TypedNumber{NumberRefusal::kNone, "0"} : Ungrouped(whole, group_sign);
   if (read.refusal != NumberRefusal::kNone) return read;
   if (limits.decimals >= 0 && decimals.size() > limits.decimals) return Refused(NumberRefusal::kDecimals);

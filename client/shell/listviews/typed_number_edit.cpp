@@ -3,12 +3,27 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QStringList>
 
 namespace vex::client {
 
-QString RefusalText(NumberRefusal why, const QString& typed, QChar decimal_sign, NumberLimits limits) {
+namespace {
+
+// The two numbers a text with a "." that may group thousands writes ("1300" and "1,3" for
+// "1.300"), each as it is written in one reading only.
+QStringList Readings(const QString& plain, QChar decimal_sign) {
+  const qsizetype point = plain.indexOf(u'.');
+  const QString whole = plain.left(point);
+  QString decimals = plain.mid(point + 1);
+  while (decimals.endsWith(u'0')) decimals.chop(1);
+  return {whole + plain.mid(point + 1), decimals.isEmpty() ? whole : whole + decimal_sign + decimals};
+}
+
+}  // namespace
+
+QString RefusalText(const TypedNumber& read, const QString& typed, QChar decimal_sign, NumberLimits limits) {
   const auto text = [](const char* source) { return QCoreApplication::translate("NumberBoxes", source); };
-  switch (why) {
+  switch (read.refusal) {
     case NumberRefusal::kNone:
       break;
     case NumberRefusal::kSign:
@@ -22,6 +37,13 @@ QString RefusalText(NumberRefusal why, const QString& typed, QChar decimal_sign,
                                     "\"%1\" is refused: digits are grouped by thousands only before the decimal sign "
                                     "\"%2\"."))
           .arg(typed, QString(decimal_sign));
+    case NumberRefusal::kTwoReadings: {
+      const QStringList readings = Readings(read.plain, decimal_sign);
+      return text(QT_TRANSLATE_NOOP("NumberBoxes",
+                                    "\"%1\" is refused: its \".\" may group thousands or stand for the decimal sign. "
+                                    "Write \"%2\" or \"%3\"."))
+          .arg(typed, readings[0], readings[1]);
+    }
     case NumberRefusal::kNotANumber:
       return text(QT_TRANSLATE_NOOP("NumberBoxes", "\"%1\" is not a number.")).arg(typed);
     case NumberRefusal::kDecimals:

@@ -14,8 +14,8 @@
 
 namespace vex::client {
 
-// The sentence that refuses the typed text, in the current language.
-QString RefusalText(NumberRefusal why, const QString& typed, QChar decimal_sign, NumberLimits limits);
+// The sentence that refuses the typed text as read, in the current language.
+QString RefusalText(const TypedNumber& read, const QString& typed, QChar decimal_sign, NumberLimits limits);
 
 class TypedNumberEdit : public QLineEdit, public RefusingEditor {
   Q_OBJECT

@@ -62,7 +62,7 @@ QString ITUnitEdit::Take(const QString& typed) {
   constexpr NumberLimits kUnitLimits{2, -1};
   const TypedNumber read = ReadTypedNumber(number, sign, kUnitLimits);
   const NumberRefusal why = read.plain.isEmpty() && !unit.isEmpty() ? NumberRefusal::kNotANumber : read.refusal;
-  if (why != NumberRefusal::kNone) return RefusalText(why, typed.trimmed(), sign, kUnitLimits);
+  if (why != NumberRefusal::kNone) return RefusalText({why, read.plain}, typed.trimmed(), sign, kUnitLimits);
   try {
     const std::optional<std::int64_t> taken = field_.Take((read.plain + u' ' + unit).toStdString());
     if (!taken || *taken <= greatest_) {

@@ -395,7 +395,8 @@ TEST_F(MachineWindowTest, InFrenchADotTypedInASizeIsTheDecimalComma) {
 // fifteen significant digits at most, four of them decimals at most; the largest is stored as
 // typed, and the machine saved again from what its window read has no conflict. The box shows the
 // amount as the language writes money. In French the numeric keypad's "." is the decimal comma,
-// and "." groups thousands before a decimal comma.
+// and "." groups thousands before a decimal comma; a lone "." before three digits, which reads
+// both ways ("1.300" is 1300 or 1,3), is refused saying how to write either.
 TEST_F(MachineWindowTest, TypedAmountsAndRatesAreStoredAsTypedOrRefusedSayingWhy) {
   const std::int32_t machine = PostAudit(*server_, *SampleAudit("paid-pc", 1));
   const QString grouping =
@@ -404,6 +405,10 @@ TEST_F(MachineWindowTest, TypedAmountsAndRatesAreStoredAsTypedOrRefusedSayingWhy
   const QString signe = QString::fromUtf8(
       "« -1.5 » est refusé : ce champ ne prend pas de signe, il ne contient aucun "
       "nombre négatif.");
+  // No-break blanks inside the quotes keep each number with its quotes wherever the line breaks.
+  const QString deux_lectures = QString::fromUtf8(
+      "«\u00a01.300\u00a0» est refusé\u00a0: son «\u00a0.\u00a0» peut grouper les milliers ou être le séparateur "
+      "décimal. Écrivez «\u00a01300\u00a0» ou «\u00a01,3\u00a0».");
   const struct {
     Language language;
     const char* field;
@@ -411,6 +416,7 @@ TEST_F(MachineWindowTest, TypedAmountsAndRatesAreStoredAsTypedOrRefusedSayingWhy
     const char* shown;  // after Enter, when taken
     QString said;       // the refusal, when refused
     const char* stored;
+    bool keypad = false;  // typed on the numeric keypad
   } cases[] = {
       {kEnglish, "Cost", "999999999999999", "999,999,999,999,999.00", {}, "999999999999999.0000"},
       {kEnglish, "Cost", "1,300.50", "1,300.50", {}, "1300.5000"},
@@ -424,9 +430,13 @@ TEST_F(MachineWindowTest, TypedAmountsAndRatesAreStoredAsTypedOrRefusedSayingWhy
       {kEnglish, "ExchangeRate", "-1.5", nullptr, sign, "1"},
       {kFrench, "Cost", "1.300,50", "1\u202f300,50", {}, "1300.5000"},
       {kFrench, "Cost", "-1.5", nullptr, signe, "1300.5000"},
-      {kFrench, "Cost", "1300.5", "1\u202f300,50", {}, "1300.5000"},
+      {kFrench, "Cost", "1.300", nullptr, deux_lectures, "1300.5000"},
+      {kFrench, "Cost", "1.300", nullptr, deux_lectures, "1300.5000", true},
+      {kFrench, "Cost", "1300.5", "1\u202f300,50", {}, "1300.5000", true},
+      {kFrench, "Cost", "1.5", "1,50", {}, "1.5000", true},
+      {kFrench, "Cost", "1.300.000", "1\u202f300\u202f000,00", {}, "1300000.0000"},
       {kFrench, "SalvageValue", "-1.5", nullptr, signe, ""},
-      {kFrench, "SalvageValue", "0.0001", "0,00", {}, "0.0001"},
+      {kFrench, "SalvageValue", "0.0001", "0,00", {}, "0.0001", true},
       {kFrench, "ExchangeRate", "1.300,50", "1300,5", {}, "1300.5"},
       {kFrench, "ExchangeRate", "-1.5", nullptr, signe, "1300.5"},
       {kFrench, "ExchangeRate", "1.25", "1,25", {}, "1.25"},
@@ -441,7 +451,7 @@ TEST_F(MachineWindowTest, TypedAmountsAndRatesAreStoredAsTypedOrRefusedSayingWhy
     ASSERT_NE(box, nullptr);
     box->setFocus();
     box->selectAll();
-    QTest::keyClicks(box, one.typed);
+    QTest::keyClicks(box, one.typed, one.keypad ? Qt::KeypadModifier : Qt::NoModifier);
     EXPECT_EQ(box->text().toStdString(), one.typed) << "every keystroke stays";
     if (one.said.isEmpty()) {
       NoBoxes quiet;

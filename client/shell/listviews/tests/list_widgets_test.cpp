@@ -307,6 +307,12 @@ TEST(MoneyEditTest, ATypedAmountIsTakenWholeOrRefusedSayingWhy) {
         Keys{"1.5,", std::nullopt,
              "\"1.5,\" is refused: digits are grouped by thousands only before the decimal sign \",\"."},
         Keys{"1.23456", std::nullopt, "\"1.23456\" is refused: this field takes at most 4 decimals."},
+        Keys{"1.300", std::nullopt,
+             "\"1.300\" is refused: its \".\" may group thousands or stand for the decimal sign. Write \"1300\" or "
+             "\"1,3\"."},
+        Keys{"12.000", std::nullopt,
+             "\"12.000\" is refused: its \".\" may group thousands or stand for the decimal sign. Write \"12000\" "
+             "or \"12\"."},
         Keys{"1.5e3", std::nullopt, "\"1.5e3\" is not a number."},
         Keys{"-1.5", std::nullopt, "\"-1.5\" is refused: this field takes no sign, it holds no negative number."}}) {
     SCOPED_TRACE(one.keys);
