@@ -61,8 +61,9 @@ QString ITUnitEdit::Take(const QString& typed) {
   const QChar sign = separator.isEmpty() ? QChar(u'.') : separator.front();
   constexpr NumberLimits kUnitLimits{2, -1};
   const TypedNumber read = ReadTypedNumber(number, sign, kUnitLimits);
-  const NumberRefusal why = read.plain.isEmpty() && !unit.isEmpty() ? NumberRefusal::kNotANumber : read.refusal;
-  if (why != NumberRefusal::kNone) return RefusalText({why, read.plain}, typed.trimmed(), sign, kUnitLimits);
+  if (read.refusal != NumberRefusal::kNone) return RefusalText(read, typed.trimmed(), sign, kUnitLimits);
+  if (read.plain.isEmpty() && !unit.isEmpty())  // a unit alone
+    return RefusalText({NumberRefusal::kNotANumber, {}}, typed.trimmed(), sign, kUnitLimits);
   try {
     const std::optional<std::int64_t> taken = field_.Take((read.plain + u' ' + unit).toStdString());
     if (!taken || *taken <= greatest_) {

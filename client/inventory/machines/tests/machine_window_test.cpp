@@ -114,6 +114,20 @@ class MachineWindowTest : public ::testing::Test {
     window.Components().OpenDevice(std::stoi(disk), "qmDisks");
     return window.DeviceWindowOf(ComponentKind::kDisk);
   }
+  // The size box on the Advanced page of the machine window's disk window on that disk.
+  static QLineEdit& DiskSizeBox(MachineWindow& window, const std::string& disk) {
+    DeviceWindow& disk_window = OpenDisk(window, disk);
+    disk_window.Pages().GoTo(DeviceWindow::kAdvanced);
+    auto* size = disk_window.findChild<QLineEdit*>("txtDiskSize");
+    if (size == nullptr) qFatal("no disk size box");
+    return *size;
+  }
+  // Saves and closes the machine window's disk window, then the machine window.
+  static void SaveDiskAndMachine(MachineWindow& window) {
+    window.DeviceWindowOf(ComponentKind::kDisk).Command("actSaveAndClose")->trigger();
+    window.SaveAndCloseAction()->trigger();
+    Freed();
+  }
   // The id of the machine's device of that kind.
   std::string Device(std::int32_t machine, const char* kind) {
     return Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = '" + std::string(kind) + "' AND MachineId = " + std::to_string(machine));
@@ -331,33 +345,26 @@ TEST_F(MachineWindowTest, ADiskSizeBeyondTheColumnIsRefusedAndExabytesAreTaken) 
   const std::string disk = Device(machine, "qmDisks");
   QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
   ASSERT_TRUE(window);
-  window->GoTo(MachineWindow::kComponents);
-  window->Components().OpenDevice(std::stoi(disk), "qmDisks");
-  DeviceWindow& disk_window = window->DeviceWindowOf(ComponentKind::kDisk);
-  disk_window.Pages().GoTo(DeviceWindow::kAdvanced);
-  auto* size = disk_window.findChild<QLineEdit*>("txtDiskSize");
-  ASSERT_NE(size, nullptr);
-  const QPointer<QWidget> component = &disk_window;
+  QLineEdit& size = DiskSizeBox(*window, disk);
+  const QPointer<QWidget> component = size.window();
   {
     ModalAnswers answers;
     answers.ThenOk();
-    size->setFocus();
-    Type(&disk_window, "txtDiskSize", "9300 PB");
-    disk_window.Command("actSaveAndClose")->trigger();
+    size.setFocus();
+    Type(component, "txtDiskSize", "9300 PB");
+    window->DeviceWindowOf(ComponentKind::kDisk).Command("actSaveAndClose")->trigger();
     EXPECT_EQ(answers.Said(), QStringList{"9300 PB is more than this field can hold."});
   }
-  EXPECT_EQ(size->text(), "9300 PB") << "kept for the user to correct";
+  EXPECT_EQ(size.text(), "9300 PB") << "kept for the user to correct";
   ASSERT_TRUE(component && component->isVisible()) << "the window stays for the user to correct the size";
   {
     NoBoxes quiet;
-    Type(&disk_window, "txtDiskSize", "9 EB");
-    EXPECT_EQ(size->text(), "9 EB") << "every keystroke is taken";
-    QTest::keyClick(size, Qt::Key_Return);
-    EXPECT_EQ(size->text(), "9000 PB");
-    disk_window.Command("actSaveAndClose")->trigger();
-    window->SaveAndCloseAction()->trigger();
+    Type(component, "txtDiskSize", "9 EB");
+    EXPECT_EQ(size.text(), "9 EB") << "every keystroke is taken";
+    QTest::keyClick(&size, Qt::Key_Return);
+    EXPECT_EQ(size.text(), "9000 PB");
+    SaveDiskAndMachine(*window);
   }
-  Freed();
   ASSERT_FALSE(window) << "saved and closed";
   EXPECT_EQ(Value("SELECT DiskSize FROM qmDisks WHERE PNPDeviceId = " + disk), "9000000000000000000");
 }
@@ -369,21 +376,16 @@ TEST_F(MachineWindowTest, InFrenchADotTypedInASizeIsTheDecimalComma) {
   SetLanguage(desk_->access.Settings(), kFrench);
   QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
   ASSERT_TRUE(window);
-  DeviceWindow& disk_window = OpenDisk(*window, disk);
-  disk_window.Pages().GoTo(DeviceWindow::kAdvanced);
-  auto* size = disk_window.findChild<QLineEdit*>("txtDiskSize");
-  ASSERT_NE(size, nullptr);
-  size->setFocus();
-  Type(&disk_window, "txtDiskSize", "1.5 Go");
-  EXPECT_EQ(size->text().toStdString(), "1.5 Go") << "as typed";
-  QTest::keyClick(size, Qt::Key_Return);
-  EXPECT_EQ(size->text().toStdString(), "1,5 Go");
+  QLineEdit& size = DiskSizeBox(*window, disk);
+  size.setFocus();
+  Type(size.window(), "txtDiskSize", "1.5 Go");
+  EXPECT_EQ(size.text().toStdString(), "1.5 Go") << "as typed";
+  QTest::keyClick(&size, Qt::Key_Return);
+  EXPECT_EQ(size.text().toStdString(), "1,5 Go");
   {
     NoBoxes quiet;
-    disk_window.Command("actSaveAndClose")->trigger();
-    window->SaveAndCloseAction()->trigger();
+    SaveDiskAndMachine(*window);
   }
-  Freed();
   SetLanguage(desk_->access.Settings(), kEnglish);
   ASSERT_FALSE(window) << "saved and closed";
   EXPECT_EQ(Value("SELECT DiskSize FROM qmDisks WHERE PNPDeviceId = " + disk), "1500000000");
@@ -477,6 +479,51 @@ TEST_F(MachineWindowTest, TypedAmountsAndRatesAreStoredAsTypedOrRefusedSayingWhy
         one.stored);
   }
   SetLanguage(desk_->access.Settings(), kEnglish);
+}
+
+// A size refused in its box says why, as a box without a unit does: the sign, the decimals, the
+// grouping; in French a lone "." before three digits reads two ways.
+TEST_F(MachineWindowTest, ARefusedSizeSaysWhy) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("refused-size-pc", 1));
+  const std::string disk = Device(machine, "qmDisks");
+  const std::string stored = Value("SELECT DiskSize FROM qmDisks WHERE PNPDeviceId = " + disk);
+  const struct {
+    Language language;
+    const char* typed;
+    QString said;
+  } cases[] = {
+      {kEnglish, "-1 GB", "\"-1 GB\" is refused: this field takes no sign, it holds no negative number."},
+      {kEnglish, "1.555 GB", "\"1.555 GB\" is refused: this field takes at most 2 decimals."},
+      {kEnglish, "1,5 GB", "\"1,5 GB\" is refused: digits are grouped by thousands only before the decimal sign \".\"."},
+      {kEnglish, "GB", "\"GB\" is not a number."},
+      {kFrench, "1.555 Go",
+       QString::fromUtf8("«\u00a01.555 Go\u00a0» est refusé\u00a0: son «\u00a0.\u00a0» peut grouper les milliers ou "
+                         "être le séparateur décimal. Écrivez «\u00a01555\u00a0» ou «\u00a01,555\u00a0».")},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.typed);
+    SetLanguage(desk_->access.Settings(), one.language);
+    QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+    ASSERT_TRUE(window);
+    QLineEdit& size = DiskSizeBox(*window, disk);
+    size.setFocus();
+    {
+      ModalAnswers answers;
+      answers.ThenOk();
+      Type(size.window(), "txtDiskSize", one.typed);
+      QTest::keyClick(&size, Qt::Key_Return);
+      EXPECT_EQ(answers.Said(), QStringList{one.said});
+    }
+    EXPECT_EQ(size.text().toStdString(), one.typed) << "kept for the user to correct";
+    QTest::keyClick(&size, Qt::Key_Escape);
+    {
+      NoBoxes quiet;
+      SaveDiskAndMachine(*window);
+    }
+    ASSERT_FALSE(window) << "saved and closed";
+  }
+  SetLanguage(desk_->access.Settings(), kEnglish);
+  EXPECT_EQ(Value("SELECT DiskSize FROM qmDisks WHERE PNPDeviceId = " + disk), stored);
 }
 
 // Dates typed on a machine's Financials as the boxes show dates in the language, or in ISO form,
