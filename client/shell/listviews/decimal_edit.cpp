@@ -14,7 +14,7 @@ void DecimalEdit::SetValue(const data::Value& value) {
   ShowHeld();
 }
 
-void DecimalEdit::ShowHeld() { setText(value_ ? Shown(*value_) : QString()); }
+void DecimalEdit::ShowHeld() { Show(value_ ? Shown(*value_) : QString()); }
 
 QString DecimalEdit::Take(const QString& typed) {
   const QChar sign = DecimalSign();

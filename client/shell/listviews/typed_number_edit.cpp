@@ -63,9 +63,21 @@ QString RefusalText(const TypedNumber& read, const QString& typed, QChar decimal
 
 TypedNumberEdit::TypedNumberEdit(Prompts& prompts, QWidget* parent) : QLineEdit(parent), prompts_(prompts) {}
 
+void TypedNumberEdit::Show(const QString& held) {
+  shown_ = held;
+  setText(held);
+}
+
 bool TypedNumberEdit::Judge() {
   if (telling_ || !isModified()) return true;
   const QString typed = text();
+  if (typed == shown_) {
+    // Typed back as it showed: nothing was edited, whatever the shown digits hide of the value.
+    setModified(false);
+    holding_refusal_ = false;
+    ForgetRefusal();
+    return true;
+  }
   const QString refusal = Take(typed);
   if (refusal.isEmpty()) {
     holding_refusal_ = false;

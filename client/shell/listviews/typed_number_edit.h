@@ -29,6 +29,8 @@ class TypedNumberEdit : public QLineEdit, public RefusingEditor {
   virtual QString Take(const QString& typed) = 0;
   // Shows the value held.
   virtual void ShowHeld() = 0;
+  // Shows the text of the value held. A text typed that ends as this one is edits nothing.
+  void Show(const QString& held);
 
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -38,6 +40,7 @@ class TypedNumberEdit : public QLineEdit, public RefusingEditor {
   bool Judge();
 
   Prompts& prompts_;
+  QString shown_;
   bool telling_ = false;
   bool holding_refusal_ = false;
 };

@@ -29,7 +29,7 @@ QString Refusal(const char* text) { return QCoreApplication::translate("UnitEdit
 }  // namespace
 
 ITUnitEdit::ITUnitEdit(Prompts& prompts, QWidget* parent) : TypedNumberEdit(prompts, parent) {
-  field_.on_changed = [this] { setText(QString::fromStdString(field_.Shown())); };
+  field_.on_changed = [this] { Show(QString::fromStdString(field_.Shown())); };
   field_.on_changed();
 }
 

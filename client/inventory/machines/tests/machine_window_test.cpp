@@ -481,6 +481,43 @@ TEST_F(MachineWindowTest, TypedAmountsAndRatesAreStoredAsTypedOrRefusedSayingWhy
   SetLanguage(desk_->access.Settings(), kEnglish);
 }
 
+// A box whose entry ends as it began writes nothing, whatever its shown digits hide of the value
+// held: an amount of four decimals shown with two, a key typed and taken back; a size shown
+// rounded to its unit, typed again as it showed.
+TEST_F(MachineWindowTest, AnEntryThatEndsAsItBeganWritesNothing) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("retyped-pc", 1));
+  const std::string disk = Device(machine, "qmDisks");
+  Value("UPDATE qmMachines SET Cost = 12.3456 WHERE Id = " + Of(machine) + " RETURNING Id");
+  Value("UPDATE qmDisks SET DiskSize = 1230000001 WHERE PNPDeviceId = " + disk + " RETURNING PNPDeviceId");
+  NoBoxes quiet;
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  window->GoTo(MachineWindow::kFinancials);
+  auto* cost = window->findChild<QLineEdit*>("txtCost");
+  ASSERT_NE(cost, nullptr);
+  EXPECT_EQ(cost->text(), "12.35");
+  cost->setFocus();
+  QTest::keyClick(cost, Qt::Key_End);
+  QTest::keyClick(cost, Qt::Key_7);
+  QTest::keyClick(cost, Qt::Key_Backspace);
+  QTest::keyClick(cost, Qt::Key_Tab);
+  window->SaveAndCloseAction()->trigger();
+  Freed();
+  ASSERT_FALSE(window) << "closed";
+  EXPECT_EQ(Value("SELECT Cost FROM qmMachines WHERE Id = " + Of(machine)), "12.3456");
+
+  window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  QLineEdit& size = DiskSizeBox(*window, disk);
+  const QString shown = size.text();
+  EXPECT_EQ(shown, "1.23 GB");
+  size.setFocus();
+  Type(size.window(), "txtDiskSize", shown);
+  SaveDiskAndMachine(*window);
+  ASSERT_FALSE(window) << "closed";
+  EXPECT_EQ(Value("SELECT DiskSize FROM qmDisks WHERE PNPDeviceId = " + disk), "1230000001");
+}
+
 // A size refused in its box says why, as a box without a unit does: the sign, the decimals, the
 // grouping; in French a lone "." before three digits reads two ways.
 TEST_F(MachineWindowTest, ARefusedSizeSaysWhy) {

@@ -356,6 +356,11 @@ TEST(MoneyEditTest, ATypedAmountIsTakenWholeOrRefusedSayingWhy) {
   typed.clear();
   QTest::keyClick(&money, Qt::Key_Return);
   EXPECT_EQ(typed.count(), 0) << "an amount only shown";
+  QTest::keyClick(&money, Qt::Key_End);
+  QTest::keyClick(&money, Qt::Key_0);
+  QTest::keyClick(&money, Qt::Key_Backspace);
+  QTest::keyClick(&money, Qt::Key_Return);
+  EXPECT_EQ(typed.count(), 0) << "a key typed and taken back edits nothing";
   money.setSelection(0, 5);
   QTest::keyClicks(&money, "7.5");
   QTest::keyClick(&money, Qt::Key_Return);
