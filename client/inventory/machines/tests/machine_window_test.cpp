@@ -398,7 +398,8 @@ TEST_F(MachineWindowTest, InFrenchADotTypedInASizeIsTheDecimalComma) {
 // typed, and the machine saved again from what its window read has no conflict. The box shows the
 // amount as the language writes money. In French the numeric keypad's "." is the decimal comma,
 // and "." groups thousands before a decimal comma; a lone "." before three digits, which reads
-// both ways ("1.300" is 1300 or 1,3), is refused saying how to write either.
+// both ways ("1.300" is 1300 or 1,3), is refused saying how to write either. A rate takes the
+// significant digits its column keeps: a double precision's fifteen, a real's six.
 TEST_F(MachineWindowTest, TypedAmountsAndRatesAreStoredAsTypedOrRefusedSayingWhy) {
   const std::int32_t machine = PostAudit(*server_, *SampleAudit("paid-pc", 1));
   const QString grouping =
@@ -430,6 +431,12 @@ TEST_F(MachineWindowTest, TypedAmountsAndRatesAreStoredAsTypedOrRefusedSayingWhy
        "\"999999999999999.9999\" is refused: this field takes at most 15 significant digits.", "1300.5000"},
       {kEnglish, "ExchangeRate", "1.300,50", nullptr, grouping, "1"},
       {kEnglish, "ExchangeRate", "-1.5", nullptr, sign, "1"},
+      {kEnglish, "ExchangeRate", "99999999999999999", nullptr,
+       "\"99999999999999999\" is refused: this field takes at most 15 significant digits.", "1"},
+      {kEnglish, "ExchangeRate", "999999999999999", "999999999999999", {}, "999999999999999"},
+      {kEnglish, "DepreciationRate", "12.3456789", nullptr,
+       "\"12.3456789\" is refused: this field takes at most 6 significant digits.", ""},
+      {kEnglish, "DepreciationRate", "12.3457", "12.3457", {}, "12.3457"},
       {kFrench, "Cost", "1.300,50", "1\u202f300,50", {}, "1300.5000"},
       {kFrench, "Cost", "-1.5", nullptr, signe, "1300.5000"},
       {kFrench, "Cost", "1.300", nullptr, deux_lectures, "1300.5000"},
