@@ -88,8 +88,7 @@ TypedNumber ReadTypedNumber(const QString& typed, QChar decimal_sign, NumberLimi
     return Refused(NumberRefusal::kNotANumber);
   if (whole.isEmpty() && decimals.isEmpty()) return Refused(NumberRefusal::kNotANumber);
   const bool keypad_point = point >= 0 && text[point] != decimal_sign;
-  if (keypad_point && MayGroupThousands(whole, decimals))
-    return {NumberRefusal::kTwoReadings, whole + u'.' + decimals};
+  if (keypad_point && MayGroupThousands(whole, decimals)) return {NumberRefusal::kTwoReadings, whole + u'.' + decimals};
   TypedNumber read = whole.isEmpty() ? TypedNumber{NumberRefusal::kNone, "0"} : Ungrouped(whole, group_sign);
   if (read.refusal != NumberRefusal::kNone) return read;
   if (limits.decimals >= 0 && decimals.size() > limits.decimals) return Refused(NumberRefusal::kDecimals);

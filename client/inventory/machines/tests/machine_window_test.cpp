@@ -538,7 +538,8 @@ TEST_F(MachineWindowTest, ARefusedSizeSaysWhy) {
   } cases[] = {
       {kEnglish, "-1 GB", "\"-1 GB\" is refused: this field takes no sign, it holds no negative number."},
       {kEnglish, "1.555 GB", "\"1.555 GB\" is refused: this field takes at most 2 decimals."},
-      {kEnglish, "1,5 GB", "\"1,5 GB\" is refused: digits are grouped by thousands only before the decimal sign \".\"."},
+      {kEnglish, "1,5 GB",
+       "\"1,5 GB\" is refused: digits are grouped by thousands only before the decimal sign \".\"."},
       {kEnglish, "GB", "\"GB\" is not a number."},
       {kFrench, "1.555 Go",
        QString::fromUtf8("«\u00a01.555 Go\u00a0» est refusé\u00a0: son «\u00a0.\u00a0» peut grouper les milliers ou "

@@ -283,11 +283,11 @@ TEST(UnitEditsTest, TypedTextsAreCompletedAndTaken) {
   EXPECT_EQ(size.Value(), 2097152) << "nothing taken";
   QTest::keyClick(&size, Qt::Key_Escape);
   EXPECT_EQ(size.text(), "2 MB") << "Esc shows the value held again";
-  for (const auto& [keys, said] : {std::pair{"-1 MB", "\"-1 MB\" is refused: this field takes no sign, it holds no "
-                                                      "negative number."},
-                                   std::pair{"1.555 MB", "\"1.555 MB\" is refused: this field takes at most 2 decimals."},
-                                   std::pair{"1,5 MB", "\"1,5 MB\" is refused: digits are grouped by thousands only "
-                                                       "before the decimal sign \".\"."}}) {
+  for (const auto& [keys, said] :
+       {std::pair{"-1 MB", "\"-1 MB\" is refused: this field takes no sign, it holds no negative number."},
+        std::pair{"1.555 MB", "\"1.555 MB\" is refused: this field takes at most 2 decimals."},
+        std::pair{"1,5 MB",
+                  "\"1,5 MB\" is refused: digits are grouped by thousands only before the decimal sign \".\"."}}) {
     prompts.said.clear();
     size.selectAll();
     QTest::keyClicks(&size, keys);
