@@ -71,7 +71,7 @@ void TypedNumberEdit::Show(const QString& held) {
 bool TypedNumberEdit::Judge() {
   if (telling_ || !isModified()) return true;
   const QString typed = text();
-  if (typed == shown_) {
+  if (typed.trimmed() == shown_) {
     // Typed back as it showed: nothing was edited, whatever the shown digits hide of the value.
     setModified(false);
     holding_refusal_ = false;

@@ -29,7 +29,8 @@ class TypedNumberEdit : public QLineEdit, public RefusingEditor {
   virtual QString Take(const QString& typed) = 0;
   // Shows the value held.
   virtual void ShowHeld() = 0;
-  // Shows the text of the value held. A text typed that ends as this one is edits nothing.
+  // Shows the text of the value held. A text typed that ends as this one, blanks around it aside,
+  // edits nothing.
   void Show(const QString& held);
 
   void focusOutEvent(QFocusEvent* event) override;

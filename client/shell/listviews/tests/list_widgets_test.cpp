@@ -361,6 +361,9 @@ TEST(MoneyEditTest, ATypedAmountIsTakenWholeOrRefusedSayingWhy) {
   QTest::keyClick(&money, Qt::Key_Backspace);
   QTest::keyClick(&money, Qt::Key_Return);
   EXPECT_EQ(typed.count(), 0) << "a key typed and taken back edits nothing";
+  QTest::keyClick(&money, Qt::Key_Space);
+  QTest::keyClick(&money, Qt::Key_Return);
+  EXPECT_EQ(typed.count(), 0) << "nor does a blank after it";
   money.setSelection(0, 5);
   QTest::keyClicks(&money, "7.5");
   QTest::keyClick(&money, Qt::Key_Return);
