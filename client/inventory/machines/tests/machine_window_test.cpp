@@ -410,8 +410,8 @@ TEST_F(MachineWindowTest, TypedAmountsAndRatesAreStoredAsTypedOrRefusedSayingWhy
       "nombre négatif.");
   // No-break blanks inside the quotes keep each number with its quotes wherever the line breaks.
   const QString deux_lectures = QString::fromUtf8(
-      "«\u00a01.300\u00a0» est refusé\u00a0: son «\u00a0.\u00a0» peut grouper les milliers ou être le séparateur "
-      "décimal. Écrivez «\u00a01300\u00a0» ou «\u00a01,3\u00a0».");
+      "«\u00a01.300\u00a0» est refusé\u00a0: son «\u00a0.\u00a0» peut séparer les milliers ou tenir lieu de "
+      "virgule. Écrivez «\u00a01300\u00a0» ou «\u00a01,3\u00a0».");
   const struct {
     Language language;
     const char* field;
@@ -542,8 +542,8 @@ TEST_F(MachineWindowTest, ARefusedSizeSaysWhy) {
        "\"1,5 GB\" is refused: digits are grouped by thousands only before the decimal sign \".\"."},
       {kEnglish, "GB", "\"GB\" is not a number."},
       {kFrench, "1.555 Go",
-       QString::fromUtf8("«\u00a01.555 Go\u00a0» est refusé\u00a0: son «\u00a0.\u00a0» peut grouper les milliers ou "
-                         "être le séparateur décimal. Écrivez «\u00a01555\u00a0» ou «\u00a01,555\u00a0».")},
+       QString::fromUtf8("«\u00a01.555 Go\u00a0» est refusé\u00a0: son «\u00a0.\u00a0» peut séparer les milliers ou "
+                         "tenir lieu de virgule. Écrivez «\u00a01555\u00a0» ou «\u00a01,555\u00a0».")},
   };
   for (const auto& one : cases) {
     SCOPED_TRACE(one.typed);
