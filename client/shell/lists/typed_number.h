@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "client/shell/lists/number_text.h"
@@ -46,8 +47,15 @@ struct TypedNumber {
 // "1 300,50" where "," is). Where the decimal sign is not ".", a "." standing alone is taken as
 // the decimal sign, as the numeric keypad's decimal key types it ("1300.5" is 1300,5), except
 // where it could group thousands as well: after one to three whole digits, the first not zero,
-// and before exactly three digits ("1.300" is 1300 or 1,3), a text that is refused.
+// and before exactly three digits ("1.300" is 1300 or 1,3), a text that is refused; where the box
+// keeps fewer decimals than the decimal reading has ("1.555" in a box of two), it is refused for
+// its decimals.
 TypedNumber ReadTypedNumber(const QString& typed, QChar decimal_sign, NumberLimits limits = {});
+
+// The two texts that a text read as reading two ways (kTwoReadings) stands for, each written so as
+// to read one way only, with what was typed around the number: "1300 Go" and "1,3 Go" for
+// "1.300 Go".
+QStringList TwoReadings(const TypedNumber& read, const QString& typed, QChar decimal_sign);
 
 // The digits and decimals a money column keeps.
 inline constexpr NumberLimits kMoneyLimits{kMoneyDecimals, kMoneyDigits};

@@ -3,23 +3,8 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QStringList>
 
 namespace vex::client {
-
-namespace {
-
-// The two numbers a text with a "." that may group thousands writes ("1300" and "1,3" for
-// "1.300"), each as it is written in one reading only.
-QStringList Readings(const QString& plain, QChar decimal_sign) {
-  const qsizetype point = plain.indexOf(u'.');
-  const QString whole = plain.left(point);
-  QString decimals = plain.mid(point + 1);
-  while (decimals.endsWith(u'0')) decimals.chop(1);
-  return {whole + plain.mid(point + 1), decimals.isEmpty() ? whole : whole + decimal_sign + decimals};
-}
-
-}  // namespace
 
 QString RefusalText(const TypedNumber& read, const QString& typed, QChar decimal_sign, NumberLimits limits) {
   const auto text = [](const char* source) { return QCoreApplication::translate("NumberBoxes", source); };
@@ -38,7 +23,7 @@ QString RefusalText(const TypedNumber& read, const QString& typed, QChar decimal
                                     "\"%2\"."))
           .arg(typed, QString(decimal_sign));
     case NumberRefusal::kTwoReadings: {
-      const QStringList readings = Readings(read.plain, decimal_sign);
+      const QStringList readings = TwoReadings(read, typed, decimal_sign);
       return text(QT_TRANSLATE_NOOP("NumberBoxes",
                                     "\"%1\" is refused: its \".\" may group thousands or stand for the decimal sign. "
                                     "Write \"%2\" or \"%3\"."))

@@ -526,7 +526,8 @@ TEST_F(MachineWindowTest, AnEntryThatEndsAsItBeganWritesNothing) {
 }
 
 // A size refused in its box says why, as a box without a unit does: the sign, the decimals, the
-// grouping; in French a lone "." before three digits reads two ways.
+// grouping; in French "1.555 Go", whose "." might group thousands, is refused for its decimals, as
+// the box takes no third one.
 TEST_F(MachineWindowTest, ARefusedSizeSaysWhy) {
   const std::int32_t machine = PostAudit(*server_, *SampleAudit("refused-size-pc", 1));
   const std::string disk = Device(machine, "qmDisks");
@@ -541,9 +542,7 @@ TEST_F(MachineWindowTest, ARefusedSizeSaysWhy) {
       {kEnglish, "1,5 GB",
        "\"1,5 GB\" is refused: digits are grouped by thousands only before the decimal sign \".\"."},
       {kEnglish, "GB", "\"GB\" is not a number."},
-      {kFrench, "1.555 Go",
-       QString::fromUtf8("«\u00a01.555 Go\u00a0» est refusé\u00a0: son «\u00a0.\u00a0» peut séparer les milliers ou "
-                         "tenir lieu de virgule. Écrivez «\u00a01555\u00a0» ou «\u00a01,555\u00a0».")},
+      {kFrench, "1.555 Go", QString::fromUtf8("« 1.555 Go » est refusé : ce champ prend au plus 2 décimales.")},
   };
   for (const auto& one : cases) {
     SCOPED_TRACE(one.typed);
@@ -569,6 +568,39 @@ TEST_F(MachineWindowTest, ARefusedSizeSaysWhy) {
   }
   SetLanguage(desk_->access.Settings(), kEnglish);
   EXPECT_EQ(Value("SELECT DiskSize FROM qmDisks WHERE PNPDeviceId = " + disk), stored);
+}
+
+// In French a size whose lone "." may group thousands is refused naming forms that keep the unit
+// typed: a disk of 500 Mo typed "1.500 Go" is told "1500 Go" or "1,5 Go", never a bare "1500"
+// that the box reads in the unit it shows (1500 Mo); typed as told, it is stored so.
+TEST_F(MachineWindowTest, AFrenchSizeThatReadsTwoWaysIsToldWithItsUnit) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("two-readings-size-pc", 1));
+  const std::string disk = Device(machine, "qmDisks");
+  Value("UPDATE qmDisks SET DiskSize = 500000000 WHERE PNPDeviceId = " + disk + " RETURNING PNPDeviceId");
+  SetLanguage(desk_->access.Settings(), kFrench);
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  QLineEdit& size = DiskSizeBox(*window, disk);
+  EXPECT_EQ(size.text(), "500 Mo");
+  size.setFocus();
+  {
+    ModalAnswers answers;
+    answers.ThenOk();
+    Type(size.window(), "txtDiskSize", "1.500 Go");
+    QTest::keyClick(&size, Qt::Key_Return);
+    EXPECT_EQ(answers.Said(), QStringList{QString::fromUtf8(
+                                  "«\u00a01.500 Go\u00a0» est refusé\u00a0: son «\u00a0.\u00a0» peut séparer les "
+                                  "milliers ou tenir lieu de virgule. Écrivez «\u00a01500 Go\u00a0» ou "
+                                  "«\u00a01,5 Go\u00a0».")});
+  }
+  NoBoxes quiet;
+  Type(size.window(), "txtDiskSize", "1500 Go");
+  QTest::keyClick(&size, Qt::Key_Return);
+  EXPECT_EQ(size.text(), "1,5 To");
+  SaveDiskAndMachine(*window);
+  SetLanguage(desk_->access.Settings(), kEnglish);
+  ASSERT_FALSE(window) << "saved and closed";
+  EXPECT_EQ(Value("SELECT DiskSize FROM qmDisks WHERE PNPDeviceId = " + disk), "1500000000000");
 }
 
 // Dates typed on a machine's Financials as the boxes show dates in the language, or in ISO form,
