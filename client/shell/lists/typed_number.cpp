@@ -122,4 +122,9 @@ QStringList TwoReadings(const TypedNumber& read, const QString& typed, QChar dec
   return {in_typed(whole + decimals), in_typed(kept.isEmpty() ? whole : whole + decimal_sign + kept)};
 }
 
+bool SameNumber(const QString& typed, const QString& shown, QChar decimal_sign) {
+  const TypedNumber again = ReadTypedNumber(typed, decimal_sign);
+  return again.refusal == NumberRefusal::kNone && again.Value() == ReadTypedNumber(shown, decimal_sign).Value();
+}
+
 }  // namespace vex::client

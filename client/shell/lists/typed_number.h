@@ -57,6 +57,10 @@ TypedNumber ReadTypedNumber(const QString& typed, QChar decimal_sign, NumberLimi
 // "1.300 Go".
 QStringList TwoReadings(const TypedNumber& read, const QString& typed, QChar decimal_sign);
 
+// Whether a text typed reads as the number of a text shown, however it is written: "1 300,1" with
+// an ordinary blank for "1\u202f300,10" shown. An empty text reads as an empty one.
+bool SameNumber(const QString& typed, const QString& shown, QChar decimal_sign);
+
 // The digits and decimals a money column keeps.
 inline constexpr NumberLimits kMoneyLimits{kMoneyDecimals, kMoneyDigits};
 

@@ -26,6 +26,10 @@ QString DecimalEdit::Take(const QString& typed) {
   return {};
 }
 
+bool DecimalEdit::SameAsShown(const QString& typed, const QString& shown) const {
+  return SameNumber(NumberOf(typed), NumberOf(shown), DecimalSign());
+}
+
 QChar RateEdit::DecimalSign() const { return QLocale().decimalPoint().front(); }
 
 QString RateEdit::Shown(double value) const {

@@ -32,6 +32,8 @@ class DecimalEdit : public TypedNumberEdit {
 
   QString Take(const QString& typed) override;
   void ShowHeld() override;
+  // The same number, the symbol left out or the digits grouped otherwise.
+  bool SameAsShown(const QString& typed, const QString& shown) const override;
 
  private:
   NumberLimits limits_;

@@ -56,11 +56,11 @@ void TypedNumberEdit::Show(const QString& held) {
 bool TypedNumberEdit::Judge() {
   if (telling_ || !isModified()) return true;
   const QString typed = text();
-  if (typed.trimmed() == shown_) {
+  if (SameAsShown(typed, shown_)) {
     // Typed back as it showed: nothing was edited, whatever the shown digits hide of the value.
-    setModified(false);
     holding_refusal_ = false;
     ForgetRefusal();
+    ShowHeld();  // in its own form again, which also ends the edit
     return true;
   }
   const QString refusal = Take(typed);

@@ -29,9 +29,11 @@ class TypedNumberEdit : public QLineEdit, public RefusingEditor {
   virtual QString Take(const QString& typed) = 0;
   // Shows the value held.
   virtual void ShowHeld() = 0;
-  // Shows the text of the value held. A text typed that ends as this one, blanks around it aside,
-  // edits nothing.
+  // Shows the text of the value held. A text typed that reads as this one (SameAsShown) edits
+  // nothing.
   void Show(const QString& held);
+  // Whether a text typed reads as the text shown, read as the box reads it.
+  virtual bool SameAsShown(const QString& typed, const QString& shown) const = 0;
 
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

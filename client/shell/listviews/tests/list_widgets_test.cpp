@@ -19,6 +19,7 @@
 #include "client/shell/listviews/reference_list_view.h"
 #include "client/shell/listviews/unit_edits.h"
 #include "client/shell/windows/language.h"
+#include "client/shell/windows/tests/modal_answers.h"
 #include "client/shell/windows/tests/served_client.h"
 #include "vex/data/contract_filter.h"
 #include "vex/data/filter_sql.h"
@@ -296,6 +297,16 @@ TEST(UnitEditsTest, TypedTextsAreCompletedAndTaken) {
     QTest::keyClick(&size, Qt::Key_Escape);
   }
   EXPECT_EQ(size.Value(), 2097152) << "nothing taken";
+  // Typed back as it shows, the unit in another case or left out: no edit.
+  size.SetValue(1572865);
+  EXPECT_EQ(size.text(), "1.5 MB");
+  for (const char* keys : {"1.5 mb", "1.50"}) {
+    size.selectAll();
+    QTest::keyClicks(&size, keys);
+    QTest::keyClick(&size, Qt::Key_Return);
+    EXPECT_EQ(size.text(), "1.5 MB") << keys;
+  }
+  EXPECT_EQ(size.Value(), 1572865) << "the byte its shown digits hide stays";
 }
 
 // A box of money keeps every keystroke and reads the whole text on Enter: the amount it plainly
@@ -479,6 +490,35 @@ TEST(ReferenceListViewTest, DoubleClickOpensTheReferencedRecord) {
   EXPECT_EQ(opened, std::vector<std::int32_t>{40}) << "a double click on empty space opens nothing";
   view.Reload(nullptr);
   EXPECT_EQ(view.count(), 0);
+}
+
+// An amount typed back as its box shows it, in the forms a keyboard types, is no edit: the
+// keyboard's blank for the narrow one shown, the symbol left out, the grouping left out.
+TEST(MoneyEditTest, AnAmountTypedBackAsShownIsNoEdit) {
+  const QLocale before;
+  QuietPrompts prompts;
+  const struct {
+    QLocale::Language language;
+    const char* typed;
+    const char* shown;  // after Enter
+  } cases[] = {{QLocale::English, "1,300.10", "\u20ac1,300.10"},
+               {QLocale::French, "1 300,10 \u20ac", "1\u202f300,10\u00a0\u20ac"},
+               {QLocale::French, "1 300,10", "1\u202f300,10\u00a0\u20ac"},
+               {QLocale::French, "1300,1", "1\u202f300,10\u00a0\u20ac"}};
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.typed);
+    QLocale::setDefault(QLocale(one.language));
+    MoneyEdit money(prompts);
+    money.SetCurrencySymbol(QString::fromUtf8("\u20ac"));
+    money.SetValue(data::Value(1300.1049));
+    QSignalSpy typed(&money, &MoneyEdit::ValueTyped);
+    money.clear();
+    TypeInto(money, QString::fromUtf8(one.typed));
+    QTest::keyClick(&money, Qt::Key_Return);
+    EXPECT_EQ(typed.count(), 0) << "the four decimals held stay";
+    EXPECT_EQ(money.text().toStdString(), one.shown);
+  }
+  QLocale::setDefault(before);
 }
 
 }  // namespace
