@@ -521,5 +521,29 @@ TEST(MoneyEditTest, AnAmountTypedBackAsShownIsNoEdit) {
   QLocale::setDefault(before);
 }
 
+// In French the filter row reads an amount as the boxes do: "1.300" reads two ways and is
+// refused with the boxes' sentence, "1.300,50" and "1 300,50" with a no-break blank are 1300,50,
+// and a filter still seeks a negative amount.
+TEST(NumberTextTest, TheFrenchFilterRowReadsAmountsAsTheBoxes) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  const data::FieldDef cost{"Cost", FieldType::kDouble, 0, 0};
+  try {
+    FilterRowCondition(cost, {}, "1.300");
+    ADD_FAILURE() << "1300 or 1,3";
+  } catch (const FilterInputError& refused) {
+    EXPECT_STREQ(refused.what(),
+                 "\"1.300\" is refused: its \".\" may group thousands or stand for the decimal sign. Write \"1300\" "
+                 "or \"1,3\".");
+  }
+  for (const auto& [text, value] : {std::pair{"1.300,50", 1300.5}, std::pair{"1\u00a0300,50", 1300.5},
+                                    std::pair{"1300.5", 1300.5}, std::pair{"-1.300,50", -1300.5}}) {
+    const std::optional<FilterNode> typed = FilterRowCondition(cost, {}, QString::fromUtf8(text));
+    ASSERT_TRUE(typed) << text;
+    EXPECT_EQ(typed->values, std::vector<lib::Variant>{value}) << text;
+  }
+  QLocale::setDefault(before);
+}
+
 }  // namespace
 }  // namespace vex::client::testing
