@@ -206,7 +206,8 @@ QSpinBox* RowBinder::Integer(const char* field) {
 }
 
 QLineEdit* RowBinder::Number(const char* field) {
-  DecimalEdit* edit = IsMoneyField(field) ? new MoneyEdit(prompts_) : static_cast<DecimalEdit*>(new RateEdit(prompts_));
+  DecimalEdit* edit = IsMoneyField(field) ? new MoneyEdit(prompts_)
+                                          : static_cast<DecimalEdit*>(new RateEdit(prompts_, RateDigits(field)));
   edit->setObjectName(QString("txt") + field);
   const auto show = [this, edit, field] { edit->SetValue(source_.Get(field)); };
   Bind(field, show);

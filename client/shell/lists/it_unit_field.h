@@ -19,6 +19,7 @@ class ITUnitField : public lib::IITUnitEditImplementor {
   ITUnitField& operator=(const ITUnitField&) = delete;
 
   lib::ITUnitHelper& Helper() { return helper_; }
+  const lib::ITUnitHelper& Helper() const { return helper_; }
 
   // The bound field changed: Null shows an empty box.
   void SetFieldValue(std::optional<std::int64_t> value);

@@ -1,5 +1,6 @@
 #include "client/shell/lists/number_text.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "vex/data/names.h"
@@ -43,5 +44,9 @@ QString MoneyText(double value, const QString& symbol) {
 }
 
 double LargestMoney(int decimals) { return std::pow(10.0, kMoneyDigits - decimals) - std::pow(10.0, -decimals); }
+
+int RateDigits(std::string_view field) {
+  return data::EqualsIgnoringCase(field, "DepreciationRate") ? FLT_DIG : DBL_DIG;
+}
 
 }  // namespace vex::client

@@ -1,5 +1,5 @@
 // The text of a stored number as grids, editors and printouts show it, money included, and how
-// many digits the boxes of money take.
+// many digits the boxes of money and rates take.
 #pragma once
 
 #include <QLocale>
@@ -38,5 +38,9 @@ constexpr int kMoneyDigits = 15;
 constexpr int kMoneyDecimals = 4;
 // The largest amount a box of that many decimals takes (9999999999999.99 for two).
 double LargestMoney(int decimals);
+
+// The significant digits a rate's column keeps exactly, which its box takes: a real's six (a
+// depreciation rate), a double precision's fifteen (an exchange rate).
+int RateDigits(std::string_view field);
 
 }  // namespace vex::client

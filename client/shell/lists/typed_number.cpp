@@ -9,15 +9,27 @@ namespace {
 
 bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
+// The decimals without the zeros that end them, which carry nothing ("50" of "12.50" is "5").
+QString WithoutEndingZeros(QString decimals) {
+  while (decimals.endsWith(u'0')) decimals.chop(1);
+  return decimals;
+}
+
 // Digits before the first not zero and after the last carry nothing ("0012.50" holds three).
 qsizetype SignificantDigits(const QString& whole, const QString& decimals) {
   const auto zero = [](QChar c) { return c == u'0'; };
   const auto leading = std::find_if_not(whole.begin(), whole.end(), zero) - whole.begin();
-  const auto trailing = std::find_if_not(decimals.rbegin(), decimals.rend(), zero) - decimals.rbegin();
-  return (whole.size() - leading) + (decimals.size() - trailing);
+  return (whole.size() - leading) + WithoutEndingZeros(decimals).size();
 }
 
 TypedNumber Refused(NumberRefusal why) { return {why, {}}; }
+
+// Whether a "." between these digits could as well group thousands: one to three whole digits,
+// the first not zero, before a group of three.
+bool MayGroupThousands(const QString& whole, const QString& decimals) {
+  return whole.size() >= 1 && whole.size() <= 3 && whole.front() != u'0' &&
+         std::all_of(whole.begin(), whole.end(), IsDigit) && decimals.size() == 3;
+}
 
 // The whole digits without their group separators; a refusal when they are not grouped by
 // thousands with one kind of separator.
@@ -80,6 +92,13 @@ TypedNumber ReadTypedNumber(const QString& typed, QChar decimal_sign, NumberLimi
   if (!std::all_of(whole.begin(), whole.end(), [&](QChar c) { return IsDigit(c) || c.isSpace() || c == group_sign; }))
     return Refused(NumberRefusal::kNotANumber);
   if (whole.isEmpty() && decimals.isEmpty()) return Refused(NumberRefusal::kNotANumber);
+  const bool keypad_point = point >= 0 && text[point] != decimal_sign;
+  if (keypad_point && MayGroupThousands(whole, decimals)) {
+    // Both readings are offered only where the box takes the decimal one.
+    if (limits.decimals >= 0 && WithoutEndingZeros(decimals).size() > limits.decimals)
+      return Refused(NumberRefusal::kDecimals);
+    return {NumberRefusal::kTwoReadings, whole + u'.' + decimals};
+  }
   TypedNumber read = whole.isEmpty() ? TypedNumber{NumberRefusal::kNone, "0"} : Ungrouped(whole, group_sign);
   if (read.refusal != NumberRefusal::kNone) return read;
   if (limits.decimals >= 0 && decimals.size() > limits.decimals) return Refused(NumberRefusal::kDecimals);
@@ -89,6 +108,23 @@ TypedNumber ReadTypedNumber(const QString& typed, QChar decimal_sign, NumberLimi
   bool held = false;
   read.plain.toDouble(&held);
   return held ? read : Refused(NumberRefusal::kBeyond);
+}
+
+QStringList TwoReadings(const TypedNumber& read, const QString& typed, QChar decimal_sign) {
+  const qsizetype at = typed.indexOf(read.plain);
+  const qsizetype point = read.plain.indexOf(u'.');
+  const QString whole = read.plain.left(point);
+  const QString decimals = read.plain.mid(point + 1);
+  const QString kept = WithoutEndingZeros(decimals);
+  const auto in_typed = [&](const QString& number) {
+    return typed.left(at) + number + typed.mid(at + read.plain.size());
+  };
+  return {in_typed(whole + decimals), in_typed(kept.isEmpty() ? whole : whole + decimal_sign + kept)};
+}
+
+bool SameNumber(const QString& typed, const QString& shown, QChar decimal_sign) {
+  const TypedNumber again = ReadTypedNumber(typed, decimal_sign);
+  return again.refusal == NumberRefusal::kNone && again.Value() == ReadTypedNumber(shown, decimal_sign).Value();
 }
 
 }  // namespace vex::client

@@ -14,16 +14,20 @@ void DecimalEdit::SetValue(const data::Value& value) {
   ShowHeld();
 }
 
-void DecimalEdit::ShowHeld() { setText(value_ ? Shown(*value_) : QString()); }
+void DecimalEdit::ShowHeld() { Show(value_ ? Shown(*value_) : QString()); }
 
 QString DecimalEdit::Take(const QString& typed) {
   const QChar sign = DecimalSign();
   const TypedNumber read = ReadTypedNumber(NumberOf(typed), sign, limits_);
-  if (read.refusal != NumberRefusal::kNone) return RefusalText(read.refusal, typed.trimmed(), sign, limits_);
+  if (read.refusal != NumberRefusal::kNone) return RefusalText(read, typed.trimmed(), sign, limits_);
   value_ = read.Value();
   ShowHeld();  // "1300,5" becomes the "1 300,50" an amount shows
   emit ValueTyped(value_ ? data::Value(*value_) : data::Value());
   return {};
+}
+
+bool DecimalEdit::SameAsShown(const QString& typed, const QString& shown) const {
+  return SameNumber(NumberOf(typed), NumberOf(shown), DecimalSign());
 }
 
 QChar RateEdit::DecimalSign() const { return QLocale().decimalPoint().front(); }

@@ -32,19 +32,21 @@ class DecimalEdit : public TypedNumberEdit {
 
   QString Take(const QString& typed) override;
   void ShowHeld() override;
+  // The same number, the symbol left out or the digits grouped otherwise.
+  bool SameAsShown(const QString& typed, const QString& shown) const override;
 
  private:
   NumberLimits limits_;
   std::optional<double> value_;
 };
 
-// A rate: a number of any decimals, typed and shown in the language's forms with every digit it
-// holds.
+// A rate: a number of any decimals within the significant digits its column keeps, typed and
+// shown in the language's forms with every digit it holds.
 class RateEdit : public DecimalEdit {
   Q_OBJECT
 
  public:
-  explicit RateEdit(Prompts& prompts, QWidget* parent = nullptr) : DecimalEdit(prompts, {}, parent) {}
+  RateEdit(Prompts& prompts, int digits, QWidget* parent = nullptr) : DecimalEdit(prompts, {-1, digits}, parent) {}
 
  protected:
   QChar DecimalSign() const override;

@@ -9,6 +9,7 @@
 
 #include "client/shell/lists/number_text.h"
 #include "client/shell/lists/typed_date.h"
+#include "client/shell/listviews/typed_number_edit.h"
 #include "vex/lib/date_time.h"
 
 namespace vex::client {
@@ -91,12 +92,20 @@ lib::Variant TypedFilterValue(data::FieldType type, const QString& text) {
   switch (type) {
     case data::FieldType::kInt32: value = static_cast<std::int32_t>(trimmed.toInt(&ok)); break;
     case data::FieldType::kInt64: value = static_cast<std::int64_t>(trimmed.toLongLong(&ok)); break;
-    case data::FieldType::kDouble:
-      value = trimmed.toDouble(&ok);
-      // An amount as the grids show money ("1,300.10", "1 300,10"), its digits grouped where they
-      // are.
-      if (!ok) value = MoneyLocale().toDouble(trimmed, &ok);
+    case data::FieldType::kDouble: {
+      // As the boxes read a number ("1,300.10", "1 300,10", in French "1.300,50" and the keypad's
+      // "1300.5"), and refused in their words where they name what is wrong in its writing; a filter
+      // may seek a negative number.
+      const bool negative = trimmed.startsWith(u'-');
+      const QChar sign = MoneyLocale().decimalPoint().front();
+      const TypedNumber read = ReadTypedNumber(negative ? trimmed.mid(1) : trimmed, sign);
+      if (read.refusal != NumberRefusal::kNone && read.refusal != NumberRefusal::kSign &&
+          read.refusal != NumberRefusal::kNotANumber)
+        throw FilterInputError(RefusalText(read, trimmed, sign, {}).toStdString());
+      ok = read.Value().has_value();
+      if (ok) value = negative ? -*read.Value() : *read.Value();
       break;
+    }
     case data::FieldType::kBoolean: {
       const QString word = trimmed.toLower();
       ok = word == "true" || word == "false" || word == "1" || word == "0";

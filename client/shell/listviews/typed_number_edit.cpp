@@ -6,9 +6,9 @@
 
 namespace vex::client {
 
-QString RefusalText(NumberRefusal why, const QString& typed, QChar decimal_sign, NumberLimits limits) {
+QString RefusalText(const TypedNumber& read, const QString& typed, QChar decimal_sign, NumberLimits limits) {
   const auto text = [](const char* source) { return QCoreApplication::translate("NumberBoxes", source); };
-  switch (why) {
+  switch (read.refusal) {
     case NumberRefusal::kNone:
       break;
     case NumberRefusal::kSign:
@@ -22,6 +22,13 @@ QString RefusalText(NumberRefusal why, const QString& typed, QChar decimal_sign,
                                     "\"%1\" is refused: digits are grouped by thousands only before the decimal sign "
                                     "\"%2\"."))
           .arg(typed, QString(decimal_sign));
+    case NumberRefusal::kTwoReadings: {
+      const QStringList readings = TwoReadings(read, typed, decimal_sign);
+      return text(QT_TRANSLATE_NOOP("NumberBoxes",
+                                    "\"%1\" is refused: its \".\" may group thousands or stand for the decimal sign. "
+                                    "Write \"%2\" or \"%3\"."))
+          .arg(typed, readings[0], readings[1]);
+    }
     case NumberRefusal::kNotANumber:
       return text(QT_TRANSLATE_NOOP("NumberBoxes", "\"%1\" is not a number.")).arg(typed);
     case NumberRefusal::kDecimals:
@@ -41,9 +48,21 @@ QString RefusalText(NumberRefusal why, const QString& typed, QChar decimal_sign,
 
 TypedNumberEdit::TypedNumberEdit(Prompts& prompts, QWidget* parent) : QLineEdit(parent), prompts_(prompts) {}
 
+void TypedNumberEdit::Show(const QString& held) {
+  shown_ = held;
+  setText(held);
+}
+
 bool TypedNumberEdit::Judge() {
   if (telling_ || !isModified()) return true;
   const QString typed = text();
+  if (SameAsShown(typed, shown_)) {
+    // Typed back as it showed: nothing was edited, whatever the shown digits hide of the value.
+    holding_refusal_ = false;
+    ForgetRefusal();
+    ShowHeld();  // in its own form again, which also ends the edit
+    return true;
+  }
   const QString refusal = Take(typed);
   if (refusal.isEmpty()) {
     holding_refusal_ = false;

@@ -14,8 +14,8 @@
 
 namespace vex::client {
 
-// The sentence that refuses the typed text, in the current language.
-QString RefusalText(NumberRefusal why, const QString& typed, QChar decimal_sign, NumberLimits limits);
+// The sentence that refuses the typed text as read, in the current language.
+QString RefusalText(const TypedNumber& read, const QString& typed, QChar decimal_sign, NumberLimits limits);
 
 class TypedNumberEdit : public QLineEdit, public RefusingEditor {
   Q_OBJECT
@@ -29,6 +29,11 @@ class TypedNumberEdit : public QLineEdit, public RefusingEditor {
   virtual QString Take(const QString& typed) = 0;
   // Shows the value held.
   virtual void ShowHeld() = 0;
+  // Shows the text of the value held. A text typed that reads as this one (SameAsShown) edits
+  // nothing.
+  void Show(const QString& held);
+  // Whether a text typed reads as the text shown, read as the box reads it.
+  virtual bool SameAsShown(const QString& typed, const QString& shown) const = 0;
 
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -38,6 +43,7 @@ class TypedNumberEdit : public QLineEdit, public RefusingEditor {
   bool Judge();
 
   Prompts& prompts_;
+  QString shown_;
   bool telling_ = false;
   bool holding_refusal_ = false;
 };

@@ -26,10 +26,34 @@ class CompletingValidator : public QRegularExpressionValidator {
 // The editors' refusals, one text for both where they say the same.
 QString Refusal(const char* text) { return QCoreApplication::translate("UnitEdits", text); }
 
+// A size as typed: its number, and the unit of the formatter's that ends it, as the box writes the
+// unit whatever its case was typed in; no unit where none is typed.
+struct TypedSize {
+  QString number;
+  QString unit;
+};
+
+TypedSize SplitSize(const QString& typed, const lib::ITUnitHelper& units) {
+  QString number = typed.trimmed();
+  QString unit;
+  for (lib::Power power : {lib::Power::Zero, lib::Power::Kilo, lib::Power::Mega, lib::Power::Giga, lib::Power::Tera,
+                           lib::Power::Peta, lib::Power::Exa}) {
+    const QString text = QString::fromStdString(units.UnitText(power));
+    if (text.size() > unit.size() && number.endsWith(text, Qt::CaseInsensitive)) unit = text;
+  }
+  number.chop(unit.size());
+  return {number, unit};
+}
+
+QChar DecimalSign(const lib::ITUnitHelper& units) {
+  const QString separator = QString::fromStdString(units.DecimalSeparator());
+  return separator.isEmpty() ? QChar(u'.') : separator.front();
+}
+
 }  // namespace
 
 ITUnitEdit::ITUnitEdit(Prompts& prompts, QWidget* parent) : TypedNumberEdit(prompts, parent) {
-  field_.on_changed = [this] { setText(QString::fromStdString(field_.Shown())); };
+  field_.on_changed = [this] { Show(QString::fromStdString(field_.Shown())); };
   field_.on_changed();
 }
 
@@ -48,21 +72,13 @@ void ITUnitEdit::SetValue(std::optional<std::int64_t> value) {
 // The number is read as in every box of numbers; a unit of the formatter's may follow it, as the
 // box shows it or in another case.
 QString ITUnitEdit::Take(const QString& typed) {
-  lib::ITUnitHelper& units = field_.Helper();
-  QString number = typed.trimmed();
-  QString unit;
-  for (lib::Power power : {lib::Power::Zero, lib::Power::Kilo, lib::Power::Mega, lib::Power::Giga, lib::Power::Tera,
-                           lib::Power::Peta, lib::Power::Exa}) {
-    const QString text = QString::fromStdString(units.UnitText(power));
-    if (text.size() > unit.size() && number.endsWith(text, Qt::CaseInsensitive)) unit = text;
-  }
-  number.chop(unit.size());
-  const QString separator = QString::fromStdString(units.DecimalSeparator());
-  const QChar sign = separator.isEmpty() ? QChar(u'.') : separator.front();
+  const auto [number, unit] = SplitSize(typed, field_.Helper());
+  const QChar sign = DecimalSign(field_.Helper());
   constexpr NumberLimits kUnitLimits{2, -1};
   const TypedNumber read = ReadTypedNumber(number, sign, kUnitLimits);
-  const NumberRefusal why = read.plain.isEmpty() && !unit.isEmpty() ? NumberRefusal::kNotANumber : read.refusal;
-  if (why != NumberRefusal::kNone) return RefusalText(why, typed.trimmed(), sign, kUnitLimits);
+  if (read.refusal != NumberRefusal::kNone) return RefusalText(read, typed.trimmed(), sign, kUnitLimits);
+  if (read.plain.isEmpty() && !unit.isEmpty())  // a unit alone
+    return RefusalText({NumberRefusal::kNotANumber, {}}, typed.trimmed(), sign, kUnitLimits);
   try {
     const std::optional<std::int64_t> taken = field_.Take((read.plain + u' ' + unit).toStdString());
     if (!taken || *taken <= greatest_) {
@@ -75,6 +91,14 @@ QString ITUnitEdit::Take(const QString& typed) {
     // beyond the 64-bit raw value: more than any field holds
   }
   return Refusal(QT_TRANSLATE_NOOP("UnitEdits", "%1 is more than this field can hold.")).arg(typed.trimmed());
+}
+
+// A number typed without a unit is in the unit shown, as the formatter reads it.
+bool ITUnitEdit::SameAsShown(const QString& typed, const QString& shown) const {
+  const TypedSize again = SplitSize(typed, field_.Helper());
+  const TypedSize held = SplitSize(shown, field_.Helper());
+  return (again.unit.isEmpty() || again.unit == held.unit) &&
+         SameNumber(again.number, held.number, DecimalSign(field_.Helper()));
 }
 
 DurationEdit::DurationEdit(Prompts& prompts, QWidget* parent) : QLineEdit(parent), prompts_(prompts) {

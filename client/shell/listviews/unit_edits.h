@@ -43,6 +43,8 @@ class ITUnitEdit : public TypedNumberEdit {
   void changeEvent(QEvent* event) override;
   QString Take(const QString& typed) override;
   void ShowHeld() override { field_.SetFieldValue(value_); }
+  // The same number in the same unit.
+  bool SameAsShown(const QString& typed, const QString& shown) const override;
 
  private:
   ITUnitField field_;

@@ -94,9 +94,10 @@ void MachineScenes(ScreenshotSession& session, Desk& desk, const Samples& sample
   window->close();
 }
 
-// A payment amount the language does not write, typed key by key and refused where it was typed
-// with its reason: "1.300,50" in English, and in French, where that is 1300.50, "1,300.50".
-void MoneyRefusedScene(ScreenshotSession& session, Desk& desk, const Samples& samples, const QString& suffix,
+// A payment amount refused where it was typed with its reason: one the language does not write,
+// "1.300,50" in English, and in French, where that is 1300.50, "1,300.50"; and in French "1.300",
+// which reads as 1300 and as 1,3.
+void MoneyRefusedScene(ScreenshotSession& session, Desk& desk, const Samples& samples, const QString& name,
                        const char* typed) {
   desk.openers.Open("qmMachines", samples.machine);
   MachineWindow* window = MachineWindow::Showing(samples.machine);
@@ -113,7 +114,7 @@ void MoneyRefusedScene(ScreenshotSession& session, Desk& desk, const Samples& sa
     QWidget* box = QApplication::activeModalWidget();
     if (box == nullptr) return;
     poll.stop();
-    session.SaveUnder(*window, *box, "money-refused" + suffix);
+    session.SaveUnder(*window, *box, name);
     refused = true;
     box->close();
   });
@@ -195,14 +196,15 @@ void MachineScreenshots(ScreenshotSession& session) {
   RegisterMachineWindows(desk);
   const Samples samples = AddSamples(session);
   MachineScenes(session, desk, samples, "");
-  MoneyRefusedScene(session, desk, samples, "", "1.300,50");
+  MoneyRefusedScene(session, desk, samples, "money-refused", "1.300,50");
   ComponentScenes(session, desk, samples, "");
   SoftwareScene(session, desk, samples);
   PickerScenes(session, desk);
   AlertScenes(session, desk, samples, "");
   SetLanguage(session.Client().settings, kFrench);
   MachineScenes(session, desk, samples, "-fr");
-  MoneyRefusedScene(session, desk, samples, "-fr", "1,300.50");
+  MoneyRefusedScene(session, desk, samples, "money-refused-fr", "1,300.50");
+  MoneyRefusedScene(session, desk, samples, "money-two-readings-fr", "1.300");
   ComponentScenes(session, desk, samples, "-fr");
   AlertScenes(session, desk, samples, "-fr");
   SetLanguage(session.Client().settings, kEnglish);

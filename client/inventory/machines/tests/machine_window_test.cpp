@@ -114,6 +114,20 @@ class MachineWindowTest : public ::testing::Test {
     window.Components().OpenDevice(std::stoi(disk), "qmDisks");
     return window.DeviceWindowOf(ComponentKind::kDisk);
   }
+  // The size box on the Advanced page of the machine window's disk window on that disk.
+  static QLineEdit& DiskSizeBox(MachineWindow& window, const std::string& disk) {
+    DeviceWindow& disk_window = OpenDisk(window, disk);
+    disk_window.Pages().GoTo(DeviceWindow::kAdvanced);
+    auto* size = disk_window.findChild<QLineEdit*>("txtDiskSize");
+    if (size == nullptr) qFatal("no disk size box");
+    return *size;
+  }
+  // Saves and closes the machine window's disk window, then the machine window.
+  static void SaveDiskAndMachine(MachineWindow& window) {
+    window.DeviceWindowOf(ComponentKind::kDisk).Command("actSaveAndClose")->trigger();
+    window.SaveAndCloseAction()->trigger();
+    Freed();
+  }
   // The id of the machine's device of that kind.
   std::string Device(std::int32_t machine, const char* kind) {
     return Value("SELECT Id FROM qmPNPDevices WHERE DeviceType = '" + std::string(kind) + "' AND MachineId = " + std::to_string(machine));
@@ -331,33 +345,26 @@ TEST_F(MachineWindowTest, ADiskSizeBeyondTheColumnIsRefusedAndExabytesAreTaken) 
   const std::string disk = Device(machine, "qmDisks");
   QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
   ASSERT_TRUE(window);
-  window->GoTo(MachineWindow::kComponents);
-  window->Components().OpenDevice(std::stoi(disk), "qmDisks");
-  DeviceWindow& disk_window = window->DeviceWindowOf(ComponentKind::kDisk);
-  disk_window.Pages().GoTo(DeviceWindow::kAdvanced);
-  auto* size = disk_window.findChild<QLineEdit*>("txtDiskSize");
-  ASSERT_NE(size, nullptr);
-  const QPointer<QWidget> component = &disk_window;
+  QLineEdit& size = DiskSizeBox(*window, disk);
+  const QPointer<QWidget> component = size.window();
   {
     ModalAnswers answers;
     answers.ThenOk();
-    size->setFocus();
-    Type(&disk_window, "txtDiskSize", "9300 PB");
-    disk_window.Command("actSaveAndClose")->trigger();
+    size.setFocus();
+    Type(component, "txtDiskSize", "9300 PB");
+    window->DeviceWindowOf(ComponentKind::kDisk).Command("actSaveAndClose")->trigger();
     EXPECT_EQ(answers.Said(), QStringList{"9300 PB is more than this field can hold."});
   }
-  EXPECT_EQ(size->text(), "9300 PB") << "kept for the user to correct";
+  EXPECT_EQ(size.text(), "9300 PB") << "kept for the user to correct";
   ASSERT_TRUE(component && component->isVisible()) << "the window stays for the user to correct the size";
   {
     NoBoxes quiet;
-    Type(&disk_window, "txtDiskSize", "9 EB");
-    EXPECT_EQ(size->text(), "9 EB") << "every keystroke is taken";
-    QTest::keyClick(size, Qt::Key_Return);
-    EXPECT_EQ(size->text(), "9000 PB");
-    disk_window.Command("actSaveAndClose")->trigger();
-    window->SaveAndCloseAction()->trigger();
+    Type(component, "txtDiskSize", "9 EB");
+    EXPECT_EQ(size.text(), "9 EB") << "every keystroke is taken";
+    QTest::keyClick(&size, Qt::Key_Return);
+    EXPECT_EQ(size.text(), "9000 PB");
+    SaveDiskAndMachine(*window);
   }
-  Freed();
   ASSERT_FALSE(window) << "saved and closed";
   EXPECT_EQ(Value("SELECT DiskSize FROM qmDisks WHERE PNPDeviceId = " + disk), "9000000000000000000");
 }
@@ -369,21 +376,16 @@ TEST_F(MachineWindowTest, InFrenchADotTypedInASizeIsTheDecimalComma) {
   SetLanguage(desk_->access.Settings(), kFrench);
   QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
   ASSERT_TRUE(window);
-  DeviceWindow& disk_window = OpenDisk(*window, disk);
-  disk_window.Pages().GoTo(DeviceWindow::kAdvanced);
-  auto* size = disk_window.findChild<QLineEdit*>("txtDiskSize");
-  ASSERT_NE(size, nullptr);
-  size->setFocus();
-  Type(&disk_window, "txtDiskSize", "1.5 Go");
-  EXPECT_EQ(size->text().toStdString(), "1.5 Go") << "as typed";
-  QTest::keyClick(size, Qt::Key_Return);
-  EXPECT_EQ(size->text().toStdString(), "1,5 Go");
+  QLineEdit& size = DiskSizeBox(*window, disk);
+  size.setFocus();
+  Type(size.window(), "txtDiskSize", "1.5 Go");
+  EXPECT_EQ(size.text().toStdString(), "1.5 Go") << "as typed";
+  QTest::keyClick(&size, Qt::Key_Return);
+  EXPECT_EQ(size.text().toStdString(), "1,5 Go");
   {
     NoBoxes quiet;
-    disk_window.Command("actSaveAndClose")->trigger();
-    window->SaveAndCloseAction()->trigger();
+    SaveDiskAndMachine(*window);
   }
-  Freed();
   SetLanguage(desk_->access.Settings(), kEnglish);
   ASSERT_FALSE(window) << "saved and closed";
   EXPECT_EQ(Value("SELECT DiskSize FROM qmDisks WHERE PNPDeviceId = " + disk), "1500000000");
@@ -395,7 +397,9 @@ TEST_F(MachineWindowTest, InFrenchADotTypedInASizeIsTheDecimalComma) {
 // fifteen significant digits at most, four of them decimals at most; the largest is stored as
 // typed, and the machine saved again from what its window read has no conflict. The box shows the
 // amount as the language writes money. In French the numeric keypad's "." is the decimal comma,
-// and "." groups thousands before a decimal comma.
+// and "." groups thousands before a decimal comma; a lone "." before three digits, which reads
+// both ways ("1.300" is 1300 or 1,3), is refused saying how to write either. A rate takes the
+// significant digits its column keeps: a double precision's fifteen, a real's six.
 TEST_F(MachineWindowTest, TypedAmountsAndRatesAreStoredAsTypedOrRefusedSayingWhy) {
   const std::int32_t machine = PostAudit(*server_, *SampleAudit("paid-pc", 1));
   const QString grouping =
@@ -404,6 +408,10 @@ TEST_F(MachineWindowTest, TypedAmountsAndRatesAreStoredAsTypedOrRefusedSayingWhy
   const QString signe = QString::fromUtf8(
       "« -1.5 » est refusé : ce champ ne prend pas de signe, il ne contient aucun "
       "nombre négatif.");
+  // No-break blanks inside the quotes keep each number with its quotes wherever the line breaks.
+  const QString deux_lectures = QString::fromUtf8(
+      "«\u00a01.300\u00a0» est refusé\u00a0: son «\u00a0.\u00a0» peut séparer les milliers ou tenir lieu de "
+      "virgule. Écrivez «\u00a01300\u00a0» ou «\u00a01,3\u00a0».");
   const struct {
     Language language;
     const char* field;
@@ -411,6 +419,7 @@ TEST_F(MachineWindowTest, TypedAmountsAndRatesAreStoredAsTypedOrRefusedSayingWhy
     const char* shown;  // after Enter, when taken
     QString said;       // the refusal, when refused
     const char* stored;
+    bool keypad = false;  // typed on the numeric keypad
   } cases[] = {
       {kEnglish, "Cost", "999999999999999", "999,999,999,999,999.00", {}, "999999999999999.0000"},
       {kEnglish, "Cost", "1,300.50", "1,300.50", {}, "1300.5000"},
@@ -422,11 +431,21 @@ TEST_F(MachineWindowTest, TypedAmountsAndRatesAreStoredAsTypedOrRefusedSayingWhy
        "\"999999999999999.9999\" is refused: this field takes at most 15 significant digits.", "1300.5000"},
       {kEnglish, "ExchangeRate", "1.300,50", nullptr, grouping, "1"},
       {kEnglish, "ExchangeRate", "-1.5", nullptr, sign, "1"},
+      {kEnglish, "ExchangeRate", "99999999999999999", nullptr,
+       "\"99999999999999999\" is refused: this field takes at most 15 significant digits.", "1"},
+      {kEnglish, "ExchangeRate", "999999999999999", "999999999999999", {}, "999999999999999"},
+      {kEnglish, "DepreciationRate", "12.3456789", nullptr,
+       "\"12.3456789\" is refused: this field takes at most 6 significant digits.", ""},
+      {kEnglish, "DepreciationRate", "12.3457", "12.3457", {}, "12.3457"},
       {kFrench, "Cost", "1.300,50", "1\u202f300,50", {}, "1300.5000"},
       {kFrench, "Cost", "-1.5", nullptr, signe, "1300.5000"},
-      {kFrench, "Cost", "1300.5", "1\u202f300,50", {}, "1300.5000"},
+      {kFrench, "Cost", "1.300", nullptr, deux_lectures, "1300.5000"},
+      {kFrench, "Cost", "1.300", nullptr, deux_lectures, "1300.5000", true},
+      {kFrench, "Cost", "1300.5", "1\u202f300,50", {}, "1300.5000", true},
+      {kFrench, "Cost", "1.5", "1,50", {}, "1.5000", true},
+      {kFrench, "Cost", "1.300.000", "1\u202f300\u202f000,00", {}, "1300000.0000"},
       {kFrench, "SalvageValue", "-1.5", nullptr, signe, ""},
-      {kFrench, "SalvageValue", "0.0001", "0,00", {}, "0.0001"},
+      {kFrench, "SalvageValue", "0.0001", "0,00", {}, "0.0001", true},
       {kFrench, "ExchangeRate", "1.300,50", "1300,5", {}, "1300.5"},
       {kFrench, "ExchangeRate", "-1.5", nullptr, signe, "1300.5"},
       {kFrench, "ExchangeRate", "1.25", "1,25", {}, "1.25"},
@@ -441,7 +460,7 @@ TEST_F(MachineWindowTest, TypedAmountsAndRatesAreStoredAsTypedOrRefusedSayingWhy
     ASSERT_NE(box, nullptr);
     box->setFocus();
     box->selectAll();
-    QTest::keyClicks(box, one.typed);
+    QTest::keyClicks(box, one.typed, one.keypad ? Qt::KeypadModifier : Qt::NoModifier);
     EXPECT_EQ(box->text().toStdString(), one.typed) << "every keystroke stays";
     if (one.said.isEmpty()) {
       NoBoxes quiet;
@@ -467,6 +486,121 @@ TEST_F(MachineWindowTest, TypedAmountsAndRatesAreStoredAsTypedOrRefusedSayingWhy
         one.stored);
   }
   SetLanguage(desk_->access.Settings(), kEnglish);
+}
+
+// A box whose entry ends as it began writes nothing, whatever its shown digits hide of the value
+// held: an amount of four decimals shown with two, a key typed and taken back; a size shown
+// rounded to its unit, typed again as it showed.
+TEST_F(MachineWindowTest, AnEntryThatEndsAsItBeganWritesNothing) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("retyped-pc", 1));
+  const std::string disk = Device(machine, "qmDisks");
+  Value("UPDATE qmMachines SET Cost = 12.3456 WHERE Id = " + Of(machine) + " RETURNING Id");
+  Value("UPDATE qmDisks SET DiskSize = 1230000001 WHERE PNPDeviceId = " + disk + " RETURNING PNPDeviceId");
+  NoBoxes quiet;
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  window->GoTo(MachineWindow::kFinancials);
+  auto* cost = window->findChild<QLineEdit*>("txtCost");
+  ASSERT_NE(cost, nullptr);
+  EXPECT_EQ(cost->text(), "12.35");
+  cost->setFocus();
+  QTest::keyClick(cost, Qt::Key_End);
+  QTest::keyClick(cost, Qt::Key_7);
+  QTest::keyClick(cost, Qt::Key_Backspace);
+  QTest::keyClick(cost, Qt::Key_Tab);
+  window->SaveAndCloseAction()->trigger();
+  Freed();
+  ASSERT_FALSE(window) << "closed";
+  EXPECT_EQ(Value("SELECT Cost FROM qmMachines WHERE Id = " + Of(machine)), "12.3456");
+
+  window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  QLineEdit& size = DiskSizeBox(*window, disk);
+  const QString shown = size.text();
+  EXPECT_EQ(shown, "1.23 GB");
+  size.setFocus();
+  Type(size.window(), "txtDiskSize", shown);
+  SaveDiskAndMachine(*window);
+  ASSERT_FALSE(window) << "closed";
+  EXPECT_EQ(Value("SELECT DiskSize FROM qmDisks WHERE PNPDeviceId = " + disk), "1230000001");
+}
+
+// A size refused in its box says why, as a box without a unit does: the sign, the decimals, the
+// grouping; in French "1.555 Go", whose "." might group thousands, is refused for its decimals, as
+// the box takes no third one.
+TEST_F(MachineWindowTest, ARefusedSizeSaysWhy) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("refused-size-pc", 1));
+  const std::string disk = Device(machine, "qmDisks");
+  const std::string stored = Value("SELECT DiskSize FROM qmDisks WHERE PNPDeviceId = " + disk);
+  const struct {
+    Language language;
+    const char* typed;
+    QString said;
+  } cases[] = {
+      {kEnglish, "-1 GB", "\"-1 GB\" is refused: this field takes no sign, it holds no negative number."},
+      {kEnglish, "1.555 GB", "\"1.555 GB\" is refused: this field takes at most 2 decimals."},
+      {kEnglish, "1,5 GB",
+       "\"1,5 GB\" is refused: digits are grouped by thousands only before the decimal sign \".\"."},
+      {kEnglish, "GB", "\"GB\" is not a number."},
+      {kFrench, "1.555 Go", QString::fromUtf8("« 1.555 Go » est refusé : ce champ prend au plus 2 décimales.")},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.typed);
+    SetLanguage(desk_->access.Settings(), one.language);
+    QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+    ASSERT_TRUE(window);
+    QLineEdit& size = DiskSizeBox(*window, disk);
+    size.setFocus();
+    {
+      ModalAnswers answers;
+      answers.ThenOk();
+      Type(size.window(), "txtDiskSize", one.typed);
+      QTest::keyClick(&size, Qt::Key_Return);
+      EXPECT_EQ(answers.Said(), QStringList{one.said});
+    }
+    EXPECT_EQ(size.text().toStdString(), one.typed) << "kept for the user to correct";
+    QTest::keyClick(&size, Qt::Key_Escape);
+    {
+      NoBoxes quiet;
+      SaveDiskAndMachine(*window);
+    }
+    ASSERT_FALSE(window) << "saved and closed";
+  }
+  SetLanguage(desk_->access.Settings(), kEnglish);
+  EXPECT_EQ(Value("SELECT DiskSize FROM qmDisks WHERE PNPDeviceId = " + disk), stored);
+}
+
+// In French a size whose lone "." may group thousands is refused naming forms that keep the unit
+// typed: a disk of 500 Mo typed "1.500 Go" is told "1500 Go" or "1,5 Go", never a bare "1500"
+// that the box reads in the unit it shows (1500 Mo); typed as told, it is stored so.
+TEST_F(MachineWindowTest, AFrenchSizeThatReadsTwoWaysIsToldWithItsUnit) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("two-readings-size-pc", 1));
+  const std::string disk = Device(machine, "qmDisks");
+  Value("UPDATE qmDisks SET DiskSize = 500000000 WHERE PNPDeviceId = " + disk + " RETURNING PNPDeviceId");
+  SetLanguage(desk_->access.Settings(), kFrench);
+  QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+  ASSERT_TRUE(window);
+  QLineEdit& size = DiskSizeBox(*window, disk);
+  EXPECT_EQ(size.text(), "500 Mo");
+  size.setFocus();
+  {
+    ModalAnswers answers;
+    answers.ThenOk();
+    Type(size.window(), "txtDiskSize", "1.500 Go");
+    QTest::keyClick(&size, Qt::Key_Return);
+    EXPECT_EQ(answers.Said(), QStringList{QString::fromUtf8(
+                                  "«\u00a01.500 Go\u00a0» est refusé\u00a0: son «\u00a0.\u00a0» peut séparer les "
+                                  "milliers ou tenir lieu de virgule. Écrivez «\u00a01500 Go\u00a0» ou "
+                                  "«\u00a01,5 Go\u00a0».")});
+  }
+  NoBoxes quiet;
+  Type(size.window(), "txtDiskSize", "1500 Go");
+  QTest::keyClick(&size, Qt::Key_Return);
+  EXPECT_EQ(size.text(), "1,5 To");
+  SaveDiskAndMachine(*window);
+  SetLanguage(desk_->access.Settings(), kEnglish);
+  ASSERT_FALSE(window) << "saved and closed";
+  EXPECT_EQ(Value("SELECT DiskSize FROM qmDisks WHERE PNPDeviceId = " + disk), "1500000000000");
 }
 
 // Dates typed on a machine's Financials as the boxes show dates in the language, or in ISO form,

@@ -73,7 +73,20 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"FrenchNarrowBlanks", "1\u202f300,50", kComma, R::kNone, "1300.50"},
         TypedCase{"FrenchNoBreakBlanks", "1\u00a0234\u00a0567,25", kComma, R::kNone, "1234567.25"},
         TypedCase{"FrenchKeypadPoint", "1300.5", kComma, R::kNone, "1300.5"},
-        TypedCase{"FrenchKeypadPointBeforeThreeDigits", "1.300", kComma, R::kNone, "1.300"},
+        TypedCase{"FrenchPointBeforeThreeDigitsReadsTwoWays", "1.300", kComma, R::kTwoReadings, "1.300"},
+        TypedCase{"FrenchPointAfterTwoDigitsReadsTwoWays", " 12.345 ", kComma, R::kTwoReadings, "12.345"},
+        TypedCase{"FrenchPointAfterThreeDigitsReadsTwoWays", "999.000", kComma, R::kTwoReadings, "999.000"},
+        TypedCase{"FrenchSizeReadsTwoWaysWithinItsDecimals", "1.500", kComma, R::kTwoReadings, "1.500",
+                  NumberLimits{2, -1}},
+        TypedCase{"FrenchSizeDecimalReadingBeyondItsDecimals", "1.555", kComma, R::kDecimals, "", NumberLimits{2, -1}},
+        TypedCase{"FrenchSignBeforeTwoReadings", "-1.300", kComma, R::kSign},
+        TypedCase{"FrenchLeadingZeroGroupsNoThousands", "0.300", kComma, R::kNone, "0.300"},
+        TypedCase{"FrenchFourWholeDigitsGroupNoThousands", "1234.567", kComma, R::kNone, "1234.567"},
+        TypedCase{"FrenchPointBeforeFourDigits", "1.3000", kComma, R::kNone, "1.3000"},
+        TypedCase{"FrenchPointBeforeDecimalsOnly", ".300", kComma, R::kNone, "0.300"},
+        TypedCase{"FrenchPointAfterBlankGroups", "1 300.500", kComma, R::kNone, "1300.500"},
+        TypedCase{"FrenchKeypadLeastDecimal", "0.0001", kComma, R::kNone, "0.0001"},
+        TypedCase{"EnglishPointBeforeThreeDigits", "1.300", u'.', R::kNone, "1.300"},
         TypedCase{"FrenchMillionsByDots", "1.300.000", kComma, R::kNone, "1300000"},
         TypedCase{"FrenchKeypadPointAfterGroups", "1 300.5", kComma, R::kNone, "1300.5"},
         TypedCase{"FrenchDecimalsOnly", ",25", kComma, R::kNone, "0.25"},
@@ -87,6 +100,25 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"FrenchExponent", "1.5e3", kComma, R::kNotANumber},
         TypedCase{"UnitDecimals", "1,234", kComma, R::kDecimals, "", NumberLimits{2, -1}}),
     [](const ::testing::TestParamInfo<TypedCase>& info) { return info.param.name; });
+
+// Each reading of a text that reads two ways is written to read one way only, with what was typed
+// around the number; the zeros ending the decimal reading carry nothing.
+TEST(TwoReadingsTest, EachKeepsWhatIsTypedAroundTheNumber) {
+  const struct {
+    const char* number;
+    const char* typed;
+    const char* thousands;
+    const char* decimal;
+  } cases[] = {{"1.300", "1.300 Go", "1300 Go", "1,3 Go"},
+               {"12.000", "12.000", "12000", "12"},
+               {"1.050", "1.050\u00a0\u20ac", "1050\u00a0\u20ac", "1,05\u00a0\u20ac"}};
+  for (const auto& one : cases) {
+    const TypedNumber read = ReadTypedNumber(one.number, kComma);
+    ASSERT_EQ(read.refusal, NumberRefusal::kTwoReadings) << one.number;
+    EXPECT_EQ(TwoReadings(read, QString::fromUtf8(one.typed), kComma),
+              (QStringList{QString::fromUtf8(one.thousands), QString::fromUtf8(one.decimal)}));
+  }
+}
 
 }  // namespace
 }  // namespace vex::client

@@ -19,6 +19,7 @@
 #include "client/shell/listviews/reference_list_view.h"
 #include "client/shell/listviews/unit_edits.h"
 #include "client/shell/windows/language.h"
+#include "client/shell/windows/tests/modal_answers.h"
 #include "client/shell/windows/tests/served_client.h"
 #include "vex/data/contract_filter.h"
 #include "vex/data/filter_sql.h"
@@ -283,6 +284,29 @@ TEST(UnitEditsTest, TypedTextsAreCompletedAndTaken) {
   EXPECT_EQ(size.Value(), 2097152) << "nothing taken";
   QTest::keyClick(&size, Qt::Key_Escape);
   EXPECT_EQ(size.text(), "2 MB") << "Esc shows the value held again";
+  for (const auto& [keys, said] :
+       {std::pair{"-1 MB", "\"-1 MB\" is refused: this field takes no sign, it holds no negative number."},
+        std::pair{"1.555 MB", "\"1.555 MB\" is refused: this field takes at most 2 decimals."},
+        std::pair{"1,5 MB",
+                  "\"1,5 MB\" is refused: digits are grouped by thousands only before the decimal sign \".\"."}}) {
+    prompts.said.clear();
+    size.selectAll();
+    QTest::keyClicks(&size, keys);
+    QTest::keyClick(&size, Qt::Key_Return);
+    EXPECT_EQ(prompts.said, QStringList{said}) << "the reason, as a box without a unit gives it";
+    QTest::keyClick(&size, Qt::Key_Escape);
+  }
+  EXPECT_EQ(size.Value(), 2097152) << "nothing taken";
+  // Typed back as it shows, the unit in another case or left out: no edit.
+  size.SetValue(1572865);
+  EXPECT_EQ(size.text(), "1.5 MB");
+  for (const char* keys : {"1.5 mb", "1.50"}) {
+    size.selectAll();
+    QTest::keyClicks(&size, keys);
+    QTest::keyClick(&size, Qt::Key_Return);
+    EXPECT_EQ(size.text(), "1.5 MB") << keys;
+  }
+  EXPECT_EQ(size.Value(), 1572865) << "the byte its shown digits hide stays";
 }
 
 // A box of money keeps every keystroke and reads the whole text on Enter: the amount it plainly
@@ -307,6 +331,12 @@ TEST(MoneyEditTest, ATypedAmountIsTakenWholeOrRefusedSayingWhy) {
         Keys{"1.5,", std::nullopt,
              "\"1.5,\" is refused: digits are grouped by thousands only before the decimal sign \",\"."},
         Keys{"1.23456", std::nullopt, "\"1.23456\" is refused: this field takes at most 4 decimals."},
+        Keys{"1.300", std::nullopt,
+             "\"1.300\" is refused: its \".\" may group thousands or stand for the decimal sign. Write \"1300\" or "
+             "\"1,3\"."},
+        Keys{"12.000", std::nullopt,
+             "\"12.000\" is refused: its \".\" may group thousands or stand for the decimal sign. Write \"12000\" "
+             "or \"12\"."},
         Keys{"1.5e3", std::nullopt, "\"1.5e3\" is not a number."},
         Keys{"-1.5", std::nullopt, "\"-1.5\" is refused: this field takes no sign, it holds no negative number."}}) {
     SCOPED_TRACE(one.keys);
@@ -337,6 +367,14 @@ TEST(MoneyEditTest, ATypedAmountIsTakenWholeOrRefusedSayingWhy) {
   typed.clear();
   QTest::keyClick(&money, Qt::Key_Return);
   EXPECT_EQ(typed.count(), 0) << "an amount only shown";
+  QTest::keyClick(&money, Qt::Key_End);
+  QTest::keyClick(&money, Qt::Key_0);
+  QTest::keyClick(&money, Qt::Key_Backspace);
+  QTest::keyClick(&money, Qt::Key_Return);
+  EXPECT_EQ(typed.count(), 0) << "a key typed and taken back edits nothing";
+  QTest::keyClick(&money, Qt::Key_Space);
+  QTest::keyClick(&money, Qt::Key_Return);
+  EXPECT_EQ(typed.count(), 0) << "nor does a blank after it";
   money.setSelection(0, 5);
   QTest::keyClicks(&money, "7.5");
   QTest::keyClick(&money, Qt::Key_Return);
@@ -452,6 +490,59 @@ TEST(ReferenceListViewTest, DoubleClickOpensTheReferencedRecord) {
   EXPECT_EQ(opened, std::vector<std::int32_t>{40}) << "a double click on empty space opens nothing";
   view.Reload(nullptr);
   EXPECT_EQ(view.count(), 0);
+}
+
+// An amount typed back as its box shows it, in the forms a keyboard types, is no edit: the
+// keyboard's blank for the narrow one shown, the symbol left out, the grouping left out.
+TEST(MoneyEditTest, AnAmountTypedBackAsShownIsNoEdit) {
+  const QLocale before;
+  QuietPrompts prompts;
+  const struct {
+    QLocale::Language language;
+    const char* typed;
+    const char* shown;  // after Enter
+  } cases[] = {{QLocale::English, "1,300.10", "\u20ac1,300.10"},
+               {QLocale::French, "1 300,10 \u20ac", "1\u202f300,10\u00a0\u20ac"},
+               {QLocale::French, "1 300,10", "1\u202f300,10\u00a0\u20ac"},
+               {QLocale::French, "1300,1", "1\u202f300,10\u00a0\u20ac"}};
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.typed);
+    QLocale::setDefault(QLocale(one.language));
+    MoneyEdit money(prompts);
+    money.SetCurrencySymbol(QString::fromUtf8("\u20ac"));
+    money.SetValue(data::Value(1300.1049));
+    QSignalSpy typed(&money, &MoneyEdit::ValueTyped);
+    money.clear();
+    TypeInto(money, QString::fromUtf8(one.typed));
+    QTest::keyClick(&money, Qt::Key_Return);
+    EXPECT_EQ(typed.count(), 0) << "the four decimals held stay";
+    EXPECT_EQ(money.text().toStdString(), one.shown);
+  }
+  QLocale::setDefault(before);
+}
+
+// In French the filter row reads an amount as the boxes do: "1.300" reads two ways and is
+// refused with the boxes' sentence, "1.300,50" and "1 300,50" with a no-break blank are 1300,50,
+// and a filter still seeks a negative amount.
+TEST(NumberTextTest, TheFrenchFilterRowReadsAmountsAsTheBoxes) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  const data::FieldDef cost{"Cost", FieldType::kDouble, 0, 0};
+  try {
+    FilterRowCondition(cost, {}, "1.300");
+    ADD_FAILURE() << "1300 or 1,3";
+  } catch (const FilterInputError& refused) {
+    EXPECT_STREQ(refused.what(),
+                 "\"1.300\" is refused: its \".\" may group thousands or stand for the decimal sign. Write \"1300\" "
+                 "or \"1,3\".");
+  }
+  for (const auto& [text, value] : {std::pair{"1.300,50", 1300.5}, std::pair{"1\u00a0300,50", 1300.5},
+                                    std::pair{"1300.5", 1300.5}, std::pair{"-1.300,50", -1300.5}}) {
+    const std::optional<FilterNode> typed = FilterRowCondition(cost, {}, QString::fromUtf8(text));
+    ASSERT_TRUE(typed) << text;
+    EXPECT_EQ(typed->values, std::vector<lib::Variant>{value}) << text;
+  }
+  QLocale::setDefault(before);
 }
 
 }  // namespace

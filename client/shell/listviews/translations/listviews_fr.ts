@@ -201,6 +201,10 @@
         <translation>« %1 » est refusé : les chiffres ne se groupent par milliers qu&apos;avant le séparateur décimal « %2 ».</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is refused: its &quot;.&quot; may group thousands or stand for the decimal sign. Write &quot;%2&quot; or &quot;%3&quot;.</source>
+        <translation>« %1 » est refusé : son « . » peut séparer les milliers ou tenir lieu de virgule. Écrivez « %2 » ou « %3 ».</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is not a number.</source>
         <translation>« %1 » n&apos;est pas un nombre.</translation>
     </message>
