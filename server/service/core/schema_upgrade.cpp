@@ -5,6 +5,7 @@
 #include <string>
 
 #include "server/schema/upgrade.h"
+#include "server/service/core/bookkeeping_setting.h"
 #include "server/service/core/service_context.h"
 #include "vex/settings/setting_keys.h"
 
@@ -40,20 +41,22 @@ CatalogueFinding Look(ServiceContext& context, const std::optional<CatalogueFind
   // upgrade's own transactions need, and concurrent first looks draw no connection beyond it.
   const schema::UpgradeResult result = schema::UpgradeDatabase(context.DbOfAnySchema());
   const SettingsFile settings = context.Settings();
+  const auto log = [&context](const std::string& text) { context.Environment().Settings().LogEvent(text); };
   switch (result.status) {
     case schema::UpgradeStatus::Upgraded:
+      // Only a hint: the catalogue is served whether or not the file takes it.
       if (setting::ReadSetting(settings, setting::kPatchDatabases) != "0")
-        setting::WriteSetting(settings, setting::kPatchDatabases, "0");
+        WriteBookkeeping(settings, setting::kPatchDatabases, "0", "was not set to 0", log);
       return {Standing::kCurrent, result.databaseVersion, result.knownVersion};
     case schema::UpgradeStatus::Failed:
-      context.Environment().Settings().LogEvent("Error upgrading database: " + result.error);
+      log("Error upgrading database: " + result.error);
       return {Standing::kUpgradeFailed, result.databaseVersion, result.knownVersion};
     case schema::UpgradeStatus::Newer:
       break;
   }
   const CatalogueFinding newer{Standing::kNewer, result.databaseVersion, result.knownVersion};
   // Told once a process, however often a caller asks.
-  if (!before || before->standing != Standing::kNewer) context.Environment().Settings().LogEvent(StandingText(newer));
+  if (!before || before->standing != Standing::kNewer) log(StandingText(newer));
   return newer;
 }
 

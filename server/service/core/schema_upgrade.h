@@ -3,7 +3,8 @@
 // "Patch Databases" says, and a catalogue that records a migration this server does not know is
 // told in EventLog.txt and serves no operation. A process that found its catalogue current looks
 // again only at a server-status query: it reads the version the catalogue records, and brings it
-// up or tells it when that moved, or while "Patch Databases" is not "0" (the look writes "0").
+// up or tells it when that moved, or while "Patch Databases" is not "0" (the look writes "0"; a
+// file that does not take it is told once in EventLog.txt, and the catalogue served all the same).
 #pragma once
 
 #include <stdexcept>

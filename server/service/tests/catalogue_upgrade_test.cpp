@@ -4,6 +4,8 @@
 // that a later version made.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -11,6 +13,7 @@
 #include "server/schema/migrations.h"
 #include "server/schema/tests/test_database.h"
 #include "server/schema/upgrade.h"
+#include "server/service/tests/support/linked_settings.h"
 #include "server/service/tests/support/server_program.h"
 #include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/streams.h"
@@ -24,10 +27,10 @@ using contract::TServerStatus;
 
 const int kLastVersion = schema::SchemaMigrations().back().version;
 
-// The settings.ini of a site served from `catalog`, written once its schema was brought up.
-std::string SiteSettings(const std::string& catalog, const std::string& patch_databases) {
+// The settings.ini of a site served from `catalog`, with a line for "Patch Databases" if given.
+std::string SiteSettings(const std::string& catalog, const std::optional<std::string>& patch_databases) {
   return "[Settings]\nDB Server=" + ClusterServer() + "\nDB Catalog=" + catalog + "\nDB UserId=" + ClusterUser() +
-         "\nPatch Databases=" + patch_databases + "\n";
+         "\n" + (patch_databases ? "Patch Databases=" + *patch_databases + "\n" : "");
 }
 
 // The catalogue as the previous version left it: every migration but the last, its administrator
@@ -154,6 +157,63 @@ TEST(SiteUpgrade, AServerWhoseCatalogueALaterServerTookBeyondItSaysSoAtTheNextSt
   EXPECT_EQ(client->ServerStatus(), TServerStatus::SERVER_STATUS_PATCH_FAILED);
   EXPECT_EQ(Occurrences(server.Folder().ReadFile("EventLog.txt"), told), 1u);
 }
+
+// A portal message from the calls' customer on `call`.
+std::unique_ptr<contract::TSupportRequestActivity> CustomersActivity(const std::string& call) {
+  auto activity = std::make_unique<contract::TSupportRequestActivity>();
+  activity->HelpcallId = std::stoi(call);
+  activity->CustomerEmail = "carla@bakery.example";
+  activity->Details = "Still jammed.";
+  return activity;
+}
+
+// A site that keeps its configuration read-only, as a read-only mount or an immutable file does:
+// settings.ini is read but cannot be written.
+struct ReadOnlySite {
+  const char* name;
+  bool current;                                // else the catalogue lacks the last migration
+  std::optional<std::string> patch_databases;  // the line settings.ini holds, if any
+};
+
+class ReadOnlySettings : public ::testing::TestWithParam<ReadOnlySite> {};
+
+// The catalogue is served, brought up first where it lacks a migration; "Patch Databases" is
+// only a hint, and the file that does not take it is told once a process, however often the
+// server looks again.
+TEST_P(ReadOnlySettings, ServeTheCatalogueAndTellTheUnwrittenHintOnce) {
+  const std::string catalog = PreviousSchemaCatalogue();
+  if (GetParam().current) {
+    data::Connection db(schema::testing::On(catalog));
+    ASSERT_EQ(schema::UpgradeDatabase(db).status, schema::UpgradeStatus::Upgraded);
+  }
+  const std::string call = QueryValue(catalog, "SELECT min(Id) FROM qmHelpcalls");
+  const std::string settings = SiteSettings(catalog, GetParam().patch_databases);
+  ServerProgram server(
+      settings, [](const vex::testing::TempFolder& folder) { LinkSettingsToAFileNoWriteReplaces(folder.Path()); });
+  ServiceClient client(server.Url());
+  EXPECT_EQ(StatusOnceServing(client), TServerStatus::SERVER_STATUS_OK);
+  std::unique_ptr<contract::TUser> admin;
+  EXPECT_EQ(client->Logon(contract::TSessionType::stWindows, kAdminName, kAdminPassword, 0, admin),
+            TResultCode::VEX_RESULT_OK);
+  TResultCode code{};
+  client->GetSupportHistory(std::stoi(call), "carla@bakery.example", code);
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(client->NewSupportActivity(CustomersActivity(call).get()), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(client->ServerStatus(), TServerStatus::SERVER_STATUS_OK);
+  EXPECT_EQ(client->ServerStatus(), TServerStatus::SERVER_STATUS_OK);
+
+  EXPECT_EQ(QueryValue(catalog, "SELECT max(Version) FROM qmSchemaVersion"), std::to_string(kLastVersion));
+  EXPECT_EQ(server.Folder().ReadFile("settings.ini"), settings);
+  const std::string log = server.Folder().ReadFile("EventLog.txt");
+  EXPECT_EQ(Occurrences(log, "\"Patch Databases\" was not set to 0: Unable to write to settings.ini: "), 1u) << log;
+  EXPECT_EQ(log.find("rror"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Last action"), std::string::npos) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sites, ReadOnlySettings,
+                         ::testing::Values(ReadOnlySite{"CurrentWithoutTheLine", true, std::nullopt},
+                                           ReadOnlySite{"OneMigrationBehindAskingForALook", false, "1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vex::service::testing

@@ -28,6 +28,10 @@ const LinkedSettings kLinkedSettings[2] = {
      [](const std::string& served, const std::string& kept) { std::filesystem::create_hard_link(served, kept); }},
 };
 
+void LinkSettingsToAFileNoWriteReplaces(const std::string& folder) {
+  kLinkedSettings[0].link(folder + "settings.ini", folder + std::string(250, 's'));
+}
+
 bool SameFile(const std::string& one, const std::string& other) {
   struct stat a {};
   struct stat b {};
