@@ -4,6 +4,7 @@
 // that a later version made.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,20 +28,21 @@ using contract::TServerStatus;
 
 const int kLastVersion = schema::SchemaMigrations().back().version;
 
-// The settings.ini of a site served from `catalog`, with a line for "Patch Databases" if given.
-std::string SiteSettings(const std::string& catalog, const std::optional<std::string>& patch_databases) {
-  return "[Settings]\nDB Server=" + ClusterServer() + "\nDB Catalog=" + catalog + "\nDB UserId=" + ClusterUser() +
-         "\n" + (patch_databases ? "Patch Databases=" + *patch_databases + "\n" : "");
+// The settings.ini of a site served from `catalog` under `login`, with a line for "Patch Databases" if given.
+std::string SiteSettings(const std::string& catalog, const std::optional<std::string>& patch_databases,
+                         const std::string& login = ClusterUser()) {
+  return "[Settings]\nDB Server=" + ClusterServer() + "\nDB Catalog=" + catalog + "\nDB UserId=" + login + "\n" +
+         (patch_databases ? "Patch Databases=" + *patch_databases + "\n" : "");
 }
 
-// The catalogue as the previous version left it: every migration but the last, its administrator
+// The catalogue as a version before left it: every migration before `lacking`, its administrator
 // (his password still the earlier digest) and two calls of one customer.
-std::string PreviousSchemaCatalogue() {
+std::string CatalogueBefore(const schema::Migration& lacking) {
   const std::string catalog = NewCatalogName();
   data::testing::CreateDatabaseFrom(catalog, "template0");
   data::Connection db(schema::testing::On(catalog));
   const std::vector<schema::Migration>& migrations = schema::SchemaMigrations();
-  const schema::UpgradeResult previous = schema::UpgradeDatabase(db, {migrations.data(), migrations.size() - 1});
+  const schema::UpgradeResult previous = schema::UpgradeDatabase(db, {migrations.data(), &lacking});
   EXPECT_EQ(previous.status, schema::UpgradeStatus::Upgraded) << previous.error;
   db.ExecuteBatch(R"(
     INSERT INTO qmContacts (FileAs, Email) VALUES ('Admin', 'admin@example.org');
@@ -52,6 +54,9 @@ std::string PreviousSchemaCatalogue() {
   )");
   return catalog;
 }
+
+// The catalogue as the previous version left it: every migration but the last.
+std::string PreviousSchemaCatalogue() { return CatalogueBefore(schema::SchemaMigrations().back()); }
 
 // Two servers of the new version start on the catalogue at once (their agents ask the status as
 // they start): it comes up once, and merges and the portal work on it.
@@ -214,6 +219,82 @@ INSTANTIATE_TEST_SUITE_P(Sites, ReadOnlySettings,
                          ::testing::Values(ReadOnlySite{"CurrentWithoutTheLine", true, std::nullopt},
                                            ReadOnlySite{"OneMigrationBehindAskingForALook", false, "1"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The migration that gives each merged call's record its customer.
+const schema::Migration& MergeCustomersMigration() {
+  const std::vector<schema::Migration>& migrations = schema::SchemaMigrations();
+  return *std::find_if(migrations.begin(), migrations.end(), [](const auto& m) { return m.version == 23; });
+}
+
+// A catalogue that one migration fails on, and the database's words for why.
+struct FailingMigration {
+  const char* name;
+  // Readies the catalogue; answers the login the site serves it under.
+  std::string (*prepare)(const std::string& catalog);
+  const char* refusal;
+};
+
+class FailingMigrations : public ::testing::TestWithParam<FailingMigration> {};
+
+// EventLog.txt, where every refusal sends the administrator, names the migration that failed and
+// carries the database's own words; the callers keep the system's sentence, and the portal's
+// refusals write no line without its text.
+TEST_P(FailingMigrations, TheLogNamesTheMigrationAndTheDatabasesReason) {
+  const schema::Migration& failing = MergeCustomersMigration();
+  const std::string catalog = CatalogueBefore(failing);
+  const std::string login = GetParam().prepare(catalog);
+  {
+    ServerProgram server(SiteSettings(catalog, "0", login));
+    ServiceClient client(server.Url());
+    EXPECT_EQ(StatusOnceServing(client), TServerStatus::SERVER_STATUS_PATCH_FAILED);
+    const auto activity = CustomersActivity(QueryValue(catalog, "SELECT min(Id) FROM qmHelpcalls"));
+    const std::string refusal = RefusalOf([&] { client->NewSupportActivity(activity.get()); });
+    EXPECT_NE(refusal.find("its upgrade failed (EventLog.txt says why)"), std::string::npos) << refusal;
+    EXPECT_EQ(refusal.find(GetParam().refusal), std::string::npos) << refusal;
+
+    const std::string log = server.Folder().ReadFile("EventLog.txt");
+    EXPECT_NE(log.find("Error upgrading database: migration " + std::to_string(failing.version) + " (" +
+                       std::string(failing.description) + ") failed: " + GetParam().refusal + "\r\n"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("EventLog.txt tells why"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Last action: \r\n"), std::string::npos) << log;
+  }
+  EXPECT_EQ(QueryValue(catalog, "SELECT max(Version) FROM qmSchemaVersion"), std::to_string(failing.version - 1));
+  if (login != ClusterUser()) {
+    QueryValue(catalog, "DROP OWNED BY " + login);
+    QueryValue("postgres", "DROP ROLE " + login);
+  }
+}
+
+// A column the migration adds, added by hand already; served under the site's own login.
+std::string ColumnAddedByHand(const std::string& catalog) {
+  QueryValue(catalog, "ALTER TABLE qmHelpcallMerges ADD COLUMN CustomerId integer");
+  return ClusterUser();
+}
+
+// The README's login for a site's own PostgreSQL server: it reads and writes the catalogue and
+// takes the server's advisory locks, but may not create in its schema.
+std::string LoginThatMayNotCreate(const std::string& catalog) {
+  const std::string login = catalog + "_limited";
+  QueryValue(catalog, "CREATE ROLE " + login + " LOGIN");
+  QueryValue(catalog, "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO " + login);
+  QueryValue(catalog, "GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA public TO " + login);
+  const std::string grant = "'GRANT EXECUTE ON FUNCTION %s TO " + login + "'";
+  QueryValue(catalog,
+             "DO $$ DECLARE f regprocedure; BEGIN FOR f IN SELECT oid::regprocedure FROM pg_proc"
+             " WHERE proname ~ '^pg_(try_)?advisory_' LOOP EXECUTE format(" +
+                 grant + ", f); END LOOP; END $$");
+  return login;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogues, FailingMigrations,
+    ::testing::Values(FailingMigration{"AColumnItAddsIsThereAlready", ColumnAddedByHand,
+                                       "column \"customerid\" of relation \"qmhelpcallmerges\" already exists"},
+                      FailingMigration{"ALoginThatMayNotCreateInItsSchema", LoginThatMayNotCreate,
+                                       "must be owner of table qmhelpcallmerges"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vex::service::testing
