@@ -298,3 +298,42 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace vex::service::testing
+
+namespace vex::service::testing {
+namespace {
+
+// Review probe: anyone who reaches the server may ask its status at will; a failure that stays
+// the same is told once, not once a query.
+TEST(SiteUpgradeProbe, AFailedUpgradeAskedAgainAndAgainIsToldOnce) {
+  const schema::Migration& failing = MergeCustomersMigration();
+  const std::string catalog = CatalogueBefore(failing);
+  ColumnAddedByHand(catalog);
+  ServerProgram server(SiteSettings(catalog, "0"));
+  ServiceClient client(server.Url());
+  EXPECT_EQ(StatusOnceServing(client), TServerStatus::SERVER_STATUS_PATCH_FAILED);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(client->ServerStatus(), TServerStatus::SERVER_STATUS_PATCH_FAILED);
+  const std::string log = server.Folder().ReadFile("EventLog.txt");
+  EXPECT_EQ(Occurrences(log, "Error upgrading database: "), 1u) << log;
+}
+
+// Review probe: the database's reason for a lost connection is several lines of libpq's; the
+// log's line for it stays one line.
+TEST(SiteUpgradeProbe, AConnectionLostMidUpgradeIsToldOnOneLine) {
+  const schema::Migration& failing = MergeCustomersMigration();
+  const std::string catalog = CatalogueBefore(failing);
+  QueryValue(catalog,
+             "CREATE FUNCTION end_ddl_session() RETURNS event_trigger LANGUAGE plpgsql AS"
+             " $$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); END $$");
+  QueryValue(catalog, "CREATE EVENT TRIGGER end_ddl_session ON ddl_command_start EXECUTE FUNCTION end_ddl_session()");
+  ServerProgram server(SiteSettings(catalog, "0"));
+  ServiceClient client(server.Url());
+  EXPECT_EQ(StatusOnceServing(client), TServerStatus::SERVER_STATUS_PATCH_FAILED);
+  const std::string log = server.Folder().ReadFile("EventLog.txt");
+  const std::size_t told = log.find("Error upgrading database: migration " + std::to_string(failing.version));
+  ASSERT_NE(told, std::string::npos) << log;
+  const std::string line = log.substr(told, log.find("\r\n", told) - told);
+  EXPECT_EQ(line.find_first_of("\n\t"), std::string::npos) << line;
+}
+
+}  // namespace
+}  // namespace vex::service::testing
