@@ -14,6 +14,8 @@ struct CatalogueFinding {
   Standing standing;
   int catalogue_version;  // the last migration the catalogue records
   int server_version;     // the last migration this server knows
+  std::string failure;    // the failed upgrade's reason, as EventLog.txt was told it
+  bool hint_unwritten = false;  // settings.ini refused the "Patch Databases" hint after this look
 };
 
 class CatalogueFindings {

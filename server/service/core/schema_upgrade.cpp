@@ -32,7 +32,7 @@ bool Settled(const std::optional<CatalogueFinding>& found, bool status_query, Se
   if (!found) return false;
   if (!status_query) return true;
   return found->standing != Standing::kUpgradeFailed &&
-         setting::ReadSetting(context.Settings(), setting::kPatchDatabases) == "0" &&
+         (found->hint_unwritten || setting::ReadSetting(context.Settings(), setting::kPatchDatabases) == "0") &&
          schema::SchemaVersion(context.DbOfAnySchema()) == found->catalogue_version;
 }
 
@@ -43,14 +43,18 @@ CatalogueFinding Look(ServiceContext& context, const std::optional<CatalogueFind
   const SettingsFile settings = context.Settings();
   const auto log = [&context](const std::string& text) { context.Environment().Settings().LogEvent(text); };
   switch (result.status) {
-    case schema::UpgradeStatus::Upgraded:
+    case schema::UpgradeStatus::Upgraded: {
+      CatalogueFinding current{Standing::kCurrent, result.databaseVersion, result.knownVersion};
       // Only a hint: the catalogue is served whether or not the file takes it.
       if (setting::ReadSetting(settings, setting::kPatchDatabases) != "0")
-        WriteBookkeeping(settings, setting::kPatchDatabases, "0", "was not set to 0", log);
-      return {Standing::kCurrent, result.databaseVersion, result.knownVersion};
+        current.hint_unwritten = !WriteBookkeeping(settings, setting::kPatchDatabases, "0", "was not set to 0", log);
+      return current;
+    }
     case schema::UpgradeStatus::Failed:
-      log("Error upgrading database: " + result.error);
-      return {Standing::kUpgradeFailed, result.databaseVersion, result.knownVersion};
+      // Any caller may ask the status again and again: a reason is told once.
+      if (!before || before->standing != Standing::kUpgradeFailed || before->failure != result.error)
+        log("Error upgrading database: " + result.error);
+      return {Standing::kUpgradeFailed, result.databaseVersion, result.knownVersion, result.error};
     case schema::UpgradeStatus::Newer:
       break;
   }
