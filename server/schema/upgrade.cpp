@@ -1,6 +1,5 @@
 #include "server/schema/upgrade.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -39,12 +38,6 @@ std::string Literal(std::string_view text) {
 std::optional<std::string> Scalar(const data::QueryResult& result) {
   if (result.RowCount() == 0 || result.IsNull(0, 0)) return std::nullopt;
   return std::string(result.Text(0, 0));
-}
-
-// libpq words a lost connection over several lines; the log's line keeps to one.
-std::string OnOneLine(std::string text) {
-  std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n' || c == '\t'; }, ' ');
-  return text;
 }
 
 bool HasVersionTable(data::Connection& db) {
@@ -92,7 +85,7 @@ UpgradeResult UpgradeDatabase(data::Connection& db, std::span<const Migration> m
     } catch (const data::DatabaseError& error) {
       return {UpgradeStatus::Failed, recorded, known,
               step + "migration " + std::to_string(migration.version) + " (" + std::string(migration.description) +
-                  ") failed: " + OnOneLine(error.DatabaseMessage())};
+                  ") failed: " + error.DatabaseMessage()};
     }
   }
   // The planner would otherwise judge the new rows by the tables' earlier statistics until the

@@ -7,6 +7,7 @@
 #include "server/schema/upgrade.h"
 #include "server/service/core/bookkeeping_setting.h"
 #include "server/service/core/service_context.h"
+#include "vex/lib/text.h"
 #include "vex/settings/setting_keys.h"
 
 namespace vex::service {
@@ -41,7 +42,10 @@ CatalogueFinding Look(ServiceContext& context, const std::optional<CatalogueFind
   // upgrade's own transactions need, and concurrent first looks draw no connection beyond it.
   const schema::UpgradeResult result = schema::UpgradeDatabase(context.DbOfAnySchema());
   const SettingsFile settings = context.Settings();
-  const auto log = [&context](const std::string& text) { context.Environment().Settings().LogEvent(text); };
+  // The database's words may run over several lines (libpq's do).
+  const auto log = [&context](const std::string& text) {
+    context.Environment().Settings().LogEvent(lib::OneLine(text));
+  };
   switch (result.status) {
     case schema::UpgradeStatus::Upgraded: {
       CatalogueFinding current{Standing::kCurrent, result.databaseVersion, result.knownVersion};

@@ -237,8 +237,8 @@ struct FailingMigration {
 class FailingMigrations : public ::testing::TestWithParam<FailingMigration> {};
 
 // EventLog.txt, where every refusal sends the administrator, names the migration that failed and
-// carries the database's own words; the callers keep the system's sentence, and the portal's
-// refusals write no line without its text.
+// carries the database's own words on one line; the callers keep the system's sentence, and the
+// portal's refusals write no line without its text.
 TEST_P(FailingMigrations, TheLogNamesTheMigrationAndTheDatabasesReason) {
   const schema::Migration& failing = MergeCustomersMigration();
   const std::string catalog = CatalogueBefore(failing);
@@ -288,12 +288,25 @@ std::string LoginThatMayNotCreate(const std::string& catalog) {
   return login;
 }
 
+// The database ends the migration's session as its first change starts, as an administrator's
+// pg_terminate_backend does; libpq words that over several lines.
+std::string SessionEndedAtTheFirstChange(const std::string& catalog) {
+  QueryValue(catalog,
+             "CREATE FUNCTION end_session() RETURNS event_trigger LANGUAGE plpgsql AS"
+             " $$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); END $$");
+  QueryValue(catalog, "CREATE EVENT TRIGGER end_session ON ddl_command_start EXECUTE FUNCTION end_session()");
+  return ClusterUser();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Catalogues, FailingMigrations,
     ::testing::Values(FailingMigration{"AColumnItAddsIsThereAlready", ColumnAddedByHand,
                                        "column \"customerid\" of relation \"qmhelpcallmerges\" already exists"},
                       FailingMigration{"ALoginThatMayNotCreateInItsSchema", LoginThatMayNotCreate,
-                                       "must be owner of table qmhelpcallmerges"}),
+                                       "must be owner of table qmhelpcallmerges"},
+                      FailingMigration{"ItsSessionEndedMidway", SessionEndedAtTheFirstChange,
+                                       "server closed the connection unexpectedly  This probably means the server"
+                                       " terminated abnormally  before or while processing the request."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -314,25 +327,6 @@ TEST(SiteUpgradeProbe, AFailedUpgradeAskedAgainAndAgainIsToldOnce) {
   for (int i = 0; i < 20; ++i) EXPECT_EQ(client->ServerStatus(), TServerStatus::SERVER_STATUS_PATCH_FAILED);
   const std::string log = server.Folder().ReadFile("EventLog.txt");
   EXPECT_EQ(Occurrences(log, "Error upgrading database: "), 1u) << log;
-}
-
-// Review probe: the database's reason for a lost connection is several lines of libpq's; the
-// log's line for it stays one line.
-TEST(SiteUpgradeProbe, AConnectionLostMidUpgradeIsToldOnOneLine) {
-  const schema::Migration& failing = MergeCustomersMigration();
-  const std::string catalog = CatalogueBefore(failing);
-  QueryValue(catalog,
-             "CREATE FUNCTION end_ddl_session() RETURNS event_trigger LANGUAGE plpgsql AS"
-             " $$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); END $$");
-  QueryValue(catalog, "CREATE EVENT TRIGGER end_ddl_session ON ddl_command_start EXECUTE FUNCTION end_ddl_session()");
-  ServerProgram server(SiteSettings(catalog, "0"));
-  ServiceClient client(server.Url());
-  EXPECT_EQ(StatusOnceServing(client), TServerStatus::SERVER_STATUS_PATCH_FAILED);
-  const std::string log = server.Folder().ReadFile("EventLog.txt");
-  const std::size_t told = log.find("Error upgrading database: migration " + std::to_string(failing.version));
-  ASSERT_NE(told, std::string::npos) << log;
-  const std::string line = log.substr(told, log.find("\r\n", told) - told);
-  EXPECT_EQ(line.find_first_of("\n\t"), std::string::npos) << line;
 }
 
 }  // namespace
