@@ -14,7 +14,9 @@ struct CatalogueFinding {
   Standing standing;
   int catalogue_version;  // the last migration the catalogue records
   int server_version;     // the last migration this server knows
-  std::string failure;    // the failed upgrade's reason, as EventLog.txt was told it
+  // The line EventLog.txt was told of this standing (none for a current catalogue): any caller
+  // may ask the status at will, and a look that finds the same line tells nothing.
+  std::string told;
   bool hint_unwritten = false;  // settings.ini refused the "Patch Databases" hint after this look
 };
 

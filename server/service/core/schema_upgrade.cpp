@@ -46,26 +46,25 @@ CatalogueFinding Look(ServiceContext& context, const std::optional<CatalogueFind
   const auto log = [&context](const std::string& text) {
     context.Environment().Settings().LogEvent(lib::OneLine(text));
   };
+  CatalogueFinding finding{Standing::kCurrent, result.databaseVersion, result.knownVersion, {}};
   switch (result.status) {
-    case schema::UpgradeStatus::Upgraded: {
-      CatalogueFinding current{Standing::kCurrent, result.databaseVersion, result.knownVersion};
+    case schema::UpgradeStatus::Upgraded:
       // Only a hint: the catalogue is served whether or not the file takes it.
       if (setting::ReadSetting(settings, setting::kPatchDatabases) != "0")
-        current.hint_unwritten = !WriteBookkeeping(settings, setting::kPatchDatabases, "0", "was not set to 0", log);
-      return current;
-    }
+        finding.hint_unwritten = !WriteBookkeeping(settings, setting::kPatchDatabases, "0", "was not set to 0", log);
+      return finding;
     case schema::UpgradeStatus::Failed:
-      // Any caller may ask the status again and again: a reason is told once.
-      if (!before || before->standing != Standing::kUpgradeFailed || before->failure != result.error)
-        log("Error upgrading database: " + result.error);
-      return {Standing::kUpgradeFailed, result.databaseVersion, result.knownVersion, result.error};
+      finding.standing = Standing::kUpgradeFailed;
+      finding.told = "Error upgrading database: " + result.error;
+      break;
     case schema::UpgradeStatus::Newer:
+      finding.standing = Standing::kNewer;
+      finding.told = StandingText(finding);
       break;
   }
-  const CatalogueFinding newer{Standing::kNewer, result.databaseVersion, result.knownVersion};
-  // Told once a process, however often a caller asks.
-  if (!before || before->standing != Standing::kNewer) log(StandingText(newer));
-  return newer;
+  // Told once while it stays the same, however often a caller asks.
+  if (!before || before->told != finding.told) log(finding.told);
+  return finding;
 }
 
 CatalogueFinding Find(ServiceContext& context, bool status_query) {

@@ -237,9 +237,9 @@ struct FailingMigration {
 class FailingMigrations : public ::testing::TestWithParam<FailingMigration> {};
 
 // EventLog.txt, where every refusal sends the administrator, names the migration that failed and
-// carries the database's own words on one line; the callers keep the system's sentence, and the
-// portal's refusals write no line without its text.
-TEST_P(FailingMigrations, TheLogNamesTheMigrationAndTheDatabasesReason) {
+// carries the database's own words on one line, once however often anyone asks the status; the
+// callers keep the system's sentence, and the portal's refusals write no line without its text.
+TEST_P(FailingMigrations, TheLogNamesTheMigrationAndTheDatabasesReasonOnce) {
   const schema::Migration& failing = MergeCustomersMigration();
   const std::string catalog = CatalogueBefore(failing);
   const std::string login = GetParam().prepare(catalog);
@@ -247,6 +247,9 @@ TEST_P(FailingMigrations, TheLogNamesTheMigrationAndTheDatabasesReason) {
     ServerProgram server(SiteSettings(catalog, "0", login));
     ServiceClient client(server.Url());
     EXPECT_EQ(StatusOnceServing(client), TServerStatus::SERVER_STATUS_PATCH_FAILED);
+    // Each query tries the upgrade again, and any caller may ask one, no logon needed.
+    for (int query = 0; query < 3; ++query)
+      EXPECT_EQ(client->ServerStatus(), TServerStatus::SERVER_STATUS_PATCH_FAILED);
     const auto activity = CustomersActivity(QueryValue(catalog, "SELECT min(Id) FROM qmHelpcalls"));
     const std::string refusal = RefusalOf([&] { client->NewSupportActivity(activity.get()); });
     EXPECT_NE(refusal.find("its upgrade failed (EventLog.txt says why)"), std::string::npos) << refusal;
@@ -257,6 +260,7 @@ TEST_P(FailingMigrations, TheLogNamesTheMigrationAndTheDatabasesReason) {
                        std::string(failing.description) + ") failed: " + GetParam().refusal + "\r\n"),
               std::string::npos)
         << log;
+    EXPECT_EQ(Occurrences(log, "Error upgrading database: "), 1u) << log;
     EXPECT_EQ(log.find("EventLog.txt tells why"), std::string::npos) << log;
     EXPECT_EQ(log.find("Last action: \r\n"), std::string::npos) << log;
   }
@@ -308,26 +312,6 @@ INSTANTIATE_TEST_SUITE_P(
                                        "server closed the connection unexpectedly  This probably means the server"
                                        " terminated abnormally  before or while processing the request."}),
     [](const auto& info) { return std::string(info.param.name); });
-
-}  // namespace
-}  // namespace vex::service::testing
-
-namespace vex::service::testing {
-namespace {
-
-// Review probe: anyone who reaches the server may ask its status at will; a failure that stays
-// the same is told once, not once a query.
-TEST(SiteUpgradeProbe, AFailedUpgradeAskedAgainAndAgainIsToldOnce) {
-  const schema::Migration& failing = MergeCustomersMigration();
-  const std::string catalog = CatalogueBefore(failing);
-  ColumnAddedByHand(catalog);
-  ServerProgram server(SiteSettings(catalog, "0"));
-  ServiceClient client(server.Url());
-  EXPECT_EQ(StatusOnceServing(client), TServerStatus::SERVER_STATUS_PATCH_FAILED);
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(client->ServerStatus(), TServerStatus::SERVER_STATUS_PATCH_FAILED);
-  const std::string log = server.Folder().ReadFile("EventLog.txt");
-  EXPECT_EQ(Occurrences(log, "Error upgrading database: "), 1u) << log;
-}
 
 }  // namespace
 }  // namespace vex::service::testing
