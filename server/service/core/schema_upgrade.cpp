@@ -32,9 +32,13 @@ std::string StandingText(const CatalogueFinding& finding) {
 bool Settled(const std::optional<CatalogueFinding>& found, bool status_query, ServiceContext& context) {
   if (!found) return false;
   if (!status_query) return true;
-  return found->standing != Standing::kUpgradeFailed &&
-         (found->hint_unwritten || setting::ReadSetting(context.Settings(), setting::kPatchDatabases) == "0") &&
-         schema::SchemaVersion(context.DbOfAnySchema()) == found->catalogue_version;
+  if (found->standing == Standing::kUpgradeFailed) return false;
+  const SettingsFile settings = context.Settings();
+  // A file that refused the "0" is not asked again, under the lock, at every query while it stays
+  // as it was; a change of it (an edit, a file made writable) has the next query look again.
+  const bool looked = settings.Document() == found->refused_hint ||
+                      setting::ReadSetting(settings, setting::kPatchDatabases) == "0";
+  return looked && schema::SchemaVersion(context.DbOfAnySchema()) == found->catalogue_version;
 }
 
 CatalogueFinding Look(ServiceContext& context, const std::optional<CatalogueFinding>& before) {
@@ -46,12 +50,13 @@ CatalogueFinding Look(ServiceContext& context, const std::optional<CatalogueFind
   const auto log = [&context](const std::string& text) {
     context.Environment().Settings().LogEvent(lib::OneLine(text));
   };
-  CatalogueFinding finding{Standing::kCurrent, result.databaseVersion, result.knownVersion, {}};
+  CatalogueFinding finding{Standing::kCurrent, result.databaseVersion, result.knownVersion, {}, {}};
   switch (result.status) {
     case schema::UpgradeStatus::Upgraded:
       // Only a hint: the catalogue is served whether or not the file takes it.
-      if (setting::ReadSetting(settings, setting::kPatchDatabases) != "0")
-        finding.hint_unwritten = !WriteBookkeeping(settings, setting::kPatchDatabases, "0", "was not set to 0", log);
+      if (setting::ReadSetting(settings, setting::kPatchDatabases) != "0" &&
+          !WriteBookkeeping(settings, setting::kPatchDatabases, "0", "was not set to 0", log))
+        finding.refused_hint = settings.Document();  // the file as the refused write read it
       return finding;
     case schema::UpgradeStatus::Failed:
       finding.standing = Standing::kUpgradeFailed;

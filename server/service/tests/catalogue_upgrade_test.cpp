@@ -2,9 +2,14 @@
 // served, whose settings.ini says "Patch Databases=0" as the previous upgrade left it, finds what
 // the catalogue records of its own schema, brings up one of the previous schema and tells one
 // that a later version made.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -172,6 +177,21 @@ std::unique_ptr<contract::TSupportRequestActivity> CustomersActivity(const std::
   return activity;
 }
 
+// Another process writing the settings in `folder`, for as long as it lives: it holds the lock
+// their writers take (the folder's).
+class SettingsWriter {
+ public:
+  explicit SettingsWriter(const std::string& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    EXPECT_EQ(::flock(fd_, LOCK_EX), 0) << folder;
+  }
+  ~SettingsWriter() { ::close(fd_); }
+  SettingsWriter(const SettingsWriter&) = delete;
+  SettingsWriter& operator=(const SettingsWriter&) = delete;
+
+ private:
+  int fd_;
+};
+
 // A site that keeps its configuration read-only, as a read-only mount or an immutable file does:
 // settings.ini is read but cannot be written.
 struct ReadOnlySite {
@@ -183,8 +203,8 @@ struct ReadOnlySite {
 class ReadOnlySettings : public ::testing::TestWithParam<ReadOnlySite> {};
 
 // The catalogue is served, brought up first where it lacks a migration; "Patch Databases" is
-// only a hint, and the file that does not take it is told once a process, however often the
-// server looks again.
+// only a hint, and the file that does not take it is told once, and not tried again at every
+// status query while it stays as it was.
 TEST_P(ReadOnlySettings, ServeTheCatalogueAndTellTheUnwrittenHintOnce) {
   const std::string catalog = PreviousSchemaCatalogue();
   if (GetParam().current) {
@@ -204,11 +224,24 @@ TEST_P(ReadOnlySettings, ServeTheCatalogueAndTellTheUnwrittenHintOnce) {
   client->GetSupportHistory(std::stoi(call), "carla@bakery.example", code);
   EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
   EXPECT_EQ(client->NewSupportActivity(CustomersActivity(call).get()), TResultCode::VEX_RESULT_OK);
-  EXPECT_EQ(client->ServerStatus(), TServerStatus::SERVER_STATUS_OK);
-  EXPECT_EQ(client->ServerStatus(), TServerStatus::SERVER_STATUS_OK);
-
+  {
+    // The file refused the hint as it still is: no query tries it again, so none waits for the
+    // folder's other writers.
+    const SettingsWriter writer(server.Folder().Path());
+    EXPECT_EQ(client->ServerStatus(), TServerStatus::SERVER_STATUS_OK);
+    EXPECT_EQ(client->ServerStatus(), TServerStatus::SERVER_STATUS_OK);
+  }
   EXPECT_EQ(QueryValue(catalog, "SELECT max(Version) FROM qmSchemaVersion"), std::to_string(kLastVersion));
   EXPECT_EQ(server.Folder().ReadFile("settings.ini"), settings);
+
+  // The administrator gives the file a name a copy fits beside: it takes the hint at the next query.
+  const std::string folder = server.Folder().Path();
+  std::filesystem::rename(folder + std::string(250, 's'), folder + "kept.ini");
+  std::filesystem::remove(folder + "settings.ini");
+  std::filesystem::create_symlink(folder + "kept.ini", folder + "settings.ini");
+  EXPECT_EQ(client->ServerStatus(), TServerStatus::SERVER_STATUS_OK);
+  EXPECT_EQ(SettingIn(folder + "kept.ini", "Patch Databases"), "0");
+
   const std::string log = server.Folder().ReadFile("EventLog.txt");
   EXPECT_EQ(Occurrences(log, "\"Patch Databases\" was not set to 0: Unable to write to settings.ini: "), 1u) << log;
   EXPECT_EQ(log.find("rror"), std::string::npos) << log;
