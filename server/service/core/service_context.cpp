@@ -4,10 +4,10 @@
 
 #include <exception>
 
+#include "server/service/core/database_error_text.h"
 #include "server/service/core/network_address.h"
 #include "server/service/core/schema_upgrade.h"
 #include "server/service/core/user_loading.h"
-#include "server/service/core/database_error_text.h"
 #include "vex/lib/text.h"
 
 namespace vex::service {

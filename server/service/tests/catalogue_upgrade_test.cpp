@@ -3,10 +3,9 @@
 // the catalogue records of its own schema, brings up one of the previous schema and tells one
 // that a later version made.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>

@@ -117,7 +117,8 @@ std::string Quoted(std::string_view value) { return "\"" + Shortened(value) + "\
 
 std::string OneLine(std::string_view text) {
   std::string line(text);
-  std::ranges::replace_if(line, [](char c) { return c == '\r' || c == '\n' || c == '\t'; }, ' ');
+  std::ranges::replace_if(
+      line, [](char c) { return c == '\r' || c == '\n' || c == '\t'; }, ' ');
   return line;
 }
 
