@@ -2,14 +2,18 @@
 // articles) through proxy, HTTP on 127.0.0.1, host, server library and service, beside the same
 // two statements (count and page) run with bare libpq; and the trivial call (ServerVersion) to
 // the service with a configured database, beside a bare cpp-httplib handler answering the same
-// bytes. Run under scripts/with-postgres.
+// bytes; and ServerStatus on a site whose settings.ini refused the hint beside one that took it.
+// Run under scripts/with-postgres.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
 #include <memory>
+#include <stdexcept>
 #include <thread>
 
 #include "bench/service/bench_service.h"
+#include "server/service/tests/support/linked_settings.h"
+#include "server/service/tests/support/server_program.h"
 #include "server/service/tests/support/streams.h"
 #include "server/service/tests/support/test_cluster.h"
 #include "platform/host/tests/bare_http_server.h"
@@ -137,6 +141,41 @@ void ServerVersionRoundTrips(benchmark::State& state, bool through_stack) {
 }
 BENCHMARK_CAPTURE(ServerVersionRoundTrips, stack, true)->ThreadRange(1, 8)->UseRealTime();
 BENCHMARK_CAPTURE(ServerVersionRoundTrips, bare, false)->ThreadRange(1, 8)->UseRealTime();
+
+// A site's own server program on the benchmark's catalogue, its settings.ini with no "Patch
+// Databases" line: one that takes the "0" its first look writes, or one that refuses it (a link
+// to a file no write replaces).
+class StatusSite {
+ public:
+  explicit StatusSite(bool refuses_writes)
+      : program_("[Settings]\nDB Server=" + ClusterServer() + "\nDB Catalog=" + TheService().catalog +
+                     "\nDB UserId=" + ClusterUser() + "\n",
+                 [refuses_writes](const vex::testing::TempFolder& folder) {
+                   if (refuses_writes) LinkSettingsToAFileNoWriteReplaces(folder.Path());
+                 }) {
+    ServiceClient client(program_.Url());
+    if (StatusOnceServing(client) != contract::TServerStatus::SERVER_STATUS_OK)
+      throw std::runtime_error("the site did not serve its catalogue");
+  }
+  std::string Url() const { return program_.Url(); }
+
+ private:
+  ServerProgram program_;
+};
+
+// ServerStatus round trips, which anyone may send without a logon, on a site whose settings.ini
+// refused the hint beside one that took it (the baseline): the first costs no more.
+void ServerStatusRoundTrips(benchmark::State& state, bool refused_hint) {
+  static StatusSite written(false);
+  static StatusSite refused(true);
+  ServiceClient client(refused_hint ? refused.Url() : written.Url());
+  for (auto _ : state) {
+    if (client->ServerStatus() != contract::TServerStatus::SERVER_STATUS_OK) state.SkipWithError("not served");
+  }
+  state.counters["calls/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK_CAPTURE(ServerStatusRoundTrips, hint_written, false)->ThreadRange(1, 8)->UseRealTime();
+BENCHMARK_CAPTURE(ServerStatusRoundTrips, hint_refused, true)->ThreadRange(1, 8)->UseRealTime();
 
 }  // namespace
 }  // namespace vex::service::testing

@@ -40,11 +40,14 @@ std::optional<std::string> Scalar(const data::QueryResult& result) {
   return std::string(result.Text(0, 0));
 }
 
+bool HasVersionTable(data::Connection& db) {
+  return Scalar(db.Execute("SELECT to_regclass('qmschemaversion')::text")).has_value();
+}
+
 }  // namespace
 
 int SchemaVersion(data::Connection& db) {
-  const auto exists = Scalar(db.Execute("SELECT to_regclass('qmschemaversion')::text"));
-  if (!exists) return 0;
+  if (!HasVersionTable(db)) return 0;
   const auto version = Scalar(db.Execute("SELECT max(Version) FROM qmSchemaVersion"));
   return version ? std::stoi(*version) : 0;
 }
@@ -58,21 +61,31 @@ UpgradeResult UpgradeDatabase(data::Connection& db, std::span<const Migration> m
   if (recorded == known) return {UpgradeStatus::Upgraded, recorded, known, {}};
   bool loaded_rows = false;
   for (const Migration& migration : migrations) {
+    // Those the catalogue records are passed by without a statement: a failure names its own migration.
+    if (recorded >= migration.version) continue;
+    // What a failure's line names before the migration: the step of the upgrade under way, if any.
+    std::string step = "taking the upgrade's lock for ";
     try {
       data::Transaction transaction(db);
       db.Execute("SELECT pg_advisory_xact_lock($1)", {kUpgradeLockKey});
-      db.Execute(kVersionTable);
+      // Only where it is missing: even IF NOT EXISTS is refused a login that may not create in the schema.
+      if (!HasVersionTable(db)) {
+        step = "creating the schema version table for ";
+        db.Execute(kVersionTable);
+      }
       // Read under the lock: another server may have run this migration meanwhile.
+      step = "reading the schema version for ";
       recorded = SchemaVersion(db);
       if (recorded >= migration.version) continue;
+      step.clear();
       RunMigration(db, migration);
       transaction.Commit();
       recorded = migration.version;
       loaded_rows = loaded_rows || migration.loads_rows;
     } catch (const data::DatabaseError& error) {
       return {UpgradeStatus::Failed, recorded, known,
-              "migration " + std::to_string(migration.version) + " (" + std::string(migration.description) +
-                  ") failed: " + error.what()};
+              step + "migration " + std::to_string(migration.version) + " (" + std::string(migration.description) +
+                  ") failed: " + error.DatabaseMessage()};
     }
   }
   // The planner would otherwise judge the new rows by the tables' earlier statistics until the

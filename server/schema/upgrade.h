@@ -20,7 +20,7 @@ struct UpgradeResult {
   UpgradeStatus status;
   int databaseVersion;  // what the database records: after the run, or up to the failed migration
   int knownVersion;     // the last migration given
-  std::string error;    // which migration failed and the database's message
+  std::string error;    // which migration (or step of the upgrade for it) failed, and the database's own message
 };
 
 // Runs, in order, each migration whose version is above the database's, each in its own

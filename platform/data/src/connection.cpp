@@ -198,7 +198,7 @@ QueryResult Connection::Checked(PGresult* raw, Empty empty) const {
   } else {
     return result;
   }
-  throw DatabaseError(error_text_ ? error_text_(message, sql_state) : message, sql_state);
+  throw DatabaseError(error_text_ ? error_text_(message, sql_state) : message, sql_state, message);
 }
 
 namespace {

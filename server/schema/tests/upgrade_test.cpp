@@ -122,7 +122,7 @@ TEST_F(UpgradeTest, FailedMigrationKeepsTheEarlierSchemaAndTellsTheVersionReache
 
 // A site's login that reads and writes the catalogue but may not create in its schema (nor take
 // the upgrade's lock): a current catalogue needs nothing of it, and one that lacks a migration
-// says what refused the login.
+// names the step that refused the login and the migration it was for, not the catalogue's first.
 TEST(UpgradeByALimitedLogin, FindsACurrentCatalogueCurrentAndNamesTheRefusalOtherwise) {
   std::string login;
   {
@@ -142,7 +142,10 @@ TEST(UpgradeByALimitedLogin, FindsACurrentCatalogueCurrentAndNamesTheRefusalOthe
     owner.ExecuteBatch("DELETE FROM qmSchemaVersion WHERE Version = (SELECT max(Version) FROM qmSchemaVersion)");
     const UpgradeResult behind = UpgradeDatabase(limited);
     EXPECT_EQ(behind.status, UpgradeStatus::Failed);
-    EXPECT_NE(behind.error.find(") failed: permission denied for "), std::string::npos) << behind.error;
+    const Migration& last = SchemaMigrations().back();
+    EXPECT_EQ(behind.error, "taking the upgrade's lock for migration " + std::to_string(last.version) + " (" +
+                                std::string(last.description) +
+                                ") failed: permission denied for function pg_advisory_xact_lock");
   }
   data::Connection(On("postgres")).ExecuteBatch("DROP ROLE " + login);
 }

@@ -2,10 +2,13 @@
 // the catalogue current, later calls need no look at it.
 #pragma once
 
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
+
+#include "vex/settings/ini_document.h"
 
 namespace vex::service {
 
@@ -14,6 +17,12 @@ struct CatalogueFinding {
   Standing standing;
   int catalogue_version;  // the last migration the catalogue records
   int server_version;     // the last migration this server knows
+  // The line EventLog.txt was told of this standing (none for a current catalogue): any caller
+  // may ask the status at will, and a look that finds the same line tells nothing.
+  std::string told;
+  // settings.ini as read when it refused the "0" of "Patch Databases" after this look: while the
+  // file stays so, a status query takes it for "0".
+  std::shared_ptr<const IniDocument> refused_hint;
 };
 
 class CatalogueFindings {

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "server/schema/upgrade.h"
+#include "server/service/core/bookkeeping_setting.h"
 #include "server/service/core/service_context.h"
+#include "vex/lib/text.h"
 #include "vex/settings/setting_keys.h"
 
 namespace vex::service {
@@ -30,9 +32,13 @@ std::string StandingText(const CatalogueFinding& finding) {
 bool Settled(const std::optional<CatalogueFinding>& found, bool status_query, ServiceContext& context) {
   if (!found) return false;
   if (!status_query) return true;
-  return found->standing != Standing::kUpgradeFailed &&
-         setting::ReadSetting(context.Settings(), setting::kPatchDatabases) == "0" &&
-         schema::SchemaVersion(context.DbOfAnySchema()) == found->catalogue_version;
+  if (found->standing == Standing::kUpgradeFailed) return false;
+  const SettingsFile settings = context.Settings();
+  // A file that refused the "0" is not asked again, under the lock, at every query while it stays
+  // as it was; a change of it (an edit, a file made writable) has the next query look again.
+  const bool looked =
+      settings.Document() == found->refused_hint || setting::ReadSetting(settings, setting::kPatchDatabases) == "0";
+  return looked && schema::SchemaVersion(context.DbOfAnySchema()) == found->catalogue_version;
 }
 
 CatalogueFinding Look(ServiceContext& context, const std::optional<CatalogueFinding>& before) {
@@ -40,21 +46,30 @@ CatalogueFinding Look(ServiceContext& context, const std::optional<CatalogueFind
   // upgrade's own transactions need, and concurrent first looks draw no connection beyond it.
   const schema::UpgradeResult result = schema::UpgradeDatabase(context.DbOfAnySchema());
   const SettingsFile settings = context.Settings();
+  // The database's words may run over several lines (libpq's do).
+  const auto log = [&context](const std::string& text) {
+    context.Environment().Settings().LogEvent(lib::OneLine(text));
+  };
+  CatalogueFinding finding{Standing::kCurrent, result.databaseVersion, result.knownVersion, {}, {}};
   switch (result.status) {
     case schema::UpgradeStatus::Upgraded:
-      if (setting::ReadSetting(settings, setting::kPatchDatabases) != "0")
-        setting::WriteSetting(settings, setting::kPatchDatabases, "0");
-      return {Standing::kCurrent, result.databaseVersion, result.knownVersion};
+      // Only a hint: the catalogue is served whether or not the file takes it.
+      if (setting::ReadSetting(settings, setting::kPatchDatabases) != "0" &&
+          !WriteBookkeeping(settings, setting::kPatchDatabases, "0", "was not set to 0", log))
+        finding.refused_hint = settings.Document();  // the file as the refused write read it
+      return finding;
     case schema::UpgradeStatus::Failed:
-      context.Environment().Settings().LogEvent("Error upgrading database: " + result.error);
-      return {Standing::kUpgradeFailed, result.databaseVersion, result.knownVersion};
+      finding.standing = Standing::kUpgradeFailed;
+      finding.told = "Error upgrading database: " + result.error;
+      break;
     case schema::UpgradeStatus::Newer:
+      finding.standing = Standing::kNewer;
+      finding.told = StandingText(finding);
       break;
   }
-  const CatalogueFinding newer{Standing::kNewer, result.databaseVersion, result.knownVersion};
-  // Told once a process, however often a caller asks.
-  if (!before || before->standing != Standing::kNewer) context.Environment().Settings().LogEvent(StandingText(newer));
-  return newer;
+  // Told once while it stays the same, however often a caller asks.
+  if (!before || before->told != finding.told) log(finding.told);
+  return finding;
 }
 
 CatalogueFinding Find(ServiceContext& context, bool status_query) {

@@ -4,10 +4,11 @@
 
 #include <exception>
 
+#include "server/service/core/database_error_text.h"
 #include "server/service/core/network_address.h"
 #include "server/service/core/schema_upgrade.h"
 #include "server/service/core/user_loading.h"
-#include "server/service/core/database_error_text.h"
+#include "vex/lib/text.h"
 
 namespace vex::service {
 namespace {
@@ -80,8 +81,9 @@ void ServiceContext::Deactivate() noexcept {
   if (std::uncaught_exceptions() > 0 && !database_error_.empty()) {
     try {
       // A caller can repeat what the database refuses at will: the lines are counted by address.
+      // The database's words may quote the caller's line breaks, or be libpq's lines.
       environment_.Settings().LogRepeated("database errors", caller_.remote_address,
-                                          {"Database error: " + database_error_});
+                                          {"Database error: " + lib::OneLine(database_error_)});
     } catch (...) {  // the call's own error still reaches the caller
     }
   }

@@ -26,10 +26,13 @@ constexpr std::int32_t kNormalPriority = 2;
 constexpr std::int32_t kNoCall = -1;  // an id no call has
 
 // The step a support operation is at, written to the event log when it fails; anyone who reaches
-// the server can repeat a failure at will, so the lines are counted by address.
+// the server can repeat a failure at will, so the lines are counted by address. A failure before
+// the first step (a catalogue this server cannot serve, the transaction's start) has a line of its
+// own and none here.
 struct Steps {
   std::string current;
   void Fail(ServiceContext& context) const {
+    if (current.empty()) return;
     context.Environment().Settings().LogRepeated("failed support requests", context.Caller().remote_address,
                                                  {"Last action: " + current});
   }

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <utility>
 
-#include "vex/settings/ini_file.h"
+#include "server/service/core/bookkeeping_setting.h"
 
 namespace vex::service {
 
@@ -30,26 +30,19 @@ bool AgentTimerDue(const SettingsFile& settings, setting::DateTime timer, lib::D
   UnwrittenTimers& unwritten = Unwritten();
   const auto key = std::make_pair(settings.Path(), std::string(timer.name));
   double due = setting::ReadSetting(settings, timer, lib::DateTime{now.value - kAgentTimerMinute}).value;
-  bool told = false;
   {
     const std::lock_guard lock(unwritten.mutex);
-    if (const auto kept = unwritten.due.find(key); kept != unwritten.due.end()) {
-      told = true;
-      if (kept->second > due) due = kept->second;
-    }
+    if (const auto kept = unwritten.due.find(key); kept != unwritten.due.end() && kept->second > due)
+      due = kept->second;
   }
   if (now.value <= due) return false;
   const double next = now.value + minutes * kAgentTimerMinute;
-  try {
-    setting::WriteSetting(settings, timer, lib::DateTime{next});
-    const std::lock_guard lock(unwritten.mutex);
+  const bool written = WriteBookkeeping(settings, timer, lib::DateTime{next}, "was not moved on", log);
+  const std::lock_guard lock(unwritten.mutex);
+  if (written) {
     unwritten.due.erase(key);
-  } catch (const IniWriteError& e) {
-    {
-      const std::lock_guard lock(unwritten.mutex);
-      unwritten.due[key] = next;
-    }
-    if (!told) log("\"" + std::string(timer.name) + "\" was not moved on: " + e.what());
+  } else {
+    unwritten.due[key] = next;
   }
   return true;
 }

@@ -5,6 +5,7 @@
 #include "server/service/core/database_error_text.h"
 #include "server/service/reports/report_limits.h"
 #include "server/service/reports/report_process.h"
+#include "vex/lib/text.h"
 
 namespace vex::service {
 
@@ -37,7 +38,7 @@ std::int64_t RunReportJobForCall(ServiceContext& context, ReportJob& job) {
     case Kind::kRefused:
       throw std::runtime_error(outcome.text);
     case Kind::kDatabase:
-      context.Environment().Settings().LogEvent("Report database error: " + outcome.text);
+      context.Environment().Settings().LogEvent("Report database error: " + lib::OneLine(outcome.text));
       if (outcome.sql_state == kStatementTimedOut)
         throw std::runtime_error("The report's query took longer than its statement time-out of " +
                                  std::to_string(limits.statement_timeout.count()) +

@@ -2,8 +2,15 @@
 // served, whose settings.ini says "Patch Databases=0" as the previous upgrade left it, finds what
 // the catalogue records of its own schema, brings up one of the previous schema and tells one
 // that a later version made.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -11,6 +18,7 @@
 #include "server/schema/migrations.h"
 #include "server/schema/tests/test_database.h"
 #include "server/schema/upgrade.h"
+#include "server/service/tests/support/linked_settings.h"
 #include "server/service/tests/support/server_program.h"
 #include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/streams.h"
@@ -24,20 +32,21 @@ using contract::TServerStatus;
 
 const int kLastVersion = schema::SchemaMigrations().back().version;
 
-// The settings.ini of a site served from `catalog`, written once its schema was brought up.
-std::string SiteSettings(const std::string& catalog, const std::string& patch_databases) {
-  return "[Settings]\nDB Server=" + ClusterServer() + "\nDB Catalog=" + catalog + "\nDB UserId=" + ClusterUser() +
-         "\nPatch Databases=" + patch_databases + "\n";
+// The settings.ini of a site served from `catalog` under `login`, with a line for "Patch Databases" if given.
+std::string SiteSettings(const std::string& catalog, const std::optional<std::string>& patch_databases,
+                         const std::string& login = ClusterUser()) {
+  return "[Settings]\nDB Server=" + ClusterServer() + "\nDB Catalog=" + catalog + "\nDB UserId=" + login + "\n" +
+         (patch_databases ? "Patch Databases=" + *patch_databases + "\n" : "");
 }
 
-// The catalogue as the previous version left it: every migration but the last, its administrator
+// The catalogue as a version before left it: every migration before `lacking`, its administrator
 // (his password still the earlier digest) and two calls of one customer.
-std::string PreviousSchemaCatalogue() {
+std::string CatalogueBefore(const schema::Migration& lacking) {
   const std::string catalog = NewCatalogName();
   data::testing::CreateDatabaseFrom(catalog, "template0");
   data::Connection db(schema::testing::On(catalog));
   const std::vector<schema::Migration>& migrations = schema::SchemaMigrations();
-  const schema::UpgradeResult previous = schema::UpgradeDatabase(db, {migrations.data(), migrations.size() - 1});
+  const schema::UpgradeResult previous = schema::UpgradeDatabase(db, {migrations.data(), &lacking});
   EXPECT_EQ(previous.status, schema::UpgradeStatus::Upgraded) << previous.error;
   db.ExecuteBatch(R"(
     INSERT INTO qmContacts (FileAs, Email) VALUES ('Admin', 'admin@example.org');
@@ -49,6 +58,9 @@ std::string PreviousSchemaCatalogue() {
   )");
   return catalog;
 }
+
+// The catalogue as the previous version left it: every migration but the last.
+std::string PreviousSchemaCatalogue() { return CatalogueBefore(schema::SchemaMigrations().back()); }
 
 // Two servers of the new version start on the catalogue at once (their agents ask the status as
 // they start): it comes up once, and merges and the portal work on it.
@@ -154,6 +166,184 @@ TEST(SiteUpgrade, AServerWhoseCatalogueALaterServerTookBeyondItSaysSoAtTheNextSt
   EXPECT_EQ(client->ServerStatus(), TServerStatus::SERVER_STATUS_PATCH_FAILED);
   EXPECT_EQ(Occurrences(server.Folder().ReadFile("EventLog.txt"), told), 1u);
 }
+
+// A portal message from the calls' customer on `call`.
+std::unique_ptr<contract::TSupportRequestActivity> CustomersActivity(const std::string& call) {
+  auto activity = std::make_unique<contract::TSupportRequestActivity>();
+  activity->HelpcallId = std::stoi(call);
+  activity->CustomerEmail = "carla@bakery.example";
+  activity->Details = "Still jammed.";
+  return activity;
+}
+
+// Another process writing the settings in `folder`, for as long as it lives: it holds the lock
+// their writers take (the folder's).
+class SettingsWriter {
+ public:
+  explicit SettingsWriter(const std::string& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    EXPECT_EQ(::flock(fd_, LOCK_EX), 0) << folder;
+  }
+  ~SettingsWriter() { ::close(fd_); }
+  SettingsWriter(const SettingsWriter&) = delete;
+  SettingsWriter& operator=(const SettingsWriter&) = delete;
+
+ private:
+  int fd_;
+};
+
+// A site that keeps its configuration read-only, as a read-only mount or an immutable file does:
+// settings.ini is read but cannot be written.
+struct ReadOnlySite {
+  const char* name;
+  bool current;                                // else the catalogue lacks the last migration
+  std::optional<std::string> patch_databases;  // the line settings.ini holds, if any
+};
+
+class ReadOnlySettings : public ::testing::TestWithParam<ReadOnlySite> {};
+
+// The catalogue is served, brought up first where it lacks a migration; "Patch Databases" is
+// only a hint, and the file that does not take it is told once, and not tried again at every
+// status query while it stays as it was.
+TEST_P(ReadOnlySettings, ServeTheCatalogueAndTellTheUnwrittenHintOnce) {
+  const std::string catalog = PreviousSchemaCatalogue();
+  if (GetParam().current) {
+    data::Connection db(schema::testing::On(catalog));
+    ASSERT_EQ(schema::UpgradeDatabase(db).status, schema::UpgradeStatus::Upgraded);
+  }
+  const std::string call = QueryValue(catalog, "SELECT min(Id) FROM qmHelpcalls");
+  const std::string settings = SiteSettings(catalog, GetParam().patch_databases);
+  ServerProgram server(
+      settings, [](const vex::testing::TempFolder& folder) { LinkSettingsToAFileNoWriteReplaces(folder.Path()); });
+  ServiceClient client(server.Url());
+  EXPECT_EQ(StatusOnceServing(client), TServerStatus::SERVER_STATUS_OK);
+  std::unique_ptr<contract::TUser> admin;
+  EXPECT_EQ(client->Logon(contract::TSessionType::stWindows, kAdminName, kAdminPassword, 0, admin),
+            TResultCode::VEX_RESULT_OK);
+  TResultCode code{};
+  client->GetSupportHistory(std::stoi(call), "carla@bakery.example", code);
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(client->NewSupportActivity(CustomersActivity(call).get()), TResultCode::VEX_RESULT_OK);
+  {
+    // The file refused the hint as it still is: no query tries it again, so none waits for the
+    // folder's other writers.
+    const SettingsWriter writer(server.Folder().Path());
+    EXPECT_EQ(client->ServerStatus(), TServerStatus::SERVER_STATUS_OK);
+    EXPECT_EQ(client->ServerStatus(), TServerStatus::SERVER_STATUS_OK);
+  }
+  EXPECT_EQ(QueryValue(catalog, "SELECT max(Version) FROM qmSchemaVersion"), std::to_string(kLastVersion));
+  EXPECT_EQ(server.Folder().ReadFile("settings.ini"), settings);
+
+  // The administrator gives the file a name a copy fits beside: it takes the hint at the next query.
+  const std::string folder = server.Folder().Path();
+  std::filesystem::rename(folder + std::string(250, 's'), folder + "kept.ini");
+  std::filesystem::remove(folder + "settings.ini");
+  std::filesystem::create_symlink(folder + "kept.ini", folder + "settings.ini");
+  EXPECT_EQ(client->ServerStatus(), TServerStatus::SERVER_STATUS_OK);
+  EXPECT_EQ(SettingIn(folder + "kept.ini", "Patch Databases"), "0");
+
+  const std::string log = server.Folder().ReadFile("EventLog.txt");
+  EXPECT_EQ(Occurrences(log, "\"Patch Databases\" was not set to 0: Unable to write to settings.ini: "), 1u) << log;
+  EXPECT_EQ(log.find("rror"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Last action"), std::string::npos) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sites, ReadOnlySettings,
+                         ::testing::Values(ReadOnlySite{"CurrentWithoutTheLine", true, std::nullopt},
+                                           ReadOnlySite{"OneMigrationBehindAskingForALook", false, "1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The migration that gives each merged call's record its customer.
+const schema::Migration& MergeCustomersMigration() {
+  const std::vector<schema::Migration>& migrations = schema::SchemaMigrations();
+  return *std::find_if(migrations.begin(), migrations.end(), [](const auto& m) { return m.version == 23; });
+}
+
+// A catalogue that one migration fails on, and the database's words for why.
+struct FailingMigration {
+  const char* name;
+  // Readies the catalogue; answers the login the site serves it under.
+  std::string (*prepare)(const std::string& catalog);
+  const char* refusal;
+};
+
+class FailingMigrations : public ::testing::TestWithParam<FailingMigration> {};
+
+// EventLog.txt, where every refusal sends the administrator, names the migration that failed and
+// carries the database's own words on one line, once however often anyone asks the status; the
+// callers keep the system's sentence, and the portal's refusals write no line without its text.
+TEST_P(FailingMigrations, TheLogNamesTheMigrationAndTheDatabasesReasonOnce) {
+  const schema::Migration& failing = MergeCustomersMigration();
+  const std::string catalog = CatalogueBefore(failing);
+  const std::string login = GetParam().prepare(catalog);
+  {
+    ServerProgram server(SiteSettings(catalog, "0", login));
+    ServiceClient client(server.Url());
+    EXPECT_EQ(StatusOnceServing(client), TServerStatus::SERVER_STATUS_PATCH_FAILED);
+    // Each query tries the upgrade again, and any caller may ask one, no logon needed.
+    for (int query = 0; query < 3; ++query)
+      EXPECT_EQ(client->ServerStatus(), TServerStatus::SERVER_STATUS_PATCH_FAILED);
+    const auto activity = CustomersActivity(QueryValue(catalog, "SELECT min(Id) FROM qmHelpcalls"));
+    const std::string refusal = RefusalOf([&] { client->NewSupportActivity(activity.get()); });
+    EXPECT_NE(refusal.find("its upgrade failed (EventLog.txt says why)"), std::string::npos) << refusal;
+    EXPECT_EQ(refusal.find(GetParam().refusal), std::string::npos) << refusal;
+
+    const std::string log = server.Folder().ReadFile("EventLog.txt");
+    EXPECT_NE(log.find("Error upgrading database: migration " + std::to_string(failing.version) + " (" +
+                       std::string(failing.description) + ") failed: " + GetParam().refusal + "\r\n"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(Occurrences(log, "Error upgrading database: "), 1u) << log;
+    EXPECT_EQ(log.find("EventLog.txt tells why"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Last action: \r\n"), std::string::npos) << log;
+  }
+  EXPECT_EQ(QueryValue(catalog, "SELECT max(Version) FROM qmSchemaVersion"), std::to_string(failing.version - 1));
+  if (login != ClusterUser()) {
+    QueryValue(catalog, "DROP OWNED BY " + login);
+    QueryValue("postgres", "DROP ROLE " + login);
+  }
+}
+
+// A column the migration adds, added by hand already; served under the site's own login.
+std::string ColumnAddedByHand(const std::string& catalog) {
+  QueryValue(catalog, "ALTER TABLE qmHelpcallMerges ADD COLUMN CustomerId integer");
+  return ClusterUser();
+}
+
+// The README's login for a site's own PostgreSQL server: it reads and writes the catalogue and
+// takes the server's advisory locks, but may not create in its schema.
+std::string LoginThatMayNotCreate(const std::string& catalog) {
+  const std::string login = catalog + "_limited";
+  QueryValue(catalog, "CREATE ROLE " + login + " LOGIN");
+  QueryValue(catalog, "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO " + login);
+  QueryValue(catalog, "GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA public TO " + login);
+  const std::string grant = "'GRANT EXECUTE ON FUNCTION %s TO " + login + "'";
+  QueryValue(catalog,
+             "DO $$ DECLARE f regprocedure; BEGIN FOR f IN SELECT oid::regprocedure FROM pg_proc"
+             " WHERE proname ~ '^pg_(try_)?advisory_' LOOP EXECUTE format(" +
+                 grant + ", f); END LOOP; END $$");
+  return login;
+}
+
+// The database ends the migration's session as its first change starts, as an administrator's
+// pg_terminate_backend does; libpq words that over several lines.
+std::string SessionEndedAtTheFirstChange(const std::string& catalog) {
+  QueryValue(catalog,
+             "CREATE FUNCTION end_session() RETURNS event_trigger LANGUAGE plpgsql AS"
+             " $$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); END $$");
+  QueryValue(catalog, "CREATE EVENT TRIGGER end_session ON ddl_command_start EXECUTE FUNCTION end_session()");
+  return ClusterUser();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogues, FailingMigrations,
+    ::testing::Values(FailingMigration{"AColumnItAddsIsThereAlready", ColumnAddedByHand,
+                                       "column \"customerid\" of relation \"qmhelpcallmerges\" already exists"},
+                      FailingMigration{"ALoginThatMayNotCreateInItsSchema", LoginThatMayNotCreate,
+                                       "must be owner of table qmhelpcallmerges"},
+                      FailingMigration{"ItsSessionEndedMidway", SessionEndedAtTheFirstChange,
+                                       "server closed the connection unexpectedly  This probably means the server"
+                                       " terminated abnormally  before or while processing the request."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vex::service::testing

@@ -59,6 +59,19 @@ class DataOperations : public ::testing::Test {
       ASSERT_EQ(service_.CreateGroup(served_.AdminToken(), name), TResultCode::VEX_RESULT_OK);
     }
   }
+  // EventLog.txt's line for the database's refusal of `value` as a group's number in a filter,
+  // whose words quote the caller's value.
+  std::string LogLineRefusing(const std::string& value) {
+    const auto filter = FieldFilter("Id", 0, "'" + value + "'");
+    std::int32_t total = -1;
+    TResultCode code{};
+    EXPECT_THROW(service_.GetGroupSummary(served_.AdminToken(), 1, 10, "", filter.get(), total, code),
+                 rpc::ServerException);
+    const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
+    const std::size_t start = log.find("Database error: invalid input syntax for type integer: \"");
+    EXPECT_NE(start, std::string::npos) << log.substr(0, 300);
+    return start == std::string::npos ? std::string() : log.substr(start, log.find("\r\n", start) - start);
+  }
   std::string GroupName(std::int32_t id) {
     return QueryValue(served_.Catalog(), "SELECT GroupName FROM qmGroups WHERE Id = " + std::to_string(id));
   }
@@ -88,17 +101,17 @@ TEST_F(DataOperations, APagedFilteredListCountsEveryMatchAndAnswersOnePage) {
 TEST_F(DataOperations, ADatabaseErrorQuotingALongValueOfTheCallerWritesAShortLine) {
   std::string long_value;
   for (int i = 0; i < 1 << 19; ++i) long_value += "\xC3\xA9";  // a megabyte of "é"
-  const auto filter = FieldFilter("Id", 0, "'" + long_value + "'");
-  std::int32_t total = -1;
-  TResultCode code{};
-  EXPECT_THROW(service_.GetGroupSummary(served_.AdminToken(), 1, 10, "", filter.get(), total, code),
-               rpc::ServerException);
-  const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
-  const std::size_t start = log.find("Database error: invalid input syntax for type integer: \"\xC3\xA9");
-  ASSERT_NE(start, std::string::npos) << log.substr(0, 300);
-  const std::string line = log.substr(start, log.find("\r\n", start) - start);
+  const std::string line = LogLineRefusing(long_value);
+  EXPECT_TRUE(line.starts_with("Database error: invalid input syntax for type integer: \"\xC3\xA9")) << line;
   EXPECT_LE(line.size(), 4 * EventLogWriter::kMostCharacters);
   EXPECT_TRUE(line.ends_with("\xC3\xA9...")) << "not cut, or cut inside a character";
+}
+
+// Line breaks and tabs of the caller's value in those words stay on the line: else he could begin
+// lines of his own.
+TEST_F(DataOperations, ADatabaseErrorQuotingLineBreaksOfTheCallerWritesOneLine) {
+  EXPECT_EQ(LogLineRefusing("7\r\nLast action: \tnone"),
+            "Database error: invalid input syntax for type integer: \"7  Last action:  none\"");
 }
 
 // A list's kept total follows every write: one applied under the replica role (as logical

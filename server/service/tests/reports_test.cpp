@@ -421,6 +421,19 @@ TEST_F(Reports, ACursorReadToItsEndIsClosed) {
   }
 }
 
+// A statement the database refuses: the caller reads the system's sentence, EventLog.txt the
+// database's words, on one line though they quote line breaks.
+TEST_F(Reports, AStatementTheDatabaseRefusesIsLoggedInItsWordsOnOneLine) {
+  const std::int32_t id = StoreTemplate(served_.Catalog(), folder_,
+                                        QueryTemplate("SELECT ('7' || chr(13) || chr(10) || chr(9) || 'none')::int AS v"));
+  EXPECT_NE(GeneratedText(service_, served_.AdminToken(), id).find("A value does not fit the database"),
+            std::string::npos);
+  const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
+  EXPECT_NE(log.find("Report database error: invalid input syntax for type integer: \"7   none\"\r\n"),
+            std::string::npos)
+      << log;
+}
+
 // The two outputs are made a moment apart: the time or date they were printed at may differ by
 // its digits (a minute turning between them), so such a word is compared by its shape.
 std::string MomentShape(std::string word) {

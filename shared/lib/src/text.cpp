@@ -115,6 +115,13 @@ std::string Shortened(std::string_view value, std::size_t characters) {
 
 std::string Quoted(std::string_view value) { return "\"" + Shortened(value) + "\""; }
 
+std::string OneLine(std::string_view text) {
+  std::string line(text);
+  std::ranges::replace_if(
+      line, [](char c) { return c == '\r' || c == '\n' || c == '\t'; }, ' ');
+  return line;
+}
+
 bool IsEmailAddress(std::string_view text) {
   const std::string_view trimmed = Trim(text);
   const std::size_t at = trimmed.find('@');

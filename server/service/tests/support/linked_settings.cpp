@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "vex/settings/ini_document.h"
+#include "vex/settings/ini_file.h"
 
 namespace vex::service::testing {
 namespace {
@@ -27,6 +29,18 @@ const LinkedSettings kLinkedSettings[2] = {
     {"a hard link",
      [](const std::string& served, const std::string& kept) { std::filesystem::create_hard_link(served, kept); }},
 };
+
+void LinkSettingsToAFileNoWriteReplaces(const std::string& folder) {
+  const std::string served = folder + "settings.ini";
+  kLinkedSettings[0].link(served, folder + std::string(250, 's'));
+  try {
+    IniFile(served).Write("Settings", "Patch Databases", "0");
+  } catch (const IniWriteError&) {
+    return;
+  }
+  throw std::logic_error("The settings.ini that no write should replace took one (" + served +
+                         "): the tests of an unwritable settings.ini need another way to make one");
+}
 
 bool SameFile(const std::string& one, const std::string& other) {
   struct stat a {};

@@ -17,6 +17,12 @@ struct LinkedSettings {
 // A symbolic link to the kept file, and a hard link.
 extern const LinkedSettings kLinkedSettings[2];
 
+// Makes the settings.ini in `folder` a symbolic link to a file beside it whose name leaves no room
+// for a writer's temporary copy (a name holds 255 bytes): the server reads its settings but no
+// write can replace them, whoever it runs as, root too. Raises std::logic_error should a write
+// through IniFile take it all the same.
+void LinkSettingsToAFileNoWriteReplaces(const std::string& folder);
+
 // Whether both paths name one file.
 bool SameFile(const std::string& one, const std::string& other);
 

@@ -11,17 +11,19 @@
 namespace vex::service::testing {
 namespace {
 
-const std::string& Prepared(const vex::testing::TempFolder& folder, const std::string& settings) {
+const std::string& Prepared(const vex::testing::TempFolder& folder, const std::string& settings,
+                            const ServerProgram::Preparation& prepare) {
   if (!settings.empty()) folder.WriteFile("settings.ini", settings);
+  if (prepare) prepare(folder);
   return folder.Path();
 }
 
 }  // namespace
 
-ServerProgram::ServerProgram(const std::string& settings)
+ServerProgram::ServerProgram(const std::string& settings, const Preparation& prepare)
     : port_(host::testing::FreeLoopbackPort()),
       pid_(host::testing::StartProgram(
-          VEX_SERVER_PROGRAM, {"--data", Prepared(folder_, settings), "--listen", "127.0.0.1:" + std::to_string(port_),
+          VEX_SERVER_PROGRAM, {"--data", Prepared(folder_, settings, prepare), "--listen", "127.0.0.1:" + std::to_string(port_),
                                "--library", VEX_SERVICE_LIBRARY})) {}
 
 ServerProgram::~ServerProgram() {

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/settings/tests/temp_folder.h"
@@ -13,8 +14,10 @@ namespace vex::service::testing {
 
 class ServerProgram {
  public:
-  // Started on a data folder whose settings.ini holds `settings` (no file when empty).
-  explicit ServerProgram(const std::string& settings = {});
+  using Preparation = std::function<void(const vex::testing::TempFolder&)>;
+  // Started on a data folder whose settings.ini holds `settings` (no file when empty), once
+  // `prepare` has laid out the folder further.
+  explicit ServerProgram(const std::string& settings = {}, const Preparation& prepare = {});
   ~ServerProgram();
   ServerProgram(const ServerProgram&) = delete;
   ServerProgram& operator=(const ServerProgram&) = delete;

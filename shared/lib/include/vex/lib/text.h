@@ -56,6 +56,10 @@ std::string Quoted(std::string_view value);
 // more characters (a log line).
 std::string Shortened(std::string_view value, std::size_t characters = kQuotedCharacters);
 
+// The text with each line break (CR, LF) and tab made a blank, for a text that must stay one line
+// (a log line, a mail header) whatever it quotes.
+std::string OneLine(std::string_view text);
+
 // The trimmed text has an at sign after its first and before its last character.
 bool IsEmailAddress(std::string_view text);
 
