@@ -5,6 +5,7 @@
 
 #include "vex/data/errors.h"
 #include "vex/data/names.h"
+#include "vex/lib/text.h"
 
 namespace vex::data {
 
@@ -74,7 +75,7 @@ bool ConnectionHelper::TryConnect(PooledConnection& connection, const DatabaseLo
     connection = Connect(login);
     return static_cast<bool>(connection);
   } catch (const DataError& e) {
-    if (log_errors) log_(std::string("Unable to connect to database: ") + e.what());
+    if (log_errors) log_("Unable to connect to database: " + lib::OneLine(e.what()));
     return false;
   }
 }

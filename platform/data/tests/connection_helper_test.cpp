@@ -165,6 +165,17 @@ TEST_F(ConnectionHelperTest, AFailedConnectIsLoggedWithItsReason) {
   EXPECT_EQ(ConnectUnpooled(login), nullptr);
 }
 
+TEST_F(ConnectionHelperTest, AnUnreachableServersReasonIsLoggedOnOneLine) {
+  // No server listens on port 1; libpq's reason then spans lines, and the log keeps one an entry.
+  DatabaseLogin login = Login("unreachable");
+  login.server = "127.0.0.1:1";
+  PooledConnection connection;
+  EXPECT_FALSE(Helper().TryConnect(connection, login, true));
+  ASSERT_EQ(log_.size(), 1u);
+  EXPECT_NE(log_[0].find("127.0.0.1"), std::string::npos) << log_[0];
+  EXPECT_EQ(log_[0].find_first_of("\r\n\t"), std::string::npos) << log_[0];
+}
+
 TEST_F(ConnectionHelperTest, WithoutAUserTheMaintenanceDatabaseIsOutOfReach) {
   DatabaseLogin login = Login("nouser");
   login.user_id = "";
