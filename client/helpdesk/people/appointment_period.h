@@ -25,6 +25,10 @@ Period DefaultPeriod(const QDateTime& now);
 // A new appointment from the calendar: the chosen slot's half hour, else from now's time of day
 // on the chosen day.
 Period CalendarPeriod(const std::optional<QDateTime>& slot, QDate day, const QDateTime& now);
+// The earliest and the latest periods the repair keeps within the years 1 to 9999 that dates
+// hold: a start takes none of the last 30 minutes, an end none of the first.
+Period EarliestPeriod();
+Period LatestPeriod();
 // After the start moved: an end before it becomes the start plus 30 minutes.
 Period StartMoved(Period period);
 // After the end moved: a start after it becomes the end minus 30 minutes.

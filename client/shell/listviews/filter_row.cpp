@@ -2,10 +2,10 @@
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QTime>
 
 #include "client/shell/lists/number_text.h"
 #include "client/shell/lists/typed_date.h"
@@ -113,10 +113,10 @@ lib::Variant TypedFilterValue(data::FieldType type, const QString& text) {
       break;
     }
     case data::FieldType::kDateTime: {
-      const QDateTime when = QDateTime::fromString(trimmed, Qt::ISODate);
-      const QDate date = when.isValid() ? when.date() : TypedDay(trimmed);
-      ok = date.isValid();
-      if (ok) value = EncodedDate(date, when.isValid() ? when.time() : QTime(0, 0));
+      // As a date box reads it, by the calendar's parts: no local clock makes a time of it invalid.
+      const std::optional<TypedDate> when = ReadTypedDate(trimmed);
+      ok = when.has_value();
+      if (ok) value = EncodedDate(when->date, when->time.value_or(QTime(0, 0)));
       break;
     }
     default: value = trimmed.toStdString();

@@ -37,6 +37,9 @@
 #include "client/inventory/machines/software_install_window.h"
 #include "client/inventory/machines/software_page.h"
 #include "client/inventory/machines/tests/machine_samples.h"
+#include "client/shell/lists/tests/local_zone.h"
+#include "client/shell/lists/wall_clock.h"
+#include "client/shell/session/clock_format.h"
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/windows/date_box.h"
 #include "client/shell/windows/dialog_prompts.h"
@@ -643,6 +646,49 @@ TEST_F(MachineWindowTest, DatesTypedOnTheFinancialsAreStored) {
         one.stored);
   }
   SetLanguage(desk_->access.Settings(), kEnglish);
+}
+
+// On the day the zone's clock changes (Beirut skips that midnight, Paris an hour of that night), a
+// date typed on the Financials and one picked in the calendar are stored as they are and shown again
+// when the machine opens.
+TEST_F(MachineWindowTest, FinancialsDatesOnTheDayTheClockChangesAreStoredAndShownAgain) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("clock-change-pc", 1));
+  const QDate day(2026, 3, 29);
+  NoBoxes quiet;
+  for (const char* zone : {"Asia/Beirut", "Europe/Paris"}) {
+    SCOPED_TRACE(zone);
+    const LocalZone local(zone);
+    Value("UPDATE qmMachines SET DateAcquired = NULL, WarrantyExpires = '2028-12-24' WHERE Id = " + Of(machine) +
+          " RETURNING Id");
+    QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+    ASSERT_TRUE(window);
+    QApplication::setActiveWindow(window);
+    window->GoTo(MachineWindow::kFinancials);
+    auto* acquired = window->findChild<DateBox*>("datDateAcquired");
+    auto* warranty = window->findChild<DateBox*>("datWarrantyExpires");
+    ASSERT_TRUE(acquired && warranty);
+    acquired->setFocus();
+    QTest::keyClicks(acquired, "29/03/2026");
+    QTest::keyClick(acquired, Qt::Key_Tab);
+    PickInCalendar(*warranty, day);
+    window->SaveAndCloseAction()->trigger();
+    Freed();
+    ASSERT_FALSE(window) << "saved and closed";
+    EXPECT_EQ(Value("SELECT to_char(DateAcquired, 'YYYY-MM-DD HH24:MI') || ' ' || to_char(WarrantyExpires, "
+                    "'YYYY-MM-DD HH24:MI') FROM qmMachines WHERE Id = " +
+                    Of(machine)),
+              "2026-03-29 00:00 2026-03-29 00:00");
+
+    window = MachineWindow::Open(*desk_, machine);
+    ASSERT_TRUE(window);
+    window->GoTo(MachineWindow::kFinancials);
+    for (const char* box : {"datDateAcquired", "datWarrantyExpires"}) {
+      const auto* shown = window->findChild<DateBox*>(box);
+      EXPECT_EQ(shown->Value(), WallClock(day)) << box;
+      EXPECT_EQ(shown->text(), QLocale().toString(day, ShortDateFormat())) << box;
+    }
+    delete window.data();
+  }
 }
 
 // A date the box cannot read is refused where it was typed, saying so, when the box is left (the
