@@ -293,6 +293,46 @@ TEST_F(PeopleWindowsTest, ADateOnTheDayTheClockChangesIsStoredAndShownAgain) {
   }
 }
 
+// The close button of a task holding a date it refused tells the refusal, then asks about the
+// changes: Cancel keeps the window, Save tells the refusal again and keeps it, Don't Save closes
+// it, the stored date as it was.
+TEST_F(PeopleWindowsTest, TheCloseButtonWithARefusedDateAsksAboutTheChanges) {
+  const std::int32_t me = AdminDesk().access.CurrentUser().Id;
+  const std::string task = Text(SqlId("INSERT INTO qmTasks (OwnerId, Description, StartDate, DueDate) VALUES (" +
+                                      Text(me) + ", 'Label the cables', LOCALTIMESTAMP, '2026-01-15') RETURNING Id"));
+  QPointer<TaskWindow> window = TaskWindow::Open(AdminDesk(), std::stoi(task));
+  ASSERT_TRUE(window);
+  DateBox* due = FocusedDueDate(*window);
+  QTest::keyClicks(due, "31/02/2026");
+  const ModalAnswers::Step cancel = [](QWidget* question) { Click(question, "btnCancel"); };
+  {
+    ModalAnswers answers;
+    answers.ThenOk().Then(cancel);
+    window->close();
+    ASSERT_EQ(answers.Pending(), 0u) << "the question comes after the refusal: "
+                                     << answers.Said().join(" / ").toStdString();
+    EXPECT_TRUE(answers.Said()[0].startsWith("31/02/2026 is not a date.")) << answers.Said()[0].toStdString();
+    ASSERT_TRUE(window && window->isVisible()) << "Cancel keeps the window";
+  }
+  {
+    ModalAnswers answers;
+    answers.ThenOk().ThenAnswer(true).ThenOk();
+    window->close();
+    ASSERT_EQ(answers.Pending(), 0u) << answers.Said().join(" / ").toStdString();
+    EXPECT_TRUE(answers.Said()[1].startsWith("Save changes to ")) << answers.Said()[1].toStdString();
+    EXPECT_TRUE(answers.Said()[2].startsWith("31/02/2026 is not a date.")) << "Save tells it again";
+    ASSERT_TRUE(window && window->isVisible()) << "the text stays to be corrected";
+    EXPECT_EQ(due->text(), "31/02/2026");
+  }
+  ModalAnswers answers;
+  answers.ThenOk().ThenAnswer(false);
+  window->close();
+  FreeClosedWindows();
+  EXPECT_EQ(answers.Pending(), 0u);
+  EXPECT_FALSE(window) << "Don't Save closes it";
+  EXPECT_EQ(Sql("SELECT to_char(DueDate, 'YYYY-MM-DD HH24:MI') FROM qmTasks WHERE Id = " + task), "2026-01-15 00:00");
+}
+
 // Where the language's short form writes two digits of the year (English of the United States,
 // "M/d/yy"), a date box shows the year whole: the date shown, typed back unchanged, is the same
 // date, not one of another century.
