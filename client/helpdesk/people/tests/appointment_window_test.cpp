@@ -228,5 +228,33 @@ TEST_F(PeopleWindowsTest, AnAppointmentsTypedStartOrEndIsStoredOrRefused) {
   SetLanguage(AdminDesk().access.Settings(), kEnglish);
 }
 
+// An appointment stored in an hour the zone's clock skips (made in another zone): its Start typed
+// again as the box shows it is the value held, saved without a word.
+TEST_F(PeopleWindowsTest, AStoredTimeTheClockSkipsTypedAgainAsShownIsSaved) {
+  const std::string me = std::to_string(AdminDesk().access.CurrentUser().Id);
+  const std::int32_t id = SqlId("INSERT INTO qmAppointments (OwnerId, Description, StartDate, EndDate) VALUES (" + me +
+                                ", 'Night shift', '2026-03-29 00:15', '2026-03-29 01:30') RETURNING Id");
+  const LocalZone beirut("Asia/Beirut");
+  QPointer<AppointmentWindow> window = AppointmentWindow::Open(AdminDesk(), id);
+  ASSERT_TRUE(window);
+  window->show();
+  QApplication::setActiveWindow(window);
+  auto* start = window->findChild<QLineEdit*>("dtStartDate");
+  const QString shown = start->text();
+  start->setFocus();
+  start->selectAll();
+  QTest::keyClick(start, Qt::Key_Backspace);
+  TypeInto(*start, shown);
+  ModalAnswers answers;
+  answers.ThenOk();
+  window->SaveAndCloseAction()->trigger();
+  FreeClosedWindows();
+  EXPECT_TRUE(answers.Said().isEmpty()) << answers.Said().join(" / ").toStdString();
+  EXPECT_FALSE(window) << "saved and closed";
+  EXPECT_EQ(Sql("SELECT to_char(StartDate, 'YYYY-MM-DD HH24:MI') FROM qmAppointments WHERE Id = " + std::to_string(id)),
+            "2026-03-29 00:15");
+  delete window.data();
+}
+
 }  // namespace
 }  // namespace vex::client::testing

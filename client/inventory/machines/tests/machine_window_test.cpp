@@ -1527,6 +1527,41 @@ TEST_F(MachineWindowTest, AReminderDateTypedInFrenchIsStored) {
   SetLanguage(desk_->access.Settings(), kEnglish);
 }
 
+// A reminder date given alone on the day whose midnight the zone's clock skips (Beirut, 29 March
+// 2026), typed into the empty box or picked in its calendar, is a date: stored at that midnight,
+// without a word.
+TEST_F(MachineWindowTest, AReminderDateOnADayWhoseMidnightTheClockSkipsIsStored) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("beirut-pc", 1));
+  const QDate day(2026, 3, 29);
+  NoBoxes quiet;
+  for (const bool picked : {false, true}) {
+    SCOPED_TRACE(picked ? "picked" : "typed");
+    const std::string alert = Value(
+        "INSERT INTO qmAlerts (MachineId, ItemType, ItemDescription, AlertType, AlertTimeInfo, Sent, Email) VALUES (" +
+        Of(machine) + ", 'qmMachines', 'beirut-pc', 5, LOCALTIMESTAMP, 1, 'tech@example.org') RETURNING Id");
+    const LocalZone beirut("Asia/Beirut");
+    QPointer<AlertWindow> window = AlertWindow::Open(*desk_, std::stoi(alert));
+    ASSERT_TRUE(window);
+    window->show();
+    QApplication::setActiveWindow(window);
+    window->findChild<QCheckBox*>("chkReminder")->click();
+    auto* date = window->findChild<DateBox*>("datRemindMe");
+    if (picked) {
+      PickInCalendar(*date, day);
+    } else {
+      date->setFocus();
+      TypeInto(*date, "29/03/2026");
+    }
+    window->SaveAndCloseAction()->trigger();
+    Freed();
+    EXPECT_FALSE(window) << "saved and closed";
+    EXPECT_EQ(Value("SELECT coalesce(to_char(RemindMe, 'YYYY-MM-DD HH24:MI'), 'none') FROM qmAlerts WHERE Id = " +
+                    alert),
+              "2026-03-29 00:00");
+    delete window.data();
+  }
+}
+
 TEST_F(MachineWindowTest, AnAlertHandledFromItsWindowIsGoneAndTheMachineListsRefresh) {
   auto audit = SampleAudit("alert-pc", 2);
   const std::int32_t machine = PostAudit(*server_, *audit);
