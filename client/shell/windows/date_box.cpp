@@ -67,7 +67,7 @@ void DateBox::SetRange(const QDateTime& first, const QDateTime& last) {
 
 void DateBox::ChooseDay(const QDate& day) {
   const QDateTime chosen = WallClock(day, HeldTime());
-  const QString refusal = Refusal(chosen);
+  const QString refusal = Refusal(chosen, false);
   if (refusal.isEmpty()) return Hand(chosen);
   // Shown as if typed, to be corrected where it stands.
   setText(Shown(chosen));
@@ -90,7 +90,8 @@ bool DateBox::Read(bool asked) {
   const bool readable = read && (kind_ != kDate || !read->time);
   // A date alone keeps the time of day the box held.
   const QDateTime value = readable ? WallClock(read->date, read->time.value_or(HeldTime())) : QDateTime();
-  const QString refusal = readable ? Refusal(value) : Unread(typed);
+  // The value held, typed again, is taken as it stands; only a time of day typed is put to the clock.
+  const QString refusal = !readable ? Unread(typed) : value == value_ ? QString() : Refusal(value, read->time.has_value());
   if (refusal.isEmpty()) {
     Hand(value);
     return true;
@@ -107,11 +108,12 @@ bool DateBox::Read(bool asked) {
 
 QTime DateBox::HeldTime() const { return kind_ != kDate && value_.isValid() ? value_.time() : QTime(0, 0); }
 
-QString DateBox::Refusal(const QDateTime& value) const {
+QString DateBox::Refusal(const QDateTime& value, bool time_typed) const {
   if (value < first_ || value > last_)
     return tr("%1 is out of range. Type a date from %2 to %3.").arg(Shown(value), Shown(first_), Shown(last_));
-  // A date alone has no time for the clock to skip.
-  if (kind_ != kDate && SkippedByTheClock(value))
+  // A date given alone to a box whose time is optional is a date, the time held kept on the wall
+  // clock; an appointment's time is always one the clock must show.
+  if ((time_typed || kind_ == kMoment) && SkippedByTheClock(value))
     return tr("%1 does not exist here: the clock skips that time on that day. Type a time before or after the "
               "change of time.")
         .arg(Shown(value));

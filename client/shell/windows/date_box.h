@@ -4,11 +4,13 @@
 // is left (Tab, Enter, a click elsewhere, a command committing it before a save) as ReadTypedDate
 // reads it: the language's forms and ISO. Emptied, it holds no date, unless a date is required:
 // then an empty box is refused as a text it cannot read is. A text it cannot read is refused, and
-// so is a date outside the box's range and a time of day the local clock skips that day: it stays
-// as typed, the box says why and keeps the focus, and nothing is handed on; left again unchanged,
-// it stays unread, and a save or OK says so again. Its button opens a calendar on the box's date,
-// or on today while it is empty; a day chosen there is taken or refused as a typed one, Escape
-// leaves the box as it was.
+// so is a date outside the box's range and a time of day the local clock skips that day (typed, or
+// a moment's; a date given alone to a date and time box keeps the time held as a date does, and the
+// value held typed again is taken as it stands):
+// it stays as typed, the box says why and keeps the focus, and nothing is handed on; left again
+// unchanged, it stays unread, and a save or OK says so again. Its button opens a calendar on the
+// box's date, or on today while it is empty; a day chosen there is taken or refused as a typed
+// date alone, Escape leaves the box as it was.
 #pragma once
 
 #include <QDateTime>
@@ -67,7 +69,7 @@ class DateBox : public QLineEdit, public RefusingEditor {
   // The time of day a date given alone keeps.
   QTime HeldTime() const;
   // Why the box does not take a date it read; empty when it takes it.
-  QString Refusal(const QDateTime& value) const;
+  QString Refusal(const QDateTime& value, bool time_typed) const;
   QString Unread(const QString& typed) const;
   QString Shown(const QDateTime& value) const;
   void Hand(const QDateTime& value);
