@@ -27,6 +27,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <functional>
+#include <optional>
 
 #include "client/deskhub/desk_windows.h"
 #include "client/helpdesk/admin/profile_window.h"
@@ -841,8 +842,11 @@ TEST_F(MainWindowPages, AnAppointmentInAnHourTheClockSkipsShowsInItsDayWithTheOt
   EXPECT_EQ(at(2, 30), "Rack check");
   EXPECT_EQ(at(2, 30, true), "Stock take");
   EXPECT_EQ(at(3, 30, true), "Stock take");
-  for (const DayAppointment& appointment : shown->Appointments())
-    if (appointment.text == "Night shift") EXPECT_EQ(PeriodText(appointment.span), "00:15 - 01:30");
+  for (const DayAppointment& appointment : shown->Appointments()) {
+    if (appointment.text == "Night shift") {
+      EXPECT_EQ(PeriodText(appointment.span), "00:15 - 01:30");
+    }
+  }
 
   QTest::mouseDClick(shown, Qt::LeftButton, {}, shown->SlotRect(WallClock(day, QTime(0, 30))).center());
   QPointer<AppointmentWindow> opened = ShownWindow<AppointmentWindow>();
@@ -850,6 +854,78 @@ TEST_F(MainWindowPages, AnAppointmentInAnHourTheClockSkipsShowsInItsDayWithTheOt
   EXPECT_EQ(opened->StartEditor()->Value(), WallClock(day, QTime(0, 15)));
   EXPECT_TRUE(opened->StartEditor()->text().endsWith(" 00:15")) << opened->StartEditor()->text().toStdString();
   EXPECT_FALSE(opened->HasChanges());
+  delete opened.data();
+}
+
+// The night Paris's clock goes from 02:00 to 03:00: a new appointment the program makes for a slot
+// of the skipped hour (a double click, the page's New), or ending in it, starts and ends where the
+// clock is at those instants, past the change, as its boxes show and Save stores. So does one taking
+// now's time of day on a day the clock skips whole (Apia went from 29 to 31 December 2011).
+TEST_F(MainWindowPages, ANewAppointmentTheProgramMakesInAnHourTheClockSkipsIsPastTheChange) {
+  std::optional<LocalZone> zone(std::in_place, "Europe/Paris");
+  const QDate day(2027, 3, 28);
+  AddAppointments({{"Night upgrade", day, "01:00", "01:30"}});
+  Open();
+  window_->resize(1200, 900);
+  window_->GoTo(DeskhubPage::kAppointments);
+  auto* calendar = window_->findChild<CalendarPage*>();
+  ASSERT_NE(calendar, nullptr);
+  calendar->Month()->setCurrentPage(day.year(), day.month());
+  calendar->SelectDate(day);
+  DayView* shown = calendar->Day();
+  ASSERT_EQ(shown->Hours().first, 1) << "the night shows";
+  const struct {
+    const char* name;
+    QTime slot;
+    bool double_click;  // else selected, then New
+    QTime start, end;
+  } cases[] = {
+      {"Slot at two", QTime(2, 0), true, QTime(3, 0), QTime(3, 30)},
+      {"New at half past two", QTime(2, 30), false, QTime(3, 30), QTime(4, 0)},
+      {"Slot ending at two", QTime(1, 30), true, QTime(1, 30), QTime(3, 0)},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.name);
+    const QDateTime slot = WallClock(day, one.slot);
+    if (one.double_click) {
+      QTest::mouseDClick(shown, Qt::LeftButton, {}, shown->SlotRect(slot).center());
+    } else {
+      shown->SelectSlot(slot);
+      window_->findChild<QAction*>("miNew")->trigger();
+    }
+    QPointer<AppointmentWindow> opened = ShownWindow<AppointmentWindow>();
+    ASSERT_TRUE(opened);
+    for (const auto& [box, at] : {std::pair{opened->StartEditor(), one.start}, std::pair{opened->EndEditor(), one.end}}) {
+      EXPECT_EQ(box->Value().toString(Qt::ISODate).toStdString(), WallClock(day, at).toString(Qt::ISODate).toStdString());
+      EXPECT_EQ(box->text().toStdString(), QLocale().toString(WallClock(day, at), MomentFormat()).toStdString());
+    }
+    Type(opened, "txtDescription", one.name);
+    ModalAnswers answers;
+    answers.ThenOk();
+    opened->SaveAndCloseAction()->trigger();
+    FreeClosedWindows();
+    EXPECT_TRUE(answers.Said().isEmpty()) << answers.Said().join(" / ").toStdString();
+    EXPECT_FALSE(opened) << "saved and closed";
+    EXPECT_EQ(Sql("SELECT to_char(StartDate, 'YYYY-MM-DD HH24:MI') || ' ' || to_char(EndDate, 'YYYY-MM-DD HH24:MI') "
+                  "FROM qmAppointments WHERE Description = '" + std::string(one.name) + "'"),
+              WallClock(day, one.start).toString("yyyy-MM-dd HH:mm").toStdString() + " " +
+                  WallClock(day, one.end).toString("yyyy-MM-dd HH:mm").toStdString());
+    delete opened.data();
+  }
+
+  zone.emplace("Pacific/Apia");
+  const QDate skipped(2011, 12, 30);
+  calendar->Month()->setCurrentPage(skipped.year(), skipped.month());
+  calendar->SelectDate(skipped);
+  shown->SelectSlot(std::nullopt);
+  window_->Command("actNewAppointment")->trigger();
+  QPointer<AppointmentWindow> opened = ShownWindow<AppointmentWindow>();
+  ASSERT_TRUE(opened);
+  const QDateTime start = opened->StartEditor()->Value();
+  EXPECT_EQ(start.date().toString(Qt::ISODate).toStdString(), "2011-12-31") << "now's time of day, a day later";
+  EXPECT_FALSE(SkippedByTheClock(start));
+  EXPECT_EQ(opened->EndEditor()->Value().toString(Qt::ISODate).toStdString(),
+            start.addSecs(30 * 60).toString(Qt::ISODate).toStdString());
   delete opened.data();
 }
 

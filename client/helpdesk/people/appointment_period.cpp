@@ -27,13 +27,19 @@ Period LatestPeriod() {
   return {AddMinutes(last, -kAppointmentMinutes), last};
 }
 
+Period MadeOnTheClock(Period made) {
+  const QDateTime start = OnTheClock(made.start);
+  return {start, OnTheClock(start.addSecs(made.start.secsTo(made.end)))};
+}
+
 Period StartMoved(Period period) {
-  if (period.start > period.end) period.end = AddMinutes(period.start, kAppointmentMinutes);
+  if (period.start > period.end) period.end = OnTheClock(AddMinutes(period.start, kAppointmentMinutes));
   return period;
 }
 
 Period EndMoved(Period period) {
-  if (period.start > period.end) period.start = AddMinutes(period.end, -kAppointmentMinutes);
+  if (period.start > period.end)
+    period.start = OnTheClock(AddMinutes(period.end, -kAppointmentMinutes), OutOfTheSkip::kBack);
   return period;
 }
 

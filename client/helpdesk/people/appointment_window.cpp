@@ -99,7 +99,8 @@ AppointmentWindow* AppointmentWindow::CreateForPeriod(Desk& desk, const QDateTim
                                                     [&](AppointmentWindow& window) {
                                                       window.Item().Set("Reminder", false);
                                                       window.Item().Set("Notice", kDefaultNotice);
-                                                      window.SetPeriod(start, end);
+                                                      const Period made = MadeOnTheClock({start, end});
+                                                      window.SetPeriod(made.start, made.end);
                                                     });
 }
 

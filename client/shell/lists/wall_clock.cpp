@@ -15,4 +15,12 @@ bool SkippedByTheClock(const QDateTime& wall) {
   return !local.isValid() || local.date() != wall.date() || local.time() != wall.time();
 }
 
+QDateTime OnTheClock(const QDateTime& wall, OutOfTheSkip way) {
+  if (!SkippedByTheClock(wall)) return wall;
+  // The offset a day away is the one on that side of the change, whatever the zone's offsets.
+  const int offset = wall.addDays(way == OutOfTheSkip::kForward ? -1 : 1).toLocalTime().offsetFromUtc();
+  const QDateTime local = wall.addSecs(-offset).toLocalTime();
+  return WallClock(local.date(), local.time());
+}
+
 }  // namespace vex::client

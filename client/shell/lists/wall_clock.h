@@ -16,4 +16,13 @@ QDateTime WallClockNow();
 // hour of a change to summer time, a midnight where the change falls at midnight).
 bool SkippedByTheClock(const QDateTime& wall);
 
+// Which way a time the local clock skips leaves the skip.
+enum class OutOfTheSkip { kForward, kBack };
+// The time the local clock shows at the instant a time it skips names, the time read at the offset
+// the clock kept before the change: past the change by as long as the clock skips (02:30 the night
+// Paris goes from 02:00 to 03:00 is 03:30; 00:15 the night Beirut skips midnight is 01:15). Read
+// at the offset after the change (kBack), it is as long before it (02:30 is 01:30). A time the
+// clock shows is itself.
+QDateTime OnTheClock(const QDateTime& wall, OutOfTheSkip way = OutOfTheSkip::kForward);
+
 }  // namespace vex::client

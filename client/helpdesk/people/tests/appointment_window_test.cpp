@@ -19,6 +19,7 @@
 #include "client/helpdesk/people/tests/people_test.h"
 #include "client/shell/lists/tests/local_zone.h"
 #include "client/shell/lists/wall_clock.h"
+#include "client/shell/session/clock_format.h"
 #include "client/shell/windows/date_box.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/tests/modal_answers.h"
@@ -226,6 +227,51 @@ TEST_F(PeopleWindowsTest, AnAppointmentsTypedStartOrEndIsStoredOrRefused) {
     }
   }
   SetLanguage(AdminDesk().access.Settings(), kEnglish);
+}
+
+// A time the repair makes in an hour the zone's clock skips is where the clock is at that instant:
+// the end 30 minutes after a start typed late on the eve of Beirut's skipped midnight is 01:15, and
+// the start 30 minutes before an end typed just after Paris's skipped hour is 01:45, before the
+// change. The boxes show it and Save stores it without a word.
+TEST_F(PeopleWindowsTest, ATimeTheRepairMakesInAnHourTheClockSkipsIsWhereTheClockIs) {
+  const std::string me = std::to_string(AdminDesk().access.CurrentUser().Id);
+  const struct {
+    const char* zone;
+    const char* held;  // start and end, as SQL values
+    const char* box;
+    const char* typed;
+    QDateTime start, end;
+  } cases[] = {
+      {"Asia/Beirut", "'2026-03-28 22:00', '2026-03-28 22:30'", "dtStartDate", "2026-03-28 23:45",
+       WallClock(QDate(2026, 3, 28), QTime(23, 45)), WallClock(QDate(2026, 3, 29), QTime(1, 15))},
+      {"Europe/Paris", "'2026-03-29 10:00', '2026-03-29 10:30'", "dtEndDate", "2026-03-29 03:15",
+       WallClock(QDate(2026, 3, 29), QTime(1, 45)), WallClock(QDate(2026, 3, 29), QTime(3, 15))},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.zone);
+    const LocalZone zone(one.zone);
+    const std::int32_t id = SqlId("INSERT INTO qmAppointments (OwnerId, Description, StartDate, EndDate) VALUES (" +
+                                  me + ", 'Night job', " + one.held + ") RETURNING Id");
+    QPointer<AppointmentWindow> window = AppointmentWindow::Open(AdminDesk(), id);
+    ASSERT_TRUE(window);
+    window->show();
+    QApplication::setActiveWindow(window);
+    TypeAndEnter(*window->findChild<DateBox*>(one.box), one.typed);
+    for (const auto& [box, at] : {std::pair{window->StartEditor(), one.start}, std::pair{window->EndEditor(), one.end}}) {
+      EXPECT_EQ(Shown(box), Shown(at));
+      EXPECT_EQ(box->text().toStdString(), QLocale().toString(at, MomentFormat()).toStdString());
+    }
+    ModalAnswers answers;
+    answers.ThenOk();
+    window->SaveAndCloseAction()->trigger();
+    FreeClosedWindows();
+    EXPECT_TRUE(answers.Said().isEmpty()) << answers.Said().join(" / ").toStdString();
+    EXPECT_FALSE(window) << "saved and closed";
+    EXPECT_EQ(Sql("SELECT to_char(StartDate, 'YYYY-MM-DD HH24:MI') || ' ' || to_char(EndDate, 'YYYY-MM-DD HH24:MI') "
+                  "FROM qmAppointments WHERE Id = " + std::to_string(id)),
+              Shown(one.start) + " " + Shown(one.end));
+    delete window.data();
+  }
 }
 
 // An appointment stored in an hour the zone's clock skips (made in another zone): its Start typed
