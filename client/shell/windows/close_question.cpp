@@ -1,10 +1,10 @@
 #include "client/shell/windows/close_question.h"
 
-#include <QWidget>
 #include <optional>
 
+#include <QWidget>
+
 #include "client/shell/session/prompts.h"
-#include "client/shell/windows/typed_editor.h"
 
 namespace vex::client {
 namespace {
@@ -42,15 +42,6 @@ CloseAnswer AskSaveBeforeClosing(QWidget& window, Prompts& prompts) {
   const std::optional<bool> save = prompts.AskConfirmOrCancel(question);
   if (!save) return CloseAnswer::kStay;
   return *save ? CloseAnswer::kSave : CloseAnswer::kDiscard;
-}
-
-CloseAnswer AskBeforeClosing(QWidget& window, Prompts& prompts, const std::function<bool()>& has_changes) {
-  const bool taken = CommitTypedEditor(window);
-  if (taken && !has_changes()) return CloseAnswer::kDiscard;
-  const CloseAnswer answer = AskSaveBeforeClosing(window, prompts);
-  // What was refused is told again where it stands, to be corrected before a save.
-  if (answer == CloseAnswer::kSave && !taken && !CommitTypedEditor(window)) return CloseAnswer::kStay;
-  return answer;
 }
 
 }  // namespace vex::client

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QStringList>
-#include <functional>
 
 class QWidget;
 
@@ -17,12 +16,6 @@ class Prompts;
 // ChangesDroppedOnClose lives.
 enum class CloseAnswer { kSave, kDiscard, kStay };
 CloseAnswer AskSaveBeforeClosing(QWidget& window, Prompts& prompts);
-
-// A record window's close: the editor being typed in committed first (CommitTypedEditor, which
-// tells what it refused), then the question asked when the window has changes or an editor holds a
-// text it refused. Save with such a text tells it again and keeps the window; Don't Save lets it go
-// with the changes. kDiscard without a question when there is nothing to lose.
-CloseAnswer AskBeforeClosing(QWidget& window, Prompts& prompts, const std::function<bool()>& has_changes);
 
 // While it lives, a window that closes drops its unsaved changes without the question (they can
 // no longer be saved as the user who made them), and an editor that would refuse its value is not
