@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "client/shell/lists/tests/local_zone.h"
 #include "client/shell/lists/tests/quiet_prompts.h"
 #include "client/shell/listviews/category_tree_view.h"
 #include "client/shell/listviews/filter_builder_dialog.h"
@@ -23,6 +24,7 @@
 #include "client/shell/windows/tests/served_client.h"
 #include "vex/data/contract_filter.h"
 #include "vex/data/filter_sql.h"
+#include "vex/lib/date_time.h"
 
 namespace vex::client::testing {
 namespace {
@@ -189,6 +191,44 @@ TEST(FilterBuilderTest, BuildsTheTreeAndRefusesValuesThatDoNotFit) {
   dialog.RemoveSelected();
   dialog.AddCondition("Priority", FilterOperator::kEqual, "urgent");
   EXPECT_THROW(dialog.Filter(), FilterInputError);
+}
+
+// The filter row reads a date and time in ISO's forms as it always has, a zone named set aside and
+// the seconds whole (a zone, a fraction of a second, the 24:00 that ends a day), beside the forms a
+// date box reads; those that name no zone are times of the wall clock, in an hour the local clock
+// skips too.
+TEST(FilterRowTest, ADateAndTimeInIsosFormsIsTakenAsWritten) {
+  const LocalZone paris("Europe/Paris");
+  const data::FieldDef opened{"DateOpened", FieldType::kDateTime, 0, 0};
+  const auto at = [](int day, int hour, int minute, int second = 0) {
+    return lib::Variant(lib::EncodeDateTime({2026, 3, day, hour, minute, second, 0}));
+  };
+  const struct {
+    const char* typed;
+    lib::Variant value;
+  } cases[] = {
+      {"2026-03-29T10:00:00Z", at(29, 10, 0)},
+      {"2026-03-29T10:00:00+02:00", at(29, 10, 0)},
+      {"2026-03-29T23:00-05:00", at(29, 23, 0)},
+      {"2026-03-29T10:00:15.500", at(29, 10, 0, 15)},
+      {"2026-03-29T24:00:00", at(30, 0, 0)},
+      {"2026-03-29T02:30:00Z", at(29, 2, 30)},
+      {"2026-03-29T02:30:15.500", at(29, 2, 30, 15)},
+      {"2026-03-29 02:30", at(29, 2, 30)},
+  };
+  for (const auto& one : cases) {
+    std::optional<FilterNode> condition;
+    try {
+      condition = FilterRowCondition(opened, {}, one.typed);
+    } catch (const FilterInputError& refused) {
+      ADD_FAILURE() << refused.what();
+      continue;
+    }
+    ASSERT_TRUE(condition) << one.typed;
+    EXPECT_EQ(condition->op, FilterOperator::kEqual) << one.typed;
+    EXPECT_EQ(condition->values, std::vector<lib::Variant>{one.value}) << one.typed;
+  }
+  EXPECT_THROW(FilterRowCondition(opened, {}, "2026-03-29T25:00:00Z"), FilterInputError);
 }
 
 TEST(PagingBarTest, CaptionFollowsTheServersPaging) {
