@@ -167,7 +167,7 @@ QString DateBox::Shown(const QDateTime& value) const {
     case kDate:
       return locale.toString(value.date(), ShortDateFormat(locale));
     case kDateAndTime:
-      return locale.toString(value, WithWholeYear(locale.dateTimeFormat(QLocale::ShortFormat)));
+      return locale.toString(value, ShortDateTimeFormat(locale));
     case kMoment:
       return locale.toString(value, MomentFormat());
   }

@@ -231,6 +231,27 @@ TEST(FilterRowTest, ADateAndTimeInIsosFormsIsTakenAsWritten) {
   EXPECT_THROW(FilterRowCondition(opened, {}, "2026-03-29T25:00:00Z"), FilterInputError);
 }
 
+// Where the language's short date writes the year with two digits (en_US, "M/d/yy"), a grid shows a
+// date with its year whole, and the filter row reads what the cell shows as that date: 1 January
+// 1970 is never "1/1/70", which reads as 2070.
+TEST(FilterRowTest, AGridShowsADatesYearWholeAndTheFilterRowReadsItBack) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  const data::FieldDef opened{"DateOpened", FieldType::kDateTime, 0, 0};
+  const lib::DateTime midnight = lib::EncodeDateTime({1970, 1, 1, 0, 0, 0, 0});
+  const lib::DateTime morning = lib::EncodeDateTime({1970, 1, 1, 9, 30, 0, 0});
+  EXPECT_EQ(ValueText(data::Value(midnight)).toStdString(), "1/1/1970");
+  const std::optional<FilterNode> day = FilterRowCondition(opened, {}, ValueText(data::Value(midnight)));
+  ASSERT_TRUE(day && day->items.size() == 2u);
+  EXPECT_EQ(day->items[0].values, std::vector<lib::Variant>{midnight}) << "from that day's start";
+  const QString shown = ValueText(data::Value(morning));
+  EXPECT_TRUE(shown.startsWith("1/1/1970 9:30")) << shown.toStdString();
+  const std::optional<FilterNode> moment = FilterRowCondition(opened, {}, shown);
+  ASSERT_TRUE(moment);
+  EXPECT_EQ(moment->values, std::vector<lib::Variant>{morning}) << shown.toStdString();
+  QLocale::setDefault(before);
+}
+
 TEST(PagingBarTest, CaptionFollowsTheServersPaging) {
   struct Case {
     std::int32_t total, size, page;
