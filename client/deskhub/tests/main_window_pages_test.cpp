@@ -895,8 +895,10 @@ TEST_F(MainWindowPages, ANewAppointmentTheProgramMakesInAnHourTheClockSkipsIsPas
     }
     QPointer<AppointmentWindow> opened = ShownWindow<AppointmentWindow>();
     ASSERT_TRUE(opened);
-    for (const auto& [box, at] : {std::pair{opened->StartEditor(), one.start}, std::pair{opened->EndEditor(), one.end}}) {
-      EXPECT_EQ(box->Value().toString(Qt::ISODate).toStdString(), WallClock(day, at).toString(Qt::ISODate).toStdString());
+    for (const auto& [box, at] :
+         {std::pair{opened->StartEditor(), one.start}, std::pair{opened->EndEditor(), one.end}}) {
+      EXPECT_EQ(box->Value().toString(Qt::ISODate).toStdString(),
+                WallClock(day, at).toString(Qt::ISODate).toStdString());
       EXPECT_EQ(box->text().toStdString(), QLocale().toString(WallClock(day, at), MomentFormat()).toStdString());
     }
     Type(opened, "txtDescription", one.name);
@@ -907,7 +909,8 @@ TEST_F(MainWindowPages, ANewAppointmentTheProgramMakesInAnHourTheClockSkipsIsPas
     EXPECT_TRUE(answers.Said().isEmpty()) << answers.Said().join(" / ").toStdString();
     EXPECT_FALSE(opened) << "saved and closed";
     EXPECT_EQ(Sql("SELECT to_char(StartDate, 'YYYY-MM-DD HH24:MI') || ' ' || to_char(EndDate, 'YYYY-MM-DD HH24:MI') "
-                  "FROM qmAppointments WHERE Description = '" + std::string(one.name) + "'"),
+                  "FROM qmAppointments WHERE Description = '" +
+                  std::string(one.name) + "'"),
               WallClock(day, one.start).toString("yyyy-MM-dd HH:mm").toStdString() + " " +
                   WallClock(day, one.end).toString("yyyy-MM-dd HH:mm").toStdString());
     delete opened.data();

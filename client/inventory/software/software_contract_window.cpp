@@ -60,8 +60,7 @@ void SoftwareContractWindow::Open(std::int32_t contract) {
 }
 
 void SoftwareContractWindow::NewItem() {
-  row_.SetKey(
-      tables_.AppendContract(product_(), NewRecordCurrency(desk_.access.Settings()), WallClockNow()));
+  row_.SetKey(tables_.AppendContract(product_(), NewRecordCurrency(desk_.access.Settings()), WallClockNow()));
   is_new_item_ = true;
   Present();
 }

@@ -257,7 +257,8 @@ TEST_F(PeopleWindowsTest, ATimeTheRepairMakesInAnHourTheClockSkipsIsWhereTheCloc
     window->show();
     QApplication::setActiveWindow(window);
     TypeAndEnter(*window->findChild<DateBox*>(one.box), one.typed);
-    for (const auto& [box, at] : {std::pair{window->StartEditor(), one.start}, std::pair{window->EndEditor(), one.end}}) {
+    for (const auto& [box, at] :
+         {std::pair{window->StartEditor(), one.start}, std::pair{window->EndEditor(), one.end}}) {
       EXPECT_EQ(Shown(box), Shown(at));
       EXPECT_EQ(box->text().toStdString(), QLocale().toString(at, MomentFormat()).toStdString());
     }
@@ -268,7 +269,8 @@ TEST_F(PeopleWindowsTest, ATimeTheRepairMakesInAnHourTheClockSkipsIsWhereTheCloc
     EXPECT_TRUE(answers.Said().isEmpty()) << answers.Said().join(" / ").toStdString();
     EXPECT_FALSE(window) << "saved and closed";
     EXPECT_EQ(Sql("SELECT to_char(StartDate, 'YYYY-MM-DD HH24:MI') || ' ' || to_char(EndDate, 'YYYY-MM-DD HH24:MI') "
-                  "FROM qmAppointments WHERE Id = " + std::to_string(id)),
+                  "FROM qmAppointments WHERE Id = " +
+                  std::to_string(id)),
               Shown(one.start) + " " + Shown(one.end));
     delete window.data();
   }

@@ -1,6 +1,7 @@
-// The machine window's rules without a server: how sizes and clock speeds show and are typed, how a
-// detail grid shows a date, the alert window's advice and commands, and the component and software commands on the machine's
-// tables, which change nothing when they cannot change everything.
+// The machine window's rules without a server: how sizes and clock speeds show and are typed, how
+// a detail grid shows a date, the alert window's advice and commands, and the component and
+// software commands on the machine's tables, which change nothing when they cannot change
+// everything.
 #include <gtest/gtest.h>
 
 #include "client/inventory/machines/alert_advice.h"

@@ -261,12 +261,14 @@ TEST_F(ListPages, ADateShowsItsYearWholeAndTheFilterRowFindsItsRowByIt) {
   const std::string old = Sql(
       "INSERT INTO qmMessages (OwnerId, FolderId, DateReceived, Sender, Recipients, Subject, Status, Priority) SELECT "
       "ProfileId, -1, '1970-01-01 10:00', 'eve.fox@example.org', 'helpdesk@example.org', 'Long ago', 1, 2 FROM "
-      "qmUserConfigs WHERE UserName = '" + std::string(kAdmin) + "' RETURNING Id");
+      "qmUserConfigs WHERE UserName = '" +
+      std::string(kAdmin) + "' RETURNING Id");
   OpenWindow();
   const QLocale before;
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   ListGrid& messages = Visit(DeskhubPage::kMessages).Grid();
-  const QString shown = ColumnTexts(messages, "DateReceived").value(ColumnTexts(messages, "Subject").indexOf("Long ago"));
+  const QString shown =
+      ColumnTexts(messages, "DateReceived").value(ColumnTexts(messages, "Subject").indexOf("Long ago"));
   EXPECT_EQ(shown.toStdString(), "1/1/1970");
   QLineEdit* box = messages.FilterBox("DateReceived");
   box->setText(shown);
