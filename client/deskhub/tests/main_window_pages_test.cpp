@@ -7,8 +7,8 @@
 // after an authentication failure finds nothing of the previous user's.
 #include <QAbstractButton>
 #include <QCalendarWidget>
-#include <QContextMenuEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -18,15 +18,16 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QToolBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 #include <QTextCharFormat>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <functional>
+#include <optional>
 
 #include "client/deskhub/desk_windows.h"
 #include "client/helpdesk/admin/profile_window.h"
@@ -36,6 +37,8 @@
 #include "client/helpdesk/people/appointment_window.h"
 #include "client/helpdesk/people/list_lookup_box.h"
 #include "client/helpdesk/people/organization_merge.h"
+#include "client/shell/lists/tests/local_zone.h"
+#include "client/shell/lists/wall_clock.h"
 #include "client/shell/pages/calendar_page.h"
 #include "client/shell/pages/category_tree.h"
 #include "client/shell/pages/day_view.h"
@@ -807,9 +810,131 @@ TEST_F(MainWindowPages, AnAppointmentOverSeveralDaysShowsItsDatesOnEachDay) {
   Sql("DELETE FROM qmAppointments WHERE Id = " + id);
 }
 
+// A day whose midnight the zone's clock skips (Beirut goes from 23:59 to 01:00): an appointment
+// stored in the skipped hour shows at its place, the day's others beside it, and opens at its time.
+TEST_F(MainWindowPages, AnAppointmentInAnHourTheClockSkipsShowsInItsDayWithTheOthers) {
+  const LocalZone beirut("Asia/Beirut");
+  const QDate day(2026, 3, 29);
+  AddAppointments({{"Night shift", day, "00:15", "01:30"},
+                   {"Rack check", day, "02:30", "03:00"},
+                   {"Stock take", day, "02:30", "04:00"}});
+  Open();
+  window_->resize(1200, 900);
+  window_->GoTo(DeskhubPage::kAppointments);
+  auto* calendar = window_->findChild<CalendarPage*>();
+  ASSERT_NE(calendar, nullptr);
+  calendar->Month()->setCurrentPage(day.year(), day.month());
+  calendar->SelectDate(day);
+  DayView* shown = calendar->Day();
+  ASSERT_EQ(shown->Day(), day);
+  EXPECT_EQ(shown->Appointments().size(), 3u);
+  EXPECT_EQ((std::pair{shown->Hours().first, shown->Hours().last}), (std::pair{0, 18})) << "from midnight";
+  // The appointment drawn in the slot's left or right end (two side by side share the width).
+  const auto at = [&](int hour, int minute, bool right = false) {
+    const QRect slot = shown->SlotRect(WallClock(day, QTime(hour, minute)));
+    const DayAppointment* found =
+        shown->AppointmentAt(QPoint(right ? slot.right() - 10 : slot.left() + 10, slot.center().y()));
+    return found != nullptr ? found->text : QString();
+  };
+  EXPECT_EQ(at(0, 30), "Night shift");
+  EXPECT_EQ(at(1, 0, true), "Night shift");
+  EXPECT_EQ(at(1, 30), "") << "after it ends";
+  EXPECT_EQ(at(2, 30), "Rack check");
+  EXPECT_EQ(at(2, 30, true), "Stock take");
+  EXPECT_EQ(at(3, 30, true), "Stock take");
+  for (const DayAppointment& appointment : shown->Appointments()) {
+    if (appointment.text == "Night shift") {
+      EXPECT_EQ(PeriodText(appointment.span), "00:15 - 01:30");
+    }
+  }
+
+  QTest::mouseDClick(shown, Qt::LeftButton, {}, shown->SlotRect(WallClock(day, QTime(0, 30))).center());
+  QPointer<AppointmentWindow> opened = ShownWindow<AppointmentWindow>();
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->StartEditor()->Value(), WallClock(day, QTime(0, 15)));
+  EXPECT_TRUE(opened->StartEditor()->text().endsWith(" 00:15")) << opened->StartEditor()->text().toStdString();
+  EXPECT_FALSE(opened->HasChanges());
+  delete opened.data();
+}
+
+// The night Paris's clock goes from 02:00 to 03:00: a new appointment the program makes for a slot
+// of the skipped hour (a double click, the page's New), or ending in it, starts and ends where the
+// clock is at those instants, past the change, as its boxes show and Save stores. So does one taking
+// now's time of day on a day the clock skips whole (Apia went from 29 to 31 December 2011).
+TEST_F(MainWindowPages, ANewAppointmentTheProgramMakesInAnHourTheClockSkipsIsPastTheChange) {
+  std::optional<LocalZone> zone(std::in_place, "Europe/Paris");
+  const QDate day(2027, 3, 28);
+  AddAppointments({{"Night upgrade", day, "01:00", "01:30"}});
+  Open();
+  window_->resize(1200, 900);
+  window_->GoTo(DeskhubPage::kAppointments);
+  auto* calendar = window_->findChild<CalendarPage*>();
+  ASSERT_NE(calendar, nullptr);
+  calendar->Month()->setCurrentPage(day.year(), day.month());
+  calendar->SelectDate(day);
+  DayView* shown = calendar->Day();
+  ASSERT_EQ(shown->Hours().first, 1) << "the night shows";
+  const struct {
+    const char* name;
+    QTime slot;
+    bool double_click;  // else selected, then New
+    QTime start, end;
+  } cases[] = {
+      {"Slot at two", QTime(2, 0), true, QTime(3, 0), QTime(3, 30)},
+      {"New at half past two", QTime(2, 30), false, QTime(3, 30), QTime(4, 0)},
+      {"Slot ending at two", QTime(1, 30), true, QTime(1, 30), QTime(3, 0)},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.name);
+    const QDateTime slot = WallClock(day, one.slot);
+    if (one.double_click) {
+      QTest::mouseDClick(shown, Qt::LeftButton, {}, shown->SlotRect(slot).center());
+    } else {
+      shown->SelectSlot(slot);
+      window_->findChild<QAction*>("miNew")->trigger();
+    }
+    QPointer<AppointmentWindow> opened = ShownWindow<AppointmentWindow>();
+    ASSERT_TRUE(opened);
+    for (const auto& [box, at] :
+         {std::pair{opened->StartEditor(), one.start}, std::pair{opened->EndEditor(), one.end}}) {
+      EXPECT_EQ(box->Value().toString(Qt::ISODate).toStdString(),
+                WallClock(day, at).toString(Qt::ISODate).toStdString());
+      EXPECT_EQ(box->text().toStdString(), QLocale().toString(WallClock(day, at), MomentFormat()).toStdString());
+    }
+    Type(opened, "txtDescription", one.name);
+    ModalAnswers answers;
+    answers.ThenOk();
+    opened->SaveAndCloseAction()->trigger();
+    FreeClosedWindows();
+    EXPECT_TRUE(answers.Said().isEmpty()) << answers.Said().join(" / ").toStdString();
+    EXPECT_FALSE(opened) << "saved and closed";
+    EXPECT_EQ(Sql("SELECT to_char(StartDate, 'YYYY-MM-DD HH24:MI') || ' ' || to_char(EndDate, 'YYYY-MM-DD HH24:MI') "
+                  "FROM qmAppointments WHERE Description = '" +
+                  std::string(one.name) + "'"),
+              WallClock(day, one.start).toString("yyyy-MM-dd HH:mm").toStdString() + " " +
+                  WallClock(day, one.end).toString("yyyy-MM-dd HH:mm").toStdString());
+    delete opened.data();
+  }
+
+  zone.emplace("Pacific/Apia");
+  const QDate skipped(2011, 12, 30);
+  calendar->Month()->setCurrentPage(skipped.year(), skipped.month());
+  calendar->SelectDate(skipped);
+  shown->SelectSlot(std::nullopt);
+  window_->Command("actNewAppointment")->trigger();
+  QPointer<AppointmentWindow> opened = ShownWindow<AppointmentWindow>();
+  ASSERT_TRUE(opened);
+  const QDateTime start = opened->StartEditor()->Value();
+  EXPECT_EQ(start.date().toString(Qt::ISODate).toStdString(), "2011-12-31") << "now's time of day, a day later";
+  EXPECT_FALSE(SkippedByTheClock(start));
+  EXPECT_EQ(opened->EndEditor()->Value().toString(Qt::ISODate).toStdString(),
+            start.addSecs(30 * 60).toString(Qt::ISODate).toStdString());
+  delete opened.data();
+}
+
 TEST(DayHours, FitTheDaysAppointments) {
   const QDate day(2031, 5, 6);
-  const auto at = [&](int hour, int minute, int days = 0) { return QDateTime(day.addDays(days), QTime(hour, minute)); };
+  const auto at = [&](int hour, int minute, int days = 0) { return WallClock(day.addDays(days), QTime(hour, minute)); };
   const struct {
     const char* name;
     std::vector<TimeSpan> appointments;
@@ -861,7 +986,7 @@ TEST_F(MainWindowPages, TheCalendarShowsTheMonthsAppointmentsAndMakesOneFromASlo
   EXPECT_FALSE(calendar->DayReport().contains("Early call")) << "the printout holds the chosen day only";
 
   // A double click on the 14:00 slot opens a new appointment for its half hour.
-  const QDateTime slot(other, QTime(14, 0));
+  const QDateTime slot = WallClock(other, QTime(14, 0));
   window_->resize(1200, 900);
   QTest::mouseDClick(day, Qt::LeftButton, {}, day->SlotRect(slot).center());
   QPointer<AppointmentWindow> opened = ShownWindow<AppointmentWindow>();
@@ -877,12 +1002,12 @@ TEST_F(MainWindowPages, TheCalendarShowsTheMonthsAppointmentsAndMakesOneFromASlo
             "14:00-14:30");
 
   // The page's New is for the selected slot.
-  day->SelectSlot(QDateTime(other, QTime(16, 0)));
+  day->SelectSlot(WallClock(other, QTime(16, 0)));
   window_->findChild<QAction*>("miNew")->trigger();
   opened = ShownWindow<AppointmentWindow>();
   ASSERT_TRUE(opened);
-  EXPECT_EQ(opened->StartEditor()->Value(), QDateTime(other, QTime(16, 0)));
-  EXPECT_EQ(opened->EndEditor()->Value(), QDateTime(other, QTime(16, 30)));
+  EXPECT_EQ(opened->StartEditor()->Value(), WallClock(other, QTime(16, 0)));
+  EXPECT_EQ(opened->EndEditor()->Value(), WallClock(other, QTime(16, 30)));
   Type(opened, "txtDescription", "Licence audit");
   opened->SaveAndCloseAction()->trigger();
   FreeClosedWindows();
@@ -890,7 +1015,7 @@ TEST_F(MainWindowPages, TheCalendarShowsTheMonthsAppointmentsAndMakesOneFromASlo
   // Delete of the selected slot's appointment.
   calendar->Refresh();
   ASSERT_EQ(day->Appointments().size(), 3u) << "the saved appointments show";
-  day->SelectSlot(QDateTime(other, QTime(10, 30)));
+  day->SelectSlot(WallClock(other, QTime(10, 30)));
   ModalAnswers answers;
   answers.ThenAnswer(true);
   calendar->Command("actDeleteAppointments")->trigger();
@@ -915,7 +1040,7 @@ TEST_F(MainWindowPages, TheMonthArrowsAndTheNextMonthsDaysMoveThePage) {
   ASSERT_NE(calendar, nullptr);
   QCalendarWidget* month = calendar->Month();
   DayView* day = calendar->Day();
-  QTest::mouseDClick(day, Qt::LeftButton, {}, day->SlotRect(QDateTime(today, QTime(15, 0))).center());
+  QTest::mouseDClick(day, Qt::LeftButton, {}, day->SlotRect(WallClock(today, QTime(15, 0))).center());
   QPointer<AppointmentWindow> opened = ShownWindow<AppointmentWindow>();
   ASSERT_TRUE(opened);
   Type(opened, "txtDescription", "Late call");
@@ -973,7 +1098,7 @@ TEST_F(MainWindowPages, TheMonthsKeysChooseTheDayAndNewAppointmentStartsOnTheCho
 
   // File > New > New Appointment, asked from another page, takes the chosen slot.
   window_->resize(1200, 900);
-  const QDateTime slot(week_on, QTime(15, 0));
+  const QDateTime slot = WallClock(week_on, QTime(15, 0));
   QTest::mouseClick(day, Qt::LeftButton, {}, day->SlotRect(slot).center());
   window_->GoTo(DeskhubPage::kContacts);
   window_->Command("actNewAppointment")->trigger();

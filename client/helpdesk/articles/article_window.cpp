@@ -198,7 +198,12 @@ QString ArticleWindow::ItemReport() const {
   const QDateTime posted = ToQVariant(Item().Get("DatePosted")).toDateTime();
   QString html = "<h2>" + FieldString(Item(), "Subject").toHtmlEscaped() + "</h2>";
   if (posted.isValid())
-    html += "<p>" + tr("Last updated") + ": " + QLocale().toString(posted, QLocale::LongFormat).toHtmlEscaped() + "</p>";
+    html += "<p>" + tr("Last updated") + ": " +
+            // The server's wall time, which names no zone.
+            (QLocale().toString(posted.date(), QLocale::LongFormat) + " " +
+             QLocale().toString(posted.time(), QLocale::ShortFormat))
+                .toHtmlEscaped() +
+            "</p>";
   html += QString::fromStdString(HtmlBodyContent(QuestionHtml().toStdString()));
   html += "<h3>" + tr("Article Details").toHtmlEscaped() + "</h3>";
   html += QString::fromStdString(HtmlBodyContent(ArticleHtml().toStdString()));

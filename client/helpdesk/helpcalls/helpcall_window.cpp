@@ -24,6 +24,7 @@
 #include "client/shell/lists/desk_lookups.h"
 #include "client/shell/lists/desk_services.h"
 #include "client/shell/lists/list_table_model.h"
+#include "client/shell/lists/wall_clock.h"
 #include "client/shell/windows/busy_action.h"
 #include "vex/lib/references.h"
 
@@ -322,7 +323,7 @@ HelpcallWindow* HelpcallWindow::Open(Desk& desk, std::int32_t id) {
 void HelpcallWindow::StartNew() {
   Item().Detail("References").Load(EmptyReferences());
   Item().Detail("HelpcallActivity").Load(EmptyActivity());
-  Item().Set("DateOpened", FromQVariant(QDateTime::currentDateTime(), FieldType::kDateTime));
+  Item().Set("DateOpened", FromQVariant(WallClockNow(), FieldType::kDateTime));
   Item().Set("Status", 0);
   Item().Set("Priority", 3);
   Item().Set("ResponseRequired", true);
@@ -532,7 +533,7 @@ void HelpcallWindow::ShowActivity() {
     return value.IsNull() ? -1e9 : value.AsDateTime().value;
   };
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return date(a) > date(b); });
-  const QDateTime now = QDateTime::currentDateTime();
+  const QDateTime now = WallClockNow();
   for (const std::size_t row : order) {
     const Value& type = rows.Get(row, "ActionType");
     const std::int32_t kind = type.IsNull() ? 1 : type.AsInt32();
@@ -573,7 +574,7 @@ void HelpcallWindow::ShowPage(Page page) { pages_->ShowPage(page); }
 
 void HelpcallWindow::CloseCase() {
   Item().Set("Status", kClosed);
-  Item().Set("DateClosed", FromQVariant(QDateTime::currentDateTime(), FieldType::kDateTime));
+  Item().Set("DateClosed", FromQVariant(WallClockNow(), FieldType::kDateTime));
   ShowStatus();
   SaveAndCloseAction()->trigger();
 }

@@ -25,9 +25,18 @@ Period DefaultPeriod(const QDateTime& now);
 // A new appointment from the calendar: the chosen slot's half hour, else from now's time of day
 // on the chosen day.
 Period CalendarPeriod(const std::optional<QDateTime>& slot, QDate day, const QDateTime& now);
-// After the start moved: an end before it becomes the start plus 30 minutes.
+// The earliest and the latest periods the repair keeps within the years 1 to 9999 that dates
+// hold: a start takes none of the last 30 minutes, an end none of the first.
+Period EarliestPeriod();
+Period LatestPeriod();
+// A period the program makes (a slot's, now's time on a chosen day): a start the local clock skips
+// moved past the change (OnTheClock), the end as long after it, moved past a change too.
+Period MadeOnTheClock(Period made);
+// After the start moved: an end before it becomes the start plus 30 minutes, past a change of the
+// clock it falls in.
 Period StartMoved(Period period);
-// After the end moved: a start after it becomes the end minus 30 minutes.
+// After the end moved: a start after it becomes the end minus 30 minutes, before a change of the
+// clock it falls in.
 Period EndMoved(Period period);
 
 }  // namespace vex::client

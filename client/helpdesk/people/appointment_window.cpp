@@ -41,6 +41,8 @@ AppointmentWindow::AppointmentWindow(Desk& desk)
       start_(fields_->Moment("dtStartDate", "StartDate")),
       end_(fields_->Moment("dtEndDate", "EndDate")),
       form_(new QFormLayout) {
+  start_->SetRange(EarliestPeriod().start, LatestPeriod().start);
+  end_->SetRange(EarliestPeriod().end, LatestPeriod().end);
   QFormLayout* form = form_;
   editors_->Line(*form, "txtDescription", "Description", QT_TRANSLATE_NOOP("People", "Description"), 255,
                  QT_TRANSLATE_NOOP("People", "A quick description of the appointment"));
@@ -97,7 +99,8 @@ AppointmentWindow* AppointmentWindow::CreateForPeriod(Desk& desk, const QDateTim
                                                     [&](AppointmentWindow& window) {
                                                       window.Item().Set("Reminder", false);
                                                       window.Item().Set("Notice", kDefaultNotice);
-                                                      window.SetPeriod(start, end);
+                                                      const Period made = MadeOnTheClock({start, end});
+                                                      window.SetPeriod(made.start, made.end);
                                                     });
 }
 

@@ -25,7 +25,8 @@ class AppointmentWindow : public RecordWindow {
   explicit AppointmentWindow(Desk& desk);
 
   static AppointmentWindow* Open(Desk& desk, std::int32_t id);
-  // A new appointment for the period (a calendar slot), shown.
+  // A new appointment for the period (a calendar slot), shown; a time in it the local clock skips is
+  // past the change (MadeOnTheClock).
   static AppointmentWindow* CreateForPeriod(Desk& desk, const QDateTime& start, const QDateTime& end);
 
   DateBox* StartEditor() const { return start_; }

@@ -5,6 +5,7 @@
 #include <QSpinBox>
 
 #include "client/shell/lists/list_table_model.h"
+#include "client/shell/lists/wall_clock.h"
 #include "client/shell/listviews/money_edit.h"
 #include "client/shell/session/edit_repository.h"
 #include "client/shell/windows/date_box.h"
@@ -55,7 +56,7 @@ DateBox* BoundFields::Date(const char* name, std::string field) {
   connect(date, &DateBox::ValueTaken, this, [this, field](const QDateTime& day) {
     if (!day.isValid()) return Write(field, {});
     const QDateTime held = DateTimeOf(Read(field));
-    Write(field, ValueOf(QDateTime(day.date(), held.isValid() ? held.time() : QTime(0, 0))));
+    Write(field, ValueOf(WallClock(day.date(), held.isValid() ? held.time() : QTime(0, 0))));
   });
   return date;
 }
@@ -65,7 +66,7 @@ DateBox* BoundFields::Moment(const char* name, std::string field) {
   moment->RequireDate();
   // What is written is what shows: the minute, no seconds left over from the value before.
   connect(moment, &DateBox::ValueTaken, this, [this, moment, field](const QDateTime& when) {
-    const QDateTime minute(when.date(), QTime(when.time().hour(), when.time().minute()));
+    const QDateTime minute = WallClock(when.date(), QTime(when.time().hour(), when.time().minute()));
     moment->SetValue(minute);
     Write(field, ValueOf(minute));
   });

@@ -17,6 +17,7 @@
 #include "client/helpdesk/people/share_page.h"
 #include "client/helpdesk/people/window_steps.h"
 #include "client/shell/lists/number_text.h"
+#include "client/shell/lists/wall_clock.h"
 #include "client/shell/listviews/money_edit.h"
 #include "client/shell/listviews/reference_list_view.h"
 #include "client/shell/session/edit_repository.h"
@@ -123,7 +124,7 @@ void TaskWindow::PrepareNew() {
   item.Set("AssignedToId", desk_.access.CurrentUser().Id);
   item.Set("AssignedTo", desk_.access.CurrentUser().FileAs);
   item.Set("Priority", 3);
-  item.Set("StartDate", ToOleDateTime(QDateTime::currentDateTime()));
+  item.Set("StartDate", ToOleDateTime(WallClockNow()));
   item.Set("Completed", false);
   item.Set("EstimatedCost", 0.0);
   for (const char* time : {"Scheduled", "Revised", "ElapsedTime"}) item.Set(time, 0);
@@ -258,7 +259,7 @@ void TaskWindow::ProjectTyped(const QString& name) {
 
 void TaskWindow::FieldEdited(const std::string& field) {
   if (field != "Completed" || !Completed(Item().Table())) return;
-  Item().Set("EndDate", ToOleDateTime(QDateTime(QDate::currentDate(), QTime(0, 0))));
+  Item().Set("EndDate", ToOleDateTime(WallClock(QDate::currentDate())));
   fields_->Show();
 }
 

@@ -8,6 +8,7 @@
 
 #include "client/shell/lists/number_text.h"
 #include "client/shell/listviews/filter_row.h"
+#include "client/shell/session/clock_format.h"
 #include "client/shell/session/prompts.h"
 
 namespace vex::client {
@@ -262,7 +263,7 @@ QString CellText(const data::Value& value, std::string_view field) {
     return locale.toString(static_cast<qlonglong>(value.AsInt64()));
   if (value.Holds<std::string>()) return QString::fromStdString(value.AsString());
   const QVariant shown = ToQVariant(value);
-  if (shown.typeId() == QMetaType::QDateTime) return locale.toString(shown.toDateTime(), QLocale::ShortFormat);
+  if (shown.typeId() == QMetaType::QDateTime) return locale.toString(shown.toDateTime(), ShortDateTimeFormat(locale));
   return shown.toString();
 }
 

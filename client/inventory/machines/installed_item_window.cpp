@@ -125,14 +125,10 @@ bool InstalledItemWindow::PostChanges() {
 }
 
 void InstalledItemWindow::closeEvent(QCloseEvent* event) {
-  if (!changes_posted_ && !CommitTypedEditor(*this)) {
-    event->ignore();  // the window stays for the user to correct what was refused
-    return;
-  }
-  if (!changes_posted_ && HasChanges()) {
-    const CloseAnswer answer = AskSaveBeforeClosing(*this, prompts_);
+  if (!changes_posted_) {
+    const CloseAnswer answer = AskBeforeClosing(*this, prompts_, [this] { return HasChanges(); });
     if (answer == CloseAnswer::kStay || (answer == CloseAnswer::kSave && !PostChanges())) {
-      event->ignore();
+      event->ignore();  // the window stays with its changes, and with what was refused to be corrected
       return;
     }
     if (answer == CloseAnswer::kDiscard) CancelChanges();

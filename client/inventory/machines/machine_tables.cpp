@@ -1,9 +1,9 @@
 #include "client/inventory/machines/machine_tables.h"
 
-#include <QDateTime>
 #include <stdexcept>
 
 #include "client/shell/lists/model_detail.h"
+#include "client/shell/lists/wall_clock.h"
 #include "vex/lib/temp_id.h"
 #include "vex/lib/text.h"
 
@@ -158,7 +158,7 @@ void MachineTables::AddInstallations(const std::vector<std::int32_t>& products, 
     if (row < 0) throw ServerError(Text("Machines", "Unable to locate selected product").toStdString());
     product_rows.push_back(row);
   }
-  const data::Value now = FromQVariant(QDateTime::currentDateTime(), data::FieldType::kDateTime);
+  const data::Value now = FromQVariant(WallClockNow(), data::FieldType::kDateTime);
   for (int product_row : product_rows) {
     const int row = RowOf(software_, "Id", AppendInstallation(machine));
     for (const auto& [field, value] :

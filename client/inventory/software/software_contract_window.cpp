@@ -1,7 +1,6 @@
 #include "client/inventory/software/software_contract_window.h"
 
 #include <QComboBox>
-#include <QDateTime>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +9,7 @@
 
 #include "client/inventory/machines/asset_editors.h"
 #include "client/inventory/software/software_report.h"
+#include "client/shell/lists/wall_clock.h"
 #include "client/shell/windows/date_box.h"
 
 namespace vex::client {
@@ -60,8 +60,7 @@ void SoftwareContractWindow::Open(std::int32_t contract) {
 }
 
 void SoftwareContractWindow::NewItem() {
-  row_.SetKey(
-      tables_.AppendContract(product_(), NewRecordCurrency(desk_.access.Settings()), QDateTime::currentDateTime()));
+  row_.SetKey(tables_.AppendContract(product_(), NewRecordCurrency(desk_.access.Settings()), WallClockNow()));
   is_new_item_ = true;
   Present();
 }

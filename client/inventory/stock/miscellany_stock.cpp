@@ -5,6 +5,7 @@
 
 #include "client/inventory/machines/machine_tables.h"
 #include "client/inventory/stock/stock_rules.h"
+#include "client/shell/lists/wall_clock.h"
 #include "vex/lib/temp_id.h"
 
 namespace vex::client {
@@ -29,8 +30,7 @@ void MiscellanyStock::WriteOffStock(std::int32_t units) { SetTotal(CheckedSum(To
 
 void MiscellanyStock::Lend(const LoanDetails& loan) {
   const std::int32_t in_use = CheckedSum(in_use_, loan.units);
-  const data::Value due =
-      loan.due ? FromQVariant(QDateTime(*loan.due, QTime(0, 0)), data::FieldType::kDateTime) : data::Value();
+  const data::Value due = loan.due ? FromQVariant(WallClock(*loan.due), data::FieldType::kDateTime) : data::Value();
   loans_.Append(NewModelRow(loans_, {{"Id", lib::NewTempId()},
                                      {"MiscellanyId", item_.ItemId()},
                                      {"LoanedTo", loan.loaned_to.toStdString()},

@@ -2,16 +2,17 @@
 
 #include <QDateTime>
 
+#include "client/shell/lists/wall_clock.h"
 #include "client/shell/session/prompts.h"
 #include "vex/data/errors.h"
 
 namespace vex::client {
 
 // By the calendar parts, never through the local time zone: a zone's offset of 1899 or its
-// daylight saving time would move the time of day.
+// daylight saving time would move the time of day, or leave a midnight it skips no time at all.
 QDateTime ToQDateTime(lib::DateTime value) {
   const lib::DateTimeParts parts = lib::DecodeDateTime(value);
-  return QDateTime(QDate(parts.year, parts.month, parts.day),
+  return WallClock(QDate(parts.year, parts.month, parts.day),
                    QTime(parts.hour, parts.minute, parts.second, parts.millisecond));
 }
 

@@ -109,8 +109,9 @@ class ListTableModel : public QAbstractTableModel, public lib::RefreshDataset {
   lib::RefreshSubscriber* subscriber_ = nullptr;
 };
 
-// A date-time as the calendar shows it and back: the same date and time of day, whatever the
-// local time zone. A QDateTime outside the years 1 to 9999 raises lib::ConversionError.
+// A date-time as the calendar shows it and back: the same date and time of day, held on the wall
+// clock (WallClock), whatever the local time zone does that day. A QDateTime outside the years 1
+// to 9999 raises lib::ConversionError.
 QDateTime ToQDateTime(lib::DateTime value);
 lib::DateTime ToOleDateTime(const QDateTime& value);
 // A dataset value as a variant of the shared helpers (a blob as Null).

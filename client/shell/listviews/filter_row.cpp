@@ -77,6 +77,16 @@ lib::Variant EncodedDate(const QDate& date, const QTime& time) {
   return lib::EncodeDateTime({date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(), 0});
 }
 
+// A date and time as the filter row reads it: ISO's forms as Qt reads them ("…Z", "…+02:00",
+// "…:15.500", "T24:00:00"), a zone named set aside and one not named read on the wall clock (as
+// UTC), where no change of the clock makes a time invalid; else as a date box reads it.
+std::optional<TypedDate> FilterDate(const QString& text) {
+  QDateTime iso = QDateTime::fromString(text, Qt::ISODate);
+  if (iso.timeSpec() == Qt::LocalTime) iso = QDateTime::fromString(text + u'Z', Qt::ISODate);
+  if (iso.isValid()) return TypedDate{iso.date(), iso.time()};
+  return ReadTypedDate(text);
+}
+
 // A date alone, as a date box reads it.
 QDate TypedDay(const QString& text) {
   const std::optional<TypedDate> typed = ReadTypedDate(text);
@@ -113,10 +123,9 @@ lib::Variant TypedFilterValue(data::FieldType type, const QString& text) {
       break;
     }
     case data::FieldType::kDateTime: {
-      const QDateTime when = QDateTime::fromString(trimmed, Qt::ISODate);
-      const QDate date = when.isValid() ? when.date() : TypedDay(trimmed);
-      ok = date.isValid();
-      if (ok) value = EncodedDate(date, when.isValid() ? when.time() : QTime(0, 0));
+      const std::optional<TypedDate> when = FilterDate(trimmed);
+      ok = when.has_value();
+      if (ok) value = EncodedDate(when->date, when->time.value_or(QTime(0, 0)));
       break;
     }
     default: value = trimmed.toStdString();

@@ -8,6 +8,7 @@
 #include <QLocale>
 
 #include "client/shell/lists/number_text.h"
+#include "client/shell/session/clock_format.h"
 
 namespace vex::client {
 
@@ -24,8 +25,8 @@ QString ValueText(const data::Value& value, std::string_view field) {
   if (value.IsNull() || value.Holds<bool>()) return {};
   if (value.Holds<lib::DateTime>()) {
     const QDateTime when = ToQVariant(value).toDateTime();
-    if (when.time() == QTime(0, 0)) return QLocale().toString(when.date(), QLocale::ShortFormat);  // a day alone
-    return QLocale().toString(when, QLocale::ShortFormat);
+    if (when.time() == QTime(0, 0)) return QLocale().toString(when.date(), ShortDateFormat());  // a day alone
+    return QLocale().toString(when, ShortDateTimeFormat());
   }
   if (value.Holds<double>()) return NumberText(value.AsDouble(), IsMoneyField(field));
   if (value.Holds<std::string>()) return QString::fromStdString(value.AsString());

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "client/shell/lists/wall_clock.h"
 #include "client/shell/pages/row_changes.h"
 #include "client/shell/session/clock_format.h"
 #include "client/shell/windows/busy_action.h"
@@ -25,7 +26,7 @@ QString CalendarPageText(const char* text) { return QCoreApplication::translate(
 
 QDate DateOf(double ole) { return ToQDateTime(lib::DateTime{ole}).date(); }
 
-double OleOf(QDate date) { return ToOleDateTime(QDateTime(date, QTime(0, 0))).value; }
+double OleOf(QDate date) { return ToOleDateTime(WallClock(date)).value; }
 
 ServerList& Appointments(MainWindow& window) { return window.TheDesk().lists.List("refAppointments"); }
 

@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "client/shell/pages/page_texts.h"
+#include "client/shell/session/clock_format.h"
 #include "client/shell/session/edit_repository.h"
 #include "vex/sysinfo/wmi_error.h"
 
@@ -60,7 +61,7 @@ QString ListDateText(const data::Value& value) {
   if (value.IsNull()) return {};
   const QDateTime when = ToQVariant(value).toDateTime();
   if (when.date() == QDate::currentDate()) return QLocale().toString(when.time(), QLocale::ShortFormat);
-  return QLocale().toString(when.date(), QLocale::ShortFormat);
+  return QLocale().toString(when.date(), ShortDateFormat());
 }
 
 QString NetworkStatusText(std::uint32_t code) {

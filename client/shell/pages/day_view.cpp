@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "client/shell/lists/wall_clock.h"
 #include "client/shell/session/clock_format.h"
 
 namespace vex::client {
@@ -47,21 +48,27 @@ void DayView::ShowDay(QDate day, std::vector<DayAppointment> appointments) {
   update();
 }
 
+// On the wall clock, as the appointments are: every slot of the day has its place, those of an hour
+// the local clock skips too.
+QDateTime DayView::SlotStart(int slot) const {
+  return WallClock(day_, QTime(hours_.first, 0)).addSecs(static_cast<qint64>(slot) * kSlotMinutes * 60);
+}
+
 std::optional<QDateTime> DayView::SlotAt(const QPoint& point) const {
   if (point.x() < GutterWidth() || point.y() < 0) return std::nullopt;
   const int slot = point.y() / SlotHeight();
   if (slot >= Slots()) return std::nullopt;
-  return QDateTime(day_, QTime(hours_.first, 0)).addSecs(static_cast<qint64>(slot) * kSlotMinutes * 60);
+  return SlotStart(slot);
 }
 
 QRect DayView::SlotRect(const QDateTime& start) const {
-  const qint64 minutes = QDateTime(day_, QTime(hours_.first, 0)).secsTo(start) / 60;
+  const qint64 minutes = SlotStart(0).secsTo(start) / 60;
   return {GutterWidth(), static_cast<int>(minutes / kSlotMinutes) * SlotHeight(), width() - GutterWidth(),
           SlotHeight()};
 }
 
 QRect DayView::AppointmentRect(const DayAppointment& appointment, int lane, int lanes) const {
-  const QDateTime top_time = QDateTime(day_, QTime(hours_.first, 0));
+  const QDateTime top_time = SlotStart(0);
   const double per_minute = static_cast<double>(SlotHeight()) / kSlotMinutes;
   const qint64 from = std::max<qint64>(0, top_time.secsTo(appointment.span.start) / 60);
   const qint64 to =
@@ -135,8 +142,7 @@ void DayView::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), colours.base());
   painter.fillRect(QRect(0, 0, GutterWidth(), height()), colours.window());
   for (int slot = 0; slot < Slots(); ++slot) {
-    const QDateTime start =
-        QDateTime(day_, QTime(hours_.first, 0)).addSecs(static_cast<qint64>(slot) * kSlotMinutes * 60);
+    const QDateTime start = SlotStart(slot);
     const QRect cell = SlotRect(start);
     // Working hours stand out from the fitted ones around them.
     const bool working = start.time() >= QTime(9, 0) && start.time() < QTime(18, 0);

@@ -63,6 +63,7 @@ class DayView : public QWidget {
 
  private:
   int Slots() const;
+  QDateTime SlotStart(int slot) const;
   int MinimumSlotHeight() const;
   int SlotHeight() const;
   int GutterWidth() const;

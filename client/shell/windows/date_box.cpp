@@ -38,6 +38,7 @@ QIcon DropDownArrow(const QWidget& box) {
 
 DateBox::DateBox(Kind kind, QWidget* parent) : QLineEdit(parent), kind_(kind), calendar_(new QCalendarWidget(this)) {
   setMaxLength(kLongestText);
+  SetRange(WallClock(QDate(1, 1, 1)), WallClock(QDate(9999, 12, 31), QTime(23, 59, 59, 999)));
   calendar_->setWindowFlags(Qt::Popup);
   calendar_->hide();
   const auto choose = [this](const QDate& day) {
@@ -58,8 +59,22 @@ void DateBox::SetValue(const QDateTime& value) {
   setText(Shown(value_));
 }
 
+void DateBox::SetRange(const QDateTime& first, const QDateTime& last) {
+  first_ = first;
+  last_ = last;
+  calendar_->setDateRange(first.date(), last.date());
+}
+
 void DateBox::ChooseDay(const QDate& day) {
-  Hand(QDateTime(day, kind_ != kDate && value_.isValid() ? value_.time() : QTime(0, 0)));
+  const QDateTime chosen = WallClock(day, HeldTime());
+  const QString refusal = Refusal(chosen, false);
+  if (refusal.isEmpty()) return Hand(chosen);
+  // Shown as if typed, to be corrected where it stands.
+  setText(Shown(chosen));
+  setModified(true);
+  told_ = text();
+  Refuse();
+  Tell(refusal);
 }
 
 bool DateBox::Take() { return Read(true); }
@@ -71,10 +86,14 @@ bool DateBox::Read(bool asked) {
     Hand({});
     return true;
   }
-  if (const std::optional<TypedDate> read = ReadTypedDate(typed); read && (kind_ != kDate || !read->time)) {
-    // A date alone keeps the time of day the box held.
-    const QTime held = kind_ != kDate && value_.isValid() ? value_.time() : QTime(0, 0);
-    Hand(QDateTime(read->date, read->time.value_or(held)));
+  const std::optional<TypedDate> read = ReadTypedDate(typed);
+  const bool readable = read && (kind_ != kDate || !read->time);
+  // A date alone keeps the time of day the box held.
+  const QDateTime value = readable ? WallClock(read->date, read->time.value_or(HeldTime())) : QDateTime();
+  // The value held, typed again, is taken as it stands; only a time of day typed is put to the clock.
+  const QString refusal = !readable ? Unread(typed) : value == value_ ? QString() : Refusal(value, read->time.has_value());
+  if (refusal.isEmpty()) {
+    Hand(value);
     return true;
   }
   if (!asked && typed == told_) {
@@ -83,8 +102,22 @@ bool DateBox::Read(bool asked) {
   }
   told_ = typed;
   Refuse();
-  TellRefused();
+  Tell(refusal);
   return false;
+}
+
+QTime DateBox::HeldTime() const { return kind_ != kDate && value_.isValid() ? value_.time() : QTime(0, 0); }
+
+QString DateBox::Refusal(const QDateTime& value, bool time_typed) const {
+  if (value < first_ || value > last_)
+    return tr("%1 is out of range. Type a date from %2 to %3.").arg(Shown(value), Shown(first_), Shown(last_));
+  // A date given alone to a box whose time is optional is a date, the time held kept on the wall
+  // clock; an appointment's time is always one the clock must show.
+  if ((time_typed || kind_ == kMoment) && SkippedByTheClock(value))
+    return tr("%1 does not exist here: the clock skips that time on that day. Type a time before or after the "
+              "change of time.")
+        .arg(Shown(value));
+  return {};
 }
 
 void DateBox::OpenCalendar() {
@@ -132,9 +165,9 @@ QString DateBox::Shown(const QDateTime& value) const {
   const QLocale locale;
   switch (kind_) {
     case kDate:
-      return locale.toString(value.date(), QLocale::ShortFormat);
+      return locale.toString(value.date(), ShortDateFormat(locale));
     case kDateAndTime:
-      return locale.toString(value, locale.dateTimeFormat(QLocale::ShortFormat));
+      return locale.toString(value, ShortDateTimeFormat(locale));
     case kMoment:
       return locale.toString(value, MomentFormat());
   }
@@ -146,17 +179,19 @@ void DateBox::Hand(const QDateTime& value) {
   emit ValueTaken(value_);
 }
 
-void DateBox::TellRefused() {
+QString DateBox::Unread(const QString& typed) const {
   const QTime now = QTime::currentTime();
-  const QDateTime example(QDate::currentDate(), kind_ == kDate ? QTime(0, 0) : QTime(now.hour(), now.minute()));
+  const QDateTime example =
+      WallClock(QDate::currentDate(), kind_ == kDate ? QTime(0, 0) : QTime(now.hour(), now.minute()));
   const QString iso =
       example.toString(kind_ == kDate ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yyyy-MM-dd HH:mm"));
-  const QString typed = text().trimmed();
+  return typed.isEmpty() ? tr("A date is needed. Type a date such as %1 or %2.").arg(Shown(example), iso)
+                         : tr("%1 is not a date. Type a date such as %2 or %3.").arg(typed, Shown(example), iso);
+}
+
+void DateBox::Tell(const QString& refusal) {
   telling_ = true;
-  DialogPrompts(window(), nullptr)
-      .ShowError(typed.isEmpty()
-                     ? tr("A date is needed. Type a date such as %1 or %2.").arg(Shown(example), iso)
-                     : tr("%1 is not a date. Type a date such as %2 or %3.").arg(typed, Shown(example), iso));
+  DialogPrompts(window(), nullptr).ShowError(refusal);
   telling_ = false;
   if (isVisible()) setFocus();  // the text stays to be corrected
 }

@@ -1,11 +1,16 @@
-// The one box of a date, or of a date with its time of day, that every window uses. It shows its
-// value in the language's short form and reads what is typed when it is left (Tab, Enter, a click
-// elsewhere, a command committing it before a save) as ReadTypedDate reads it: the language's forms
-// and ISO. Emptied, it holds no date, unless a date is required: then an empty box is refused as a
-// text it cannot read is. A text it cannot read is refused: it stays as typed, the box says why and
-// keeps the focus, and nothing is handed on; left again unchanged, it stays unread, and a save or OK
-// says so again. Its button opens a calendar on the box's date, or on today while it is empty; a
-// day chosen there is taken, Escape leaves the box as it was.
+// The one box of a date, or of a date with its time of day, that every window uses. It holds its
+// value on the wall clock (WallClock): a date is a date, whatever the zone's clock does that day.
+// It shows the value in the language's short form, the year whole, and reads what is typed when it
+// is left (Tab, Enter, a click elsewhere, a command committing it before a save) as ReadTypedDate
+// reads it: the language's forms and ISO. Emptied, it holds no date, unless a date is required:
+// then an empty box is refused as a text it cannot read is. A text it cannot read is refused, and
+// so is a date outside the box's range and a time of day the local clock skips that day (typed, or
+// a moment's; a date given alone to a date and time box keeps the time held as a date does, and the
+// value held typed again is taken as it stands):
+// it stays as typed, the box says why and keeps the focus, and nothing is handed on; left again
+// unchanged, it stays unread, and a save or OK says so again. Its button opens a calendar on the
+// box's date, or on today while it is empty; a day chosen there is taken or refused as a typed
+// date alone, Escape leaves the box as it was.
 #pragma once
 
 #include <QDateTime>
@@ -13,6 +18,7 @@
 #include <optional>
 
 #include "client/shell/lists/refusing_editor.h"
+#include "client/shell/lists/wall_clock.h"
 
 class QAction;
 class QCalendarWidget;
@@ -29,11 +35,14 @@ class DateBox : public QLineEdit, public RefusingEditor {
 
   // Invalid for none; a date alone is at midnight.
   QDateTime Value() const { return value_; }
-  // Shown as not typed; nothing is handed on.
+  // Shown as not typed, whatever range or clock it falls outside; nothing is handed on.
   void SetValue(const QDateTime& value);
   // An emptied box is refused as a text it cannot read is; the value held stays.
   void RequireDate() { required_ = true; }
-  // Takes the day as one chosen in the calendar (the time of day held stays) and hands it on.
+  // The first and last values the box takes (wall clock); the years 1 to 9999 until set.
+  void SetRange(const QDateTime& first, const QDateTime& last);
+  // Takes the day as one chosen in the calendar (the time of day held stays) and hands it on, or
+  // refuses it as a typed one.
   void ChooseDay(const QDate& day);
   // Reads what the user typed, as leaving the box does; false when it was refused (the box said why).
   bool Take();
@@ -57,12 +66,19 @@ class DateBox : public QLineEdit, public RefusingEditor {
   // Takes what was typed, or refuses it saying why; the user leaving a text he was told of
   // unchanged, unless `asked`, goes on without a word.
   bool Read(bool asked);
+  // The time of day a date given alone keeps.
+  QTime HeldTime() const;
+  // Why the box does not take a date it read; empty when it takes it.
+  QString Refusal(const QDateTime& value, bool time_typed) const;
+  QString Unread(const QString& typed) const;
   QString Shown(const QDateTime& value) const;
   void Hand(const QDateTime& value);
-  void TellRefused();
+  void Tell(const QString& refusal);
 
   Kind kind_;
   QDateTime value_;
+  QDateTime first_;
+  QDateTime last_;
   QCalendarWidget* calendar_;
   QAction* open_calendar_;
   std::optional<QString> told_;  // the text refused last, while it is shown

@@ -258,11 +258,7 @@ void RecordWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   if (!closing_by_action_) {
-    if (!CommitTypedEditor(*this)) {
-      event->ignore();  // the window stays for the user to correct what was refused
-      return;
-    }
-    const CloseAnswer answer = HasUserChanges() ? AskSaveBeforeClosing(*this, prompts_) : CloseAnswer::kDiscard;
+    const CloseAnswer answer = AskBeforeClosing(*this, prompts_, [this] { return HasUserChanges(); });
     if (answer == CloseAnswer::kStay || (answer == CloseAnswer::kSave && !ApplyChanges())) {
       event->ignore();  // the window stays with its changes
       return;

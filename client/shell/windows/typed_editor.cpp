@@ -39,4 +39,13 @@ bool CommitTypedEditor(QWidget& window) {
   return std::all_of(boxes.begin(), boxes.end(), [](DateBox* box) { return box->Take(); });
 }
 
+CloseAnswer AskBeforeClosing(QWidget& window, Prompts& prompts, const std::function<bool()>& has_changes) {
+  const bool taken = CommitTypedEditor(window);
+  if (taken && !has_changes()) return CloseAnswer::kDiscard;
+  const CloseAnswer answer = AskSaveBeforeClosing(window, prompts);
+  // What was refused is told again where it stands, to be corrected before a save.
+  if (answer == CloseAnswer::kSave && !taken && !CommitTypedEditor(window)) return CloseAnswer::kStay;
+  return answer;
+}
+
 }  // namespace vex::client

@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "client/helpdesk/helpcalls/customer_wizard.h"
 #include "client/helpdesk/people/appointment_window.h"
 #include "client/helpdesk/people/contact_type_dialog.h"
 #include "client/helpdesk/people/contact_window.h"
-#include "client/helpdesk/helpcalls/customer_wizard.h"
 #include "client/helpdesk/people/list_lookup_box.h"
 #include "client/helpdesk/people/organization_merge.h"
 #include "client/helpdesk/people/organization_window.h"
@@ -19,6 +19,7 @@
 #include "client/helpdesk/people/project_window.h"
 #include "client/helpdesk/people/share_page.h"
 #include "client/helpdesk/people/task_window.h"
+#include "client/shell/lists/tests/local_zone.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/navigated_pages.h"
 
@@ -116,6 +117,20 @@ void TaskScenes(ScreenshotSession& session, Desk& desk, const Samples& samples, 
   task->close();
 }
 
+// A task due on the day whose midnight the zone's clock skips (Beirut goes from 23:59 to 01:00 on
+// 29 March 2026), opened in that zone: the day shows as it is stored.
+void SkippedMidnightScene(ScreenshotSession& session, Desk& desk, const QString& suffix) {
+  const LocalZone beirut("Asia/Beirut");
+  const std::string me = session.Sql("SELECT ProfileId FROM qmUserConfigs WHERE UserName = 'Admin'");
+  const std::int32_t id =
+      std::stoi(session.Sql("INSERT INTO qmTasks (OwnerId, Description, StartDate, DueDate, Priority) VALUES (" + me +
+                            ", 'Swap the UPS batteries', '2026-03-29 00:00', '2026-03-29 00:00', 1) RETURNING Id"));
+  TaskWindow* task = &Opened(TaskWindow::Open(desk, id));
+  session.Save(*task, "date-skipped-midnight" + suffix);
+  task->close();
+  session.Sql("DELETE FROM qmTasks WHERE Id = " + std::to_string(id) + " RETURNING Id");
+}
+
 // The server's default currency, as an administrator sets it in the System Settings window; the
 // desk reads its symbol again.
 void SetDefaultCurrency(Desk& desk, const std::string& code, const std::string& symbol) {
@@ -187,6 +202,7 @@ void PeopleScreenshots(ScreenshotSession& session) {
   OrganizationScenes(session, desk, samples);
   ProjectScenes(session, desk, samples);
   TaskScenes(session, desk, samples, "");
+  SkippedMidnightScene(session, desk, "");
   AppointmentScene(session, desk, samples, "");
   SetDefaultCurrency(desk, "EUR", "\u20ac");
   CostInEurosScene(session, desk, samples, "");
@@ -195,6 +211,7 @@ void PeopleScreenshots(ScreenshotSession& session) {
   SetDefaultCurrency(desk, "", "");
   ContactScenes(session, desk, samples, "-fr");
   TaskScenes(session, desk, samples, "-fr");
+  SkippedMidnightScene(session, desk, "-fr");
   AppointmentScene(session, desk, samples, "-fr");
   SetLanguage(session.Client().settings, kEnglish);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -22,6 +22,9 @@
 #include "client/helpdesk/people/share_page.h"
 #include "client/helpdesk/people/task_window.h"
 #include "client/helpdesk/people/tests/people_test.h"
+#include "client/shell/lists/tests/local_zone.h"
+#include "client/shell/lists/wall_clock.h"
+#include "client/shell/session/clock_format.h"
 #include "client/shell/windows/date_box.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/navigated_pages.h"
@@ -50,6 +53,17 @@ std::vector<std::string> TeamNames(TaskWindow& window) {
     names.push_back(team.index(row, team.FieldColumn("FileAs")).data().toString().toStdString());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// The task window shown and active, its Due Date box given the focus with its text selected, as a
+// user's click and select-all leave it.
+DateBox* FocusedDueDate(TaskWindow& window) {
+  window.show();
+  QApplication::setActiveWindow(&window);
+  auto* due = window.findChild<DateBox*>("dtDueDate");
+  due->setFocus();
+  due->selectAll();
+  return due;
 }
 
 std::int32_t NewGroupWith(const std::string& name, std::initializer_list<std::int32_t> users) {
@@ -238,6 +252,104 @@ TEST_F(PeopleWindowsTest, ATaskDateTypedIsStoredOrRefused) {
     }
   }
   SetLanguage(AdminDesk().access.Settings(), kEnglish);
+}
+
+// A date on the day the zone's clock changes (Beirut skips that midnight, Paris an hour of that
+// night), typed or picked in the calendar, is stored as it is and shown again when the task opens.
+TEST_F(PeopleWindowsTest, ADateOnTheDayTheClockChangesIsStoredAndShownAgain) {
+  const std::int32_t me = AdminDesk().access.CurrentUser().Id;
+  const std::string task =
+      Text(SqlId("INSERT INTO qmTasks (OwnerId, Description, StartDate, DueDate) VALUES (" + Text(me) +
+                 ", 'Swap the UPS batteries', LOCALTIMESTAMP, '2026-01-15') RETURNING Id"));
+  const QDate day(2026, 3, 29);
+  for (const char* zone : {"Asia/Beirut", "Europe/Paris"}) {
+    for (const bool picked : {false, true}) {
+      SCOPED_TRACE(std::string(zone) + (picked ? " picked" : " typed"));
+      const LocalZone local(zone);
+      Sql("UPDATE qmTasks SET DueDate = '2026-01-15' WHERE Id = " + task + " RETURNING Id");
+      QPointer<TaskWindow> window = TaskWindow::Open(AdminDesk(), std::stoi(task));
+      ASSERT_TRUE(window);
+      DateBox* due = FocusedDueDate(*window);
+      if (picked) {
+        PickInCalendar(*due, day);
+      } else {
+        QTest::keyClicks(due, "29/03/2026");
+        QTest::keyClick(due, Qt::Key_Tab);
+      }
+      EXPECT_EQ(due->Value(), WallClock(day));
+      window->SaveAndCloseAction()->trigger();
+      FreeClosedWindows();
+      ASSERT_FALSE(window) << "saved and closed";
+      EXPECT_EQ(Sql("SELECT to_char(DueDate, 'YYYY-MM-DD HH24:MI') FROM qmTasks WHERE Id = " + task),
+                "2026-03-29 00:00");
+
+      window = TaskWindow::Open(AdminDesk(), std::stoi(task));
+      ASSERT_TRUE(window);
+      due = window->findChild<DateBox*>("dtDueDate");
+      EXPECT_EQ(due->Value(), WallClock(day)) << "shown again";
+      EXPECT_EQ(due->text(), QLocale().toString(day, ShortDateFormat()));
+      delete window.data();
+    }
+  }
+}
+
+// The close button of a task holding a date it refused tells the refusal, then asks about the
+// changes: Cancel keeps the window, Save tells the refusal again and keeps it, Don't Save closes
+// it, the stored date as it was.
+TEST_F(PeopleWindowsTest, TheCloseButtonWithARefusedDateAsksAboutTheChanges) {
+  const std::int32_t me = AdminDesk().access.CurrentUser().Id;
+  const std::string task = Text(SqlId("INSERT INTO qmTasks (OwnerId, Description, StartDate, DueDate) VALUES (" +
+                                      Text(me) + ", 'Label the cables', LOCALTIMESTAMP, '2026-01-15') RETURNING Id"));
+  QPointer<TaskWindow> window = TaskWindow::Open(AdminDesk(), std::stoi(task));
+  ASSERT_TRUE(window);
+  DateBox* due = FocusedDueDate(*window);
+  QTest::keyClicks(due, "31/02/2026");
+  const ModalAnswers::Step cancel = [](QWidget* question) { Click(question, "btnCancel"); };
+  {
+    ModalAnswers answers;
+    answers.ThenOk().Then(cancel);
+    window->close();
+    ASSERT_EQ(answers.Pending(), 0u) << "the question comes after the refusal: "
+                                     << answers.Said().join(" / ").toStdString();
+    EXPECT_TRUE(answers.Said()[0].startsWith("31/02/2026 is not a date.")) << answers.Said()[0].toStdString();
+    ASSERT_TRUE(window && window->isVisible()) << "Cancel keeps the window";
+  }
+  {
+    ModalAnswers answers;
+    answers.ThenOk().ThenAnswer(true).ThenOk();
+    window->close();
+    ASSERT_EQ(answers.Pending(), 0u) << answers.Said().join(" / ").toStdString();
+    EXPECT_TRUE(answers.Said()[1].startsWith("Save changes to ")) << answers.Said()[1].toStdString();
+    EXPECT_TRUE(answers.Said()[2].startsWith("31/02/2026 is not a date.")) << "Save tells it again";
+    ASSERT_TRUE(window && window->isVisible()) << "the text stays to be corrected";
+    EXPECT_EQ(due->text(), "31/02/2026");
+  }
+  ModalAnswers answers;
+  answers.ThenOk().ThenAnswer(false);
+  window->close();
+  FreeClosedWindows();
+  EXPECT_EQ(answers.Pending(), 0u);
+  EXPECT_FALSE(window) << "Don't Save closes it";
+  EXPECT_EQ(Sql("SELECT to_char(DueDate, 'YYYY-MM-DD HH24:MI') FROM qmTasks WHERE Id = " + task), "2026-01-15 00:00");
+}
+
+// Where the language's short form writes two digits of the year (English of the United States,
+// "M/d/yy"), a date box shows the year whole: the date shown, typed back unchanged, is the same
+// date, not one of another century.
+TEST_F(PeopleWindowsTest, ADateShownAndTypedBackIsTheSameDateWhereTheShortFormHasTwoDigitYears) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  const std::int32_t me = AdminDesk().access.CurrentUser().Id;
+  const std::string task = Text(SqlId("INSERT INTO qmTasks (OwnerId, Description, StartDate, DueDate) VALUES (" +
+                                      Text(me) + ", 'Archive the tapes', LOCALTIMESTAMP, '1970-01-01') RETURNING Id"));
+  QPointer<TaskWindow> window = TaskWindow::Open(AdminDesk(), std::stoi(task));
+  ASSERT_TRUE(window);
+  const QString shown = window->findChild<DateBox*>("dtDueDate")->text();
+  EXPECT_EQ(shown, "1/1/1970");
+  EXPECT_TRUE(TypeAndSave(window, "dtDueDate", shown, false).isEmpty());
+  EXPECT_FALSE(window) << "saved and closed";
+  EXPECT_EQ(Sql("SELECT to_char(DueDate, 'YYYY-MM-DD') FROM qmTasks WHERE Id = " + task), "1970-01-01");
+  QLocale::setDefault(before);
 }
 
 // A task's estimated cost shows the server's "Currency Symbol" where each language writes it, with

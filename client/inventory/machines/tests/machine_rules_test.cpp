@@ -1,12 +1,15 @@
-// The machine window's rules without a server: how sizes and clock speeds show and are typed, the
-// alert window's advice and commands, and the component and software commands on the machine's
-// tables, which change nothing when they cannot change everything.
+// The machine window's rules without a server: how sizes and clock speeds show and are typed, how
+// a detail grid shows a date, the alert window's advice and commands, and the component and
+// software commands on the machine's tables, which change nothing when they cannot change
+// everything.
 #include <gtest/gtest.h>
 
 #include "client/inventory/machines/alert_advice.h"
+#include "client/inventory/machines/detail_grid.h"
 #include "client/inventory/machines/machine_tables.h"
 #include "client/inventory/machines/unit_formats.h"
 #include "client/shell/session/result_check.h"
+#include "vex/lib/date_time.h"
 
 namespace vex::client {
 namespace {
@@ -33,6 +36,16 @@ TEST(MachineUnits, ClockSpeedsAndDiskSizesAreDecimalMemoryIsBinary) {
   SetUpUnits(typed, UnitKind::kClockSpeed);
   typed.SetText("2.4 GHz");
   EXPECT_EQ(typed.IntValue(), 2400) << "a typed 2.4 GHz is stored as 2400 MHz";
+}
+
+// Where the language's short date writes the year with two digits (en_US, "M/d/yy"), a detail grid
+// shows a date with its year whole, which its filter row reads back as that year, not 2070.
+TEST(DetailGridText, ADateShowsItsYearWhole) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  const QString shown = CellText(data::Value(lib::EncodeDateTime({1970, 1, 1, 9, 30, 0, 0})));
+  EXPECT_TRUE(shown.startsWith("1/1/1970 9:30")) << shown.toStdString();
+  QLocale::setDefault(before);
 }
 
 TEST(AlertAdviceTest, TheAdviceFollowsTheAlertTypeAndItem) {

@@ -37,6 +37,9 @@
 #include "client/inventory/machines/software_install_window.h"
 #include "client/inventory/machines/software_page.h"
 #include "client/inventory/machines/tests/machine_samples.h"
+#include "client/shell/lists/tests/local_zone.h"
+#include "client/shell/lists/wall_clock.h"
+#include "client/shell/session/clock_format.h"
 #include "client/shell/session/logon_attempt.h"
 #include "client/shell/windows/date_box.h"
 #include "client/shell/windows/dialog_prompts.h"
@@ -643,6 +646,49 @@ TEST_F(MachineWindowTest, DatesTypedOnTheFinancialsAreStored) {
         one.stored);
   }
   SetLanguage(desk_->access.Settings(), kEnglish);
+}
+
+// On the day the zone's clock changes (Beirut skips that midnight, Paris an hour of that night), a
+// date typed on the Financials and one picked in the calendar are stored as they are and shown again
+// when the machine opens.
+TEST_F(MachineWindowTest, FinancialsDatesOnTheDayTheClockChangesAreStoredAndShownAgain) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("clock-change-pc", 1));
+  const QDate day(2026, 3, 29);
+  NoBoxes quiet;
+  for (const char* zone : {"Asia/Beirut", "Europe/Paris"}) {
+    SCOPED_TRACE(zone);
+    const LocalZone local(zone);
+    Value("UPDATE qmMachines SET DateAcquired = NULL, WarrantyExpires = '2028-12-24' WHERE Id = " + Of(machine) +
+          " RETURNING Id");
+    QPointer<MachineWindow> window = MachineWindow::Open(*desk_, machine);
+    ASSERT_TRUE(window);
+    QApplication::setActiveWindow(window);
+    window->GoTo(MachineWindow::kFinancials);
+    auto* acquired = window->findChild<DateBox*>("datDateAcquired");
+    auto* warranty = window->findChild<DateBox*>("datWarrantyExpires");
+    ASSERT_TRUE(acquired && warranty);
+    acquired->setFocus();
+    QTest::keyClicks(acquired, "29/03/2026");
+    QTest::keyClick(acquired, Qt::Key_Tab);
+    PickInCalendar(*warranty, day);
+    window->SaveAndCloseAction()->trigger();
+    Freed();
+    ASSERT_FALSE(window) << "saved and closed";
+    EXPECT_EQ(Value("SELECT to_char(DateAcquired, 'YYYY-MM-DD HH24:MI') || ' ' || to_char(WarrantyExpires, "
+                    "'YYYY-MM-DD HH24:MI') FROM qmMachines WHERE Id = " +
+                    Of(machine)),
+              "2026-03-29 00:00 2026-03-29 00:00");
+
+    window = MachineWindow::Open(*desk_, machine);
+    ASSERT_TRUE(window);
+    window->GoTo(MachineWindow::kFinancials);
+    for (const char* box : {"datDateAcquired", "datWarrantyExpires"}) {
+      const auto* shown = window->findChild<DateBox*>(box);
+      EXPECT_EQ(shown->Value(), WallClock(day)) << box;
+      EXPECT_EQ(shown->text(), QLocale().toString(day, ShortDateFormat())) << box;
+    }
+    delete window.data();
+  }
 }
 
 // A date the box cannot read is refused where it was typed, saying so, when the box is left (the
@@ -1479,6 +1525,41 @@ TEST_F(MachineWindowTest, AReminderDateTypedInFrenchIsStored) {
     EXPECT_EQ(Value("SELECT to_char(RemindMe, 'YYYY-MM-DD HH24:MI') FROM qmAlerts WHERE Id = " + alert), one.stored);
   }
   SetLanguage(desk_->access.Settings(), kEnglish);
+}
+
+// A reminder date given alone on the day whose midnight the zone's clock skips (Beirut, 29 March
+// 2026), typed into the empty box or picked in its calendar, is a date: stored at that midnight,
+// without a word.
+TEST_F(MachineWindowTest, AReminderDateOnADayWhoseMidnightTheClockSkipsIsStored) {
+  const std::int32_t machine = PostAudit(*server_, *SampleAudit("beirut-pc", 1));
+  const QDate day(2026, 3, 29);
+  NoBoxes quiet;
+  for (const bool picked : {false, true}) {
+    SCOPED_TRACE(picked ? "picked" : "typed");
+    const std::string alert = Value(
+        "INSERT INTO qmAlerts (MachineId, ItemType, ItemDescription, AlertType, AlertTimeInfo, Sent, Email) VALUES (" +
+        Of(machine) + ", 'qmMachines', 'beirut-pc', 5, LOCALTIMESTAMP, 1, 'tech@example.org') RETURNING Id");
+    const LocalZone beirut("Asia/Beirut");
+    QPointer<AlertWindow> window = AlertWindow::Open(*desk_, std::stoi(alert));
+    ASSERT_TRUE(window);
+    window->show();
+    QApplication::setActiveWindow(window);
+    window->findChild<QCheckBox*>("chkReminder")->click();
+    auto* date = window->findChild<DateBox*>("datRemindMe");
+    if (picked) {
+      PickInCalendar(*date, day);
+    } else {
+      date->setFocus();
+      TypeInto(*date, "29/03/2026");
+    }
+    window->SaveAndCloseAction()->trigger();
+    Freed();
+    EXPECT_FALSE(window) << "saved and closed";
+    EXPECT_EQ(Value("SELECT coalesce(to_char(RemindMe, 'YYYY-MM-DD HH24:MI'), 'none') FROM qmAlerts WHERE Id = " +
+                    alert),
+              "2026-03-29 00:00");
+    delete window.data();
+  }
 }
 
 TEST_F(MachineWindowTest, AnAlertHandledFromItsWindowIsGoneAndTheMachineListsRefresh) {

@@ -23,7 +23,9 @@
 #include "client/inventory/machines/tests/machine_samples.h"
 #include "client/inventory/stock/miscellany_window.h"
 #include "client/inventory/stock/spare_part_window.h"
+#include "client/shell/lists/tests/local_zone.h"
 #include "client/shell/session/logon_attempt.h"
+#include "client/shell/windows/date_box.h"
 #include "client/shell/windows/dialog_prompts.h"
 #include "client/shell/windows/language.h"
 #include "client/shell/windows/tests/modal_answers.h"
@@ -215,6 +217,56 @@ TEST_F(StockWindowsTest, ADueDateTypedIsStoredOrRefused) {
                   item),
             "Ann:2026-12-24 00:00:00 Bob:2026-12-24 00:00:00 Cid:2026-12-24 00:00:00 Dee:2026-12-24 00:00:00 "
             "Eve:2026-12-24 00:00:00 Fay:2026-12-24 00:00:00");
+}
+
+// On the day the zone's clock changes (Beirut skips that midnight, Paris an hour of that night), a
+// loan's due date typed and one picked in the calendar are stored as they are and listed again when
+// the item opens.
+TEST_F(StockWindowsTest, DueDatesOnTheDayTheClockChangesAreStoredAndListedAgain) {
+  const QDate day(2026, 3, 29);
+  for (const char* zone : {"Asia/Beirut", "Europe/Paris"}) {
+    SCOPED_TRACE(zone);
+    const LocalZone local(zone);
+    const std::string item = Value(
+        "INSERT INTO qmMiscellany (OwnerId, Description, Total, Threshhold) VALUES ((SELECT min(Id) FROM qmUsers), "
+        "'Spare laptop', 10, 0) RETURNING Id");
+    QPointer<MiscellanyWindow> window = MiscellanyWindow::Open(*desk_, std::stoi(item));
+    ASSERT_TRUE(window);
+    ModalAnswers answers;
+    answers
+        .Then([](QWidget* dialog) {
+          Type(dialog, "edtLoanedTo", "Ann");
+          auto* due = dialog->findChild<DateBox*>("datDateDue");
+          due->setFocus();
+          TypeInto(*due, "29/03/2026");
+          QTest::keyClick(due, Qt::Key_Tab);
+          Amount(1)(dialog);
+        })
+        .Then([day](QWidget* dialog) {
+          Type(dialog, "edtLoanedTo", "Bob");
+          PickInCalendar(*dialog->findChild<DateBox*>("datDateDue"), day);
+          Amount(1)(dialog);
+        });
+    window->Command("actLoan")->trigger();
+    window->Command("actLoan")->trigger();
+    EXPECT_EQ(answers.Pending(), 0u);
+    EXPECT_TRUE(answers.Said().isEmpty()) << answers.Said().join(" / ").toStdString();
+    window->SaveAndCloseAction()->trigger();
+    Freed();
+    ASSERT_FALSE(window) << "saved and closed";
+    EXPECT_EQ(Value("SELECT string_agg(LoanedTo || ':' || coalesce(DateDue::text, '-'), ' ' ORDER BY LoanedTo) FROM "
+                    "qmMiscellanyLoans WHERE MiscellanyId = " +
+                    item),
+              "Ann:2026-03-29 00:00:00 Bob:2026-03-29 00:00:00");
+
+    window = MiscellanyWindow::Open(*desk_, std::stoi(item));
+    ASSERT_TRUE(window);
+    const int due = static_cast<int>(window->Loans().ShownCaptions().indexOf("Date Due"));
+    ASSERT_GE(due, 0);
+    for (const QStringList& loan : window->Loans().ShownRows())
+      EXPECT_EQ(loan.value(due), QLocale().toString(day, QLocale::ShortFormat)) << loan.join(" | ").toStdString();
+    delete window.data();
+  }
 }
 
 // Return and Write Off with no loan chosen say why they do nothing, or take the only loan there is.

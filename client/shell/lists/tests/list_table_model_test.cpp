@@ -1,11 +1,11 @@
 // The list model's edit states and what reaches the change log, and a reload that meets an edit.
 #include "client/shell/lists/list_table_model.h"
-#include "client/shell/lists/table_fields.h"
 
 #include <gtest/gtest.h>
 
-#include <ctime>
-
+#include "client/shell/lists/table_fields.h"
+#include "client/shell/lists/tests/local_zone.h"
+#include "client/shell/lists/wall_clock.h"
 #include "vex/data/errors.h"
 
 namespace vex::client {
@@ -59,19 +59,37 @@ TEST(ListTableModelTest, EditsAreHeldApartUntilPosted) {
   EXPECT_EQ(delta.changes[3].old_values[0], data::Value(11));
 }
 
-// A zone whose offset of 1899 was not whole minutes and that keeps summer time.
+// A zone whose offset of 1899 was not whole minutes and that keeps summer time, and zones whose
+// clock skips a midnight or an hour of the night: every stored time is one, at its place.
 TEST(ListTableModelTest, DateTimesKeepTheirTimeOfDayInAnyZone) {
-  const QByteArray zone = qgetenv("TZ");
-  qputenv("TZ", "Europe/Paris");
-  tzset();
-  const lib::DateTime summer_morning = lib::EncodeDateTime({2024, 7, 27, 9, 0, 0, 0});
-  const QDateTime shown = ToQVariant(data::Value(summer_morning)).toDateTime();
-  EXPECT_EQ(shown, QDateTime(QDate(2024, 7, 27), QTime(9, 0)));
-  EXPECT_EQ(FromQVariant(shown.addSecs(1800), FieldType::kDateTime),
-            data::Value(lib::EncodeDateTime({2024, 7, 27, 9, 30, 0, 0})));
-  EXPECT_EQ(ToQDateTime(lib::DateTime{-1.25}), QDateTime(QDate(1899, 12, 29), QTime(6, 0)));
-  zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
-  tzset();
+  {
+    const testing::LocalZone zone("Europe/Paris");
+    const lib::DateTime summer_morning = lib::EncodeDateTime({2024, 7, 27, 9, 0, 0, 0});
+    const QDateTime shown = ToQVariant(data::Value(summer_morning)).toDateTime();
+    EXPECT_EQ(shown, WallClock(QDate(2024, 7, 27), QTime(9, 0)));
+    EXPECT_EQ(FromQVariant(shown.addSecs(1800), FieldType::kDateTime),
+              data::Value(lib::EncodeDateTime({2024, 7, 27, 9, 30, 0, 0})));
+    EXPECT_EQ(ToQDateTime(lib::DateTime{-1.25}), WallClock(QDate(1899, 12, 29), QTime(6, 0)));
+  }
+  const struct {
+    const char* zone;
+    lib::DateTimeParts skipped;
+  } cases[] = {{"Asia/Beirut", {2026, 3, 29, 0, 0, 0, 0}},
+               {"Asia/Beirut", {2026, 3, 29, 0, 15, 0, 0}},
+               {"Europe/Paris", {2026, 3, 29, 2, 30, 0, 0}},
+               {"America/Santiago", {2026, 9, 6, 0, 0, 0, 0}}};
+  for (const auto& one : cases) {
+    const testing::LocalZone zone(one.zone);
+    const lib::DateTime stored = lib::EncodeDateTime(one.skipped);
+    const QDateTime shown = ToQDateTime(stored);
+    SCOPED_TRACE(std::string(one.zone) + " " + shown.toString("yyyy-MM-dd HH:mm").toStdString());
+    ASSERT_TRUE(shown.isValid());
+    EXPECT_EQ(shown, WallClock(QDate(one.skipped.year, one.skipped.month, one.skipped.day),
+                               QTime(one.skipped.hour, one.skipped.minute)));
+    EXPECT_TRUE(SkippedByTheClock(shown)) << "the zone's clock skips it";
+    EXPECT_FALSE(SkippedByTheClock(shown.addSecs(-3600))) << "an hour before, it does not";
+    EXPECT_EQ(FromQVariant(ToQVariant(data::Value(stored)), FieldType::kDateTime), data::Value(stored));
+  }
 }
 
 TEST(ListTableModelTest, CancelledInsertLeavesNoRow) {

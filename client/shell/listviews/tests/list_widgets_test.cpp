@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "client/shell/lists/tests/local_zone.h"
 #include "client/shell/lists/tests/quiet_prompts.h"
 #include "client/shell/listviews/category_tree_view.h"
 #include "client/shell/listviews/filter_builder_dialog.h"
@@ -23,6 +24,7 @@
 #include "client/shell/windows/tests/served_client.h"
 #include "vex/data/contract_filter.h"
 #include "vex/data/filter_sql.h"
+#include "vex/lib/date_time.h"
 
 namespace vex::client::testing {
 namespace {
@@ -189,6 +191,65 @@ TEST(FilterBuilderTest, BuildsTheTreeAndRefusesValuesThatDoNotFit) {
   dialog.RemoveSelected();
   dialog.AddCondition("Priority", FilterOperator::kEqual, "urgent");
   EXPECT_THROW(dialog.Filter(), FilterInputError);
+}
+
+// The filter row reads a date and time in ISO's forms as it always has, a zone named set aside and
+// the seconds whole (a zone, a fraction of a second, the 24:00 that ends a day), beside the forms a
+// date box reads; those that name no zone are times of the wall clock, in an hour the local clock
+// skips too.
+TEST(FilterRowTest, ADateAndTimeInIsosFormsIsTakenAsWritten) {
+  const LocalZone paris("Europe/Paris");
+  const data::FieldDef opened{"DateOpened", FieldType::kDateTime, 0, 0};
+  const auto at = [](int day, int hour, int minute, int second = 0) {
+    return lib::Variant(lib::EncodeDateTime({2026, 3, day, hour, minute, second, 0}));
+  };
+  const struct {
+    const char* typed;
+    lib::Variant value;
+  } cases[] = {
+      {"2026-03-29T10:00:00Z", at(29, 10, 0)},
+      {"2026-03-29T10:00:00+02:00", at(29, 10, 0)},
+      {"2026-03-29T23:00-05:00", at(29, 23, 0)},
+      {"2026-03-29T10:00:15.500", at(29, 10, 0, 15)},
+      {"2026-03-29T24:00:00", at(30, 0, 0)},
+      {"2026-03-29T02:30:00Z", at(29, 2, 30)},
+      {"2026-03-29T02:30:15.500", at(29, 2, 30, 15)},
+      {"2026-03-29 02:30", at(29, 2, 30)},
+  };
+  for (const auto& one : cases) {
+    std::optional<FilterNode> condition;
+    try {
+      condition = FilterRowCondition(opened, {}, one.typed);
+    } catch (const FilterInputError& refused) {
+      ADD_FAILURE() << refused.what();
+      continue;
+    }
+    ASSERT_TRUE(condition) << one.typed;
+    EXPECT_EQ(condition->op, FilterOperator::kEqual) << one.typed;
+    EXPECT_EQ(condition->values, std::vector<lib::Variant>{one.value}) << one.typed;
+  }
+  EXPECT_THROW(FilterRowCondition(opened, {}, "2026-03-29T25:00:00Z"), FilterInputError);
+}
+
+// Where the language's short date writes the year with two digits (en_US, "M/d/yy"), a grid shows a
+// date with its year whole, and the filter row reads what the cell shows as that date: 1 January
+// 1970 is never "1/1/70", which reads as 2070.
+TEST(FilterRowTest, AGridShowsADatesYearWholeAndTheFilterRowReadsItBack) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  const data::FieldDef opened{"DateOpened", FieldType::kDateTime, 0, 0};
+  const lib::DateTime midnight = lib::EncodeDateTime({1970, 1, 1, 0, 0, 0, 0});
+  const lib::DateTime morning = lib::EncodeDateTime({1970, 1, 1, 9, 30, 0, 0});
+  EXPECT_EQ(ValueText(data::Value(midnight)).toStdString(), "1/1/1970");
+  const std::optional<FilterNode> day = FilterRowCondition(opened, {}, ValueText(data::Value(midnight)));
+  ASSERT_TRUE(day && day->items.size() == 2u);
+  EXPECT_EQ(day->items[0].values, std::vector<lib::Variant>{midnight}) << "from that day's start";
+  const QString shown = ValueText(data::Value(morning));
+  EXPECT_TRUE(shown.startsWith("1/1/1970 9:30")) << shown.toStdString();
+  const std::optional<FilterNode> moment = FilterRowCondition(opened, {}, shown);
+  ASSERT_TRUE(moment);
+  EXPECT_EQ(moment->values, std::vector<lib::Variant>{morning}) << shown.toStdString();
+  QLocale::setDefault(before);
 }
 
 TEST(PagingBarTest, CaptionFollowsTheServersPaging) {

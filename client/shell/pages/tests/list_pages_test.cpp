@@ -254,6 +254,30 @@ TEST_F(ListPages, TheFilterRowTakesWhatTheCellsShow) {
   }
 }
 
+// Where the language's short date writes the year with two digits (en_US, "M/d/yy"), a list page
+// shows a date with its year whole, and the filter row finds the row by what its cell shows: a
+// message received on 1 January 1970 is never "1/1/70", which reads as 2070.
+TEST_F(ListPages, ADateShowsItsYearWholeAndTheFilterRowFindsItsRowByIt) {
+  const std::string old = Sql(
+      "INSERT INTO qmMessages (OwnerId, FolderId, DateReceived, Sender, Recipients, Subject, Status, Priority) SELECT "
+      "ProfileId, -1, '1970-01-01 10:00', 'eve.fox@example.org', 'helpdesk@example.org', 'Long ago', 1, 2 FROM "
+      "qmUserConfigs WHERE UserName = '" +
+      std::string(kAdmin) + "' RETURNING Id");
+  OpenWindow();
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  ListGrid& messages = Visit(DeskhubPage::kMessages).Grid();
+  const QString shown =
+      ColumnTexts(messages, "DateReceived").value(ColumnTexts(messages, "Subject").indexOf("Long ago"));
+  EXPECT_EQ(shown.toStdString(), "1/1/1970");
+  QLineEdit* box = messages.FilterBox("DateReceived");
+  box->setText(shown);
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(Keys(messages), old);
+  QLocale::setDefault(before);
+  Sql("DELETE FROM qmMessages WHERE Id = " + old);
+}
+
 // The builder offers the columns under their captions, never the fields a list keeps hidden; a
 // built filter shows a bar that clears it.
 TEST_F(ListPages, TheFilterBuilderOffersCaptionsAndShowsItsFilter) {

@@ -81,6 +81,12 @@ QCalendarWidget* OpenCalendarPopUp(DateBox& box) {
   return box.Calendar();
 }
 
+void PickInCalendar(DateBox& box, const QDate& day) {
+  QCalendarWidget* calendar = OpenCalendarPopUp(box);
+  calendar->setSelectedDate(day);
+  QTest::keyClick(calendar->focusProxy(), Qt::Key_Return);
+}
+
 void Type(QWidget* window, const char* edit, const QString& text) {
   auto* target = window->findChild<QLineEdit*>(edit);
   if (target == nullptr) qFatal("no field %s in %s", edit, qPrintable(window->objectName()));

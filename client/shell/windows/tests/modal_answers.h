@@ -3,6 +3,7 @@
 // boxes said is kept for the test to read.
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -54,5 +55,7 @@ void Type(QWidget* window, const char* edit, const QString& text);
 void TypeInto(QWidget& target, const QString& text);
 // Clicks the calendar button of a date box: the calendar shown.
 QCalendarWidget* OpenCalendarPopUp(DateBox& box);
+// Picks the day in the date box's calendar: opened, the day chosen with the keys, Return.
+void PickInCalendar(DateBox& box, const QDate& day);
 
 }  // namespace vex::client::testing

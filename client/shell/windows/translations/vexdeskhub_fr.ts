@@ -3043,6 +3043,14 @@
         <source>A date is needed. Type a date such as %1 or %2.</source>
         <translation>Une date est nécessaire. Tapez une date comme %1 ou %2.</translation>
     </message>
+    <message>
+        <source>%1 is out of range. Type a date from %2 to %3.</source>
+        <translation>%1 est hors limites. Tapez une date du %2 au %3.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist here: the clock skips that time on that day. Type a time before or after the change of time.</source>
+        <translation>%1 n&apos;existe pas ici : l&apos;horloge saute cette heure ce jour-là. Tapez une heure avant ou après le changement d&apos;heure.</translation>
+    </message>
 </context>
 <context>
     <name>vex::client::ListFailureNote</name>
