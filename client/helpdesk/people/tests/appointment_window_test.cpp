@@ -33,6 +33,16 @@ QDateTime At(int hour, int minute) { return WallClock(QDate(2031, 5, 6), QTime(h
 std::string Shown(const QDateTime& at) { return at.toString("yyyy-MM-dd HH:mm").toStdString(); }
 std::string Shown(const DateBox* box) { return Shown(box->Value()); }
 
+// Save and Close, the window saying nothing and closing.
+void SaveAndCloseWithoutAWord(QPointer<AppointmentWindow>& window) {
+  ModalAnswers answers;
+  answers.ThenOk();
+  window->SaveAndCloseAction()->trigger();
+  PeopleWindowsTest::FreeClosedWindows();
+  EXPECT_TRUE(answers.Said().isEmpty()) << answers.Said().join(" / ").toStdString();
+  EXPECT_FALSE(window) << "saved and closed";
+}
+
 // Replaces the box's text by the typed one and presses Enter.
 void TypeAndEnter(DateBox& box, const QString& typed) {
   box.setFocus();
@@ -262,12 +272,7 @@ TEST_F(PeopleWindowsTest, ATimeTheRepairMakesInAnHourTheClockSkipsIsWhereTheCloc
       EXPECT_EQ(Shown(box), Shown(at));
       EXPECT_EQ(box->text().toStdString(), QLocale().toString(at, MomentFormat()).toStdString());
     }
-    ModalAnswers answers;
-    answers.ThenOk();
-    window->SaveAndCloseAction()->trigger();
-    FreeClosedWindows();
-    EXPECT_TRUE(answers.Said().isEmpty()) << answers.Said().join(" / ").toStdString();
-    EXPECT_FALSE(window) << "saved and closed";
+    SaveAndCloseWithoutAWord(window);
     EXPECT_EQ(Sql("SELECT to_char(StartDate, 'YYYY-MM-DD HH24:MI') || ' ' || to_char(EndDate, 'YYYY-MM-DD HH24:MI') "
                   "FROM qmAppointments WHERE Id = " +
                   std::to_string(id)),
@@ -293,12 +298,7 @@ TEST_F(PeopleWindowsTest, AStoredTimeTheClockSkipsTypedAgainAsShownIsSaved) {
   start->selectAll();
   QTest::keyClick(start, Qt::Key_Backspace);
   TypeInto(*start, shown);
-  ModalAnswers answers;
-  answers.ThenOk();
-  window->SaveAndCloseAction()->trigger();
-  FreeClosedWindows();
-  EXPECT_TRUE(answers.Said().isEmpty()) << answers.Said().join(" / ").toStdString();
-  EXPECT_FALSE(window) << "saved and closed";
+  SaveAndCloseWithoutAWord(window);
   EXPECT_EQ(Sql("SELECT to_char(StartDate, 'YYYY-MM-DD HH24:MI') FROM qmAppointments WHERE Id = " + std::to_string(id)),
             "2026-03-29 00:15");
   delete window.data();
