@@ -85,6 +85,27 @@ std::vector<std::string> CallsAtOneRow::Answers() {
   return answers;
 }
 
+std::unique_ptr<contract::TSupportRequestNew> PortalRequest(const std::string& email, const std::string& subject) {
+  auto request = std::make_unique<contract::TSupportRequestNew>();
+  request->CustomerType = "qmOrganizations";  // the server decides the type by the address
+  request->CustomerName = "Carla Diaz";
+  request->CustomerCompany = "Diaz Bakery";
+  request->CustomerEmail = email;
+  request->Subject = subject;
+  request->Details = "The till does not print.";
+  request->TimeZoneOffset = -60;
+  return request;
+}
+
+std::unique_ptr<contract::TSupportRequestActivity> PortalFollowUp(std::int32_t call, const std::string& email,
+                                                                  const std::string& details) {
+  auto activity = std::make_unique<contract::TSupportRequestActivity>();
+  activity->HelpcallId = call;
+  activity->CustomerEmail = email;
+  activity->Details = details;
+  return activity;
+}
+
 void AddInsert(data::Delta& delta, const FieldValues& values) {
   data::Change change = NewChange(delta, data::ChangeKind::kInsert);
   Fill(delta, change.new_values, values);
@@ -115,6 +136,17 @@ std::vector<std::string> Column(const data::Dataset& dataset, std::string_view f
     values.push_back(value.IsNull() ? "NULL" : data::DescribeValue(value));
   }
   return values;
+}
+
+std::vector<std::string> FilledFields(const data::DataStream& history) {
+  const data::Dataset& calls = *history.FindDataset("Helpcalls");
+  std::vector<std::string> filled;
+  for (const data::FieldDef& field : calls.fields) {
+    for (const std::string& value : Column(calls, field.name)) {
+      if (value != "NULL") filled.push_back(field.name + "=" + value);
+    }
+  }
+  return filled;
 }
 
 }  // namespace vex::service::testing

@@ -67,6 +67,12 @@ class CallsAtOneRow {
   bool held_ = true;
 };
 
+// A customer's request through the web portal from that address, with that subject.
+std::unique_ptr<contract::TSupportRequestNew> PortalRequest(const std::string& email, const std::string& subject);
+// The customer's addition to the call, through the portal.
+std::unique_ptr<contract::TSupportRequestActivity> PortalFollowUp(std::int32_t call, const std::string& email,
+                                                                  const std::string& details);
+
 // Appends an insert whose named fields hold the values (the others null).
 void AddInsert(data::Delta& delta, const FieldValues& values);
 // Appends a delete of the row whose named fields held the values.
@@ -74,6 +80,9 @@ void AddDelete(data::Delta& delta, const FieldValues& old_values);
 
 // The dataset of that name in an answer; raises when it is missing.
 data::Dataset DatasetIn(const std::unique_ptr<rpc::Binary>& answer, std::string_view name);
+
+// The fields of the portal's answer's one call that hold a value, as "Field=value".
+std::vector<std::string> FilledFields(const data::DataStream& history);
 
 // The value of the field in the row.
 data::Value Cell(const data::Dataset& dataset, std::size_t row, std::string_view field);

@@ -22,28 +22,6 @@ namespace {
 
 using contract::TResultCode;
 
-std::unique_ptr<contract::TSupportRequestNew> Request(const std::string& email, const std::string& subject) {
-  auto request = std::make_unique<contract::TSupportRequestNew>();
-  request->CustomerType = "qmOrganizations";  // the server decides the type by the address
-  request->CustomerName = "Carla Diaz";
-  request->CustomerCompany = "Diaz Bakery";
-  request->CustomerEmail = email;
-  request->Subject = subject;
-  request->Details = "The till does not print.";
-  request->TimeZoneOffset = -60;
-  return request;
-}
-
-// The customer's addition to the call.
-std::unique_ptr<contract::TSupportRequestActivity> FollowUp(std::int32_t call, const std::string& email,
-                                                            const std::string& details) {
-  auto activity = std::make_unique<contract::TSupportRequestActivity>();
-  activity->HelpcallId = call;
-  activity->CustomerEmail = email;
-  activity->Details = details;
-  return activity;
-}
-
 // An address on a number, and who he is.
 struct Stranger {
   const char* said;
@@ -75,7 +53,7 @@ class SupportPortal : public ::testing::Test {
     ASSERT_EQ(missing_code, TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
     for (const Stranger& stranger : strangers) {
       SCOPED_TRACE(stranger.said);
-      EXPECT_EQ(service_.NewSupportActivity(FollowUp(stranger.number, stranger.email, "Let me in.").get()),
+      EXPECT_EQ(service_.NewSupportActivity(PortalFollowUp(stranger.number, stranger.email, "Let me in.").get()),
                 TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE);
       TResultCode code{};
       EXPECT_EQ(service_.GetSupportHistory(stranger.number, stranger.email, code)->data, missing);
@@ -92,7 +70,7 @@ TEST_F(SupportPortal, ARequestOpensALinkedCallWithAnUnreadInboxMessageAndChanges
   const std::int32_t contact = scene_.Number(
       "INSERT INTO qmContacts (OwnerId, FileAs, Email) VALUES (" + std::to_string(scene_.AdminId()) +
       ", 'Carla Diaz', 'carla@bakery.example') RETURNING Id");
-  const std::int32_t call = Open(Request("Carla Diaz <carla@bakery.example>", "Till"));
+  const std::int32_t call = Open(PortalRequest("Carla Diaz <carla@bakery.example>", "Till"));
   const std::string id = std::to_string(call);
   EXPECT_EQ(scene_.Value("SELECT CustomerId || ' ' || CustomerType || ' ' || Status FROM qmHelpcalls WHERE Id = " + id),
             std::to_string(contact) + " qmContacts 0");
@@ -115,10 +93,10 @@ TEST_F(SupportPortal, ARequestOpensALinkedCallWithAnUnreadInboxMessageAndChanges
 // Adding to a call takes the call's own address, as reading its history does; a call that is not
 // there and one of another customer, deleted or not, answer alike.
 TEST_F(SupportPortal, ActivityIsAddedOnlyByTheCallsOwnAddressAndUnknownCallsAnswerAsForeignOnes) {
-  const std::int32_t call = Open(Request("carla@bakery.example", "Till"));
-  const std::int32_t archived = Open(Request("carla@bakery.example", "Old"));
+  const std::int32_t call = Open(PortalRequest("carla@bakery.example", "Till"));
+  const std::int32_t archived = Open(PortalRequest("carla@bakery.example", "Old"));
   scene_.Value("UPDATE qmHelpcalls SET IsArchived = 1 WHERE Id = " + std::to_string(archived) + " RETURNING Id");
-  const std::int32_t merged = Open(Request("carla@bakery.example", "Till (again)"));
+  const std::int32_t merged = Open(PortalRequest("carla@bakery.example", "Till (again)"));
   Merge(service_, merged, call);
   const std::int32_t anonymous = scene_.AddCall("No address");
   const std::string messages = "SELECT count(*) FROM qmMessages";
@@ -151,10 +129,10 @@ TEST_F(SupportPortal, ActivityIsAddedOnlyByTheCallsOwnAddressAndUnknownCallsAnsw
 // A call merged into another leads its customer to the call that remains, as his mail tagged with
 // it does: what he adds lands there, and his history is that call's.
 TEST_F(SupportPortal, TheCustomerOfACallMergedAwayAddsToAndReadsTheCallThatRemains) {
-  const std::int32_t remaining = Open(Request("carla@bakery.example", "Till"));
-  const std::int32_t merged = Open(Request("carla@bakery.example", "Till (again)"));
+  const std::int32_t remaining = Open(PortalRequest("carla@bakery.example", "Till"));
+  const std::int32_t merged = Open(PortalRequest("carla@bakery.example", "Till (again)"));
   Merge(service_, merged, remaining);
-  EXPECT_EQ(service_.NewSupportActivity(FollowUp(merged, "carla@bakery.example", "Still broken.").get()),
+  EXPECT_EQ(service_.NewSupportActivity(PortalFollowUp(merged, "carla@bakery.example", "Still broken.").get()),
             TResultCode::VEX_RESULT_OK);
   EXPECT_EQ(scene_.Value("SELECT HelpcallId || '|' || Subject FROM qmMessages WHERE Body = 'Still broken.'"),
             std::to_string(remaining) + "|Till");
@@ -170,12 +148,12 @@ TEST_F(SupportPortal, TheCustomerOfACallMergedAwayAddsToAndReadsTheCallThatRemai
 // neither the number's customer nor the remaining call's learns as much as for a number that is
 // not there.
 TEST_F(SupportPortal, TheCustomerOfACallMergedIntoAnothersReachesTheCallThatRemains) {
-  const std::int32_t other = Open(Request("xavier@example.org", "Till"));
-  const std::int32_t merged = Open(Request("yves@example.org", "Till (again)"));
+  const std::int32_t other = Open(PortalRequest("xavier@example.org", "Till"));
+  const std::int32_t merged = Open(PortalRequest("yves@example.org", "Till (again)"));
   Merge(service_, merged, other);
-  const std::int32_t last = Open(Request("wanda@example.org", "Tills"));
+  const std::int32_t last = Open(PortalRequest("wanda@example.org", "Tills"));
   const auto follow_up = [&](std::int32_t number, const std::string& email, const std::string& details) {
-    EXPECT_EQ(service_.NewSupportActivity(FollowUp(number, email, details).get()), TResultCode::VEX_RESULT_OK);
+    EXPECT_EQ(service_.NewSupportActivity(PortalFollowUp(number, email, details).get()), TResultCode::VEX_RESULT_OK);
     return scene_.Value("SELECT HelpcallId || '|' || Sender FROM qmMessages WHERE Body = '" + details + "'");
   };
   const auto history_of = [&](std::int32_t number, const std::string& email) {
@@ -197,23 +175,11 @@ TEST_F(SupportPortal, TheCustomerOfACallMergedIntoAnothersReachesTheCallThatRema
                           {"the customer of a call merged into it", other, "yves@example.org"}});
 }
 
-// The fields of the answer's one call that hold a value, as "Field=value".
-std::vector<std::string> FilledFields(const data::DataStream& history) {
-  const data::Dataset& calls = *history.FindDataset("Helpcalls");
-  std::vector<std::string> filled;
-  for (const data::FieldDef& field : calls.fields) {
-    for (const std::string& value : Column(calls, field.name)) {
-      if (value != "NULL") filled.push_back(field.name + "=" + value);
-    }
-  }
-  return filled;
-}
-
 // A merge of two customers' calls is the help desk's bookkeeping: the customer of the call merged
 // away adds to the call that remains and learns its number and state, never its customer, its
 // text or its activity, also once it is merged on; its own customer still reads all of it.
 TEST_F(SupportPortal, TheCustomerOfACallMergedIntoAnothersReadsNothingOfTheOtherCustomer) {
-  auto victim = Request("Xavier Victim <xavier@example.org>", "VPN");
+  auto victim = PortalRequest("Xavier Victim <xavier@example.org>", "VPN");
   victim->CustomerName = "Xavier Victim";
   victim->CustomerCompany = "Victim Corp";
   victim->CustomerPhone = "+1 555 0100";
@@ -226,10 +192,10 @@ TEST_F(SupportPortal, TheCustomerOfACallMergedIntoAnothersReadsNothingOfTheOther
   const std::int32_t remaining = Open(victim);
   scene_.AddMessage(remaining, "Your new VPN password", 2);
   set_status(remaining, 3);
-  const std::int32_t merged = Open(Request("mallory@example.org", "Till"));
+  const std::int32_t merged = Open(PortalRequest("mallory@example.org", "Till"));
   Merge(service_, merged, remaining);
 
-  EXPECT_EQ(service_.NewSupportActivity(FollowUp(merged, "mallory@example.org", "Any news?").get()),
+  EXPECT_EQ(service_.NewSupportActivity(PortalFollowUp(merged, "mallory@example.org", "Any news?").get()),
             TResultCode::VEX_RESULT_OK);
   EXPECT_EQ(scene_.Value("SELECT HelpcallId || '|' || Sender FROM qmMessages WHERE Body = 'Any news?'"),
             std::to_string(remaining) + "|mallory@example.org");
@@ -258,7 +224,7 @@ TEST_F(SupportPortal, TheCustomerOfACallMergedIntoAnothersReadsNothingOfTheOther
   const std::vector<std::string> activity = Column(*own.FindDataset("HelpcallActivity"), "Summary");
   EXPECT_NE(std::find(activity.begin(), activity.end(), "\"Your new VPN password\""), activity.end());
 
-  const std::int32_t last = Open(Request("wanda@example.org", "Tills"));
+  const std::int32_t last = Open(PortalRequest("wanda@example.org", "Tills"));
   set_status(last, 4);
   Merge(service_, remaining, last);
   seen_by_mallory(last, "4");
@@ -281,10 +247,10 @@ TEST_F(SupportPortal, TheCustomerOfACallReadsNoMailOfAnotherCustomerWhoseCallWas
   const auto request_of = [&](std::int32_t call) {
     return scene_.Value("SELECT Id FROM qmMessages WHERE HelpcallId = " + std::to_string(call));
   };
-  const std::int32_t remaining = Open(Request("xavier@example.org", "VPN"));
-  const std::int32_t merged = Open(Request("Mallory@Example.org", "Till"));
-  const std::int32_t own = Open(Request("xavier@example.org", "VPN (again)"));
-  const std::int32_t last = Open(Request("wanda@example.org", "Tills"));
+  const std::int32_t remaining = Open(PortalRequest("xavier@example.org", "VPN"));
+  const std::int32_t merged = Open(PortalRequest("Mallory@Example.org", "Till"));
+  const std::int32_t own = Open(PortalRequest("xavier@example.org", "VPN (again)"));
+  const std::int32_t last = Open(PortalRequest("wanda@example.org", "Tills"));
   const std::string requests[] = {request_of(remaining), request_of(merged), request_of(own), request_of(last)};
   const std::string nobodys = mail(remaining, "notmallory@example.org", "desk@example.net", "");
   const std::vector<std::string> xaviers = {
@@ -299,7 +265,7 @@ TEST_F(SupportPortal, TheCustomerOfACallReadsNoMailOfAnotherCustomerWhoseCallWas
       mail(merged, "desk@example.net", "someone@example.com", "boss@example.com; <mallory@example.org>")};
   Merge(service_, merged, remaining);
   Merge(service_, own, remaining);
-  ASSERT_EQ(service_.NewSupportActivity(FollowUp(merged, "mallory@example.org", "Any news?").get()),
+  ASSERT_EQ(service_.NewSupportActivity(PortalFollowUp(merged, "mallory@example.org", "Any news?").get()),
             TResultCode::VEX_RESULT_OK);
   std::vector<std::string> all = xaviers;
   all.insert(all.end(), mallorys.begin(), mallorys.end());
@@ -337,7 +303,7 @@ TEST_F(SupportPortal, AFollowUpAsItsCallIsMergedAwayLandsOnTheCallThatRemains) {
     const std::string details = "Follow-up " + std::to_string(round);
     const ServiceCall merge = [&](contract::IVexService& client) { Merge(client, merged, remaining); };
     const ServiceCall follow_up = [&](contract::IVexService& client) {
-      EXPECT_EQ(client.NewSupportActivity(FollowUp(merged, "carla@bakery.example", details).get()),
+      EXPECT_EQ(client.NewSupportActivity(PortalFollowUp(merged, "carla@bakery.example", details).get()),
                 TResultCode::VEX_RESULT_OK);
     };
     CallsAtOneRow race(scene_, merged);
@@ -352,15 +318,15 @@ TEST_F(SupportPortal, AFollowUpAsItsCallIsMergedAwayLandsOnTheCallThatRemains) {
 // A call the help desk deleted, or merged into one it deleted, is closed: its own customer is told
 // so and nothing is stored; anyone else learns nothing of it.
 TEST_F(SupportPortal, TheCustomerOfADeletedCallIsToldItWasClosed) {
-  const std::int32_t deleted = Open(Request("carla@bakery.example", "Till"));
-  const std::int32_t merged = Open(Request("carla@bakery.example", "Till (again)"));
+  const std::int32_t deleted = Open(PortalRequest("carla@bakery.example", "Till"));
+  const std::int32_t merged = Open(PortalRequest("carla@bakery.example", "Till (again)"));
   Merge(service_, merged, deleted);
   ASSERT_EQ(service_.EWFDeleteHelpcalls(scene_.Token(), std::to_string(deleted)), TResultCode::VEX_RESULT_OK);
   const std::string messages = scene_.Value("SELECT count(*) FROM qmMessages");
   for (const std::int32_t call : {deleted, merged}) {
     SCOPED_TRACE(call);
     const std::string name = "Help call " + std::to_string(call) + " was closed: ";
-    const auto activity = FollowUp(call, "Carla@Bakery.example", "Any news?");
+    const auto activity = PortalFollowUp(call, "Carla@Bakery.example", "Any news?");
     EXPECT_EQ(RefusalOf([&] { service_.NewSupportActivity(activity.get()); }),
               name + "your message was not added; please open a new support request");
     TResultCode code{};
@@ -374,12 +340,12 @@ TEST_F(SupportPortal, TheCustomerOfADeletedCallIsToldItWasClosed) {
 TEST_F(SupportPortal, AMessageThatCannotBeStoredLeavesNoCallBehind) {
   scene_.Refuse("qmMessages");
   std::int32_t call = 0;
-  EXPECT_ANY_THROW(service_.NewSupportRequest(Request("someone@example.org", "Help").get(), call));
+  EXPECT_ANY_THROW(service_.NewSupportRequest(PortalRequest("someone@example.org", "Help").get(), call));
   EXPECT_EQ(scene_.Value("SELECT count(*) FROM qmHelpcalls"), "0");
 }
 
 TEST_F(SupportPortal, TheHistoryAnswersOnlyTheCallsOwnAddressAndHidesDrafts) {
-  const std::int32_t call = Open(Request("carla@bakery.example", "Till"));
+  const std::int32_t call = Open(PortalRequest("carla@bakery.example", "Till"));
   scene_.AddMessage(call, "Half-written reply", 7);
   scene_.AddMessage(call, "Our answer", 2);
   struct Case {
@@ -411,10 +377,10 @@ TEST_F(SupportPortal, AnAddressPastItsLimitGetsAClearErrorUntilTheMinuteIsOver) 
   scene_.Served().Host().Folder().WriteFile("settings.ini", settings + line_end + "Portal Requests Per Minute=2\n");
   TResultCode code{};
   service_.GetSupportHistory(scene_.AddCall("One"), "x@example.org", code);
-  Open(Request("carla@bakery.example", "Till"));
+  Open(PortalRequest("carla@bakery.example", "Till"));
   std::int32_t call = 0;
   try {
-    service_.NewSupportRequest(Request("carla@bakery.example", "Again").get(), call);
+    service_.NewSupportRequest(PortalRequest("carla@bakery.example", "Again").get(), call);
     ADD_FAILURE() << "the third call went through";
   } catch (const std::exception& e) {
     EXPECT_NE(std::string(e.what()).find("Too many requests from 127.0.0.1"), std::string::npos) << e.what();
@@ -425,7 +391,7 @@ TEST_F(SupportPortal, AnAddressPastItsLimitGetsAClearErrorUntilTheMinuteIsOver) 
 // A caller without a session may send only a small request, however well it compresses; what
 // it sends is cut to the columns that keep it rather than failing the call.
 TEST_F(SupportPortal, ARequestWithoutASessionIsSmallAndItsTextsAreCutToTheirColumns) {
-  auto large = Request("carla@bakery.example", "Large");
+  auto large = PortalRequest("carla@bakery.example", "Large");
   large->Details = std::string(std::size_t{2} << 20, 'x');
   std::int32_t call = 0;
   try {
@@ -439,7 +405,7 @@ TEST_F(SupportPortal, ARequestWithoutASessionIsSmallAndItsTextsAreCutToTheirColu
   WriteServedSetting(scene_.Served().Host(), kSessionlessRequestSize, 4 << 20);
   EXPECT_EQ(Open(large) > 0, true);
   WriteServedSetting(scene_.Served().Host(), kSessionlessRequestSize, 1 << 20);
-  auto wordy = Request(std::string(250, 'c') + "@bakery.example", std::string(300, 'S'));
+  auto wordy = PortalRequest(std::string(250, 'c') + "@bakery.example", std::string(300, 'S'));
   wordy->CustomerName = std::string(90, 'N');
   wordy->CustomerCompany = std::string(140, 'C') + "\u00e9" + std::string(200, 'C');
   wordy->CustomerPhone = std::string(40, '5');
@@ -470,7 +436,7 @@ TEST_F(SupportPortal, ATextThatIsNoTextIsRefusedNamingItsFieldAndWritesNoLine) {
            Case{"Details", [](auto& r) { r.Details = std::string("The till\0", 9); }, "byte 9 is a NUL"},
            Case{"CustomerName", [](auto& r) { r.CustomerName = "Carla \xC3"; }, "byte 7 (0xC3) is not UTF-8"},
        }) {
-    auto request = Request("carla@bakery.example", "Till");
+    auto request = PortalRequest("carla@bakery.example", "Till");
     c.spoil(*request);
     for (int i = 0; i < 5; ++i) {
       std::int32_t call = 0;
@@ -501,7 +467,7 @@ TEST(PortalRateLimit, TheAddressesOfOneIpv6NetworkShareTheRequestsOfAMinute) {
       SourceClient client(served.Host().Port(), address, "::1");
       std::int32_t call = 0;
       const std::string refusal = RefusalOf([&] {
-        client.proxy->NewSupportRequest(Request("carla@bakery.example", address).get(), call);
+        client.proxy->NewSupportRequest(PortalRequest("carla@bakery.example", address).get(), call);
       });
       EXPECT_TRUE(refusal.empty() || refusal.starts_with("Too many requests from " + address)) << refusal;
       return refusal.empty();
