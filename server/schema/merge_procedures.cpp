@@ -109,24 +109,27 @@ MergeResult qm_MergeHelpcalls(data::Connection& db, int aId, int aMergeId) {
                "Unable to merge helpcalls - merge target does not exist.", MissingItem::kRefused, [&] {
     // The call's own subject and details stay on the target as a note of its activity: a message
     // in no folder, which no mail list shows and the customer's history leaves out.
-    db.Execute("INSERT INTO qmMessages (FolderId, HelpcallId, Subject, Body, Status, ContentType, DateSent,"
-               " DateReceived)"
-               " SELECT NULL, $2, left('Merged help call ' || Id || ': ' || coalesce(Subject, ''), 255),"
+    db.Execute("INSERT INTO qmMessages (FolderId, HelpcallId, CustomerCallId, Subject, Body, Status, ContentType,"
+               " DateSent, DateReceived)"
+               " SELECT NULL, $2, $1, left('Merged help call ' || Id || ': ' || coalesce(Subject, ''), 255),"
                " 'Help call ' || Id || ' was merged into this call.' || E'\\r\\n\\r\\nSubject: '"
                " || coalesce(Subject, '') || E'\\r\\n\\r\\nDetails:\\r\\n' || coalesce(Details, ''),"
                " 1, 'text/plain', LOCALTIMESTAMP, LOCALTIMESTAMP FROM qmHelpcalls WHERE Id = $1",
                {aId, aMergeId});
     MoveAll(db,
-            {"UPDATE qmMessages SET HelpcallId = $2 WHERE HelpcallId = $1",
-             "UPDATE qmReferences SET ItemId = $2 WHERE ItemType = 'qmHelpcalls' AND ItemId = $1",
+            {// What moves keeps the call it was filed for: what was the call's own now names it.
+             "UPDATE qmMessages SET HelpcallId = $2, CustomerCallId = coalesce(CustomerCallId, $1) WHERE HelpcallId = $1",
+             "UPDATE qmReferences SET ItemId = $2, CustomerCallId = coalesce(CustomerCallId, $1)"
+             " WHERE ItemType = 'qmHelpcalls' AND ItemId = $1",
              "UPDATE qmReferences SET RefId = $2 WHERE RefType = 'qmHelpcalls' AND RefId = $1",
              // Mail that names the call, or a call merged into it before, finds the target; so
-             // does the call's customer on the portal.
+             // does the call's customer on the portal, who goes on writing under its subject. He
+             // is taken for another customer until the caller judges him the target's.
              "UPDATE qmHelpcallMerges SET MergedIntoId = $2 WHERE MergedIntoId = $1",
              "INSERT INTO qmHelpcallMerges (HelpcallId, MergedIntoId, CustomerId, CustomerType, CustomerName,"
-             " CustomerCompany, CustomerEmail, CustomerPhone)"
-             " SELECT $1, $2, CustomerId, CustomerType, CustomerName, CustomerCompany, CustomerEmail, CustomerPhone"
-             " FROM qmHelpcalls WHERE Id = $1"},
+             " CustomerCompany, CustomerEmail, CustomerPhone, Subject)"
+             " SELECT $1, $2, CustomerId, CustomerType, CustomerName, CustomerCompany, CustomerEmail, CustomerPhone,"
+             " Subject FROM qmHelpcalls WHERE Id = $1"},
             aId, aMergeId);
   });
 }

@@ -59,6 +59,8 @@ const std::vector<Migration>& SchemaMigrations() {
        {EmbeddedScriptText("keep_alert_moves_across_item_inserts.sql")}},
       {23, "the customer of each merged help call, whom the portal still lets reach the call that remains",
        {EmbeddedScriptText("add_helpcall_merge_customers.sql")}},
+      {24, "where each message and linked item of a help call came from, which decides what its customer reads",
+       {EmbeddedScriptText("add_helpcall_origins.sql")}},
   };
   return migrations;
 }

@@ -31,9 +31,11 @@ void qm_AddAppointmentAlerts(data::Connection& db);
 void qm_UpdateMachineStatus(data::Connection& db, int machineId);
 
 // Folds help call aId into aMergeId: its subject and details become a note on the target (a
-// message in no folder), its messages and links move over, the target is recorded as where it
-// went (qmHelpcallMerges, with the call's customer), and it is deleted. A call that is not there (merged away before, or
-// never there) leaves no record: kMergedItemMissing.
+// message in no folder), its messages and links move over keeping the call each was filed for
+// (CustomerCallId), the target is recorded as where it went (qmHelpcallMerges, with the call's
+// customer and subject, taken for another customer than the target's until the caller judges
+// otherwise), and it is deleted. A call that is not there (merged away before, or never there)
+// leaves no record: kMergedItemMissing.
 MergeResult qm_MergeHelpcalls(data::Connection& db, int aId, int aMergeId);
 
 // Folds organisation aId into aMergeId: its name becomes an alias of the target, every

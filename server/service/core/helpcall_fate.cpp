@@ -38,6 +38,11 @@ HelpcallFate LockHelpcall(data::Connection& db, std::int32_t number) {
         db.Execute("SELECT IsArchived FROM qmHelpcalls WHERE Id = $1 FOR SHARE", {fate.Call()});
     if (row.RowCount() > 0) {
       fate.state = row.Text(0, 0) == "0" ? HelpcallFate::State::kLive : HelpcallFate::State::kDeleted;
+      // Read under the lock: a merge into the call judges its customers before it lets go.
+      if (fate.merged_into) {
+        const char* same = "SELECT 1 FROM qmHelpcallMerges WHERE HelpcallId = $1 AND SameCustomer = 1";
+        fate.same_customer = db.Execute(same, {number}).RowCount() > 0;
+      }
       return fate;
     }
     const std::optional<std::int32_t> into = MergedInto(db, number);

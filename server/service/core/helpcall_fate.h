@@ -19,9 +19,14 @@ struct HelpcallFate {
   std::int32_t number = 0;                  // the number asked for
   std::optional<std::int32_t> merged_into;  // the call a merge folded it into
   State state = State::kMissing;            // of the call it is now: its own, or the one it went into
+  // Merged away, its customer was the remaining call's as the merges that moved it found him.
+  bool same_customer = false;
 
   // The call that number leads to: its own, or the one it was merged into.
   std::int32_t Call() const { return merged_into.value_or(number); }
+  // The call whose customer what is filed under the number is for: the call it leads to, or the
+  // number itself when it went into another customer's call.
+  std::int32_t CustomerCall() const { return merged_into && !same_customer ? number : Call(); }
   // The call itself, there and not deleted.
   bool IsLive() const { return state == State::kLive && !merged_into; }
   // Deleted, or merged into another: a technician files nothing under that number any more.

@@ -29,6 +29,23 @@ bool RefuseMessageIntoGoneCall(ChangeContext& change) {
   return false;
 }
 
+// A message a technician moved to another call is filed for that call's customer.
+void RefileMovedMessage(ChangeContext& change) {
+  if (change.Kind() != ChangeKind::kUpdate || !data::FindField(change.GetDelta().fields, "HelpcallId")) return;
+  if (change.NewValue("HelpcallId") == change.OldValue("HelpcallId")) return;
+  change.Db().Execute("UPDATE qmMessages SET CustomerCallId = HelpcallId WHERE Id = $1", {change.OldValue("Id")});
+}
+
+// A delete carries no new values; an insert or update whose Id is still null after the refresh
+// cannot stand as a master, and the client is told so.
+void RecordIdOfMaster(ChangeContext& change) {
+  if (change.Kind() != ChangeKind::kDelete && change.NewValue("Id").IsNull()) {
+    return change.SetMessage(std::string(kNullMasterId));
+  }
+  if (change.Kind() == ChangeKind::kInsert) change.RecordNewId();
+  KeepInsertsOnly(change);
+}
+
 // `table` is a processor's target, never a client's text.
 bool ItemExists(data::Connection& db, const std::string& table, std::int32_t id) {
   return db.Execute("SELECT 1 FROM " + table + " WHERE Id = $1", {id}).RowCount() > 0;
@@ -144,14 +161,10 @@ void RegisterCoreHandlers(data::HandlerRegistry& handlers) {
   handlers.AddBeforeChange("bizProfileOptionsBeforeProcessChange", OwnProfileOnly("ProfileId", false));
 
   handlers.AddAfterChange("OKProcessChange", KeepInsertsOnly);
-  handlers.AddAfterChange("OKAndRecordId", [](ChangeContext& change) {
-    // A delete carries no new values; an insert or update whose Id is still null after the
-    // refresh cannot stand as a master, and the client is told so.
-    if (change.Kind() != ChangeKind::kDelete && change.NewValue("Id").IsNull()) {
-      return change.SetMessage(std::string(kNullMasterId));
-    }
-    if (change.Kind() == ChangeKind::kInsert) change.RecordNewId();
-    KeepInsertsOnly(change);
+  handlers.AddAfterChange("OKAndRecordId", RecordIdOfMaster);
+  handlers.AddAfterChange("OKAndRefileMovedMessage", [](ChangeContext& change) {
+    RefileMovedMessage(change);
+    RecordIdOfMaster(change);
   });
 }
 

@@ -32,8 +32,9 @@ constexpr CommandRow kHelpDeskCommands[] = {
      "MessageReferences ReplyTo Sender Subject Status UID",
      "Status"},
     {"Delete_Messages", kArchive, "qmMessages", ""},
+    // A message is filed for the call whose customer it is for (CustomerCallId).
     {"Insert_Message", kInsert, "qmMessages",
-     "OwnerId FolderId HelpcallId BCCList Body CCList DateSent ExtraHeaders MsgId Organization Priority Recipients "
+     "OwnerId FolderId HelpcallId CustomerCallId BCCList Body CCList DateSent ExtraHeaders MsgId Organization Priority Recipients "
      "MessageReferences ReplyTo Sender Subject Status UID ContentType MailDate MailSize DateReceived=LOCALTIMESTAMP"},
     // The system folders -1, -2 and -3 are never archived.
     {"Delete_Folders", kStatement, "qmFolders",

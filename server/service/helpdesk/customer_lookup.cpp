@@ -105,10 +105,12 @@ void ReadCustomer(const data::Dataset& row, contract::TCustomer& customer) {
 
 }  // namespace
 
-std::unique_ptr<contract::TSupportRequest> GetSupportRequest(ServiceContext& context, std::int32_t call_id,
-                                                             CallRows rows) {
-  const data::Dataset call = OpenDatasetWhere(context, "SupportRequests", "Z.Id = :aItemId",
-                                              {{"aItemId", call_id}, {"aArchived", rows == CallRows::kLive ? 0 : 1}});
+data::Dataset SupportRequestRow(ServiceContext& context, std::int32_t call_id, CallRows rows) {
+  return OpenDatasetWhere(context, "SupportRequests", "Z.Id = :aItemId",
+                          {{"aItemId", call_id}, {"aArchived", rows == CallRows::kLive ? 0 : 1}});
+}
+
+std::unique_ptr<contract::TSupportRequest> SupportRequestOf(const data::Dataset& call) {
   if (call.rows.empty()) return nullptr;
   auto request = std::make_unique<contract::TSupportRequest>();
   ReadCustomer(call, *request);
@@ -124,6 +126,7 @@ std::unique_ptr<contract::TSupportRequest> MergedCallsCustomer(ServiceContext& c
   if (merged.rows.empty()) return nullptr;
   auto customer = std::make_unique<contract::TSupportRequest>();
   ReadCustomer(merged, *customer);
+  customer->Subject = TextOf(merged, "Subject");
   return customer;
 }
 

@@ -40,15 +40,16 @@ std::vector<std::int32_t> CreateHelpcallsFromRequests(ServiceContext& context,
                                                       const std::vector<const contract::TSupportRequestNew*>& requests,
                                                       LookupEffects effects);
 
-// The customer and subject of the call as a request, read among the live calls or the deleted
-// (archived) ones; none for a call that is not among them.
+// The call's row as the portal reads it ("SupportRequests", the fields of "Helpcalls"), among the
+// live calls or the deleted (archived) ones; no row for a call that is not among them.
 enum class CallRows { kLive, kDeleted };
-std::unique_ptr<contract::TSupportRequest> GetSupportRequest(ServiceContext& context, std::int32_t call_id,
-                                                             CallRows rows = CallRows::kLive);
+data::Dataset SupportRequestRow(ServiceContext& context, std::int32_t call_id, CallRows rows = CallRows::kLive);
+// The customer and subject of the call in that row as a request; none without a row.
+std::unique_ptr<contract::TSupportRequest> SupportRequestOf(const data::Dataset& call);
 
 // The customer of the call merged away under that number as a request that holds only his
-// details (name, company, address and phone), as the merge recorded him; none for a number no
-// merge names.
+// details (name, company, address and phone) and his call's subject, as the merge recorded them;
+// none for a number no merge names.
 std::unique_ptr<contract::TSupportRequest> MergedCallsCustomer(ServiceContext& context, std::int32_t number);
 
 // The customer the address finds, or a new one of the customer's type; its calls that have no

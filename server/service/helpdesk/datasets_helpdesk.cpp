@@ -37,28 +37,44 @@ namespace {
   "h.ResponseRequired, h.PreferedResponseMethod, " VEX_CUSTOMER_COLUMNS                                     \
   ", h.Details, a.IsArchived AS AssignedToArchived "                                                        \
   "FROM qmHelpcalls h LEFT JOIN qmContacts a ON a.Id = h.AssignedToId " VEX_CUSTOMER_JOINS
+#define VEX_MERGED_CUSTOMER_ROWS                                     \
+  "SELECT h.HelpcallId AS Id, h.MergedIntoId, " VEX_CUSTOMER_COLUMNS \
+  ", h.Subject, h.SameCustomer "                                     \
+  "FROM qmHelpcallMerges h " VEX_CUSTOMER_JOINS
+// A help call's activity: its messages (an action 0 sent, 1 received) and the tasks it links to (2).
+#define VEX_ACTIVITY_FIELDS "ItemId:i ActionType:i RefId:i ActionDate:t Summary:s255"
+#define VEX_ACTIVITY_MESSAGES                                                                             \
+  "SELECT :ACallId::integer AS ItemId, CASE WHEN m.Status IN (2, 3, 6) THEN 0 ELSE 1 END AS ActionType, " \
+  "m.Id AS RefId, (m.DateReceived - (LOCALTIMESTAMP - (now() AT TIME ZONE 'UTC')) "                       \
+  "- make_interval(mins => :ATimeOffset::integer))::timestamp(3) AS ActionDate, m.Subject AS Summary "    \
+  "FROM qmMessages m WHERE m.IsArchived = 0 AND m.HelpcallId = :ACallId "
+#define VEX_ACTIVITY_TASKS                                                     \
+  "SELECT :ACallId::integer, 2, t.Id, t.StartDate, t.Description "             \
+  "FROM qmReferences r JOIN qmTasks t ON t.Id = r.RefId AND t.IsArchived = 0 " \
+  "WHERE r.ItemType = 'qmHelpcalls' AND r.ItemId = :ACallId AND r.RefType = 'qmTasks' "
 
 constexpr DatasetRow kHelpDeskDatasets[] = {
     {"Helpcalls", "qmHelpcalls", VEX_HELPCALL_FIELDS, VEX_HELPCALL_ROWS "WHERE h.IsArchived = 0"},
     // The calls the portal reads, live (0) or deleted (1): a deleted call's customer is told that
     // it is closed.
     {"SupportRequests", "", VEX_HELPCALL_FIELDS, VEX_HELPCALL_ROWS "WHERE h.IsArchived = :aArchived"},
-    // The customer a call merged away had, by the call's number, as its merge recorded him, and the
-    // call it went on under.
+    // The customer a call merged away had, by the call's number, as its merge recorded him, with the
+    // call's subject and whether he was the remaining call's customer, and the call it went on under.
     {"MergedCallCustomers", "",
-     "Id:i:k MergedIntoId:i CustomerName:s80 CustomerCompany:s255 CustomerEmail:s255 CustomerPhone:s30",
-     "SELECT h.HelpcallId AS Id, h.MergedIntoId, " VEX_CUSTOMER_COLUMNS " FROM qmHelpcallMerges h " VEX_CUSTOMER_JOINS},
+     "Id:i:k MergedIntoId:i CustomerName:s80 CustomerCompany:s255 CustomerEmail:s255 CustomerPhone:s30 Subject:s255 "
+     "SameCustomer:i",
+     VEX_MERGED_CUSTOMER_ROWS},
     // The operation may put a status list in place of ":aExclude"; bound, it is one status.
     {"OpenHelpcallSummary", "", "Id:i:k Subject:s255",
      "SELECT Id, Subject FROM qmHelpcalls WHERE IsArchived = 0 AND Status NOT IN (:aExclude)"},
-    {"HelpcallActivity", "", "ItemId:i ActionType:i RefId:i ActionDate:t Summary:s255",
-     "SELECT :ACallId::integer AS ItemId, CASE WHEN m.Status IN (2, 3, 6) THEN 0 ELSE 1 END AS ActionType, "
-     "m.Id AS RefId, (m.DateReceived - (LOCALTIMESTAMP - (now() AT TIME ZONE 'UTC')) "
-     "- make_interval(mins => :ATimeOffset::integer))::timestamp(3) AS ActionDate, m.Subject AS Summary "
-     "FROM qmMessages m WHERE m.IsArchived = 0 AND m.HelpcallId = :ACallId "
-     "UNION ALL SELECT :ACallId::integer, 2, t.Id, t.StartDate, t.Description "
-     "FROM qmReferences r JOIN qmTasks t ON t.Id = r.RefId AND t.IsArchived = 0 "
-     "WHERE r.ItemType = 'qmHelpcalls' AND r.ItemId = :ACallId AND r.RefType = 'qmTasks'"},
+    {"HelpcallActivity", "", VEX_ACTIVITY_FIELDS, VEX_ACTIVITY_MESSAGES "UNION ALL " VEX_ACTIVITY_TASKS},
+    // The same as the call's customer reads it on the portal: without the drafts never sent, the
+    // notes the help desk keeps in no folder (the text of a call merged into this one), and what
+    // was filed for another customer's call merged into it (CustomerCallId; none: the call's own).
+    {"CustomersActivity", "", VEX_ACTIVITY_FIELDS,
+     VEX_ACTIVITY_MESSAGES
+     "AND m.Status <> 7 AND m.FolderId IS NOT NULL AND coalesce(m.CustomerCallId, :ACallId) = :ACallId "
+     "UNION ALL " VEX_ACTIVITY_TASKS "AND coalesce(r.CustomerCallId, :ACallId) = :ACallId"},
     {"Messages", "qmMessages",
      "Id:i:k OldMsgId:i OwnerId:i FolderId:i HelpcallId:i BCCList:m Body:m CCList:m DateSent:t:o DateReceived:t "
      "ExtraHeaders:m MsgId:s70 Organization:s255 Priority:i Recipients:m MessageReferences:s255 ReplyTo:m "
@@ -143,6 +159,10 @@ constexpr DatasetRow kHelpDeskDatasets[] = {
 #undef VEX_HELPCALL_ROWS
 #undef VEX_CUSTOMER_COLUMNS
 #undef VEX_CUSTOMER_JOINS
+#undef VEX_MERGED_CUSTOMER_ROWS
+#undef VEX_ACTIVITY_FIELDS
+#undef VEX_ACTIVITY_MESSAGES
+#undef VEX_ACTIVITY_TASKS
 
 }  // namespace
 

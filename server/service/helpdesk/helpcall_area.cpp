@@ -14,6 +14,7 @@
 #include "server/service/helpdesk/helpcall_lists.h"
 #include "server/service/helpdesk/helpcall_reads.h"
 #include "server/service/helpdesk/helpcall_status.h"
+#include "server/service/helpdesk/merged_customers.h"
 #include "vex/data/transaction.h"
 
 namespace vex::service {
@@ -159,21 +160,28 @@ Code HelpcallArea::CloseHelpcall(const std::string& t, std::int32_t number) {
 }
 
 // A call that is not there changes nothing; one deleted or merged away refuses the move saying so.
+// A message moved is filed for the customer of the call it goes to.
 Code HelpcallArea::ReassignCallNumber(const std::string& t, std::int32_t message, std::int32_t call) {
   return RunIfAllowed(Context(), t, [&](data::Connection& db) {
     data::RunInTransaction(db, [&](data::Connection& tx) {
       const HelpcallFate fate = LockHelpcall(tx, call);
       if (fate.IsGone()) throw data::DataError(fate.Text() + ": the message stays with its call");
-      if (fate.IsLive()) tx.Execute("UPDATE qmMessages SET HelpcallId = $1 WHERE Id = $2", {call, message});
+      if (fate.IsLive())
+        tx.Execute(
+            "UPDATE qmMessages SET HelpcallId = $1, CustomerCallId = $1 WHERE Id = $2 "
+            "AND HelpcallId IS DISTINCT FROM $1",
+            {call, message});
     });
   });
 }
 
 // All or nothing: a refused merge undoes the merges of the list that went before it. A call that is
 // not there to merge (another user merged it away, or there never was one) is refused naming
-// where it went; a number the list names again was merged by it already and is passed over.
+// where it went; a number the list names again was merged by it already and is passed over. The
+// customers of the calls merged in are judged against the target's once all are in.
 Code HelpcallArea::MergeHelpcalls(const std::string& t, const contract::TIds* ids, std::int32_t target) {
-  return RunIfAllowed(Context(), t, [&](data::Connection& db) {
+  ServiceContext& context = Context();
+  return RunIfAllowed(context, t, [&](data::Connection& db) {
     if (ids == nullptr) return;
     data::RunInTransaction(db, [&](data::Connection& tx) {
       std::set<std::int32_t> named;
@@ -184,6 +192,7 @@ Code HelpcallArea::MergeHelpcalls(const std::string& t, const contract::TIds* id
         if (merged.returnValue == schema::kMergedItemMissing) throw data::DataError(LockHelpcall(tx, call).Text());
         merged.RaiseIfRefused();
       }
+      if (!named.empty()) JudgeMergedCustomers(context, target);
     });
   });
 }

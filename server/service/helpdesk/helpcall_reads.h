@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "server/service/core/service_context.h"
 #include "vex/data/dataset.h"
@@ -13,12 +12,10 @@ namespace vex::service {
 // reader's time by `time_offset` (UTC minus local time, in minutes).
 data::Dataset HelpcallActivity(ServiceContext& context, std::int32_t call_id, std::int32_t time_offset);
 
-// The same as the call's customer on the portal reads it, whose address is `customer_email`:
-// without the drafts never sent, the notes the help desk keeps in no folder (the text of a call
-// merged into this one), and the mail of the other customers of calls merged into this one that
-// he was no party to.
-data::Dataset CustomersActivity(ServiceContext& context, std::int32_t call_id, std::int32_t time_offset,
-                                std::string_view customer_email);
+// The same as the call's customer reads it on the portal ("CustomersActivity"): without the
+// drafts never sent, the notes the help desk keeps in no folder (the text of a call merged into
+// this one), and what was filed for the other customers of calls merged into this one.
+data::Dataset CustomersActivity(ServiceContext& context, std::int32_t call_id, std::int32_t time_offset);
 
 // The time-zone offset of the calling user's profile, 0 without one.
 std::int32_t CallerTimeOffset(ServiceContext& context);

@@ -38,9 +38,10 @@ struct Steps {
   }
 };
 
-// A message from the customer in the help desk's inbox, unread, on the call.
+// A message from the customer in the help desk's inbox, unread, on the call, filed for the call
+// whose customer he is (the call's own, or the number merged away that he writes under).
 struct PortalMessage {
-  std::int32_t call = 0;
+  std::int32_t call = 0, customer_call = 0;
   std::string body, organization, sender, subject;
 };
 
@@ -50,7 +51,8 @@ void InsertPortalMessage(ServiceContext& context, const PortalMessage& message) 
   const data::Value none;
   context.Environment().Schema().RunCommand(
       db, "Insert_Message",
-      {{"OwnerId", none}, {"FolderId", kInboxFolder}, {"HelpcallId", message.call}, {"Body", message.body},
+      {{"OwnerId", none}, {"FolderId", kInboxFolder}, {"HelpcallId", message.call},
+       {"CustomerCallId", message.customer_call}, {"Body", message.body},
        {"DateSent", ServerNow(db)}, {"Organization", message.organization}, {"Priority", kNormalPriority},
        {"Recipients", setting::ReadSetting(context.Settings(), setting::kSmtpSenderAddress)}, {"ReplyTo", message.sender},
        {"Sender", message.sender}, {"Subject", message.subject}, {"Status", kUnreadMessage}, {"ContentType", "text/plain"},
@@ -73,10 +75,13 @@ struct CustomersCall {
   std::int32_t call = 0;
   bool closed = false;  // deleted by the help desk
   // The call's request when the address is its customer's, or, for a number merged away, that of
-  // the call's customer then, who writes as himself on the call that remains; none alike for a
-  // number that leads to no call and for another customer's call, so that the answer tells no
-  // call number.
+  // the call's customer then, who writes as himself on the call that remains under his own call's
+  // subject; none alike for a number that leads to no call and for another customer's call, so
+  // that the answer tells no call number.
   std::unique_ptr<contract::TSupportRequest> request;
+  // The call what he adds is filed for: the call itself for its customer, else the number.
+  std::int32_t customer_call = 0;
+  data::Dataset row;  // the call's, as the portal reads it
   // The address is the customer's of the call itself, who reads all of it. The customer of a
   // number merged into another customer's call learns only that his call goes on under that
   // call's number, and its state: the merge gives him nothing of the other customer.
@@ -85,10 +90,12 @@ struct CustomersCall {
 
 CustomersCall FindCustomersCall(ServiceContext& context, std::int32_t number, const std::string& email) {
   const HelpcallFate fate = LockHelpcall(context.Db(), number);
-  CustomersCall found{fate.Call(), fate.state == HelpcallFate::State::kDeleted, nullptr};
+  CustomersCall found;
+  found.call = found.customer_call = fate.Call();
+  found.closed = fate.state == HelpcallFate::State::kDeleted;
   if (fate.state == HelpcallFate::State::kMissing) return found;
-  std::unique_ptr<contract::TSupportRequest> request =
-      GetSupportRequest(context, found.call, found.closed ? CallRows::kDeleted : CallRows::kLive);
+  found.row = SupportRequestRow(context, found.call, found.closed ? CallRows::kDeleted : CallRows::kLive);
+  std::unique_ptr<contract::TSupportRequest> request = SupportRequestOf(found.row);
   if (request == nullptr) return found;
   if (IsCustomersAddress(request->CustomerEmail, email)) {
     found.request = std::move(request);
@@ -96,8 +103,8 @@ CustomersCall FindCustomersCall(ServiceContext& context, std::int32_t number, co
   } else if (fate.merged_into) {
     std::unique_ptr<contract::TSupportRequest> merged = MergedCallsCustomer(context, number);
     if (merged == nullptr || !IsCustomersAddress(merged->CustomerEmail, email)) return found;
-    merged->Subject = request->Subject;  // files what he adds under the call's subject
     found.request = std::move(merged);
+    found.customer_call = number;
   }
   return found;
 }
@@ -155,7 +162,8 @@ Code SupportArea::NewSupportRequest(const contract::TSupportRequestNew* request,
     steps.current = "Create helpcall for Support Request";
     const std::int32_t id = CreateHelpcallFromRequest(context, fitted, LookupEffects::kNone);
     steps.current = "Insert support request message record";
-    InsertPortalMessage(context, {id, fitted.Details, fitted.CustomerCompany, fitted.CustomerEmail, fitted.Subject});
+    InsertPortalMessage(context,
+                        {id, id, fitted.Details, fitted.CustomerCompany, fitted.CustomerEmail, fitted.Subject});
     return id;
   });
   return TResultCode::VEX_RESULT_OK;
@@ -178,7 +186,7 @@ Code SupportArea::NewSupportActivity(const contract::TSupportRequestActivity* ac
     closed = found.closed;
     if (closed) return TResultCode::VEX_RESULT_OK;
     steps.current = "Insert support request message record";
-    InsertPortalMessage(context, {found.call, activity->Details, found.request->CustomerCompany,
+    InsertPortalMessage(context, {found.call, found.customer_call, activity->Details, found.request->CustomerCompany,
                                   found.request->CustomerEmail, found.request->Subject});
     return TResultCode::VEX_RESULT_OK;
   });
@@ -187,27 +195,29 @@ Code SupportArea::NewSupportActivity(const contract::TSupportRequestActivity* ac
 }
 
 // Only the call's own customer reads its history, the history of the call it was merged into
-// included, less the mail of another customer whose call was merged into it; the customer of a
-// call merged away is told the number and state of the call that remains, with no activity. A
-// call closed for good is refused saying so.
+// included, less what was filed for another customer whose call was merged into it; the customer
+// of a call merged away is told the number and state of the call that remains, with no activity.
+// A call closed for good is refused saying so. A read needs no transaction of its own: each
+// statement sees the merges done before it, and what a merge moves stays filed for whom it was.
 Binary SupportArea::GetSupportHistory(std::int32_t number, const std::string& email, Code& r) {
   ServiceContext& context = Context();
   AdmitPortalCall(context);
   context.last_result = TResultCode::VEX_RESULT_OK;
-  return data::RunInTransaction(context.Db(), [&](data::Connection&) {
-    const CustomersCall found = FindCustomersCall(context, number, email);
-    if (found.request != nullptr && found.closed) RefuseClosedCall(number, "its history can no longer be read");
-    context.last_result =
-        found.request != nullptr ? TResultCode::VEX_RESULT_OK : TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
-    DatasetOutput output;
-    data::Dataset call = DatasetById(context, "Helpcalls", found.call);
-    output.Add(found.owner ? std::move(call) : NumberAndState(std::move(call)));
-    output.Add(found.owner
-                   ? CustomersActivity(context, found.call, found.request->TimeZoneOffset, found.request->CustomerEmail)
-                   : CustomersActivity(context, kNoCall, 0, {}));
-    r = context.last_result;
-    return std::move(output).Finish();
-  });
+  CustomersCall found = FindCustomersCall(context, number, email);
+  if (found.request != nullptr && found.closed) RefuseClosedCall(number, "its history can no longer be read");
+  context.last_result =
+      found.request != nullptr ? TResultCode::VEX_RESULT_OK : TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
+  DatasetOutput output;
+  if (found.owner) {
+    found.row.name = "Helpcalls";  // the live call's row, which "Helpcalls" reads alike
+    output.Add(std::move(found.row));
+  } else {
+    output.Add(NumberAndState(DatasetById(context, "Helpcalls", found.call)));
+  }
+  output.Add(found.owner ? CustomersActivity(context, found.call, found.request->TimeZoneOffset)
+                         : CustomersActivity(context, kNoCall, 0));
+  r = context.last_result;
+  return std::move(output).Finish();
 }
 
 }  // namespace vex::service

@@ -110,7 +110,12 @@ Code MailArea::SendMessage(const std::string& aAuthenticationCode, const std::st
   message.subject = ASubject;
   message.body = ABody;
   message.mailer = kServerMailer;
-  if (!ACallNumber.empty() && !draft) InsertCallTrackingTag(settings, ACallNumber, message.body, aHTMLFormat);
+  // A mail answering the customer of a call merged away names his number, under which his answer
+  // comes back filed for him.
+  const std::optional<std::int32_t> answered_for = AnsweredFor(context.Db(), ACallNumber, AOldMsgId);
+  if (!ACallNumber.empty() && !draft)
+    InsertCallTrackingTag(settings, answered_for ? std::to_string(*answered_for) : ACallNumber, message.body,
+                          aHTMLFormat);
   if (setting::ReadSetting(settings, setting::kWrapText) && !aHTMLFormat)
     message.body =
         WrapMessageText(WithCrLf(message.body), "\r\n", " \t-.", setting::ReadSetting(settings, setting::kLineLength));
@@ -130,8 +135,9 @@ Code MailArea::SendMessage(const std::string& aAuthenticationCode, const std::st
   message.organization = setting::ReadSetting(settings, setting::kSmtpOrganization);
   message.references = ReferencedMessageIds(context.Db(), AOldMsgId);
 
-  const Delivery delivery = DeliverMessage(context, smtp, message,
-                                           {context.user_id, ACallNumber, OptionsOf(aSendOption, AAction), AAction, AOldMsgId});
+  const Delivery delivery =
+      DeliverMessage(context, smtp, message,
+                     {context.user_id, ACallNumber, OptionsOf(aSendOption, AAction), AAction, AOldMsgId, answered_for});
   if (delivery == Delivery::kUnreachable)
     throw std::runtime_error("The SMTP server cannot be reached: the message was queued and goes out with the next "
                              "mail check");

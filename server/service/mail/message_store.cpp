@@ -23,15 +23,16 @@ namespace {
 constexpr double kUnixEpochDays = 25569.0;  // 1970-01-01 as a date-time
 
 // The live call the text's tracking tag leads to: the call tagged, or the call it was merged
-// into. A deleted call takes no more mail: its tag names no call, as an unknown number does.
-std::optional<std::int32_t> TaggedCall(ServiceContext& context, const std::string& tag, std::string_view body) {
+// into, filed for the customer of the number tagged. A deleted call takes no more mail: its tag
+// names no call, as an unknown number does.
+std::optional<FiledCall> TaggedCall(ServiceContext& context, const std::string& tag, std::string_view body) {
   const auto tagged = ExtractTaggedNumber(tag, body);
   if (!tagged) return std::nullopt;
   const auto number = CallNumber(*tagged);
   if (!number) return std::nullopt;
   const HelpcallFate fate = LockHelpcall(context.Db(), *number);
   if (fate.state != HelpcallFate::State::kLive) return std::nullopt;
-  return fate.Call();
+  return FiledCall{fate.Call(), fate.CustomerCall()};
 }
 
 // The new call a mail opens.
@@ -49,18 +50,21 @@ std::unique_ptr<contract::TSupportRequestNew> NewCallFor(const mail::IncomingMai
 
 // The call a message belongs to: one that exists, a new one, or none.
 struct CallChoice {
-  std::optional<std::int32_t> call;
+  std::optional<FiledCall> call;
   std::unique_ptr<contract::TSupportRequestNew> new_call;
 };
 
 CallChoice HelpcallFor(ServiceContext& context, const mail::IncomingMail& mail, const StoreRequest& request,
                        const ChosenBody& body) {
-  if (request.filed) return {request.call, nullptr};
+  if (request.filed) {
+    if (!request.call) return {};
+    return {FiledCall{*request.call, request.customer_call.value_or(*request.call)}, nullptr};
+  }
   if (const auto tagged = body.tagged_call) {
     if (request.folder == kInboxFolder) {
       context.last_action = "Flag helpcall as awaiting helpdesk response";
       context.Db().Execute("UPDATE qmHelpcalls SET Status = 3, DateClosed = NULL WHERE Id = $1 AND Status IN (1, 4)",
-                           {*tagged});
+                           {tagged->call});
     }
     return {tagged, nullptr};
   }
@@ -125,7 +129,7 @@ data::ParsedSql MessageInsert(ServiceContext& context) {
 // What a message is made of before its row is written.
 struct PlannedMessage {
   ChosenBody body;
-  std::optional<std::int32_t> call;
+  std::optional<FiledCall> call;
   std::vector<PartFile> parts;
 };
 
@@ -149,7 +153,7 @@ std::vector<PlannedMessage> PlanMessages(ServiceContext& context, const std::vec
   std::vector<const contract::TSupportRequestNew*> requests;
   for (const auto& call : new_calls) requests.push_back(call.get());
   const std::vector<std::int32_t> calls = CreateHelpcallsFromRequests(context, requests, LookupEffects::kMarkCustomer);
-  for (std::size_t n = 0; n < calls.size(); ++n) planned[opening[n]].call = calls[n];
+  for (std::size_t n = 0; n < calls.size(); ++n) planned[opening[n]].call = FiledCall{calls[n], calls[n]};
   return planned;
 }
 
@@ -161,7 +165,8 @@ data::NamedValues MessageRow(data::Connection& db, const MailToStore& item, cons
   for (const PartFile& part : plan.parts) suffixes.push_back(part.suffix);
   return {{"OwnerId", request.owner ? data::Value(*request.owner) : none},
           {"FolderId", request.folder},
-          {"HelpcallId", plan.call ? data::Value(*plan.call) : none},
+          {"HelpcallId", plan.call ? data::Value(plan.call->call) : none},
+          {"CustomerCallId", plan.call ? data::Value(plan.call->customer_call) : none},
           {"BCCList", Header(mail.bcc)},
           {"Body", plan.body.text},
           {"CCList", Header(mail.cc)},
@@ -247,7 +252,7 @@ ChosenBody ChooseMessageBody(ServiceContext& context, const mail::IncomingMail& 
   for (std::size_t i = 0; i < mail.parts.size(); ++i) {
     const mail::MailPart& part = mail.parts[i];
     if (!part.is_text) continue;
-    const std::optional<std::int32_t> call = TaggedCall(context, tag, part.content);
+    const std::optional<FiledCall> call = TaggedCall(context, tag, part.content);
     const bool tagged = call.has_value();
     if (taken_tagged && !tagged) continue;
     const bool better_format = part.content_type == "text/html" || chosen.media_type != "text/html";
@@ -287,12 +292,12 @@ std::vector<std::int32_t> StoreMessages(ServiceContext& context, const std::vect
     context.last_action = "Insert message record";
   });
   for (std::size_t n = 0; n < mails.size(); ++n) {
-    const std::optional<std::int32_t>& call = planned[n].call;
+    const std::optional<FiledCall>& filed = planned[n].call;
     const SendOptions& options = mails[n].request.options;
-    if (call && options.Has(TSendOption::sopCaseClosed))
-      db.Execute("UPDATE qmHelpcalls SET Status = 1, DateClosed = LOCALTIMESTAMP WHERE Id = $1", {*call});
-    else if (call && options.Has(TSendOption::sopAwaitResponse))
-      db.Execute("UPDATE qmHelpcalls SET Status = 4 WHERE Id = $1", {*call});
+    if (filed && options.Has(TSendOption::sopCaseClosed))
+      db.Execute("UPDATE qmHelpcalls SET Status = 1, DateClosed = LOCALTIMESTAMP WHERE Id = $1", {filed->call});
+    else if (filed && options.Has(TSendOption::sopAwaitResponse))
+      db.Execute("UPDATE qmHelpcalls SET Status = 4 WHERE Id = $1", {filed->call});
   }
   return ids;
 }

@@ -45,17 +45,25 @@ struct StoreRequest {
   // for a mail without a date, its size.
   std::optional<lib::DateTime> mail_date = {};
   std::optional<std::int32_t> mail_size = {};
-  // When `filed`, the call its writer filed the message under (none: no call); otherwise the
-  // mail's tracking tag or a new call decides.
+  // When `filed`, the call its writer filed the message under (none: no call), and the call
+  // whose customer it is for (none: that call's); otherwise the mail's tracking tag or a new
+  // call decides.
   bool filed = false;
   std::optional<std::int32_t> call = {};
+  std::optional<std::int32_t> customer_call = {};
+};
+
+// The call a message goes on, and the call whose customer it is for (HelpcallFate::CustomerCall).
+struct FiledCall {
+  std::int32_t call = 0;
+  std::int32_t customer_call = 0;
 };
 
 struct ChosenBody {
   std::string text;
   std::string media_type;
   int index = -1;  // the part it came from; -1 for the mail's own body
-  std::optional<std::int32_t> tagged_call;  // the existing call whose tracking tag it carries
+  std::optional<FiledCall> tagged_call;  // the existing call whose tracking tag it carries
 };
 
 // A call number is a positive 32-bit number; anything else names no call.

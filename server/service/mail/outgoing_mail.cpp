@@ -145,6 +145,18 @@ std::vector<std::string> ReferencedMessageIds(data::Connection& db, std::string_
   return references;
 }
 
+std::optional<std::int32_t> AnsweredFor(data::Connection& db, std::string_view call_number,
+                                        std::string_view answered_ids) {
+  const std::optional<std::int32_t> call = CallNumber(call_number);
+  if (!call) return std::nullopt;
+  const data::QueryResult found = db.Execute(
+      "SELECT CustomerCallId FROM qmMessages WHERE Id = ANY($1::integer[]) AND HelpcallId = $2 "
+      "AND CustomerCallId <> $2 ORDER BY array_position($1::integer[], Id) LIMIT 1",
+      {IdArray(ParseIdList(answered_ids)), *call});
+  if (found.RowCount() == 0) return std::nullopt;
+  return std::stoi(std::string(found.Text(0, 0)));
+}
+
 Delivery DeliverMessage(ServiceContext& context, OutgoingMail& smtp, const mail::MailMessage& message,
                         const OutgoingDelivery& delivery) {
   const bool draft = delivery.options.Has(TSendOption::sopDraftOnly);
@@ -182,6 +194,7 @@ Delivery DeliverMessage(ServiceContext& context, OutgoingMail& smtp, const mail:
       if (number) {
         const HelpcallFate fate = LockHelpcall(db, *number);
         request.call = fate.state == HelpcallFate::State::kLive ? std::optional(fate.Call()) : std::nullopt;
+        request.customer_call = delivery.customer_call.value_or(fate.CustomerCall());
         if (!request.call && result != Delivery::kSent) throw data::DataError(fate.Text() + kNeitherSentNorSaved);
         if (!request.call) outside = fate.Text();
       }

@@ -52,15 +52,25 @@ struct OutgoingDelivery {
   SendOptions options;
   contract::TMessageAction action = contract::TMessageAction::MESSAGE_ACTION_SEND;
   std::string old_message_ids;  // the comma-separated ids of the messages answered
+  // The call whose customer the mail is for, where it answers another customer's (AnsweredFor).
+  std::optional<std::int32_t> customer_call = {};
 };
+
+// The call whose customer a technician's mail under `call_number` answering `answered_ids` is
+// for, where that is not the call's own: the first message answered on that call that was filed
+// for the customer of a call merged into it names it. Raises data::DataError for an id that is
+// not an integer.
+std::optional<std::int32_t> AnsweredFor(data::Connection& db, std::string_view call_number,
+                                        std::string_view answered_ids);
 
 // Sends, queues or drafts the mail and stores its copy; the messages it answers, forwards or
 // resends take their new status. A mail that should have gone at once but found no server is
 // stored queued (kUnreachable), never lost. Under a call number that names no live call (one
 // deleted, merged away or never there) nothing is sent or saved: data::DataError says why. The
-// copy goes under the call, or the call a merge folded it into meanwhile; when the call was
-// deleted while the mail went, the copy is kept in Sent under no call and data::DataError says
-// so, and a mail that did not go is refused, nothing stored.
+// copy goes under the call, or the call a merge folded it into meanwhile, filed for the customer
+// it is for (`customer_call`, else the call's); when the call was deleted while the mail went,
+// the copy is kept in Sent under no call and data::DataError says so, and a mail that did not go
+// is refused, nothing stored.
 Delivery DeliverMessage(ServiceContext& context, OutgoingMail& smtp, const mail::MailMessage& message,
                         const OutgoingDelivery& delivery);
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "cluster_session.h"
 #include "server/schema/migrations.h"
@@ -110,6 +111,60 @@ TEST(SiteUpgrade, TwoNewServersBringACatalogueOfThePreviousSchemaUpAtTheFirstSta
     EXPECT_EQ(server->Folder().ReadFile("EventLog.txt").find("rror"), std::string::npos)
         << server->Folder().ReadFile("EventLog.txt");
   }
+}
+
+// A merge of two customers' calls that the previous version made is filed once by the rule of the
+// addresses as a new server brings the catalogue up: the remaining call's customer reads his own
+// mail and mail that names no customer, never the other customer's, whatever the records say of
+// that customer later; what the other customer adds under his number is filed under his own
+// call's subject, as the merge's note kept it, and is his alone.
+TEST(SiteUpgrade, AMergeOfThePreviousSchemaKeepsTheRuleOfTheAddresses) {
+  const std::string catalog = PreviousSchemaCatalogue();
+  const std::string remaining = QueryValue(catalog,
+                                           "INSERT INTO qmHelpcalls (Subject, Status, CustomerEmail) VALUES ('VPN', 0, "
+                                           "'att@example.org') RETURNING Id");
+  QueryValue(catalog,
+             "INSERT INTO qmMessages (FolderId, HelpcallId, Subject, Sender, Recipients, Status, DateReceived) VALUES "
+             "(-1, " +
+                 remaining +
+                 ", 'VPN', 'att@example.org', 'desk@example.net', 0, LOCALTIMESTAMP), "
+                 "(-1, " +
+                 remaining +
+                 ", 'SEC payroll', 'vb@example.org', 'desk@example.net', 0, LOCALTIMESTAMP), "
+                 "(-2, " +
+                 remaining +
+                 ", 'Re: SEC payroll', 'desk@example.net', 'vb@example.org', 2, LOCALTIMESTAMP), "
+                 "(-1, " +
+                 remaining +
+                 ", 'Nobody''s', 'someone@example.com', 'desk@example.net', 0, LOCALTIMESTAMP), "
+                 "(NULL, " +
+                 remaining +
+                 ", 'Merged help call 900: SEC payroll', NULL, NULL, 1, LOCALTIMESTAMP) "
+                 "RETURNING 1");
+  QueryValue(catalog, "INSERT INTO qmHelpcallMerges (HelpcallId, MergedIntoId, CustomerEmail) VALUES (900, " +
+                          remaining + ", 'vb@example.org') RETURNING 1");
+  ServerProgram server(SiteSettings(catalog, "0"));
+  ServiceClient client(server.Url());
+  ASSERT_EQ(StatusOnceServing(client), TServerStatus::SERVER_STATUS_OK);
+
+  QueryValue(catalog, "UPDATE qmHelpcallMerges SET CustomerEmail = 'vb2@example.org' RETURNING 1");
+
+  contract::TSupportRequestActivity added;
+  added.HelpcallId = 900;
+  added.CustomerEmail = "vb2@example.org";
+  added.Details = "Any news?";
+  EXPECT_EQ(client->NewSupportActivity(&added), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(QueryValue(catalog, "SELECT HelpcallId || '|' || Subject FROM qmMessages WHERE Body = 'Any news?'"),
+            remaining + "|SEC payroll");
+  TResultCode code{};
+  const data::DataStream history = Decoded(client->GetSupportHistory(std::stoi(remaining), "att@example.org", code));
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  const data::Dataset& activity = *history.FindDataset("HelpcallActivity");
+  std::vector<std::string> read;
+  for (const data::Row& row : activity.rows)
+    read.push_back(row.at(data::FieldIndex(activity.fields, "Summary", activity.name)).AsString());
+  std::sort(read.begin(), read.end());
+  EXPECT_EQ(read, (std::vector<std::string>{"Nobody's", "VPN"}));
 }
 
 std::size_t Occurrences(const std::string& text, const std::string& part) {

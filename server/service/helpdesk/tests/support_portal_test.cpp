@@ -234,8 +234,8 @@ TEST_F(SupportPortal, TheCustomerOfACallMergedIntoAnothersReadsNothingOfTheOther
 // desk reads all of it; the remaining call's customer reads his own mail, the replies to him and
 // what he was copied on, never the other customer's mail nor the replies to it (whatever case or
 // name its address is written with), nor what that customer adds later under his number; his own
-// call merged into it keeps his mail, and mail that names no customer stays. Once the call is
-// merged on, its new customer reads neither customer's mail.
+// call merged into it keeps his mail, and so does mail of his call that names no customer. Once
+// the call is merged on, its new customer reads nothing that came from either customer's call.
 TEST_F(SupportPortal, TheCustomerOfACallReadsNoMailOfAnotherCustomerWhoseCallWasMergedIntoIt) {
   const auto mail = [&](std::int32_t call, const std::string& sender, const std::string& to, const std::string& cc) {
     return std::to_string(scene_.Number(
@@ -288,7 +288,7 @@ TEST_F(SupportPortal, TheCustomerOfACallReadsNoMailOfAnotherCustomerWhoseCallWas
   for (const std::string& id : all) EXPECT_NE(std::find(desk.begin(), desk.end(), id), desk.end()) << id;
 
   Merge(service_, remaining, last);
-  EXPECT_EQ(read_by(last, "wanda@example.org"), sorted({requests[3], nobodys}));
+  EXPECT_EQ(read_by(last, "wanda@example.org"), std::vector<std::string>{requests[3]});
 }
 
 // A customer's follow-up and a merge of his call at the same moment take the call in turns,

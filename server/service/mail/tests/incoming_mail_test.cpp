@@ -10,6 +10,7 @@
 #include <set>
 
 #include "server/service/mail/tests/mail_scene.h"
+#include "server/service/tests/support/streams.h"
 
 namespace vex::service::testing {
 namespace {
@@ -235,6 +236,50 @@ TEST_F(IncomingMail, AReplyToACallMergedAwayFindsTheCallThatRemainsAndOneToADele
       scene_.Sql("SELECT CustomerEmail || '|' || Subject || '|' || IsArchived FROM qmHelpcalls WHERE Id = " + opened),
       "cust@example.org|Re: Scanner|0");
   EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmMessages WHERE HelpcallId = " + deleted), "0");
+}
+
+// The customer of a call merged into another customer's goes on by mail: the technician's answer
+// to what he added under his number names that number, and his reply tagged with it is filed for
+// him, as what he added is; the remaining call's customer reads none of it on the portal.
+TEST_F(IncomingMail, TheMailOfTheCustomerOfACallMergedIntoAnothersIsFiledForHim) {
+  contract::IVexService& service = scene_.Service();
+  const auto open = [&](const std::string& email, const std::string& subject) {
+    contract::TSupportRequestNew request;
+    request.CustomerEmail = email;
+    request.Subject = subject;
+    std::int32_t call = 0;
+    EXPECT_EQ(service.NewSupportRequest(&request, call), contract::TResultCode::VEX_RESULT_OK);
+    return call;
+  };
+  const std::int32_t victims = open("cust@example.org", "SEC payroll"), readers = open("att@example.org", "Till");
+  contract::TIds ids;
+  ids.AddItem(victims);
+  ASSERT_EQ(service.MergeHelpcalls(scene_.Token(), &ids, readers), contract::TResultCode::VEX_RESULT_OK);
+  contract::TSupportRequestActivity added;
+  added.HelpcallId = victims;
+  added.CustomerEmail = "cust@example.org";
+  added.Details = "Any news?";
+  ASSERT_EQ(service.NewSupportActivity(&added), contract::TResultCode::VEX_RESULT_OK);
+  ASSERT_EQ(service.SendMessage(scene_.Token(), "cust@example.org", "", "", "Clerk", "clerk@example.org", 2,
+                                "Re: SEC payroll", "Soon.", std::to_string(readers),
+                                contract::TSendOption::sopSendImmediately, nullptr,
+                                scene_.Sql("SELECT Id FROM qmMessages WHERE Body = 'Any news?'"),
+                                contract::TMessageAction::MESSAGE_ACTION_REPLY, false),
+            contract::TResultCode::VEX_RESULT_OK);
+  const std::string tag = "<VEX Tracking No.>" + std::to_string(victims) + "</VEX Tracking No.>";
+  ASSERT_EQ(scene_.Smtp().WaitForMessages(1).size(), 1u);
+  EXPECT_NE(MessageOf(scene_, "Re: SEC payroll", "Body").find(tag), std::string::npos);
+  scene_.Mailbox().Deliver(Tagged(std::to_string(victims), "Re: Re: SEC payroll"));
+  scene_.CheckMail();
+  EXPECT_EQ(MessageOf(scene_, "Re: Re: SEC payroll", "HelpcallId"), std::to_string(readers));
+
+  contract::TResultCode code{};
+  const data::DataStream history = Decoded(service.GetSupportHistory(readers, "att@example.org", code));
+  EXPECT_EQ(code, contract::TResultCode::VEX_RESULT_OK);
+  const data::Dataset& activity = *history.FindDataset("HelpcallActivity");
+  ASSERT_EQ(activity.rows.size(), 1u);
+  EXPECT_EQ(data::DescribeValue(activity.rows[0][data::FieldIndex(activity.fields, "Summary", activity.name)]),
+            "\"Till\"");
 }
 
 // A mail from a@example.org dated `days_ago` days back, its headers followed by `rest`.

@@ -31,6 +31,7 @@ const std::map<std::string, NamedValues> kSampleParameters = {
     {"ActivityHistory", {{"AItemType", "qmTasks"}, {"AItemId", 1}}},
     {"OpenHelpcallSummary", {{"aExclude", 1}}},
     {"HelpcallActivity", {{"ACallId", 10000}, {"ATimeOffset", 60}}},
+    {"CustomersActivity", {{"ACallId", 10000}, {"ATimeOffset", 60}}},
     {"SupportRequests", {{"aArchived", 0}}},
     {"MessagesWithStatus", {{"aStatus", 3}}},
     {"FolderMessages", {{"aFolderId", -1}, {"aTimeOffset", 0}}},
