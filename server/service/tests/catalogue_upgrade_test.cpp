@@ -32,6 +32,8 @@ using contract::TResultCode;
 using contract::TServerStatus;
 
 const int kLastVersion = schema::SchemaMigrations().back().version;
+// The first schema whose merges record the origin of what they move.
+constexpr int kOriginsVersion = 24;
 
 // The settings.ini of a site served from `catalog` under `login`, with a line for "Patch Databases" if given.
 std::string SiteSettings(const std::string& catalog, const std::optional<std::string>& patch_databases,
@@ -62,6 +64,13 @@ std::string CatalogueBefore(const schema::Migration& lacking) {
 
 // The catalogue as the previous version left it: every migration but the last.
 std::string PreviousSchemaCatalogue() { return CatalogueBefore(schema::SchemaMigrations().back()); }
+
+// The catalogue as a version whose merges recorded no origin of what they moved left it.
+std::string CatalogueWithoutOrigins() {
+  const std::vector<schema::Migration>& migrations = schema::SchemaMigrations();
+  return CatalogueBefore(*std::find_if(migrations.begin(), migrations.end(),
+                                       [](const schema::Migration& m) { return m.version == kOriginsVersion; }));
+}
 
 // Two servers of the new version start on the catalogue at once (their agents ask the status as
 // they start): it comes up once, and merges and the portal work on it.
@@ -113,13 +122,13 @@ TEST(SiteUpgrade, TwoNewServersBringACatalogueOfThePreviousSchemaUpAtTheFirstSta
   }
 }
 
-// A merge of two customers' calls that the previous version made is filed once by the rule of the
-// addresses as a new server brings the catalogue up: the remaining call's customer reads his own
-// mail and mail that names no customer, never the other customer's, whatever the records say of
-// that customer later; what the other customer adds under his number is filed under his own
-// call's subject, as the merge's note kept it, and is his alone.
-TEST(SiteUpgrade, AMergeOfThePreviousSchemaKeepsTheRuleOfTheAddresses) {
-  const std::string catalog = PreviousSchemaCatalogue();
+// A merge of two customers' calls that a version recording no origins made is filed once by the
+// rule of the addresses as a new server brings the catalogue up: the remaining call's customer
+// reads his own mail and mail that names no customer, never the other customer's, whatever the
+// records say of that customer later; what the other customer adds under his number is filed
+// under his own call's subject, as the merge's note kept it, and is his alone.
+TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedKeepsTheRuleOfTheAddresses) {
+  const std::string catalog = CatalogueWithoutOrigins();
   const std::string remaining = QueryValue(catalog,
                                            "INSERT INTO qmHelpcalls (Subject, Status, CustomerEmail) VALUES ('VPN', 0, "
                                            "'att@example.org') RETURNING Id");
