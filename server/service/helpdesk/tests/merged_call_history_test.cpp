@@ -47,13 +47,13 @@ struct MergeStory {
               TResultCode::VEX_RESULT_OK);
   }
 
-  std::int32_t Task(std::int32_t call, const std::string& description) {
+  // A task linked to the call, as the help-call window links one.
+  void Task(std::int32_t call, const std::string& description) {
     const std::string task =
         Sql("INSERT INTO qmTasks (OwnerId, Description, StartDate) VALUES (" + std::to_string(scene.AdminId()) + ", '" +
             description + "', LOCALTIMESTAMP) RETURNING Id");
     Sql("INSERT INTO qmReferences (ItemId, ItemType, RefId, RefType) VALUES (" + std::to_string(call) +
         ", 'qmHelpcalls', " + task + ", 'qmTasks') RETURNING Id");
-    return std::stoi(task);
   }
 
   void MergeOrganization(std::int32_t merged, std::int32_t remaining) {
