@@ -32,10 +32,10 @@ GO
 -- too; its addresses are the bracketed or bare words holding an at sign.
 CREATE TEMPORARY TABLE merged_customers AS
 SELECT g.HelpcallId, g.MergedIntoId,
-       lower(btrim(ExtractEmailAddress((CASE WHEN mc.Id IS NOT NULL THEN mc.Email
-            WHEN mo.Id IS NOT NULL THEN mo.RegisteredEmail ELSE g.CustomerEmail END)::varchar))) AS Merged,
-       lower(btrim(ExtractEmailAddress((CASE WHEN rc.Id IS NOT NULL THEN rc.Email
-            WHEN ro.Id IS NOT NULL THEN ro.RegisteredEmail ELSE h.CustomerEmail END)::varchar))) AS Remaining
+       lower(substring((CASE WHEN mc.Id IS NOT NULL THEN mc.Email
+            WHEN mo.Id IS NOT NULL THEN mo.RegisteredEmail ELSE g.CustomerEmail END) FROM '[^\s<>()",;]+@[^\s<>()",;]+')) AS Merged,
+       lower(substring((CASE WHEN rc.Id IS NOT NULL THEN rc.Email
+            WHEN ro.Id IS NOT NULL THEN ro.RegisteredEmail ELSE h.CustomerEmail END) FROM '[^\s<>()",;]+@[^\s<>()",;]+')) AS Remaining
 FROM qmHelpcallMerges g JOIN qmHelpcalls h ON h.Id = g.MergedIntoId
 LEFT JOIN qmContacts mc ON mc.Id = g.CustomerId AND mc.IsCustomer = 1 AND g.CustomerType = 'qmContacts'
 LEFT JOIN qmOrganizations mo ON mo.Id = g.CustomerId AND mo.IsCustomer = 1 AND g.CustomerType = 'qmOrganizations'
@@ -43,13 +43,19 @@ LEFT JOIN qmContacts rc ON rc.Id = h.CustomerId AND rc.IsCustomer = 1 AND h.Cust
 LEFT JOIN qmOrganizations ro ON ro.Id = h.CustomerId AND ro.IsCustomer = 1 AND h.CustomerType = 'qmOrganizations'
 GO
 
+CREATE INDEX ON merged_customers (MergedIntoId)
+GO
+
+ANALYZE merged_customers
+GO
+
 UPDATE qmHelpcallMerges g SET SameCustomer = 1
-FROM merged_customers c WHERE c.HelpcallId = g.HelpcallId AND c.Merged <> '' AND c.Merged = c.Remaining
+FROM merged_customers c WHERE c.HelpcallId = g.HelpcallId AND c.Merged = c.Remaining
 GO
 
 UPDATE qmMessages m SET CustomerCallId = coalesce(
   (SELECT min(c.HelpcallId) FROM merged_customers c
-   WHERE c.MergedIntoId = s.HelpcallId AND c.Merged = ANY(s.Addresses) AND NOT c.Remaining = ANY(s.Addresses)),
+   WHERE c.MergedIntoId = s.HelpcallId AND c.Merged = ANY(s.Addresses) AND NOT coalesce(c.Remaining = ANY(s.Addresses), false)),
   s.HelpcallId)
 FROM (SELECT d.Id, d.HelpcallId,
              array(SELECT lower(w[1]) FROM regexp_matches(concat_ws(',', d.Sender, d.ReplyTo, d.Recipients,
