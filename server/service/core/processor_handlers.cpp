@@ -2,6 +2,7 @@
 
 #include "server/service/core/access_checks.h"
 #include "server/service/core/helpcall_fate.h"
+#include "server/service/core/moved_message.h"
 #include "server/service/schema/record_kinds.h"
 #include "vex/data/errors.h"
 #include "vex/data/names.h"
@@ -29,11 +30,12 @@ bool RefuseMessageIntoGoneCall(ChangeContext& change) {
   return false;
 }
 
-// A message a technician moved to another call is filed for that call's customer.
-void RefileMovedMessage(ChangeContext& change) {
+// A message the change put on another call is filed for that call's customer: a change refused
+// never gets here, and the stored row, not the window's, tells whether it moved.
+void RefileMessageMovedByChange(ChangeContext& change) {
   if (change.Kind() != ChangeKind::kUpdate || !data::FindField(change.GetDelta().fields, "HelpcallId")) return;
   if (change.NewValue("HelpcallId") == change.OldValue("HelpcallId")) return;
-  change.Db().Execute("UPDATE qmMessages SET CustomerCallId = HelpcallId WHERE Id = $1", {change.OldValue("Id")});
+  RefileMovedMessage(change.Db(), change.OldValue("Id").AsInt32());
 }
 
 // A delete carries no new values; an insert or update whose Id is still null after the refresh
@@ -163,7 +165,7 @@ void RegisterCoreHandlers(data::HandlerRegistry& handlers) {
   handlers.AddAfterChange("OKProcessChange", KeepInsertsOnly);
   handlers.AddAfterChange("OKAndRecordId", RecordIdOfMaster);
   handlers.AddAfterChange("OKAndRefileMovedMessage", [](ChangeContext& change) {
-    RefileMovedMessage(change);
+    RefileMessageMovedByChange(change);
     RecordIdOfMaster(change);
   });
 }

@@ -11,6 +11,7 @@
 #include "server/service/core/helpcall_fate.h"
 #include "server/service/core/id_list.h"
 #include "server/service/core/module_sets.h"
+#include "server/service/core/moved_message.h"
 #include "server/service/helpdesk/helpcall_lists.h"
 #include "server/service/helpdesk/helpcall_reads.h"
 #include "server/service/helpdesk/helpcall_status.h"
@@ -166,11 +167,10 @@ Code HelpcallArea::ReassignCallNumber(const std::string& t, std::int32_t message
     data::RunInTransaction(db, [&](data::Connection& tx) {
       const HelpcallFate fate = LockHelpcall(tx, call);
       if (fate.IsGone()) throw data::DataError(fate.Text() + ": the message stays with its call");
-      if (fate.IsLive())
-        tx.Execute(
-            "UPDATE qmMessages SET HelpcallId = $1, CustomerCallId = $1 WHERE Id = $2 "
-            "AND HelpcallId IS DISTINCT FROM $1",
-            {call, message});
+      if (!fate.IsLive()) return;
+      tx.Execute("UPDATE qmMessages SET HelpcallId = $1 WHERE Id = $2 AND HelpcallId IS DISTINCT FROM $1",
+                 {call, message});
+      RefileMovedMessage(tx, message);
     });
   });
 }

@@ -62,6 +62,24 @@ class SupportPortal : public ::testing::Test {
     EXPECT_EQ(scene_.Value("SELECT count(*) FROM qmMessages"), messages);
   }
 
+  // The id of the request that opened the call, its one message.
+  std::string RequestOf(std::int32_t call) {
+    return scene_.Value("SELECT Id FROM qmMessages WHERE HelpcallId = " + std::to_string(call));
+  }
+
+  // The ids of the messages and tasks of the call's history as the portal answers that address, sorted.
+  std::vector<std::string> ReadIds(std::int32_t call, const std::string& email) {
+    TResultCode code{};
+    const data::DataStream history = Decoded(service_.GetSupportHistory(call, email, code));
+    EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+    return Sorted(Column(*history.FindDataset("HelpcallActivity"), "RefId"));
+  }
+
+  static std::vector<std::string> Sorted(std::vector<std::string> ids) {
+    std::sort(ids.begin(), ids.end());
+    return ids;
+  }
+
   HelpDeskScene scene_;
   contract::IVexService& service_ = scene_.Service();
 };
@@ -244,14 +262,11 @@ TEST_F(SupportPortal, TheCustomerOfACallReadsNoMailOfAnotherCustomerWhoseCallWas
         std::to_string(call) + ", 'Re', '" + sender + "', '" + to + "', " + (cc.empty() ? "NULL" : "'" + cc + "'") +
         ", 2, LOCALTIMESTAMP) RETURNING Id"));
   };
-  const auto request_of = [&](std::int32_t call) {
-    return scene_.Value("SELECT Id FROM qmMessages WHERE HelpcallId = " + std::to_string(call));
-  };
   const std::int32_t remaining = Open(PortalRequest("xavier@example.org", "VPN"));
   const std::int32_t merged = Open(PortalRequest("Mallory@Example.org", "Till"));
   const std::int32_t own = Open(PortalRequest("xavier@example.org", "VPN (again)"));
   const std::int32_t last = Open(PortalRequest("wanda@example.org", "Tills"));
-  const std::string requests[] = {request_of(remaining), request_of(merged), request_of(own), request_of(last)};
+  const std::string requests[] = {RequestOf(remaining), RequestOf(merged), RequestOf(own), RequestOf(last)};
   const std::string nobodys = mail(remaining, "notmallory@example.org", "desk@example.net", "");
   const std::vector<std::string> xaviers = {
       requests[0],
@@ -270,17 +285,7 @@ TEST_F(SupportPortal, TheCustomerOfACallReadsNoMailOfAnotherCustomerWhoseCallWas
   std::vector<std::string> all = xaviers;
   all.insert(all.end(), mallorys.begin(), mallorys.end());
   all.push_back(scene_.Value("SELECT Id FROM qmMessages WHERE Body = 'Any news?'"));
-  const auto sorted = [](std::vector<std::string> ids) {
-    std::sort(ids.begin(), ids.end());
-    return ids;
-  };
-  const auto read_by = [&](std::int32_t call, const std::string& email) {
-    TResultCode code{};
-    const data::DataStream history = Decoded(service_.GetSupportHistory(call, email, code));
-    EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
-    return sorted(Column(*history.FindDataset("HelpcallActivity"), "RefId"));
-  };
-  EXPECT_EQ(read_by(remaining, "Xavier@example.org"), sorted(xaviers));
+  EXPECT_EQ(ReadIds(remaining, "Xavier@example.org"), Sorted(xaviers));
 
   TResultCode code{};
   const std::vector<std::string> desk =
@@ -288,7 +293,31 @@ TEST_F(SupportPortal, TheCustomerOfACallReadsNoMailOfAnotherCustomerWhoseCallWas
   for (const std::string& id : all) EXPECT_NE(std::find(desk.begin(), desk.end(), id), desk.end()) << id;
 
   Merge(service_, remaining, last);
-  EXPECT_EQ(read_by(last, "wanda@example.org"), std::vector<std::string>{requests[3]});
+  EXPECT_EQ(ReadIds(last, "wanda@example.org"), std::vector<std::string>{requests[3]});
+}
+
+// A technician moves a customer's messages to another customer's call, by the message window's
+// save and by the call box: the customer of the call they go to reads them, the customer of the
+// call they left no more.
+TEST_F(SupportPortal, AMessageMovedToAnotherCustomersCallIsHisToRead) {
+  const std::int32_t alices = Open(PortalRequest("alice@example.org", "Printer"));
+  const std::int32_t bobs = Open(PortalRequest("bob@example.org", "Scanner"));
+  const std::string alices_request = RequestOf(alices), bobs_request = RequestOf(bobs);
+  for (const char* details : {"For the scanner", "Also for the scanner"})
+    ASSERT_EQ(service_.NewSupportActivity(PortalFollowUp(alices, "alice@example.org", details).get()),
+              TResultCode::VEX_RESULT_OK);
+  const auto message = [&](const std::string& details) {
+    return scene_.Value("SELECT Id FROM qmMessages WHERE Body = '" + details + "'");
+  };
+  const std::string saved = message("For the scanner"), boxed = message("Also for the scanner");
+  TResultCode code{};
+  const data::Dataset window = DatasetIn(service_.GetMessageEx(scene_.Token(), std::stoi(saved), code), "Messages");
+  const std::unique_ptr<rpc::Binary> answer = service_.UpdateMessagesEx(
+      scene_.Token(), Encoded({UpdateOfFirstRow(window, {{"HelpcallId", bobs}})}).get(), code);
+  EXPECT_TRUE(FailureMessages(Decoded(answer)).empty());
+  EXPECT_EQ(service_.ReassignCallNumber(scene_.Token(), std::stoi(boxed), bobs), TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(ReadIds(bobs, "bob@example.org"), Sorted({bobs_request, saved, boxed}));
+  EXPECT_EQ(ReadIds(alices, "alice@example.org"), std::vector<std::string>{alices_request});
 }
 
 // A customer's follow-up and a merge of his call at the same moment take the call in turns,
