@@ -116,21 +116,23 @@ MergeResult qm_MergeHelpcalls(data::Connection& db, int aId, int aMergeId) {
                " || coalesce(Subject, '') || E'\\r\\n\\r\\nDetails:\\r\\n' || coalesce(Details, ''),"
                " 1, 'text/plain', LOCALTIMESTAMP, LOCALTIMESTAMP FROM qmHelpcalls WHERE Id = $1",
                {aId, aMergeId});
-    MoveAll(db,
-            {// What moves keeps the call it was filed for: what was the call's own now names it.
-             "UPDATE qmMessages SET HelpcallId = $2, CustomerCallId = coalesce(CustomerCallId, $1) WHERE HelpcallId = $1",
-             "UPDATE qmReferences SET ItemId = $2, CustomerCallId = coalesce(CustomerCallId, $1)"
-             " WHERE ItemType = 'qmHelpcalls' AND ItemId = $1",
-             "UPDATE qmReferences SET RefId = $2 WHERE RefType = 'qmHelpcalls' AND RefId = $1",
-             // Mail that names the call, or a call merged into it before, finds the target; so
-             // does the call's customer on the portal, who goes on writing under its subject. He
-             // is taken for another customer until the caller judges him the target's.
-             "UPDATE qmHelpcallMerges SET MergedIntoId = $2 WHERE MergedIntoId = $1",
-             "INSERT INTO qmHelpcallMerges (HelpcallId, MergedIntoId, CustomerId, CustomerType, CustomerName,"
-             " CustomerCompany, CustomerEmail, CustomerPhone, Subject)"
-             " SELECT $1, $2, CustomerId, CustomerType, CustomerName, CustomerCompany, CustomerEmail, CustomerPhone,"
-             " Subject FROM qmHelpcalls WHERE Id = $1"},
-            aId, aMergeId);
+    MoveAll(
+        db,
+        {// What moves keeps the call it was filed for: what was the call's own now names it.
+         "UPDATE qmMessages SET HelpcallId = $2, CustomerCallId = coalesce(CustomerCallId, $1) WHERE HelpcallId = $1",
+         "UPDATE qmReferences SET ItemId = $2, CustomerCallId = coalesce(CustomerCallId, $1)"
+         " WHERE ItemType = 'qmHelpcalls' AND ItemId = $1",
+         "UPDATE qmReferences SET RefId = $2 WHERE RefType = 'qmHelpcalls' AND RefId = $1",
+         // Mail that names the call, or a call merged into it before, finds the target; so
+         // does the call's customer on the portal, who goes on writing under its subject. Each
+         // is taken for another customer than the target's until the caller judges him
+         // (SameCustomer none), by the address recorded when his own merge was judged.
+         "UPDATE qmHelpcallMerges SET MergedIntoId = $2, SameCustomer = NULL WHERE MergedIntoId = $1",
+         "INSERT INTO qmHelpcallMerges (HelpcallId, MergedIntoId, CustomerId, CustomerType, CustomerName,"
+         " CustomerCompany, CustomerEmail, CustomerPhone, Subject)"
+         " SELECT $1, $2, CustomerId, CustomerType, CustomerName, CustomerCompany, CustomerEmail, CustomerPhone,"
+         " Subject FROM qmHelpcalls WHERE Id = $1"},
+        aId, aMergeId);
   });
 }
 

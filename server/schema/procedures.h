@@ -33,8 +33,9 @@ void qm_UpdateMachineStatus(data::Connection& db, int machineId);
 // Folds help call aId into aMergeId: its subject and details become a note on the target (a
 // message in no folder), its messages and links move over keeping the call each was filed for
 // (CustomerCallId), the target is recorded as where it went (qmHelpcallMerges, with the call's
-// customer and subject, taken for another customer than the target's until the caller judges
-// otherwise), and it is deleted. A call that is not there (merged away before, or never there)
+// customer and subject), and it is deleted. That record and those of the calls merged into it
+// before are left to the caller to judge (SameCustomer none): until then their customers are taken
+// for others than the target's. A call that is not there (merged away before, or never there)
 // leaves no record: kMergedItemMissing.
 MergeResult qm_MergeHelpcalls(data::Connection& db, int aId, int aMergeId);
 

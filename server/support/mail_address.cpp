@@ -47,4 +47,21 @@ std::string ExtractEmailAddress(std::string_view text) { return Parse(text).addr
 
 std::string ExtractEmailName(std::string_view text) { return Parse(text).name; }
 
+std::vector<std::string_view> AddressWords(std::string_view text) {
+  const auto apart = [](char c) { return kAddressSeparators.find(c) != std::string_view::npos; };
+  std::vector<std::string_view> words;
+  for (std::size_t at = 0; at < text.size();) {
+    if (apart(text[at])) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < text.size() && !apart(text[end])) ++end;
+    const std::string_view word = text.substr(at, end - at);
+    if (word.find('@') != std::string_view::npos) words.push_back(word);
+    at = end;
+  }
+  return words;
+}
+
 }  // namespace vex

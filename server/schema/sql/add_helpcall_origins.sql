@@ -1,8 +1,10 @@
 -- What a customer reads of a help call is decided by where each message and linked item came
 -- from, recorded as it is filed and again when a merge moves it: CustomerCallId names the call
 -- whose customer it is for, none the call it is on. A merge record keeps the subject of the call
--- merged away, under which its customer goes on writing, and whether that customer was the
--- remaining call's (SameCustomer).
+-- merged away, under which its customer goes on writing, that customer's address as the records
+-- named him when the merge was judged (CustomerAddress: empty for none or one of the help desk's own),
+-- by which later mail on the remaining call is filed for him, and whether he was the remaining
+-- call's customer (SameCustomer); both are none from the merge until it is judged.
 
 ALTER TABLE qmMessages ADD COLUMN CustomerCallId integer NULL
 GO
@@ -12,7 +14,8 @@ GO
 
 ALTER TABLE qmHelpcallMerges
   ADD COLUMN Subject varchar(255) NULL,
-  ADD COLUMN SameCustomer smallint NOT NULL DEFAULT 0
+  ADD COLUMN CustomerAddress varchar(255) NULL,
+  ADD COLUMN SameCustomer smallint NULL
 GO
 
 -- The earlier merges left the call's subject in their note on the call that remains.
@@ -36,7 +39,7 @@ SELECT g.HelpcallId, g.MergedIntoId,
             WHEN mo.Id IS NOT NULL THEN mo.RegisteredEmail ELSE g.CustomerEmail END) FROM '[^\s<>()",;]+@[^\s<>()",;]+')) AS Merged,
        lower(substring((CASE WHEN rc.Id IS NOT NULL THEN rc.Email
             WHEN ro.Id IS NOT NULL THEN ro.RegisteredEmail ELSE h.CustomerEmail END) FROM '[^\s<>()",;]+@[^\s<>()",;]+')) AS Remaining
-FROM qmHelpcallMerges g JOIN qmHelpcalls h ON h.Id = g.MergedIntoId
+FROM qmHelpcallMerges g LEFT JOIN qmHelpcalls h ON h.Id = g.MergedIntoId
 LEFT JOIN qmContacts mc ON mc.Id = g.CustomerId AND mc.IsCustomer = 1 AND g.CustomerType = 'qmContacts'
 LEFT JOIN qmOrganizations mo ON mo.Id = g.CustomerId AND mo.IsCustomer = 1 AND g.CustomerType = 'qmOrganizations'
 LEFT JOIN qmContacts rc ON rc.Id = h.CustomerId AND rc.IsCustomer = 1 AND h.CustomerType = 'qmContacts'
@@ -49,8 +52,9 @@ GO
 ANALYZE merged_customers
 GO
 
-UPDATE qmHelpcallMerges g SET SameCustomer = 1
-FROM merged_customers c WHERE c.HelpcallId = g.HelpcallId AND c.Merged = c.Remaining
+UPDATE qmHelpcallMerges g
+SET CustomerAddress = left(coalesce(c.Merged, ''), 255), SameCustomer = coalesce((c.Merged = c.Remaining)::integer, 0)
+FROM merged_customers c WHERE c.HelpcallId = g.HelpcallId
 GO
 
 UPDATE qmMessages m SET CustomerCallId = coalesce(

@@ -39,7 +39,7 @@ namespace {
   "FROM qmHelpcalls h LEFT JOIN qmContacts a ON a.Id = h.AssignedToId " VEX_CUSTOMER_JOINS
 #define VEX_MERGED_CUSTOMER_ROWS                                     \
   "SELECT h.HelpcallId AS Id, h.MergedIntoId, " VEX_CUSTOMER_COLUMNS \
-  ", h.Subject, h.SameCustomer "                                     \
+  ", h.Subject, h.CustomerAddress, h.SameCustomer "                  \
   "FROM qmHelpcallMerges h " VEX_CUSTOMER_JOINS
 // A help call's activity: its messages (an action 0 sent, 1 received) and the tasks it links to (2).
 #define VEX_ACTIVITY_FIELDS "ItemId:i ActionType:i RefId:i ActionDate:t Summary:s255"
@@ -59,10 +59,11 @@ constexpr DatasetRow kHelpDeskDatasets[] = {
     // it is closed.
     {"SupportRequests", "", VEX_HELPCALL_FIELDS, VEX_HELPCALL_ROWS "WHERE h.IsArchived = :aArchived"},
     // The customer a call merged away had, by the call's number, as its merge recorded him, with the
-    // call's subject and whether he was the remaining call's customer, and the call it went on under.
+    // call's subject, his address and whether he was the remaining call's customer as the merge
+    // judged them (none until it did), and the call it went on under.
     {"MergedCallCustomers", "",
      "Id:i:k MergedIntoId:i CustomerName:s80 CustomerCompany:s255 CustomerEmail:s255 CustomerPhone:s30 Subject:s255 "
-     "SameCustomer:i",
+     "CustomerAddress:s255 SameCustomer:i",
      VEX_MERGED_CUSTOMER_ROWS},
     // The operation may put a status list in place of ":aExclude"; bound, it is one status.
     {"OpenHelpcallSummary", "", "Id:i:k Subject:s255",

@@ -178,7 +178,8 @@ Code HelpcallArea::ReassignCallNumber(const std::string& t, std::int32_t message
 // All or nothing: a refused merge undoes the merges of the list that went before it. A call that is
 // not there to merge (another user merged it away, or there never was one) is refused naming
 // where it went; a number the list names again was merged by it already and is passed over. The
-// customers of the calls merged in are judged against the target's once all are in.
+// customers of the calls the merges move are judged against the target's once all are in, and
+// only they: each merge into the call was judged as it was made.
 Code HelpcallArea::MergeHelpcalls(const std::string& t, const contract::TIds* ids, std::int32_t target) {
   ServiceContext& context = Context();
   return RunIfAllowed(context, t, [&](data::Connection& db) {

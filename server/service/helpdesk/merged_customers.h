@@ -1,19 +1,34 @@
-// Whose customer reads what a merge of help calls moved: the customers of the calls merged into
-// one are judged against its own as the records name them at the merge, and what is found his is
-// filed for the call that remains; the rest stays filed for the call it came from.
+// Whose customer reads what is filed on a help call that took merges. A merge judges the customers
+// of the calls it moves against the customer of the call they go into, as the records name them
+// then, and records each one's address: what is found the remaining call's customer's is filed
+// for that call, the rest stays filed for the call it came from. Mail filed on the call later is
+// filed for the merged-away customer it is written by or to, by the address his merge recorded.
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
 
 #include "server/service/core/service_context.h"
 
 namespace vex::service {
 
-// Judges the customers of the calls merged into `remaining`: one whose address is its customer's
-// is his, and so is what was filed for that call, and another customer's mail that names his
-// address. The help desk's own addresses (the SMTP and POP accounts', the alerts', its users')
-// make nobody its customer. Runs in the caller's transaction, once its merges into the call are
-// done.
+// Judges the merges into `remaining` that the caller's merges made or moved (those not judged
+// yet): the customer of each, by the address recorded when his own merge was judged, else as the
+// records name him now, is the remaining call's when that address is its customer's; then what was
+// filed for his call is the remaining call's, as is every message filed for a call judged here
+// that names the remaining call's customer among its parties. The help desk's own addresses (the
+// SMTP and POP accounts', the alerts', its users', the senders of its mail on the call) make
+// nobody a customer. Runs in the caller's transaction, once its merges into the call are done.
 void JudgeMergedCustomers(ServiceContext& context, std::int32_t remaining);
+
+// The call merged into `call` whose customer a message filed for `call` itself is for: the one
+// (the lowest number) whose customer's address, as his merge recorded it, is among the message's
+// parties (the header texts given: the writer of mail received, the recipients of mail sent) while
+// the customer of `call` is not. None where the message is the call's own. One look-up of the
+// call's merges; the call's customer is read only when a merged customer is named.
+std::optional<std::int32_t> MergedCustomersCall(ServiceContext& context, std::int32_t call,
+                                                std::initializer_list<std::string_view> parties);
 
 }  // namespace vex::service

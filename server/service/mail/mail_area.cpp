@@ -110,9 +110,9 @@ Code MailArea::SendMessage(const std::string& aAuthenticationCode, const std::st
   message.subject = ASubject;
   message.body = ABody;
   message.mailer = kServerMailer;
-  // A mail answering the customer of a call merged away names his number, under which his answer
-  // comes back filed for him.
-  const std::optional<std::int32_t> answered_for = AnsweredFor(context.Db(), ACallNumber, AOldMsgId);
+  // A mail answering or written to the customer of a call merged away names his number, under
+  // which his answer comes back filed for him.
+  const std::optional<std::int32_t> answered_for = AnsweredFor(context, ACallNumber, AOldMsgId, message);
   if (!ACallNumber.empty() && !draft)
     InsertCallTrackingTag(settings, answered_for ? std::to_string(*answered_for) : ACallNumber, message.body,
                           aHTMLFormat);

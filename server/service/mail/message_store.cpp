@@ -7,6 +7,7 @@
 
 #include "server/service/core/helpcall_fate.h"
 #include "server/service/helpdesk/customer_lookup.h"
+#include "server/service/helpdesk/merged_customers.h"
 #include "server/service/mail/message_files.h"
 #include "server/support/call_tracking.h"
 #include "server/support/mail_address.h"
@@ -60,11 +61,20 @@ CallChoice HelpcallFor(ServiceContext& context, const mail::IncomingMail& mail, 
     if (!request.call) return {};
     return {FiledCall{*request.call, request.customer_call.value_or(*request.call)}, nullptr};
   }
-  if (const auto tagged = body.tagged_call) {
-    if (request.folder == kInboxFolder) {
+  if (std::optional<FiledCall> tagged = body.tagged_call) {
+    const bool received = request.folder == kInboxFolder;
+    if (received) {
       context.last_action = "Flag helpcall as awaiting helpdesk response";
       context.Db().Execute("UPDATE qmHelpcalls SET Status = 3, DateClosed = NULL WHERE Id = $1 AND Status IN (1, 4)",
                            {tagged->call});
+    }
+    // Mail under the call's own number by or to the customer of a call merged into it is his.
+    if (tagged->customer_call == tagged->call) {
+      context.last_action = "Find the customer the message is for";
+      const std::optional<std::int32_t> his =
+          received ? MergedCustomersCall(context, tagged->call, {mail.from, mail.reply_to})
+                   : MergedCustomersCall(context, tagged->call, {mail.recipients, mail.cc, mail.bcc});
+      tagged->customer_call = his.value_or(tagged->call);
     }
     return {tagged, nullptr};
   }

@@ -7,6 +7,7 @@
 #include "platform/mail/mail_settings.h"
 #include "server/service/core/helpcall_fate.h"
 #include "server/service/core/id_list.h"
+#include "server/service/helpdesk/merged_customers.h"
 #include "server/service/mail/message_files.h"
 #include "server/support/mail_address.h"
 #include "vex/data/errors.h"
@@ -145,16 +146,16 @@ std::vector<std::string> ReferencedMessageIds(data::Connection& db, std::string_
   return references;
 }
 
-std::optional<std::int32_t> AnsweredFor(data::Connection& db, std::string_view call_number,
-                                        std::string_view answered_ids) {
+std::optional<std::int32_t> AnsweredFor(ServiceContext& context, std::string_view call_number,
+                                        std::string_view answered_ids, const mail::MailMessage& message) {
   const std::optional<std::int32_t> call = CallNumber(call_number);
   if (!call) return std::nullopt;
-  const data::QueryResult found = db.Execute(
+  const data::QueryResult found = context.Db().Execute(
       "SELECT CustomerCallId FROM qmMessages WHERE Id = ANY($1::integer[]) AND HelpcallId = $2 "
       "AND CustomerCallId <> $2 ORDER BY array_position($1::integer[], Id) LIMIT 1",
       {IdArray(ParseIdList(answered_ids)), *call});
-  if (found.RowCount() == 0) return std::nullopt;
-  return std::stoi(std::string(found.Text(0, 0)));
+  if (found.RowCount() > 0) return std::stoi(std::string(found.Text(0, 0)));
+  return MergedCustomersCall(context, *call, {message.recipients, message.cc, message.bcc});
 }
 
 Delivery DeliverMessage(ServiceContext& context, OutgoingMail& smtp, const mail::MailMessage& message,

@@ -58,10 +58,10 @@ struct OutgoingDelivery {
 
 // The call whose customer a technician's mail under `call_number` answering `answered_ids` is
 // for, where that is not the call's own: the first message answered on that call that was filed
-// for the customer of a call merged into it names it. Raises data::DataError for an id that is
-// not an integer.
-std::optional<std::int32_t> AnsweredFor(data::Connection& db, std::string_view call_number,
-                                        std::string_view answered_ids);
+// for the customer of a call merged into it names it, else the merged-away customer among the
+// mail's recipients (MergedCustomersCall). Raises data::DataError for an id that is not an integer.
+std::optional<std::int32_t> AnsweredFor(ServiceContext& context, std::string_view call_number,
+                                        std::string_view answered_ids, const mail::MailMessage& message);
 
 // Sends, queues or drafts the mail and stores its copy; the messages it answers, forwards or
 // resends take their new status. A mail that should have gone at once but found no server is

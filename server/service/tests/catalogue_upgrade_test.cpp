@@ -122,6 +122,19 @@ TEST(SiteUpgrade, TwoNewServersBringACatalogueOfThePreviousSchemaUpAtTheFirstSta
   }
 }
 
+// The summaries of the call's history as the portal answers that address, sorted.
+std::vector<std::string> PortalRead(ServiceClient& client, const std::string& call, const std::string& email) {
+  TResultCode code{};
+  const data::DataStream history = Decoded(client->GetSupportHistory(std::stoi(call), email, code));
+  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
+  const data::Dataset& activity = *history.FindDataset("HelpcallActivity");
+  std::vector<std::string> read;
+  for (const data::Row& row : activity.rows)
+    read.push_back(row.at(data::FieldIndex(activity.fields, "Summary", activity.name)).AsString());
+  std::sort(read.begin(), read.end());
+  return read;
+}
+
 // A merge of two customers' calls that a version recording no origins made is filed once by the
 // rule of the addresses as a new server brings the catalogue up: the remaining call's customer
 // reads his own mail and mail that names no customer, never the other customer's, whatever the
@@ -165,15 +178,47 @@ TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedKeepsTheRuleOfTheAddresses)
   EXPECT_EQ(client->NewSupportActivity(&added), TResultCode::VEX_RESULT_OK);
   EXPECT_EQ(QueryValue(catalog, "SELECT HelpcallId || '|' || Subject FROM qmMessages WHERE Body = 'Any news?'"),
             remaining + "|SEC payroll");
-  TResultCode code{};
-  const data::DataStream history = Decoded(client->GetSupportHistory(std::stoi(remaining), "att@example.org", code));
-  EXPECT_EQ(code, TResultCode::VEX_RESULT_OK);
-  const data::Dataset& activity = *history.FindDataset("HelpcallActivity");
-  std::vector<std::string> read;
-  for (const data::Row& row : activity.rows)
-    read.push_back(row.at(data::FieldIndex(activity.fields, "Summary", activity.name)).AsString());
-  std::sort(read.begin(), read.end());
-  EXPECT_EQ(read, (std::vector<std::string>{"Nobody's", "VPN"}));
+  EXPECT_EQ(PortalRead(client, remaining, "att@example.org"), (std::vector<std::string>{"Nobody's", "VPN"}));
+}
+
+// Merges a version recording no origins made into a call that had no address then, and of a
+// customer whose address was written with a comment, are filed as cautiously by the rule of the
+// addresses: the address the call is given later reads nothing of the other customer, a comment
+// hides nothing, and a technician's later mail to the other customer under the remaining number
+// is his.
+TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedIntoACallWithoutAddressOrUnderACommentIsFiledAsCautiously) {
+  const std::string catalog = CatalogueWithoutOrigins();
+  const std::string nameless =
+      QueryValue(catalog, "INSERT INTO qmHelpcalls (Subject, Status) VALUES ('Phoned in', 0) RETURNING Id");
+  const std::string commented = QueryValue(
+      catalog,
+      "INSERT INTO qmHelpcalls (Subject, Status, CustomerEmail) VALUES ('VPN', 0, 'att2@example.org') RETURNING Id");
+  QueryValue(catalog,
+             "INSERT INTO qmMessages (FolderId, HelpcallId, Subject, Sender, Recipients, Status, DateReceived) VALUES "
+             "(-1, " +
+                 nameless +
+                 ", 'SEC one', 'vb@example.org', 'desk@example.net', 0, LOCALTIMESTAMP), "
+                 "(-1, " +
+                 commented + ", 'SEC two', 'vb2@example.org', 'desk@example.net', 0, LOCALTIMESTAMP) RETURNING 1");
+  QueryValue(catalog, "INSERT INTO qmHelpcallMerges (HelpcallId, MergedIntoId, CustomerEmail) VALUES (901, " +
+                          nameless + ", 'vb@example.org'), (902, " + commented +
+                          ", 'vb2@example.org (Victim B)') RETURNING 1");
+  ServerProgram server(SiteSettings(catalog, "0"));
+  ServiceClient client(server.Url());
+  ASSERT_EQ(StatusOnceServing(client), TServerStatus::SERVER_STATUS_OK);
+
+  QueryValue(catalog,
+             "UPDATE qmHelpcalls SET CustomerEmail = 'att@example.org' WHERE Id = " + nameless + " RETURNING 1");
+  std::unique_ptr<contract::TUser> admin;
+  ASSERT_EQ(client->Logon(contract::TSessionType::stWindows, kAdminName, kAdminPassword, 0, admin),
+            TResultCode::VEX_RESULT_OK);
+  ASSERT_EQ(
+      client->SendMessage(admin->AuthenticationCode, "Victim B <VB2@example.org>", "", "", "Tech", "tech@example.net",
+                          2, "SEC two: the file", "Here.", commented, contract::TSendOption::sopLeaveStatus, nullptr,
+                          "", contract::TMessageAction::MESSAGE_ACTION_SEND, false),
+      TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(PortalRead(client, nameless, "att@example.org"), std::vector<std::string>{});
+  EXPECT_EQ(PortalRead(client, commented, "att2@example.org"), std::vector<std::string>{});
 }
 
 std::size_t Occurrences(const std::string& text, const std::string& part) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 namespace vex {
 namespace {
 
@@ -35,6 +38,17 @@ INSTANTIATE_TEST_SUITE_P(
                     ""},
         AddressCase{"Empty", "", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The words of address headers that name an address, however they are laid out: a comment or a
+// name around one is not part of it, a name that holds an address names it too.
+TEST(AddressWords, AreTheWordsHoldingAnAtSign) {
+  using Words = std::vector<std::string_view>;
+  EXPECT_EQ(AddressWords("vb@example.org (Victim B)"), Words{"vb@example.org"});
+  EXPECT_EQ(AddressWords("\"Mallory, M.\" <MALLORY@example.org>;boss@example.com,\r\n\tTeam: x@example.com;"),
+            (Words{"MALLORY@example.org", "boss@example.com", "x@example.com"}));
+  EXPECT_EQ(AddressWords("\"vb@example.org\" <att@example.org>"), (Words{"vb@example.org", "att@example.org"}));
+  EXPECT_EQ(AddressWords("Victim B, no address"), Words{});
+}
 
 }  // namespace
 }  // namespace vex

@@ -1,8 +1,9 @@
 // What the customer of a help call reads on the portal once a technician merged another
 // customer's call into it: whatever the help desk does to its records before or after the merge,
 // whatever addresses every message names, he reads his own and what was copied to him, never the
-// other customer's mail, the replies to it, what that customer adds later or the tasks of his
-// call; the technician reads all of it, and the other customer the number and state alone.
+// other customer's mail, the replies to it, what the help desk or that customer writes later under
+// either number or the tasks of his call; the technician reads all of it, and the other customer
+// the number and state alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,6 +62,26 @@ struct MergeStory {
     ids.AddItem(merged);
     ASSERT_EQ(service.MergeOrganizations(scene.Token(), &ids, remaining), TResultCode::VEX_RESULT_OK);
   }
+
+  void Merge(std::int32_t merged, std::int32_t remaining) {
+    contract::TIds ids;
+    ids.AddItem(merged);
+    ASSERT_EQ(service.MergeHelpcalls(scene.Token(), &ids, remaining), TResultCode::VEX_RESULT_OK);
+  }
+
+  // The id of the one message with that subject.
+  std::int32_t MessageId(const std::string& subject) {
+    return std::stoi(Sql("SELECT Id FROM qmMessages WHERE Subject = '" + subject + "'"));
+  }
+
+  // Whether the technician's mail with that subject names the call's number in its tracking tag.
+  bool Tagged(const std::string& subject, std::int32_t call) {
+    return Sql("SELECT count(*) FROM qmMessages WHERE Subject = '" + subject + "' AND Body LIKE '%>" +
+               std::to_string(call) + "</%'") == "1";
+  }
+
+  // The other customer's request as a message window opened before the merge showed it.
+  data::Dataset window;
 };
 
 using Step = std::function<void(MergeStory&)>;
@@ -79,6 +100,11 @@ struct HistoryCase {
   std::optional<std::string> victim_now = {};
 };
 
+// The other customer is a customer contact, with the address he writes from.
+void VictimIsAContact(MergeStory& story) {
+  story.Sql("INSERT INTO qmContacts (FileAs, Email, IsCustomer) VALUES ('Victim D', 'vd@example.org', 1) RETURNING Id");
+}
+
 const HistoryCase kCases[] = {
     {.name = "Plain"},
     {.name = "WrittenFromItsOrganisationsSupportAddress",
@@ -91,12 +117,7 @@ const HistoryCase kCases[] = {
      .victim_now = "accounts@victim.example"},
     {.name = "AContactWhoseAddressChangesAfterTheMerge",
      .victim = "vd@example.org",
-     .records =
-         [](MergeStory& story) {
-           story.Sql(
-               "INSERT INTO qmContacts (FileAs, Email, IsCustomer) VALUES ('Victim D', 'vd@example.org', 1) "
-               "RETURNING Id");
-         },
+     .records = VictimIsAContact,
      .after_merge =
          [](MergeStory& story) {
            story.Sql("UPDATE qmContacts SET Email = 'vd2@example.org' WHERE Email = 'vd@example.org' RETURNING Id");
@@ -153,6 +174,67 @@ const HistoryCase kCases[] = {
      .before_merge =
          [](MergeStory& story) { story.Mail(story.victims, "vb@example.org", "att@example.org", "Copy for you"); },
      .also_read = {"Copy for you"}},
+    // A mail the help desk writes him later under the number that remains names his number, under
+    // which his reply comes back; so does an answer to the reader's request that is sent to him.
+    {.name = "ANewMailToTheOtherCustomerUnderTheRemainingNumber",
+     .after_merge =
+         [](MergeStory& story) {
+           story.Mail(story.readers, "Victim <VB@example.org>", "", "Your payroll file");
+           story.Mail(story.readers, "someone@example.com", "vb@example.org", "About your payroll",
+                      story.MessageId("Till"));
+           EXPECT_TRUE(story.Tagged("Your payroll file", story.victims));
+           EXPECT_TRUE(story.Tagged("About your payroll", story.victims));
+         }},
+    {.name = "TheHelpDesksAddressInAnotherCaseCopiedOnTheOthersMail",
+     .reader = "desk@example.net",
+     .records =
+         [](MergeStory& story) {
+           WriteServedSetting(story.scene.Served().Host(), setting::kSmtpSenderAddress,
+                              std::string("Help Desk <DESK@Example.NET>"));
+         },
+     .before_merge =
+         [](MergeStory& story) { story.Mail(story.victims, "vb@example.org", "Desk@example.net", "Filed copy"); }},
+    // The help desk wrote from an address its settings no longer name, and kept copies there.
+    {.name = "TheHelpDesksFormerSenderAddressCopiedOnTheOthersMail",
+     .reader = kDesk,
+     .before_merge =
+         [](MergeStory& story) {
+           story.Mail(story.victims, "vb@example.org", kDesk, "Filed copy");
+           WriteServedSetting(story.scene.Served().Host(), setting::kSmtpSenderAddress,
+                              std::string("helpdesk@example.com"));
+         }},
+    // A technician saves a message window opened before a colleague merged the other customer's
+    // call, putting its message on the call it now sits on; the call box does the same.
+    {.name = "AStaleMessageWindowSavedOntoTheCallThatRemains",
+     .before_merge =
+         [](MergeStory& story) {
+           TResultCode code{};
+           story.window = DatasetIn(
+               story.service.GetMessageEx(story.scene.Token(), story.MessageId("SEC payroll"), code), "Messages");
+         },
+     .after_merge =
+         [](MergeStory& story) {
+           TResultCode code{};
+           const std::unique_ptr<rpc::Binary> saved = story.service.UpdateMessagesEx(
+               story.scene.Token(), Encoded({UpdateOfFirstRow(story.window, {{"HelpcallId", story.readers}})}).get(),
+               code);
+           EXPECT_TRUE(FailureMessages(Decoded(saved)).empty());
+           EXPECT_EQ(
+               story.service.ReassignCallNumber(story.scene.Token(), story.MessageId("Re: SEC payroll"), story.readers),
+               TResultCode::VEX_RESULT_OK);
+         }},
+    // The other customer's contact takes the reader's address after the merge, and the reader's
+    // next call is merged in: the merge judges that call alone, the other customer stays another.
+    {.name = "AContactGivenTheReadersAddressBeforeALaterMerge",
+     .victim = "vd@example.org",
+     .records = VictimIsAContact,
+     .after_merge =
+         [](MergeStory& story) {
+           story.Sql("UPDATE qmContacts SET Email = 'att@example.org' WHERE Email = 'vd@example.org' RETURNING Id");
+           story.Merge(story.Open("att@example.org", "Till again"), story.readers);
+         },
+     .also_read = {"Till again"},
+     .victim_now = ""},
 };
 
 void PrintTo(const HistoryCase& c, std::ostream* out) { *out << c.name; }
@@ -181,9 +263,7 @@ TEST_P(MergedCallHistory, TheRemainingCallsCustomerReadsOnlyWhatWasHis) {
   story.readers = story.Open(c.reader, "Till");
   story.Mail(story.readers, c.reader, "", "Re: Till");
   c.before_merge(story);
-  contract::TIds ids;
-  ids.AddItem(story.victims);
-  ASSERT_EQ(story.service.MergeHelpcalls(story.scene.Token(), &ids, story.readers), TResultCode::VEX_RESULT_OK);
+  story.Merge(story.victims, story.readers);
   c.after_merge(story);
 
   TResultCode code{};
@@ -207,6 +287,34 @@ TEST_P(MergedCallHistory, TheRemainingCallsCustomerReadsOnlyWhatWasHis) {
   const std::vector<std::uint8_t> none = story.service.GetSupportHistory(99, "eve@example.org", code)->data;
   for (const std::int32_t call : {story.victims, story.readers})
     EXPECT_EQ(story.service.GetSupportHistory(call, "eve@example.org", code)->data, none) << call;
+}
+
+// A chain: the reader's second call and the other customer's call go into the reader's, which goes
+// into the other customer's second call. Each merge judges the calls it moves against the call
+// they go into: each customer reads his own along the chain, and what the reader adds under his
+// second call's number is never the other customer's to read.
+TEST(MergedCallChain, EachCustomerReadsHisOwnAlongTheChain) {
+  MergeStory story;
+  contract::IVexService& service = story.service;
+  const auto read = [&](std::int32_t call, const std::string& email) {
+    TResultCode code{};
+    return Summaries(service.GetSupportHistory(call, email, code));
+  };
+  const std::int32_t victims = story.Open("vb@example.org", "SEC payroll");
+  const std::int32_t readers = story.Open("att@example.org", "Till");
+  const std::int32_t readers2 = story.Open("ATT@example.org", "Till again");
+  story.Mail(victims, "vb@example.org", "", "Re: SEC payroll");
+  story.Merge(readers2, readers);
+  story.Merge(victims, readers);
+  EXPECT_EQ(read(readers, "att@example.org"), Sorted({"Till", "Till again"}));
+  const std::int32_t victims2 = story.Open("vb@example.org", "SEC payroll again");
+  story.Merge(readers, victims2);
+  const std::vector<std::string> victims_own = Sorted({"SEC payroll", "Re: SEC payroll", "SEC payroll again"});
+  EXPECT_EQ(read(victims2, "vb@example.org"), victims_own);
+  EXPECT_TRUE(read(readers2, "att@example.org").empty());
+  ASSERT_EQ(service.NewSupportActivity(PortalFollowUp(readers2, "att@example.org", "Any news on the till?").get()),
+            TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(read(victims2, "vb@example.org"), victims_own);
 }
 
 INSTANTIATE_TEST_SUITE_P(Doors, MergedCallHistory, ::testing::ValuesIn(kCases),

@@ -2,12 +2,15 @@
 // their tracking tags name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "server/service/mail/tests/mail_scene.h"
 #include "server/service/tests/support/streams.h"
@@ -68,6 +71,35 @@ class IncomingMail : public ::testing::Test {
     return scene_.Service().SendMessage(scene_.Token(), "ann@example.org", "", "", "Clerk", "clerk@example.org", 2,
                                         subject, "Body", "", contract::TSendOption::sopAwaitResponse, nullptr, "",
                                         contract::TMessageAction::MESSAGE_ACTION_QUEUE, false);
+  }
+
+  // A call opened through the portal from that address.
+  std::int32_t OpenByPortal(const std::string& email, const std::string& subject) {
+    contract::TSupportRequestNew request;
+    request.CustomerEmail = email;
+    request.Subject = subject;
+    std::int32_t call = 0;
+    EXPECT_EQ(scene_.Service().NewSupportRequest(&request, call), contract::TResultCode::VEX_RESULT_OK);
+    return call;
+  }
+
+  void Merge(std::int32_t merged, std::int32_t remaining) {
+    contract::TIds ids;
+    ids.AddItem(merged);
+    ASSERT_EQ(scene_.Service().MergeHelpcalls(scene_.Token(), &ids, remaining), contract::TResultCode::VEX_RESULT_OK);
+  }
+
+  // The summaries of the call's history as the portal answers that address, sorted.
+  std::vector<std::string> PortalRead(std::int32_t call, const std::string& email) {
+    contract::TResultCode code{};
+    const data::DataStream history = Decoded(scene_.Service().GetSupportHistory(call, email, code));
+    EXPECT_EQ(code, contract::TResultCode::VEX_RESULT_OK);
+    const data::Dataset& activity = *history.FindDataset("HelpcallActivity");
+    std::vector<std::string> read;
+    for (const data::Row& row : activity.rows)
+      read.push_back(row[data::FieldIndex(activity.fields, "Summary", activity.name)].AsString());
+    std::sort(read.begin(), read.end());
+    return read;
   }
 
   MailScene scene_;
@@ -175,10 +207,16 @@ TEST_F(IncomingMail, TwoCopiesOfAMailInOneFetchAreStoredOnce) {
   EXPECT_EQ(scene_.Sql("SELECT count(*) FROM qmMessages"), "1");
 }
 
-std::string Tagged(const std::string& number, const std::string& subject) {
-  return "From: Cust <cust@example.org>\r\nTo: desk@example.org\r\nSubject: " + subject +
-         "\r\nDate: Mon, 14 Dec 2026 10:00:00 +0000\r\n\r\nThanks.\r\n<VEX Tracking No.>" + number +
-         "</VEX Tracking No.>\r\n";
+// A mail from `from` to `to` with that subject and text.
+std::string Written(const std::string& from, const std::string& to, const std::string& subject,
+                    const std::string& text) {
+  return "From: " + from + "\r\nTo: " + to + "\r\nSubject: " + subject +
+         "\r\nDate: Mon, 14 Dec 2026 10:00:00 +0000\r\n\r\n" + text + "\r\n";
+}
+
+std::string Tagged(const std::string& number, const std::string& subject,
+                   const std::string& from = "Cust <cust@example.org>") {
+  return Written(from, "desk@example.org", subject, "Thanks.\r\n<VEX Tracking No.>" + number + "</VEX Tracking No.>");
 }
 
 TEST_F(IncomingMail, AReplyWithItsTrackingTagLandsOnItsCallAndReopensIt) {
@@ -243,18 +281,9 @@ TEST_F(IncomingMail, AReplyToACallMergedAwayFindsTheCallThatRemainsAndOneToADele
 // him, as what he added is; the remaining call's customer reads none of it on the portal.
 TEST_F(IncomingMail, TheMailOfTheCustomerOfACallMergedIntoAnothersIsFiledForHim) {
   contract::IVexService& service = scene_.Service();
-  const auto open = [&](const std::string& email, const std::string& subject) {
-    contract::TSupportRequestNew request;
-    request.CustomerEmail = email;
-    request.Subject = subject;
-    std::int32_t call = 0;
-    EXPECT_EQ(service.NewSupportRequest(&request, call), contract::TResultCode::VEX_RESULT_OK);
-    return call;
-  };
-  const std::int32_t victims = open("cust@example.org", "SEC payroll"), readers = open("att@example.org", "Till");
-  contract::TIds ids;
-  ids.AddItem(victims);
-  ASSERT_EQ(service.MergeHelpcalls(scene_.Token(), &ids, readers), contract::TResultCode::VEX_RESULT_OK);
+  const std::int32_t victims = OpenByPortal("cust@example.org", "SEC payroll");
+  const std::int32_t readers = OpenByPortal("att@example.org", "Till");
+  Merge(victims, readers);
   contract::TSupportRequestActivity added;
   added.HelpcallId = victims;
   added.CustomerEmail = "cust@example.org";
@@ -272,14 +301,46 @@ TEST_F(IncomingMail, TheMailOfTheCustomerOfACallMergedIntoAnothersIsFiledForHim)
   scene_.Mailbox().Deliver(Tagged(std::to_string(victims), "Re: Re: SEC payroll"));
   scene_.CheckMail();
   EXPECT_EQ(MessageOf(scene_, "Re: Re: SEC payroll", "HelpcallId"), std::to_string(readers));
+  EXPECT_EQ(PortalRead(readers, "att@example.org"), std::vector<std::string>{"Till"});
+}
 
-  contract::TResultCode code{};
-  const data::DataStream history = Decoded(service.GetSupportHistory(readers, "att@example.org", code));
-  EXPECT_EQ(code, contract::TResultCode::VEX_RESULT_OK);
-  const data::Dataset& activity = *history.FindDataset("HelpcallActivity");
-  ASSERT_EQ(activity.rows.size(), 1u);
-  EXPECT_EQ(data::DescribeValue(activity.rows[0][data::FieldIndex(activity.fields, "Summary", activity.name)]),
-            "\"Till\"");
+// The help desk writes the customer of a call merged into another's anew under the number that
+// remains, and he answers that mail; he also writes under that number himself, since the portal
+// tells him it. Each mail is filed for him, never for the remaining call's customer, whose own
+// mail under the number stays his.
+TEST_F(IncomingMail, TheOtherCustomersMailUnderTheNumberThatRemainsIsFiledForHim) {
+  const std::int32_t victims = OpenByPortal("cust@example.org", "SEC payroll");
+  const std::int32_t readers = OpenByPortal("att@example.org", "Till");
+  Merge(victims, readers);
+  ASSERT_EQ(scene_.Service().SendMessage(scene_.Token(), "Cust <CUST@example.org>", "", "", "Clerk",
+                                         "clerk@example.org", 2, "Your payroll file", "Here it is.",
+                                         std::to_string(readers), contract::TSendOption::sopSendImmediately, nullptr,
+                                         "", contract::TMessageAction::MESSAGE_ACTION_SEND, false),
+            contract::TResultCode::VEX_RESULT_OK);
+  ASSERT_EQ(scene_.Smtp().WaitForMessages(1).size(), 1u);
+  const std::string sent = MessageOf(scene_, "Your payroll file", "Body");
+  scene_.Mailbox().Deliver(
+      Written("Cust <cust@example.org>", "desk@example.org", "Re: Your payroll file", "Thanks.\r\n> " + sent));
+  scene_.Mailbox().Deliver(Tagged(std::to_string(readers), "SEC payroll: salary of May", "cust@example.org"));
+  scene_.Mailbox().Deliver(Tagged(std::to_string(readers), "Till: paper", "Att <att@example.org>"));
+  scene_.CheckMail();
+  for (const char* subject :
+       {"Your payroll file", "Re: Your payroll file", "SEC payroll: salary of May", "Till: paper"})
+    EXPECT_EQ(MessageOf(scene_, subject, "HelpcallId"), std::to_string(readers)) << subject;
+  EXPECT_EQ(PortalRead(readers, "att@example.org"), (std::vector<std::string>{"Till", "Till: paper"}));
+}
+
+// The help desk is written to at an address none of its settings names (an alias its mailbox
+// receives), under which the remaining call's customer opened his call: a mail written to that
+// address is not his for it.
+TEST_F(IncomingMail, TheMailToAnAliasOfTheHelpDeskIsNotTheAliasCustomers) {
+  scene_.Mailbox().Deliver(
+      Written("Victim <vb@example.org>", "Support <support@example.org>", "SEC payroll", "The salaries."));
+  scene_.CheckMail();
+  const std::int32_t victims = std::stoi(MessageOf(scene_, "SEC payroll", "HelpcallId"));
+  const std::int32_t readers = OpenByPortal("support@example.org", "Till");
+  Merge(victims, readers);
+  EXPECT_EQ(PortalRead(readers, "support@example.org"), std::vector<std::string>{"Till"});
 }
 
 // A mail from a@example.org dated `days_ago` days back, its headers followed by `rest`.
