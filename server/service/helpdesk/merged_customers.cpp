@@ -47,14 +47,10 @@ std::vector<std::string> HelpDesksOwnAddresses(ServiceContext& context, std::int
   return own;
 }
 
-// The address of the call's customer as the portal reads it; empty for none and for one of the
-// help desk's own.
-std::string CustomersAddress(ServiceContext& context, std::int32_t call, const std::vector<std::string>& own) {
+// The address of the call's customer as the portal reads it; empty for none.
+std::string CustomersAddress(ServiceContext& context, std::int32_t call) {
   const std::unique_ptr<contract::TSupportRequest> request = SupportRequestOf(SupportRequestRow(context, call));
-  if (request == nullptr) return {};
-  std::string address = ExtractEmailAddress(request->CustomerEmail);
-  if (IsAmong(address, own)) return {};
-  return address;
+  return request == nullptr ? std::string() : ExtractEmailAddress(request->CustomerEmail);
 }
 
 // A pattern that finds the address as a word of a header (AddressWords). Every ASCII character
@@ -78,7 +74,8 @@ void JudgeMergedCustomers(ServiceContext& context, std::int32_t remaining) {
       context, "MergedCallCustomers", "Z.MergedIntoId = :aCall AND Z.SameCustomer IS NULL", {{"aCall", remaining}});
   if (merged.rows.empty()) return;
   const std::vector<std::string> own = HelpDesksOwnAddresses(context, remaining);
-  const std::string customer = CustomersAddress(context, remaining, own);
+  std::string customer = CustomersAddress(context, remaining);
+  if (IsAmong(customer, own)) customer.clear();
   const std::size_t id = data::FieldIndex(merged.fields, "Id", merged.name);
   const std::size_t recorded = data::FieldIndex(merged.fields, "CustomerAddress", merged.name);
   const std::size_t email = data::FieldIndex(merged.fields, "CustomerEmail", merged.name);
@@ -129,8 +126,10 @@ std::optional<std::int32_t> MergedCustomersCall(ServiceContext& context, std::in
   };
   for (int row = 0; row < merged.RowCount(); ++row) {
     if (!names(merged.Text(row, 1))) continue;
-    const std::string customer = CustomersAddress(context, call, HelpDesksOwnAddresses(context, call));
-    if (!customer.empty() && names(customer)) return std::nullopt;
+    // The call's own customer named too keeps it, unless he is the help desk.
+    const std::string customer = CustomersAddress(context, call);
+    if (!customer.empty() && names(customer) && !IsAmong(customer, HelpDesksOwnAddresses(context, call)))
+      return std::nullopt;
     return std::stoi(std::string(merged.Text(row, 0)));
   }
   return std::nullopt;
