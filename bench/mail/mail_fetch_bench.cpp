@@ -2,15 +2,21 @@
 // POP3 server on loopback, through proxy, HTTP, host, server library and service (every mail
 // stored with its part files and a help call), beside bare libcurl fetching the same mailbox
 // (LIST, then RETR of every mail) in the same run; and a second CheckMail of the unchanged
-// mailbox, which UIDL lets pass every stored mail over. CPU time is the process's: client, host,
+// mailbox, which UIDL lets pass every stored mail over. Apart, the same mails tagged with the
+// numbers of 100 calls, filed on them: on calls that took no merge, and on calls into each of
+// which ten other customers' calls were merged, half the mails written by those customers (each
+// then filed for his own number). CPU time is the process's: client, host,
 // library and service (the database and the POP3 server are other processes). Run under
 // scripts/with-postgres.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "bench/service/bench_service.h"
 #include "platform/mail/mime_builder.h"
@@ -31,32 +37,49 @@ std::vector<std::uint8_t> RandomBytes(std::mt19937& random, std::size_t size) {
   return bytes;
 }
 
-// Two attachments of 6 KB (8 KB in base64) and a 4 KB body: about 20 KB a mail.
-std::string Mail(std::mt19937& random, int n) {
+// Two attachments of 6 KB (8 KB in base64) and a 4 KB body: about 20 KB a mail, from that address
+// and tagged with that call's number ("": none).
+std::string Mail(std::mt19937& random, int n, const std::string& from, const std::string& call = "") {
   mail::MailMessage message;
-  message.from = {"Customer " + std::to_string(n), "c" + std::to_string(n % 200) + "@example.org"};
+  message.from = {"Customer " + std::to_string(n), from};
   message.recipients = "desk@example.org";
   message.subject = "Request " + std::to_string(n);
   for (int line = 0; line < 60; ++line) message.body += "The printer on floor " + std::to_string(line) + " jams again today.\r\n";
+  if (!call.empty()) message.body += "<VEX Tracking No.>" + call + "</VEX Tracking No.>\r\n";
   message.attachments.push_back({"log-" + std::to_string(n) + ".txt", RandomBytes(random, 6000)});
   message.attachments.push_back({"screen-" + std::to_string(n) + ".png", RandomBytes(random, 6000)});
   return mail::BuildMime(message);
 }
 
+std::string Customer(int n) { return "c" + std::to_string(n % 200) + "@example.org"; }
+
+// The mailbox's kMails mails, the n-th by `mail(random, n)`.
+template <typename MakeMail>
+void Deliver(mail::testing::Pop3Mailbox& mailbox, MakeMail mail) {
+  std::mt19937 random(7);
+  for (int n = 1; n <= kMails; ++n) mailbox.Deliver(mail(random, n));
+}
+
+// One served service (a process serves one) and the mailboxes it fetches in turn: the first of
+// mails of 200 customers, none tagged, each opening a call.
 struct Scene : BenchService {
   Scene() {
-    std::mt19937 random(7);
-    for (int n = 1; n <= kMails; ++n) mailbox.Deliver(Mail(random, n));
+    Deliver(mailbox, [](std::mt19937& random, int n) { return Mail(random, n, Customer(n)); });
     WriteServedSetting(host, setting::kPopServer, "127.0.0.1");
     WriteServedSetting(host, setting::kPopPort, mailbox.Port());
-    WriteServedSetting(host, setting::kPopUsername, mailbox.User());
     WriteServedSetting(host, setting::kPopPassword, mail::testing::Pop3Mailbox::kPassword);
     if (client->Logon(contract::TSessionType::stWindows, "Admin", "pw", 0, user) != TResultCode::VEX_RESULT_OK)
       throw std::runtime_error("logon refused");
   }
-  // The database and the message files as before the first fetch.
+  // The mailbox the service's POP3 account names from now on.
+  void Use(const mail::testing::Pop3Mailbox& fetched) {
+    WriteServedSetting(host, setting::kPopUsername, fetched.User());
+  }
+  // The database and the message files as before the first fetch: no mail, and no call but those
+  // that tagged mail names.
   void Forget() {
-    for (const char* table : {"qmAttachments", "qmMessages", "qmHelpcalls"}) QueryValue(catalog, std::string("DELETE FROM ") + table);
+    for (const char* table : {"qmAttachments", "qmMessages"}) QueryValue(catalog, std::string("DELETE FROM ") + table);
+    QueryValue(catalog, "DELETE FROM qmHelpcalls WHERE CategoryId = -2");
     std::filesystem::remove_all(WithTrailingSlash(host.Folder().Path()) + "Attachments/qmMessages");
   }
   void CheckMail() {
@@ -74,8 +97,48 @@ Scene& TheScene() {
   return scene;
 }
 
+constexpr int kTaggedCalls = 100;
+constexpr int kMergesPerCall = 10;
+
+std::string Other(int call, int merged) {
+  return "o" + std::to_string(call) + "-" + std::to_string(merged) + "@example.org";
+}
+
+// A mailbox of the mails tagged with the numbers of kTaggedCalls calls of their writers, calls the
+// mail fetch does not open (their category is none); `merged`: kMergesPerCall other customers'
+// calls merged into each, whose customers write every other mail.
+mail::testing::Pop3Mailbox& TaggedMailbox(Scene& scene, bool merged) {
+  static std::unique_ptr<mail::testing::Pop3Mailbox> made[2];
+  std::unique_ptr<mail::testing::Pop3Mailbox>& mailbox = made[merged ? 1 : 0];
+  if (mailbox) return *mailbox;
+  const auto open = [&](const std::string& email) {
+    return QueryValue(scene.catalog,
+                      "INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority, CustomerEmail) "
+                      "VALUES (LOCALTIMESTAMP, 'Printer', 0, 3, '" +
+                          email + "') RETURNING Id");
+  };
+  std::vector<std::string> calls;
+  for (int c = 0; c < kTaggedCalls; ++c) {
+    calls.push_back(open(Customer(c)));
+    if (!merged) continue;
+    contract::TIds ids;
+    for (int m = 0; m < kMergesPerCall; ++m) ids.AddItem(std::stoi(open(Other(c, m))));
+    if (scene.client->MergeHelpcalls(scene.user->AuthenticationCode, &ids, std::stoi(calls.back())) !=
+        TResultCode::VEX_RESULT_OK)
+      throw std::runtime_error("merge refused");
+  }
+  mailbox = std::make_unique<mail::testing::Pop3Mailbox>();
+  Deliver(*mailbox, [&](std::mt19937& random, int n) {
+    const int call = n % kTaggedCalls;
+    return Mail(random, n, merged && n % 2 == 1 ? Other(call, n % kMergesPerCall) : Customer(call), calls[call]);
+  });
+  QueryValue(scene.catalog, "ANALYZE");
+  return *mailbox;
+}
+
 void BM_CheckMailStoresTheMailbox(benchmark::State& state) {
   Scene& scene = TheScene();
+  scene.Use(scene.mailbox);
   for (auto _ : state) {
     state.PauseTiming();
     scene.Forget();
@@ -87,10 +150,28 @@ void BM_CheckMailStoresTheMailbox(benchmark::State& state) {
 
 void BM_CheckMailOfTheUnchangedMailbox(benchmark::State& state) {
   Scene& scene = TheScene();
+  scene.Use(scene.mailbox);
   scene.Forget();
   scene.CheckMail();
   for (auto _ : state) scene.CheckMail();
   if (scene.Stored() != std::to_string(kMails)) state.SkipWithError("a mail was stored twice or not at all");
+}
+
+// The tagged mailbox stored on its calls: state.range(0) is 1 for the calls that took merges.
+void BM_CheckMailFilesTaggedMail(benchmark::State& state) {
+  Scene& scene = TheScene();
+  const bool merged = state.range(0) == 1;
+  scene.Use(TaggedMailbox(scene, merged));
+  for (auto _ : state) {
+    state.PauseTiming();
+    scene.Forget();
+    state.ResumeTiming();
+    scene.CheckMail();
+  }
+  if (scene.Stored() != std::to_string(kMails)) state.SkipWithError("not every mail was stored");
+  if (QueryValue(scene.catalog, "SELECT count(*) FROM qmMessages WHERE CustomerCallId <> HelpcallId") !=
+      std::to_string(merged ? kMails / 2 : 0))
+    state.SkipWithError("a mail was filed for another customer than its writer");
 }
 
 std::size_t Discard(char*, std::size_t size, std::size_t count, void* total) {
@@ -123,6 +204,14 @@ void BM_BareLibcurlRetr(benchmark::State& state) {
 BENCHMARK(BM_BareLibcurlRetr)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_CheckMailStoresTheMailbox)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_CheckMailOfTheUnchangedMailbox)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_CheckMailFilesTaggedMail)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace vex::service::testing
