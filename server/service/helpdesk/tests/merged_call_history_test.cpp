@@ -147,7 +147,13 @@ const HistoryCase kCases[] = {
          },
      .victim_now = ""},
     {.name = "AnAddressWithAComment", .victim = "vb@example.org (Victim B)", .victim_now = "vb@example.org"},
-    {.name = "TheReaderWritesAsTheHelpDesk", .reader = kDesk},
+    // He also reads nothing the help desk writes the other customer later with a copy to itself.
+    {.name = "TheReaderWritesAsTheHelpDesk",
+     .reader = kDesk,
+     .after_merge =
+         [](MergeStory& story) {
+           story.Mail(story.readers, "vb@example.org", kDesk, "Your payroll file, copied to the desk");
+         }},
     {.name = "ATaskOfTheMergedCall",
      .before_merge =
          [](MergeStory& story) {
