@@ -136,9 +136,9 @@ mail::testing::Pop3Mailbox& TaggedMailbox(Scene& scene, bool merged) {
   return *mailbox;
 }
 
-void BM_CheckMailStoresTheMailbox(benchmark::State& state) {
-  Scene& scene = TheScene();
-  scene.Use(scene.mailbox);
+// Each iteration stores the whole mailbox anew.
+void StoreTheMailbox(benchmark::State& state, Scene& scene, const mail::testing::Pop3Mailbox& mailbox) {
+  scene.Use(mailbox);
   for (auto _ : state) {
     state.PauseTiming();
     scene.Forget();
@@ -146,6 +146,11 @@ void BM_CheckMailStoresTheMailbox(benchmark::State& state) {
     scene.CheckMail();
   }
   if (scene.Stored() != std::to_string(kMails)) state.SkipWithError("not every mail was stored");
+}
+
+void BM_CheckMailStoresTheMailbox(benchmark::State& state) {
+  Scene& scene = TheScene();
+  StoreTheMailbox(state, scene, scene.mailbox);
 }
 
 void BM_CheckMailOfTheUnchangedMailbox(benchmark::State& state) {
@@ -161,14 +166,7 @@ void BM_CheckMailOfTheUnchangedMailbox(benchmark::State& state) {
 void BM_CheckMailFilesTaggedMail(benchmark::State& state) {
   Scene& scene = TheScene();
   const bool merged = state.range(0) == 1;
-  scene.Use(TaggedMailbox(scene, merged));
-  for (auto _ : state) {
-    state.PauseTiming();
-    scene.Forget();
-    state.ResumeTiming();
-    scene.CheckMail();
-  }
-  if (scene.Stored() != std::to_string(kMails)) state.SkipWithError("not every mail was stored");
+  StoreTheMailbox(state, scene, TaggedMailbox(scene, merged));
   if (QueryValue(scene.catalog, "SELECT count(*) FROM qmMessages WHERE CustomerCallId <> HelpcallId") !=
       std::to_string(merged ? kMails / 2 : 0))
     state.SkipWithError("a mail was filed for another customer than its writer");
