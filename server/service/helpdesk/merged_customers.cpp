@@ -74,8 +74,9 @@ void JudgeMergedCustomers(ServiceContext& context, std::int32_t remaining) {
       context, "MergedCallCustomers", "Z.MergedIntoId = :aCall AND Z.SameCustomer IS NULL", {{"aCall", remaining}});
   if (merged.rows.empty()) return;
   const std::vector<std::string> own = HelpDesksOwnAddresses(context, remaining);
-  std::string customer = CustomersAddress(context, remaining);
-  if (IsAmong(customer, own)) customer.clear();
+  const std::string customer = CustomersAddress(context, remaining);
+  // The help desk's own address names it on every message: it makes nobody the reader of one.
+  const bool customer_is_own = IsAmong(customer, own);
   const std::size_t id = data::FieldIndex(merged.fields, "Id", merged.name);
   const std::size_t recorded = data::FieldIndex(merged.fields, "CustomerAddress", merged.name);
   const std::size_t email = data::FieldIndex(merged.fields, "CustomerEmail", merged.name);
@@ -86,7 +87,6 @@ void JudgeMergedCustomers(ServiceContext& context, std::int32_t remaining) {
     std::string address = !row[recorded].IsNull() ? row[recorded].AsString()
                           : row[email].IsNull()   ? std::string()
                                                   : ExtractEmailAddress(row[email].AsString());
-    if (row[recorded].IsNull() && IsAmong(address, own)) address.clear();
     judged.push_back(row[id].AsInt32());
     if (!customer.empty() && lib::SameText(address, customer)) his.push_back(judged.back());
     addresses.push_back(std::move(address));
@@ -102,7 +102,8 @@ void JudgeMergedCustomers(ServiceContext& context, std::int32_t remaining) {
       "UPDATE qmMessages SET CustomerCallId = $1 WHERE HelpcallId = $1 AND CustomerCallId = ANY($2::integer[]) "
       "AND (CustomerCallId = ANY($3::integer[]) OR " +
           std::string(kMessageParties) + " ~* $4::text)",
-      {remaining, calls, his_calls, customer.empty() ? data::Value() : data::Value(WholeAddressPattern(customer))});
+      {remaining, calls, his_calls,
+       customer.empty() || customer_is_own ? data::Value() : data::Value(WholeAddressPattern(customer))});
   db.Execute(
       "UPDATE qmReferences SET CustomerCallId = $1 WHERE ItemType = 'qmHelpcalls' AND ItemId = $1 "
       "AND CustomerCallId = ANY($2::integer[])",

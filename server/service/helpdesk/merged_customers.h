@@ -18,9 +18,10 @@ namespace vex::service {
 // yet): the customer of each, by the address recorded when his own merge was judged, else as the
 // records name him now, is the remaining call's when that address is its customer's; then what was
 // filed for his call is the remaining call's, as is every message filed for a call judged here
-// that names the remaining call's customer among its parties. The help desk's own addresses (the
-// SMTP and POP accounts', the alerts', its users', the senders of its mail on the call) make
-// nobody a customer. Runs in the caller's transaction, once its merges into the call are done.
+// that names the remaining call's customer among its parties, unless that address is one of the
+// help desk's own (the SMTP and POP accounts', the alerts', its users', the senders of its mail on
+// the call), which names it on every message. Runs in the caller's transaction, once its merges
+// into the call are done.
 void JudgeMergedCustomers(ServiceContext& context, std::int32_t remaining);
 
 // The call merged into `call` whose customer a message filed for `call` itself is for: the one

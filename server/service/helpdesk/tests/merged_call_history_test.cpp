@@ -100,6 +100,14 @@ struct HistoryCase {
   std::optional<std::string> victim_now = {};
 };
 
+// The admin user's contact takes that address: a member of the help desk who is a customer too.
+Step AUserWritesFrom(const std::string& address) {
+  return [address](MergeStory& story) {
+    story.Sql("UPDATE qmContacts SET Email = '" + address + "' WHERE Id = " + std::to_string(story.scene.AdminId()) +
+              " RETURNING Id");
+  };
+}
+
 // The other customer is a customer contact, with the address he writes from.
 void VictimIsAContact(MergeStory& story) {
   story.Sql("INSERT INTO qmContacts (FileAs, Email, IsCustomer) VALUES ('Victim D', 'vd@example.org', 1) RETURNING Id");
@@ -240,6 +248,19 @@ const HistoryCase kCases[] = {
            story.Merge(story.Open("att@example.org", "Till again"), story.readers);
          },
      .also_read = {"Till again"},
+     .victim_now = ""},
+    // A member of the help desk writes from the address of a customer whose call was merged: a
+    // user's address is no help desk's, and mail to him later is his.
+    {.name = "TheOtherCustomerIsAUser",
+     .records = AUserWritesFrom("vb@example.org"),
+     .after_merge =
+         [](MergeStory& story) { story.Mail(story.readers, "vb@example.org", "", "SEC payroll: your salary slip"); }},
+    // A user merges two calls of his own: he reads both.
+    {.name = "AUsersOwnCallsMerged",
+     .victim = "emp@example.org",
+     .reader = "emp@example.org",
+     .records = AUserWritesFrom("emp@example.org"),
+     .also_read = {"SEC payroll", "Re: SEC payroll"},
      .victim_now = ""},
 };
 
