@@ -30,14 +30,15 @@ GO
 
 -- The earlier merges are filed once by the rule the portal read them by: the address of each
 -- customer, as the records name him now (the contact's or organisation's a call is linked to, else
--- the call's own), lowered. A message of a call that took such merges is filed for the first call
--- merged into it whose customer's address it names, unless it names the remaining call's customer
--- too; its addresses are the bracketed or bare words holding an at sign.
+-- the call's own), the bracketed one where the text has brackets, as the portal reads it, lowered.
+-- A message of a call that took such merges is filed for the first call merged into it whose
+-- customer's address it names, unless it names the remaining call's customer too; its addresses
+-- are the bracketed or bare words holding an at sign.
 CREATE TEMPORARY TABLE merged_customers AS
 SELECT g.HelpcallId, g.MergedIntoId,
-       lower(substring((CASE WHEN mc.Id IS NOT NULL THEN mc.Email
+       lower(substring(ExtractEmailAddress(CASE WHEN mc.Id IS NOT NULL THEN mc.Email
             WHEN mo.Id IS NOT NULL THEN mo.RegisteredEmail ELSE g.CustomerEmail END) FROM '[^\s<>()",;]+@[^\s<>()",;]+')) AS Merged,
-       lower(substring((CASE WHEN rc.Id IS NOT NULL THEN rc.Email
+       lower(substring(ExtractEmailAddress(CASE WHEN rc.Id IS NOT NULL THEN rc.Email
             WHEN ro.Id IS NOT NULL THEN ro.RegisteredEmail ELSE h.CustomerEmail END) FROM '[^\s<>()",;]+@[^\s<>()",;]+')) AS Remaining
 FROM qmHelpcallMerges g LEFT JOIN qmHelpcalls h ON h.Id = g.MergedIntoId
 LEFT JOIN qmContacts mc ON mc.Id = g.CustomerId AND mc.IsCustomer = 1 AND g.CustomerType = 'qmContacts'

@@ -221,6 +221,32 @@ TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedIntoACallWithoutAddressOrUn
   EXPECT_EQ(PortalRead(client, commented, "att2@example.org"), std::vector<std::string>{});
 }
 
+// Merges a version recording no origins made, of customers whose addresses were written with a
+// display name that holds another address, are filed by the address the portal reads in the
+// brackets: the remaining call's customer reads neither more nor less than that rule gave him.
+TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedIsJudgedByTheBracketedAddress) {
+  const std::string catalog = CatalogueWithoutOrigins();
+  const std::string remaining = QueryValue(catalog,
+                                           "INSERT INTO qmHelpcalls (Subject, Status, CustomerEmail) VALUES ('VPN', 0, "
+                                           "'\"vb@example.org\" <att@example.org>') RETURNING Id");
+  const std::string own = QueryValue(catalog,
+                                     "INSERT INTO qmHelpcalls (Subject, Status, CustomerEmail) VALUES ('Own', 0, "
+                                     "'\"Someone@x.org\" <me@example.org>') RETURNING Id");
+  QueryValue(catalog,
+             "INSERT INTO qmMessages (FolderId, HelpcallId, Subject, Sender, Recipients, Status, DateReceived) VALUES "
+             "(-1, " + remaining + ", 'VPN', 'att@example.org', 'desk@example.net', 0, LOCALTIMESTAMP), "
+             "(-1, " + remaining + ", 'SEC payroll', 'vb@example.org', 'desk@example.net', 0, LOCALTIMESTAMP), "
+             "(-1, " + own + ", 'Own', 'me@example.org', 'desk@example.net', 0, LOCALTIMESTAMP), "
+             "(-1, " + own + ", 'Own again', 'me@example.org', 'desk@example.net', 0, LOCALTIMESTAMP) RETURNING 1");
+  QueryValue(catalog, "INSERT INTO qmHelpcallMerges (HelpcallId, MergedIntoId, CustomerEmail) VALUES (900, " +
+                          remaining + ", 'vb@example.org'), (901, " + own + ", 'me@example.org') RETURNING 1");
+  ServerProgram server(SiteSettings(catalog, "0"));
+  ServiceClient client(server.Url());
+  ASSERT_EQ(StatusOnceServing(client), TServerStatus::SERVER_STATUS_OK);
+  EXPECT_EQ(PortalRead(client, remaining, "att@example.org"), std::vector<std::string>{"VPN"});
+  EXPECT_EQ(PortalRead(client, own, "me@example.org"), (std::vector<std::string>{"Own", "Own again"}));
+}
+
 std::size_t Occurrences(const std::string& text, const std::string& part) {
   std::size_t count = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
