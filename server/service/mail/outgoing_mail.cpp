@@ -151,8 +151,8 @@ std::optional<std::int32_t> AnsweredFor(ServiceContext& context, std::string_vie
   const std::optional<std::int32_t> call = CallNumber(call_number);
   if (!call) return std::nullopt;
   const data::QueryResult found = context.Db().Execute(
-      "SELECT CustomerCallId FROM qmMessages WHERE Id = ANY($1::integer[]) AND HelpcallId = $2 "
-      "AND CustomerCallId <> $2 ORDER BY array_position($1::integer[], Id) LIMIT 1",
+      "SELECT m.CustomerCallId FROM unnest($1::integer[]) WITH ORDINALITY AS a(Id, Place) "
+      "JOIN qmMessages m ON m.Id = a.Id WHERE m.HelpcallId = $2 AND m.CustomerCallId <> $2 ORDER BY a.Place LIMIT 1",
       {IdArray(ParseIdList(answered_ids)), *call});
   if (found.RowCount() > 0) return std::stoi(std::string(found.Text(0, 0)));
   return MergedCustomersCall(context, *call, {message.recipients, message.cc, message.bcc});
