@@ -13,11 +13,11 @@ std::string ExtractEmailAddress(std::string_view text);
 // The display name of the first mailbox, decoded to UTF-8; empty when it has none.
 std::string ExtractEmailName(std::string_view text);
 
-// What stands between the words of a header text: blanks, and what brackets or separates
-// addresses, so that a name or comment around an address is a word of its own.
-inline constexpr std::string_view kAddressSeparators = " \t\n\v\f\r<>()\",;";
-// The addresses a header text names: its words that hold an at sign, bracketed or bare, however
-// the text is laid out. Views into `text`.
-std::vector<std::string_view> AddressWords(std::string_view text);
+// The addresses of the mailboxes a header text names, groups' members included, in order: a
+// display name or comment is none, whatever it spells; a quoted local part is one address.
+std::vector<std::string> MailboxAddresses(std::string_view text);
+// An address as addresses are compared: its ASCII letters lowered, as lower() under the "C"
+// collation lowers them in the database.
+std::string FoldedAddress(std::string_view address);
 
 }  // namespace vex

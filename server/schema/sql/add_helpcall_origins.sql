@@ -18,6 +18,17 @@ ALTER TABLE qmHelpcallMerges
   ADD COLUMN SameCustomer smallint NULL
 GO
 
+-- Every address the customer of a call merged away was known by when his merge was judged (his
+-- recorded address, the parties of the messages filed for his call, his contact's or
+-- organisation's addresses), lowered, without the help desk's own or the remaining call's
+-- customer's: later mail on the remaining call by or to one of them is his.
+CREATE TABLE qmHelpcallMergeAddresses (
+  HelpcallId integer NOT NULL REFERENCES qmHelpcallMerges (HelpcallId) ON DELETE CASCADE,
+  Address varchar(255) NOT NULL,
+  CONSTRAINT PK_qmHelpcallMergeAddresses PRIMARY KEY (HelpcallId, Address)
+)
+GO
+
 -- The earlier merges left the call's subject in their note on the call that remains.
 UPDATE qmHelpcallMerges g SET Subject = n.Subject
 FROM (SELECT DISTINCT ON (t.Number) t.Number, t.Subject
@@ -28,18 +39,33 @@ FROM (SELECT DISTINCT ON (t.Number) t.Number, t.Subject
 WHERE n.Number = g.HelpcallId
 GO
 
+-- The addresses of the mailboxes a header text names, as the server reads them: a quoted display
+-- name or a comment is none, whatever it spells, a bracketed address or a bare one (a quoted local
+-- part included) is one; lowered as the server folds addresses (ASCII letters only).
+CREATE FUNCTION pg_temp.HeaderMailboxes(aText text) RETURNS TABLE (Address text, Place bigint)
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT lower(btrim(coalesce(w.m[1], w.m[2])) COLLATE "C"), w.n
+  FROM regexp_matches(aText, '"(?:[^"\\]|\\.)*"(?!@)|\([^()]*\)|<([^<>]*)>|((?:"(?:[^"\\]|\\.)*"|[^\s<>()",;@])+@[^\s<>()",;]+)', 'g')
+       WITH ORDINALITY AS w(m, n)
+  WHERE btrim(coalesce(w.m[1], w.m[2])) <> ''
+$$
+GO
+
+CREATE FUNCTION pg_temp.FirstMailbox(aText text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT Address FROM pg_temp.HeaderMailboxes(aText) ORDER BY Place LIMIT 1
+$$
+GO
+
 -- The earlier merges are filed once by the rule the portal read them by: the address of each
 -- customer, as the records name him now (the contact's or organisation's a call is linked to, else
--- the call's own), the bracketed one where the text has brackets, as the portal reads it, lowered.
--- A message of a call that took such merges is filed for the first call merged into it whose
--- customer's address it names, unless it names the remaining call's customer too; its addresses
--- are the bracketed or bare words holding an at sign.
+-- the call's own), its first mailbox, as the portal reads it.
 CREATE TEMPORARY TABLE merged_customers AS
 SELECT g.HelpcallId, g.MergedIntoId,
-       lower(substring(ExtractEmailAddress(CASE WHEN mc.Id IS NOT NULL THEN mc.Email
-            WHEN mo.Id IS NOT NULL THEN mo.RegisteredEmail ELSE g.CustomerEmail END) FROM '[^\s<>()",;]+@[^\s<>()",;]+')) AS Merged,
-       lower(substring(ExtractEmailAddress(CASE WHEN rc.Id IS NOT NULL THEN rc.Email
-            WHEN ro.Id IS NOT NULL THEN ro.RegisteredEmail ELSE h.CustomerEmail END) FROM '[^\s<>()",;]+@[^\s<>()",;]+')) AS Remaining
+       pg_temp.FirstMailbox(CASE WHEN mc.Id IS NOT NULL THEN mc.Email
+            WHEN mo.Id IS NOT NULL THEN mo.RegisteredEmail ELSE g.CustomerEmail END) AS Merged,
+       pg_temp.FirstMailbox(CASE WHEN rc.Id IS NOT NULL THEN rc.Email
+            WHEN ro.Id IS NOT NULL THEN ro.RegisteredEmail ELSE h.CustomerEmail END) AS Remaining
 FROM qmHelpcallMerges g LEFT JOIN qmHelpcalls h ON h.Id = g.MergedIntoId
 LEFT JOIN qmContacts mc ON mc.Id = g.CustomerId AND mc.IsCustomer = 1 AND g.CustomerType = 'qmContacts'
 LEFT JOIN qmOrganizations mo ON mo.Id = g.CustomerId AND mo.IsCustomer = 1 AND g.CustomerType = 'qmOrganizations'
@@ -58,16 +84,69 @@ SET CustomerAddress = left(coalesce(c.Merged, ''), 255), SameCustomer = coalesce
 FROM merged_customers c WHERE c.HelpcallId = g.HelpcallId
 GO
 
+-- The help desk's own addresses: its users', for every call, and the senders of its mail on each
+-- call that took merges. They are nobody's.
+CREATE TEMPORARY TABLE desk_addresses AS
+SELECT NULL::integer AS MergedIntoId, pg_temp.FirstMailbox(Email) AS Address FROM qmUsers WHERE Email IS NOT NULL
+UNION SELECT d.HelpcallId, pg_temp.FirstMailbox(d.Sender) FROM qmMessages d
+WHERE d.Status IN (2, 3, 6, 7) AND d.HelpcallId IN (SELECT MergedIntoId FROM merged_customers)
+GO
+
+CREATE INDEX ON desk_addresses (Address)
+GO
+
+ANALYZE desk_addresses
+GO
+
+-- Whether the address is one of the help desk's own on the call.
+CREATE FUNCTION pg_temp.IsTheDesks(aAddress text, aCall integer) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+  SELECT EXISTS (SELECT 1 FROM desk_addresses o
+                 WHERE o.Address = aAddress AND coalesce(o.MergedIntoId, aCall) = aCall)
+$$
+GO
+
+-- The addresses the records know each other customer by: his own, and his contact's or
+-- organisation's, neither the remaining call's customer's nor the help desk's own.
+INSERT INTO qmHelpcallMergeAddresses (HelpcallId, Address)
+SELECT DISTINCT c.HelpcallId, left(k.Address, 255)
+FROM merged_customers c JOIN qmHelpcallMerges g ON g.HelpcallId = c.HelpcallId AND g.SameCustomer = 0
+LEFT JOIN qmContacts mc ON mc.Id = g.CustomerId AND g.CustomerType = 'qmContacts'
+LEFT JOIN qmOrganizations mo ON mo.Id = g.CustomerId AND g.CustomerType = 'qmOrganizations'
+CROSS JOIN LATERAL (VALUES (c.Merged, true), (pg_temp.FirstMailbox(mc.Email), false),
+                           (pg_temp.FirstMailbox(mo.SupportEmail), false),
+                           (pg_temp.FirstMailbox(mo.RegisteredEmail), false)) AS k(Address, HisOwn)
+WHERE k.Address IS NOT NULL AND k.Address IS DISTINCT FROM c.Remaining
+  AND (k.HisOwn OR NOT pg_temp.IsTheDesks(k.Address, c.MergedIntoId))
+GO
+
+-- A message of a call that took such merges is filed for the first call merged into it one of
+-- whose customer's addresses it names, unless it names the remaining call's customer too.
 UPDATE qmMessages m SET CustomerCallId = coalesce(
-  (SELECT min(c.HelpcallId) FROM merged_customers c
-   WHERE c.MergedIntoId = s.HelpcallId AND c.Merged = ANY(s.Addresses) AND NOT coalesce(c.Remaining = ANY(s.Addresses), false)),
+  (SELECT min(a.HelpcallId) FROM merged_customers c JOIN qmHelpcallMergeAddresses a ON a.HelpcallId = c.HelpcallId
+   WHERE c.MergedIntoId = s.HelpcallId AND a.Address = ANY(s.Addresses)
+     AND NOT coalesce(c.Remaining = ANY(s.Addresses), false)),
   s.HelpcallId)
 FROM (SELECT d.Id, d.HelpcallId,
-             array(SELECT lower(w[1]) FROM regexp_matches(concat_ws(',', d.Sender, d.ReplyTo, d.Recipients,
-                   d.CCList, d.BCCList), '[^\s<>()",;]+@[^\s<>()",;]+', 'g') w) AS Addresses
+             array(SELECT a.Address FROM pg_temp.HeaderMailboxes(concat_ws(',', d.Sender, d.ReplyTo, d.Recipients,
+                   d.CCList, d.BCCList)) a) AS Addresses
       FROM qmMessages d WHERE d.HelpcallId IN (SELECT MergedIntoId FROM merged_customers)) s
 WHERE s.Id = m.Id
 GO
 
-DROP TABLE merged_customers
+-- The parties of the messages filed for his call (the recipients of mail sent, the writer of
+-- mail received) are his addresses too, but for the help desk's own.
+INSERT INTO qmHelpcallMergeAddresses (HelpcallId, Address)
+SELECT DISTINCT c.HelpcallId, left(a.Address, 255)
+FROM merged_customers c JOIN qmMessages m ON m.HelpcallId = c.MergedIntoId AND m.CustomerCallId = c.HelpcallId
+CROSS JOIN LATERAL pg_temp.HeaderMailboxes(CASE WHEN m.Status IN (2, 3, 6, 7)
+     THEN concat_ws(',', m.Recipients, m.CCList, m.BCCList) ELSE concat_ws(',', m.Sender, m.ReplyTo) END) a
+WHERE a.Address IS DISTINCT FROM c.Remaining AND NOT pg_temp.IsTheDesks(a.Address, c.MergedIntoId)
+ON CONFLICT DO NOTHING
+GO
+
+DROP TABLE merged_customers, desk_addresses
+GO
+
+DROP FUNCTION pg_temp.IsTheDesks(text, integer), pg_temp.FirstMailbox(text), pg_temp.HeaderMailboxes(text)
 GO

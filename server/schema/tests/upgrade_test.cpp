@@ -41,8 +41,8 @@ TEST_F(UpgradeTest, CreatesTheCatalogOnAnEmptyDatabase) {
   EXPECT_EQ(result.databaseVersion, SchemaVersion(db()));
   EXPECT_EQ(result.knownVersion, SchemaVersion(db()));
   // The 41 of the system, qmMessageUIDs, qmSchemaVersion, qmTableGenerations, qmKeptCounts,
-  // qmKeptCountTables, qmKeptMoves and qmHelpcallMerges.
-  EXPECT_EQ(Tables(), "48");
+  // qmKeptCountTables, qmKeptMoves, qmHelpcallMerges and qmHelpcallMergeAddresses.
+  EXPECT_EQ(Tables(), "49");
   // The rows the upgrade loaded are in the planner's statistics already (-1: never analysed).
   EXPECT_EQ(Query("SELECT reltuples FROM pg_class WHERE relname = 'rb_item'"), "3");
 }

@@ -15,20 +15,37 @@
 namespace vex::service {
 namespace {
 
-// A stored message's parties in one text: the recipients of the mail the help desk sent, queued,
-// resent or drafted, the writer of any other. Nobody else a header names makes it his.
-constexpr char kMessageParties[] =
-    "CASE WHEN Status IN (2, 3, 6, 7) THEN concat_ws(',', Recipients, CCList, BCCList) "
-    "ELSE concat_ws(',', Sender, ReplyTo) END";
+// The longest address the merges keep, as their table holds it.
+constexpr char kKeptAddress[] = "left(x, 255)";
 
-bool IsAmong(std::string_view address, const std::vector<std::string>& addresses) {
-  return std::any_of(addresses.begin(), addresses.end(),
-                     [&](const std::string& other) { return lib::SameText(other, address); });
+// A stored message's parties: the recipients of the mail the help desk sent, queued, resent or
+// drafted, the writer of any other. Nobody else a header names makes it his.
+constexpr char kMessageParties[] =
+    "SELECT Id, CustomerCallId, CASE WHEN Status IN (2, 3, 6, 7) THEN Recipients ELSE Sender END, "
+    "CASE WHEN Status IN (2, 3, 6, 7) THEN CCList ELSE ReplyTo END, "
+    "CASE WHEN Status IN (2, 3, 6, 7) THEN BCCList END FROM qmMessages ";
+
+bool IsAmong(const std::string& address, const std::vector<std::string>& addresses) {
+  return std::find(addresses.begin(), addresses.end(), address) != addresses.end();
 }
+
+// The mailboxes the header texts name, folded, each once.
+std::vector<std::string> PartiesOf(std::initializer_list<std::string_view> headers) {
+  std::vector<std::string> parties;
+  for (const std::string_view header : headers)
+    for (const std::string& address : MailboxAddresses(header)) {
+      std::string folded = FoldedAddress(address);
+      if (!IsAmong(folded, parties)) parties.push_back(std::move(folded));
+    }
+  return parties;
+}
+
+// The first address of the text, folded; empty for none.
+std::string FoldedFirstAddress(std::string_view text) { return FoldedAddress(ExtractEmailAddress(text)); }
 
 // The addresses the help desk writes from and is written to: those its settings and its users
 // name, and the senders of the mail it sent on the call, which may name one the settings no
-// longer do.
+// longer do. Folded.
 std::vector<std::string> HelpDesksOwnAddresses(ServiceContext& context, std::int32_t call) {
   const SettingsFile settings = context.Settings();
   std::vector<std::string> texts = {setting::ReadSetting(settings, setting::kSmtpSenderAddress),
@@ -41,30 +58,63 @@ std::vector<std::string> HelpDesksOwnAddresses(ServiceContext& context, std::int
   for (int row = 0; row < known.RowCount(); ++row) texts.emplace_back(known.Text(row, 0));
   std::vector<std::string> own;
   for (const std::string& text : texts) {
-    std::string address = ExtractEmailAddress(text);
+    std::string address = FoldedFirstAddress(text);
     if (!address.empty()) own.push_back(std::move(address));
   }
   return own;
 }
 
-// The address of the call's customer as the portal reads it; empty for none.
+// The address of the call's customer as the portal reads it, folded; empty for none.
 std::string CustomersAddress(ServiceContext& context, std::int32_t call) {
   const std::unique_ptr<contract::TSupportRequest> request = SupportRequestOf(SupportRequestRow(context, call));
-  return request == nullptr ? std::string() : ExtractEmailAddress(request->CustomerEmail);
+  return request == nullptr ? std::string() : FoldedFirstAddress(request->CustomerEmail);
 }
 
-// A pattern that finds the address as a word of a header (AddressWords). Every ASCII character
-// but letters and digits is taken literally.
-std::string WholeAddressPattern(std::string_view address) {
-  const std::string apart = "[" + std::string(kAddressSeparators) + "]";
-  std::string pattern = "(^|" + apart + ")";
-  for (const char c : address) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                       static_cast<unsigned char>(c) >= 0x80;
-    if (!plain) pattern += '\\';
-    pattern += c;
+std::string TextOf(const data::QueryResult& result, int row, int column) {
+  return result.IsNull(row, column) ? std::string() : std::string(result.Text(row, column));
+}
+
+// What a judgement finds of the merged-away customers: the addresses each was known by, and the
+// messages filed for them that are the remaining call's customer's.
+struct Known {
+  std::vector<std::string> own;  // the help desk's addresses
+  std::string customer;          // the remaining call's customer's, unless he is the help desk
+  std::vector<std::int32_t> calls;
+  std::vector<std::string> addresses;
+  std::vector<std::int32_t> remaining_customers_messages;
+  // Neither the remaining call's customer's address nor the help desk's is another's, but his own
+  // address is his even where the help desk's users write from it too.
+  void Add(std::int32_t call, std::string address, bool his_own = false) {
+    if (address.empty() || address == customer || (!his_own && IsAmong(address, own))) return;
+    calls.push_back(call);
+    addresses.push_back(std::move(address));
   }
-  return pattern + "($|" + apart + ")";
+};
+
+// The addresses of the judged calls' customer contacts and organisations, and the parties of the
+// messages filed for those calls; a message whose parties name the remaining call's customer is his
+// instead.
+void FindAddresses(data::Connection& db, std::int32_t remaining, const std::string& calls, Known& known) {
+  const data::QueryResult records = db.Execute(
+      "SELECT g.HelpcallId, c.Email, o.SupportEmail, o.RegisteredEmail FROM qmHelpcallMerges g "
+      "LEFT JOIN qmContacts c ON c.Id = g.CustomerId AND g.CustomerType = 'qmContacts' "
+      "LEFT JOIN qmOrganizations o ON o.Id = g.CustomerId AND g.CustomerType = 'qmOrganizations' "
+      "WHERE g.HelpcallId = ANY($1::integer[])",
+      {calls});
+  for (int row = 0; row < records.RowCount(); ++row)
+    for (int column = 1; column < 4; ++column)
+      known.Add(std::stoi(std::string(records.Text(row, 0))), FoldedFirstAddress(TextOf(records, row, column)));
+  const data::QueryResult messages = db.Execute(
+      std::string(kMessageParties) + "WHERE HelpcallId = $1 AND CustomerCallId = ANY($2::integer[])", {remaining, calls});
+  for (int row = 0; row < messages.RowCount(); ++row) {
+    const std::vector<std::string> parties =
+        PartiesOf({TextOf(messages, row, 2), TextOf(messages, row, 3), TextOf(messages, row, 4)});
+    if (!known.customer.empty() && IsAmong(known.customer, parties)) {
+      known.remaining_customers_messages.push_back(std::stoi(std::string(messages.Text(row, 0))));
+      continue;
+    }
+    for (const std::string& party : parties) known.Add(std::stoi(std::string(messages.Text(row, 1))), party);
+  }
 }
 
 }  // namespace
@@ -73,10 +123,10 @@ void JudgeMergedCustomers(ServiceContext& context, std::int32_t remaining) {
   const data::Dataset merged = OpenDatasetWhere(
       context, "MergedCallCustomers", "Z.MergedIntoId = :aCall AND Z.SameCustomer IS NULL", {{"aCall", remaining}});
   if (merged.rows.empty()) return;
-  const std::vector<std::string> own = HelpDesksOwnAddresses(context, remaining);
+  Known known{HelpDesksOwnAddresses(context, remaining)};
   const std::string customer = CustomersAddress(context, remaining);
   // The help desk's own address names it on every message: it makes nobody the reader of one.
-  const bool customer_is_own = IsAmong(customer, own);
+  if (!IsAmong(customer, known.own)) known.customer = customer;
   const std::size_t id = data::FieldIndex(merged.fields, "Id", merged.name);
   const std::size_t recorded = data::FieldIndex(merged.fields, "CustomerAddress", merged.name);
   const std::size_t email = data::FieldIndex(merged.fields, "CustomerEmail", merged.name);
@@ -86,24 +136,30 @@ void JudgeMergedCustomers(ServiceContext& context, std::int32_t remaining) {
     // A call merged on again keeps the address its own merge recorded.
     std::string address = !row[recorded].IsNull() ? row[recorded].AsString()
                           : row[email].IsNull()   ? std::string()
-                                                  : ExtractEmailAddress(row[email].AsString());
+                                                  : FoldedFirstAddress(row[email].AsString());
     judged.push_back(row[id].AsInt32());
-    if (!customer.empty() && lib::SameText(address, customer)) his.push_back(judged.back());
+    if (!customer.empty() && address == customer) his.push_back(judged.back());
+    known.Add(judged.back(), address, true);
     addresses.push_back(std::move(address));
   }
   data::Connection& db = context.Db();
   const std::string calls = IdArray(judged), his_calls = IdArray(his);
+  FindAddresses(db, remaining, calls, known);
   db.Execute(
       "UPDATE qmHelpcallMerges g SET CustomerAddress = left(j.Address, 255), "
       "SameCustomer = (j.Id = ANY($3::integer[]))::integer "
       "FROM unnest($1::integer[], $2::text[]) AS j(Id, Address) WHERE g.HelpcallId = j.Id",
       {calls, TextArray(addresses), his_calls});
+  // The remaining call's customer's address is no other customer's, whatever an earlier merge found.
+  db.Execute("DELETE FROM qmHelpcallMergeAddresses WHERE HelpcallId = ANY($1::integer[]) AND Address = $2",
+             {calls, known.customer});
+  db.Execute(std::string("INSERT INTO qmHelpcallMergeAddresses (HelpcallId, Address) SELECT DISTINCT j.Id, ") +
+                 kKeptAddress + " FROM unnest($1::integer[], $2::text[]) AS j(Id, x) ON CONFLICT DO NOTHING",
+             {IdArray(known.calls), TextArray(known.addresses)});
   db.Execute(
       "UPDATE qmMessages SET CustomerCallId = $1 WHERE HelpcallId = $1 AND CustomerCallId = ANY($2::integer[]) "
-      "AND (CustomerCallId = ANY($3::integer[]) OR " +
-          std::string(kMessageParties) + " ~* $4::text)",
-      {remaining, calls, his_calls,
-       customer.empty() || customer_is_own ? data::Value() : data::Value(WholeAddressPattern(customer))});
+      "AND (CustomerCallId = ANY($3::integer[]) OR Id = ANY($4::integer[]))",
+      {remaining, calls, his_calls, IdArray(known.remaining_customers_messages)});
   db.Execute(
       "UPDATE qmReferences SET CustomerCallId = $1 WHERE ItemType = 'qmHelpcalls' AND ItemId = $1 "
       "AND CustomerCallId = ANY($2::integer[])",
@@ -111,29 +167,31 @@ void JudgeMergedCustomers(ServiceContext& context, std::int32_t remaining) {
 }
 
 std::optional<std::int32_t> MergedCustomersCall(ServiceContext& context, std::int32_t call,
-                                                std::initializer_list<std::string_view> parties) {
-  const data::QueryResult merged = context.Db().Execute(
-      "SELECT HelpcallId, CustomerAddress FROM qmHelpcallMerges WHERE MergedIntoId = $1 AND SameCustomer = 0 "
-      "AND CustomerAddress <> '' ORDER BY HelpcallId",
-      {call});
-  if (merged.RowCount() == 0) return std::nullopt;
-  std::vector<std::string_view> words;
-  for (const std::string_view party : parties) {
-    const std::vector<std::string_view> named = AddressWords(party);
-    words.insert(words.end(), named.begin(), named.end());
+                                                std::initializer_list<std::string_view> headers) {
+  const data::Dataset merged = OpenDatasetWhere(context, "MergedCallCustomers",
+                                                "Z.MergedIntoId = :aCall AND Z.SameCustomer = 0", {{"aCall", call}});
+  if (merged.rows.empty()) return std::nullopt;
+  const std::vector<std::string> parties = PartiesOf(headers);
+  const std::size_t id = data::FieldIndex(merged.fields, "Id", merged.name);
+  const std::size_t email = data::FieldIndex(merged.fields, "CustomerEmail", merged.name);
+  // Each is known by the addresses his merge recorded, and by his address as the records give it now.
+  std::vector<std::int32_t> calls, named;
+  for (const data::Row& row : merged.rows) {
+    calls.push_back(row[id].AsInt32());
+    if (!row[email].IsNull() && IsAmong(FoldedFirstAddress(row[email].AsString()), parties))
+      named.push_back(calls.back());
   }
-  const auto names = [&](std::string_view address) {
-    return std::any_of(words.begin(), words.end(), [&](std::string_view word) { return lib::SameText(word, address); });
-  };
-  for (int row = 0; row < merged.RowCount(); ++row) {
-    if (!names(merged.Text(row, 1))) continue;
-    // The call's own customer named too keeps it, unless he is the help desk.
-    const std::string customer = CustomersAddress(context, call);
-    if (!customer.empty() && names(customer) && !IsAmong(customer, HelpDesksOwnAddresses(context, call)))
-      return std::nullopt;
-    return std::stoi(std::string(merged.Text(row, 0)));
-  }
-  return std::nullopt;
+  const data::QueryResult recorded = context.Db().Execute(
+      std::string("SELECT DISTINCT HelpcallId FROM qmHelpcallMergeAddresses WHERE HelpcallId = ANY($1::integer[]) "
+                  "AND Address = ANY(SELECT ") + kKeptAddress + " FROM unnest($2::text[]) AS x)",
+      {IdArray(calls), TextArray(parties)});
+  for (int row = 0; row < recorded.RowCount(); ++row) named.push_back(std::stoi(std::string(recorded.Text(row, 0))));
+  if (named.empty()) return std::nullopt;
+  // The call's own customer named too keeps it, unless he is the help desk.
+  const std::string customer = CustomersAddress(context, call);
+  if (!customer.empty() && IsAmong(customer, parties) && !IsAmong(customer, HelpDesksOwnAddresses(context, call)))
+    return std::nullopt;
+  return *std::min_element(named.begin(), named.end());
 }
 
 }  // namespace vex::service

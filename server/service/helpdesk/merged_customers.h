@@ -2,7 +2,8 @@
 // of the calls it moves against the customer of the call they go into, as the records name them
 // then, and records each one's address: what is found the remaining call's customer's is filed
 // for that call, the rest stays filed for the call it came from. Mail filed on the call later is
-// filed for the merged-away customer it is written by or to, by the address his merge recorded.
+// filed for the merged-away customer it is written by or to, by the addresses his merge recorded
+// or his address as the records give it now. Addresses are the mailboxes of the headers, folded.
 #pragma once
 
 #include <cstdint>
@@ -20,15 +21,18 @@ namespace vex::service {
 // filed for his call is the remaining call's, as is every message filed for a call judged here
 // that names the remaining call's customer among its parties, unless that address is one of the
 // help desk's own (the SMTP and POP accounts', the alerts', its users', the senders of its mail on
-// the call), which names it on every message. Runs in the caller's transaction, once its merges
-// into the call are done.
+// the call), which names it on every message. Each merged-away customer's addresses are recorded:
+// his own, his contact's or organisation's, and the parties of the messages still filed for his
+// call, neither the help desk's own nor the remaining call's customer's. Runs in the caller's
+// transaction, once its merges into the call are done.
 void JudgeMergedCustomers(ServiceContext& context, std::int32_t remaining);
 
 // The call merged into `call` whose customer a message filed for `call` itself is for: the one
-// (the lowest number) whose customer's address, as his merge recorded it, is among the message's
-// parties (the header texts given: the writer of mail received, the recipients of mail sent) while
-// the customer of `call` is not. None where the message is the call's own. One look-up of the
-// call's merges; the call's customer is read only when a merged customer is named.
+// (the lowest number) whose customer is named among the message's parties (the mailboxes of the
+// header texts given: the writer of mail received, the recipients of mail sent), by an address
+// his merge recorded or his address as the records give it now, while the customer of `call` is
+// not. None where the message is the call's own. One look-up of the call's merges and one indexed
+// look-up of their addresses; the call's customer is read only when a merged customer is named.
 std::optional<std::int32_t> MergedCustomersCall(ServiceContext& context, std::int32_t call,
                                                 std::initializer_list<std::string_view> parties);
 

@@ -247,6 +247,44 @@ TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedIsJudgedByTheBracketedAddre
   EXPECT_EQ(PortalRead(client, own, "me@example.org"), (std::vector<std::string>{"Own", "Own again"}));
 }
 
+// Merges a version recording no origins made know the other customer by every address the records
+// and his messages give, read as mailboxes: the support address of his organisation he wrote from
+// where the records name him by another, a quoted local part with a comma, a display name that
+// spells the remaining customer's address. His mail before and the technician's mail to him at
+// those addresses later under the remaining number are his.
+TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedKnowsTheOtherCustomerByEachOfHisAddresses) {
+  const std::string catalog = CatalogueWithoutOrigins();
+  const std::string organisation =
+      QueryValue(catalog,
+                 "INSERT INTO qmOrganizations (Description, SupportEmail, RegisteredEmail, IsCustomer) VALUES "
+                 "('Victim Corp', 'vb@example.org', 'accounts@victim.example', 1) RETURNING Id");
+  const std::string remaining = QueryValue(catalog,
+                                           "INSERT INTO qmHelpcalls (Subject, Status, CustomerEmail) VALUES ('VPN', 0, "
+                                           "'att@example.org') RETURNING Id");
+  QueryValue(catalog,
+             "INSERT INTO qmMessages (FolderId, HelpcallId, Subject, Sender, Recipients, Status, DateReceived) VALUES "
+             "(-1, " + remaining + ", 'VPN', 'att@example.org', 'desk@example.net', 0, LOCALTIMESTAMP), "
+             "(-1, " + remaining + ", 'SEC payroll', 'VB@example.org', 'desk@example.net', 0, LOCALTIMESTAMP), "
+             "(-1, " + remaining + ", 'SEC doe', '\"att@example.org\" <\"doe, j\"@example.org>', 'desk@example.net', "
+             "0, LOCALTIMESTAMP) RETURNING 1");
+  QueryValue(catalog, "INSERT INTO qmHelpcallMerges (HelpcallId, MergedIntoId, CustomerType, CustomerId, CustomerEmail) "
+                      "VALUES (900, " + remaining + ", 'qmOrganizations', " + organisation + ", NULL), (901, " +
+                          remaining + ", NULL, NULL, '\"doe, j\"@example.org') RETURNING 1");
+  ServerProgram server(SiteSettings(catalog, "0"));
+  ServiceClient client(server.Url());
+  ASSERT_EQ(StatusOnceServing(client), TServerStatus::SERVER_STATUS_OK);
+
+  std::unique_ptr<contract::TUser> admin;
+  ASSERT_EQ(client->Logon(contract::TSessionType::stWindows, kAdminName, kAdminPassword, 0, admin),
+            TResultCode::VEX_RESULT_OK);
+  for (const char* to : {"Victim Corp <vb@example.org>", "Doe <\"doe, j\"@example.org>"})
+    ASSERT_EQ(client->SendMessage(admin->AuthenticationCode, to, "", "", "Tech", "tech@example.net", 2,
+                                  "SEC: the file", "Here.", remaining, contract::TSendOption::sopLeaveStatus, nullptr,
+                                  "", contract::TMessageAction::MESSAGE_ACTION_SEND, false),
+              TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(PortalRead(client, remaining, "att@example.org"), std::vector<std::string>{"VPN"});
+}
+
 std::size_t Occurrences(const std::string& text, const std::string& part) {
   std::size_t count = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,15 +40,21 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"Empty", "", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The words of address headers that name an address, however they are laid out: a comment or a
-// name around one is not part of it, a name that holds an address names it too.
-TEST(AddressWords, AreTheWordsHoldingAnAtSign) {
-  using Words = std::vector<std::string_view>;
-  EXPECT_EQ(AddressWords("vb@example.org (Victim B)"), Words{"vb@example.org"});
-  EXPECT_EQ(AddressWords("\"Mallory, M.\" <MALLORY@example.org>;boss@example.com,\r\n\tTeam: x@example.com;"),
-            (Words{"MALLORY@example.org", "boss@example.com", "x@example.com"}));
-  EXPECT_EQ(AddressWords("\"vb@example.org\" <att@example.org>"), (Words{"vb@example.org", "att@example.org"}));
-  EXPECT_EQ(AddressWords("Victim B, no address"), Words{});
+// The mailboxes of an address header: a display name or comment is none, whatever it spells; a
+// quoted local part is one address, its comma included.
+TEST(MailboxAddresses, AreTheMailboxesNotTheWords) {
+  using Addresses = std::vector<std::string>;
+  EXPECT_EQ(MailboxAddresses("vb@example.org (Victim B)"), Addresses{"vb@example.org"});
+  EXPECT_EQ(MailboxAddresses("\"Mallory, M.\" <MALLORY@example.org>, boss@example.com,\r\n\tTeam: x@example.com;"),
+            (Addresses{"MALLORY@example.org", "boss@example.com", "x@example.com"}));
+  EXPECT_EQ(MailboxAddresses("\"vb@example.org\" <att@example.org>"), Addresses{"att@example.org"});
+  EXPECT_EQ(MailboxAddresses("Doe <\"doe, j\"@example.org>, k@example.org"),
+            (Addresses{"\"doe, j\"@example.org", "k@example.org"}));
+  EXPECT_EQ(MailboxAddresses("Victim B, no address"), Addresses{});
+}
+
+TEST(FoldedAddress, LowersOnlyAsciiLetters) {
+  EXPECT_EQ(FoldedAddress("Vb.\xc3\x89@Example.ORG"), "vb.\xc3\x89@example.org");
 }
 
 }  // namespace

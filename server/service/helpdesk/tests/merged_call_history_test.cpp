@@ -100,6 +100,11 @@ struct HistoryCase {
   std::optional<std::string> victim_now = {};
 };
 
+// A technician writes the other customer anew, at that address, under the number that remains.
+Step MailedLaterAt(const std::string& address) {
+  return [address](MergeStory& story) { story.Mail(story.readers, address, "", "SEC payroll: your salary slip"); };
+}
+
 // The admin user's contact takes that address: a member of the help desk who is a customer too.
 Step AUserWritesFrom(const std::string& address) {
   return [address](MergeStory& story) {
@@ -122,6 +127,7 @@ const HistoryCase kCases[] = {
                "INSERT INTO qmOrganizations (Description, SupportEmail, RegisteredEmail, IsCustomer) VALUES "
                "('Victim Corp', 'vb@example.org', 'accounts@victim.example', 1) RETURNING Id");
          },
+     .after_merge = MailedLaterAt("vb@example.org"),
      .victim_now = "accounts@victim.example"},
     {.name = "AContactWhoseAddressChangesAfterTheMerge",
      .victim = "vd@example.org",
@@ -129,6 +135,7 @@ const HistoryCase kCases[] = {
      .after_merge =
          [](MergeStory& story) {
            story.Sql("UPDATE qmContacts SET Email = 'vd2@example.org' WHERE Email = 'vd@example.org' RETURNING Id");
+           MailedLaterAt("vd2@example.org")(story);
          },
      .victim_now = "vd2@example.org"},
     {.name = "AnOrganisationMergedAfterTheMerge",
@@ -153,8 +160,13 @@ const HistoryCase kCases[] = {
            story.Sql("UPDATE qmHelpcalls SET CustomerType = 'qmContacts', CustomerId = " + contact +
                      " WHERE Id = " + std::to_string(story.victims) + " RETURNING Id");
          },
+     .after_merge = MailedLaterAt("vb@example.org"),
      .victim_now = ""},
     {.name = "AnAddressWithAComment", .victim = "vb@example.org (Victim B)", .victim_now = "vb@example.org"},
+    // An address is a mailbox, not a word: a quoted local part with a comma is one.
+    {.name = "AQuotedLocalPartWithAComma",
+     .victim = "\"doe, j\"@example.org",
+     .after_merge = MailedLaterAt("Doe <\"doe, j\"@example.org>")},
     // He also reads nothing the help desk writes the other customer later with a copy to itself.
     {.name = "TheReaderWritesAsTheHelpDesk",
      .reader = kDesk,
@@ -253,8 +265,7 @@ const HistoryCase kCases[] = {
     // user's address is no help desk's, and mail to him later is his.
     {.name = "TheOtherCustomerIsAUser",
      .records = AUserWritesFrom("vb@example.org"),
-     .after_merge =
-         [](MergeStory& story) { story.Mail(story.readers, "vb@example.org", "", "SEC payroll: your salary slip"); }},
+     .after_merge = MailedLaterAt("vb@example.org")},
     // A user merges two calls of his own: he reads both.
     {.name = "AUsersOwnCallsMerged",
      .victim = "emp@example.org",
