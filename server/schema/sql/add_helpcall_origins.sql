@@ -39,13 +39,14 @@ FROM (SELECT DISTINCT ON (t.Number) t.Number, t.Subject
 WHERE n.Number = g.HelpcallId
 GO
 
--- The addresses of the mailboxes a header text names, as the server reads them: a quoted display
--- name or a comment is none, whatever it spells, a bracketed address or a bare one (a quoted local
--- part included) is one; lowered as the server folds addresses (ASCII letters only).
+-- The addresses of the mailboxes a header text names, as the server reads them: a display name
+-- (quoted, or a bare word before a bracketed address) or a comment is none, whatever it spells, a
+-- bracketed address or a bare one (a quoted local part included) is one; lowered as the server
+-- folds addresses (ASCII letters only).
 CREATE FUNCTION pg_temp.HeaderMailboxes(aText text) RETURNS TABLE (Address text, Place bigint)
 LANGUAGE sql IMMUTABLE AS $$
   SELECT lower(btrim(coalesce(w.m[1], w.m[2])) COLLATE "C"), w.n
-  FROM regexp_matches(aText, '"(?:[^"\\]|\\.)*"(?!@)|\([^()]*\)|<([^<>]*)>|((?:"(?:[^"\\]|\\.)*"|[^\s<>()",;@])+@[^\s<>()",;]+)', 'g')
+  FROM regexp_matches(aText, '"(?:[^"\\]|\\.)*"(?!@)|\([^()]*\)|<([^<>]*)>|((?:"(?:[^"\\]|\\.)*"|[^\s<>()",;@])+@[^\s<>()",;]+)(?![^\s<>()",;]*\s*<)', 'g')
        WITH ORDINALITY AS w(m, n)
   WHERE btrim(coalesce(w.m[1], w.m[2])) <> ''
 $$

@@ -249,8 +249,8 @@ TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedIsJudgedByTheBracketedAddre
 
 // Merges a version recording no origins made know the other customer by every address the records
 // and his messages give, read as mailboxes: the support address of his organisation he wrote from
-// where the records name him by another, a quoted local part with a comma, a display name that
-// spells the remaining customer's address. His mail before and the technician's mail to him at
+// where the records name him by another, a quoted local part with a comma, a display name, quoted
+// or not, that spells the remaining customer's address. His mail before and the technician's mail to him at
 // those addresses later under the remaining number are his.
 TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedKnowsTheOtherCustomerByEachOfHisAddresses) {
   const std::string catalog = CatalogueWithoutOrigins();
@@ -264,7 +264,7 @@ TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedKnowsTheOtherCustomerByEach
   QueryValue(catalog,
              "INSERT INTO qmMessages (FolderId, HelpcallId, Subject, Sender, Recipients, Status, DateReceived) VALUES "
              "(-1, " + remaining + ", 'VPN', 'att@example.org', 'desk@example.net', 0, LOCALTIMESTAMP), "
-             "(-1, " + remaining + ", 'SEC payroll', 'VB@example.org', 'desk@example.net', 0, LOCALTIMESTAMP), "
+             "(-1, " + remaining + ", 'SEC payroll', 'att@example.org <VB@example.org>', 'desk@example.net', 0, LOCALTIMESTAMP), "
              "(-1, " + remaining + ", 'SEC doe', '\"att@example.org\" <\"doe, j\"@example.org>', 'desk@example.net', "
              "0, LOCALTIMESTAMP) RETURNING 1");
   QueryValue(catalog, "INSERT INTO qmHelpcallMerges (HelpcallId, MergedIntoId, CustomerType, CustomerId, CustomerEmail) "

@@ -50,6 +50,7 @@ TEST(MailboxAddresses, AreTheMailboxesNotTheWords) {
   EXPECT_EQ(MailboxAddresses("\"vb@example.org\" <att@example.org>"), Addresses{"att@example.org"});
   EXPECT_EQ(MailboxAddresses("Doe <\"doe, j\"@example.org>, k@example.org"),
             (Addresses{"\"doe, j\"@example.org", "k@example.org"}));
+  EXPECT_EQ(MailboxAddresses("att@example.org <vb@example.org>"), Addresses{"vb@example.org"});
   EXPECT_EQ(MailboxAddresses("Victim B, no address"), Addresses{});
 }
 
