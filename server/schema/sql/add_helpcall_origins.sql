@@ -121,6 +121,9 @@ WHERE k.Address IS NOT NULL AND k.Address IS DISTINCT FROM c.Remaining
   AND (k.HisOwn OR NOT pg_temp.IsTheDesks(k.Address, c.MergedIntoId))
 GO
 
+ANALYZE qmHelpcallMergeAddresses
+GO
+
 -- A message of a call that took such merges is filed for the first call merged into it one of
 -- whose customer's addresses it names, unless it names the remaining call's customer too.
 UPDATE qmMessages m SET CustomerCallId = coalesce(
