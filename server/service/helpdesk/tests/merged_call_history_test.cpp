@@ -174,6 +174,12 @@ const HistoryCase kCases[] = {
          [](MergeStory& story) {
            story.Mail(story.readers, "vb@example.org", kDesk, "Your payroll file, copied to the desk");
          }},
+    // The help desk copied on its mail to the other customer is not he: its later mail under the
+    // number that remains, copied to itself, stays the call's own.
+    {.name = "TheHelpDeskCopiedOnTheOtherCustomersMail",
+     .before_merge = [](MergeStory& story) { story.Mail(story.victims, "vb@example.org", kDesk, "SEC payroll: copy"); },
+     .after_merge = [](MergeStory& story) { story.Mail(story.readers, "parts@example.com", kDesk, "Till: parts"); },
+     .also_read = {"Till: parts"}},
     {.name = "ATaskOfTheMergedCall",
      .before_merge =
          [](MergeStory& story) {
