@@ -104,8 +104,9 @@ void FindAddresses(data::Connection& db, std::int32_t remaining, const std::stri
   for (int row = 0; row < records.RowCount(); ++row)
     for (int column = 1; column < 4; ++column)
       known.Add(std::stoi(std::string(records.Text(row, 0))), FoldedFirstAddress(TextOf(records, row, column)));
-  const data::QueryResult messages = db.Execute(
-      std::string(kMessageParties) + "WHERE HelpcallId = $1 AND CustomerCallId = ANY($2::integer[])", {remaining, calls});
+  const data::QueryResult messages =
+      db.Execute(std::string(kMessageParties) + "WHERE HelpcallId = $1 AND CustomerCallId = ANY($2::integer[])",
+                 {remaining, calls});
   for (int row = 0; row < messages.RowCount(); ++row) {
     const std::vector<std::string> parties =
         PartiesOf({TextOf(messages, row, 2), TextOf(messages, row, 3), TextOf(messages, row, 4)});
@@ -183,7 +184,8 @@ std::optional<std::int32_t> MergedCustomersCall(ServiceContext& context, std::in
   }
   const data::QueryResult recorded = context.Db().Execute(
       std::string("SELECT DISTINCT HelpcallId FROM qmHelpcallMergeAddresses WHERE HelpcallId = ANY($1::integer[]) "
-                  "AND Address = ANY(SELECT ") + kKeptAddress + " FROM unnest($2::text[]) AS x)",
+                  "AND Address = ANY(SELECT ") +
+          kKeptAddress + " FROM unnest($2::text[]) AS x)",
       {IdArray(calls), TextArray(parties)});
   for (int row = 0; row < recorded.RowCount(); ++row) named.push_back(std::stoi(std::string(recorded.Text(row, 0))));
   if (named.empty()) return std::nullopt;

@@ -263,13 +263,21 @@ TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedKnowsTheOtherCustomerByEach
                                            "'att@example.org') RETURNING Id");
   QueryValue(catalog,
              "INSERT INTO qmMessages (FolderId, HelpcallId, Subject, Sender, Recipients, Status, DateReceived) VALUES "
-             "(-1, " + remaining + ", 'VPN', 'att@example.org', 'desk@example.net', 0, LOCALTIMESTAMP), "
-             "(-1, " + remaining + ", 'SEC payroll', 'att@example.org <VB@example.org>', 'desk@example.net', 0, LOCALTIMESTAMP), "
-             "(-1, " + remaining + ", 'SEC doe', '\"att@example.org\" <\"doe, j\"@example.org>', 'desk@example.net', "
-             "0, LOCALTIMESTAMP) RETURNING 1");
-  QueryValue(catalog, "INSERT INTO qmHelpcallMerges (HelpcallId, MergedIntoId, CustomerType, CustomerId, CustomerEmail) "
-                      "VALUES (900, " + remaining + ", 'qmOrganizations', " + organisation + ", NULL), (901, " +
-                          remaining + ", NULL, NULL, '\"doe, j\"@example.org') RETURNING 1");
+             "(-1, " +
+                 remaining +
+                 ", 'VPN', 'att@example.org', 'desk@example.net', 0, LOCALTIMESTAMP), "
+                 "(-1, " +
+                 remaining +
+                 ", 'SEC payroll', 'att@example.org <VB@example.org>', 'desk@example.net', 0, LOCALTIMESTAMP), "
+                 "(-1, " +
+                 remaining +
+                 ", 'SEC doe', '\"att@example.org\" <\"doe, j\"@example.org>', 'desk@example.net', "
+                 "0, LOCALTIMESTAMP) RETURNING 1");
+  QueryValue(catalog,
+             "INSERT INTO qmHelpcallMerges (HelpcallId, MergedIntoId, CustomerType, CustomerId, CustomerEmail) "
+             "VALUES (900, " +
+                 remaining + ", 'qmOrganizations', " + organisation + ", NULL), (901, " + remaining +
+                 ", NULL, NULL, '\"doe, j\"@example.org') RETURNING 1");
   ServerProgram server(SiteSettings(catalog, "0"));
   ServiceClient client(server.Url());
   ASSERT_EQ(StatusOnceServing(client), TServerStatus::SERVER_STATUS_OK);
@@ -278,9 +286,9 @@ TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedKnowsTheOtherCustomerByEach
   ASSERT_EQ(client->Logon(contract::TSessionType::stWindows, kAdminName, kAdminPassword, 0, admin),
             TResultCode::VEX_RESULT_OK);
   for (const char* to : {"Victim Corp <vb@example.org>", "Doe <\"doe, j\"@example.org>"})
-    ASSERT_EQ(client->SendMessage(admin->AuthenticationCode, to, "", "", "Tech", "tech@example.net", 2,
-                                  "SEC: the file", "Here.", remaining, contract::TSendOption::sopLeaveStatus, nullptr,
-                                  "", contract::TMessageAction::MESSAGE_ACTION_SEND, false),
+    ASSERT_EQ(client->SendMessage(admin->AuthenticationCode, to, "", "", "Tech", "tech@example.net", 2, "SEC: the file",
+                                  "Here.", remaining, contract::TSendOption::sopLeaveStatus, nullptr, "",
+                                  contract::TMessageAction::MESSAGE_ACTION_SEND, false),
               TResultCode::VEX_RESULT_OK);
   EXPECT_EQ(PortalRead(client, remaining, "att@example.org"), std::vector<std::string>{"VPN"});
 }

@@ -323,8 +323,10 @@ TEST_F(IncomingMail, TheOtherCustomersMailUnderTheNumberThatRemainsIsFiledForHim
       Written("Cust <cust@example.org>", "desk@example.org", "Re: Your payroll file", "Thanks.\r\n> " + sent));
   scene_.Mailbox().Deliver(Tagged(std::to_string(readers), "SEC payroll: salary of May", "cust@example.org"));
   // A display name is no party, whatever address it spells; those written to are none either.
-  scene_.Mailbox().Deliver(Tagged(std::to_string(readers), "SEC payroll: signed", "\"att@example.org\" <CUST@example.org>"));
-  scene_.Mailbox().Deliver(Written("Cust <cust@example.org>", "desk@example.org, att@example.org", "SEC payroll: to both",
+  scene_.Mailbox().Deliver(
+      Tagged(std::to_string(readers), "SEC payroll: signed", "\"att@example.org\" <CUST@example.org>"));
+  scene_.Mailbox().Deliver(Written("Cust <cust@example.org>", "desk@example.org, att@example.org",
+                                   "SEC payroll: to both",
                                    "<VEX Tracking No.>" + std::to_string(readers) + "</VEX Tracking No.>"));
   scene_.Mailbox().Deliver(Tagged(std::to_string(readers), "Till: paper", "Att <att@example.org>"));
   scene_.CheckMail();
@@ -338,15 +340,18 @@ TEST_F(IncomingMail, TheOtherCustomersMailUnderTheNumberThatRemainsIsFiledForHim
 // the merge, his organisation's support address, where the records name him by another: his mail
 // is his. The remaining call's customer's own mail with a copy to him stays the reader's.
 TEST_F(IncomingMail, TheOtherCustomersMailFromTheAddressHeWroteFromIsHis) {
-  scene_.Sql("INSERT INTO qmOrganizations (Description, SupportEmail, RegisteredEmail, IsCustomer) VALUES "
-             "('Victim Corp', 'cust@example.org', 'accounts@victim.example', 1) RETURNING Id");
+  scene_.Sql(
+      "INSERT INTO qmOrganizations (Description, SupportEmail, RegisteredEmail, IsCustomer) VALUES "
+      "('Victim Corp', 'cust@example.org', 'accounts@victim.example', 1) RETURNING Id");
   const std::int32_t victims = OpenByPortal("cust@example.org", "SEC payroll");
   const std::int32_t readers = OpenByPortal("att@example.org", "Till");
   Merge(victims, readers);
   scene_.Mailbox().Deliver(Tagged(std::to_string(readers), "SEC payroll: salary of May", "cust@example.org"));
-  scene_.Mailbox().Deliver("From: att@example.org\r\nReply-To: Cust <cust@example.org>\r\nTo: desk@example.org\r\n"
-                           "Cc: cust@example.org\r\nSubject: Till: copied\r\nDate: Mon, 14 Dec 2026 10:00:00 +0000\r\n"
-                           "\r\nHi.\r\n<VEX Tracking No.>" + std::to_string(readers) + "</VEX Tracking No.>\r\n");
+  scene_.Mailbox().Deliver(
+      "From: att@example.org\r\nReply-To: Cust <cust@example.org>\r\nTo: desk@example.org\r\n"
+      "Cc: cust@example.org\r\nSubject: Till: copied\r\nDate: Mon, 14 Dec 2026 10:00:00 +0000\r\n"
+      "\r\nHi.\r\n<VEX Tracking No.>" +
+      std::to_string(readers) + "</VEX Tracking No.>\r\n");
   scene_.CheckMail();
   EXPECT_EQ(PortalRead(readers, "att@example.org"), (std::vector<std::string>{"Till", "Till: copied"}));
 }
