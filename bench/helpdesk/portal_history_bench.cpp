@@ -1,8 +1,8 @@
 // What a help call's customer reading its history on the portal (GetSupportHistory) costs beside
 // the technician's read of the same call's activity (GetHelpcallActivityDA), through proxy, HTTP
 // on 127.0.0.1, host, server library and service: a call whose one message copies 139,810
-// addresses (4.6 MB, as imported mail keeps its headers whole), a call of 5,600 messages, and one
-// of 5,600 messages, 500 of them from ten other customers' calls merged into it. The two reads
+// addresses (4.6 MB, as imported mail keeps its headers whole), a call of 5,600 messages, and each
+// of these again with ten other customers' calls of 50 messages merged into it. The two reads
 // take turns in each iteration; each run reports the milliseconds of each and the customer's over
 // the technician's, and the last lines the median of that over three repetitions. Run under
 // scripts/with-postgres.
@@ -31,8 +31,9 @@ constexpr int kMessages = 5'600;
 constexpr int kMergedCalls = 10;
 constexpr int kMessagesPerMergedCall = 50;
 
-enum class CallShape { kCopies, kMessages, kMerged };
-constexpr CallShape kShapes[] = {CallShape::kCopies, CallShape::kMessages, CallShape::kMerged};
+enum class CallShape { kCopies, kMessages, kCopiesMerged, kMerged };
+constexpr CallShape kShapes[] = {CallShape::kCopies, CallShape::kMessages, CallShape::kCopiesMerged,
+                                 CallShape::kMerged};
 
 const char* NameOf(CallShape shape) {
   switch (shape) {
@@ -40,6 +41,8 @@ const char* NameOf(CallShape shape) {
       return "copies_4.6MB";
     case CallShape::kMessages:
       return "messages_5600";
+    case CallShape::kCopiesMerged:
+      return "copies_4.6MB_merged_10";
     case CallShape::kMerged:
       break;
   }
@@ -79,27 +82,35 @@ struct PortalScene : BenchService {
         throw std::runtime_error("request refused");
       return call;
     };
+    const std::string copies =
+        "(SELECT string_agg('person-' || lpad(n::text, 6, '0') || '@customers.example', ', ') "
+        "FROM generate_series(1, " +
+        std::to_string(kCopiedAddresses) + ") n)";
+    // Ten other customers' calls, 50 messages each, merged into the call.
+    const auto merge_others_into = [&](std::int32_t call) {
+      contract::TIds merged;
+      for (int other = 0; other < kMergedCalls; ++other) {
+        const std::string email = "other" + std::to_string(other) + "@example.org";
+        merged.AddItem(open(email));
+        FileMessages(catalog, merged.GetItem(other), email, kMessagesPerMergedCall);
+      }
+      if (client->MergeHelpcalls(token, &merged, call) != TResultCode::VEX_RESULT_OK)
+        throw std::runtime_error("merge refused");
+    };
     calls[0] = open(kCustomer);
-    FileMessages(catalog, calls[0], kCustomer, 1,
-                 "(SELECT string_agg('person-' || lpad(n::text, 6, '0') || '@customers.example', ', ') "
-                 "FROM generate_series(1, " +
-                     std::to_string(kCopiedAddresses) + ") n)");
+    FileMessages(catalog, calls[0], kCustomer, 1, copies);
     calls[1] = open(kCustomer);
     FileMessages(catalog, calls[1], kCustomer, kMessages);
     calls[2] = open(kCustomer);
-    FileMessages(catalog, calls[2], kCustomer, kMessages - kMergedCalls * kMessagesPerMergedCall);
-    contract::TIds merged;
-    for (int other = 0; other < kMergedCalls; ++other) {
-      const std::string email = "other" + std::to_string(other) + "@example.org";
-      merged.AddItem(open(email));
-      FileMessages(catalog, merged.GetItem(other), email, kMessagesPerMergedCall);
-    }
-    if (client->MergeHelpcalls(token, &merged, calls[2]) != TResultCode::VEX_RESULT_OK)
-      throw std::runtime_error("merge refused");
+    FileMessages(catalog, calls[2], kCustomer, 1, copies);
+    merge_others_into(calls[2]);
+    calls[3] = open(kCustomer);
+    FileMessages(catalog, calls[3], kCustomer, kMessages - kMergedCalls * kMessagesPerMergedCall);
+    merge_others_into(calls[3]);
     QueryValue(catalog, "ANALYZE");
   }
   std::string token;
-  std::int32_t calls[3] = {};
+  std::int32_t calls[4] = {};
 };
 
 PortalScene& ThePortalScene() {
