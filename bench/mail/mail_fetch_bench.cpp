@@ -5,7 +5,11 @@
 // mailbox, which UIDL lets pass every stored mail over. Apart, the same mails tagged with the
 // numbers of 100 calls, filed on them: on calls that took no merge, and on calls into each of
 // which ten other customers' calls were merged, half the mails written by those customers (each
-// then filed for his own number). CPU time is the process's: client, host,
+// then filed for his own number). And one mail written from a list of 139,810 addresses (4.6 MB,
+// as imported mail keeps its headers whole) filed on a call that took no merge and on one into
+// which another customer's call was merged; and the merge of a call holding a message the help
+// desk sent to such a list beside the merge of one holding a message to one address. CPU time is
+// the process's: client, host,
 // library and service (the database and the POP3 server are other processes). Run under
 // scripts/with-postgres.
 #include <benchmark/benchmark.h>
@@ -97,6 +101,14 @@ Scene& TheScene() {
   return scene;
 }
 
+// A call of that customer the mail fetch does not open (its category is none); its number.
+std::string OpenCall(Scene& scene, const std::string& email) {
+  return QueryValue(scene.catalog,
+                    "INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority, CustomerEmail) "
+                    "VALUES (LOCALTIMESTAMP, 'Printer', 0, 3, '" +
+                        email + "') RETURNING Id");
+}
+
 constexpr int kTaggedCalls = 100;
 constexpr int kMergesPerCall = 10;
 
@@ -111,18 +123,12 @@ mail::testing::Pop3Mailbox& TaggedMailbox(Scene& scene, bool merged) {
   static std::unique_ptr<mail::testing::Pop3Mailbox> made[2];
   std::unique_ptr<mail::testing::Pop3Mailbox>& mailbox = made[merged ? 1 : 0];
   if (mailbox) return *mailbox;
-  const auto open = [&](const std::string& email) {
-    return QueryValue(scene.catalog,
-                      "INSERT INTO qmHelpcalls (DateOpened, Subject, Status, Priority, CustomerEmail) "
-                      "VALUES (LOCALTIMESTAMP, 'Printer', 0, 3, '" +
-                          email + "') RETURNING Id");
-  };
   std::vector<std::string> calls;
   for (int c = 0; c < kTaggedCalls; ++c) {
-    calls.push_back(open(Customer(c)));
+    calls.push_back(OpenCall(scene, Customer(c)));
     if (!merged) continue;
     contract::TIds ids;
-    for (int m = 0; m < kMergesPerCall; ++m) ids.AddItem(std::stoi(open(Other(c, m))));
+    for (int m = 0; m < kMergesPerCall; ++m) ids.AddItem(std::stoi(OpenCall(scene, Other(c, m))));
     if (scene.client->MergeHelpcalls(scene.user->AuthenticationCode, &ids, std::stoi(calls.back())) !=
         TResultCode::VEX_RESULT_OK)
       throw std::runtime_error("merge refused");
@@ -136,8 +142,9 @@ mail::testing::Pop3Mailbox& TaggedMailbox(Scene& scene, bool merged) {
   return *mailbox;
 }
 
-// Each iteration stores the whole mailbox anew.
-void StoreTheMailbox(benchmark::State& state, Scene& scene, const mail::testing::Pop3Mailbox& mailbox) {
+// Each iteration stores the whole mailbox anew: `mails` mails.
+void StoreTheMailbox(benchmark::State& state, Scene& scene, const mail::testing::Pop3Mailbox& mailbox,
+                     int mails = kMails) {
   scene.Use(mailbox);
   for (auto _ : state) {
     state.PauseTiming();
@@ -145,7 +152,7 @@ void StoreTheMailbox(benchmark::State& state, Scene& scene, const mail::testing:
     state.ResumeTiming();
     scene.CheckMail();
   }
-  if (scene.Stored() != std::to_string(kMails)) state.SkipWithError("not every mail was stored");
+  if (scene.Stored() != std::to_string(mails)) state.SkipWithError("not every mail was stored");
 }
 
 void BM_CheckMailStoresTheMailbox(benchmark::State& state) {
@@ -170,6 +177,67 @@ void BM_CheckMailFilesTaggedMail(benchmark::State& state) {
   if (QueryValue(scene.catalog, "SELECT count(*) FROM qmMessages WHERE CustomerCallId <> HelpcallId") !=
       std::to_string(merged ? kMails / 2 : 0))
     state.SkipWithError("a mail was filed for another customer than its writer");
+}
+
+constexpr int kListed = 139810;
+
+// kListed addresses, a list of 4.6 MB.
+std::string AddressList() {
+  std::string list;
+  for (int n = 0; n < kListed; ++n)
+    list += (n ? ", a" : "a") + std::to_string(100000 + n) + "@abcdefghijklmnopqrstu.org";
+  return list;
+}
+
+// A call of its own customer, into which another customer's call was merged if `merged`, and a
+// mailbox of one mail from the list of addresses tagged with its number.
+mail::testing::Pop3Mailbox& ListMailbox(Scene& scene, bool merged) {
+  static std::unique_ptr<mail::testing::Pop3Mailbox> made[2];
+  std::unique_ptr<mail::testing::Pop3Mailbox>& mailbox = made[merged ? 1 : 0];
+  if (mailbox) return *mailbox;
+  const std::string call = OpenCall(scene, "list@example.org");
+  contract::TIds ids;
+  ids.AddItem(std::stoi(OpenCall(scene, "other@example.org")));
+  if (merged &&
+      scene.client->MergeHelpcalls(scene.user->AuthenticationCode, &ids, std::stoi(call)) != TResultCode::VEX_RESULT_OK)
+    throw std::runtime_error("merge refused");
+  mailbox = std::make_unique<mail::testing::Pop3Mailbox>();
+  mailbox->Deliver("From: " + AddressList() + "\r\nTo: desk@example.org\r\nSubject: Printer\r\n\r\nIt jams.\r\n" +
+                   "<VEX Tracking No.>" + call + "</VEX Tracking No.>\r\n");
+  return *mailbox;
+}
+
+// The mail from the list stored on its call: state.range(0) is 1 for the call that took a merge.
+void BM_CheckMailFilesAMailFromAListOfAddresses(benchmark::State& state) {
+  Scene& scene = TheScene();
+  StoreTheMailbox(state, scene, ListMailbox(scene, state.range(0) == 1), 1);
+}
+
+// The merge of a call holding a message the help desk sent: state.range(0) is 1 for one sent to
+// the list of addresses, 0 for one sent to the call's customer alone.
+void BM_MergeACallWithAMessage(benchmark::State& state) {
+  Scene& scene = TheScene();
+  const std::string recipients = state.range(0) == 1
+                                     ? "(SELECT string_agg('a' || n || '@abcdefghijklmnopqrstu.org', ', ') "
+                                       "FROM generate_series(100000, " +
+                                           std::to_string(100000 + kListed - 1) + ") n)"
+                                     : "'merged@example.org'";
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::string remaining = OpenCall(scene, "remaining@example.org"),
+                      merged = OpenCall(scene, "merged@example.org");
+    QueryValue(scene.catalog,
+               "INSERT INTO qmMessages (FolderId, HelpcallId, CustomerCallId, Subject, Sender, Recipients, Status, "
+               "DateReceived) VALUES (-2, " +
+                   merged + ", " + merged + ", 'Re: Printer', 'desk@example.org', " + recipients +
+                   ", 2, LOCALTIMESTAMP) RETURNING 1");
+    contract::TIds ids;
+    ids.AddItem(std::stoi(merged));
+    state.ResumeTiming();
+    if (scene.client->MergeHelpcalls(scene.user->AuthenticationCode, &ids, std::stoi(remaining)) !=
+        TResultCode::VEX_RESULT_OK)
+      state.SkipWithError("merge refused");
+  }
 }
 
 std::size_t Discard(char*, std::size_t size, std::size_t count, void* total) {
@@ -199,17 +267,23 @@ void BM_BareLibcurlRetr(benchmark::State& state) {
   }
 }
 
+// The case without (0) and with (1), three times each.
+void WithoutAndWith(benchmark::internal::Benchmark* registered) {
+  registered->Arg(0)
+      ->Arg(1)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1)
+      ->Repetitions(3)
+      ->MeasureProcessCPUTime()
+      ->UseRealTime();
+}
+
 BENCHMARK(BM_BareLibcurlRetr)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_CheckMailStoresTheMailbox)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_CheckMailOfTheUnchangedMailbox)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK(BM_CheckMailFilesTaggedMail)
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+BENCHMARK(BM_CheckMailFilesTaggedMail)->Apply(WithoutAndWith);
+BENCHMARK(BM_CheckMailFilesAMailFromAListOfAddresses)->Apply(WithoutAndWith);
+BENCHMARK(BM_MergeACallWithAMessage)->Apply(WithoutAndWith);
 
 }  // namespace
 }  // namespace vex::service::testing

@@ -25,19 +25,24 @@ constexpr char kMessageParties[] =
     "CASE WHEN Status IN (2, 3, 6, 7) THEN CCList ELSE ReplyTo END, "
     "CASE WHEN Status IN (2, 3, 6, 7) THEN BCCList END FROM qmMessages ";
 
-bool IsAmong(const std::string& address, const std::vector<std::string>& addresses) {
-  return std::find(addresses.begin(), addresses.end(), address) != addresses.end();
+// The addresses sorted, each once, to be searched by IsAmong: a header may name a hundred
+// thousand.
+std::vector<std::string> Distinct(std::vector<std::string> addresses) {
+  std::sort(addresses.begin(), addresses.end());
+  addresses.erase(std::unique(addresses.begin(), addresses.end()), addresses.end());
+  return addresses;
 }
 
-// The mailboxes the header texts name, folded, each once.
+bool IsAmong(const std::string& address, const std::vector<std::string>& distinct) {
+  return std::binary_search(distinct.begin(), distinct.end(), address);
+}
+
+// The mailboxes the header texts name, folded, each once (Distinct).
 std::vector<std::string> PartiesOf(std::initializer_list<std::string_view> headers) {
   std::vector<std::string> parties;
   for (const std::string_view header : headers)
-    for (const std::string& address : MailboxAddresses(header)) {
-      std::string folded = FoldedAddress(address);
-      if (!IsAmong(folded, parties)) parties.push_back(std::move(folded));
-    }
-  return parties;
+    for (const std::string& address : MailboxAddresses(header)) parties.push_back(FoldedAddress(address));
+  return Distinct(std::move(parties));
 }
 
 // The first address of the text, folded; empty for none.
@@ -45,7 +50,7 @@ std::string FoldedFirstAddress(std::string_view text) { return FoldedAddress(Ext
 
 // The addresses the help desk writes from and is written to: those its settings and its users
 // name, and the senders of the mail it sent on the call, which may name one the settings no
-// longer do. Folded.
+// longer do. Folded, Distinct.
 std::vector<std::string> HelpDesksOwnAddresses(ServiceContext& context, std::int32_t call) {
   const SettingsFile settings = context.Settings();
   std::vector<std::string> texts = {setting::ReadSetting(settings, setting::kSmtpSenderAddress),
@@ -61,7 +66,7 @@ std::vector<std::string> HelpDesksOwnAddresses(ServiceContext& context, std::int
     std::string address = FoldedFirstAddress(text);
     if (!address.empty()) own.push_back(std::move(address));
   }
-  return own;
+  return Distinct(std::move(own));
 }
 
 // The address of the call's customer as the portal reads it, folded; empty for none.
@@ -77,7 +82,7 @@ std::string TextOf(const data::QueryResult& result, int row, int column) {
 // What a judgement finds of the merged-away customers: the addresses each was known by, and the
 // messages filed for them that are the remaining call's customer's.
 struct Known {
-  std::vector<std::string> own;  // the help desk's addresses
+  std::vector<std::string> own;  // the help desk's addresses, Distinct
   std::string customer;          // the remaining call's customer's, unless he is the help desk
   std::vector<std::int32_t> calls;
   std::vector<std::string> addresses;
@@ -124,7 +129,8 @@ void JudgeMergedCustomers(ServiceContext& context, std::int32_t remaining) {
   const data::Dataset merged = OpenDatasetWhere(
       context, "MergedCallCustomers", "Z.MergedIntoId = :aCall AND Z.SameCustomer IS NULL", {{"aCall", remaining}});
   if (merged.rows.empty()) return;
-  Known known{HelpDesksOwnAddresses(context, remaining)};
+  Known known;
+  known.own = HelpDesksOwnAddresses(context, remaining);
   const std::string customer = CustomersAddress(context, remaining);
   // The help desk's own address names it on every message: it makes nobody the reader of one.
   if (!IsAmong(customer, known.own)) known.customer = customer;
