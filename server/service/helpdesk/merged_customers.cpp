@@ -19,11 +19,12 @@ namespace {
 constexpr char kKeptAddress[] = "left(x, 255)";
 
 // A stored message's parties: the recipients of the mail the help desk sent, queued, resent or
-// drafted, the writer of any other. Nobody else a header names makes it his.
+// drafted, the writer of any other. Nobody else a header names makes it his: a writer's Reply-To
+// may name anyone, and no reply of the help desk's goes to it.
 constexpr char kMessageParties[] =
     "SELECT Id, CustomerCallId, CASE WHEN Status IN (2, 3, 6, 7) THEN Recipients ELSE Sender END, "
-    "CASE WHEN Status IN (2, 3, 6, 7) THEN CCList ELSE ReplyTo END, "
-    "CASE WHEN Status IN (2, 3, 6, 7) THEN BCCList END FROM qmMessages ";
+    "CASE WHEN Status IN (2, 3, 6, 7) THEN CCList END, CASE WHEN Status IN (2, 3, 6, 7) THEN BCCList END "
+    "FROM qmMessages ";
 
 // The addresses sorted, each once, to be searched by IsAmong: a header may name a hundred
 // thousand.

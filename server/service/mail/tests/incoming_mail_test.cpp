@@ -356,6 +356,23 @@ TEST_F(IncomingMail, TheOtherCustomersMailFromTheAddressHeWroteFromIsHis) {
   EXPECT_EQ(PortalRead(readers, "att@example.org"), (std::vector<std::string>{"Till", "Till: copied"}));
 }
 
+// The customer of a call merged into another's gave, before the merge, a Reply-To naming the
+// remaining call's customer's colleagues: those addresses are not his, so a colleague's later mail
+// under the number that remains is the remaining call's customer's to read.
+TEST_F(IncomingMail, TheAddressesTheOtherCustomersReplyToGaveAreNotHis) {
+  const std::int32_t readers = OpenByPortal("vb@example.org", "SEC payroll");
+  const std::int32_t others = OpenByPortal("att@example.org", "Till");
+  scene_.Mailbox().Deliver(
+      "From: att@example.org\r\nReply-To: att@example.org, colleague@example.org\r\nTo: desk@example.org\r\n"
+      "Subject: Till: more\r\nDate: Mon, 14 Dec 2026 10:00:00 +0000\r\n\r\nHi.\r\n<VEX Tracking No.>" +
+      std::to_string(others) + "</VEX Tracking No.>\r\n");
+  scene_.CheckMail();
+  Merge(others, readers);
+  scene_.Mailbox().Deliver(Tagged(std::to_string(readers), "SEC payroll: May", "Colleague <colleague@example.org>"));
+  scene_.CheckMail();
+  EXPECT_EQ(PortalRead(readers, "vb@example.org"), (std::vector<std::string>{"SEC payroll", "SEC payroll: May"}));
+}
+
 // The help desk is written to at an address none of its settings names (an alias its mailbox
 // receives), under which the remaining call's customer opened his call: a mail written to that
 // address is not his for it.
