@@ -41,14 +41,27 @@ GO
 
 -- The addresses of the mailboxes a header text names, as the server reads them: a display name
 -- (quoted, or a bare word before a bracketed address) or a comment is none, whatever it spells, a
--- bracketed address or a bare one (a quoted local part included) is one; lowered as the server
--- folds addresses (ASCII letters only).
+-- bracketed address or a bare one (a quoted local part included) is one, without a source route,
+-- a trailing dot or blanks around its '@'; lowered as the server folds addresses (ASCII letters
+-- only). Each part is matched in one pass, whatever the text.
 CREATE FUNCTION pg_temp.HeaderMailboxes(aText text) RETURNS TABLE (Address text, Place bigint)
 LANGUAGE sql IMMUTABLE AS $$
-  SELECT lower(btrim(coalesce(w.m[1], w.m[2])) COLLATE "C"), w.n
-  FROM regexp_matches(aText, '"(?:[^"\\]|\\.)*"(?!@)|\([^()]*\)|<([^<>]*)>|((?:"(?:[^"\\]|\\.)*"|[^\s<>()",;@])+@[^\s<>()",;]+)(?![^\s<>()",;]*\s*<)', 'g')
+  SELECT a.Address, w.n
+  FROM regexp_matches(aText, '"(?:[^"\\]|\\.)*"(?!\s*@)|\([^()]*\)|<([^<>]*)>|((?:"(?:[^"\\]|\\.)*"|[^\s<>()",;:@]+)\s*@\s*[^\s<>()",;:@]+)(?![^\s<>()",;:@]*\s*<)', 'g')
        WITH ORDINALITY AS w(m, n)
-  WHERE btrim(coalesce(w.m[1], w.m[2])) <> ''
+  CROSS JOIN LATERAL (SELECT lower(rtrim(regexp_replace(regexp_replace(btrim(coalesce(w.m[1], w.m[2])), '^@[^:]*:', ''),
+                                                        '\s*@\s*', '@'), '.') COLLATE "C") AS Address) a
+  WHERE a.Address <> ''
+$$
+GO
+
+-- A message's parties, as the server reads them: the recipients of the mail the help desk sent,
+-- queued, resent or drafted, the writer of any other.
+CREATE FUNCTION pg_temp.Parties(aStatus integer, aSender text, aRecipients text, aCC text, aBCC text)
+RETURNS TABLE (Address text, Place bigint)
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT * FROM pg_temp.HeaderMailboxes(CASE WHEN aStatus IN (2, 3, 6, 7)
+                                        THEN concat_ws(',', aRecipients, aCC, aBCC) ELSE aSender END)
 $$
 GO
 
@@ -58,39 +71,13 @@ LANGUAGE sql IMMUTABLE AS $$
 $$
 GO
 
--- The earlier merges are filed once by the rule the portal read them by: the address of each
--- customer, as the records name him now (the contact's or organisation's a call is linked to, else
--- the call's own), its first mailbox, as the portal reads it.
-CREATE TEMPORARY TABLE merged_customers AS
-SELECT g.HelpcallId, g.MergedIntoId,
-       pg_temp.FirstMailbox(CASE WHEN mc.Id IS NOT NULL THEN mc.Email
-            WHEN mo.Id IS NOT NULL THEN mo.RegisteredEmail ELSE g.CustomerEmail END) AS Merged,
-       pg_temp.FirstMailbox(CASE WHEN rc.Id IS NOT NULL THEN rc.Email
-            WHEN ro.Id IS NOT NULL THEN ro.RegisteredEmail ELSE h.CustomerEmail END) AS Remaining
-FROM qmHelpcallMerges g LEFT JOIN qmHelpcalls h ON h.Id = g.MergedIntoId
-LEFT JOIN qmContacts mc ON mc.Id = g.CustomerId AND mc.IsCustomer = 1 AND g.CustomerType = 'qmContacts'
-LEFT JOIN qmOrganizations mo ON mo.Id = g.CustomerId AND mo.IsCustomer = 1 AND g.CustomerType = 'qmOrganizations'
-LEFT JOIN qmContacts rc ON rc.Id = h.CustomerId AND rc.IsCustomer = 1 AND h.CustomerType = 'qmContacts'
-LEFT JOIN qmOrganizations ro ON ro.Id = h.CustomerId AND ro.IsCustomer = 1 AND h.CustomerType = 'qmOrganizations'
-GO
-
-CREATE INDEX ON merged_customers (MergedIntoId)
-GO
-
-ANALYZE merged_customers
-GO
-
-UPDATE qmHelpcallMerges g
-SET CustomerAddress = left(coalesce(c.Merged, ''), 255), SameCustomer = coalesce((c.Merged = c.Remaining)::integer, 0)
-FROM merged_customers c WHERE c.HelpcallId = g.HelpcallId
-GO
-
 -- The help desk's own addresses: its users', for every call, and the senders of its mail on each
--- call that took merges. They are nobody's.
+-- call that took merges. They make nobody a reader. (Those its settings name are the server's,
+-- in settings.ini, which a migration cannot read.)
 CREATE TEMPORARY TABLE desk_addresses AS
 SELECT NULL::integer AS MergedIntoId, pg_temp.FirstMailbox(Email) AS Address FROM qmUsers WHERE Email IS NOT NULL
 UNION SELECT d.HelpcallId, pg_temp.FirstMailbox(d.Sender) FROM qmMessages d
-WHERE d.Status IN (2, 3, 6, 7) AND d.HelpcallId IN (SELECT MergedIntoId FROM merged_customers)
+WHERE d.Status IN (2, 3, 6, 7) AND d.HelpcallId IN (SELECT MergedIntoId FROM qmHelpcallMerges)
 GO
 
 CREATE INDEX ON desk_addresses (Address)
@@ -107,8 +94,40 @@ LANGUAGE sql STABLE AS $$
 $$
 GO
 
+-- The earlier merges are filed once by the rule the portal read them by: the address of each
+-- customer, as the records name him now (the contact's or organisation's a call is linked to, else
+-- the call's own), its first mailbox, as the portal reads it. The remaining call's customer is the
+-- reader of what names him (Reader) unless his address is one of the help desk's own.
+CREATE TEMPORARY TABLE merged_customers AS
+SELECT g.HelpcallId, g.MergedIntoId,
+       pg_temp.FirstMailbox(CASE WHEN mc.Id IS NOT NULL THEN mc.Email
+            WHEN mo.Id IS NOT NULL THEN mo.RegisteredEmail ELSE g.CustomerEmail END) AS Merged,
+       pg_temp.FirstMailbox(CASE WHEN rc.Id IS NOT NULL THEN rc.Email
+            WHEN ro.Id IS NOT NULL THEN ro.RegisteredEmail ELSE h.CustomerEmail END) AS Remaining,
+       NULL::text AS Reader
+FROM qmHelpcallMerges g LEFT JOIN qmHelpcalls h ON h.Id = g.MergedIntoId
+LEFT JOIN qmContacts mc ON mc.Id = g.CustomerId AND mc.IsCustomer = 1 AND g.CustomerType = 'qmContacts'
+LEFT JOIN qmOrganizations mo ON mo.Id = g.CustomerId AND mo.IsCustomer = 1 AND g.CustomerType = 'qmOrganizations'
+LEFT JOIN qmContacts rc ON rc.Id = h.CustomerId AND rc.IsCustomer = 1 AND h.CustomerType = 'qmContacts'
+LEFT JOIN qmOrganizations ro ON ro.Id = h.CustomerId AND ro.IsCustomer = 1 AND h.CustomerType = 'qmOrganizations'
+GO
+
+UPDATE merged_customers SET Reader = Remaining WHERE NOT pg_temp.IsTheDesks(Remaining, MergedIntoId)
+GO
+
+CREATE INDEX ON merged_customers (MergedIntoId)
+GO
+
+ANALYZE merged_customers
+GO
+
+UPDATE qmHelpcallMerges g
+SET CustomerAddress = left(coalesce(c.Merged, ''), 255), SameCustomer = coalesce((c.Merged = c.Remaining)::integer, 0)
+FROM merged_customers c WHERE c.HelpcallId = g.HelpcallId
+GO
+
 -- The addresses the records know each other customer by: his own, and his contact's or
--- organisation's, neither the remaining call's customer's nor the help desk's own.
+-- organisation's, neither the reader's nor the help desk's own.
 INSERT INTO qmHelpcallMergeAddresses (HelpcallId, Address)
 SELECT DISTINCT c.HelpcallId, left(k.Address, 255)
 FROM merged_customers c JOIN qmHelpcallMerges g ON g.HelpcallId = c.HelpcallId AND g.SameCustomer = 0
@@ -117,7 +136,7 @@ LEFT JOIN qmOrganizations mo ON mo.Id = g.CustomerId AND g.CustomerType = 'qmOrg
 CROSS JOIN LATERAL (VALUES (c.Merged, true), (pg_temp.FirstMailbox(mc.Email), false),
                            (pg_temp.FirstMailbox(mo.SupportEmail), false),
                            (pg_temp.FirstMailbox(mo.RegisteredEmail), false)) AS k(Address, HisOwn)
-WHERE k.Address IS NOT NULL AND k.Address IS DISTINCT FROM c.Remaining
+WHERE k.Address IS NOT NULL AND k.Address IS DISTINCT FROM c.Reader
   AND (k.HisOwn OR NOT pg_temp.IsTheDesks(k.Address, c.MergedIntoId))
 GO
 
@@ -125,32 +144,32 @@ ANALYZE qmHelpcallMergeAddresses
 GO
 
 -- A message of a call that took such merges is filed for the first call merged into it one of
--- whose customer's addresses it names, unless it names the remaining call's customer too.
+-- whose customer's addresses its parties name, unless they name the reader too.
 UPDATE qmMessages m SET CustomerCallId = coalesce(
   (SELECT min(a.HelpcallId) FROM merged_customers c JOIN qmHelpcallMergeAddresses a ON a.HelpcallId = c.HelpcallId
    WHERE c.MergedIntoId = s.HelpcallId AND a.Address = ANY(s.Addresses)
-     AND NOT coalesce(c.Remaining = ANY(s.Addresses), false)),
+     AND NOT coalesce(c.Reader = ANY(s.Addresses), false)),
   s.HelpcallId)
 FROM (SELECT d.Id, d.HelpcallId,
-             array(SELECT a.Address FROM pg_temp.HeaderMailboxes(concat_ws(',', d.Sender, d.ReplyTo, d.Recipients,
-                   d.CCList, d.BCCList)) a) AS Addresses
+             array(SELECT p.Address FROM pg_temp.Parties(d.Status, d.Sender, d.Recipients, d.CCList, d.BCCList) p)
+               AS Addresses
       FROM qmMessages d WHERE d.HelpcallId IN (SELECT MergedIntoId FROM merged_customers)) s
 WHERE s.Id = m.Id
 GO
 
--- The parties of the messages filed for his call (the recipients of mail sent, the writer of
--- mail received) are his addresses too, but for the help desk's own.
+-- The parties of the messages filed for his call are his addresses too, but for the help desk's
+-- own.
 INSERT INTO qmHelpcallMergeAddresses (HelpcallId, Address)
-SELECT DISTINCT c.HelpcallId, left(a.Address, 255)
+SELECT DISTINCT c.HelpcallId, left(p.Address, 255)
 FROM merged_customers c JOIN qmMessages m ON m.HelpcallId = c.MergedIntoId AND m.CustomerCallId = c.HelpcallId
-CROSS JOIN LATERAL pg_temp.HeaderMailboxes(CASE WHEN m.Status IN (2, 3, 6, 7)
-     THEN concat_ws(',', m.Recipients, m.CCList, m.BCCList) ELSE concat_ws(',', m.Sender, m.ReplyTo) END) a
-WHERE a.Address IS DISTINCT FROM c.Remaining AND NOT pg_temp.IsTheDesks(a.Address, c.MergedIntoId)
+CROSS JOIN LATERAL pg_temp.Parties(m.Status, m.Sender, m.Recipients, m.CCList, m.BCCList) p
+WHERE p.Address IS DISTINCT FROM c.Reader AND NOT pg_temp.IsTheDesks(p.Address, c.MergedIntoId)
 ON CONFLICT DO NOTHING
 GO
 
 DROP TABLE merged_customers, desk_addresses
 GO
 
-DROP FUNCTION pg_temp.IsTheDesks(text, integer), pg_temp.FirstMailbox(text), pg_temp.HeaderMailboxes(text)
+DROP FUNCTION pg_temp.IsTheDesks(text, integer), pg_temp.FirstMailbox(text),
+  pg_temp.Parties(integer, text, text, text, text), pg_temp.HeaderMailboxes(text)
 GO

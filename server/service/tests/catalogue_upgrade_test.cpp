@@ -135,6 +135,18 @@ std::vector<std::string> PortalRead(ServiceClient& client, const std::string& ca
   return read;
 }
 
+// A call 'VPN' of that customer in the catalogue; its number.
+std::string VpnCallOf(const std::string& catalog, const std::string& customer) {
+  return QueryValue(catalog, "INSERT INTO qmHelpcalls (Subject, Status, CustomerEmail) VALUES ('VPN', 0, '" + customer +
+                                 "') RETURNING Id");
+}
+
+// Call 900, of that customer, merged into `remaining` by a version that recorded no origins.
+void MergedBefore(const std::string& catalog, const std::string& remaining, const std::string& customer) {
+  QueryValue(catalog, "INSERT INTO qmHelpcallMerges (HelpcallId, MergedIntoId, CustomerEmail) VALUES (900, " +
+                          remaining + ", '" + customer + "') RETURNING 1");
+}
+
 // A merge of two customers' calls that a version recording no origins made is filed once by the
 // rule of the addresses as a new server brings the catalogue up: the remaining call's customer
 // reads his own mail and mail that names no customer, never the other customer's, whatever the
@@ -142,9 +154,7 @@ std::vector<std::string> PortalRead(ServiceClient& client, const std::string& ca
 // under his own call's subject, as the merge's note kept it, and is his alone.
 TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedKeepsTheRuleOfTheAddresses) {
   const std::string catalog = CatalogueWithoutOrigins();
-  const std::string remaining = QueryValue(catalog,
-                                           "INSERT INTO qmHelpcalls (Subject, Status, CustomerEmail) VALUES ('VPN', 0, "
-                                           "'att@example.org') RETURNING Id");
+  const std::string remaining = VpnCallOf(catalog, "att@example.org");
   QueryValue(catalog,
              "INSERT INTO qmMessages (FolderId, HelpcallId, Subject, Sender, Recipients, Status, DateReceived) VALUES "
              "(-1, " +
@@ -163,8 +173,7 @@ TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedKeepsTheRuleOfTheAddresses)
                  remaining +
                  ", 'Merged help call 900: SEC payroll', NULL, NULL, 1, LOCALTIMESTAMP) "
                  "RETURNING 1");
-  QueryValue(catalog, "INSERT INTO qmHelpcallMerges (HelpcallId, MergedIntoId, CustomerEmail) VALUES (900, " +
-                          remaining + ", 'vb@example.org') RETURNING 1");
+  MergedBefore(catalog, remaining, "vb@example.org");
   ServerProgram server(SiteSettings(catalog, "0"));
   ServiceClient client(server.Url());
   ASSERT_EQ(StatusOnceServing(client), TServerStatus::SERVER_STATUS_OK);
@@ -226,9 +235,7 @@ TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedIntoACallWithoutAddressOrUn
 // brackets: the remaining call's customer reads neither more nor less than that rule gave him.
 TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedIsJudgedByTheBracketedAddress) {
   const std::string catalog = CatalogueWithoutOrigins();
-  const std::string remaining = QueryValue(catalog,
-                                           "INSERT INTO qmHelpcalls (Subject, Status, CustomerEmail) VALUES ('VPN', 0, "
-                                           "'\"vb@example.org\" <att@example.org>') RETURNING Id");
+  const std::string remaining = VpnCallOf(catalog, "\"vb@example.org\" <att@example.org>");
   const std::string own = QueryValue(catalog,
                                      "INSERT INTO qmHelpcalls (Subject, Status, CustomerEmail) VALUES ('Own', 0, "
                                      "'\"Someone@x.org\" <me@example.org>') RETURNING Id");
@@ -258,9 +265,7 @@ TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedKnowsTheOtherCustomerByEach
       QueryValue(catalog,
                  "INSERT INTO qmOrganizations (Description, SupportEmail, RegisteredEmail, IsCustomer) VALUES "
                  "('Victim Corp', 'vb@example.org', 'accounts@victim.example', 1) RETURNING Id");
-  const std::string remaining = QueryValue(catalog,
-                                           "INSERT INTO qmHelpcalls (Subject, Status, CustomerEmail) VALUES ('VPN', 0, "
-                                           "'att@example.org') RETURNING Id");
+  const std::string remaining = VpnCallOf(catalog, "att@example.org");
   QueryValue(catalog,
              "INSERT INTO qmMessages (FolderId, HelpcallId, Subject, Sender, Recipients, Status, DateReceived) VALUES "
              "(-1, " +
@@ -291,6 +296,64 @@ TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedKnowsTheOtherCustomerByEach
                                   contract::TMessageAction::MESSAGE_ACTION_SEND, false),
               TResultCode::VEX_RESULT_OK);
   EXPECT_EQ(PortalRead(client, remaining, "att@example.org"), std::vector<std::string>{"VPN"});
+}
+
+// A merge a version recording no origins made into a call whose customer's address is the help
+// desk's own, as the sender of its mail on the call: that address names the help desk on every
+// message the desk sent or received there, and makes nobody the reader of the other customer's.
+TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedIntoACallUnderTheHelpDesksAddressIsReadByNobody) {
+  const std::string catalog = CatalogueWithoutOrigins();
+  const std::string remaining = VpnCallOf(catalog, "desk@example.net");
+  QueryValue(catalog,
+             "INSERT INTO qmMessages (FolderId, HelpcallId, Subject, Sender, Recipients, Status, DateReceived) VALUES "
+             "(-1, " +
+                 remaining +
+                 ", 'SEC payroll', 'vb@example.org', 'desk@example.net', 0, LOCALTIMESTAMP), "
+                 "(-2, " +
+                 remaining +
+                 ", 'Re: SEC payroll', 'desk@example.net', 'vb@example.org', 2, LOCALTIMESTAMP), "
+                 "(NULL, " +
+                 remaining +
+                 ", 'Merged help call 900: SEC payroll', NULL, NULL, 1, LOCALTIMESTAMP) "
+                 "RETURNING 1");
+  MergedBefore(catalog, remaining, "vb@example.org");
+  ServerProgram server(SiteSettings(catalog, "0"));
+  ServiceClient client(server.Url());
+  ASSERT_EQ(StatusOnceServing(client), TServerStatus::SERVER_STATUS_OK);
+  EXPECT_EQ(PortalRead(client, remaining, "desk@example.net"), std::vector<std::string>{});
+}
+
+// Merges a version recording no origins made are filed by a message's parties as the server reads
+// them (the writer of mail received, those the help desk wrote to) and by the mailboxes the mail
+// library reads in them: the other customer's mail with a copy or a Reply-To naming the remaining
+// call's customer stays the other's, his address in the forms the library reads it names him, and
+// the addresses his Reply-To gives are not his.
+TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedIsFiledByTheMessagesPartiesAsTheServerReadsThem) {
+  const std::string catalog = CatalogueWithoutOrigins();
+  const std::string remaining = VpnCallOf(catalog, "att@example.org");
+  // Sender, CCList, ReplyTo.
+  const std::string mails[][3] = {{"vb@example.org.", "", ""},
+                                  {"<@route.example:vb@example.org>", "", ""},
+                                  {"vb @ example.org", "", ""},
+                                  {"vb@example.org@att.example.org", "", ""},
+                                  {"Victim <vb@example.org>", "att@example.org", ""},
+                                  {"vb@example.org", "", "att@example.org"},
+                                  {"VB@example.org", "", "Colleague <colleague@example.org>"}};
+  std::string rows = "(-1, " + remaining + ", 'VPN', 'att@example.org', '', '', 0, LOCALTIMESTAMP)";
+  for (const auto& [sender, copied, replies] : mails)
+    rows += ", (-1, " + remaining + ", 'SEC " + sender + replies + "', '" + sender + "', '" + copied + "', '" +
+            replies + "', 0, LOCALTIMESTAMP)";
+  QueryValue(catalog,
+             "INSERT INTO qmMessages (FolderId, HelpcallId, Subject, Sender, CCList, ReplyTo, Status, DateReceived) "
+             "VALUES " +
+                 rows + " RETURNING 1");
+  MergedBefore(catalog, remaining, "vb@example.org");
+  ServerProgram server(SiteSettings(catalog, "0"));
+  ServiceClient client(server.Url());
+  ASSERT_EQ(StatusOnceServing(client), TServerStatus::SERVER_STATUS_OK);
+  EXPECT_EQ(PortalRead(client, remaining, "att@example.org"), std::vector<std::string>{"VPN"});
+  EXPECT_EQ(QueryValue(catalog, "SELECT string_agg(Address, ',' ORDER BY Address) FROM qmHelpcallMergeAddresses"),
+            "vb@example.org");
 }
 
 std::size_t Occurrences(const std::string& text, const std::string& part) {
