@@ -2,7 +2,9 @@
 // that took merges filed for the customer its addresses name) costs a catalogue of schema 23 whose
 // calls took two merges each and hold twenty messages each: 2,000 merges and 20,000 messages, and
 // four times that; beside it the same upgrade of the larger catalogue without its merges, which
-// files nothing. Each repetition upgrades a fresh copy of the catalogue; the database does the
+// files nothing; and the smaller catalogue with one message more, the help desk's on a call that
+// took merges, to 25,000 texts of `"a` and a copy to 25,000 texts of `a@` (imported mail keeps its
+// headers whole). Each repetition upgrades a fresh copy of the catalogue; the database does the
 // work, so real time is the figure. Run under scripts/with-postgres.
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -36,10 +39,11 @@ const schema::Migration& OriginsMigration() {
 
 // A catalogue of schema 23 with `calls` calls of kMessagesPerCall messages, a third written by the
 // call's customer and the rest by the customers of the two calls merged into it (`merged`) or by
-// others; made once for each shape, to be copied.
-const std::string& CatalogueOf(int calls, bool merged) {
-  static std::map<std::pair<int, bool>, std::string> made;
-  std::string& catalog = made[{calls, merged}];
+// others, and with `lists` the help desk's message to long lists; made once for each shape, to be
+// copied.
+const std::string& CatalogueOf(int calls, bool merged, bool lists) {
+  static std::map<std::tuple<int, bool, bool>, std::string> made;
+  std::string& catalog = made[{calls, merged, lists}];
   if (!catalog.empty()) return catalog;
   catalog = vex::service::testing::NewCatalogName();
   vex::data::testing::CreateDatabaseFrom(catalog, "template0");
@@ -63,14 +67,21 @@ const std::string& CatalogueOf(int calls, bool merged) {
         "INSERT INTO qmHelpcallMerges (HelpcallId, MergedIntoId, CustomerEmail) SELECT 1000000 + 2 * h.Id + k, h.Id, "
         "'m' || h.Id || '-' || k || '@example.org' FROM qmHelpcalls h, generate_series(0, 1) k;");
   }
+  if (lists) {
+    db.ExecuteBatch(
+        "INSERT INTO qmMessages (FolderId, HelpcallId, Subject, Sender, Recipients, CCList, Status, DateReceived) "
+        "SELECT -2, min(Id), 'Lists', 'desk@example.net', repeat('\"a', 25000), repeat('a@', 25000), 2, LOCALTIMESTAMP "
+        "FROM qmHelpcalls;");
+  }
   db.ExecuteBatch("ANALYZE");
   return catalog;
 }
 
-// state.range(0): the calls; state.range(1): 1 where each took two merges.
+// state.range(0): the calls; state.range(1): 1 where each took two merges; state.range(2): 1 with
+// the message to long lists.
 void BM_UpgradeFilesTheMergesMadeBefore(benchmark::State& state) {
   const int calls = static_cast<int>(state.range(0));
-  const std::string& source = CatalogueOf(calls, state.range(1) == 1);
+  const std::string& source = CatalogueOf(calls, state.range(1) == 1, state.range(2) == 1);
   for (auto _ : state) {
     state.PauseTiming();
     const std::string copy = vex::service::testing::NewCatalogName();
@@ -90,9 +101,10 @@ void BM_UpgradeFilesTheMergesMadeBefore(benchmark::State& state) {
 }
 
 BENCHMARK(BM_UpgradeFilesTheMergesMadeBefore)
-    ->Args({1000, 1})
-    ->Args({4000, 1})
-    ->Args({4000, 0})
+    ->Args({1000, 1, 0})
+    ->Args({1000, 1, 1})
+    ->Args({4000, 1, 0})
+    ->Args({4000, 0, 0})
     ->Iterations(1)
     ->Repetitions(3)
     ->Unit(benchmark::kMillisecond)
