@@ -14,7 +14,10 @@ std::string ExtractEmailAddress(std::string_view text);
 std::string ExtractEmailName(std::string_view text);
 
 // The addresses of the mailboxes a header text names, groups' members included, in order: a
-// display name or comment is none, whatever it spells; a quoted local part is one address.
+// quoted display name, one bare word before a bracketed address, or a comment is none, whatever it
+// spells, but of a display name of several bare words the library reads an address spelled first
+// as a mailbox of its own ("vb@x.org Jr. <att@x.org>" names both); a quoted local part is one
+// address.
 std::vector<std::string> MailboxAddresses(std::string_view text);
 // An address as addresses are compared: its ASCII letters lowered, as lower() under the "C"
 // collation lowers them in the database.
