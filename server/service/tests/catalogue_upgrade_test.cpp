@@ -141,6 +141,17 @@ std::string VpnCallOf(const std::string& catalog, const std::string& customer) {
                                  "') RETURNING Id");
 }
 
+// Messages on the call, each row its values from FolderId to Status, dated now.
+void StoreMessages(const std::string& catalog, const std::string& call, const std::vector<std::string>& rows) {
+  std::string values;
+  for (const std::string& row : rows)
+    values += (values.empty() ? "(" : ", (") + call + ", " + row + ", LOCALTIMESTAMP)";
+  QueryValue(
+      catalog,
+      "INSERT INTO qmMessages (HelpcallId, FolderId, Subject, Sender, Recipients, Status, DateReceived) VALUES " +
+          values + " RETURNING 1");
+}
+
 // Call 900, of that customer, merged into `remaining` by a version that recorded no origins.
 void MergedBefore(const std::string& catalog, const std::string& remaining, const std::string& customer) {
   QueryValue(catalog, "INSERT INTO qmHelpcallMerges (HelpcallId, MergedIntoId, CustomerEmail) VALUES (900, " +
@@ -155,24 +166,12 @@ void MergedBefore(const std::string& catalog, const std::string& remaining, cons
 TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedKeepsTheRuleOfTheAddresses) {
   const std::string catalog = CatalogueWithoutOrigins();
   const std::string remaining = VpnCallOf(catalog, "att@example.org");
-  QueryValue(catalog,
-             "INSERT INTO qmMessages (FolderId, HelpcallId, Subject, Sender, Recipients, Status, DateReceived) VALUES "
-             "(-1, " +
-                 remaining +
-                 ", 'VPN', 'att@example.org', 'desk@example.net', 0, LOCALTIMESTAMP), "
-                 "(-1, " +
-                 remaining +
-                 ", 'SEC payroll', 'vb@example.org', 'desk@example.net', 0, LOCALTIMESTAMP), "
-                 "(-2, " +
-                 remaining +
-                 ", 'Re: SEC payroll', 'desk@example.net', 'vb@example.org', 2, LOCALTIMESTAMP), "
-                 "(-1, " +
-                 remaining +
-                 ", 'Nobody''s', 'someone@example.com', 'desk@example.net', 0, LOCALTIMESTAMP), "
-                 "(NULL, " +
-                 remaining +
-                 ", 'Merged help call 900: SEC payroll', NULL, NULL, 1, LOCALTIMESTAMP) "
-                 "RETURNING 1");
+  StoreMessages(catalog, remaining,
+                {"-1, 'VPN', 'att@example.org', 'desk@example.net', 0",
+                 "-1, 'SEC payroll', 'vb@example.org', 'desk@example.net', 0",
+                 "-2, 'Re: SEC payroll', 'desk@example.net', 'vb@example.org', 2",
+                 "-1, 'Nobody''s', 'someone@example.com', 'desk@example.net', 0",
+                 "NULL, 'Merged help call 900: SEC payroll', NULL, NULL, 1"});
   MergedBefore(catalog, remaining, "vb@example.org");
   ServerProgram server(SiteSettings(catalog, "0"));
   ServiceClient client(server.Url());
@@ -202,13 +201,8 @@ TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedIntoACallWithoutAddressOrUn
   const std::string commented = QueryValue(
       catalog,
       "INSERT INTO qmHelpcalls (Subject, Status, CustomerEmail) VALUES ('VPN', 0, 'att2@example.org') RETURNING Id");
-  QueryValue(catalog,
-             "INSERT INTO qmMessages (FolderId, HelpcallId, Subject, Sender, Recipients, Status, DateReceived) VALUES "
-             "(-1, " +
-                 nameless +
-                 ", 'SEC one', 'vb@example.org', 'desk@example.net', 0, LOCALTIMESTAMP), "
-                 "(-1, " +
-                 commented + ", 'SEC two', 'vb2@example.org', 'desk@example.net', 0, LOCALTIMESTAMP) RETURNING 1");
+  StoreMessages(catalog, nameless, {"-1, 'SEC one', 'vb@example.org', 'desk@example.net', 0"});
+  StoreMessages(catalog, commented, {"-1, 'SEC two', 'vb2@example.org', 'desk@example.net', 0"});
   QueryValue(catalog, "INSERT INTO qmHelpcallMerges (HelpcallId, MergedIntoId, CustomerEmail) VALUES (901, " +
                           nameless + ", 'vb@example.org'), (902, " + commented +
                           ", 'vb2@example.org (Victim B)') RETURNING 1");
@@ -239,12 +233,12 @@ TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedIsJudgedByTheBracketedAddre
   const std::string own = QueryValue(catalog,
                                      "INSERT INTO qmHelpcalls (Subject, Status, CustomerEmail) VALUES ('Own', 0, "
                                      "'\"Someone@x.org\" <me@example.org>') RETURNING Id");
-  QueryValue(catalog,
-             "INSERT INTO qmMessages (FolderId, HelpcallId, Subject, Sender, Recipients, Status, DateReceived) VALUES "
-             "(-1, " + remaining + ", 'VPN', 'att@example.org', 'desk@example.net', 0, LOCALTIMESTAMP), "
-             "(-1, " + remaining + ", 'SEC payroll', 'vb@example.org', 'desk@example.net', 0, LOCALTIMESTAMP), "
-             "(-1, " + own + ", 'Own', 'me@example.org', 'desk@example.net', 0, LOCALTIMESTAMP), "
-             "(-1, " + own + ", 'Own again', 'me@example.org', 'desk@example.net', 0, LOCALTIMESTAMP) RETURNING 1");
+  StoreMessages(catalog, remaining,
+                {"-1, 'VPN', 'att@example.org', 'desk@example.net', 0",
+                 "-1, 'SEC payroll', 'vb@example.org', 'desk@example.net', 0"});
+  StoreMessages(catalog, own,
+                {"-1, 'Own', 'me@example.org', 'desk@example.net', 0",
+                 "-1, 'Own again', 'me@example.org', 'desk@example.net', 0"});
   QueryValue(catalog, "INSERT INTO qmHelpcallMerges (HelpcallId, MergedIntoId, CustomerEmail) VALUES (900, " +
                           remaining + ", 'vb@example.org'), (901, " + own + ", 'me@example.org') RETURNING 1");
   ServerProgram server(SiteSettings(catalog, "0"));
@@ -266,18 +260,10 @@ TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedKnowsTheOtherCustomerByEach
                  "INSERT INTO qmOrganizations (Description, SupportEmail, RegisteredEmail, IsCustomer) VALUES "
                  "('Victim Corp', 'vb@example.org', 'accounts@victim.example', 1) RETURNING Id");
   const std::string remaining = VpnCallOf(catalog, "att@example.org");
-  QueryValue(catalog,
-             "INSERT INTO qmMessages (FolderId, HelpcallId, Subject, Sender, Recipients, Status, DateReceived) VALUES "
-             "(-1, " +
-                 remaining +
-                 ", 'VPN', 'att@example.org', 'desk@example.net', 0, LOCALTIMESTAMP), "
-                 "(-1, " +
-                 remaining +
-                 ", 'SEC payroll', 'att@example.org <VB@example.org>', 'desk@example.net', 0, LOCALTIMESTAMP), "
-                 "(-1, " +
-                 remaining +
-                 ", 'SEC doe', '\"att@example.org\" <\"doe, j\"@example.org>', 'desk@example.net', "
-                 "0, LOCALTIMESTAMP) RETURNING 1");
+  StoreMessages(catalog, remaining,
+                {"-1, 'VPN', 'att@example.org', 'desk@example.net', 0",
+                 "-1, 'SEC payroll', 'att@example.org <VB@example.org>', 'desk@example.net', 0",
+                 "-1, 'SEC doe', '\"att@example.org\" <\"doe, j\"@example.org>', 'desk@example.net', 0"});
   QueryValue(catalog,
              "INSERT INTO qmHelpcallMerges (HelpcallId, MergedIntoId, CustomerType, CustomerId, CustomerEmail) "
              "VALUES (900, " +
@@ -304,18 +290,10 @@ TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedKnowsTheOtherCustomerByEach
 TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedIntoACallUnderTheHelpDesksAddressIsReadByNobody) {
   const std::string catalog = CatalogueWithoutOrigins();
   const std::string remaining = VpnCallOf(catalog, "desk@example.net");
-  QueryValue(catalog,
-             "INSERT INTO qmMessages (FolderId, HelpcallId, Subject, Sender, Recipients, Status, DateReceived) VALUES "
-             "(-1, " +
-                 remaining +
-                 ", 'SEC payroll', 'vb@example.org', 'desk@example.net', 0, LOCALTIMESTAMP), "
-                 "(-2, " +
-                 remaining +
-                 ", 'Re: SEC payroll', 'desk@example.net', 'vb@example.org', 2, LOCALTIMESTAMP), "
-                 "(NULL, " +
-                 remaining +
-                 ", 'Merged help call 900: SEC payroll', NULL, NULL, 1, LOCALTIMESTAMP) "
-                 "RETURNING 1");
+  StoreMessages(catalog, remaining,
+                {"-1, 'SEC payroll', 'vb@example.org', 'desk@example.net', 0",
+                 "-2, 'Re: SEC payroll', 'desk@example.net', 'vb@example.org', 2",
+                 "NULL, 'Merged help call 900: SEC payroll', NULL, NULL, 1"});
   MergedBefore(catalog, remaining, "vb@example.org");
   ServerProgram server(SiteSettings(catalog, "0"));
   ServiceClient client(server.Url());
