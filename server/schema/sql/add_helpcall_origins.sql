@@ -2,7 +2,7 @@
 -- from, recorded as it is filed and again when a merge moves it: CustomerCallId names the call
 -- whose customer it is for, none the call it is on. A merge record keeps the subject of the call
 -- merged away, under which its customer goes on writing, that customer's address as the records
--- named him when the merge was judged (CustomerAddress: empty for none or one of the help desk's own),
+-- named him when the merge was judged (CustomerAddress: empty for none),
 -- by which later mail on the remaining call is filed for him, and whether he was the remaining
 -- call's customer (SameCustomer); both are none from the merge until it is judged.
 
