@@ -66,6 +66,14 @@ class MainWindowPages : public PageTest {
     RegisterDeskWindows(*desk_);
   }
 
+  // The main window opened on the Appointments page, tall enough for a day's hours.
+  CalendarPage* OpenAppointments() {
+    Open();
+    window_->resize(1200, 900);
+    window_->GoTo(DeskhubPage::kAppointments);
+    return window_->findChild<CalendarPage*>();
+  }
+
   static std::string Admin() { return Sql("SELECT min(ProfileId) FROM qmUserConfigs"); }
 
   struct Appointment {
@@ -795,9 +803,7 @@ TEST_F(MainWindowPages, AnAppointmentOverSeveralDaysShowsItsDatesOnEachDay) {
   const std::string id = Sql("INSERT INTO qmAppointments (OwnerId, Description, StartDate, EndDate) VALUES (" +
                              Admin() + ", 'Conference', '" + start.toString(Qt::ISODate).toStdString() + "', '" +
                              end.toString(Qt::ISODate).toStdString() + "') RETURNING Id");
-  Open();
-  window_->GoTo(DeskhubPage::kAppointments);
-  auto* calendar = window_->findChild<CalendarPage*>();
+  CalendarPage* calendar = OpenAppointments();
   ASSERT_NE(calendar, nullptr);
   const QString period = QLocale().toString(start, MomentFormat()) + " - " + QLocale().toString(end, MomentFormat());
   for (int day = 0; day < 3; ++day) {
@@ -818,10 +824,7 @@ TEST_F(MainWindowPages, AnAppointmentInAnHourTheClockSkipsShowsInItsDayWithTheOt
   AddAppointments({{"Night shift", day, "00:15", "01:30"},
                    {"Rack check", day, "02:30", "03:00"},
                    {"Stock take", day, "02:30", "04:00"}});
-  Open();
-  window_->resize(1200, 900);
-  window_->GoTo(DeskhubPage::kAppointments);
-  auto* calendar = window_->findChild<CalendarPage*>();
+  CalendarPage* calendar = OpenAppointments();
   ASSERT_NE(calendar, nullptr);
   calendar->Month()->setCurrentPage(day.year(), day.month());
   calendar->SelectDate(day);
@@ -865,10 +868,7 @@ TEST_F(MainWindowPages, ANewAppointmentTheProgramMakesInAnHourTheClockSkipsIsPas
   std::optional<LocalZone> zone(std::in_place, "Europe/Paris");
   const QDate day(2027, 3, 28);
   AddAppointments({{"Night upgrade", day, "01:00", "01:30"}});
-  Open();
-  window_->resize(1200, 900);
-  window_->GoTo(DeskhubPage::kAppointments);
-  auto* calendar = window_->findChild<CalendarPage*>();
+  CalendarPage* calendar = OpenAppointments();
   ASSERT_NE(calendar, nullptr);
   calendar->Month()->setCurrentPage(day.year(), day.month());
   calendar->SelectDate(day);
@@ -961,9 +961,7 @@ TEST_F(MainWindowPages, TheCalendarShowsTheMonthsAppointmentsAndMakesOneFromASlo
   AddAppointments({{"Early call", today, "07:15", "08:00"},
                    {"Evening backup", today, "20:00", "20:30"},
                    {"Supplier visit", other, "10:00", "11:00"}});
-  Open();
-  window_->GoTo(DeskhubPage::kAppointments);
-  auto* calendar = window_->findChild<CalendarPage*>();
+  CalendarPage* calendar = OpenAppointments();
   ASSERT_NE(calendar, nullptr);
   EXPECT_EQ(calendar->Month()->dateTextFormat(today).fontWeight(), QFont::Bold);
   EXPECT_EQ(calendar->Month()->dateTextFormat(other).fontWeight(), QFont::Bold);
@@ -1033,10 +1031,7 @@ TEST_F(MainWindowPages, TheMonthArrowsAndTheNextMonthsDaysMoveThePage) {
   AddAppointments({{"Stock take", today, "09:00", "10:00"},
                    {"Month start review", next_first, "10:00", "11:00"},
                    {"Quarter plan", next, "09:00", "09:30"}});
-  Open();
-  window_->resize(1200, 900);
-  window_->GoTo(DeskhubPage::kAppointments);
-  auto* calendar = window_->findChild<CalendarPage*>();
+  CalendarPage* calendar = OpenAppointments();
   ASSERT_NE(calendar, nullptr);
   QCalendarWidget* month = calendar->Month();
   DayView* day = calendar->Day();
@@ -1084,9 +1079,7 @@ TEST_F(MainWindowPages, TheMonthArrowsAndTheNextMonthsDaysMoveThePage) {
 }
 
 TEST_F(MainWindowPages, TheMonthsKeysChooseTheDayAndNewAppointmentStartsOnTheChosenDayAndSlot) {
-  Open();
-  window_->GoTo(DeskhubPage::kAppointments);
-  auto* calendar = window_->findChild<CalendarPage*>();
+  CalendarPage* calendar = OpenAppointments();
   ASSERT_NE(calendar, nullptr);
   auto* days = calendar->Month()->findChild<QTableView*>();
   ASSERT_NE(days, nullptr);
