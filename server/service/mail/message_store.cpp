@@ -68,11 +68,12 @@ CallChoice HelpcallFor(ServiceContext& context, const mail::IncomingMail& mail, 
       context.Db().Execute("UPDATE qmHelpcalls SET Status = 3, DateClosed = NULL WHERE Id = $1 AND Status IN (1, 4)",
                            {tagged->call});
     }
-    // Mail under the call's own number by or to the customer of a call merged into it is his.
+    // Mail under the call's own number by or to the customer of a call merged into it is his. A
+    // received mail names whom its Reply-To names too (one who writes through a shared form).
     if (tagged->customer_call == tagged->call) {
       context.last_action = "Find the customer the message is for";
       const std::optional<std::int32_t> his =
-          received ? MergedCustomersCall(context, tagged->call, {mail.from})
+          received ? MergedCustomersCall(context, tagged->call, {mail.from, mail.reply_to})
                    : MergedCustomersCall(context, tagged->call, {mail.recipients, mail.cc, mail.bcc});
       tagged->customer_call = his.value_or(tagged->call);
     }

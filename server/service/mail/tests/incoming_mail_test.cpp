@@ -373,6 +373,28 @@ TEST_F(IncomingMail, TheAddressesTheOtherCustomersReplyToGaveAreNotHis) {
   EXPECT_EQ(PortalRead(readers, "vb@example.org"), (std::vector<std::string>{"SEC payroll", "SEC payroll: May"}));
 }
 
+// Both customers write through forms, which name each by its Reply-To: what the other customer
+// writes so under the number that remains is his, through the form he used before or another, and
+// what the remaining call's customer writes so is the reader's own.
+TEST_F(IncomingMail, AFormsMailUnderTheNumberThatRemainsIsHisWhomItsReplyToNames) {
+  const std::int32_t readers = OpenByPortal("vb@example.org", "SEC payroll");
+  const std::int32_t others = OpenByPortal("att@example.org", "Till");
+  const auto by_form = [](const std::string& writer, std::int32_t call, const std::string& subject,
+                          const std::string& form = "noreply@form.example") {
+    return "From: " + form + "\r\nReply-To: " + writer + "\r\nTo: desk@example.org\r\nSubject: " + subject +
+           "\r\nDate: Mon, 14 Dec 2026 10:00:00 +0000\r\n\r\nHi.\r\n<VEX Tracking No.>" + std::to_string(call) +
+           "</VEX Tracking No.>\r\n";
+  };
+  scene_.Mailbox().Deliver(by_form("att@example.org", others, "Till: more"));
+  scene_.CheckMail();
+  Merge(others, readers);
+  scene_.Mailbox().Deliver(by_form("att@example.org", readers, "Till: secret"));
+  scene_.Mailbox().Deliver(by_form("att@example.org", readers, "Till: survey", "forms@survey.example"));
+  scene_.Mailbox().Deliver(by_form("vb@example.org", readers, "SEC payroll: mine"));
+  scene_.CheckMail();
+  EXPECT_EQ(PortalRead(readers, "vb@example.org"), (std::vector<std::string>{"SEC payroll", "SEC payroll: mine"}));
+}
+
 // The help desk is written to at an address none of its settings names (an alias its mailbox
 // receives), under which the remaining call's customer opened his call: a mail written to that
 // address is not his for it.
