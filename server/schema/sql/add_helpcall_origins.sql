@@ -144,15 +144,18 @@ ANALYZE qmHelpcallMergeAddresses
 GO
 
 -- A message of a call that took such merges is filed for the first call merged into it one of
--- whose customer's addresses its parties name, unless they name the reader too.
+-- whose customer's addresses any of its headers names (what the portal hid from the reader
+-- before), unless its parties name the reader.
 UPDATE qmMessages m SET CustomerCallId = coalesce(
   (SELECT min(a.HelpcallId) FROM merged_customers c JOIN qmHelpcallMergeAddresses a ON a.HelpcallId = c.HelpcallId
-   WHERE c.MergedIntoId = s.HelpcallId AND a.Address = ANY(s.Addresses)
-     AND NOT coalesce(c.Reader = ANY(s.Addresses), false)),
+   WHERE c.MergedIntoId = s.HelpcallId AND a.Address = ANY(s.Named)
+     AND NOT coalesce(c.Reader = ANY(s.Parties), false)),
   s.HelpcallId)
 FROM (SELECT d.Id, d.HelpcallId,
+             array(SELECT h.Address FROM pg_temp.HeaderMailboxes(
+                     concat_ws(',', d.Sender, d.ReplyTo, d.Recipients, d.CCList, d.BCCList)) h) AS Named,
              array(SELECT p.Address FROM pg_temp.Parties(d.Status, d.Sender, d.Recipients, d.CCList, d.BCCList) p)
-               AS Addresses
+               AS Parties
       FROM qmMessages d WHERE d.HelpcallId IN (SELECT MergedIntoId FROM merged_customers)) s
 WHERE s.Id = m.Id
 GO

@@ -334,6 +334,32 @@ TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedIsFiledByTheMessagesParties
             "vb@example.org");
 }
 
+// What the portal hid from the remaining call's customer before, a message any of whose headers
+// named the other customer, stays hidden when its writer is someone else: a colleague copying
+// him, a form writing for him.
+TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedHidesWhatAnyHeaderNamingTheOtherCustomerHid) {
+  const std::string catalog = CatalogueWithoutOrigins();
+  const std::string remaining = VpnCallOf(catalog, "att@example.org");
+  // Subject, Sender, Recipients, CCList, ReplyTo.
+  const std::string mails[][5] = {{"VPN", "att@example.org", "desk@example.net", "", ""},
+                                  {"SEC cc", "colleague@victim.example", "desk@example.net", "vb@example.org", ""},
+                                  {"SEC to", "colleague@victim.example", "desk@example.net, vb@example.org", "", ""},
+                                  {"SEC form", "noreply@form.example", "desk@example.net", "", "vb@example.org"}};
+  std::string rows;
+  for (const auto& [subject, sender, recipients, copied, replies] : mails)
+    rows += std::string(rows.empty() ? "" : ", ") + "(-1, " + remaining + ", '" + subject + "', '" + sender + "', '" +
+            recipients + "', '" + copied + "', '" + replies + "', 0, LOCALTIMESTAMP)";
+  QueryValue(catalog,
+             "INSERT INTO qmMessages (FolderId, HelpcallId, Subject, Sender, Recipients, CCList, ReplyTo, Status, "
+             "DateReceived) VALUES " +
+                 rows + " RETURNING 1");
+  MergedBefore(catalog, remaining, "vb@example.org");
+  ServerProgram server(SiteSettings(catalog, "0"));
+  ServiceClient client(server.Url());
+  ASSERT_EQ(StatusOnceServing(client), TServerStatus::SERVER_STATUS_OK);
+  EXPECT_EQ(PortalRead(client, remaining, "att@example.org"), std::vector<std::string>{"VPN"});
+}
+
 std::size_t Occurrences(const std::string& text, const std::string& part) {
   std::size_t count = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
