@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -301,6 +302,28 @@ TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedIntoACallUnderTheHelpDesksA
   EXPECT_EQ(PortalRead(client, remaining, "desk@example.net"), std::vector<std::string>{});
 }
 
+// A received mail: its subject, writer, recipients, copies and Reply-To.
+using ReceivedMail = std::array<std::string, 5>;
+
+// The mails received on the remaining call of att@example.org, a call of vb@example.org merged into
+// it by a version recording no origins, and the catalogue brought up: what att reads of his call.
+std::vector<std::string> ReadAfterAnEarlierMerge(const std::string& catalog, const std::string& remaining,
+                                                 const std::vector<ReceivedMail>& mails) {
+  std::string rows;
+  for (const auto& [subject, sender, recipients, copied, replies] : mails)
+    rows += std::string(rows.empty() ? "" : ", ") + "(-1, " + remaining + ", '" + subject + "', '" + sender + "', '" +
+            recipients + "', '" + copied + "', '" + replies + "', 0, LOCALTIMESTAMP)";
+  QueryValue(catalog,
+             "INSERT INTO qmMessages (FolderId, HelpcallId, Subject, Sender, Recipients, CCList, ReplyTo, Status, "
+             "DateReceived) VALUES " +
+                 rows + " RETURNING 1");
+  MergedBefore(catalog, remaining, "vb@example.org");
+  ServerProgram server(SiteSettings(catalog, "0"));
+  ServiceClient client(server.Url());
+  EXPECT_EQ(StatusOnceServing(client), TServerStatus::SERVER_STATUS_OK);
+  return PortalRead(client, remaining, "att@example.org");
+}
+
 // Merges a version recording no origins made are filed by a message's parties as the server reads
 // them (the writer of mail received, those the help desk wrote to) and by the mailboxes the mail
 // library reads in them: the other customer's mail with a copy or a Reply-To naming the remaining
@@ -317,19 +340,10 @@ TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedIsFiledByTheMessagesParties
                                   {"Victim <vb@example.org>", "att@example.org", ""},
                                   {"vb@example.org", "", "att@example.org"},
                                   {"VB@example.org", "", "Colleague <colleague@example.org>"}};
-  std::string rows = "(-1, " + remaining + ", 'VPN', 'att@example.org', '', '', 0, LOCALTIMESTAMP)";
+  std::vector<ReceivedMail> received = {{"VPN", "att@example.org", "", "", ""}};
   for (const auto& [sender, copied, replies] : mails)
-    rows += ", (-1, " + remaining + ", 'SEC " + sender + replies + "', '" + sender + "', '" + copied + "', '" +
-            replies + "', 0, LOCALTIMESTAMP)";
-  QueryValue(catalog,
-             "INSERT INTO qmMessages (FolderId, HelpcallId, Subject, Sender, CCList, ReplyTo, Status, DateReceived) "
-             "VALUES " +
-                 rows + " RETURNING 1");
-  MergedBefore(catalog, remaining, "vb@example.org");
-  ServerProgram server(SiteSettings(catalog, "0"));
-  ServiceClient client(server.Url());
-  ASSERT_EQ(StatusOnceServing(client), TServerStatus::SERVER_STATUS_OK);
-  EXPECT_EQ(PortalRead(client, remaining, "att@example.org"), std::vector<std::string>{"VPN"});
+    received.push_back({"SEC " + sender + replies, sender, "", copied, replies});
+  EXPECT_EQ(ReadAfterAnEarlierMerge(catalog, remaining, received), std::vector<std::string>{"VPN"});
   EXPECT_EQ(QueryValue(catalog, "SELECT string_agg(Address, ',' ORDER BY Address) FROM qmHelpcallMergeAddresses"),
             "vb@example.org");
 }
@@ -340,24 +354,12 @@ TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedIsFiledByTheMessagesParties
 TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedHidesWhatAnyHeaderNamingTheOtherCustomerHid) {
   const std::string catalog = CatalogueWithoutOrigins();
   const std::string remaining = VpnCallOf(catalog, "att@example.org");
-  // Subject, Sender, Recipients, CCList, ReplyTo.
-  const std::string mails[][5] = {{"VPN", "att@example.org", "desk@example.net", "", ""},
-                                  {"SEC cc", "colleague@victim.example", "desk@example.net", "vb@example.org", ""},
-                                  {"SEC to", "colleague@victim.example", "desk@example.net, vb@example.org", "", ""},
-                                  {"SEC form", "noreply@form.example", "desk@example.net", "", "vb@example.org"}};
-  std::string rows;
-  for (const auto& [subject, sender, recipients, copied, replies] : mails)
-    rows += std::string(rows.empty() ? "" : ", ") + "(-1, " + remaining + ", '" + subject + "', '" + sender + "', '" +
-            recipients + "', '" + copied + "', '" + replies + "', 0, LOCALTIMESTAMP)";
-  QueryValue(catalog,
-             "INSERT INTO qmMessages (FolderId, HelpcallId, Subject, Sender, Recipients, CCList, ReplyTo, Status, "
-             "DateReceived) VALUES " +
-                 rows + " RETURNING 1");
-  MergedBefore(catalog, remaining, "vb@example.org");
-  ServerProgram server(SiteSettings(catalog, "0"));
-  ServiceClient client(server.Url());
-  ASSERT_EQ(StatusOnceServing(client), TServerStatus::SERVER_STATUS_OK);
-  EXPECT_EQ(PortalRead(client, remaining, "att@example.org"), std::vector<std::string>{"VPN"});
+  EXPECT_EQ(ReadAfterAnEarlierMerge(catalog, remaining,
+                                    {{"VPN", "att@example.org", "desk@example.net", "", ""},
+                                     {"SEC cc", "colleague@victim.example", "desk@example.net", "vb@example.org", ""},
+                                     {"SEC to", "colleague@victim.example", "desk@example.net, vb@example.org", "", ""},
+                                     {"SEC form", "noreply@form.example", "desk@example.net", "", "vb@example.org"}}),
+            std::vector<std::string>{"VPN"});
 }
 
 std::size_t Occurrences(const std::string& text, const std::string& part) {
