@@ -174,21 +174,36 @@ void JudgeMergedCustomers(ServiceContext& context, std::int32_t remaining) {
       {remaining, his_calls});
 }
 
-std::optional<std::int32_t> MergedCustomersCall(ServiceContext& context, std::int32_t call,
+std::optional<std::int32_t> MergedCustomersCall(ServiceContext& context, std::int32_t call, std::string_view writer,
                                                 std::initializer_list<std::string_view> headers) {
   const data::Dataset merged = OpenDatasetWhere(context, "MergedCallCustomers",
                                                 "Z.MergedIntoId = :aCall AND Z.SameCustomer = 0", {{"aCall", call}});
   if (merged.rows.empty()) return std::nullopt;
-  const std::vector<std::string> parties = PartiesOf(headers);
+  std::vector<std::string> parties = PartiesOf(headers);
+  const std::vector<std::string> writers = PartiesOf({writer});
+  parties.insert(parties.end(), writers.begin(), writers.end());
+  parties = Distinct(std::move(parties));
   const std::size_t id = data::FieldIndex(merged.fields, "Id", merged.name);
   const std::size_t email = data::FieldIndex(merged.fields, "CustomerEmail", merged.name);
+  const std::size_t recorded_address = data::FieldIndex(merged.fields, "CustomerAddress", merged.name);
   // Each is known by the addresses his merge recorded, and by his address as the records give it now.
-  std::vector<std::int32_t> calls, named;
+  std::vector<std::int32_t> calls, named, written;
   for (const data::Row& row : merged.rows) {
     calls.push_back(row[id].AsInt32());
-    if (!row[email].IsNull() && IsAmong(FoldedFirstAddress(row[email].AsString()), parties))
-      named.push_back(calls.back());
+    const std::string now = row[email].IsNull() ? std::string() : FoldedFirstAddress(row[email].AsString());
+    if (!now.empty() && IsAmong(now, parties)) named.push_back(calls.back());
+    const std::string his = row[recorded_address].IsNull() ? std::string() : row[recorded_address].AsString();
+    if ((!now.empty() && IsAmong(now, writers)) || (!his.empty() && IsAmong(his, writers)))
+      written.push_back(calls.back());
   }
+  // The call's customer is read only once a merged customer is named.
+  std::optional<std::string> customer;
+  const auto customers = [&]() -> const std::string& {
+    if (!customer) customer = CustomersAddress(context, call);
+    return *customer;
+  };
+  // Mail he writes from his own address is his, whomever its Reply-To names.
+  if (!written.empty() && !IsAmong(customers(), writers)) return *std::min_element(written.begin(), written.end());
   const data::QueryResult recorded = context.Db().Execute(
       std::string("SELECT DISTINCT HelpcallId FROM qmHelpcallMergeAddresses WHERE HelpcallId = ANY($1::integer[]) "
                   "AND Address = ANY(SELECT ") +
@@ -197,8 +212,8 @@ std::optional<std::int32_t> MergedCustomersCall(ServiceContext& context, std::in
   for (int row = 0; row < recorded.RowCount(); ++row) named.push_back(std::stoi(std::string(recorded.Text(row, 0))));
   if (named.empty()) return std::nullopt;
   // The call's own customer named too keeps it, unless he is the help desk.
-  const std::string customer = CustomersAddress(context, call);
-  if (!customer.empty() && IsAmong(customer, parties) && !IsAmong(customer, HelpDesksOwnAddresses(context, call)))
+  if (!customers().empty() && IsAmong(customers(), parties) &&
+      !IsAmong(customers(), HelpDesksOwnAddresses(context, call)))
     return std::nullopt;
   return *std::min_element(named.begin(), named.end());
 }

@@ -28,12 +28,15 @@ namespace vex::service {
 void JudgeMergedCustomers(ServiceContext& context, std::int32_t remaining);
 
 // The call merged into `call` whose customer a message filed for `call` itself is for: the one
-// (the lowest number) whose customer is named among the message's parties (the mailboxes of the
-// header texts given: the writer and Reply-To of mail received, the recipients of mail sent), by
-// an address his merge recorded or his address as the records give it now, while the customer of
-// `call` is not. None where the message is the call's own. One look-up of the call's merges and one indexed
-// look-up of their addresses; the call's customer is read only when a merged customer is named.
-std::optional<std::int32_t> MergedCustomersCall(ServiceContext& context, std::int32_t call,
-                                                std::initializer_list<std::string_view> parties);
+// (the lowest number) whose customer is its writer (`writer`, the From of mail received; none for
+// mail sent) by the address his merge recorded for him or his address as the records give it now,
+// unless the customer of `call` is its writer too; else the one whose customer is named among the
+// message's parties (the mailboxes of `writer` and `headers`: the Reply-To of mail received, the
+// recipients of mail sent) by any address his merge recorded or by his address now, while the
+// customer of `call` is not. None where the message is the call's own. One look-up of the call's
+// merges and one indexed look-up of their addresses; the call's customer is read only when a
+// merged customer is named.
+std::optional<std::int32_t> MergedCustomersCall(ServiceContext& context, std::int32_t call, std::string_view writer,
+                                                std::initializer_list<std::string_view> headers);
 
 }  // namespace vex::service

@@ -73,8 +73,8 @@ CallChoice HelpcallFor(ServiceContext& context, const mail::IncomingMail& mail, 
     if (tagged->customer_call == tagged->call) {
       context.last_action = "Find the customer the message is for";
       const std::optional<std::int32_t> his =
-          received ? MergedCustomersCall(context, tagged->call, {mail.from, mail.reply_to})
-                   : MergedCustomersCall(context, tagged->call, {mail.recipients, mail.cc, mail.bcc});
+          received ? MergedCustomersCall(context, tagged->call, mail.from, {mail.reply_to})
+                   : MergedCustomersCall(context, tagged->call, {}, {mail.recipients, mail.cc, mail.bcc});
       tagged->customer_call = his.value_or(tagged->call);
     }
     return {tagged, nullptr};

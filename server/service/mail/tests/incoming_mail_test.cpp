@@ -375,7 +375,8 @@ TEST_F(IncomingMail, TheAddressesTheOtherCustomersReplyToGaveAreNotHis) {
 
 // Both customers write through forms, which name each by its Reply-To: what the other customer
 // writes so under the number that remains is his, through the form he used before or another, and
-// what the remaining call's customer writes so is the reader's own.
+// what the remaining call's customer writes so is the reader's own. What the other customer writes
+// from his own address is his, though its Reply-To names the reader.
 TEST_F(IncomingMail, AFormsMailUnderTheNumberThatRemainsIsHisWhomItsReplyToNames) {
   const std::int32_t readers = OpenByPortal("vb@example.org", "SEC payroll");
   const std::int32_t others = OpenByPortal("att@example.org", "Till");
@@ -390,6 +391,7 @@ TEST_F(IncomingMail, AFormsMailUnderTheNumberThatRemainsIsHisWhomItsReplyToNames
   Merge(others, readers);
   scene_.Mailbox().Deliver(by_form("att@example.org", readers, "Till: secret"));
   scene_.Mailbox().Deliver(by_form("att@example.org", readers, "Till: survey", "forms@survey.example"));
+  scene_.Mailbox().Deliver(by_form("vb@example.org", readers, "Till: answer the team", "att@example.org"));
   scene_.Mailbox().Deliver(by_form("vb@example.org", readers, "SEC payroll: mine"));
   scene_.CheckMail();
   EXPECT_EQ(PortalRead(readers, "vb@example.org"), (std::vector<std::string>{"SEC payroll", "SEC payroll: mine"}));
