@@ -148,7 +148,7 @@ GO
 -- before), unless its parties name the reader.
 UPDATE qmMessages m SET CustomerCallId = coalesce(
   (SELECT min(a.HelpcallId) FROM merged_customers c JOIN qmHelpcallMergeAddresses a ON a.HelpcallId = c.HelpcallId
-   WHERE c.MergedIntoId = s.HelpcallId AND a.Address = ANY(s.Named)
+   WHERE c.MergedIntoId = s.HelpcallId AND a.Address IN (SELECT unnest(s.Named))
      AND NOT coalesce(c.Reader = ANY(s.Parties), false)),
   s.HelpcallId)
 FROM (SELECT d.Id, d.HelpcallId,
@@ -160,13 +160,17 @@ FROM (SELECT d.Id, d.HelpcallId,
 WHERE s.Id = m.Id
 GO
 
--- The parties of the messages filed for his call are his addresses too, but for the help desk's
--- own.
+-- The parties of the messages filed for his call whose parties name him are his addresses too, but
+-- for the help desk's own: a colleague copying him is not he.
 INSERT INTO qmHelpcallMergeAddresses (HelpcallId, Address)
 SELECT DISTINCT c.HelpcallId, left(p.Address, 255)
 FROM merged_customers c JOIN qmMessages m ON m.HelpcallId = c.MergedIntoId AND m.CustomerCallId = c.HelpcallId
-CROSS JOIN LATERAL pg_temp.Parties(m.Status, m.Sender, m.Recipients, m.CCList, m.BCCList) p
-WHERE p.Address IS DISTINCT FROM c.Reader AND NOT pg_temp.IsTheDesks(p.Address, c.MergedIntoId)
+CROSS JOIN LATERAL (SELECT array(SELECT x.Address FROM pg_temp.Parties(m.Status, m.Sender, m.Recipients, m.CCList,
+                                                                       m.BCCList) x) AS Addresses) q
+CROSS JOIN LATERAL unnest(q.Addresses) AS p(Address)
+WHERE EXISTS (SELECT 1 FROM qmHelpcallMergeAddresses a
+              WHERE a.HelpcallId = c.HelpcallId AND a.Address IN (SELECT unnest(q.Addresses)))
+  AND p.Address IS DISTINCT FROM c.Reader AND NOT pg_temp.IsTheDesks(p.Address, c.MergedIntoId)
 ON CONFLICT DO NOTHING
 GO
 

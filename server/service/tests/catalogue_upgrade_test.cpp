@@ -350,7 +350,7 @@ TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedIsFiledByTheMessagesParties
 
 // What the portal hid from the remaining call's customer before, a message any of whose headers
 // named the other customer, stays hidden when its writer is someone else: a colleague copying
-// him, a form writing for him.
+// him, a form writing for him. Those writers are not taken for him.
 TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedHidesWhatAnyHeaderNamingTheOtherCustomerHid) {
   const std::string catalog = CatalogueWithoutOrigins();
   const std::string remaining = VpnCallOf(catalog, "att@example.org");
@@ -360,6 +360,8 @@ TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedHidesWhatAnyHeaderNamingThe
                                      {"SEC to", "colleague@victim.example", "desk@example.net, vb@example.org", "", ""},
                                      {"SEC form", "noreply@form.example", "desk@example.net", "", "vb@example.org"}}),
             std::vector<std::string>{"VPN"});
+  EXPECT_EQ(QueryValue(catalog, "SELECT string_agg(Address, ',' ORDER BY Address) FROM qmHelpcallMergeAddresses"),
+            "vb@example.org");
 }
 
 std::size_t Occurrences(const std::string& text, const std::string& part) {
