@@ -36,8 +36,8 @@ bool Settled(const std::optional<CatalogueFinding>& found, bool status_query, Se
   const SettingsFile settings = context.Settings();
   // A file that refused the "0" is not asked again, under the lock, at every query while it stays
   // as it was; a change of it (an edit, a file made writable) has the next query look again.
-  const bool looked =
-      settings.Document() == found->refused_hint || setting::ReadSetting(settings, setting::kPatchDatabases) == "0";
+  const bool looked = (found->refused_hint && settings.Document() == found->refused_hint) ||
+                     setting::ReadSetting(settings, setting::kPatchDatabases) == "0";
   return looked && schema::SchemaVersion(context.DbOfAnySchema()) == found->catalogue_version;
 }
 
