@@ -985,7 +985,6 @@ TEST_F(MainWindowPages, TheCalendarShowsTheMonthsAppointmentsAndMakesOneFromASlo
 
   // A double click on the 14:00 slot opens a new appointment for its half hour.
   const QDateTime slot = WallClock(other, QTime(14, 0));
-  window_->resize(1200, 900);
   QTest::mouseDClick(day, Qt::LeftButton, {}, day->SlotRect(slot).center());
   QPointer<AppointmentWindow> opened = ShownWindow<AppointmentWindow>();
   ASSERT_TRUE(opened);
@@ -1090,7 +1089,6 @@ TEST_F(MainWindowPages, TheMonthsKeysChooseTheDayAndNewAppointmentStartsOnTheCho
   EXPECT_EQ(day->Day(), week_on) << "the day view follows the keys";
 
   // File > New > New Appointment, asked from another page, takes the chosen slot.
-  window_->resize(1200, 900);
   const QDateTime slot = WallClock(week_on, QTime(15, 0));
   QTest::mouseClick(day, Qt::LeftButton, {}, day->SlotRect(slot).center());
   window_->GoTo(DeskhubPage::kContacts);
