@@ -60,7 +60,11 @@ const std::vector<Migration>& SchemaMigrations() {
       {23, "the customer of each merged help call, whom the portal still lets reach the call that remains",
        {EmbeddedScriptText("add_helpcall_merge_customers.sql")}},
       {24, "where each message and linked item of a help call came from, which decides what its customer reads",
-       {EmbeddedScriptText("add_helpcall_origins.sql")}},
+       {EmbeddedScriptText("merge_reading_functions.sql"), EmbeddedScriptText("add_helpcall_origins.sql"),
+        EmbeddedScriptText("drop_merge_reading_functions.sql")}},
+      {25, "the address each merge record kept is its customer's, and the merges' addresses found by address",
+       {EmbeddedScriptText("merge_reading_functions.sql"), EmbeddedScriptText("keep_merge_records_addresses.sql"),
+        EmbeddedScriptText("drop_merge_reading_functions.sql")}},
   };
   return migrations;
 }

@@ -39,38 +39,6 @@ FROM (SELECT DISTINCT ON (t.Number) t.Number, t.Subject
 WHERE n.Number = g.HelpcallId
 GO
 
--- The addresses of the mailboxes a header text names, as the server reads them: a display name
--- (quoted, or a bare word before a bracketed address) or a comment is none, whatever it spells, a
--- bracketed address or a bare one (a quoted local part included) is one, without a source route,
--- a trailing dot or blanks around its '@'; lowered as the server folds addresses (ASCII letters
--- only). Each part is matched in one pass, whatever the text.
-CREATE FUNCTION pg_temp.HeaderMailboxes(aText text) RETURNS TABLE (Address text, Place bigint)
-LANGUAGE sql IMMUTABLE AS $$
-  SELECT a.Address, w.n
-  FROM regexp_matches(aText, '"(?:[^"\\]|\\.)*"(?!\s*@)|\([^()]*\)|<([^<>]*)>|((?:"(?:[^"\\]|\\.)*"|[^\s<>()",;:@]+)\s*@\s*[^\s<>()",;:@]+)(?![^\s<>()",;:@]*\s*<)', 'g')
-       WITH ORDINALITY AS w(m, n)
-  CROSS JOIN LATERAL (SELECT lower(rtrim(regexp_replace(regexp_replace(btrim(coalesce(w.m[1], w.m[2])), '^@[^:]*:', ''),
-                                                        '\s*@\s*', '@'), '.') COLLATE "C") AS Address) a
-  WHERE a.Address <> ''
-$$
-GO
-
--- A message's parties, as the server reads them: the recipients of the mail the help desk sent,
--- queued, resent or drafted, the writer of any other.
-CREATE FUNCTION pg_temp.Parties(aStatus integer, aSender text, aRecipients text, aCC text, aBCC text)
-RETURNS TABLE (Address text, Place bigint)
-LANGUAGE sql IMMUTABLE AS $$
-  SELECT * FROM pg_temp.HeaderMailboxes(CASE WHEN aStatus IN (2, 3, 6, 7)
-                                        THEN concat_ws(',', aRecipients, aCC, aBCC) ELSE aSender END)
-$$
-GO
-
-CREATE FUNCTION pg_temp.FirstMailbox(aText text) RETURNS text
-LANGUAGE sql IMMUTABLE AS $$
-  SELECT Address FROM pg_temp.HeaderMailboxes(aText) ORDER BY Place LIMIT 1
-$$
-GO
-
 -- The help desk's own addresses: its users', for every call, and the senders of its mail on each
 -- call that took merges. They make nobody a reader. (Those its settings name are the server's,
 -- in settings.ini, which a migration cannot read.)
@@ -177,6 +145,5 @@ GO
 DROP TABLE merged_customers, desk_addresses
 GO
 
-DROP FUNCTION pg_temp.IsTheDesks(text, integer), pg_temp.FirstMailbox(text),
-  pg_temp.Parties(integer, text, text, text, text), pg_temp.HeaderMailboxes(text)
+DROP FUNCTION pg_temp.IsTheDesks(text, integer)
 GO

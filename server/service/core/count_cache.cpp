@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "server/service/core/counting_triggers.h"
+#include "server/service/core/kept_by_generations.h"
 #include "server/service/core/statement_reads.h"
 #include "vex/data/timestamp.h"
 #include "vex/lib/number_text.h"
@@ -19,23 +20,6 @@ std::int64_t Number(std::string_view text) {
   std::int64_t number = 0;
   std::from_chars(text.data(), text.data() + text.size(), number);
   return number;
-}
-
-std::string Generation(std::string_view tables_param) {
-  return "(SELECT coalesce(sum(Generation), 0) FROM qmTableGenerations WHERE TableName = ANY(CAST(" +
-         std::string(tables_param) + " AS text[])))::bigint";
-}
-
-// The version of the tables' generation triggers: each trigger's row version, which every
-// disabling, enabling or replacing changes; null while one of them misses a write (not there, or
-// not firing always), and counts are not kept. A count kept under other triggers is counted anew,
-// so that no write made while a trigger was off is missed.
-std::string TriggerStamp(std::string_view tables_param) {
-  const std::string tables = "CAST(" + std::string(tables_param) + " AS text[])";
-  return "(SELECT CASE WHEN count(DISTINCT c.relname) = cardinality(" + tables + ") AND bool_and(t.tgenabled = 'A') "
-         "THEN string_agg(t.oid::text || '.' || t.xmin::text, ',' ORDER BY t.oid) END FROM pg_trigger t "
-         "JOIN pg_class c ON c.oid = t.tgrelid WHERE c.relname = ANY(" + tables + ") AND " +
-         std::string(kGenerationTrigger) + ")";
 }
 
 // The values in an unambiguous text: each with its kind and length.
@@ -120,7 +104,7 @@ std::int64_t CountCache::Count(data::Connection& db, const data::SplitStatement&
 
   // The tables' generation and triggers, and the list's moves: the state a count is kept with.
   const std::string tables = ":" + std::string(kTablesParam);
-  const std::string state = "SELECT " + Generation(tables) + ", " + TriggerStamp(tables) +
+  const std::string state = "SELECT " + TablesGeneration(tables) + ", " + GenerationTriggersStamp(tables) +
                             (moves ? ", m.Epoch, m.Own, m.Moved, m.Writes, m.Movable" : "");
   const std::string state_rows = moves ? " FROM (" + MovesRow() + ") m" : "";
   const auto with_state = [&](data::NamedValues named) {

@@ -2,7 +2,6 @@
 
 #include "server/service/core/access_checks.h"
 #include "server/service/core/helpcall_fate.h"
-#include "server/service/core/moved_message.h"
 #include "server/service/schema/record_kinds.h"
 #include "vex/data/errors.h"
 #include "vex/data/names.h"
@@ -30,16 +29,13 @@ bool RefuseMessageIntoGoneCall(ChangeContext& change) {
   return false;
 }
 
-// A message the change put on another call is filed for that call's customer: a change refused
-// never gets here, and the stored row, not the window's, tells whether it moved.
-void RefileMessageMovedByChange(ChangeContext& change) {
-  if (change.Kind() != ChangeKind::kUpdate || !data::FindField(change.GetDelta().fields, "HelpcallId")) return;
-  if (change.NewValue("HelpcallId") == change.OldValue("HelpcallId")) return;
-  RefileMovedMessage(change.Db(), change.OldValue("Id").AsInt32());
+// `table` is a processor's target, never a client's text.
+bool ItemExists(data::Connection& db, const std::string& table, std::int32_t id) {
+  return db.Execute("SELECT 1 FROM " + table + " WHERE Id = $1", {id}).RowCount() > 0;
 }
 
-// A delete carries no new values; an insert or update whose Id is still null after the refresh
-// cannot stand as a master, and the client is told so.
+}  // namespace
+
 void RecordIdOfMaster(ChangeContext& change) {
   if (change.Kind() != ChangeKind::kDelete && change.NewValue("Id").IsNull()) {
     return change.SetMessage(std::string(kNullMasterId));
@@ -47,13 +43,6 @@ void RecordIdOfMaster(ChangeContext& change) {
   if (change.Kind() == ChangeKind::kInsert) change.RecordNewId();
   KeepInsertsOnly(change);
 }
-
-// `table` is a processor's target, never a client's text.
-bool ItemExists(data::Connection& db, const std::string& table, std::int32_t id) {
-  return db.Execute("SELECT 1 FROM " + table + " WHERE Id = $1", {id}).RowCount() > 0;
-}
-
-}  // namespace
 
 bool RefuseUnlessResultOK(ChangeContext& change) {
   if (ServiceOf(change).LastResultOK()) return true;
@@ -164,10 +153,6 @@ void RegisterCoreHandlers(data::HandlerRegistry& handlers) {
 
   handlers.AddAfterChange("OKProcessChange", KeepInsertsOnly);
   handlers.AddAfterChange("OKAndRecordId", RecordIdOfMaster);
-  handlers.AddAfterChange("OKAndRefileMovedMessage", [](ChangeContext& change) {
-    RefileMessageMovedByChange(change);
-    RecordIdOfMaster(change);
-  });
 }
 
 }  // namespace vex::service

@@ -32,6 +32,9 @@ void FillBlankFileAs(data::ChangeContext& change);
 bool ProcessItemChange(data::ChangeContext& change);
 // After a change: only inserts stay in the answer, so that the client learns their ids.
 void KeepInsertsOnly(data::ChangeContext& change);
+// After a change: an insert's or update's Id still null after the refresh cannot stand as a
+// master, and the client is told so; an insert's new id is recorded (a delete carries no values).
+void RecordIdOfMaster(data::ChangeContext& change);
 
 // A record listed by its name is never stored without one, on any path that writes it: these
 // refuse it. A name is blank when it is null or lib::IsBlank.

@@ -1,9 +1,9 @@
 // What every service object of one server process shares: the data folder, its settings, the
 // session-token key, the sessions known to be current, the connection pool, the schema lock and
 // what the process found of its catalogue's schema, the failed-logon counts, the lists' kept
-// counts, the statistics refresher, and what the areas declared: the schema with its business
-// processors and the generic data operations by name. Made once by the server library's service
-// area and outliving every service object.
+// counts, the values kept while their tables stay unwritten, the statistics refresher, and what
+// the areas declared: the schema with its business processors and the generic data operations by
+// name. Made once by the server library's service area and outliving every service object.
 #pragma once
 
 #include <map>
@@ -16,6 +16,7 @@
 #include "server/service/core/area_declarations.h"
 #include "server/service/core/catalogue_finding.h"
 #include "server/service/core/count_cache.h"
+#include "server/service/core/kept_by_generations.h"
 #include "server/service/core/logon_throttle.h"
 #include "server/service/core/service_settings.h"
 #include "server/service/core/statistics_refresher.h"
@@ -46,6 +47,7 @@ class ServiceEnvironment {
   CatalogueFindings& Catalogue() { return catalogue_; }
   LogonThrottle& Throttle() { return throttle_; }
   CountCache& Counts() { return counts_; }
+  KeptByGenerations& Kept() { return kept_; }
   StatisticsRefresher& Statistics() { return statistics_; }
   const data::Schema& Schema() const { return schema_; }
   const data::BusinessProcessors& Processors() const { return processors_->Engine(); }
@@ -71,6 +73,7 @@ class ServiceEnvironment {
   CatalogueFindings catalogue_;
   LogonThrottle throttle_;
   CountCache counts_;
+  KeptByGenerations kept_;
   StatisticsRefresher statistics_;
   data::Schema schema_;
   data::HandlerRegistry handlers_;

@@ -11,11 +11,11 @@
 #include "server/service/core/helpcall_fate.h"
 #include "server/service/core/id_list.h"
 #include "server/service/core/module_sets.h"
-#include "server/service/core/moved_message.h"
 #include "server/service/helpdesk/helpcall_lists.h"
 #include "server/service/helpdesk/helpcall_reads.h"
 #include "server/service/helpdesk/helpcall_status.h"
 #include "server/service/helpdesk/merged_customers.h"
+#include "server/service/helpdesk/moved_message.h"
 #include "vex/data/transaction.h"
 
 namespace vex::service {
@@ -161,16 +161,17 @@ Code HelpcallArea::CloseHelpcall(const std::string& t, std::int32_t number) {
 }
 
 // A call that is not there changes nothing; one deleted or merged away refuses the move saying so.
-// A message moved is filed for the customer of the call it goes to.
+// A message moved is filed as if it had come to the call it goes to.
 Code HelpcallArea::ReassignCallNumber(const std::string& t, std::int32_t message, std::int32_t call) {
-  return RunIfAllowed(Context(), t, [&](data::Connection& db) {
+  ServiceContext& context = Context();
+  return RunIfAllowed(context, t, [&](data::Connection& db) {
     data::RunInTransaction(db, [&](data::Connection& tx) {
       const HelpcallFate fate = LockHelpcall(tx, call);
       if (fate.IsGone()) throw data::DataError(fate.Text() + ": the message stays with its call");
       if (!fate.IsLive()) return;
       tx.Execute("UPDATE qmMessages SET HelpcallId = $1 WHERE Id = $2 AND HelpcallId IS DISTINCT FROM $1",
                  {call, message});
-      RefileMovedMessage(tx, message);
+      RefileMovedMessage(context, message);
     });
   });
 }

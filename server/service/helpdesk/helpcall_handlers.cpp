@@ -4,6 +4,7 @@
 #include "server/service/core/reference_ends.h"
 #include "server/service/helpdesk/helpcall_status.h"
 #include "server/service/helpdesk/helpdesk_declarations.h"
+#include "server/service/helpdesk/moved_message.h"
 #include "server/service/helpdesk/server_time.h"
 
 namespace vex::service {
@@ -69,6 +70,14 @@ void ArchiveActivityItem(ChangeContext& change) {
                                                       {{"OLD_Id", item}});
 }
 
+// A message the change put on another call is filed as if it had come there: a change refused
+// never gets here, and the stored row, not the window's, tells whether it moved.
+void RefileMessageMovedByChange(ChangeContext& change) {
+  if (change.Kind() != ChangeKind::kUpdate || !data::FindField(change.GetDelta().fields, "HelpcallId")) return;
+  if (change.NewValue("HelpcallId") == change.OldValue("HelpcallId")) return;
+  RefileMovedMessage(ServiceOf(change), change.OldValue("Id").AsInt32());
+}
+
 }  // namespace
 
 void RegisterHelpDeskHandlers(data::HandlerRegistry& handlers) {
@@ -83,6 +92,10 @@ void RegisterHelpDeskHandlers(data::HandlerRegistry& handlers) {
   });
   handlers.AddBeforeChange("bizHelpcallActivityBeforeProcessChange", [](ChangeContext& change) {
     if (RefuseUnlessResultOK(change)) ArchiveActivityItem(change);
+  });
+  handlers.AddAfterChange("OKAndRefileMovedMessage", [](ChangeContext& change) {
+    RefileMessageMovedByChange(change);
+    RecordIdOfMaster(change);
   });
   RegisterArticleHandlers(handlers);
 }

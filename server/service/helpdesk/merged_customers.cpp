@@ -1,11 +1,16 @@
 #include "server/service/helpdesk/merged_customers.h"
 
 #include <algorithm>
+#include <climits>
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server/service/core/data_readers.h"
 #include "server/service/core/id_list.h"
+#include "server/service/core/kept_by_generations.h"
 #include "server/service/core/statement_reads.h"
 #include "server/service/helpdesk/customer_lookup.h"
 #include "server/support/mail_address.h"
@@ -97,19 +102,22 @@ struct Known {
   }
 };
 
-// The addresses of the judged calls' customer contacts and organisations, and the parties of the
-// messages filed for those calls; a message whose parties name the remaining call's customer is his
-// instead.
+// The addresses of the judged calls' customer contacts and organisations and those their merge
+// records kept, and the parties of the messages filed for those calls; a message whose parties name the remaining
+// call's customer is his instead.
 void FindAddresses(data::Connection& db, std::int32_t remaining, const std::string& calls, Known& known) {
   const data::QueryResult records = db.Execute(
-      "SELECT g.HelpcallId, c.Email, o.SupportEmail, o.RegisteredEmail FROM qmHelpcallMerges g "
+      "SELECT g.HelpcallId, c.Email, o.SupportEmail, o.RegisteredEmail, g.CustomerEmail FROM qmHelpcallMerges g "
       "LEFT JOIN qmContacts c ON c.Id = g.CustomerId AND g.CustomerType = 'qmContacts' "
       "LEFT JOIN qmOrganizations o ON o.Id = g.CustomerId AND g.CustomerType = 'qmOrganizations' "
       "WHERE g.HelpcallId = ANY($1::integer[])",
       {calls});
-  for (int row = 0; row < records.RowCount(); ++row)
-    for (int column = 1; column < 4; ++column)
-      known.Add(std::stoi(std::string(records.Text(row, 0))), FoldedFirstAddress(TextOf(records, row, column)));
+  for (int row = 0; row < records.RowCount(); ++row) {
+    const std::int32_t call = std::stoi(std::string(records.Text(row, 0)));
+    for (int column = 1; column < 4; ++column) known.Add(call, FoldedFirstAddress(TextOf(records, row, column)));
+    // The address his call was opened under is his own, whatever the records say of him now.
+    known.Add(call, FoldedFirstAddress(TextOf(records, row, 4)), true);
+  }
   const data::QueryResult messages =
       db.Execute(std::string(kMessageParties) + "WHERE HelpcallId = $1 AND CustomerCallId = ANY($2::integer[])",
                  {remaining, calls});
@@ -122,6 +130,53 @@ void FindAddresses(data::Connection& db, std::int32_t remaining, const std::stri
     }
     for (const std::string& party : parties) known.Add(std::stoi(std::string(messages.Text(row, 1))), party);
   }
+}
+
+// The tables the addresses of a call's merged customers are read from, by their generations.
+constexpr char kMergedCustomersTables[] = "{qmhelpcallmerges,qmcontacts,qmorganizations}";
+
+// Each customer of a call merged into another but found another customer, by his address as the
+// records give it now and by the one his merge recorded for him, with his call: sorted pairs.
+using AddressCalls = std::vector<std::pair<std::string, std::int32_t>>;
+struct MergedCustomersNow {
+  AddressCalls now, own;
+};
+
+void SortPairs(AddressCalls& pairs) { std::sort(pairs.begin(), pairs.end()); }
+
+// Read once for the call while its merges, contacts and organisations stay unwritten (`state`).
+std::shared_ptr<const MergedCustomersNow> MergedCustomersNowOf(ServiceContext& context, std::int32_t call,
+                                                               const std::string& state) {
+  KeptByGenerations& kept = context.Environment().Kept();
+  const std::string key = "merged customers of " + std::to_string(call);
+  if (std::shared_ptr<const MergedCustomersNow> found = kept.Find<MergedCustomersNow>(key, state)) return found;
+  const data::Dataset merged = OpenDatasetWhere(context, "MergedCallCustomers",
+                                                "Z.MergedIntoId = :aCall AND Z.SameCustomer = 0", {{"aCall", call}});
+  const std::size_t id = data::FieldIndex(merged.fields, "Id", merged.name);
+  const std::size_t email = data::FieldIndex(merged.fields, "CustomerEmail", merged.name);
+  const std::size_t recorded = data::FieldIndex(merged.fields, "CustomerAddress", merged.name);
+  auto read = std::make_shared<MergedCustomersNow>();
+  for (const data::Row& row : merged.rows) {
+    const std::int32_t merged_call = row[id].AsInt32();
+    std::string now = row[email].IsNull() ? std::string() : FoldedFirstAddress(row[email].AsString());
+    if (!now.empty()) read->now.emplace_back(std::move(now), merged_call);
+    if (!row[recorded].IsNull() && !row[recorded].AsString().empty())
+      read->own.emplace_back(row[recorded].AsString(), merged_call);
+  }
+  SortPairs(read->now);
+  SortPairs(read->own);
+  kept.Keep(key, state, read);
+  return read;
+}
+
+// The calls of the pairs whose address is one of `addresses`.
+std::vector<std::int32_t> CallsNamed(const AddressCalls& pairs, const std::vector<std::string>& addresses) {
+  std::vector<std::int32_t> calls;
+  for (const std::string& address : addresses) {
+    auto at = std::lower_bound(pairs.begin(), pairs.end(), std::make_pair(address, std::int32_t{INT32_MIN}));
+    for (; at != pairs.end() && at->first == address; ++at) calls.push_back(at->second);
+  }
+  return calls;
 }
 
 }  // namespace
@@ -174,28 +229,20 @@ void JudgeMergedCustomers(ServiceContext& context, std::int32_t remaining) {
       {remaining, his_calls});
 }
 
-std::optional<std::int32_t> MergedCustomersCall(ServiceContext& context, std::int32_t call, std::string_view writer,
-                                                std::initializer_list<std::string_view> headers) {
-  const data::Dataset merged = OpenDatasetWhere(context, "MergedCallCustomers",
-                                                "Z.MergedIntoId = :aCall AND Z.SameCustomer = 0", {{"aCall", call}});
-  if (merged.rows.empty()) return std::nullopt;
-  std::vector<std::string> parties = PartiesOf(headers);
-  const std::vector<std::string> writers = PartiesOf({writer});
+std::optional<std::int32_t> MergedCustomersCall(ServiceContext& context, std::int32_t call,
+                                                const MessageAddresses& message) {
+  const data::QueryResult state = context.Db().Execute(
+      "SELECT EXISTS (SELECT 1 FROM qmHelpcallMerges WHERE MergedIntoId = $1 AND SameCustomer = 0)::integer, " +
+          KeptByGenerations::StateColumn("$2"),
+      {call, std::string(kMergedCustomersTables)});
+  if (state.Text(0, 0) == "0") return std::nullopt;
+  const std::shared_ptr<const MergedCustomersNow> merged =
+      MergedCustomersNowOf(context, call, KeptByGenerations::StateOf(state, 1));
+  const std::vector<std::string> writers = PartiesOf({message.received ? message.from : std::string_view()});
+  std::vector<std::string> parties = message.received ? PartiesOf({message.reply_to, message.to, message.cc})
+                                                      : PartiesOf({message.to, message.cc, message.bcc});
   parties.insert(parties.end(), writers.begin(), writers.end());
   parties = Distinct(std::move(parties));
-  const std::size_t id = data::FieldIndex(merged.fields, "Id", merged.name);
-  const std::size_t email = data::FieldIndex(merged.fields, "CustomerEmail", merged.name);
-  const std::size_t recorded_address = data::FieldIndex(merged.fields, "CustomerAddress", merged.name);
-  // Each is known by the addresses his merge recorded, and by his address as the records give it now.
-  std::vector<std::int32_t> calls, named, written;
-  for (const data::Row& row : merged.rows) {
-    calls.push_back(row[id].AsInt32());
-    const std::string now = row[email].IsNull() ? std::string() : FoldedFirstAddress(row[email].AsString());
-    if (!now.empty() && IsAmong(now, parties)) named.push_back(calls.back());
-    const std::string his = row[recorded_address].IsNull() ? std::string() : row[recorded_address].AsString();
-    if ((!now.empty() && IsAmong(now, writers)) || (!his.empty() && IsAmong(his, writers)))
-      written.push_back(calls.back());
-  }
   // The call's customer is read only once a merged customer is named.
   std::optional<std::string> customer;
   const auto customers = [&]() -> const std::string& {
@@ -203,13 +250,17 @@ std::optional<std::int32_t> MergedCustomersCall(ServiceContext& context, std::in
     return *customer;
   };
   // Mail he writes from his own address is his, whomever its Reply-To names.
+  std::vector<std::int32_t> written = CallsNamed(merged->now, writers);
+  for (const std::int32_t his : CallsNamed(merged->own, writers)) written.push_back(his);
   if (!written.empty() && !IsAmong(customers(), writers)) return *std::min_element(written.begin(), written.end());
+  std::vector<std::int32_t> named = CallsNamed(merged->now, parties);
   const data::QueryResult recorded = context.Db().Execute(
-      std::string("SELECT DISTINCT HelpcallId FROM qmHelpcallMergeAddresses WHERE HelpcallId = ANY($1::integer[]) "
-                  "AND Address = ANY(SELECT ") +
+      std::string("SELECT min(a.HelpcallId) FROM qmHelpcallMergeAddresses a JOIN qmHelpcallMerges g "
+                  "ON g.HelpcallId = a.HelpcallId AND g.MergedIntoId = $1 AND g.SameCustomer = 0 "
+                  "WHERE a.Address = ANY(SELECT DISTINCT ") +
           kKeptAddress + " FROM unnest($2::text[]) AS x)",
-      {IdArray(calls), TextArray(parties)});
-  for (int row = 0; row < recorded.RowCount(); ++row) named.push_back(std::stoi(std::string(recorded.Text(row, 0))));
+      {call, TextArray(parties)});
+  if (!recorded.IsNull(0, 0)) named.push_back(std::stoi(std::string(recorded.Text(0, 0))));
   if (named.empty()) return std::nullopt;
   // The call's own customer named too keeps it, unless he is the help desk.
   if (!customers().empty() && IsAmong(customers(), parties) &&

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -22,21 +21,30 @@ namespace vex::service {
 // that names the remaining call's customer among its parties, unless that address is one of the
 // help desk's own (the SMTP and POP accounts', the alerts', its users', the senders of its mail on
 // the call), which names it on every message. Each merged-away customer's addresses are recorded:
-// his own, his contact's or organisation's, and the parties of the messages still filed for his
-// call, neither the help desk's own nor the remaining call's customer's. Runs in the caller's
+// his own, the one his merge record kept (his call's), his contact's or organisation's, and the
+// parties of the messages still filed for his call, neither the help desk's own nor the remaining
+// call's customer's. Runs in the caller's
 // transaction, once its merges into the call are done.
 void JudgeMergedCustomers(ServiceContext& context, std::int32_t remaining);
 
-// The call merged into `call` whose customer a message filed for `call` itself is for: the one
-// (the lowest number) whose customer is its writer (`writer`, the From of mail received; none for
-// mail sent) by the address his merge recorded for him or his address as the records give it now,
-// unless the customer of `call` is its writer too; else the one whose customer is named among the
-// message's parties (the mailboxes of `writer` and `headers`: the Reply-To of mail received, the
-// recipients of mail sent) by any address his merge recorded or by his address now, while the
-// customer of `call` is not. None where the message is the call's own. One look-up of the call's
-// merges and one indexed look-up of their addresses; the call's customer is read only when a
-// merged customer is named.
-std::optional<std::int32_t> MergedCustomersCall(ServiceContext& context, std::int32_t call, std::string_view writer,
-                                                std::initializer_list<std::string_view> headers);
+// A message's addresses as it was written: the writer and his Reply-To of mail received, those the
+// help desk wrote to of mail it sent.
+struct MessageAddresses {
+  bool received = true;
+  std::string_view from, reply_to, to, cc, bcc;
+};
+
+// The call merged into `call` whose customer a message filed for `call` itself is for, as if it
+// came now: the one (the lowest number) whose customer is its writer (the From of mail received)
+// by the address his merge recorded for him or his address as the records give it now, unless
+// the customer of `call` is its writer too; else the one whose customer is named among the
+// message's parties (the writer, Reply-To and those written to of mail received; those the help
+// desk wrote to of mail it sent) by any address his merge recorded or by his address now, while
+// the customer of `call` is not. None where the message is the call's own. Its cost does not grow
+// with the merges: the merged customers' addresses now are kept for the call while neither the
+// merges nor the contacts and organisations are written, and their recorded addresses are found
+// by the message's own; the call's customer is read only when a merged customer is named.
+std::optional<std::int32_t> MergedCustomersCall(ServiceContext& context, std::int32_t call,
+                                                const MessageAddresses& message);
 
 }  // namespace vex::service

@@ -69,13 +69,14 @@ CallChoice HelpcallFor(ServiceContext& context, const mail::IncomingMail& mail, 
                            {tagged->call});
     }
     // Mail under the call's own number by or to the customer of a call merged into it is his. A
-    // received mail names whom its Reply-To names too (one who writes through a shared form).
+    // received mail names whom its Reply-To names too (one who writes through a shared form), and
+    // those it was written to (a colleague copying him).
     if (tagged->customer_call == tagged->call) {
       context.last_action = "Find the customer the message is for";
-      const std::optional<std::int32_t> his =
-          received ? MergedCustomersCall(context, tagged->call, mail.from, {mail.reply_to})
-                   : MergedCustomersCall(context, tagged->call, {}, {mail.recipients, mail.cc, mail.bcc});
-      tagged->customer_call = his.value_or(tagged->call);
+      tagged->customer_call =
+          MergedCustomersCall(context, tagged->call,
+                              {received, mail.from, mail.reply_to, mail.recipients, mail.cc, mail.bcc})
+              .value_or(tagged->call);
     }
     return {tagged, nullptr};
   }

@@ -155,7 +155,7 @@ std::optional<std::int32_t> AnsweredFor(ServiceContext& context, std::string_vie
       "JOIN qmMessages m ON m.Id = a.Id WHERE m.HelpcallId = $2 AND m.CustomerCallId <> $2 ORDER BY a.Place LIMIT 1",
       {IdArray(ParseIdList(answered_ids)), *call});
   if (found.RowCount() > 0) return std::stoi(std::string(found.Text(0, 0)));
-  return MergedCustomersCall(context, *call, {}, {message.recipients, message.cc, message.bcc});
+  return MergedCustomersCall(context, *call, {false, {}, {}, message.recipients, message.cc, message.bcc});
 }
 
 Delivery DeliverMessage(ServiceContext& context, OutgoingMail& smtp, const mail::MailMessage& message,

@@ -348,6 +348,72 @@ TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedIsFiledByTheMessagesParties
             "vb@example.org");
 }
 
+// The catalogue `catalog` holding a call of att@example.org into which a version recording no
+// origins merged call 900 of vb@example.org, whose customer contact has had another address since:
+// the remaining call's number.
+std::string MergedUnderAContactWhoseAddressChanged(const std::string& catalog) {
+  const std::string contact = QueryValue(
+      catalog,
+      "INSERT INTO qmContacts (FileAs, Email, IsCustomer) VALUES ('Victim', 'vb2@example.org', 1) RETURNING Id");
+  const std::string remaining = VpnCallOf(catalog, "att@example.org");
+  StoreMessages(catalog, remaining,
+                {"-1, 'VPN', 'att@example.org', 'desk@example.net', 0",
+                 "-1, 'SEC payroll', 'vb@example.org', 'desk@example.net', 0"});
+  QueryValue(catalog,
+             "INSERT INTO qmHelpcallMerges (HelpcallId, MergedIntoId, CustomerType, CustomerId, CustomerEmail) VALUES "
+             "(900, " +
+                 remaining + ", 'qmContacts', " + contact + ", 'vb@example.org') RETURNING 1");
+  return remaining;
+}
+
+// The other customer of such a merge is known by the address his merge record kept, though his
+// contact's is another now: his mail from there before the merge, and the technician's mail to him
+// there under the remaining number after the upgrade, are his.
+TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedKnowsTheOtherCustomerByTheAddressItsRecordKept) {
+  const std::string catalog = CatalogueWithoutOrigins();
+  const std::string remaining = MergedUnderAContactWhoseAddressChanged(catalog);
+  ServerProgram server(SiteSettings(catalog, "0"));
+  ServiceClient client(server.Url());
+  ASSERT_EQ(StatusOnceServing(client), TServerStatus::SERVER_STATUS_OK);
+  std::unique_ptr<contract::TUser> admin;
+  ASSERT_EQ(client->Logon(contract::TSessionType::stWindows, kAdminName, kAdminPassword, 0, admin),
+            TResultCode::VEX_RESULT_OK);
+  ASSERT_EQ(
+      client->SendMessage(admin->AuthenticationCode, "Victim <vb@example.org>", "", "", "Tech", "tech@example.net", 2,
+                          "SEC payroll: your file", "Here.", remaining, contract::TSendOption::sopLeaveStatus, nullptr,
+                          "", contract::TMessageAction::MESSAGE_ACTION_SEND, false),
+      TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(PortalRead(client, remaining, "att@example.org"), std::vector<std::string>{"VPN"});
+}
+
+// A site the first version recording origins brought up had filed the other customer's mail from
+// that address for the remaining call, before the merge and after the upgrade, and the answer to
+// it: the upgrade files them for him. The reader's own mail copying him stays the reader's.
+TEST(SiteUpgrade, ASiteAlreadyUpgradedFilesTheLaterMailFromTheAddressTheMergeRecordKeptForItsCustomer) {
+  const std::vector<schema::Migration>& migrations = schema::SchemaMigrations();
+  const std::string catalog =
+      CatalogueBefore(*std::find_if(migrations.begin(), migrations.end(),
+                                    [](const schema::Migration& m) { return m.version == kOriginsVersion + 1; }));
+  const std::string remaining = MergedUnderAContactWhoseAddressChanged(catalog);
+  // As the first version recording origins filed the merge, and the mail that came after it.
+  QueryValue(catalog,
+             "UPDATE qmHelpcallMerges SET CustomerAddress = 'vb2@example.org', SameCustomer = 0, "
+             "MergedDate = LOCALTIMESTAMP - interval '1 day' RETURNING 1");
+  QueryValue(catalog,
+             "INSERT INTO qmHelpcallMergeAddresses (HelpcallId, Address) VALUES (900, 'vb2@example.org') "
+             "RETURNING 1");
+  StoreMessages(catalog, remaining,
+                {"-1, 'SEC payroll: May', 'Victim <vb@example.org>', 'desk@example.net', 0",
+                 "-2, 'Re: SEC payroll: May', 'desk@example.net', 'vb@example.org', 2",
+                 "-1, 'VPN again', 'att@example.org', 'desk@example.net, vb@example.org', 0"});
+  ServerProgram server(SiteSettings(catalog, "0"));
+  ServiceClient client(server.Url());
+  ASSERT_EQ(StatusOnceServing(client), TServerStatus::SERVER_STATUS_OK);
+  EXPECT_EQ(PortalRead(client, remaining, "att@example.org"), (std::vector<std::string>{"VPN", "VPN again"}));
+  EXPECT_EQ(QueryValue(catalog, "SELECT string_agg(Address, ',' ORDER BY Address) FROM qmHelpcallMergeAddresses"),
+            "vb2@example.org,vb@example.org");
+}
+
 // What the portal hid from the remaining call's customer before, a message any of whose headers
 // named the other customer, stays hidden when its writer is someone else: a colleague copying
 // him, a form writing for him. Those writers are not taken for him.

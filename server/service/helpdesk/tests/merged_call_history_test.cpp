@@ -80,8 +80,25 @@ struct MergeStory {
                std::to_string(call) + "</%'") == "1";
   }
 
+  // The technician puts the message with that subject on the call: in the help-call box, or in
+  // the message window.
+  enum class Mover { kCallBox, kMessageWindow };
+  void Move(const std::string& subject, std::int32_t call, Mover mover) {
+    const std::int32_t message = MessageId(subject);
+    if (mover == Mover::kCallBox) {
+      ASSERT_EQ(service.ReassignCallNumber(scene.Token(), message, call), TResultCode::VEX_RESULT_OK);
+      return;
+    }
+    TResultCode code{};
+    const data::Dataset shown = DatasetIn(service.GetMessageEx(scene.Token(), message, code), "Messages");
+    const std::unique_ptr<rpc::Binary> saved =
+        service.UpdateMessagesEx(scene.Token(), Encoded({UpdateOfFirstRow(shown, {{"HelpcallId", call}})}).get(), code);
+    EXPECT_TRUE(FailureMessages(Decoded(saved)).empty());
+  }
+
   // The other customer's request as a message window opened before the merge showed it.
   data::Dataset window;
+  std::int32_t thirds = 0;  // a third customer's call
 };
 
 using Step = std::function<void(MergeStory&)>;
@@ -116,6 +133,29 @@ Step AUserWritesFrom(const std::string& address) {
 // The other customer is a customer contact, with the address he writes from.
 void VictimIsAContact(MergeStory& story) {
   story.Sql("INSERT INTO qmContacts (FileAs, Email, IsCustomer) VALUES ('Victim D', 'vd@example.org', 1) RETURNING Id");
+}
+
+using Mover = MergeStory::Mover;
+
+// A third customer opens a call of his own.
+void AThirdCustomerWrites(MergeStory& story) { story.thirds = story.Open("third@example.com", "Printer"); }
+
+// The other customer's next request, which opened a call of its own, put on the call that remains,
+// where his matter lives now.
+Step HisNextRequestPutOnTheCallThatRemains(Mover mover) {
+  return [mover](MergeStory& story) {
+    story.Open("vb@example.org", "SEC payroll: the bank");
+    story.Move("SEC payroll: the bank", story.readers, mover);
+  };
+}
+
+// The message moved to the third customer's call and from there onto the call that remains.
+Step MovedThroughAThirdCall(const std::string& subject, Mover mover) {
+  return [subject, mover](MergeStory& story) {
+    AThirdCustomerWrites(story);
+    story.Move(subject, story.thirds, mover);
+    story.Move(subject, story.readers, mover);
+  };
 }
 
 const HistoryCase kCases[] = {
@@ -272,6 +312,42 @@ const HistoryCase kCases[] = {
     {.name = "TheOtherCustomerIsAUser",
      .records = AUserWritesFrom("vb@example.org"),
      .after_merge = MailedLaterAt("vb@example.org")},
+    // A message moved onto the call that remains is filed as if it had come there, whichever way
+    // it is moved: the other customer's is his, a third customer's is the call's own, and a move
+    // and its undo leave a message as it was.
+    {.name = "HisNextRequestPutOnTheCallThatRemainsInTheCallBox",
+     .after_merge = HisNextRequestPutOnTheCallThatRemains(Mover::kCallBox)},
+    {.name = "HisNextRequestPutOnTheCallThatRemainsInTheMessageWindow",
+     .after_merge = HisNextRequestPutOnTheCallThatRemains(Mover::kMessageWindow)},
+    {.name = "HisRequestMovedToAThirdCallAndOnToTheCallThatRemainsInTheCallBox",
+     .before_merge =
+         [](MergeStory& story) {
+           AThirdCustomerWrites(story);
+           story.Move("SEC payroll", story.thirds, Mover::kCallBox);
+         },
+     .after_merge = [](MergeStory& story) { story.Move("SEC payroll", story.readers, Mover::kCallBox); }},
+    {.name = "HisRequestMovedToAThirdCallAndOnToTheCallThatRemainsInTheMessageWindow",
+     .before_merge =
+         [](MergeStory& story) {
+           AThirdCustomerWrites(story);
+           story.Move("SEC payroll", story.thirds, Mover::kMessageWindow);
+         },
+     .after_merge = [](MergeStory& story) { story.Move("SEC payroll", story.readers, Mover::kMessageWindow); }},
+    {.name = "HisRequestMovedAwayByMistakeAndBackInTheCallBox",
+     .after_merge = MovedThroughAThirdCall("SEC payroll", Mover::kCallBox)},
+    {.name = "HisRequestMovedAwayByMistakeAndBackInTheMessageWindow",
+     .after_merge = MovedThroughAThirdCall("SEC payroll", Mover::kMessageWindow)},
+    {.name = "TheAnswerToHimMovedAwayByMistakeAndBack",
+     .after_merge = MovedThroughAThirdCall("Re: SEC payroll", Mover::kCallBox)},
+    {.name = "TheReadersOwnRequestMovedAwayByMistakeAndBack",
+     .after_merge = MovedThroughAThirdCall("Till", Mover::kMessageWindow)},
+    {.name = "AThirdCustomersRequestMovedOntoTheCallThatRemains",
+     .after_merge =
+         [](MergeStory& story) {
+           AThirdCustomerWrites(story);
+           story.Move("Printer", story.readers, Mover::kCallBox);
+         },
+     .also_read = {"Printer"}},
     // A user merges two calls of his own: he reads both.
     {.name = "AUsersOwnCallsMerged",
      .victim = "emp@example.org",

@@ -373,6 +373,24 @@ TEST_F(IncomingMail, TheAddressesTheOtherCustomersReplyToGaveAreNotHis) {
   EXPECT_EQ(PortalRead(readers, "vb@example.org"), (std::vector<std::string>{"SEC payroll", "SEC payroll: May"}));
 }
 
+// A colleague of the other customer writes under the number that remains, copying him or writing to
+// him: the mail is his. A colleague's mail that names both customers stays the reader's.
+TEST_F(IncomingMail, AColleaguesMailToTheOtherCustomerUnderTheNumberThatRemainsIsHis) {
+  const std::int32_t victims = OpenByPortal("cust@example.org", "SEC payroll");
+  const std::int32_t readers = OpenByPortal("att@example.org", "Till");
+  Merge(victims, readers);
+  const auto from_a_colleague = [&](const std::string& to, const std::string& cc, const std::string& subject) {
+    return "From: Colleague <colleague@example.org>\r\nTo: " + to + "\r\nCc: " + cc + "\r\nSubject: " + subject +
+           "\r\nDate: Mon, 14 Dec 2026 10:00:00 +0000\r\n\r\nHi.\r\n<VEX Tracking No.>" + std::to_string(readers) +
+           "</VEX Tracking No.>\r\n";
+  };
+  scene_.Mailbox().Deliver(from_a_colleague("desk@example.org", "Cust <CUST@example.org>", "SEC payroll: accounts"));
+  scene_.Mailbox().Deliver(from_a_colleague("desk@example.org, cust@example.org", "", "SEC payroll: to him"));
+  scene_.Mailbox().Deliver(from_a_colleague("desk@example.org", "cust@example.org, att@example.org", "Till: both"));
+  scene_.CheckMail();
+  EXPECT_EQ(PortalRead(readers, "att@example.org"), (std::vector<std::string>{"Till", "Till: both"}));
+}
+
 // Both customers write through forms, which name each by its Reply-To: what the other customer
 // writes so under the number that remains is his, through the form he used before or another, and
 // what the remaining call's customer writes so is the reader's own. What the other customer writes
