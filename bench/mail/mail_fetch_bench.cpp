@@ -8,14 +8,17 @@
 // then filed for his own number). And one mail written from a list of 139,810 addresses (4.6 MB,
 // as imported mail keeps its headers whole) filed on a call that took no merge and on one into
 // which another customer's call was merged; and the merge of a call holding a message the help
-// desk sent to such a list beside the merge of one holding a message to one address. CPU time is
-// the process's: client, host,
-// library and service (the database and the POP3 server are other processes). Run under
-// scripts/with-postgres.
+// desk sent to such a list beside the merge of one holding a message to one address. Then 1,000
+// small mails tagged with the number of one call into which 0, 10 and 1,000 other customers' calls
+// were merged, half written by those customers, and a message of one of them moved onto that call
+// by the call box. CPU time is the process's: client, host, library and service (the database and
+// the POP3 server are other processes). Run under scripts/with-postgres.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -179,6 +182,75 @@ void BM_CheckMailFilesTaggedMail(benchmark::State& state) {
     state.SkipWithError("a mail was filed for another customer than its writer");
 }
 
+// A mail of a few lines from that address, tagged with that call's number.
+std::string SmallMail(int n, const std::string& from, const std::string& call) {
+  return "From: " + from + "\r\nTo: desk@example.org\r\nSubject: Note " + std::to_string(n) +
+         "\r\nDate: Mon, 14 Dec 2026 10:00:00 +0000\r\n\r\nThe printer jams again.\r\n<VEX Tracking No.>" + call +
+         "</VEX Tracking No.>\r\n";
+}
+
+std::string MergedCustomer(int n) { return "m" + std::to_string(n) + "@example.org"; }
+
+// One call into which `merges` other customers' calls were merged (an outage's duplicates), and a
+// mailbox of kMails small mails tagged with its number, every other one written by the customer of
+// a merged call (with no merge, by an address nobody's call names).
+struct MergedCall {
+  std::string call;
+  std::unique_ptr<mail::testing::Pop3Mailbox> mailbox;
+};
+
+MergedCall& CallWithMerges(Scene& scene, int merges) {
+  static std::map<int, MergedCall> made;
+  MergedCall& merged = made[merges];
+  if (merged.mailbox) return merged;
+  merged.call = OpenCall(scene, "outage@example.org");
+  contract::TIds ids;
+  for (int m = 0; m < merges; ++m) ids.AddItem(std::stoi(OpenCall(scene, MergedCustomer(m))));
+  if (merges > 0 &&
+      scene.client->MergeHelpcalls(scene.user->AuthenticationCode, &ids, std::stoi(merged.call)) !=
+          TResultCode::VEX_RESULT_OK)
+    throw std::runtime_error("merge refused");
+  merged.mailbox = std::make_unique<mail::testing::Pop3Mailbox>();
+  for (int n = 1; n <= kMails; ++n)
+    merged.mailbox->Deliver(SmallMail(n, n % 2 == 1 ? MergedCustomer(n % std::max(merges, 1)) : "outage@example.org",
+                                      merged.call));
+  QueryValue(scene.catalog, "ANALYZE");
+  return merged;
+}
+
+// The small tagged mails stored on the call into which state.range(0) calls were merged.
+void BM_CheckMailFilesMailOntoACallThatTookMerges(benchmark::State& state) {
+  Scene& scene = TheScene();
+  const int merges = static_cast<int>(state.range(0));
+  const MergedCall& merged = CallWithMerges(scene, merges);
+  StoreTheMailbox(state, scene, *merged.mailbox);
+  if (QueryValue(scene.catalog, "SELECT count(*) FROM qmMessages WHERE CustomerCallId <> HelpcallId") !=
+      std::to_string(merges > 0 ? kMails / 2 : 0))
+    state.SkipWithError("a mail was filed for another customer than its writer");
+}
+
+// A merged customer's message moved by the call box onto the call into which state.range(0) calls
+// were merged, from a call of its own; put back between moves.
+void BM_MoveAMessageOntoACallThatTookMerges(benchmark::State& state) {
+  Scene& scene = TheScene();
+  const MergedCall& merged = CallWithMerges(scene, static_cast<int>(state.range(0)));
+  const std::string own = OpenCall(scene, MergedCustomer(0));
+  const std::string message = QueryValue(
+      scene.catalog,
+      "INSERT INTO qmMessages (FolderId, HelpcallId, Subject, Sender, Recipients, Status, DateReceived) VALUES (-1, " +
+          own + ", 'Printer', 'm0@example.org', 'desk@example.org', 0, LOCALTIMESTAMP) RETURNING Id");
+  for (auto _ : state) {
+    if (scene.client->ReassignCallNumber(scene.user->AuthenticationCode, std::stoi(message),
+                                         std::stoi(merged.call)) != TResultCode::VEX_RESULT_OK)
+      state.SkipWithError("move refused");
+    state.PauseTiming();
+    QueryValue(scene.catalog,
+               "UPDATE qmMessages SET HelpcallId = " + own + ", CustomerCallId = NULL WHERE Id = " + message +
+                   " RETURNING 1");
+    state.ResumeTiming();
+  }
+}
+
 constexpr int kListed = 139810;
 
 // kListed addresses, a list of 4.6 MB.
@@ -284,6 +356,23 @@ BENCHMARK(BM_CheckMailOfTheUnchangedMailbox)->Unit(benchmark::kMillisecond)->Ite
 BENCHMARK(BM_CheckMailFilesTaggedMail)->Apply(WithoutAndWith);
 BENCHMARK(BM_CheckMailFilesAMailFromAListOfAddresses)->Apply(WithoutAndWith);
 BENCHMARK(BM_MergeACallWithAMessage)->Apply(WithoutAndWith);
+BENCHMARK(BM_CheckMailFilesMailOntoACallThatTookMerges)
+    ->Arg(0)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_MoveAMessageOntoACallThatTookMerges)
+    ->Arg(0)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200)
+    ->Repetitions(3)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace vex::service::testing

@@ -39,29 +39,6 @@ FROM (SELECT DISTINCT ON (t.Number) t.Number, t.Subject
 WHERE n.Number = g.HelpcallId
 GO
 
--- The help desk's own addresses: its users', for every call, and the senders of its mail on each
--- call that took merges. They make nobody a reader. (Those its settings name are the server's,
--- in settings.ini, which a migration cannot read.)
-CREATE TEMPORARY TABLE desk_addresses AS
-SELECT NULL::integer AS MergedIntoId, pg_temp.FirstMailbox(Email) AS Address FROM qmUsers WHERE Email IS NOT NULL
-UNION SELECT d.HelpcallId, pg_temp.FirstMailbox(d.Sender) FROM qmMessages d
-WHERE d.Status IN (2, 3, 6, 7) AND d.HelpcallId IN (SELECT MergedIntoId FROM qmHelpcallMerges)
-GO
-
-CREATE INDEX ON desk_addresses (Address)
-GO
-
-ANALYZE desk_addresses
-GO
-
--- Whether the address is one of the help desk's own on the call.
-CREATE FUNCTION pg_temp.IsTheDesks(aAddress text, aCall integer) RETURNS boolean
-LANGUAGE sql STABLE AS $$
-  SELECT EXISTS (SELECT 1 FROM desk_addresses o
-                 WHERE o.Address = aAddress AND coalesce(o.MergedIntoId, aCall) = aCall)
-$$
-GO
-
 -- The earlier merges are filed once by the rule the portal read them by: the address of each
 -- customer, as the records name him now (the contact's or organisation's a call is linked to, else
 -- the call's own), its first mailbox, as the portal reads it. The remaining call's customer is the
@@ -142,8 +119,5 @@ WHERE EXISTS (SELECT 1 FROM qmHelpcallMergeAddresses a
 ON CONFLICT DO NOTHING
 GO
 
-DROP TABLE merged_customers, desk_addresses
-GO
-
-DROP FUNCTION pg_temp.IsTheDesks(text, integer)
+DROP TABLE merged_customers
 GO

@@ -1,12 +1,13 @@
 -- The customer of a call merged away is known by the address his merge record kept, the one his
--- call was opened under, as the server now records it when it judges a merge: the filing of the
--- merges made before origins were recorded knew him only by his contact's or organisation's
--- address as it was then. A message filed for the remaining call that names that address among its
--- parties as the server reads them (the writer of mail received, its Reply-To and those it was
--- written to; those the help desk wrote to), and not the remaining call's customer, is filed for
--- him, as it would be if it came today: any message of a merge made before origins were recorded
--- (which were all filed by their addresses), the mail since the merge of one the server judged. Later mail is looked up by its addresses, and the
--- merges' tables bump their write generations, so that a server may keep what it read of them.
+-- call was opened under (unless it is the help desk's own), as the server now records it when it
+-- judges a merge: the filing of the merges made before origins were recorded knew him only by his
+-- contact's or organisation's address as it was then. A message filed for the remaining call that
+-- names that address among its parties as the server reads them (the writer of mail received, its
+-- Reply-To and those it was written to; those the help desk wrote to), and not the remaining
+-- call's customer, is filed for him, as it would be if it came today: any message of a merge made
+-- before origins were recorded (which were all filed by their addresses), the mail since the merge
+-- of one the server judged. Later mail is looked up by its addresses, and the merges' tables bump
+-- their write generations, so that a server may keep what it read of them.
 
 CREATE TEMPORARY TABLE kept_addresses AS
 SELECT g.HelpcallId, g.MergedIntoId, left(k.Address, 255) AS Address, k.Remaining,
@@ -19,6 +20,7 @@ CROSS JOIN LATERAL (SELECT pg_temp.FirstMailbox(g.CustomerEmail) AS Address,
                            pg_temp.FirstMailbox(CASE WHEN rc.Id IS NOT NULL THEN rc.Email
                                 WHEN ro.Id IS NOT NULL THEN ro.RegisteredEmail ELSE h.CustomerEmail END) AS Remaining) k
 WHERE g.SameCustomer = 0 AND k.Address IS NOT NULL AND k.Address IS DISTINCT FROM k.Remaining
+  AND NOT pg_temp.IsTheDesks(k.Address, g.MergedIntoId)
   AND NOT EXISTS (SELECT 1 FROM qmHelpcallMergeAddresses a WHERE a.HelpcallId = g.HelpcallId
                   AND a.Address = left(k.Address, 255))
 GO

@@ -1,5 +1,6 @@
--- How the migrations that file merged help calls read a message's addresses: as the server reads
--- them. Each such migration runs this first and drop_merge_reading_functions.sql last.
+-- How the migrations that file merged help calls read a message's addresses, as the server reads
+-- them, and the help desk's own addresses, which make nobody a reader. Each such migration runs
+-- this first and drop_merge_reading_functions.sql last.
 
 -- The addresses of the mailboxes a header text names, as the server reads them: a display name
 -- (quoted, or a bare word before a bracketed address) or a comment is none, whatever it spells, a
@@ -30,5 +31,28 @@ GO
 CREATE FUNCTION pg_temp.FirstMailbox(aText text) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$
   SELECT Address FROM pg_temp.HeaderMailboxes(aText) ORDER BY Place LIMIT 1
+$$
+GO
+
+-- The help desk's own addresses: its users', for every call, and the senders of its mail on each
+-- call that took merges. They make nobody a reader. (Those its settings name are the server's,
+-- in settings.ini, which a migration cannot read.)
+CREATE TEMPORARY TABLE desk_addresses AS
+SELECT NULL::integer AS MergedIntoId, pg_temp.FirstMailbox(Email) AS Address FROM qmUsers WHERE Email IS NOT NULL
+UNION SELECT d.HelpcallId, pg_temp.FirstMailbox(d.Sender) FROM qmMessages d
+WHERE d.Status IN (2, 3, 6, 7) AND d.HelpcallId IN (SELECT MergedIntoId FROM qmHelpcallMerges)
+GO
+
+CREATE INDEX ON desk_addresses (Address)
+GO
+
+ANALYZE desk_addresses
+GO
+
+-- Whether the address is one of the help desk's own on the call.
+CREATE FUNCTION pg_temp.IsTheDesks(aAddress text, aCall integer) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+  SELECT EXISTS (SELECT 1 FROM desk_addresses o
+                 WHERE o.Address = aAddress AND coalesce(o.MergedIntoId, aCall) = aCall)
 $$
 GO

@@ -54,22 +54,28 @@ std::vector<std::string> PartiesOf(std::initializer_list<std::string_view> heade
 // The first address of the text, folded; empty for none.
 std::string FoldedFirstAddress(std::string_view text) { return FoldedAddress(ExtractEmailAddress(text)); }
 
+// The addresses the help desk's settings name it by: its sender's, its mailbox's, its alerts'.
+std::vector<std::string> SettingsAddresses(ServiceContext& context) {
+  const SettingsFile settings = context.Settings();
+  std::vector<std::string> own;
+  for (const setting::Text key : {setting::kSmtpSenderAddress, setting::kPopUsername, setting::kAlertsAddress}) {
+    std::string address = FoldedFirstAddress(setting::ReadSetting(settings, key));
+    if (!address.empty()) own.push_back(std::move(address));
+  }
+  return own;
+}
+
 // The addresses the help desk writes from and is written to: those its settings and its users
 // name, and the senders of the mail it sent on the call, which may name one the settings no
 // longer do. Folded, Distinct.
 std::vector<std::string> HelpDesksOwnAddresses(ServiceContext& context, std::int32_t call) {
-  const SettingsFile settings = context.Settings();
-  std::vector<std::string> texts = {setting::ReadSetting(settings, setting::kSmtpSenderAddress),
-                                    setting::ReadSetting(settings, setting::kPopUsername),
-                                    setting::ReadSetting(settings, setting::kAlertsAddress)};
+  std::vector<std::string> own = SettingsAddresses(context);
   const data::QueryResult known = context.Db().Execute(
       "SELECT Email FROM qmUsers WHERE Email IS NOT NULL UNION SELECT Sender FROM qmMessages "
       "WHERE HelpcallId = $1 AND Status IN (2, 3, 6, 7) AND Sender IS NOT NULL",
       {call});
-  for (int row = 0; row < known.RowCount(); ++row) texts.emplace_back(known.Text(row, 0));
-  std::vector<std::string> own;
-  for (const std::string& text : texts) {
-    std::string address = FoldedFirstAddress(text);
+  for (int row = 0; row < known.RowCount(); ++row) {
+    std::string address = FoldedFirstAddress(known.Text(row, 0));
     if (!address.empty()) own.push_back(std::move(address));
   }
   return Distinct(std::move(own));
@@ -112,12 +118,9 @@ void FindAddresses(data::Connection& db, std::int32_t remaining, const std::stri
       "LEFT JOIN qmOrganizations o ON o.Id = g.CustomerId AND g.CustomerType = 'qmOrganizations' "
       "WHERE g.HelpcallId = ANY($1::integer[])",
       {calls});
-  for (int row = 0; row < records.RowCount(); ++row) {
-    const std::int32_t call = std::stoi(std::string(records.Text(row, 0)));
-    for (int column = 1; column < 4; ++column) known.Add(call, FoldedFirstAddress(TextOf(records, row, column)));
-    // The address his call was opened under is his own, whatever the records say of him now.
-    known.Add(call, FoldedFirstAddress(TextOf(records, row, 4)), true);
-  }
+  for (int row = 0; row < records.RowCount(); ++row)
+    for (int column = 1; column < 5; ++column)
+      known.Add(std::stoi(std::string(records.Text(row, 0))), FoldedFirstAddress(TextOf(records, row, column)));
   const data::QueryResult messages =
       db.Execute(std::string(kMessageParties) + "WHERE HelpcallId = $1 AND CustomerCallId = ANY($2::integer[])",
                  {remaining, calls});
@@ -132,30 +135,62 @@ void FindAddresses(data::Connection& db, std::int32_t remaining, const std::stri
   }
 }
 
+// Whom a received mail names besides its writer: its Reply-To, and those it was written to but
+// the help desk, which every such mail is written to.
+std::vector<std::string> ReceivedParties(ServiceContext& context, const MessageAddresses& message) {
+  std::vector<std::string> parties = PartiesOf({message.reply_to});
+  const std::vector<std::string> own = Distinct(SettingsAddresses(context));
+  for (std::string& address : PartiesOf({message.to, message.cc}))
+    if (!IsAmong(address, own)) parties.push_back(std::move(address));
+  return Distinct(std::move(parties));
+}
+
 // The tables the addresses of a call's merged customers are read from, by their generations.
-constexpr char kMergedCustomersTables[] = "{qmhelpcallmerges,qmcontacts,qmorganizations}";
+constexpr char kMergedCustomersTables[] = "{qmhelpcallmerges,qmhelpcallmergeaddresses,qmcontacts,qmorganizations}";
+
+// The most addresses recorded for a call's merged customers that a process keeps for the call; a
+// call whose merged calls' mail named more has them looked up in the database, mail by mail.
+constexpr std::size_t kMostKeptAddresses = 20000;
 
 // Each customer of a call merged into another but found another customer, by his address as the
-// records give it now and by the one his merge recorded for him, with his call: sorted pairs.
+// records give it now, by the one his merge recorded for him, and by every address recorded for
+// him (none kept: too many), with his call: sorted pairs.
 using AddressCalls = std::vector<std::pair<std::string, std::int32_t>>;
-struct MergedCustomersNow {
+struct MergedCustomers {
   AddressCalls now, own;
+  std::optional<AddressCalls> recorded;
 };
 
 void SortPairs(AddressCalls& pairs) { std::sort(pairs.begin(), pairs.end()); }
 
-// Read once for the call while its merges, contacts and organisations stay unwritten (`state`).
-std::shared_ptr<const MergedCustomersNow> MergedCustomersNowOf(ServiceContext& context, std::int32_t call,
-                                                               const std::string& state) {
+// The addresses recorded for the customers of the calls merged into `call`, unless there are more
+// than a process keeps.
+std::optional<AddressCalls> RecordedAddresses(data::Connection& db, std::int32_t call) {
+  const data::QueryResult recorded = db.Execute(
+      "SELECT a.Address, a.HelpcallId FROM qmHelpcallMergeAddresses a JOIN qmHelpcallMerges g "
+      "ON g.HelpcallId = a.HelpcallId AND g.MergedIntoId = $1 AND g.SameCustomer = 0 LIMIT $2",
+      {call, static_cast<std::int32_t>(kMostKeptAddresses + 1)});
+  if (static_cast<std::size_t>(recorded.RowCount()) > kMostKeptAddresses) return std::nullopt;
+  AddressCalls pairs;
+  for (int row = 0; row < recorded.RowCount(); ++row)
+    pairs.emplace_back(recorded.Text(row, 0), std::stoi(std::string(recorded.Text(row, 1))));
+  SortPairs(pairs);
+  return pairs;
+}
+
+// Read once for the call while its merges, their addresses, contacts and organisations stay
+// unwritten (`state`).
+std::shared_ptr<const MergedCustomers> MergedCustomersOf(ServiceContext& context, std::int32_t call,
+                                                         const std::string& state) {
   KeptByGenerations& kept = context.Environment().Kept();
   const std::string key = "merged customers of " + std::to_string(call);
-  if (std::shared_ptr<const MergedCustomersNow> found = kept.Find<MergedCustomersNow>(key, state)) return found;
+  if (std::shared_ptr<const MergedCustomers> found = kept.Find<MergedCustomers>(key, state)) return found;
   const data::Dataset merged = OpenDatasetWhere(context, "MergedCallCustomers",
                                                 "Z.MergedIntoId = :aCall AND Z.SameCustomer = 0", {{"aCall", call}});
   const std::size_t id = data::FieldIndex(merged.fields, "Id", merged.name);
   const std::size_t email = data::FieldIndex(merged.fields, "CustomerEmail", merged.name);
   const std::size_t recorded = data::FieldIndex(merged.fields, "CustomerAddress", merged.name);
-  auto read = std::make_shared<MergedCustomersNow>();
+  auto read = std::make_shared<MergedCustomers>();
   for (const data::Row& row : merged.rows) {
     const std::int32_t merged_call = row[id].AsInt32();
     std::string now = row[email].IsNull() ? std::string() : FoldedFirstAddress(row[email].AsString());
@@ -165,6 +200,7 @@ std::shared_ptr<const MergedCustomersNow> MergedCustomersNowOf(ServiceContext& c
   }
   SortPairs(read->now);
   SortPairs(read->own);
+  read->recorded = RecordedAddresses(context.Db(), call);
   kept.Keep(key, state, read);
   return read;
 }
@@ -177,6 +213,22 @@ std::vector<std::int32_t> CallsNamed(const AddressCalls& pairs, const std::vecto
     for (; at != pairs.end() && at->first == address; ++at) calls.push_back(at->second);
   }
   return calls;
+}
+
+// The calls of the merged customers for whom one of `parties` (Distinct) was recorded. The
+// database compares an address longer than it records as it was cut to be recorded.
+std::vector<std::int32_t> RecordedFor(ServiceContext& context, std::int32_t call, const MergedCustomers& merged,
+                                      const std::vector<std::string>& parties) {
+  const bool cut = std::any_of(parties.begin(), parties.end(), [](const std::string& p) { return p.size() > 255; });
+  if (merged.recorded && !cut) return CallsNamed(*merged.recorded, parties);
+  const data::QueryResult recorded = context.Db().Execute(
+      std::string("SELECT min(a.HelpcallId) FROM qmHelpcallMergeAddresses a JOIN qmHelpcallMerges g "
+                  "ON g.HelpcallId = a.HelpcallId AND g.MergedIntoId = $1 AND g.SameCustomer = 0 "
+                  "WHERE a.Address = ANY(SELECT DISTINCT ") +
+          kKeptAddress + " FROM unnest($2::text[]) AS x)",
+      {call, TextArray(parties)});
+  if (recorded.IsNull(0, 0)) return {};
+  return {std::stoi(std::string(recorded.Text(0, 0)))};
 }
 
 }  // namespace
@@ -231,41 +283,56 @@ void JudgeMergedCustomers(ServiceContext& context, std::int32_t remaining) {
 
 std::optional<std::int32_t> MergedCustomersCall(ServiceContext& context, std::int32_t call,
                                                 const MessageAddresses& message) {
-  const data::QueryResult state = context.Db().Execute(
-      "SELECT EXISTS (SELECT 1 FROM qmHelpcallMerges WHERE MergedIntoId = $1 AND SameCustomer = 0)::integer, " +
-          KeptByGenerations::StateColumn("$2"),
+  return MergedCustomersFiling(context).CallFor(call, message);
+}
+
+// What the filing read of one call: its merged customers (none: it took no other customer's
+// call), and once needed its customer's address and the help desk's own.
+struct MergedCustomersFiling::Read {
+  std::shared_ptr<const MergedCustomers> merged;
+  std::optional<std::string> customer;
+  std::optional<bool> customer_is_the_desk;
+};
+
+MergedCustomersFiling::Read& MergedCustomersFiling::ReadOf(std::int32_t call) {
+  std::shared_ptr<Read>& read = calls_[call];
+  if (read) return *read;
+  read = std::make_shared<Read>();
+  // The tables' state is read only for a call that took another customer's call.
+  const data::QueryResult state = context_.Db().Execute(
+      "SELECT CASE WHEN x.Merged THEN " + KeptByGenerations::StateColumn("$2") +
+          " END, x.Merged::integer FROM (SELECT EXISTS (SELECT 1 FROM qmHelpcallMerges WHERE MergedIntoId = $1 "
+          "AND SameCustomer = 0) AS Merged) x",
       {call, std::string(kMergedCustomersTables)});
-  if (state.Text(0, 0) == "0") return std::nullopt;
-  const std::shared_ptr<const MergedCustomersNow> merged =
-      MergedCustomersNowOf(context, call, KeptByGenerations::StateOf(state, 1));
+  if (state.Text(0, 1) == "1") read->merged = MergedCustomersOf(context_, call, KeptByGenerations::StateOf(state, 0));
+  return *read;
+}
+
+std::optional<std::int32_t> MergedCustomersFiling::CallFor(std::int32_t call, const MessageAddresses& message) {
+  Read& read = ReadOf(call);
+  if (!read.merged) return std::nullopt;
+  const MergedCustomers& merged = *read.merged;
   const std::vector<std::string> writers = PartiesOf({message.received ? message.from : std::string_view()});
-  std::vector<std::string> parties = message.received ? PartiesOf({message.reply_to, message.to, message.cc})
-                                                      : PartiesOf({message.to, message.cc, message.bcc});
+  std::vector<std::string> parties =
+      message.received ? ReceivedParties(context_, message) : PartiesOf({message.to, message.cc, message.bcc});
   parties.insert(parties.end(), writers.begin(), writers.end());
   parties = Distinct(std::move(parties));
-  // The call's customer is read only once a merged customer is named.
-  std::optional<std::string> customer;
   const auto customers = [&]() -> const std::string& {
-    if (!customer) customer = CustomersAddress(context, call);
-    return *customer;
+    if (!read.customer) read.customer = CustomersAddress(context_, call);
+    return *read.customer;
   };
   // Mail he writes from his own address is his, whomever its Reply-To names.
-  std::vector<std::int32_t> written = CallsNamed(merged->now, writers);
-  for (const std::int32_t his : CallsNamed(merged->own, writers)) written.push_back(his);
+  std::vector<std::int32_t> written = CallsNamed(merged.now, writers);
+  for (const std::int32_t his : CallsNamed(merged.own, writers)) written.push_back(his);
   if (!written.empty() && !IsAmong(customers(), writers)) return *std::min_element(written.begin(), written.end());
-  std::vector<std::int32_t> named = CallsNamed(merged->now, parties);
-  const data::QueryResult recorded = context.Db().Execute(
-      std::string("SELECT min(a.HelpcallId) FROM qmHelpcallMergeAddresses a JOIN qmHelpcallMerges g "
-                  "ON g.HelpcallId = a.HelpcallId AND g.MergedIntoId = $1 AND g.SameCustomer = 0 "
-                  "WHERE a.Address = ANY(SELECT DISTINCT ") +
-          kKeptAddress + " FROM unnest($2::text[]) AS x)",
-      {call, TextArray(parties)});
-  if (!recorded.IsNull(0, 0)) named.push_back(std::stoi(std::string(recorded.Text(0, 0))));
+  std::vector<std::int32_t> named = CallsNamed(merged.now, parties);
+  for (const std::int32_t his : RecordedFor(context_, call, merged, parties)) named.push_back(his);
   if (named.empty()) return std::nullopt;
   // The call's own customer named too keeps it, unless he is the help desk.
-  if (!customers().empty() && IsAmong(customers(), parties) &&
-      !IsAmong(customers(), HelpDesksOwnAddresses(context, call)))
-    return std::nullopt;
+  if (customers().empty() || !IsAmong(customers(), parties)) return *std::min_element(named.begin(), named.end());
+  if (!read.customer_is_the_desk)
+    read.customer_is_the_desk = IsAmong(customers(), HelpDesksOwnAddresses(context_, call));
+  if (!*read.customer_is_the_desk) return std::nullopt;
   return *std::min_element(named.begin(), named.end());
 }
 

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -38,13 +40,31 @@ struct MessageAddresses {
 // came now: the one (the lowest number) whose customer is its writer (the From of mail received)
 // by the address his merge recorded for him or his address as the records give it now, unless
 // the customer of `call` is its writer too; else the one whose customer is named among the
-// message's parties (the writer, Reply-To and those written to of mail received; those the help
-// desk wrote to of mail it sent) by any address his merge recorded or by his address now, while
-// the customer of `call` is not. None where the message is the call's own. Its cost does not grow
-// with the merges: the merged customers' addresses now are kept for the call while neither the
-// merges nor the contacts and organisations are written, and their recorded addresses are found
-// by the message's own; the call's customer is read only when a merged customer is named.
+// message's parties (the writer, Reply-To and those written to but the help desk of mail received;
+// those the help desk wrote to of mail it sent) by any address his merge recorded or by his
+// address now, while the customer of `call` is not. None where the message is the call's own.
 std::optional<std::int32_t> MergedCustomersCall(ServiceContext& context, std::int32_t call,
                                                 const MessageAddresses& message);
+
+// Files messages as MergedCustomersCall does, reading what it needs of each call once: the
+// messages of one transaction that holds their calls (a fetched batch of mail, which no merge into
+// their calls can meet) are filed as of the first of each call. Its cost does not grow with the
+// merges: the merged customers' addresses, now and recorded, are kept for the call while neither
+// the merges nor their addresses, contacts and organisations are written (recorded ones beyond a
+// bound are looked up by each message's own); the call's customer is read only once a merged
+// customer is named.
+class MergedCustomersFiling {
+ public:
+  explicit MergedCustomersFiling(ServiceContext& context) : context_(context) {}
+
+  std::optional<std::int32_t> CallFor(std::int32_t call, const MessageAddresses& message);
+
+ private:
+  struct Read;
+  Read& ReadOf(std::int32_t call);
+
+  ServiceContext& context_;
+  std::map<std::int32_t, std::shared_ptr<Read>> calls_;
+};
 
 }  // namespace vex::service

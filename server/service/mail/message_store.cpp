@@ -55,8 +55,8 @@ struct CallChoice {
   std::unique_ptr<contract::TSupportRequestNew> new_call;
 };
 
-CallChoice HelpcallFor(ServiceContext& context, const mail::IncomingMail& mail, const StoreRequest& request,
-                       const ChosenBody& body) {
+CallChoice HelpcallFor(ServiceContext& context, MergedCustomersFiling& filing, const mail::IncomingMail& mail,
+                       const StoreRequest& request, const ChosenBody& body) {
   if (request.filed) {
     if (!request.call) return {};
     return {FiledCall{*request.call, request.customer_call.value_or(*request.call)}, nullptr};
@@ -74,8 +74,7 @@ CallChoice HelpcallFor(ServiceContext& context, const mail::IncomingMail& mail, 
     if (tagged->customer_call == tagged->call) {
       context.last_action = "Find the customer the message is for";
       tagged->customer_call =
-          MergedCustomersCall(context, tagged->call,
-                              {received, mail.from, mail.reply_to, mail.recipients, mail.cc, mail.bcc})
+          filing.CallFor(tagged->call, {received, mail.from, mail.reply_to, mail.recipients, mail.cc, mail.bcc})
               .value_or(tagged->call);
     }
     return {tagged, nullptr};
@@ -147,13 +146,14 @@ struct PlannedMessage {
 
 // Each mail's body, part files and call; the calls the mails open are made together.
 std::vector<PlannedMessage> PlanMessages(ServiceContext& context, const std::vector<MailToStore>& mails) {
+  MergedCustomersFiling filing(context);
   std::vector<PlannedMessage> planned;
   std::vector<std::unique_ptr<contract::TSupportRequestNew>> new_calls;
   std::vector<std::size_t> opening;  // the mails that open those calls
   for (const MailToStore& item : mails) {
     context.last_action = "Get body string";
     ChosenBody body = ChooseMessageBody(context, *item.mail);
-    CallChoice choice = HelpcallFor(context, *item.mail, item.request, body);
+    CallChoice choice = HelpcallFor(context, filing, *item.mail, item.request, body);
     if (choice.new_call) {
       new_calls.push_back(std::move(choice.new_call));
       opening.push_back(planned.size());

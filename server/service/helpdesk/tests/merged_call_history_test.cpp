@@ -158,6 +158,18 @@ Step MovedThroughAThirdCall(const std::string& subject, Mover mover) {
   };
 }
 
+constexpr char kNewAddress[] = "UPDATE qmContacts SET Email = 'vd2@example.org' WHERE Email = 'vd@example.org'";
+
+// A technician's mail to the other customer under the number that remains is filed; then the
+// statements change his contact's address, and the next mail goes to the new one.
+Step ChangedAfterMailWasFiled(const std::vector<std::string>& statements) {
+  return [statements](MergeStory& story) {
+    MailedLaterAt("vd@example.org")(story);
+    for (const std::string& statement : statements) story.Sql(statement);
+    MailedLaterAt("vd2@example.org")(story);
+  };
+}
+
 const HistoryCase kCases[] = {
     {.name = "Plain"},
     {.name = "WrittenFromItsOrganisationsSupportAddress",
@@ -177,6 +189,20 @@ const HistoryCase kCases[] = {
            story.Sql("UPDATE qmContacts SET Email = 'vd2@example.org' WHERE Email = 'vd@example.org' RETURNING Id");
            MailedLaterAt("vd2@example.org")(story);
          },
+     .victim_now = "vd2@example.org"},
+    // The same once mail under the number that remains was filed: the address is read anew
+    // however it changed, by a statement of the database's own while the tables' write counters
+    // were off too.
+    {.name = "AContactWhoseAddressChangesAfterMailWasFiled",
+     .victim = "vd@example.org",
+     .records = VictimIsAContact,
+     .after_merge = ChangedAfterMailWasFiled({kNewAddress}),
+     .victim_now = "vd2@example.org"},
+    {.name = "AContactWhoseAddressChangesWhileTheWriteCountersAreOff",
+     .victim = "vd@example.org",
+     .records = VictimIsAContact,
+     .after_merge = ChangedAfterMailWasFiled({"ALTER TABLE qmContacts DISABLE TRIGGER qmTableGeneration", kNewAddress,
+                                              "ALTER TABLE qmContacts ENABLE ALWAYS TRIGGER qmTableGeneration"}),
      .victim_now = "vd2@example.org"},
     {.name = "AnOrganisationMergedAfterTheMerge",
      .records =
