@@ -17,8 +17,11 @@ using contract::TResultCode;
 
 namespace {
 
-// The kind of the repeated lines a caller's logons can write.
+// The kinds of the repeated lines a caller's logons can write: those refused for their address's
+// or block's count apart from those of names, so that a name's line of the minute never hides why
+// the logons of everyone behind that address are refused.
 constexpr std::string_view kLogonsRefused = "logons refused";
+constexpr std::string_view kNamesRefused = "logons refused for their names";
 
 // An unknown user's password is checked against this, so that his logon costs what a known
 // user's does and the answer's time does not tell which names exist.
@@ -48,11 +51,11 @@ std::string Reached(const LogonThrottle::AddressRefusal& refusal) {
 }
 
 // Refuses the logon for its name's or its address's count, `reached` saying which; the line is
-// counted with the repeated ones.
-TResultCode Refused(ServiceContext& context, std::string_view name, std::string_view address,
+// counted with the repeated ones of its kind.
+TResultCode Refused(ServiceContext& context, std::string_view kind, std::string_view name, std::string_view address,
                     std::string_view reached, const LogonLimits& limits) {
   const std::string line = "Logon refused for " + PrintableText(name) + ReachedFrom(address, reached, limits);
-  context.Environment().Settings().LogRepeated(kLogonsRefused, address, {line});
+  context.Environment().Settings().LogRepeated(kind, address, {line});
   return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;
 }
 
@@ -70,13 +73,16 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
   LogonThrottle& throttle = context.Environment().Throttle();
   const LogonLimits limits = ReadLogonLimits(context.Settings());
   if (const auto refusal = throttle.RefusesAddress(address, limits))
-    return Refused(context, aUserName, address, Reached(*refusal), limits);
+    return Refused(context, kLogonsRefused, aUserName, address, Reached(*refusal), limits);
+  if (throttle.RefusesTypedName(aUserName, limits))
+    return Refused(context, kNamesRefused, aUserName, address, Failures(limits), limits);
   const LogonName name = LookUpLogonName(context.Db(), aUserName);
   if (throttle.RefusesName(name.counted, limits)) {
     // No failure of its address, or a locked-out user retrying his right password would shut out
-    // his colleagues behind it; its look-up is counted apart, for the database's sake.
-    if (name.looked_up) throttle.RefusedAfterLookUp(address, limits);
-    return Refused(context, aUserName, address, Failures(limits), limits);
+    // his colleagues behind it; its look-up is counted apart, for the database's sake, and is
+    // its last while the name stays refused.
+    if (name.looked_up) throttle.RefusedAfterLookUp(aUserName, name.counted, address, limits);
+    return Refused(context, kNamesRefused, aUserName, address, Failures(limits), limits);
   }
   const bool account = name.account.has_value();
   std::string stored;
@@ -104,7 +110,7 @@ TResultCode LogonArea::Logon(contract::TSessionType aSessionType, const std::str
       if (account)
         context.Environment().Settings().LogEvent(line);
       else
-        context.Environment().Settings().LogRepeated(kLogonsRefused, address, {line});
+        context.Environment().Settings().LogRepeated(kNamesRefused, address, {line});
     }
     std::this_thread::sleep_for(failure.delay);
     return TResultCode::VEX_RESULT_AUTHENTICATION_FAILURE;

@@ -22,6 +22,7 @@ LogonThrottle::Key Digest(const std::string& text) {
 }
 
 LogonThrottle::Key NameKey(std::string_view counted_name) { return Digest("name:" + std::string(counted_name)); }
+LogonThrottle::Key TypedKey(std::string_view typed_name) { return Digest("typed:" + std::string(typed_name)); }
 
 void DropOlder(std::pmr::vector<std::chrono::steady_clock::time_point>& failures,
                std::chrono::steady_clock::time_point oldest_kept) {
@@ -118,11 +119,44 @@ std::optional<LogonThrottle::AddressRefusal> LogonThrottle::RefusesAddress(std::
   return refusal;
 }
 
+bool LogonThrottle::RefusesKey(const Key& name, const LogonLimits& limits) {
+  return Recent(name, limits) >= static_cast<std::size_t>(limits.failures);
+}
+
 bool LogonThrottle::RefusesName(std::string_view counted_name, const LogonLimits& limits) {
   if (limits.failures <= 0) return false;
   const Key name = NameKey(counted_name);
   const std::lock_guard guard(lock_);
-  return Recent(name, limits) >= static_cast<std::size_t>(limits.failures);
+  return RefusesKey(name, limits);
+}
+
+bool LogonThrottle::RefusesTypedName(std::string_view typed_name, const LogonLimits& limits) {
+  if (limits.failures <= 0) return false;
+  const Key typed = TypedKey(typed_name);
+  const std::lock_guard guard(lock_);
+  const auto found = typed_names_.find(typed);
+  if (found == typed_names_.end()) return false;
+  if (RefusesKey(found->second, limits)) return true;
+  // Its count no longer refuses: the next look-up finds what the name is now.
+  typed_names_.erase(found);
+  return false;
+}
+
+void LogonThrottle::RememberTyped(const Key& typed, const Key& name, const LogonLimits& limits) {
+  if (typed_names_.size() >= kMostTypedNames) {
+    // A sweep reads every name: when one frees nothing, the next newcomers are turned away
+    // without one, so that each costs a few names' reading at most.
+    if (newcomers_before_sweep_ > 0) {
+      --newcomers_before_sweep_;
+      return;
+    }
+    std::erase_if(typed_names_, [&](const auto& entry) { return !RefusesKey(entry.second, limits); });
+    if (typed_names_.size() >= kMostTypedNames) {
+      newcomers_before_sweep_ = kMostTypedNames / 4;
+      return;
+    }
+  }
+  typed_names_.insert_or_assign(typed, name);
 }
 
 LogonThrottle::Failure LogonThrottle::Failed(std::string_view counted_name, std::string_view address,
@@ -145,11 +179,16 @@ LogonThrottle::Failure LogonThrottle::Failed(std::string_view counted_name, std:
   return failure;
 }
 
-void LogonThrottle::RefusedAfterLookUp(std::string_view address, const LogonLimits& limits) {
-  if (limits.failures <= 0 || address.empty()) return;
-  const AddressKeys keys = LookUpKeys(address);
+void LogonThrottle::RefusedAfterLookUp(std::string_view typed_name, std::string_view counted_name,
+                                       std::string_view address, const LogonLimits& limits) {
+  if (limits.failures <= 0) return;
+  const Key typed = TypedKey(typed_name);
+  const Key name = NameKey(counted_name);
+  const std::optional<AddressKeys> look_ups =
+      address.empty() ? std::nullopt : std::optional<AddressKeys>(LookUpKeys(address));
   const std::lock_guard guard(lock_);
-  CountAddress(keys, limits);
+  RememberTyped(typed, name, limits);
+  if (look_ups) CountAddress(*look_ups, limits);
 }
 
 std::size_t LogonThrottle::CountAddress(const AddressKeys& keys, const LogonLimits& limits) {

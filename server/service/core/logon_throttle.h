@@ -7,11 +7,16 @@
 // process; a right password resets the name. Names are counted as given: which names are one is
 // the caller's to decide, as the database decides it.
 //
-// A logon refused for its name has cost the database its look-up, and fails nothing: the
-// look-ups of such logons are counted apart per address and block, kLookUpShare times the
-// limit for an address (a locked-out user retrying his right password refuses nobody behind his
-// address before that), its block kBlockShare times the address's, within the same window, and
-// once they are spent the address's logons are refused before any look-up.
+// A logon refused for its name has cost the database its look-up, and fails nothing: the name as
+// typed is remembered (its digest, with the count it found) and refused before any look-up while
+// that count refuses, so that a locked-out user retrying his right password costs the database
+// one look-up and refuses nobody behind his address. The look-ups of such logons, one per name
+// as typed, are counted apart per address and block, kLookUpShare times the limit for an address,
+// its block kBlockShare times the address's, within the same window, and once they are spent the
+// address's logons are refused before any look-up: names that keep changing make no address have
+// the database look names up without end. At most kMostTypedNames names as typed are remembered; when
+// a new one finds them all taken, those whose count no longer refuses go, and while none does the
+// new one is not remembered: its tries cost look-ups again, no remembered name is freed.
 //
 // Any caller can send names of any length from as many networks as he holds, so the counts are
 // bounded: a name, an address or a block is counted under its SHA-256 digest, the same few bytes
@@ -53,6 +58,8 @@ class LogonThrottle {
   static constexpr int kBlockShare = 4;
   static constexpr int kLookUpShare = kBlockShare;
   static constexpr std::size_t kMostKeys = std::size_t{1} << 15;
+  // Fewer than the counts, so that the names remembered find their counts kept.
+  static constexpr std::size_t kMostTypedNames = kMostKeys / 4;
   // A name's, an address's or a block's SHA-256 digest.
   using Key = std::array<unsigned char, 32>;
 
@@ -72,14 +79,19 @@ class LogonThrottle {
   std::optional<AddressRefusal> RefusesAddress(std::string_view address, const LogonLimits& limits);
   // Whether logons counted under the name are refused for now.
   bool RefusesName(std::string_view counted_name, const LogonLimits& limits);
+  // Whether the name as typed was found refused by its count, which still refuses it: asked
+  // before the name is looked up.
+  bool RefusesTypedName(std::string_view typed_name, const LogonLimits& limits);
   struct Failure {
     std::chrono::milliseconds delay{};  // how long to hold back its answer
     bool locked_name = false;           // it brought the name to its limit, first within the window
   };
   // Counts a failure.
   Failure Failed(std::string_view counted_name, std::string_view address, const LogonLimits& limits);
-  // Counts the look-up of a logon from the address that its name's count then refused.
-  void RefusedAfterLookUp(std::string_view address, const LogonLimits& limits);
+  // Counts the look-up of a logon from the address that its name's count then refused, and
+  // remembers the name as typed for that count.
+  void RefusedAfterLookUp(std::string_view typed_name, std::string_view counted_name, std::string_view address,
+                          const LogonLimits& limits);
   void Succeeded(std::string_view counted_name);
 
   // The bytes the counts hold.
@@ -97,6 +109,8 @@ class LogonThrottle {
     std::size_t operator()(const Key& key) const noexcept;
   };
   using Table = std::pmr::unordered_map<Key, Counted, KeyHash>;
+  // A name as typed, by its digest, and the key of the count that refused it.
+  using TypedNames = std::pmr::unordered_map<Key, Key, KeyHash>;
 
   // The key's failures within the window, older ones dropped; 0 for a key not counted.
   std::size_t Recent(const Key& key, const LogonLimits& limits);
@@ -121,11 +135,16 @@ class LogonThrottle {
   std::optional<AddressRefusal> Reached(const AddressKeys& keys, const LogonLimits& limits);
   // Adds one to the address's count and its block's; answers the address's count.
   std::size_t CountAddress(const AddressKeys& keys, const LogonLimits& limits);
+  bool RefusesKey(const Key& name, const LogonLimits& limits);
+  // Remembers the name as typed for the count that refused it, while there is room.
+  void RememberTyped(const Key& typed, const Key& name, const LogonLimits& limits);
 
   Clock clock_;
   std::mutex lock_;
   CountedMemory memory_;
   Table failures_{&memory_};
+  TypedNames typed_names_{&memory_};
+  std::size_t newcomers_before_sweep_ = 0;
 };
 
 }  // namespace vex::service

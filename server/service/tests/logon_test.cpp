@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <thread>
 
 #include "server/schema/tests/test_database.h"
@@ -43,6 +46,50 @@ class Logon : public ::testing::Test {
   ServedService served_;
   contract::IVexService& service_ = served_.Service();
 };
+
+// The users' table held by a session of the test's own: a logon that looks its name up waits on
+// it, one refused before any look-up is answered.
+class LookUpsHeld {
+ public:
+  explicit LookUpsHeld(const std::string& catalog)
+      : catalog_(catalog), holder_(schema::testing::On(catalog)) {
+    holding_.emplace(holder_);
+    holder_.Execute("LOCK TABLE qmUserConfigs IN ACCESS EXCLUSIVE MODE");
+  }
+
+  // The logon's answer; nullopt when it waited on a look-up, which the table is then let go for.
+  std::optional<int> Answer(const std::function<int()>& logon) {
+    std::atomic<int> code{-1};
+    std::thread logging_on([&] { code = logon(); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{30};
+    bool looked_up = false;
+    while (code == -1 && !looked_up && std::chrono::steady_clock::now() < deadline) {
+      looked_up = QueryValue(catalog_, "SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
+                                       "AND datname = current_database() AND query LIKE '%qmUsers%'") == "1";
+      if (!looked_up) std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    }
+    if (looked_up && holding_) {
+      holding_->Commit();
+      holding_.reset();
+    }
+    logging_on.join();
+    if (looked_up) return std::nullopt;
+    return code.load();
+  }
+
+ private:
+  std::string catalog_;
+  data::Connection holder_;
+  std::optional<data::Transaction> holding_;
+};
+
+// `name` spelt with the letters whose place is a bit of `n` in capitals: one account's name
+// typed another way for each n below 2 to the power of its length.
+std::string Spelling(std::string name, unsigned n) {
+  for (std::size_t i = 0; i < name.size(); ++i)
+    name[i] = static_cast<char>((n >> i) & 1 ? std::toupper(name[i]) : std::tolower(name[i]));
+  return name;
+}
 
 TEST_F(Logon, ANewerLogonOfTheSameKindReplacesTheOlderSessionOnly) {
   const auto first = served_.LogOn(kAdminName, kAdminPassword, TSessionType::stWindows);
@@ -331,7 +378,8 @@ TEST_F(Logon, AMadeUpNameAtItsLimitIsCountedWhileAnAccountsLockOutIsNamed) {
   const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
   if (within_the_minute) {
     EXPECT_EQ(log.find("ghost-"), std::string::npos) << log;
-    EXPECT_NE(log.find("1 more logons refused from 127.4.3.1 in the minute"), std::string::npos) << log;
+    EXPECT_NE(log.find("1 more logons refused for their names from 127.4.3.1 in the minute"), std::string::npos)
+        << log;
   }
   EXPECT_NE(
       log.find("Logons for \"Admin\" locked out by a failed logon from 127.4.4.1: 2 failed logons within 10 minutes"),
@@ -396,30 +444,18 @@ TEST_F(Logon, NoAccountOpensWithTheEmptyPassword) {
 
 // A logon refused for its name's failures has looked its name up in the database: it counts
 // against its address, whose look-ups are bounded (four times the failure limit), so that no
-// address makes the database look up names without end, however long a name locked from
-// elsewhere it sends. The users' table held, a look-up would wait on it.
+// address makes the database look up names without end, however it spells a name locked from
+// elsewhere.
 TEST_F(Logon, ALogonRefusedForItsNameCountsAgainstItsAddress) {
   constexpr int kLimit = 3;
   WriteServedSetting(served_.Host(), kLogonFailureLimit, kLimit);
   for (int i = 0; i < kLimit; ++i) EXPECT_EQ(LogonFrom("127.5.0.1", kAdminName, "wrong"), 1);
-  for (int i = 0; i < kLimit * LogonThrottle::kLookUpShare; ++i)
-    EXPECT_EQ(LogonFrom("127.5.0.2", kAdminName, kAdminPassword), 1);
-  data::Connection holder(schema::testing::On(served_.Catalog()));
-  data::Transaction holding(holder);
-  holder.Execute("LOCK TABLE qmUserConfigs IN ACCESS EXCLUSIVE MODE");
-  std::atomic<int> code{-1};
-  std::thread logon([&] { code = LogonFrom("127.5.0.2", kAdminName, kAdminPassword); });
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{30};
-  bool looked_up = false;
-  while (code == -1 && !looked_up && std::chrono::steady_clock::now() < deadline) {
-    looked_up = QueryValue(served_.Catalog(), "SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
-                                              "AND query LIKE '%qmUsers%'") == "1";
-    if (!looked_up) std::this_thread::sleep_for(std::chrono::milliseconds{10});
-  }
-  holding.Commit();
-  logon.join();
-  EXPECT_EQ(code, 1);
-  EXPECT_FALSE(looked_up) << "the address's look-ups were not bounded";
+  unsigned spelling = 0;
+  for (; spelling < kLimit * LogonThrottle::kLookUpShare; ++spelling)
+    EXPECT_EQ(LogonFrom("127.5.0.2", Spelling(kAdminName, spelling), kAdminPassword), 1);
+  LookUpsHeld held(served_.Catalog());
+  EXPECT_EQ(held.Answer([&] { return LogonFrom("127.5.0.2", Spelling(kAdminName, spelling), kAdminPassword); }), 1)
+      << "the address's look-ups were not bounded";
 }
 
 // A locked-out user retrying his right password from his office fails nothing: a colleague
@@ -434,15 +470,17 @@ TEST_F(Logon, ALockedOutUsersRetriesRefuseNoColleagueBehindHisAddress) {
   EXPECT_EQ(LogonFrom("127.9.0.1", "Clerk", kInitialPasswordForTests), 0) << "his retries shut out his colleague";
 }
 
-// Moving to a new address does not escape the bound on look-ups either: a block's add up, to four
-// times an address's, and a new address of the block is refused before its look-up, saying why.
+// Moving to a new address does not escape the bound on look-ups of names that keep changing
+// either: a block's add up, to four times an address's, and a new address of the block is refused
+// before its look-up, saying why.
 TEST_F(Logon, LookUpsOfRefusedLogonsFromManyAddressesOfOneBlockRefuseTheBlockSayingWhy) {
   WriteServedSetting(served_.Host(), kLogonFailureLimit, 1);
   served_.AddUser("Clerk", {TModuleCode::modHelpDesk});
   EXPECT_EQ(LogonFrom("127.6.1.1", kAdminName, "wrong"), 1);
+  unsigned spelling = 0;
   for (int host = 1; host <= LogonThrottle::kBlockShare; ++host)
     for (int i = 0; i < LogonThrottle::kLookUpShare; ++i)
-      EXPECT_EQ(LogonFrom("127.6.0." + std::to_string(host), kAdminName, kAdminPassword), 1);
+      EXPECT_EQ(LogonFrom("127.6.0." + std::to_string(host), Spelling(kAdminName, spelling++), kAdminPassword), 1);
   EXPECT_EQ(LogonFrom("127.6.0.200", "Clerk", kInitialPasswordForTests), 1) << "a new address of the block looked up";
   EXPECT_EQ(LogonFrom("127.6.2.1", "Clerk", kInitialPasswordForTests), 0) << "another block is refused too";
   const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
@@ -450,6 +488,53 @@ TEST_F(Logon, LookUpsOfRefusedLogonsFromManyAddressesOfOneBlockRefuseTheBlockSay
                      "network within 10 minutes"),
             std::string::npos)
       << log;
+}
+
+// An outsider locks out an account from his network; its owner keeps trying his right password
+// from the office's one address, as a person or a program set up with the account does. Each try
+// is refused and only the first costs a look-up, so a colleague behind the same address logs on
+// after every ten, while the outsider's own address stays refused.
+TEST_F(Logon, ALockedOutAccountsRetriesFromTheOfficeCostNoLookUpAndShutOutNoColleague) {
+  constexpr int limit = 10;  // the default
+  WriteServedSetting(served_.Host(), kLogonFailureLimit, limit);
+  served_.AddUser("locked", {TModuleCode::modHelpDesk});
+  served_.AddUser("colleague", {TModuleCode::modHelpDesk});
+  const std::string outsider = "127.10.0.1";
+  const std::string office = "127.11.0.1";
+  for (int i = 0; i < limit; ++i) EXPECT_EQ(LogonFrom(outsider, "locked", "wrong"), 1);
+  EXPECT_EQ(LogonFrom(office, "locked", kInitialPasswordForTests), 1) << "its one look-up";
+  for (int tries = 1; tries < 60;) {
+    {
+      LookUpsHeld held(served_.Catalog());
+      for (; tries % 10 != 0; ++tries)
+        ASSERT_EQ(held.Answer([&] { return LogonFrom(office, "locked", kInitialPasswordForTests); }), 1)
+            << "try " << tries + 1;
+      ++tries;
+    }
+    EXPECT_EQ(LogonFrom(office, "colleague", kInitialPasswordForTests), 0) << "after " << tries << " tries";
+  }
+  EXPECT_EQ(LogonFrom(outsider, "colleague", kInitialPasswordForTests), 1) << "the outsider's address";
+}
+
+// An address sending new unknown names of 64 KiB has each looked up until its failures reach the
+// limit, and then is refused before any look-up; the refusal says why, although the address's line
+// of the minute went to a locked-out name.
+TEST_F(Logon, NewLongNamesFromOneAddressAreRefusedBeforeTheirLookUpOnceItsFailuresReachTheLimit) {
+  constexpr int limit = 10;
+  WriteServedSetting(served_.Host(), kLogonFailureLimit, limit);
+  const std::string address = "127.13.0.1";
+  for (int i = 0; i < limit; ++i) EXPECT_EQ(LogonFrom("127.12.0.1", kAdminName, "wrong"), 1);
+  EXPECT_EQ(LogonFrom(address, kAdminName, kAdminPassword), 1);
+  const auto name = [](int n) { return "unknown-" + std::to_string(n) + std::string(64 * 1024, 'n'); };
+  int n = 0;
+  for (; n < limit; ++n) EXPECT_EQ(LogonFrom(address, name(n), "x"), 1);
+  LookUpsHeld held(served_.Catalog());
+  for (; n < 200; ++n) ASSERT_EQ(held.Answer([&] { return LogonFrom(address, name(n), "x"); }), 1) << "name " << n;
+  const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
+  EXPECT_NE(log.find("Logon refused for \"" + name(limit).substr(0, 40) + "...\" from " + address + ": " +
+                     std::to_string(limit) + " failed logons within 10 minutes"),
+            std::string::npos)
+      << log.substr(0, 2000);
 }
 
 }  // namespace

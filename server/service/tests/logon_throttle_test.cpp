@@ -73,16 +73,20 @@ TEST_F(Throttle, ARightPasswordClearsTheNameButNotTheAddress) {
 // its block at kBlockShare times that, each refusal saying which count reached what.
 TEST_F(Throttle, LookUpsOfLogonsRefusedForTheirNamesAreBoundedApartFromFailures) {
   const auto allowed = static_cast<std::size_t>(limits_.failures * LogonThrottle::kLookUpShare);
-  for (std::size_t i = 0; i + 1 < allowed; ++i) throttle_.RefusedAfterLookUp("10.0.0.1", limits_);
+  std::size_t typed = 0;
+  const auto refused_after_look_up = [&](const char* address) {
+    throttle_.RefusedAfterLookUp("clerk " + std::to_string(typed++), "Clerk", address, limits_);
+  };
+  for (std::size_t i = 0; i + 1 < allowed; ++i) refused_after_look_up("10.0.0.1");
   EXPECT_FALSE(throttle_.RefusesAddress("10.0.0.1", limits_)) << "counted as failures";
-  EXPECT_EQ(throttle_.Failed("Clerk", "10.0.0.1", limits_).delay, milliseconds(0)) << "counted as failures";
-  throttle_.RefusedAfterLookUp("10.0.0.1", limits_);
+  EXPECT_EQ(throttle_.Failed("Other", "10.0.0.1", limits_).delay, milliseconds(0)) << "counted as failures";
+  refused_after_look_up("10.0.0.1");
   const auto address = throttle_.RefusesAddress("10.0.0.1", limits_);
   ASSERT_TRUE(address);
   EXPECT_TRUE(address->look_ups && !address->block && address->limit == allowed);
 
   for (const char* other : {"10.0.0.2", "10.0.0.3", "10.0.0.4"})
-    for (std::size_t i = 0; i < allowed; ++i) throttle_.RefusedAfterLookUp(other, limits_);
+    for (std::size_t i = 0; i < allowed; ++i) refused_after_look_up(other);
   const auto block = throttle_.RefusesAddress("10.0.0.5", limits_);
   ASSERT_TRUE(block);
   EXPECT_TRUE(block->look_ups && block->block && block->limit == allowed * LogonThrottle::kBlockShare);
@@ -166,6 +170,37 @@ TEST_F(Throttle, AFloodOfLongNamesFromManyNetworksStaysBoundedAndMovesNoUsersCou
   EXPECT_FALSE(Refuses(clerk, "", limits_)) << "the flood counted against the user";
   throttle_.Failed(clerk, "", limits_);
   EXPECT_TRUE(Refuses(clerk, "", limits_)) << "the flood cleared the user's count";
+}
+
+// A name as typed that its count refused is refused before its look-up while that count refuses,
+// and costs its address nothing more; another spelling of it is looked up. The memory of such
+// names is bounded: once full of names still refused, it keeps each and remembers no newcomer,
+// whose count still refuses it; once their counts let go, newcomers are remembered again.
+TEST_F(Throttle, ANameFoundRefusedIsRefusedAsTypedWhileItsCountRefusesWithinABoundedMemory) {
+  for (int i = 0; i < 4; ++i) throttle_.Failed("account:7", "10.0.0.1", limits_);
+  EXPECT_FALSE(throttle_.RefusesTypedName("Clerk", limits_)) << "never looked up";
+  throttle_.RefusedAfterLookUp("Clerk", "account:7", "10.0.0.2", limits_);
+  const auto allowed = static_cast<std::size_t>(limits_.failures * LogonThrottle::kLookUpShare);
+  for (std::size_t i = 0; i < allowed; ++i) EXPECT_TRUE(throttle_.RefusesTypedName("Clerk", limits_));
+  EXPECT_FALSE(throttle_.RefusesTypedName("CLERK", limits_)) << "another spelling is looked up";
+  EXPECT_FALSE(throttle_.RefusesAddress("10.0.0.2", limits_));
+  now_ += limits_.window;
+  EXPECT_FALSE(throttle_.RefusesTypedName("Clerk", limits_)) << "its count let go";
+
+  const LogonLimits one{1, minutes(10)};
+  const std::string name(1024, 'n');
+  for (std::size_t n = 0; n <= LogonThrottle::kMostTypedNames; ++n) {
+    throttle_.Failed(Numbered(name, n), "", one);
+    throttle_.RefusedAfterLookUp(Numbered(name, n), Numbered(name, n), "", one);
+  }
+  EXPECT_TRUE(throttle_.RefusesTypedName(Numbered(name, 0), one)) << "a full memory forgot a refused name";
+  EXPECT_FALSE(throttle_.RefusesTypedName(Numbered(name, LogonThrottle::kMostTypedNames), one)) << "past the bound";
+  EXPECT_TRUE(throttle_.RefusesName(Numbered(name, LogonThrottle::kMostTypedNames), one)) << "a newcomer was freed";
+  EXPECT_LE(throttle_.Bytes(), std::size_t{8} << 20);
+  now_ += one.window;
+  throttle_.Failed("late", "", one);
+  for (std::size_t n = 0; n <= LogonThrottle::kMostTypedNames / 4; ++n) throttle_.RefusedAfterLookUp("late", "late", "", one);
+  EXPECT_TRUE(throttle_.RefusesTypedName("late", one)) << "not remembered once the others' counts let go";
 }
 
 }  // namespace
