@@ -52,7 +52,8 @@ int SchemaVersion(data::Connection& db) {
   return version ? std::stoi(*version) : 0;
 }
 
-UpgradeResult UpgradeDatabase(data::Connection& db, std::span<const Migration> migrations) {
+UpgradeResult UpgradeDatabase(data::Connection& db, std::span<const Migration> migrations,
+                              const MigrationStart& starting) {
   const int known = migrations.empty() ? 0 : migrations.back().version;
   int recorded = SchemaVersion(db);
   // A current catalogue needs nothing, not even the lock or the version table's creation, which
@@ -65,6 +66,7 @@ UpgradeResult UpgradeDatabase(data::Connection& db, std::span<const Migration> m
     if (recorded >= migration.version) continue;
     // What a failure's line names before the migration: the step of the upgrade under way, if any.
     std::string step = "taking the upgrade's lock for ";
+    if (starting) starting(migration);
     try {
       data::Transaction transaction(db);
       db.Execute("SELECT pg_advisory_xact_lock($1)", {kUpgradeLockKey});

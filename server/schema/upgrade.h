@@ -2,6 +2,7 @@
 // records of its own schema decide.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 
@@ -23,10 +24,14 @@ struct UpgradeResult {
   std::string error;    // which migration (or step of the upgrade for it) failed, and the database's own message
 };
 
+// Told of each migration before its transaction takes the lock.
+using MigrationStart = std::function<void(const Migration&)>;
+
 // Runs, in order, each migration whose version is above the database's, each in its own
 // transaction under a database-wide lock, so that servers sharing the database upgrade it
 // once. The connection must not be inside a transaction.
-UpgradeResult UpgradeDatabase(data::Connection& db, std::span<const Migration> migrations = SchemaMigrations());
+UpgradeResult UpgradeDatabase(data::Connection& db, std::span<const Migration> migrations = SchemaMigrations(),
+                              const MigrationStart& starting = {});
 
 // The version of the last migration the database holds; 0 for a database without any.
 int SchemaVersion(data::Connection& db);

@@ -13,7 +13,8 @@
 namespace vex::service {
 
 struct CatalogueFinding {
-  enum class Standing { kCurrent, kUpgradeFailed, kNewer };
+  // kUpgrading: another call's upgrade of it waits on another session's lock; never recorded.
+  enum class Standing { kCurrent, kUpgradeFailed, kNewer, kUpgrading };
   Standing standing;
   int catalogue_version;  // the last migration the catalogue records
   int server_version;     // the last migration this server knows

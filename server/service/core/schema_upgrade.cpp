@@ -16,6 +16,8 @@ namespace {
 using Standing = CatalogueFinding::Standing;
 
 std::string StandingText(const CatalogueFinding& finding) {
+  if (finding.standing == Standing::kUpgrading)
+    return "The catalogue is being upgraded to this version of the server: try again shortly";
   const std::string recorded = "The database records schema version " + std::to_string(finding.catalogue_version);
   const std::string known = std::to_string(finding.server_version);
   if (finding.standing == Standing::kNewer) {
@@ -41,15 +43,33 @@ bool Settled(const std::optional<CatalogueFinding>& found, bool status_query, Se
   return looked && schema::SchemaVersion(context.DbOfAnySchema()) == found->catalogue_version;
 }
 
+// The session the upgrade's waits on, as the database reports it: "process 4321 (idle in
+// transaction: LOCK TABLE ...)"; nullopt while it waits on none.
+std::optional<std::string> SessionBlocking(data::Connection& db, int upgrade_pid) {
+  const data::QueryResult blocking = db.Execute(
+      "SELECT pid, coalesce(state, ''), coalesce(query, '') FROM pg_stat_activity"
+      " WHERE pid = ANY(pg_blocking_pids($1)) ORDER BY pid LIMIT 1",
+      {upgrade_pid});
+  if (blocking.RowCount() == 0) return std::nullopt;
+  return "process " + std::string(blocking.Text(0, 0)) + " (" + std::string(blocking.Text(0, 1)) + ": " +
+         std::string(blocking.Text(0, 2)) + ")";
+}
+
 CatalogueFinding Look(ServiceContext& context, const std::optional<CatalogueFinding>& before) {
   // The call's own pooled connection: it comes from the pool outside any transaction, as the
   // upgrade's own transactions need, and concurrent first looks draw no connection beyond it.
-  const schema::UpgradeResult result = schema::UpgradeDatabase(context.DbOfAnySchema());
-  const SettingsFile settings = context.Settings();
-  // The database's words may run over several lines (libpq's do).
-  const auto log = [&context](const std::string& text) {
+  data::Connection& db = context.DbOfAnySchema();
+  UpgradeLock& upgrade = context.Environment().PatchLock();
+  const UpgradeLock::Log log = [&context](const std::string& text) {
+    // The database's words may run over several lines (libpq's do).
     context.Environment().Settings().LogEvent(lib::OneLine(text));
   };
+  const schema::UpgradeResult result =
+      schema::UpgradeDatabase(db, schema::SchemaMigrations(), [&](const schema::Migration& migration) {
+        upgrade.Migrating(db.BackendPid(), migration, log);
+      });
+  upgrade.Ended(log);
+  const SettingsFile settings = context.Settings();
   CatalogueFinding finding{Standing::kCurrent, result.databaseVersion, result.knownVersion, {}, {}};
   switch (result.status) {
     case schema::UpgradeStatus::Upgraded:
@@ -76,7 +96,10 @@ CatalogueFinding Find(ServiceContext& context, bool status_query) {
   CatalogueFindings& findings = context.Environment().Catalogue();
   const std::string& catalogue = context.CatalogueName();
   if (const auto found = findings.Of(catalogue); Settled(found, status_query, context)) return *found;
-  std::lock_guard guard(context.Environment().PatchLock());
+  const std::unique_lock guard = context.Environment().PatchLock().Take(
+      [&context](int upgrade_pid) { return SessionBlocking(context.DbOfAnySchema(), upgrade_pid); },
+      [&context](const std::string& text) { context.Environment().Settings().LogEvent(lib::OneLine(text)); });
+  if (!guard.owns_lock()) return {Standing::kUpgrading, 0, 0, {}, {}};
   // Another call may have looked meanwhile.
   const std::optional<CatalogueFinding> found = findings.Of(catalogue);
   if (Settled(found, status_query, context)) return *found;

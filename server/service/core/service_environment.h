@@ -20,6 +20,7 @@
 #include "server/service/core/logon_throttle.h"
 #include "server/service/core/service_settings.h"
 #include "server/service/core/statistics_refresher.h"
+#include "server/service/core/upgrade_lock.h"
 #include "server/service/schema/service_processors.h"
 #include "server/token/live_sessions.h"
 #include "server/token/token_key.h"
@@ -42,8 +43,7 @@ class ServiceEnvironment {
   const TokenKey& Key() const { return token_key_; }
   LiveSessions& Live() { return live_; }
   data::ConnectionPool& Pool() { return pool_; }
-  // Serialises schema upgrades within the process (the database lock covers other servers).
-  std::mutex& PatchLock() { return patch_lock_; }
+  UpgradeLock& PatchLock() { return patch_lock_; }
   CatalogueFindings& Catalogue() { return catalogue_; }
   LogonThrottle& Throttle() { return throttle_; }
   CountCache& Counts() { return counts_; }
@@ -69,7 +69,7 @@ class ServiceEnvironment {
   const TokenKey token_key_;
   LiveSessions live_;
   data::ConnectionPool pool_;
-  std::mutex patch_lock_;
+  UpgradeLock patch_lock_;
   CatalogueFindings catalogue_;
   LogonThrottle throttle_;
   CountCache counts_;

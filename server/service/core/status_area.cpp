@@ -15,8 +15,9 @@ using contract::TServerStatus;
 TServerStatus StatusArea::ServerStatus() {
   ServiceContext& context = Context();
   if (!context.IsConnected()) return TServerStatus::SERVER_STATUS_DATABASE_FAILED;
-  // A catalogue newer than this server is told as a failed upgrade: the client then asks again
-  // for a while and sends its user to EventLog.txt, whose line names both versions.
+  // A catalogue newer than this server is told as a failed upgrade, and so is an upgrade waiting
+  // on another session's lock: the client then asks again for a while and sends its user to
+  // EventLog.txt, whose line names both versions or what the upgrade waits on.
   if (CheckCatalogue(context) != CatalogueFinding::Standing::kCurrent) return TServerStatus::SERVER_STATUS_PATCH_FAILED;
   return AdminUserExists(context.Db()) ? TServerStatus::SERVER_STATUS_OK : TServerStatus::SERVER_STATUS_NO_ADMIN;
 }

@@ -9,7 +9,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +28,7 @@
 #include "server/service/tests/support/service_conversation.h"
 #include "server/service/tests/support/streams.h"
 #include "server/service/tests/support/test_cluster.h"
+#include "vex/data/transaction.h"
 
 namespace vex::service::testing {
 namespace {
@@ -662,6 +666,87 @@ INSTANTIATE_TEST_SUITE_P(
                                        "server closed the connection unexpectedly  This probably means the server"
                                        " terminated abnormally  before or while processing the request."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The sentence callers read while the upgrade waits on another session.
+constexpr char kUpgradeUnderWay[] = "The catalogue is being upgraded to this version of the server: try again shortly";
+
+// Whether `done` came true before a bound that only a call queued behind a lock outlasts.
+bool Within(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(45);
+  while (!done() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return done();
+}
+
+// A new version starts while a backup holds a table the upgrade alters, as a dump does. While the
+// migration waits, the status, logons and the portal (more callers than the pool holds
+// connections) are told at once that the catalogue is being upgraded, never that the settings are
+// wrong; the log names the migration and the session it waits on once, and says once that it
+// went on; the catalogue is served as soon as the backup lets go.
+TEST(SiteUpgrade, AnUpgradeWaitingOnABackupsLockIsToldToCallersAndInTheLogAndGoesOnOnceTheLockGoes) {
+  const std::string catalog = CatalogueWithoutOrigins();
+  const std::string call = QueryValue(catalog, "SELECT min(Id) FROM qmHelpcalls");
+  data::Connection backup(schema::testing::On(catalog));
+  std::optional<data::Transaction> backing_up(std::in_place, backup);
+  backup.Execute("LOCK TABLE qmReferences IN ACCESS SHARE MODE");
+  ServerProgram server(SiteSettings(catalog, "0"));
+  ServiceClient upgrading_client(server.Url());
+  TServerStatus upgraded{};
+  std::thread upgrading([&] { upgraded = StatusOnceServing(upgrading_client); });
+  EXPECT_TRUE(Within([&] {
+    return QueryValue(catalog, "SELECT count(*) FROM pg_locks WHERE NOT granted AND relation = 'qmreferences'::regclass") ==
+           "1";
+  })) << "the upgrade never waited on the backup";
+
+  constexpr int kEach = 12;
+  const std::vector<std::function<std::string(ServiceClient&)>> callers = {
+      [](ServiceClient& client) { return std::to_string(int(client->ServerStatus())); },
+      [](ServiceClient& client) {
+        std::unique_ptr<contract::TUser> user;
+        return RefusalOf([&] { client->Logon(contract::TSessionType::stWindows, kAdminName, kAdminPassword, 0, user); });
+      },
+      [&call](ServiceClient& client) {
+        TResultCode code{};
+        return RefusalOf([&] { client->GetSupportHistory(std::stoi(call), "carla@bakery.example", code); });
+      },
+  };
+  std::vector<std::string> answers(callers.size() * kEach);
+  std::atomic<std::size_t> answered{0};
+  std::vector<std::thread> calling;
+  for (std::size_t i = 0; i < answers.size(); ++i)
+    calling.emplace_back([&, i] {
+      ServiceClient client(server.Url());
+      answers[i] = callers[i % callers.size()](client);
+      ++answered;
+    });
+  EXPECT_TRUE(Within([&] { return answered == answers.size(); })) << "callers queued behind the upgrade";
+  backing_up->Commit();
+  for (std::thread& caller : calling) caller.join();
+  for (std::size_t i = 0; i < answers.size(); ++i)
+    EXPECT_EQ(answers[i], i % callers.size() == 0 ? std::to_string(int(TServerStatus::SERVER_STATUS_PATCH_FAILED))
+                                                  : std::string(kUpgradeUnderWay))
+        << "caller " << i;
+
+  upgrading.join();
+  EXPECT_EQ(upgraded, TServerStatus::SERVER_STATUS_OK);
+  ServiceClient client(server.Url());
+  EXPECT_EQ(client->ServerStatus(), TServerStatus::SERVER_STATUS_OK);
+  std::unique_ptr<contract::TUser> admin;
+  EXPECT_EQ(client->Logon(contract::TSessionType::stWindows, kAdminName, kAdminPassword, 0, admin),
+            TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(PortalRead(client, call, "carla@bakery.example"), std::vector<std::string>{});
+  const std::string log = server.Folder().ReadFile("EventLog.txt");
+  const schema::Migration& origins = schema::SchemaMigrations().at(kOriginsVersion - 1);
+  const std::string migration = "migration " + std::to_string(kOriginsVersion) + " (" + std::string(origins.description) + ")";
+  EXPECT_EQ(Occurrences(log, "Upgrading the database: " + migration + " waits on a lock held by process " +
+                                 std::to_string(backup.BackendPid()) +
+                                 " (idle in transaction: LOCK TABLE qmReferences IN ACCESS SHARE MODE)\r\n"),
+            1u)
+      << log;
+  EXPECT_EQ(Occurrences(log, "Upgrading the database: " + migration + " went on once the lock it waited on was let go"), 1u)
+      << log;
+  EXPECT_EQ(Occurrences(log, "Upgrading the database"), 2u) << log;
+  EXPECT_EQ(log.find("rror"), std::string::npos) << log;
+}
 
 }  // namespace
 }  // namespace vex::service::testing
