@@ -64,10 +64,9 @@ CatalogueFinding Look(ServiceContext& context, const std::optional<CatalogueFind
     // The database's words may run over several lines (libpq's do).
     context.Environment().Settings().LogEvent(lib::OneLine(text));
   };
-  const schema::UpgradeResult result =
-      schema::UpgradeDatabase(db, schema::SchemaMigrations(), [&](const schema::Migration& migration) {
-        upgrade.Migrating(db.BackendPid(), migration, log);
-      });
+  const schema::UpgradeResult result = schema::UpgradeDatabase(
+      db, schema::SchemaMigrations(),
+      [&](const schema::Migration& migration) { upgrade.Migrating(db.BackendPid(), migration, log); });
   upgrade.Ended(log);
   const SettingsFile settings = context.Settings();
   CatalogueFinding finding{Standing::kCurrent, result.databaseVersion, result.knownVersion, {}, {}};

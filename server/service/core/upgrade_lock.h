@@ -39,7 +39,7 @@ class UpgradeLock {
 
   std::timed_mutex lock_;
   std::mutex state_lock_;
-  int upgrade_pid_ = 0;   // none while no migration runs
+  int upgrade_pid_ = 0;    // none while no migration runs
   std::string migration_;  // "migration 24 (...)"
   bool wait_told_ = false;
 };

@@ -673,7 +673,8 @@ constexpr char kUpgradeUnderWay[] = "The catalogue is being upgraded to this ver
 // Whether `done` came true before a bound that only a call queued behind a lock outlasts.
 bool Within(const std::function<bool()>& done) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(45);
-  while (!done() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  while (!done() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   return done();
 }
 
@@ -693,8 +694,8 @@ TEST(SiteUpgrade, AnUpgradeWaitingOnABackupsLockIsToldToCallersAndInTheLogAndGoe
   TServerStatus upgraded{};
   std::thread upgrading([&] { upgraded = StatusOnceServing(upgrading_client); });
   EXPECT_TRUE(Within([&] {
-    return QueryValue(catalog, "SELECT count(*) FROM pg_locks WHERE NOT granted AND relation = 'qmreferences'::regclass") ==
-           "1";
+    return QueryValue(catalog,
+                      "SELECT count(*) FROM pg_locks WHERE NOT granted AND relation = 'qmreferences'::regclass") == "1";
   })) << "the upgrade never waited on the backup";
 
   constexpr int kEach = 12;
@@ -702,7 +703,8 @@ TEST(SiteUpgrade, AnUpgradeWaitingOnABackupsLockIsToldToCallersAndInTheLogAndGoe
       [](ServiceClient& client) { return std::to_string(int(client->ServerStatus())); },
       [](ServiceClient& client) {
         std::unique_ptr<contract::TUser> user;
-        return RefusalOf([&] { client->Logon(contract::TSessionType::stWindows, kAdminName, kAdminPassword, 0, user); });
+        return RefusalOf(
+            [&] { client->Logon(contract::TSessionType::stWindows, kAdminName, kAdminPassword, 0, user); });
       },
       [&call](ServiceClient& client) {
         TResultCode code{};
@@ -727,7 +729,9 @@ TEST(SiteUpgrade, AnUpgradeWaitingOnABackupsLockIsToldToCallersAndInTheLogAndGoe
         << "caller " << i;
 
   upgrading.join();
-  EXPECT_EQ(upgraded, TServerStatus::SERVER_STATUS_OK);
+  // The server's agent asks the status as it starts: either query may be the one that upgrades,
+  // which answers once the lock goes, or one told meanwhile.
+  EXPECT_TRUE(upgraded == TServerStatus::SERVER_STATUS_OK || upgraded == TServerStatus::SERVER_STATUS_PATCH_FAILED);
   ServiceClient client(server.Url());
   EXPECT_EQ(client->ServerStatus(), TServerStatus::SERVER_STATUS_OK);
   std::unique_ptr<contract::TUser> admin;
@@ -736,13 +740,15 @@ TEST(SiteUpgrade, AnUpgradeWaitingOnABackupsLockIsToldToCallersAndInTheLogAndGoe
   EXPECT_EQ(PortalRead(client, call, "carla@bakery.example"), std::vector<std::string>{});
   const std::string log = server.Folder().ReadFile("EventLog.txt");
   const schema::Migration& origins = schema::SchemaMigrations().at(kOriginsVersion - 1);
-  const std::string migration = "migration " + std::to_string(kOriginsVersion) + " (" + std::string(origins.description) + ")";
+  const std::string migration =
+      "migration " + std::to_string(kOriginsVersion) + " (" + std::string(origins.description) + ")";
   EXPECT_EQ(Occurrences(log, "Upgrading the database: " + migration + " waits on a lock held by process " +
                                  std::to_string(backup.BackendPid()) +
                                  " (idle in transaction: LOCK TABLE qmReferences IN ACCESS SHARE MODE)\r\n"),
             1u)
       << log;
-  EXPECT_EQ(Occurrences(log, "Upgrading the database: " + migration + " went on once the lock it waited on was let go"), 1u)
+  EXPECT_EQ(Occurrences(log, "Upgrading the database: " + migration + " went on once the lock it waited on was let go"),
+            1u)
       << log;
   EXPECT_EQ(Occurrences(log, "Upgrading the database"), 2u) << log;
   EXPECT_EQ(log.find("rror"), std::string::npos) << log;

@@ -51,8 +51,7 @@ class Logon : public ::testing::Test {
 // it, one refused before any look-up is answered.
 class LookUpsHeld {
  public:
-  explicit LookUpsHeld(const std::string& catalog)
-      : catalog_(catalog), holder_(schema::testing::On(catalog)) {
+  explicit LookUpsHeld(const std::string& catalog) : catalog_(catalog), holder_(schema::testing::On(catalog)) {
     holding_.emplace(holder_);
     holder_.Execute("LOCK TABLE qmUserConfigs IN ACCESS EXCLUSIVE MODE");
   }
@@ -64,8 +63,9 @@ class LookUpsHeld {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{30};
     bool looked_up = false;
     while (code == -1 && !looked_up && std::chrono::steady_clock::now() < deadline) {
-      looked_up = QueryValue(catalog_, "SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
-                                       "AND datname = current_database() AND query LIKE '%qmUsers%'") == "1";
+      looked_up = QueryValue(catalog_,
+                             "SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
+                             "AND datname = current_database() AND query LIKE '%qmUsers%'") == "1";
       if (!looked_up) std::this_thread::sleep_for(std::chrono::milliseconds{10});
     }
     if (looked_up && holding_) {
@@ -378,8 +378,7 @@ TEST_F(Logon, AMadeUpNameAtItsLimitIsCountedWhileAnAccountsLockOutIsNamed) {
   const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
   if (within_the_minute) {
     EXPECT_EQ(log.find("ghost-"), std::string::npos) << log;
-    EXPECT_NE(log.find("1 more logons refused for their names from 127.4.3.1 in the minute"), std::string::npos)
-        << log;
+    EXPECT_NE(log.find("1 more logons refused for their names from 127.4.3.1 in the minute"), std::string::npos) << log;
   }
   EXPECT_NE(
       log.find("Logons for \"Admin\" locked out by a failed logon from 127.4.4.1: 2 failed logons within 10 minutes"),
@@ -495,13 +494,13 @@ TEST_F(Logon, LookUpsOfRefusedLogonsFromManyAddressesOfOneBlockRefuseTheBlockSay
 // is refused and only the first costs a look-up, so a colleague behind the same address logs on
 // after every ten, while the outsider's own address stays refused.
 TEST_F(Logon, ALockedOutAccountsRetriesFromTheOfficeCostNoLookUpAndShutOutNoColleague) {
-  constexpr int limit = 10;  // the default
-  WriteServedSetting(served_.Host(), kLogonFailureLimit, limit);
+  constexpr int kLimit = 10;  // the default
+  WriteServedSetting(served_.Host(), kLogonFailureLimit, kLimit);
   served_.AddUser("locked", {TModuleCode::modHelpDesk});
   served_.AddUser("colleague", {TModuleCode::modHelpDesk});
   const std::string outsider = "127.10.0.1";
   const std::string office = "127.11.0.1";
-  for (int i = 0; i < limit; ++i) EXPECT_EQ(LogonFrom(outsider, "locked", "wrong"), 1);
+  for (int i = 0; i < kLimit; ++i) EXPECT_EQ(LogonFrom(outsider, "locked", "wrong"), 1);
   EXPECT_EQ(LogonFrom(office, "locked", kInitialPasswordForTests), 1) << "its one look-up";
   for (int tries = 1; tries < 60;) {
     {
@@ -520,19 +519,19 @@ TEST_F(Logon, ALockedOutAccountsRetriesFromTheOfficeCostNoLookUpAndShutOutNoColl
 // limit, and then is refused before any look-up; the refusal says why, although the address's line
 // of the minute went to a locked-out name.
 TEST_F(Logon, NewLongNamesFromOneAddressAreRefusedBeforeTheirLookUpOnceItsFailuresReachTheLimit) {
-  constexpr int limit = 10;
-  WriteServedSetting(served_.Host(), kLogonFailureLimit, limit);
+  constexpr int kLimit = 10;
+  WriteServedSetting(served_.Host(), kLogonFailureLimit, kLimit);
   const std::string address = "127.13.0.1";
-  for (int i = 0; i < limit; ++i) EXPECT_EQ(LogonFrom("127.12.0.1", kAdminName, "wrong"), 1);
+  for (int i = 0; i < kLimit; ++i) EXPECT_EQ(LogonFrom("127.12.0.1", kAdminName, "wrong"), 1);
   EXPECT_EQ(LogonFrom(address, kAdminName, kAdminPassword), 1);
   const auto name = [](int n) { return "unknown-" + std::to_string(n) + std::string(64 * 1024, 'n'); };
   int n = 0;
-  for (; n < limit; ++n) EXPECT_EQ(LogonFrom(address, name(n), "x"), 1);
+  for (; n < kLimit; ++n) EXPECT_EQ(LogonFrom(address, name(n), "x"), 1);
   LookUpsHeld held(served_.Catalog());
   for (; n < 200; ++n) ASSERT_EQ(held.Answer([&] { return LogonFrom(address, name(n), "x"); }), 1) << "name " << n;
   const std::string log = served_.Host().Folder().ReadFile("EventLog.txt");
-  EXPECT_NE(log.find("Logon refused for \"" + name(limit).substr(0, 40) + "...\" from " + address + ": " +
-                     std::to_string(limit) + " failed logons within 10 minutes"),
+  EXPECT_NE(log.find("Logon refused for \"" + name(kLimit).substr(0, 40) + "...\" from " + address + ": " +
+                     std::to_string(kLimit) + " failed logons within 10 minutes"),
             std::string::npos)
       << log.substr(0, 2000);
 }

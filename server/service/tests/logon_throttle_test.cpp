@@ -199,7 +199,8 @@ TEST_F(Throttle, ANameFoundRefusedIsRefusedAsTypedWhileItsCountRefusesWithinABou
   EXPECT_LE(throttle_.Bytes(), std::size_t{8} << 20);
   now_ += one.window;
   throttle_.Failed("late", "", one);
-  for (std::size_t n = 0; n <= LogonThrottle::kMostTypedNames / 4; ++n) throttle_.RefusedAfterLookUp("late", "late", "", one);
+  for (std::size_t n = 0; n <= LogonThrottle::kMostTypedNames / 4; ++n)
+    throttle_.RefusedAfterLookUp("late", "late", "", one);
   EXPECT_TRUE(throttle_.RefusesTypedName("late", one)) << "not remembered once the others' counts let go";
 }
 
