@@ -140,6 +140,18 @@ std::vector<std::string> PortalRead(ServiceClient& client, const std::string& ca
   return read;
 }
 
+// The administrator, as a technician, mails `to` under the call, the mail queued and its copy kept.
+void MailedByATechnician(ServiceClient& client, const std::string& to, const std::string& subject,
+                         const std::string& call) {
+  std::unique_ptr<contract::TUser> admin;
+  ASSERT_EQ(client->Logon(contract::TSessionType::stWindows, kAdminName, kAdminPassword, 0, admin),
+            TResultCode::VEX_RESULT_OK);
+  ASSERT_EQ(client->SendMessage(admin->AuthenticationCode, to, "", "", "Tech", "tech@example.net", 2, subject, "Here.",
+                                call, contract::TSendOption::sopLeaveStatus, nullptr, "",
+                                contract::TMessageAction::MESSAGE_ACTION_SEND, false),
+            TResultCode::VEX_RESULT_OK);
+}
+
 // A call 'VPN' of that customer in the catalogue; its number.
 std::string VpnCallOf(const std::string& catalog, const std::string& customer) {
   return QueryValue(catalog, "INSERT INTO qmHelpcalls (Subject, Status, CustomerEmail) VALUES ('VPN', 0, '" + customer +
@@ -217,14 +229,7 @@ TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedIntoACallWithoutAddressOrUn
 
   QueryValue(catalog,
              "UPDATE qmHelpcalls SET CustomerEmail = 'att@example.org' WHERE Id = " + nameless + " RETURNING 1");
-  std::unique_ptr<contract::TUser> admin;
-  ASSERT_EQ(client->Logon(contract::TSessionType::stWindows, kAdminName, kAdminPassword, 0, admin),
-            TResultCode::VEX_RESULT_OK);
-  ASSERT_EQ(
-      client->SendMessage(admin->AuthenticationCode, "Victim B <VB2@example.org>", "", "", "Tech", "tech@example.net",
-                          2, "SEC two: the file", "Here.", commented, contract::TSendOption::sopLeaveStatus, nullptr,
-                          "", contract::TMessageAction::MESSAGE_ACTION_SEND, false),
-      TResultCode::VEX_RESULT_OK);
+  MailedByATechnician(client, "Victim B <VB2@example.org>", "SEC two: the file", commented);
   EXPECT_EQ(PortalRead(client, nameless, "att@example.org"), std::vector<std::string>{});
   EXPECT_EQ(PortalRead(client, commented, "att2@example.org"), std::vector<std::string>{});
 }
@@ -278,14 +283,8 @@ TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedKnowsTheOtherCustomerByEach
   ServiceClient client(server.Url());
   ASSERT_EQ(StatusOnceServing(client), TServerStatus::SERVER_STATUS_OK);
 
-  std::unique_ptr<contract::TUser> admin;
-  ASSERT_EQ(client->Logon(contract::TSessionType::stWindows, kAdminName, kAdminPassword, 0, admin),
-            TResultCode::VEX_RESULT_OK);
   for (const char* to : {"Victim Corp <vb@example.org>", "Doe <\"doe, j\"@example.org>"})
-    ASSERT_EQ(client->SendMessage(admin->AuthenticationCode, to, "", "", "Tech", "tech@example.net", 2, "SEC: the file",
-                                  "Here.", remaining, contract::TSendOption::sopLeaveStatus, nullptr, "",
-                                  contract::TMessageAction::MESSAGE_ACTION_SEND, false),
-              TResultCode::VEX_RESULT_OK);
+    MailedByATechnician(client, to, "SEC: the file", remaining);
   EXPECT_EQ(PortalRead(client, remaining, "att@example.org"), std::vector<std::string>{"VPN"});
 }
 
@@ -379,14 +378,7 @@ TEST(SiteUpgrade, AMergeMadeBeforeOriginsWereRecordedKnowsTheOtherCustomerByTheA
   ServerProgram server(SiteSettings(catalog, "0"));
   ServiceClient client(server.Url());
   ASSERT_EQ(StatusOnceServing(client), TServerStatus::SERVER_STATUS_OK);
-  std::unique_ptr<contract::TUser> admin;
-  ASSERT_EQ(client->Logon(contract::TSessionType::stWindows, kAdminName, kAdminPassword, 0, admin),
-            TResultCode::VEX_RESULT_OK);
-  ASSERT_EQ(
-      client->SendMessage(admin->AuthenticationCode, "Victim <vb@example.org>", "", "", "Tech", "tech@example.net", 2,
-                          "SEC payroll: your file", "Here.", remaining, contract::TSendOption::sopLeaveStatus, nullptr,
-                          "", contract::TMessageAction::MESSAGE_ACTION_SEND, false),
-      TResultCode::VEX_RESULT_OK);
+  MailedByATechnician(client, "Victim <vb@example.org>", "SEC payroll: your file", remaining);
   EXPECT_EQ(PortalRead(client, remaining, "att@example.org"), std::vector<std::string>{"VPN"});
 }
 

@@ -149,6 +149,18 @@ Step HisNextRequestPutOnTheCallThatRemains(Mover mover) {
   };
 }
 
+// The other customer's request moved to a third customer's call (before the merge), and from there
+// onto the call that remains.
+Step HisRequestMovedToAThirdCall(Mover mover) {
+  return [mover](MergeStory& story) {
+    AThirdCustomerWrites(story);
+    story.Move("SEC payroll", story.thirds, mover);
+  };
+}
+Step HisRequestMovedOntoTheCallThatRemains(Mover mover) {
+  return [mover](MergeStory& story) { story.Move("SEC payroll", story.readers, mover); };
+}
+
 // The message moved to the third customer's call and from there onto the call that remains.
 Step MovedThroughAThirdCall(const std::string& subject, Mover mover) {
   return [subject, mover](MergeStory& story) {
@@ -346,19 +358,11 @@ const HistoryCase kCases[] = {
     {.name = "HisNextRequestPutOnTheCallThatRemainsInTheMessageWindow",
      .after_merge = HisNextRequestPutOnTheCallThatRemains(Mover::kMessageWindow)},
     {.name = "HisRequestMovedToAThirdCallAndOnToTheCallThatRemainsInTheCallBox",
-     .before_merge =
-         [](MergeStory& story) {
-           AThirdCustomerWrites(story);
-           story.Move("SEC payroll", story.thirds, Mover::kCallBox);
-         },
-     .after_merge = [](MergeStory& story) { story.Move("SEC payroll", story.readers, Mover::kCallBox); }},
+     .before_merge = HisRequestMovedToAThirdCall(Mover::kCallBox),
+     .after_merge = HisRequestMovedOntoTheCallThatRemains(Mover::kCallBox)},
     {.name = "HisRequestMovedToAThirdCallAndOnToTheCallThatRemainsInTheMessageWindow",
-     .before_merge =
-         [](MergeStory& story) {
-           AThirdCustomerWrites(story);
-           story.Move("SEC payroll", story.thirds, Mover::kMessageWindow);
-         },
-     .after_merge = [](MergeStory& story) { story.Move("SEC payroll", story.readers, Mover::kMessageWindow); }},
+     .before_merge = HisRequestMovedToAThirdCall(Mover::kMessageWindow),
+     .after_merge = HisRequestMovedOntoTheCallThatRemains(Mover::kMessageWindow)},
     {.name = "HisRequestMovedAwayByMistakeAndBackInTheCallBox",
      .after_merge = MovedThroughAThirdCall("SEC payroll", Mover::kCallBox)},
     {.name = "HisRequestMovedAwayByMistakeAndBackInTheMessageWindow",
