@@ -391,6 +391,25 @@ TEST_F(IncomingMail, AColleaguesMailToTheOtherCustomerUnderTheNumberThatRemainsI
   EXPECT_EQ(PortalRead(readers, "att@example.org"), (std::vector<std::string>{"Till", "Till: both"}));
 }
 
+// The customer of a call merged into another customer's writes from another address of his under
+// his own number, so the mail is his; a technician moves it to another call by mistake and back:
+// it is his again, as it was, and the remaining call's customer never reads it.
+TEST_F(IncomingMail, HisMailFromAnotherAddressUnderHisNumberMovedAwayAndBackStaysHis) {
+  const std::int32_t victims = OpenByPortal("cust@example.org", "SEC payroll");
+  const std::int32_t readers = OpenByPortal("att@example.org", "Till");
+  const std::int32_t thirds = OpenByPortal("third@example.com", "Printer");
+  Merge(victims, readers);
+  scene_.Mailbox().Deliver("From: Cust <cust.home@example.net>\r\nTo: desk@example.org\r\nSubject: SEC payroll: home"
+                           "\r\nDate: Mon, 14 Dec 2026 10:00:00 +0000\r\n\r\nHi.\r\n<VEX Tracking No.>" +
+                           std::to_string(victims) + "</VEX Tracking No.>\r\n");
+  scene_.CheckMail();
+  ASSERT_EQ(PortalRead(readers, "att@example.org"), std::vector<std::string>{"Till"});
+  const std::int32_t message = std::stoi(scene_.Sql("SELECT Id FROM qmMessages WHERE Subject = 'SEC payroll: home'"));
+  for (const std::int32_t call : {thirds, readers})
+    ASSERT_EQ(scene_.Service().ReassignCallNumber(scene_.Token(), message, call), contract::TResultCode::VEX_RESULT_OK);
+  EXPECT_EQ(PortalRead(readers, "att@example.org"), std::vector<std::string>{"Till"});
+}
+
 // Both customers write through forms, which name each by its Reply-To: what the other customer
 // writes so under the number that remains is his, through the form he used before or another, and
 // what the remaining call's customer writes so is the reader's own. What the other customer writes
