@@ -410,6 +410,30 @@ TEST(SiteUpgrade, ASiteAlreadyUpgradedFilesTheLaterMailFromTheAddressTheMergeRec
             "vb2@example.org,vb@example.org");
 }
 
+// A site the first version recording origins brought up, where a technician then put the other
+// customer's next request, from the address his merge recorded, on the remaining call by hand,
+// which that version filed for the remaining call: the upgrade files it as mail from him coming
+// there is filed, for him.
+TEST(SiteUpgrade, ASiteAlreadyUpgradedFilesForTheOtherCustomerHisRequestPutOnTheRemainingCallByHand) {
+  const std::vector<schema::Migration>& migrations = schema::SchemaMigrations();
+  const std::string catalog =
+      CatalogueBefore(*std::find_if(migrations.begin(), migrations.end(),
+                                    [](const schema::Migration& m) { return m.version == kOriginsVersion + 1; }));
+  const std::string remaining = VpnCallOf(catalog, "att@example.org");
+  StoreMessages(catalog, remaining, {"-1, 'VPN', 'att@example.org', 'desk@example.net', 0"});
+  QueryValue(catalog,
+             "INSERT INTO qmHelpcallMerges (HelpcallId, MergedIntoId, CustomerEmail, CustomerAddress, SameCustomer, "
+             "MergedDate) VALUES (900, " +
+                 remaining + ", 'vb@example.org', 'vb@example.org', 0, LOCALTIMESTAMP - interval '1 day') RETURNING 1");
+  QueryValue(catalog, "INSERT INTO qmHelpcallMergeAddresses (HelpcallId, Address) VALUES (900, 'vb@example.org') "
+                      "RETURNING 1");
+  StoreMessages(catalog, remaining, {"-1, 'SEC payroll: the bank', 'Victim <vb@example.org>', 'desk@example.net', 0"});
+  ServerProgram server(SiteSettings(catalog, "0"));
+  ServiceClient client(server.Url());
+  ASSERT_EQ(StatusOnceServing(client), TServerStatus::SERVER_STATUS_OK);
+  EXPECT_EQ(PortalRead(client, remaining, "att@example.org"), std::vector<std::string>{"VPN"});
+}
+
 // What the portal hid from the remaining call's customer before, a message any of whose headers
 // named the other customer, stays hidden when its writer is someone else: a colleague copying
 // him, a form writing for him. Those writers are not taken for him.
