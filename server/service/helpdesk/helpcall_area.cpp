@@ -121,8 +121,8 @@ Binary HelpcallArea::GetHelpCallsSummary(const std::string& t, std::int32_t page
 Binary HelpcallArea::GetOpenHelpcallSummary(const std::string& t, Code& r) {
   ServiceContext& context = Context();
   r = context.last_result = CheckAccess(context, t, kHelpDesk);
-  return SingleDataset(
-      OpenDatasetWhere(context, "OpenHelpcallSummary", context.LastResultOK() ? "" : "1 = 2", {{"aExclude", kStatusClosed}}));
+  return SingleDataset(OpenDatasetWhere(context, "OpenHelpcallSummary", context.LastResultOK() ? "" : "1 = 2",
+                                        {{"aExclude", kStatusClosed}}));
 }
 
 // An unknown call is an error, not a new call.
@@ -169,9 +169,13 @@ Code HelpcallArea::ReassignCallNumber(const std::string& t, std::int32_t message
       const HelpcallFate fate = LockHelpcall(tx, call);
       if (fate.IsGone()) throw data::DataError(fate.Text() + ": the message stays with its call");
       if (!fate.IsLive()) return;
-      tx.Execute("UPDATE qmMessages SET HelpcallId = $1 WHERE Id = $2 AND HelpcallId IS DISTINCT FROM $1",
-                 {call, message});
-      RefileMovedMessage(context, message);
+      const data::QueryResult moved = tx.Execute(
+          "UPDATE qmMessages m SET HelpcallId = $1 FROM qmMessages o WHERE m.Id = $2 AND o.Id = m.Id "
+          "AND m.HelpcallId IS DISTINCT FROM $1 RETURNING o.HelpcallId",
+          {call, message});
+      if (moved.RowCount() > 0)
+        RefileMovedMessage(context, message,
+                           moved.IsNull(0, 0) ? data::Value() : data::Value(std::stoi(std::string(moved.Text(0, 0)))));
     });
   });
 }

@@ -75,7 +75,7 @@ void ArchiveActivityItem(ChangeContext& change) {
 void RefileMessageMovedByChange(ChangeContext& change) {
   if (change.Kind() != ChangeKind::kUpdate || !data::FindField(change.GetDelta().fields, "HelpcallId")) return;
   if (change.NewValue("HelpcallId") == change.OldValue("HelpcallId")) return;
-  RefileMovedMessage(ServiceOf(change), change.OldValue("Id").AsInt32());
+  RefileMovedMessage(ServiceOf(change), change.OldValue("Id").AsInt32(), change.OldValue("HelpcallId"));
 }
 
 }  // namespace

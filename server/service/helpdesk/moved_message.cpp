@@ -6,29 +6,35 @@
 
 namespace vex::service {
 
-void RefileMovedMessage(ServiceContext& context, std::int32_t message) {
+void RefileMovedMessage(ServiceContext& context, std::int32_t message, const data::Value& previous_call) {
   data::Connection& db = context.Db();
-  // Onto a call that took no other customer's call, it is the call's own, filed in the statement
-  // that finds it moved (one whose filing is none stays so: none is the call's own); onto one that
-  // took such calls, its addresses are read to judge it.
+  // Back where it was filed, or onto a call that took no other customer's call, it is filed in
+  // the statement that finds where it went; onto one that took such calls, its addresses are read
+  // to judge it.
   const data::QueryResult moved = db.Execute(
-      "WITH m AS (SELECT m.Id, m.HelpcallId, m.CustomerCallId, m.Status, m.Sender, m.ReplyTo, m.Recipients, "
-      "m.CCList, m.BCCList, EXISTS (SELECT 1 FROM qmHelpcallMerges o WHERE o.MergedIntoId = m.HelpcallId "
-      "AND o.SameCustomer = 0) AS Merged FROM qmMessages m WHERE m.Id = $1 AND m.HelpcallId IS NOT NULL "
-      "AND m.CustomerCallId IS DISTINCT FROM m.HelpcallId AND NOT EXISTS (SELECT 1 FROM qmHelpcallMerges g "
-      "WHERE g.HelpcallId = m.CustomerCallId AND g.MergedIntoId = m.HelpcallId)), "
-      "own AS (UPDATE qmMessages u SET CustomerCallId = m.HelpcallId FROM m WHERE u.Id = m.Id AND NOT m.Merged "
-      "AND m.CustomerCallId IS NOT NULL RETURNING u.Id) "
-      "SELECT HelpcallId, (Status NOT IN (2, 3, 6, 7))::integer, Sender, ReplyTo, Recipients, CCList, BCCList "
-      "FROM m WHERE Merged",
-      {message});
+      "WITH m AS (SELECT m.Id, m.HelpcallId, coalesce(m.MovedFromCustomerCallId, m.CustomerCallId, $2::integer) AS "
+      "Home, "
+      "m.Status, m.Sender, m.ReplyTo, m.Recipients, m.CCList, m.BCCList FROM qmMessages m "
+      "WHERE m.Id = $1 AND m.HelpcallId IS NOT NULL), "
+      "k AS (SELECT m.*, (m.Home IS NOT NULL AND (m.Home = m.HelpcallId OR EXISTS (SELECT 1 FROM qmHelpcallMerges g "
+      "WHERE g.HelpcallId = m.Home AND g.MergedIntoId = m.HelpcallId))) AS AtHome, "
+      "EXISTS (SELECT 1 FROM qmHelpcallMerges o WHERE o.MergedIntoId = m.HelpcallId AND o.SameCustomer = 0) AS Merged "
+      "FROM m), "
+      "filed AS (UPDATE qmMessages u SET CustomerCallId = CASE WHEN k.AtHome THEN k.Home ELSE k.HelpcallId END, "
+      "MovedFromCustomerCallId = CASE WHEN NOT k.AtHome THEN k.Home END FROM k "
+      "WHERE u.Id = k.Id AND (k.AtHome OR NOT k.Merged) RETURNING u.Id) "
+      "SELECT HelpcallId, Home, (Status NOT IN (2, 3, 6, 7))::integer, Sender, ReplyTo, Recipients, CCList, BCCList "
+      "FROM k WHERE NOT AtHome AND Merged",
+      {message, previous_call});
   if (moved.RowCount() == 0) return;
   const std::int32_t call = std::stoi(std::string(moved.Text(0, 0)));
   const std::optional<std::int32_t> his =
       MergedCustomersCall(context, call,
-                          {moved.Text(0, 1) == "1", moved.Text(0, 2), moved.Text(0, 3), moved.Text(0, 4),
-                           moved.Text(0, 5), moved.Text(0, 6)});
-  db.Execute("UPDATE qmMessages SET CustomerCallId = $2 WHERE Id = $1", {message, his.value_or(call)});
+                          {moved.Text(0, 2) == "1", moved.Text(0, 3), moved.Text(0, 4), moved.Text(0, 5),
+                           moved.Text(0, 6), moved.Text(0, 7)});
+  db.Execute("UPDATE qmMessages SET CustomerCallId = $2, MovedFromCustomerCallId = $3::integer WHERE Id = $1",
+             {message, his.value_or(call),
+              moved.IsNull(0, 1) ? data::Value() : data::Value(std::stoi(std::string(moved.Text(0, 1))))});
 }
 
 }  // namespace vex::service
