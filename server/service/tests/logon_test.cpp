@@ -536,5 +536,36 @@ TEST_F(Logon, NewLongNamesFromOneAddressAreRefusedBeforeTheirLookUpOnceItsFailur
       << log.substr(0, 2000);
 }
 
+// An outsider locks out an account and a made-up name, then sends the made-up name spelt so many
+// ways, each looked up once within his addresses' bounds, that the server's memory of locked-out
+// names as typed is full. The account's owner retrying his right password from the office must
+// still shut out no colleague behind its address.
+TEST_F(Logon, SpellingsOfOneLockedNameFillingTheMemoryLetNoLockedAccountShutOutTheOffice) {
+  constexpr int kLimit = 10;  // the default
+  WriteServedSetting(served_.Host(), kLogonFailureLimit, kLimit);
+  served_.AddUser("locked", {TModuleCode::modHelpDesk});
+  served_.AddUser("colleague", {TModuleCode::modHelpDesk});
+  const std::string made_up = "qwertyuiopasdf";  // 2 to the power of 14 spellings
+  for (int i = 0; i < kLimit; ++i) {
+    EXPECT_EQ(LogonFrom("127.10.0.1", "locked", "wrong"), 1);
+    EXPECT_EQ(LogonFrom("127.10.0.2", made_up, "wrong"), 1);
+  }
+  const int per_address = kLimit * LogonThrottle::kLookUpShare;
+  unsigned spelling = 0;
+  for (int address = 0; spelling < LogonThrottle::kMostTypedNames; ++address) {
+    SourceClient outsider(served_.Host().Port(), "127.20." + std::to_string(address / 4) + "." +
+                                                     std::to_string(address % 4 + 1));
+    for (int i = 0; i < per_address && spelling < LogonThrottle::kMostTypedNames; ++i)
+      ASSERT_EQ(LogonCode(*outsider.proxy, Spelling(made_up, spelling++), "x"), 1);
+  }
+  const std::string office = "127.11.0.1";
+  for (int tries = 1; tries <= 60; ++tries) {
+    ASSERT_EQ(LogonFrom(office, "locked", kInitialPasswordForTests), 1);
+    if (tries % 10 == 0) {
+      ASSERT_EQ(LogonFrom(office, "colleague", kInitialPasswordForTests), 0) << "after " << tries << " tries";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vex::service::testing
