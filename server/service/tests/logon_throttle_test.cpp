@@ -204,5 +204,26 @@ TEST_F(Throttle, ANameFoundRefusedIsRefusedAsTypedWhileItsCountRefusesWithinABou
   EXPECT_TRUE(throttle_.RefusesTypedName("late", one)) << "not remembered once the others' counts let go";
 }
 
+// Spellings of one locked-out name fill the memory of names once; when their count lets go, an
+// account locked out later and retried from an office is remembered at its first look-up, and its
+// retries never spend the office's look-ups.
+TEST_F(Throttle, AMemoryFilledOnceRemembersALaterLockedNameOnceTheFillersCountLetsGo) {
+  const LogonLimits one{1, minutes(10)};
+  throttle_.Failed("name:filler", "", one);
+  for (std::size_t n = 0; n < LogonThrottle::kMostTypedNames; ++n)
+    throttle_.RefusedAfterLookUp(Numbered("Filler--------", n), "name:filler", "", one);
+  throttle_.Failed("account:7", "", one);
+  throttle_.RefusedAfterLookUp("Clerk", "account:7", "", one);
+  now_ += one.window;
+  throttle_.Failed("account:8", "", one);
+  const auto allowed = static_cast<std::size_t>(one.failures * LogonThrottle::kLookUpShare);
+  for (std::size_t i = 0; i < allowed; ++i) {
+    if (!throttle_.RefusesTypedName("Colleague", one))
+      throttle_.RefusedAfterLookUp("Colleague", "account:8", "10.0.0.9", one);
+  }
+  EXPECT_TRUE(throttle_.RefusesTypedName("Colleague", one)) << "not remembered";
+  EXPECT_FALSE(throttle_.RefusesAddress("10.0.0.9", one)) << "his retries shut out the office";
+}
+
 }  // namespace
 }  // namespace vex::service
