@@ -770,5 +770,34 @@ TEST(SiteUpgrade, AnUpgradeWaitingOnABackupsLockIsToldToCallersAndInTheLogAndGoe
   EXPECT_EQ(log.find("rror"), std::string::npos) << log;
 }
 
+// The migration waiting on a backup's lock is cancelled, as an administrator or the login's
+// lock_timeout does, while the backup still holds it: the log tells the wait and the failure,
+// never that the migration went on once the lock was let go.
+TEST(SiteUpgrade, AnUpgradeWaitingOnALockThatFailsIsNeverToldAsGoneOn) {
+  const std::string catalog = CatalogueWithoutOrigins();
+  data::Connection backup(schema::testing::On(catalog));
+  data::Transaction backing_up(backup);
+  backup.Execute("LOCK TABLE qmReferences IN ACCESS SHARE MODE");
+  ServerProgram server(SiteSettings(catalog, "0"));
+  ServiceClient upgrading_client(server.Url());
+  std::thread upgrading([&] { StatusOnceServing(upgrading_client); });
+  const std::string waiting = "SELECT pid FROM pg_locks WHERE NOT granted AND relation = 'qmreferences'::regclass";
+  EXPECT_TRUE(Within([&] { return !QueryValue(catalog, waiting).empty(); })) << "the upgrade never waited";
+  ServiceClient client(server.Url());
+  EXPECT_EQ(client->ServerStatus(), TServerStatus::SERVER_STATUS_PATCH_FAILED);
+  QueryValue(catalog, "SELECT pg_cancel_backend(pid) FROM (" + waiting + ") upgrade");
+  EXPECT_TRUE(Within([&] {
+    return server.Folder().ReadFile("EventLog.txt").find("canceling statement due to user request") != std::string::npos;
+  })) << server.Folder().ReadFile("EventLog.txt");
+  const std::string log = server.Folder().ReadFile("EventLog.txt");
+  EXPECT_NE(log.find(" waits on a lock held by process " + std::to_string(backup.BackendPid())), std::string::npos)
+      << log;
+  EXPECT_EQ(log.find("went on once the lock it waited on was let go"), std::string::npos) << log;
+  // A status query tries the upgrade again, which waits on the backup until it lets go.
+  backing_up.Commit();
+  upgrading.join();
+  EXPECT_EQ(client->ServerStatus(), TServerStatus::SERVER_STATUS_OK);
+}
+
 }  // namespace
 }  // namespace vex::service::testing
