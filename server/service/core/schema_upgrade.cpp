@@ -67,7 +67,7 @@ CatalogueFinding Look(ServiceContext& context, const std::optional<CatalogueFind
   const schema::UpgradeResult result = schema::UpgradeDatabase(
       db, schema::SchemaMigrations(),
       [&](const schema::Migration& migration) { upgrade.Migrating(db.BackendPid(), migration, log); });
-  upgrade.Ended(log);
+  upgrade.Ended(result.status == schema::UpgradeStatus::Failed, log);
   const SettingsFile settings = context.Settings();
   CatalogueFinding finding{Standing::kCurrent, result.databaseVersion, result.knownVersion, {}, {}};
   switch (result.status) {

@@ -38,8 +38,9 @@ void UpgradeLock::Migrating(int upgrade_pid, const schema::Migration& migration,
   migration_ = "migration " + std::to_string(migration.version) + " (" + std::string(migration.description) + ")";
 }
 
-void UpgradeLock::Ended(const Log& log) {
+void UpgradeLock::Ended(bool failed, const Log& log) {
   const std::lock_guard state(state_lock_);
+  if (failed) wait_told_ = false;
   TellWentOn(log);
   upgrade_pid_ = 0;
 }

@@ -30,8 +30,9 @@ class UpgradeLock {
   std::unique_lock<std::timed_mutex> Take(const FindBlocker& find, const Log& log);
   // The holder: its session (by process id) starts the migration.
   void Migrating(int upgrade_pid, const schema::Migration& migration, const Log& log);
-  // The holder, before it lets go: the upgrade ended.
-  void Ended(const Log& log);
+  // The holder, before it lets go: the upgrade ended, `failed` when its last migration failed, which
+  // then did not go on (its failure tells why).
+  void Ended(bool failed, const Log& log);
 
  private:
   // Under state_lock_: tells that the migration whose wait was told went on.
