@@ -133,30 +133,14 @@ bool LogonThrottle::RefusesName(std::string_view counted_name, const LogonLimits
 bool LogonThrottle::RefusesTypedName(std::string_view typed_name, const LogonLimits& limits) {
   if (limits.failures <= 0) return false;
   const Key typed = TypedKey(typed_name);
+  const std::string key(typed.begin(), typed.end());
   const std::lock_guard guard(lock_);
-  const auto found = typed_names_.find(typed);
-  if (found == typed_names_.end()) return false;
-  if (RefusesKey(found->second, limits)) return true;
+  const Key* name = typed_names_.Find(key);
+  if (name == nullptr) return false;
+  if (RefusesKey(*name, limits)) return true;
   // Its count no longer refuses: the next look-up finds what the name is now.
-  typed_names_.erase(found);
+  typed_names_.Erase(key);
   return false;
-}
-
-void LogonThrottle::RememberTyped(const Key& typed, const Key& name, const LogonLimits& limits) {
-  if (typed_names_.size() >= kMostTypedNames) {
-    // A sweep reads every name: when one frees nothing, the next newcomers are turned away
-    // without one, so that each costs a few names' reading at most.
-    if (newcomers_before_sweep_ > 0) {
-      --newcomers_before_sweep_;
-      return;
-    }
-    std::erase_if(typed_names_, [&](const auto& entry) { return !RefusesKey(entry.second, limits); });
-    if (typed_names_.size() >= kMostTypedNames) {
-      newcomers_before_sweep_ = kMostTypedNames / 4;
-      return;
-    }
-  }
-  typed_names_.insert_or_assign(typed, name);
 }
 
 LogonThrottle::Failure LogonThrottle::Failed(std::string_view counted_name, std::string_view address,
@@ -187,7 +171,7 @@ void LogonThrottle::RefusedAfterLookUp(std::string_view typed_name, std::string_
   const std::optional<AddressKeys> look_ups =
       address.empty() ? std::nullopt : std::optional<AddressKeys>(LookUpKeys(address));
   const std::lock_guard guard(lock_);
-  RememberTyped(typed, name, limits);
+  typed_names_.Put(std::string(typed.begin(), typed.end()), name);
   if (look_ups) CountAddress(*look_ups, limits);
 }
 

@@ -14,9 +14,10 @@
 // as typed, are counted apart per address and block, kLookUpShare times the limit for an address,
 // its block kBlockShare times the address's, within the same window, and once they are spent the
 // address's logons are refused before any look-up: names that keep changing make no address have
-// the database look names up without end. At most kMostTypedNames names as typed are remembered; when
-// a new one finds them all taken, those whose count no longer refuses go, and while none does the
-// new one is not remembered: its tries cost look-ups again, no remembered name is freed.
+// the database look names up without end. At most kMostTypedNames names as typed are remembered: a
+// new one makes the one asked for longest ago forgotten, which frees nobody (its count still
+// refuses it, after a look-up, and remembers it again). To push a user's name out between two of
+// his tries, one must send as many new names, each a look-up his own addresses pay for.
 //
 // Any caller can send names of any length from as many networks as he holds, so the counts are
 // bounded: a name, an address or a block is counted under its SHA-256 digest, the same few bytes
@@ -45,6 +46,7 @@
 #include <vector>
 
 #include "server/service/core/counted_memory.h"
+#include "vex/lib/lru_map.h"
 
 namespace vex::service {
 
@@ -109,8 +111,6 @@ class LogonThrottle {
     std::size_t operator()(const Key& key) const noexcept;
   };
   using Table = std::pmr::unordered_map<Key, Counted, KeyHash>;
-  // A name as typed, by its digest, and the key of the count that refused it.
-  using TypedNames = std::pmr::unordered_map<Key, Key, KeyHash>;
 
   // The key's failures within the window, older ones dropped; 0 for a key not counted.
   std::size_t Recent(const Key& key, const LogonLimits& limits);
@@ -136,15 +136,13 @@ class LogonThrottle {
   // Adds one to the address's count and its block's; answers the address's count.
   std::size_t CountAddress(const AddressKeys& keys, const LogonLimits& limits);
   bool RefusesKey(const Key& name, const LogonLimits& limits);
-  // Remembers the name as typed for the count that refused it, while there is room.
-  void RememberTyped(const Key& typed, const Key& name, const LogonLimits& limits);
 
   Clock clock_;
   std::mutex lock_;
   CountedMemory memory_;
   Table failures_{&memory_};
-  TypedNames typed_names_{&memory_};
-  std::size_t newcomers_before_sweep_ = 0;
+  // A name as typed, by its digest's bytes, and the key of the count that refused it.
+  lib::LruMap<Key> typed_names_{kMostTypedNames};
 };
 
 }  // namespace vex::service

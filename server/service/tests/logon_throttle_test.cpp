@@ -174,8 +174,8 @@ TEST_F(Throttle, AFloodOfLongNamesFromManyNetworksStaysBoundedAndMovesNoUsersCou
 
 // A name as typed that its count refused is refused before its look-up while that count refuses,
 // and costs its address nothing more; another spelling of it is looked up. The memory of such
-// names is bounded: once full of names still refused, it keeps each and remembers no newcomer,
-// whose count still refuses it; once their counts let go, newcomers are remembered again.
+// names is bounded: once full, a newcomer makes the name asked for longest ago forgotten, which
+// its count still refuses.
 TEST_F(Throttle, ANameFoundRefusedIsRefusedAsTypedWhileItsCountRefusesWithinABoundedMemory) {
   for (int i = 0; i < 4; ++i) throttle_.Failed("account:7", "10.0.0.1", limits_);
   EXPECT_FALSE(throttle_.RefusesTypedName("Clerk", limits_)) << "never looked up";
@@ -193,15 +193,11 @@ TEST_F(Throttle, ANameFoundRefusedIsRefusedAsTypedWhileItsCountRefusesWithinABou
     throttle_.Failed(Numbered(name, n), "", one);
     throttle_.RefusedAfterLookUp(Numbered(name, n), Numbered(name, n), "", one);
   }
-  EXPECT_TRUE(throttle_.RefusesTypedName(Numbered(name, 0), one)) << "a full memory forgot a refused name";
-  EXPECT_FALSE(throttle_.RefusesTypedName(Numbered(name, LogonThrottle::kMostTypedNames), one)) << "past the bound";
-  EXPECT_TRUE(throttle_.RefusesName(Numbered(name, LogonThrottle::kMostTypedNames), one)) << "a newcomer was freed";
+  EXPECT_TRUE(throttle_.RefusesTypedName(Numbered(name, LogonThrottle::kMostTypedNames), one)) << "not remembered";
+  EXPECT_TRUE(throttle_.RefusesTypedName(Numbered(name, 1), one)) << "a full memory forgot a name asked for lately";
+  EXPECT_FALSE(throttle_.RefusesTypedName(Numbered(name, 0), one)) << "past the bound";
+  EXPECT_TRUE(throttle_.RefusesName(Numbered(name, 0), one)) << "a forgotten name was freed";
   EXPECT_LE(throttle_.Bytes(), std::size_t{8} << 20);
-  now_ += one.window;
-  throttle_.Failed("late", "", one);
-  for (std::size_t n = 0; n <= LogonThrottle::kMostTypedNames / 4; ++n)
-    throttle_.RefusedAfterLookUp("late", "late", "", one);
-  EXPECT_TRUE(throttle_.RefusesTypedName("late", one)) << "not remembered once the others' counts let go";
 }
 
 // Spellings of one locked-out name fill the memory of names once; when their count lets go, an
