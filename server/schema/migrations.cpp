@@ -62,7 +62,9 @@ const std::vector<Migration>& SchemaMigrations() {
       {24, "where each message and linked item of a help call came from, which decides what its customer reads",
        {EmbeddedScriptText("merge_reading_functions.sql"), EmbeddedScriptText("add_helpcall_origins.sql"),
         EmbeddedScriptText("drop_merge_reading_functions.sql")}},
-      {25, "merged customers known by their records' addresses too, their calls' messages filed again as arriving mail, a moved message's earlier filing kept",
+      {25,
+       "merged customers known by their records' addresses too, their calls' messages filed again as arriving mail, "
+       "a moved message's earlier filing kept",
        {EmbeddedScriptText("merge_reading_functions.sql"), EmbeddedScriptText("file_merged_calls_messages_again.sql"),
         EmbeddedScriptText("drop_merge_reading_functions.sql")}},
   };

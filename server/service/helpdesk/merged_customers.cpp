@@ -109,8 +109,8 @@ struct Known {
 };
 
 // The addresses of the judged calls' customer contacts and organisations and those their merge
-// records kept, and the parties of the messages filed for those calls; a message whose parties name the remaining
-// call's customer is his instead.
+// records kept, and the parties of the messages filed for those calls; a message whose parties
+// name the remaining call's customer is his instead.
 void FindAddresses(data::Connection& db, std::int32_t remaining, const std::string& calls, Known& known) {
   const data::QueryResult records = db.Execute(
       "SELECT g.HelpcallId, c.Email, o.SupportEmail, o.RegisteredEmail, g.CustomerEmail FROM qmHelpcallMerges g "

@@ -425,8 +425,9 @@ TEST(SiteUpgrade, ASiteAlreadyUpgradedFilesForTheOtherCustomerHisRequestPutOnThe
              "INSERT INTO qmHelpcallMerges (HelpcallId, MergedIntoId, CustomerEmail, CustomerAddress, SameCustomer, "
              "MergedDate) VALUES (900, " +
                  remaining + ", 'vb@example.org', 'vb@example.org', 0, LOCALTIMESTAMP - interval '1 day') RETURNING 1");
-  QueryValue(catalog, "INSERT INTO qmHelpcallMergeAddresses (HelpcallId, Address) VALUES (900, 'vb@example.org') "
-                      "RETURNING 1");
+  QueryValue(catalog,
+             "INSERT INTO qmHelpcallMergeAddresses (HelpcallId, Address) VALUES (900, 'vb@example.org') "
+             "RETURNING 1");
   StoreMessages(catalog, remaining, {"-1, 'SEC payroll: the bank', 'Victim <vb@example.org>', 'desk@example.net', 0"});
   ServerProgram server(SiteSettings(catalog, "0"));
   ServiceClient client(server.Url());
@@ -787,7 +788,8 @@ TEST(SiteUpgrade, AnUpgradeWaitingOnALockThatFailsIsNeverToldAsGoneOn) {
   EXPECT_EQ(client->ServerStatus(), TServerStatus::SERVER_STATUS_PATCH_FAILED);
   QueryValue(catalog, "SELECT pg_cancel_backend(pid) FROM (" + waiting + ") upgrade");
   EXPECT_TRUE(Within([&] {
-    return server.Folder().ReadFile("EventLog.txt").find("canceling statement due to user request") != std::string::npos;
+    return server.Folder().ReadFile("EventLog.txt").find("canceling statement due to user request") !=
+           std::string::npos;
   })) << server.Folder().ReadFile("EventLog.txt");
   const std::string log = server.Folder().ReadFile("EventLog.txt");
   EXPECT_NE(log.find(" waits on a lock held by process " + std::to_string(backup.BackendPid())), std::string::npos)

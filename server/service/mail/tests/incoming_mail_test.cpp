@@ -399,9 +399,10 @@ TEST_F(IncomingMail, HisMailFromAnotherAddressUnderHisNumberMovedAwayAndBackStay
   const std::int32_t readers = OpenByPortal("att@example.org", "Till");
   const std::int32_t thirds = OpenByPortal("third@example.com", "Printer");
   Merge(victims, readers);
-  scene_.Mailbox().Deliver("From: Cust <cust.home@example.net>\r\nTo: desk@example.org\r\nSubject: SEC payroll: home"
-                           "\r\nDate: Mon, 14 Dec 2026 10:00:00 +0000\r\n\r\nHi.\r\n<VEX Tracking No.>" +
-                           std::to_string(victims) + "</VEX Tracking No.>\r\n");
+  scene_.Mailbox().Deliver(
+      "From: Cust <cust.home@example.net>\r\nTo: desk@example.org\r\nSubject: SEC payroll: home"
+      "\r\nDate: Mon, 14 Dec 2026 10:00:00 +0000\r\n\r\nHi.\r\n<VEX Tracking No.>" +
+      std::to_string(victims) + "</VEX Tracking No.>\r\n");
   scene_.CheckMail();
   ASSERT_EQ(PortalRead(readers, "att@example.org"), std::vector<std::string>{"Till"});
   const std::int32_t message = std::stoi(scene_.Sql("SELECT Id FROM qmMessages WHERE Subject = 'SEC payroll: home'"));
