@@ -467,6 +467,21 @@ TEST(MergedCallChain, EachCustomerReadsHisOwnAlongTheChain) {
   EXPECT_EQ(read(victims2, "vb@example.org"), victims_own);
 }
 
+// A customer's second request is moved to another call by mistake, his second call is merged into
+// his first, and the request is moved back onto the call that remains: it is his to read there,
+// as the rest of his merged call is.
+TEST(MergedCallChain, HisOwnRequestMovedBackOntoTheCallHisOtherCallWentIntoIsHis) {
+  MergeStory story;
+  const std::int32_t first = story.Open("att@example.org", "Till");
+  const std::int32_t second = story.Open("att@example.org", "Till again");
+  AThirdCustomerWrites(story);
+  story.Move("Till again", story.thirds, Mover::kCallBox);
+  story.Merge(second, first);
+  story.Move("Till again", first, Mover::kMessageWindow);
+  TResultCode code{};
+  EXPECT_EQ(Summaries(story.service.GetSupportHistory(first, "att@example.org", code)), Sorted({"Till", "Till again"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Doors, MergedCallHistory, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<HistoryCase>& info) { return info.param.name; });
 
