@@ -77,7 +77,15 @@ struct CachedDocument {
   // then costs a stat per read.
   int watch = -1;
   std::string name;
+  // Named by an event or found changed: read again before use. Kept so that a read finding the
+  // file as it was hands out the same object.
+  bool stale = false;
 };
+
+void MarkStale(CachedDocument& copy) {
+  copy.stale = true;
+  copy.watch = -1;
+}
 
 std::mutex writeLock;
 // Turns a look spins (a pause and a try each, a few microseconds in all) before it sleeps on the
@@ -210,27 +218,27 @@ class FolderWatches {
     return fd < 0 ? 0 : ::read(fd, events.bytes, sizeof events.bytes);
   }
 
-  // The watch is gone: its folders, and the copies it vouched for.
+  // The watch is gone: its folders; the copies it vouched for are read again.
   void Drop(int watch) {
     std::erase_if(folders_, [watch](const auto& folder) { return folder.second.watch == watch; });
-    std::erase_if(cache, [watch](const auto& entry) { return entry.second.watch == watch; });
+    for (auto& [path, copy] : cache)
+      if (copy.watch == watch) MarkStale(copy);
   }
 
-  // Drops the copies the events name: a file changed, or every file of a folder whose watch
-  // ended, or every copy when events were lost.
+  // The copies the events name are read again: a file changed, or every file of a folder whose
+  // watch ended, or every copy when events were lost.
   void Apply(const Event& events, ssize_t length) {
     ++generation_;
     for (ssize_t at = 0; at < length;) {
       const auto* event = reinterpret_cast<const inotify_event*>(events.bytes + at);
       at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
       if (event->mask & IN_Q_OVERFLOW) {
-        cache.clear();
+        for (auto& [path, copy] : cache) MarkStale(copy);
       } else if (event->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) {
         Drop(event->wd);
       } else {
-        std::erase_if(cache, [event](const auto& entry) {
-          return entry.second.watch == event->wd && entry.second.name == event->name;
-        });
+        for (auto& [path, copy] : cache)
+          if (copy.watch == event->wd && copy.name == event->name) MarkStale(copy);
       }
     }
   }
@@ -280,7 +288,8 @@ void CheckIdentities() {
   });
   if (files.empty() && folders.empty()) return;
   std::lock_guard guard(cacheLock);
-  for (const auto& file : files) cache.erase(file.first);
+  for (const auto& file : files)
+    if (const auto found = cache.find(file.first); found != cache.end()) MarkStale(found->second);
   for (const auto& folder : folders) watches.Forget(folder.first);
   watches.MoveGeneration();
 }
@@ -306,12 +315,23 @@ std::uint64_t CurrentGeneration(const std::string& path) {
 }
 
 // `generation` was current before the file was read.
-void Remember(const std::string& path, const FileStamp& stamp, std::shared_ptr<const IniDocument> document,
-              std::uint64_t generation) {
+// Answers the copy kept, which is the one read before when the file is as it was.
+std::shared_ptr<const IniDocument> Remember(const std::string& path, const FileStamp& stamp,
+                                            std::shared_ptr<const IniDocument> document, std::uint64_t generation) {
   const bool young = IsYoung(stamp);
   std::lock_guard guard(cacheLock);
   const int watch = VouchingWatch(path, generation);
-  cache[path] = CachedDocument{stamp, std::move(document), young, watch, NameIn(path)};
+  CachedDocument& copy = cache[path];
+  // The file as it was: readers keep the object they derived their values from.
+  if (copy.document && copy.stamp == stamp && *copy.document == *document) document = copy.document;
+  copy = CachedDocument{stamp, std::move(document), young, watch, NameIn(path)};
+  return copy.document;
+}
+
+// The document of `path` as remembered, unless it must be read again.
+CachedDocument* Fresh(const std::string& path) {
+  const auto found = cache.find(path);
+  return found == cache.end() || found->second.stale ? nullptr : &found->second;
 }
 
 // The cached copy while no event named its file; else while the file keeps its stamp (one stat,
@@ -321,19 +341,19 @@ std::shared_ptr<const IniDocument> Cached(const std::string& path) {
   LookForChanges();
   {
     std::shared_lock guard(cacheLock);
-    const auto found = cache.find(path);
-    if (found == cache.end()) return nullptr;
+    const CachedDocument* copy = Fresh(path);
+    if (!copy) return nullptr;
     // Vouched for: no change came since before the copy was read, however young the file.
-    if (found->second.watch >= 0) return found->second.document;
+    if (copy->watch >= 0) return copy->document;
     generation = watches.Generation();
   }
   const auto stamp = StampNow(path);
   if (!stamp) return nullptr;
   std::lock_guard guard(cacheLock);
-  const auto found = cache.find(path);
-  if (found == cache.end() || found->second.young || !(found->second.stamp == *stamp)) return nullptr;
-  found->second.watch = VouchingWatch(path, generation);
-  return found->second.document;
+  CachedDocument* copy = Fresh(path);
+  if (!copy || copy->young || !(copy->stamp == *stamp)) return nullptr;
+  copy->watch = VouchingWatch(path, generation);
+  return copy->document;
 }
 
 bool ReadAll(int fd, std::string& text) {
@@ -414,12 +434,9 @@ std::shared_ptr<const IniDocument> ReadFromDisk(const std::string& path, Unreada
     if (error != ENOENT && unreadable == Unreadable::AsWriteError) FailWrite(path, error);
     auto empty = std::make_shared<const IniDocument>();
     // A missing file stays one empty copy until it appears; an unreadable one is tried again.
-    if (error == ENOENT) {
-      Remember(path, FileStamp{}, empty, generation);
-    } else {
-      std::lock_guard guard(cacheLock);
-      cache.erase(path);
-    }
+    if (error == ENOENT) return Remember(path, FileStamp{}, empty, generation);
+    std::lock_guard guard(cacheLock);
+    cache.erase(path);
     return empty;
   }
   const auto stamp = FileStamp::Of(st);
@@ -429,9 +446,7 @@ std::shared_ptr<const IniDocument> ReadFromDisk(const std::string& path, Unreada
     if (unreadable == Unreadable::AsWriteError) FailWrite(path, errno);
     return std::make_shared<const IniDocument>();
   }
-  auto document = std::make_shared<const IniDocument>(IniDocument::Parse(text));
-  Remember(path, stamp, document, generation);
-  return document;
+  return Remember(path, stamp, std::make_shared<const IniDocument>(IniDocument::Parse(text)), generation);
 }
 
 }  // namespace

@@ -169,6 +169,23 @@ TEST(IniFile, AnUnchangedFileIsParsedOnceAndAChangedOneAgain) {
   EXPECT_EQ(file.Read("Settings", "Key"), "2");
 }
 
+// A file that is young (written within the last seconds, when a stamp cannot tell a change) is
+// read again after an event naming it, and stays the same object while it is as it was, which a
+// reader comparing objects relies on; a new mode is a change.
+TEST(IniFile, AYoungFileReadAgainAsItWasIsTheSameObject) {
+  testing::TempFolder folder;
+  const std::string path = folder.Path() + "settings.ini";
+  folder.WriteFile("settings.ini", "[Settings]\nKey=1\n");
+  const IniFile file(path);
+  const auto first = file.Document();
+  ::close(::open(path.c_str(), O_WRONLY | O_CLOEXEC));  // an event naming it, no change
+  EXPECT_EQ(file.Document(), first);
+  ASSERT_EQ(::chmod(path.c_str(), 0400), 0);
+  const auto made_read_only = file.Document();
+  EXPECT_NE(made_read_only, first);
+  EXPECT_EQ(*made_read_only, *first);
+}
+
 // A missing file is one empty copy while it stays missing, so that what a reader derived from it
 // stands; the file is seen as soon as it appears.
 TEST(IniFile, AMissingFileIsOneCopyUntilItAppears) {

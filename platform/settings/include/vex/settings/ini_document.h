@@ -28,6 +28,8 @@ class IniDocument {
   // nor a key line; 0 when there is none.
   std::size_t FirstMalformedLine() const;
 
+  bool operator==(const IniDocument&) const = default;
+
  private:
   std::vector<std::string> lines_;
 };
