@@ -34,15 +34,19 @@ struct FileStamp {
   off_t size = 0;
   timespec modified{};
   timespec changed{};  // also moves when a change puts the modification time back
+  // Who may write it: a change of these within one tick of a coarse clock keeps both times.
+  mode_t mode = 0;
+  uid_t owner = 0;
+  gid_t group = 0;
 
   static FileStamp Of(const struct stat& st) {
-    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim, st.st_mode, st.st_uid, st.st_gid};
   }
   bool SameFile(const FileStamp& o) const { return device == o.device && inode == o.inode; }
   bool operator==(const FileStamp& o) const {
     return SameFile(o) && size == o.size && modified.tv_sec == o.modified.tv_sec &&
            modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
-           changed.tv_nsec == o.changed.tv_nsec;
+           changed.tv_nsec == o.changed.tv_nsec && mode == o.mode && owner == o.owner && group == o.group;
   }
 };
 

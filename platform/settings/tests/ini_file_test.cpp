@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -184,6 +187,35 @@ TEST(IniFile, AYoungFileReadAgainAsItWasIsTheSameObject) {
   const auto made_read_only = file.Document();
   EXPECT_NE(made_read_only, first);
   EXPECT_EQ(*made_read_only, *first);
+}
+
+// A file system whose clock ticks coarsely (as every one did before Linux 6.13) gives a change
+// made within the tick of the one before it the same times: a new mode is a change all the same.
+// The folder is one in memory whose times tick so, in a mount namespace of its own; the mode is
+// changed until two changes fall within one tick.
+TEST(IniFile, AModeChangedWithinTheTickOfTheChangeBeforeIsAChange) {
+  testing::TempFolder folder;
+  bool within_one_tick = false;
+  const std::string no_namespace = testing::InMountNamespaceOfItsOwn([&] {
+    ASSERT_EQ(::mount("ramfs", folder.Path().c_str(), "ramfs", 0, nullptr), 0) << std::strerror(errno);
+    const std::string path = folder.Path() + "settings.ini";
+    folder.WriteFile("settings.ini", "[Settings]\nKey=1\n");
+    const IniFile file(path);
+    for (int changes = 0; changes < 1000 && !within_one_tick; ++changes) {
+      const auto before = file.Document();
+      struct stat was {};
+      ASSERT_EQ(::stat(path.c_str(), &was), 0);
+      ASSERT_EQ(::chmod(path.c_str(), (was.st_mode & 0777) == 0400 ? 0600 : 0400), 0);
+      struct stat now {};
+      ASSERT_EQ(::stat(path.c_str(), &now), 0);
+      within_one_tick = now.st_ctim.tv_sec == was.st_ctim.tv_sec && now.st_ctim.tv_nsec == was.st_ctim.tv_nsec;
+      if (within_one_tick) {
+        EXPECT_NE(file.Document(), before);
+      }
+    }
+  });
+  if (!no_namespace.empty()) GTEST_SKIP() << "no mount namespace of its own: " << no_namespace;
+  if (!within_one_tick) GTEST_SKIP() << "no two changes within one tick of the file system's clock";
 }
 
 // A missing file is one empty copy while it stays missing, so that what a reader derived from it
