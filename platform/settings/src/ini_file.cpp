@@ -318,8 +318,8 @@ std::uint64_t CurrentGeneration(const std::string& path) {
   return watches.Generation();
 }
 
-// `generation` was current before the file was read.
-// Answers the copy kept, which is the one read before when the file is as it was.
+// `generation` was current before the file was read. Answers the copy kept: the one read before
+// when the file is as it was.
 std::shared_ptr<const IniDocument> Remember(const std::string& path, const FileStamp& stamp,
                                             std::shared_ptr<const IniDocument> document, std::uint64_t generation) {
   const bool young = IsYoung(stamp);

@@ -18,6 +18,17 @@
 #include "vex/settings/setting_keys.h"
 
 namespace vex::service {
+
+// Each customer of a call merged into another but found another customer, by his address as the
+// records give it now, by the one his merge recorded for him, and by every address recorded for
+// him (none kept: too many), with his call: sorted pairs. Outside the unnamed namespace: the
+// filing's own reading of a call holds it.
+using AddressCalls = std::vector<std::pair<std::string, std::int32_t>>;
+struct MergedCustomers {
+  AddressCalls now, own;
+  std::optional<AddressCalls> recorded;
+};
+
 namespace {
 
 // The longest address the merges keep, as their table holds it.
@@ -151,15 +162,6 @@ constexpr char kMergedCustomersTables[] = "{qmhelpcallmerges,qmhelpcallmergeaddr
 // The most addresses recorded for a call's merged customers that a process keeps for the call; a
 // call whose merged calls' mail named more has them looked up in the database, mail by mail.
 constexpr std::size_t kMostKeptAddresses = 20000;
-
-// Each customer of a call merged into another but found another customer, by his address as the
-// records give it now, by the one his merge recorded for him, and by every address recorded for
-// him (none kept: too many), with his call: sorted pairs.
-using AddressCalls = std::vector<std::pair<std::string, std::int32_t>>;
-struct MergedCustomers {
-  AddressCalls now, own;
-  std::optional<AddressCalls> recorded;
-};
 
 void SortPairs(AddressCalls& pairs) { std::sort(pairs.begin(), pairs.end()); }
 

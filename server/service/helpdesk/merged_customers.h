@@ -25,8 +25,7 @@ namespace vex::service {
 // the call), which names it on every message. Each merged-away customer's addresses are recorded:
 // his own, the one his merge record kept (his call's), his contact's or organisation's, and the
 // parties of the messages still filed for his call, neither the help desk's own nor the remaining
-// call's customer's. Runs in the caller's
-// transaction, once its merges into the call are done.
+// call's customer's. Runs in the caller's transaction, once its merges into the call are done.
 void JudgeMergedCustomers(ServiceContext& context, std::int32_t remaining);
 
 // A message's addresses as it was written: the writer and his Reply-To of mail received, those the
